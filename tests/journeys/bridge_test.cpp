@@ -681,7 +681,7 @@ TEST_F(bridge, a_rebirth_from_the_two_hundredth_floor_pays_pieces_and_starts_ove
     EXPECT_EQ(progress().current_stage(), 1);
     EXPECT_EQ(progress().revival_count(), rebirths + 1);
     EXPECT_EQ(progress().max_stage(), best);
-    EXPECT_EQ(progress().reserve_stage(), logic::infinite_bridge::NO_RESERVE);
+    EXPECT_EQ(progress().reserve_stage(), -1);
     EXPECT_EQ(logic::rebirth_piece::rebirth_piece_info_manager::getInstance().item_vec().size(), pieces + 2)
         << "floor 199's keeper drops two pieces";
 }
@@ -807,7 +807,7 @@ TEST_F(bridge_services, a_reserve_costs_600_gold_a_floor_ahead) {
     const double gold = game->state().gold;
     ASSERT_TRUE(buy(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT, "200"));
     game->run(1);
-    EXPECT_EQ(progress().reserve_stage(), logic::infinite_bridge::NO_RESERVE) << "not above the current floor";
+    EXPECT_EQ(progress().reserve_stage(), -1) << "not above the current floor";
     EXPECT_EQ(game->state().gold, gold);
 
     progress().current_stage(150);

@@ -687,7 +687,7 @@ TEST_F(dungeon, the_team_files_into_the_boss_room_standing) {
     const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
     ASSERT_TRUE(mode->is_fighting());
     stages::dungeon::stage_dungeon& stage = dungeon_stage();
-    stage.change_state<stages::dungeon::state_enter_boss_stage>();
+    stage.state_machine()->change_state<stages::dungeon::state_enter_boss_stage>();
     ASSERT_NE(model_of(*stage.hero()), nullptr);
     EXPECT_EQ(ani_name_of(*stage.hero()), obj::unit_enum::ANI_NAME_IDLE);
 }
@@ -697,7 +697,7 @@ TEST_F(dungeon, the_boss_music_hands_over_to_the_run_on_its_first_frame) {
     const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
     ASSERT_TRUE(mode->is_fighting());
     stages::dungeon::stage_dungeon& stage = dungeon_stage();
-    stage.change_state<stages::dungeon::state_init_boss_stage>();
+    stage.state_machine()->change_state<stages::dungeon::state_init_boss_stage>();
     game->run(0.05);
     EXPECT_TRUE(stage.state_machine()->current_state() == &engine::instance<stages::dungeon::state_run_boss_stage>());
 }
@@ -709,7 +709,7 @@ TEST_F(dungeon, the_entry_into_the_boss_room_leaves_the_magic_print) {
     stages::dungeon::stage_dungeon& stage = dungeon_stage();
     const stages::boss_room_pieces pieces = stage.boss_pieces();
     ASSERT_TRUE(pieces.boss_room && pieces.gate);
-    stage.change_state<stages::dungeon::state_enter_boss_stage>();
+    stage.state_machine()->change_state<stages::dungeon::state_enter_boss_stage>();
     const double gate_y = pieces.gate->y();
     const double print_y = stage.deco_scene()->magic_print()->y();
     game->run(0.5);
@@ -724,7 +724,7 @@ TEST_F(dungeon, the_walk_away_from_a_gate_keeps_the_pose_the_fight_left) {
     ASSERT_TRUE(mode->is_fighting());
     stages::dungeon::stage_dungeon& stage = dungeon_stage();
     stage.hero()->ani_idle();
-    stage.change_state<stages::dungeon::state_run_prev_act_gate_after>();
+    stage.state_machine()->change_state<stages::dungeon::state_run_prev_act_gate_after>();
     ASSERT_NE(model_of(*stage.hero()), nullptr);
     EXPECT_EQ(ani_name_of(*stage.hero()), obj::unit_enum::ANI_NAME_IDLE);
 }
@@ -900,7 +900,7 @@ TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_c
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     game->run(2);
     EXPECT_EQ(bridge.current_stage(), 1);
-    EXPECT_EQ(bridge.reserve_stage(), logic::infinite_bridge::NO_RESERVE);
+    EXPECT_EQ(bridge.reserve_stage(), -1);
     EXPECT_EQ(bridge.max_stage(), highest);
     EXPECT_EQ(gold(), gold_before - 300000);
     const auto* const row = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(1);

@@ -196,9 +196,9 @@ TEST_P(act_battle, a_mode_runs_its_own_states_and_the_others_do_nothing_on_its_s
               is_boss_dungeon());
     field().hero()->set_position(100, 100);
     if (is_boss_dungeon())
-        field().change_state<stages::fire_mountain::state::intro::state_intro_title_show>();
+        field().state_machine()->change_state<stages::fire_mountain::state::intro::state_intro_title_show>();
     else
-        field().change_state<stages::boss_dungeon::state::intro::state_intro_title_show>();
+        field().state_machine()->change_state<stages::boss_dungeon::state::intro::state_intro_title_show>();
     EXPECT_FALSE(field().brain()->is_ready_mode());
     EXPECT_EQ(field().hero()->x(), 100);
     EXPECT_EQ(field().hero()->y(), 100);
@@ -211,9 +211,9 @@ TEST_P(act_battle, the_other_mode_s_group_maker_and_wait_do_nothing_on_its_stage
     const int count = field().monster_list()->monster_count();
     ASSERT_GT(count, 0);
     if (is_boss_dungeon())
-        field().change_state<stages::fire_mountain::state::battle::state_make_monster>();
+        field().state_machine()->change_state<stages::fire_mountain::state::battle::state_make_monster>();
     else
-        field().change_state<stages::boss_dungeon::state::battle::state_make_monster>();
+        field().state_machine()->change_state<stages::boss_dungeon::state::battle::state_make_monster>();
     game->run(11);
     EXPECT_EQ(field().monster_list()->monster_count(), count);
     stages::hand_over_state& wait =
@@ -231,17 +231,18 @@ TEST_P(act_battle, the_campaign_s_states_do_nothing_on_another_mode_s_stage) {
     namespace campaign = stages::game::state;
     ASSERT_TRUE(fight_first_of_two_groups());
     field().hero()->set_position(100, 100);
-    field().change_state<campaign::intro::state_intro>();
+    field().state_machine()->change_state<campaign::intro::state_intro>();
     EXPECT_TRUE(field().state_machine()->current_state() == &engine::instance<campaign::intro::state_intro>())
         << "no walk in follows";
     EXPECT_EQ(field().hero()->y(), 100);
-    field().change_state<campaign::state_idle>();
+    field().state_machine()->change_state<campaign::state_idle>();
     EXPECT_TRUE(has_enabled_button(field().potion()));
     const int act = act_data_of(ten_act_stage())->wave_phase;
     for (const auto enter :
-         {+[] { field().change_state<campaign::battle::state_battle>(); },
-          +[] { field().change_state<campaign::state_run>(); }, +[] { field().change_state<campaign::state_bridge>(); },
-          +[] { field().change_state<campaign::battle::state_idle_before_battle>(); }}) {
+         {+[] { field().state_machine()->change_state<campaign::battle::state_battle>(); },
+          +[] { field().state_machine()->change_state<campaign::state_run>(); },
+          +[] { field().state_machine()->change_state<campaign::state_bridge>(); },
+          +[] { field().state_machine()->change_state<campaign::battle::state_idle_before_battle>(); }}) {
         enter();
         for_each_unit(*field().monster_list(), [](obj::unit::unit& in_monster) { in_monster.dead(); });
         game->run(4);
@@ -401,9 +402,9 @@ TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say
         SCOPED_TRACE(entry);
         noted_notice::asked.clear();
         surprises = 0;
-        field().change_state<stages::infinite_bridge::state_idle>();
+        field().state_machine()->change_state<stages::infinite_bridge::state_idle>();
         field().monster_list()->disappear_hide_obj_force(false);
-        field().change_state<stages::infinite_bridge::state_monster_appear>();
+        field().state_machine()->change_state<stages::infinite_bridge::state_monster_appear>();
         ASSERT_EQ(noted_notice::asked.size(), 1u);
         EXPECT_EQ(noted_notice::asked[0].txt_color, theme::NOTICE_ALERT);
         int hiding = 0;
@@ -418,9 +419,9 @@ TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say
 
     // All of them under graves, which then open.
     noted_notice::asked.clear();
-    field().change_state<stages::infinite_bridge::state_idle>();
+    field().state_machine()->change_state<stages::infinite_bridge::state_idle>();
     field().monster_list()->appear_hide_obj(true);
-    field().change_state<stages::infinite_bridge::state_monster_hiding>();
+    field().state_machine()->change_state<stages::infinite_bridge::state_monster_hiding>();
     // The wait after the graves open is the bridge's own.
     ASSERT_TRUE(game->run_until(
         [&] {

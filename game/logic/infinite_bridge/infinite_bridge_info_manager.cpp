@@ -45,14 +45,14 @@ bool infinite_bridge_info_manager::revival(int in_stage_lv) {
     server.rebirth(revival_count(), in_stage_lv);
     revival_count(revival_count() + 1);
     current_stage(1);
-    reserve_stage_set(NO_RESERVE, false);
+    reserve_stage_set(-1, false);
     server.set_info(revival_count(), current_stage());
     return true;
 }
 
 bool infinite_bridge_info_manager::move_1f() {
     current_stage(1);
-    reserve_stage_set(NO_RESERVE, false);
+    reserve_stage_set(-1, false);
     infinite_bridge_connect_manager::getInstance().set_info(revival_count(), current_stage());
     dispatch_event(EVENT_REFRESH);
     show_notice_later(lang_text(lang_enum::SELECT_OK));
@@ -86,7 +86,7 @@ void infinite_bridge_info_manager::show_notice_later(std::string in_text) {
 bool infinite_bridge_info_manager::reset() {
     revival_count_ = 0;
     current_stage_ = 1;
-    reserve_stage_ = NO_RESERVE;
+    reserve_stage_ = -1;
     max_stage_ = 1;
     save_progress();
     return true;

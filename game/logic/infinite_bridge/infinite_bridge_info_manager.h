@@ -9,9 +9,6 @@
 
 namespace packbound::logic::infinite_bridge {
 
-/// The reserve floor that stands for no reservation.
-inline constexpr int NO_RESERVE = -1;
-
 /// The player's progress on the infinite bridge. Every change of a floor or count is saved at once.
 class infinite_bridge_info_manager : public engine::event_dispatcher,
                                      public engine::singleton<infinite_bridge_info_manager> {
@@ -29,7 +26,7 @@ public:
     void current_stage(int in_stage);
     int max_stage() const { return max_stage_; }
     void max_stage(int in_stage);
-    /// The floor at which runs stop following each other by themselves, or NO_RESERVE.
+    /// The floor at which runs stop following each other by themselves, or -1 for none.
     int reserve_stage() const { return reserve_stage_; }
     void reserve_stage(int in_stage);
     /// Whether the hub's start leads to the bridge instead of the campaign. Never saved.
@@ -51,7 +48,7 @@ public:
     bool move_1f();
     /// Keeps the reservation; false below the first floor.
     bool move_stage(int in_stage_lv);
-    /// Sets or, with NO_RESERVE, clears the reservation; true.
+    /// Sets or, with -1, clears the reservation; true.
     bool reserve_stage_set(int in_stage_lv, bool in_is_notice);
 
 private:
@@ -60,7 +57,7 @@ private:
     int revival_count_ = 0;
     int current_stage_ = 1;
     int max_stage_ = 1;
-    int reserve_stage_ = NO_RESERVE;
+    int reserve_stage_ = -1;
     bool is_mode_ = false;
     obj::unit_inventory_data rebirth_keeper_data_;
 };

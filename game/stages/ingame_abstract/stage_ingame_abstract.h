@@ -149,8 +149,6 @@ public:
     virtual bool update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts = {});
     /// The HUD's share of that step; nothing here. Always true.
     virtual bool update_ui_scene(double /*in_elapsed_time*/, bool /*in_need_update_cooltime*/) { return true; }
-    /// Enters a state of the mode.
-    template <class State> void change_state() { state_machine()->template change_state<State>(); }
     /// Forgets a monster load that is still under way: its end makes nothing.
     void abandon_monster_load();
 

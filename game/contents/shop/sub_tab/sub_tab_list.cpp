@@ -5,6 +5,13 @@
 namespace packbound {
 
 namespace contents::shop::sub_tab {
+namespace {
+
+/// A selected tab's caption is teal, the others' white.
+constexpr theme::color COLOR_SELECT = 0x00CCCC;
+constexpr theme::color COLOR_NORMAL = 0xFFFFFF;
+
+} // namespace
 
 sub_tab_item::sub_tab_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
                            const tab_label& in_label, theme::color in_color_select, theme::color in_color_normal)

@@ -12,9 +12,6 @@ namespace contents::shop::sub_tab {
 /// caption, teal against white, tells it from the others.
 class sub_tab_item : public tab_btn_abstract {
 public:
-    static constexpr theme::color COLOR_SELECT = 0x00CCCC;
-    static constexpr theme::color COLOR_NORMAL = 0xFFFFFF;
-
     /// A tab of its bar from its making: its caption in that size of type, `in_text_y` down the face.
     sub_tab_item(unsigned in_type, tab_list_abstract* in_owner, engine::texture* in_face, std::string_view in_caption,
                  double in_font_size, double in_text_y);

@@ -10,11 +10,11 @@ namespace packbound::logic::stage_data::data {
 class stage_table : public table_reader<stage_data> {
 public:
     const stage_data* get_data_using_level(int in_stage) const;
-    /// -1 while the table is empty.
-    int final_stage() const { return data().empty() ? -1 : data().back().stage(); }
     /// The first stage that carries a reward or, when asked, the first that can still give it.
     const stage_data* get_min_stage_level_data_include_reward(int in_reward_type, int in_reward_index,
                                                               bool in_is_except_already_have_stage) const;
+    /// -1 while the table is empty.
+    int final_stage() const { return data().empty() ? -1 : data().back().stage(); }
 
 protected:
     explicit stage_table(int in_level);

@@ -76,7 +76,7 @@ template <class Mode> void state_dungeon_clear<Mode>::enter(act_stage& in_stage)
 
 template <class Mode> void state_dungeon_clear<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
-    if (total_time_ >= GATHER_SECONDS) in_stage.change_state<typename Mode::state_result>();
+    if (total_time_ >= GATHER_SECONDS) in_stage.state_machine()->change_state<typename Mode::state_result>();
 }
 
 template <class Mode> void state_dungeon_fail<Mode>::enter(act_stage& in_stage) {
@@ -94,7 +94,7 @@ template <class Mode> void state_dungeon_fail<Mode>::enter(act_stage& in_stage) 
 
 template <class Mode> void state_dungeon_fail<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
-    if (total_time_ >= GATHER_SECONDS) in_stage.change_state<typename Mode::state_result>();
+    if (total_time_ >= GATHER_SECONDS) in_stage.state_machine()->change_state<typename Mode::state_result>();
 }
 
 template <class Mode> void state_result<Mode>::enter(act_stage& in_stage) {

@@ -121,7 +121,9 @@ void battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
                                                        nullptr);
 }
 
-void battle::state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_revival_wait>(); }
+void battle::state_battle::on_failed(stage_ingame_abstract* in_stage) {
+    in_stage->state_machine()->change_state<state_revival_wait>();
+}
 
 void battle::state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
@@ -156,7 +158,7 @@ void battle::state_revival_wait::execute(stage_ingame_abstract* in_stage, double
     else if (in_stage->game_data_abstract()->revival_count < MAX_PAID_REVIVALS)
         popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, {.act = REVIVAL_CONFIRM_ACT});
     else
-        in_stage->change_state<state_dungeon_fail>();
+        in_stage->state_machine()->change_state<state_dungeon_fail>();
 }
 
 double result::state_dungeon_clear::begin(stage_ingame_abstract* in_stage) {
@@ -171,7 +173,9 @@ double result::state_dungeon_clear::begin(stage_ingame_abstract* in_stage) {
     return ENDING_SECONDS;
 }
 
-void result::state_dungeon_clear::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
+void result::state_dungeon_clear::finish(stage_ingame_abstract* in_stage) {
+    in_stage->state_machine()->change_state<state_result>();
+}
 
 double result::state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
@@ -186,7 +190,9 @@ double result::state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
     return ENDING_SECONDS;
 }
 
-void result::state_dungeon_fail::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
+void result::state_dungeon_fail::finish(stage_ingame_abstract* in_stage) {
+    in_stage->state_machine()->change_state<state_result>();
+}
 
 void result::state_result::enter(stage_ingame_abstract* in_stage) {
     if (!is_vault(in_stage)) return;

@@ -52,7 +52,9 @@ double state_dungeon_clear::begin(stage_ingame_abstract* in_stage) {
     return DURATION;
 }
 
-void state_dungeon_clear::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
+void state_dungeon_clear::finish(stage_ingame_abstract* in_stage) {
+    in_stage->state_machine()->change_state<state_result>();
+}
 
 double state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
     in_stage->tomb_list()->reset();
@@ -69,7 +71,9 @@ double state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
     return DURATION;
 }
 
-void state_dungeon_fail::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
+void state_dungeon_fail::finish(stage_ingame_abstract* in_stage) {
+    in_stage->state_machine()->change_state<state_result>();
+}
 
 void state_result::enter(stage_ingame_abstract* in_stage) {
     if (!is_dungeon_stage(in_stage)) return;

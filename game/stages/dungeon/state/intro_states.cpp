@@ -56,7 +56,9 @@ double state_intro::begin(stage_ingame_abstract* in_stage) {
     return DURATION * speed_factor();
 }
 
-void state_intro::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_intro_run>(); }
+void state_intro::finish(stage_ingame_abstract* in_stage) {
+    in_stage->state_machine()->change_state<state_intro_run>();
+}
 
 void state_intro_run::enter(stage_ingame_abstract* in_stage) {
     if (!is_dungeon_stage(in_stage)) return;
@@ -75,7 +77,10 @@ bool state_intro_run::move_pet(stage_ingame_abstract* in_stage, double in_step) 
 void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     if (!is_dungeon_stage(in_stage)) return;
     did_arrive_ = did_arrive_ || in_stage->hero()->y() < dest_y_;
-    if (did_arrive_) return in_stage->change_state<state_intro_run_gate>();
+    if (did_arrive_) {
+        in_stage->state_machine()->change_state<state_intro_run_gate>();
+        return;
+    }
     const double step = speed_ * in_elapsed_time;
     in_stage->hero()->set_y(in_stage->hero()->y() - step);
     move_pet(in_stage, step);
@@ -134,7 +139,7 @@ void state_intro_item_take::enter(stage_ingame_abstract* in_stage) {
 
 void state_intro_item_take::execute(stage_ingame_abstract* in_stage, double) {
     if (!is_dungeon_stage(in_stage)) return;
-    if (in_stage->reward_list()->data().empty()) in_stage->change_state<state_gate_open>();
+    if (in_stage->reward_list()->data().empty()) in_stage->state_machine()->change_state<state_gate_open>();
 }
 
 } // namespace packbound::stages::dungeon

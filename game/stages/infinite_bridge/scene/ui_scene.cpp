@@ -41,10 +41,9 @@ void ui_scene::init() {
     hud_btm_ = add<stages::game_ui::hud_btm>();
     using logic::infinite_bridge::infinite_bridge_info_manager;
     const int reserved = infinite_bridge_info_manager::getInstance().reserve_stage();
-    txt_reserved_ = kit::add_text(
-        this, RESERVED_BOX,
-        reserved == logic::infinite_bridge::NO_RESERVE ? std::string() : lang_text(lang_enum::IB_RESERVED, reserved),
-        theme::LABEL.sized(RESERVED_SIZE).colored(RESERVED_COLOR));
+    txt_reserved_ =
+        kit::add_text(this, RESERVED_BOX, reserved == -1 ? std::string() : lang_text(lang_enum::IB_RESERVED, reserved),
+                      theme::LABEL.sized(RESERVED_SIZE).colored(RESERVED_COLOR));
     txt_reserved_->set_visible(false);
     buff_doll_list_ = add_at<buff_doll_list>(BUFF_DOLL_LIST_PLACE);
     add_minimap();

@@ -355,8 +355,7 @@ void move_to_first_floor(std::optional<logic::shop::cost_data> in_price) {
         logic::save_data::save_data_manager::getInstance().sync();
     };
     const int reserved = bridge.reserve_stage();
-    ask(reserved == logic::infinite_bridge::NO_RESERVE ? lang_text(lang_enum::IB_1F_CONFIRM)
-                                                       : lang_text(lang_enum::IB_1F_WARNING, reserved),
+    ask(reserved == -1 ? lang_text(lang_enum::IB_1F_CONFIRM) : lang_text(lang_enum::IB_1F_WARNING, reserved),
         {&popups(), pay});
 }
 
@@ -370,7 +369,7 @@ void reserve_floor() {
     const auto& bridge = infinite_bridge_info_manager::getInstance();
     if (bridge.max_stage() < MOVE_LIMIT_FLOOR) return tell(lang_text(lang_enum::IB_RESERVE_LIMIT));
     const auto open = [] { popups().show(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT); };
-    if (bridge.reserve_stage() == logic::infinite_bridge::NO_RESERVE) return open();
+    if (bridge.reserve_stage() == -1) return open();
     ask(lang_text(lang_enum::IB_RESERVE_ALREADY, bridge.reserve_stage()), {&popups(), open});
 }
 

@@ -183,11 +183,10 @@ void infinite_bridge_lobby::on_rebirth() {
     if (did_click_ || !offers_rebirth()) return;
     play_click();
     const int reserved = progress().reserve_stage();
-    infinite_bridge_manager::getInstance().show_common_popup(lang_text(lang_enum::TXT_CONFIRM),
-                                                             reserved == logic::infinite_bridge::NO_RESERVE
-                                                                 ? lang_text(lang_enum::REBIRTH_CONFIRM)
-                                                                 : lang_text(lang_enum::REBIRTH_WARNING, reserved),
-                                                             {this, &infinite_bridge_lobby::start_rebirth});
+    infinite_bridge_manager::getInstance().show_common_popup(
+        lang_text(lang_enum::TXT_CONFIRM),
+        reserved == -1 ? lang_text(lang_enum::REBIRTH_CONFIRM) : lang_text(lang_enum::REBIRTH_WARNING, reserved),
+        {this, &infinite_bridge_lobby::start_rebirth});
 }
 
 void infinite_bridge_lobby::start_rebirth() {

@@ -194,11 +194,10 @@ void infinite_bridge_result::on_rebirth() {
     play_click();
     stop_timer();
     const int reserved = progress().reserve_stage();
-    infinite_bridge_manager::getInstance().show_common_popup(lang_text(lang_enum::TXT_CONFIRM),
-                                                             reserved == logic::infinite_bridge::NO_RESERVE
-                                                                 ? lang_text(lang_enum::REBIRTH_CONFIRM)
-                                                                 : lang_text(lang_enum::REBIRTH_WARNING, reserved),
-                                                             {this, &infinite_bridge_result::start_rebirth});
+    infinite_bridge_manager::getInstance().show_common_popup(
+        lang_text(lang_enum::TXT_CONFIRM),
+        reserved == -1 ? lang_text(lang_enum::REBIRTH_CONFIRM) : lang_text(lang_enum::REBIRTH_WARNING, reserved),
+        {this, &infinite_bridge_result::start_rebirth});
 }
 
 void infinite_bridge_result::start_rebirth() {

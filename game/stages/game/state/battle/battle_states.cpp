@@ -150,7 +150,9 @@ void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
     hud.result_clear()->show(WORD_FADE_SECONDS);
 }
 
-void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<result::state_stage_fail>(); }
+void state_battle::on_failed(stage_ingame_abstract* in_stage) {
+    in_stage->state_machine()->change_state<result::state_stage_fail>();
+}
 
 void state_battle::on_touch_reset(stage_ingame_abstract* in_stage) {
     const game_data& run = *as_field(in_stage).game_data();

@@ -24,21 +24,25 @@ constexpr double GATE_OPEN_SECONDS = 3;
 
 bool is_field_stage(stage_ingame_abstract* in_stage) { return dynamic_cast<stage_field*>(in_stage) != nullptr; }
 
-void state_init_boss_stage::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_make_monster>(); }
+void state_init_boss_stage::finish(stage_ingame_abstract* in_stage) {
+    in_stage->state_machine()->change_state<state_make_monster>();
+}
 
 void state_run_boss_stage::set_off(stage_ingame_abstract* in_stage) {
     set_off_for_wave(in_stage, as_field(in_stage).ui_scene()->minimap());
     as_field(in_stage).bg()->set_visible_light(false);
 }
 
-void state_run_boss_stage::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_enter_boss_stage>(); }
+void state_run_boss_stage::finish(stage_ingame_abstract* in_stage) {
+    in_stage->state_machine()->change_state<state_enter_boss_stage>();
+}
 
 void state_enter_boss_stage::finish(stage_ingame_abstract* in_stage) {
-    in_stage->change_state<state_ready_battle_boss_stage>();
+    in_stage->state_machine()->change_state<state_ready_battle_boss_stage>();
 }
 
 void state_ready_battle_boss_stage::finish(stage_ingame_abstract* in_stage) {
-    in_stage->change_state<state_monster_ready>();
+    in_stage->state_machine()->change_state<state_monster_ready>();
 }
 
 std::string state_monster_ready::boss_notice(stage_ingame_abstract* in_stage, const obj::unit::unit& in_boss) const {
@@ -71,7 +75,7 @@ void state_boss_stage_go_to_next::execute(stage_ingame_abstract* in_stage, doubl
     move_team(in_stage, -step);
     move_dist_ += step;
     if (move_dist_ < distance_) return;
-    in_stage->change_state<state_idle>();
+    in_stage->state_machine()->change_state<state_idle>();
     announce(game_enum::EVENT_START);
 }
 

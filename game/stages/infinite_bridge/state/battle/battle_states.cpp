@@ -27,7 +27,9 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
         in_stage->monster_list()->reserve_item_to_make(monster.index, monster.lv, monster.type, nullptr);
 }
 
-void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_stage_fail>(); }
+void state_battle::on_failed(stage_ingame_abstract* in_stage) {
+    in_stage->state_machine()->change_state<state_stage_fail>();
+}
 
 void state_battle::mark_wave_cleared(stage_ingame_abstract* in_stage) {
     ui_scene& hud = *as_bridge(in_stage).ui_scene();

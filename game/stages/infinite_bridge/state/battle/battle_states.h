@@ -49,7 +49,9 @@ namespace state {
 
 class state_run : public state_run_abstract, public engine::singleton<state_run> {
     bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
-    void finish(stage_ingame_abstract* in_stage) override { in_stage->change_state<state_make_monster>(); }
+    void finish(stage_ingame_abstract* in_stage) override {
+        in_stage->state_machine()->change_state<state_make_monster>();
+    }
     stages::game_ui::minimap* minimap(stage_ingame_abstract* in_stage) const override;
 };
 

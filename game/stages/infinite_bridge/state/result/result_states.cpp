@@ -81,7 +81,9 @@ void state_stage_clear::step(stage_ingame_abstract* in_stage, double in_elapsed_
     as_bridge(in_stage).update_bg(vel_ * in_elapsed_time);
 }
 
-void state_stage_clear::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_go_to_result>(); }
+void state_stage_clear::finish(stage_ingame_abstract* in_stage) {
+    in_stage->state_machine()->change_state<state_go_to_result>();
+}
 
 bool state_go_to_result::set_velocity(double in_duration) {
     const double seconds = in_duration == 0 ? DURATION * speed_factor() : in_duration;
@@ -114,7 +116,9 @@ void state_go_to_result::step(stage_ingame_abstract* in_stage, double in_elapsed
     if (did_door_open_.when(total_move_ >= DOOR_OPEN_DISTANCE)) as_bridge(in_stage).deco_scene()->door()->ani_open();
 }
 
-void state_go_to_result::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
+void state_go_to_result::finish(stage_ingame_abstract* in_stage) {
+    in_stage->state_machine()->change_state<state_result>();
+}
 
 // However the walk ends, the team's pace goes back to normal.
 void state_go_to_result::exit(stage_ingame_abstract* in_stage) {
