@@ -70,10 +70,17 @@ void hero_states::state_dead::exit(unit::unit* in_unit) {
     if (takes(in_unit)) static_cast<hero::hero*>(in_unit)->is_revival_ing(false);
 }
 
-hero::hero::actor_states hero::hero::states() const {
-    using own = hero_states;
-    return {own::state_idle::getInstance(), own::state_stun::getInstance(), own::state_dazzle::getInstance(),
-            own::state_use_skill::getInstance(), own::state_return_home::getInstance()};
+void hero_states::state_use_skill::finish(unit::unit& in_unit) const {
+    static_cast<hero::hero&>(in_unit).skill_index(-1);
+}
+
+// Leaving a stun or a dazzle refreshes the skill bar, however it is left; a move does that itself once it moves.
+void hero_states::state_stun::exit(unit::unit* in_unit) {
+    if (takes(in_unit) && !static_cast<hero::hero*>(in_unit)->is_moving_out_of_hold_) refresh_skill_bar();
+}
+
+void hero_states::state_dazzle::exit(unit::unit* in_unit) {
+    if (takes(in_unit) && !static_cast<hero::hero*>(in_unit)->is_moving_out_of_hold_) refresh_skill_bar();
 }
 
 bool hero::hero::is_moving() const {
@@ -135,7 +142,7 @@ bool hero::hero::remove_event() {
 // A state set before the skeleton arrived is kept; the figure starts from its idle pose either way.
 void hero::hero::onLoadedArmatureSet() {
     model_->init_body(this);
-    if (!has_state(*this)) state_machine().change_state(states().idle);
+    if (!has_state(*this)) state_machine().change_state(hero_states::state_idle::getInstance());
     ani_idle();
     check_models_loaded();
 }
@@ -182,7 +189,7 @@ bool hero::hero::reset() {
     ability_cooltime_add();
     set_fps(enums::FPS_NORMAL);
     show();
-    enter_idle();
+    enter_unless_disposed(*this, hero_states::state_idle::getInstance());
     return true;
 }
 
@@ -231,22 +238,33 @@ void hero::hero::stat_buff_passive() {
 // counts as held, it would grey out a ready skill and never cast it. So a move asks once the hero moves; every other
 // way out (death, idle, the walk home, a reset) asks as it leaves.
 bool hero::hero::set_move() {
-    const bool was_held = is_held();
+    const bool was_held = my_team::is_held<hero>(*this);
     is_moving_out_of_hold_ = was_held;
-    const bool did_move = enter_state(range() == game_enum::RANGE_TYPE_SHORT
-                                          ? static_cast<unit_state&>(hero_states::state_move_short_range::getInstance())
-                                          : hero_states::state_move::getInstance());
+    const bool did_move =
+        enter_unless_dead(*this, range() == game_enum::RANGE_TYPE_SHORT
+                                     ? static_cast<unit_state&>(hero_states::state_move_short_range::getInstance())
+                                     : hero_states::state_move::getInstance());
     is_moving_out_of_hold_ = false;
     if (!did_move) return false;
     if (was_held) refresh_skill_bar();
     return true;
 }
 
-void hero::hero::on_status_exit() {
-    if (!is_moving_out_of_hold_) refresh_skill_bar();
+bool hero::hero::set_skill_state() { return enter_unless_dead(*this, hero_states::state_use_skill::getInstance()); }
+
+bool hero::hero::set_idle() {
+    return !is_dead() && enter_unless_disposed(*this, hero_states::state_idle::getInstance());
 }
 
-bool hero::hero::set_skill_state() { return enter_state(hero_states::state_use_skill::getInstance()); }
+bool hero::hero::set_stun() { return enter_unless_dead(*this, hero_states::state_stun::getInstance()); }
+
+bool hero::hero::set_dazzle() { return enter_unless_dead(*this, hero_states::state_dazzle::getInstance()); }
+
+bool hero::hero::return_home(double in_duration) {
+    return !is_dead() && go_home(*this, in_duration, hero_states::state_return_home::getInstance());
+}
+
+bool hero::hero::is_action_enable_state() const { return has_state(*this) && !my_team::is_held<hero>(*this); }
 
 bool hero::hero::is_skill_auto() const {
     return battlefield::is_duel() || battlefield::control_type() == game_enum::CONTROL_TYPE_AUTO;

@@ -5,6 +5,9 @@
 namespace packbound::obj {
 
 class stat_gauge;
+namespace my_team {
+template <class Kind> struct states_of;
+}
 
 namespace hero {
 
@@ -32,10 +35,10 @@ protected:
 public:
     bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
               int in_dps_buff_type, bool in_is_enable_reflect) override;
-    bool return_home(double in_duration) override { return !is_dead() && enter_return_home(in_duration); }
+    bool return_home(double in_duration) override;
     bool start_move() override { return set_move(); }
-    bool set_stun() override { return enter_state(states().stun); }
-    bool set_dazzle() override { return enter_state(states().dazzle); }
+    bool set_stun() override;
+    bool set_dazzle() override;
     bool reset() override;
 
 protected:
@@ -50,7 +53,7 @@ protected:
 
 public:
     bool set_skill_state() override;
-    bool set_idle() override { return !is_dead() && enter_idle(); }
+    bool set_idle() override;
     bool set_move() override;
 
 protected:
@@ -68,7 +71,7 @@ public:
     bool is_skill_auto() const override;
     /// The skill chosen to be cast next, or -1.
     int skill_index() const override { return skill_index_; }
-    bool is_action_enable_state() const override { return has_state(*this) && !is_held(); }
+    bool is_action_enable_state() const override;
     int lv() const override;
     int unit_type() const override { return unit_enum::UNIT_TYPE_HERO; }
 
@@ -87,23 +90,10 @@ public:
     bool is_revival_ing() const { return is_revival_ing_; }
     void is_revival_ing(bool in_value) { is_revival_ing_ = in_value; }
 
-protected:
-    // The state machine's hooks.
-    actor_states states() const override;
-    bool ani_return_home() override { return ani_walk(); }
-    /// It walks on into whatever comes next; an arrival idles it anyway.
-    void on_return_home_exit() override {}
-    /// Leaving a stun or a dazzle refreshes the skill bar, however it is left.
-    void on_status_exit() override;
-    bool is_dark_layer_skill() const override { return true; }
-    /// Its wind-up is told to the battle as it starts.
-    bool announces_skill() const override { return true; }
-    /// The skill bar keeps the hero's cooltimes.
-    void on_skill_state_started() override {}
-    /// However the cast ended, the next skill may be chosen.
-    void on_skill_state_exit() override { skill_index_ = -1; }
-
 private:
+    // Its stun and dazzle states read how they are being left.
+    friend struct my_team::states_of<hero>;
+
     /// The steps of a revival short of showing it and moving it.
     void restore(double in_hp_ratio);
     void check_models_loaded();

@@ -19,7 +19,6 @@
 #include "game/obj/unit/ui/ingame_texture.h"
 #include "game/obj/unit/ui/stat_gauge.h"
 #include "game/obj/unit/ui/ui_scene.h"
-#include "game/obj/unit/util/unit_states.h"
 
 // A fighter's parts, its life in a battle and its looks. Its fighting is in unit_attack, unit_hurt and unit_skill.
 namespace packbound::obj {
@@ -230,36 +229,6 @@ bool unit::unit::reset() {
     data_.reset_target();
     return true;
 }
-
-unit::unit::actor_states unit::unit::states() const {
-    return {state_idle::getInstance(), state_stun::getInstance(), state_dazzle::getInstance(),
-            state_use_skill::getInstance(), state_return_home::getInstance()};
-}
-
-bool unit::unit::enter_state(unit_state& in_state) {
-    if (is_dead()) return false;
-    state_machine().change_state(in_state);
-    return true;
-}
-
-bool unit::unit::enter_idle() {
-    if (disposed()) return false;
-    state_machine().change_state(states().idle);
-    return true;
-}
-
-bool unit::unit::enter_skill_state() {
-    return skill_index() != -1 && is_skill_cooltime_ok() && enter_state(states().use_skill);
-}
-
-bool unit::unit::enter_return_home(double in_duration) {
-    if (disposed()) return false;
-    data_.return_home_duration = in_duration;
-    state_machine().change_state(states().return_home);
-    return true;
-}
-
-bool unit::unit::is_held() const { return is_in_state(*this, states().stun) || is_in_state(*this, states().dazzle); }
 
 bool unit::unit::reset_after_revival() {
     reset_stat();

@@ -29,8 +29,6 @@ class buff_abstract;
 class effect_bright;
 class equipment_sub_list;
 class unit_model;
-class state_held;
-class state_going_home;
 class state_casting;
 struct unit_probe;
 
@@ -82,8 +80,6 @@ public:
     /// The row of its kind's table.
     int index() const { return index_; }
     const std::string& name() const { return data_.name(); }
-    virtual int unit_type() const { return NO_UNIT_TYPE; }
-    virtual int lv() const { return 1; }
     bool did_init() const { return did_init_; }
 
     // Records.
@@ -121,11 +117,6 @@ public:
     }
 
     // Life in a battle.
-    /// One frame. Without `in_need_update_cooltime` it acts while its timers stand still.
-    virtual bool update(double in_elapsed_time, bool in_need_update_cooltime);
-    /// Makes it fresh for a battle: full hit points, no timers, no statuses, no target.
-    virtual bool reset();
-    virtual bool revival(double /*in_hp_ratio*/) { return false; }
     /// Recomposes its stats and forfeits the one-time revival ability; answers whether there was one.
     bool reset_after_revival();
     bool use_ability_revival() { return ability_data_.use_revival(); }
@@ -133,20 +124,6 @@ public:
     // States. Each kind enters those that it has.
     unit_state_machine& state_machine() { return brain_.state_machine(); }
     const unit_state_machine& state_machine() const { return brain_.state_machine(); }
-    virtual bool set_idle() { return false; }
-    virtual bool set_move() { return false; }
-    /// The battle begins or resumes.
-    virtual bool start_move() { return false; }
-    virtual bool set_stun() { return false; }
-    virtual bool set_dazzle() { return false; }
-    virtual bool set_backstep() { return false; }
-    virtual bool set_skill_state() { return false; }
-    /// Kinds that can be stunned or sent back to their start fill these; the base never calls them.
-    virtual bool stun() { return false; }
-    virtual bool move_to_start_point() { return false; }
-    virtual bool return_home(double /*in_duration*/) { return false; }
-    virtual bool is_moving() const { return false; }
-    virtual bool is_action_enable_state() const { return false; }
 
     // Timers.
     int add_cooltime(int in_type, double in_duration, bool in_is_buff_type, bool in_is_unique);
@@ -162,16 +139,9 @@ public:
     /// Remembers a new target and its side; false for the present one. A missing or dead one clears it.
     bool set_attack_target(const unit* in_target);
     bool reset_target();
-    virtual bool attack(unit* in_target);
-    virtual bool is_attack_cooltime_ok() const { return !get_cooltime(cooltime_enum::TYPE_ATTACK); }
     bool add_cooltime_attack(bool in_need_reset);
-    /// A fresh draw at every call.
-    virtual bool is_critical() const;
 
     // Damage and statuses.
-    /// True when it lost hit points.
-    virtual bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
-                      int in_dps_buff_type, bool in_is_enable_reflect);
     bool add_hp(int in_value);
     /// Takes all its hit points, without a hit.
     bool dead() {
@@ -186,26 +156,17 @@ public:
     bool unbeatable_start(double in_duration);
     /// Drops every stat buff, icon and other trace of a status at once.
     bool reset_buff();
-    virtual bool clocking();
     bool unclocking();
     bool is_clocking() const { return get_cooltime(cooltime_enum::TYPE_CLOCKING) != nullptr; }
 
     // Skills.
-    virtual int skill_index() const { return stat_.skill_index; }
-    virtual double skill_ratio() const { return stat_.skill_ratio; }
     int skill_duration() const { return stat_.skill_duration; }
     /// Whole seconds between two casts after all reductions, or -1.
     int skill_cooltime() const;
-    virtual int get_cooltime_reduce_sec() const { return 0; }
     double skill_remain_cooltime() const { return cooltime_.remain_time(cooltime_enum::TYPE_SKILL); }
     bool is_skill_cooltime_ok() const { return !get_cooltime(cooltime_enum::TYPE_SKILL); }
     /// -1 stands for the full `skill_cooltime`.
     bool add_skill_cooltime(double in_cooltime = -1);
-    virtual bool is_skill_auto() const { return false; }
-    virtual bool has_enough_skill_count() const { return true; }
-    virtual bool check_use_skill() { return false; }
-    /// Starts the wind-up; false when it cannot, or when an automatic skill has no target.
-    virtual bool ani_skill();
     bool use_skill_using_target(int in_skill_index, const unit_vec& in_targets, bool in_need_notice,
                                 const optional_effect& in_effect = std::nullopt);
 
@@ -215,19 +176,12 @@ public:
     bool use_mp(int in_value);
 
     // Rage.
-    virtual bool berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
-                                      double in_defence_ratio);
-    virtual bool berserker_mode_end(int in_id);
     bool elly_berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
                                    double in_defence_ratio);
     bool elly_berserker_mode_end(int in_id);
     bool is_berserker_mode() const { return get_cooltime(cooltime_enum::TYPE_BERSERKER_MODE) != nullptr; }
 
     // The figure.
-    virtual void show();
-    virtual void hide();
-    virtual bool show_back();
-    virtual bool show_front();
     bool set_fps(double in_fps);
     bool stop();
     bool ani_idle();
@@ -237,8 +191,6 @@ public:
     bool ani_attack_start();
     bool ani_attack_point();
     bool ani_hurt(bool in_is_moving, int in_damage_type);
-    /// Moves a playing skill animation on, beside the shared clock.
-    virtual bool update_ani_skill(double in_elapsed_time);
     bool is_hurt_ani_ing() const;
     bool is_skill_ani_ing() const;
     bool is_attack_ani_ing() const;
@@ -252,7 +204,6 @@ public:
     bool set_equip_model_front(const logic::dress::dress_data* in_data);
 
     // The overlays.
-    virtual bool show_hp_gauge();
     bool hide_hp_gauge();
     bool refresh_hp_gauge();
     bool set_visible_circle(bool in_is_visible);
@@ -268,29 +219,8 @@ public:
 
 protected:
     friend struct obj::unit_probe;
-    // The shared states of stun, dazzle, the walk home and the skill run these steps, which each kind fills.
-    friend class obj::state_held;
-    friend class obj::state_going_home;
+    // The skill state notes whether the cast holds a request for the dark layer open.
     friend class obj::state_casting;
-
-    // What the shared stun, dazzle and way-home states ask of the kinds that enter them.
-    virtual bool ani_return_home() { return ani_idle(); }
-    /// The walk home is being left, whether it ended or not.
-    virtual void on_return_home_exit() { ani_idle(); }
-    /// It is stunned or dazzled, but no timer runs that would free it.
-    virtual void on_status_lost() { set_move(); }
-    /// The stun or dazzle state is being left; it still counts as held.
-    virtual void on_status_exit() {}
-
-    // What the skill state asks and tells.
-    virtual bool is_dark_layer_skill() const { return skill_enum::is_dark_layer_visible_skill(skill_index()); }
-    /// Its cast holds a request for the dark layer open.
-    bool is_darkening_field() const { return is_darkening_field_; }
-    void set_darkening_field(bool in_is_darkening) { is_darkening_field_ = in_is_darkening; }
-    virtual bool announces_skill() const { return false; }
-    virtual void on_skill_state_started() { add_skill_cooltime(); }
-    /// The skill state is being left, whether the cast came about or not.
-    virtual void on_skill_state_exit() {}
 
     /// The first running timer of that type.
     const cooltime_info* get_cooltime(int in_type) const { return cooltime_.get_item(in_type); }
@@ -298,54 +228,17 @@ protected:
     enum class gauge_place { feet, head };
 
     void made() override;
-    void init() override;
-    void on_dispose() override;
-
-    // The shared states, for the kinds that have a home: the hero, the pets and the monsters.
-    /// The states that the fighter's own entries lead to; a kind of fighter may have a set of its own.
-    struct actor_states {
-        unit_state& idle;
-        unit_state& stun;
-        unit_state& dazzle;
-        unit_state& use_skill;
-        unit_state& return_home;
-    };
-    /// Asked afresh each time: the states live only as long as the game.
-    virtual actor_states states() const;
-    /// Refuses when dead.
-    bool enter_state(unit_state& in_state);
-    bool enter_idle();
-    /// The skill state, when it has a skill that is ready.
-    bool enter_skill_state();
-    bool enter_return_home(double in_duration);
-    /// Stunned or dazzled.
-    bool is_held() const;
 
     // Building.
-    virtual engine::ref<unit_model> init_model() const;
-    virtual engine::ref<unit_model> init_model_front() const;
-    virtual void init_data(const std::string& in_name, int in_name_sub_type);
     /// The body box, for the field data and the top overlay.
     bool set_rect(double in_width, double in_height);
     /// Makes the gauge from "gauge/bg" and the named frame.
     void init_hp_gauge(std::string_view in_bar_frame, gauge_place in_place);
     /// Makes the arrow over its head and the circle under its feet.
     void init_select_marks();
-    /// The listeners of the touch and of both models; false when they are attached already.
-    virtual bool add_event();
-    /// False when they are not attached.
-    virtual bool remove_event();
-    virtual bool add_touch_event();
-    /// The back model's listeners, called by `add_event` and `remove_event`; false without a model.
-    virtual bool add_event_model();
-    virtual bool remove_event_model();
     /// Drops a model and, when asked, its skeleton data from the cache; false when there is none.
     bool clear_model(bool in_is_remove_from_cache);
     bool clear_model_front(bool in_is_remove_from_cache);
-    /// The back or front model has placed its skeleton; each kind finishes its figure there.
-    virtual void onLoadedArmatureSet() {}
-    virtual void onLoadedFrontArmatureSet() {}
-    virtual bool reset_stat() { return false; }
     bool refresh_stone_using_dress_index(int in_index);
     /// The owned equipment of that inventory index; false when there is none.
     bool refresh_equipment_sub_using_equipment_inventory_index(int in_inventory_index);
@@ -353,9 +246,7 @@ protected:
     bool set_equipment_sub_list_pos(double in_x, double in_y);
     bool reset_equipment_sub_cooltime();
 
-    // Timers. Both answer whether they dealt with the type.
-    virtual bool end_cooltime(int in_type, int in_id);
-    virtual bool cooltime_1sec_passed(int in_type, double in_remain_time);
+    // Timers.
     /// Starts the timer of every timed ability that it holds.
     bool ability_cooltime_add();
     bool check_add_ability_cooltime(const ability_stat_data* in_ability);
@@ -363,14 +254,11 @@ protected:
     // Attacking.
     /// Starts the attack timer and the swing at these targets.
     void start_attack(const unit_vec& in_targets);
-    /// One shot at every target of the swing; a skill index other than -1 rides on the bullets.
-    virtual bool attack_internal(bool in_need_remove_target, int in_skill_index);
     /// A volley at one target: one bullet for each of its bullet infos, 0.2 seconds apart.
     bool attack_internal_multiple(unit& in_target, const std::vector<unit_bullet_info>& in_bullets, int in_attack,
                                   double in_ratio, int in_skill_index, const optional_effect& in_effect);
     /// One plain bullet for each entry, of its kinds in turn and that many seconds apart. False without bullets.
     bool attack_spread(const unit_vec& in_targets, double in_interval, bool in_need_remove_target);
-    virtual int calc_atk(const unit& in_target) const;
     unit_vec attack_targets() const { return {attack_target_vec_.begin(), attack_target_vec_.end()}; }
     void set_attack_targets(const unit_vec& in_targets) {
         attack_target_vec_.assign(in_targets.begin(), in_targets.end());
@@ -384,16 +272,6 @@ protected:
     bool attack_sound() const;
 
     // Damage.
-    virtual bool is_skill_immunity(int in_skill_index) const;
-    virtual bool check_reflect_attack_when_shield(unit* /*in_from*/, int /*in_damage*/, int /*in_damage_type*/,
-                                                  double /*in_damage_add_ratio*/, int /*in_skill_index*/,
-                                                  int /*in_dps_buff_type*/, bool /*in_is_enable_reflect*/) {
-        return false;
-    }
-    virtual bool check_skill_reflect(int /*in_skill_index*/, int /*in_damage*/, unit* /*in_from*/) { return false; }
-    virtual int hurt_effect_default_type() const { return effect_enum::TYPE_ATTACK1; }
-    /// While true it plays no animation and strikes without a wind-up.
-    virtual bool is_clocking_and_no_motion() const { return false; }
     bool dispatch_refresh_hp_gauge() const;
     bool revival_hp(double in_hp_ratio);
     bool buff_shield_hurt();
@@ -405,12 +283,130 @@ protected:
                      int in_from_unit_type) const;
 
     // Skills and mana.
+    bool start_mp_auto_add();
+
+    // What the kinds of fighter override, in the order of their declarations.
+protected:
+    void init() override;
+    virtual void init_data(const std::string& in_name, int in_name_sub_type);
+    virtual engine::ref<unit_model> init_model_front() const;
+    virtual engine::ref<unit_model> init_model() const;
+    /// Answers whether it dealt with the type; `cooltime_1sec_passed` likewise.
+    virtual bool end_cooltime(int in_type, int in_id);
+    virtual bool is_skill_immunity(int in_skill_index) const;
+    virtual bool check_reflect_attack_when_shield(unit* /*in_from*/, int /*in_damage*/, int /*in_damage_type*/,
+                                                  double /*in_damage_add_ratio*/, int /*in_skill_index*/,
+                                                  int /*in_dps_buff_type*/, bool /*in_is_enable_reflect*/) {
+        return false;
+    }
+
+public:
+    /// True when it lost hit points.
+    virtual bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+                      int in_dps_buff_type, bool in_is_enable_reflect);
+
+protected:
+    virtual bool check_skill_reflect(int /*in_skill_index*/, int /*in_damage*/, unit* /*in_from*/) { return false; }
+
+public:
+    virtual bool return_home(double /*in_duration*/) { return false; }
+    /// The battle begins or resumes.
+    virtual bool start_move() { return false; }
+    virtual bool set_stun() { return false; }
+    virtual bool set_dazzle() { return false; }
+    virtual bool set_backstep() { return false; }
+    /// Makes it fresh for a battle: full hit points, no timers, no statuses, no target.
+    virtual bool reset();
+    virtual bool show_hp_gauge();
+    /// Kinds that can be stunned or sent back to their start fill these; the base never calls them.
+    virtual bool stun() { return false; }
+    virtual bool move_to_start_point() { return false; }
+    virtual bool clocking();
+
+protected:
+    virtual bool cooltime_1sec_passed(int in_type, double in_remain_time);
+    /// One shot at every target of the swing; a skill index other than -1 rides on the bullets.
+    virtual bool attack_internal(bool in_need_remove_target, int in_skill_index);
+
+public:
+    /// Starts the wind-up; false when it cannot, or when an automatic skill has no target.
+    virtual bool ani_skill();
+
+protected:
     /// The wind-up has ended: casts. False sends it back to moving.
     virtual bool use_skill();
+    /// The listeners of the touch and of both models; false when they are attached already.
+    virtual bool add_event();
+    virtual bool add_touch_event();
+    /// The back model's listeners, called by `add_event` and `remove_event`; false without a model.
+    virtual bool add_event_model();
+    /// False when they are not attached.
+    virtual bool remove_event();
+    virtual bool remove_event_model();
+    /// The back or front model has placed its skeleton; each kind finishes its figure there.
+    virtual void onLoadedArmatureSet() {}
+    virtual void onLoadedFrontArmatureSet() {}
     virtual void onSkillAniEnd() { set_move(); }
+
+public:
+    virtual bool set_skill_state() { return false; }
+    virtual bool set_idle() { return false; }
+    virtual bool set_move() { return false; }
+
+protected:
+    void on_dispose() override;
+
+public:
+    virtual void show();
+    virtual void hide();
+    virtual bool show_back();
+    virtual bool show_front();
+    /// Moves a playing skill animation on, beside the shared clock.
+    virtual bool update_ani_skill(double in_elapsed_time);
+    virtual bool check_use_skill() { return false; }
+
+protected:
+    virtual bool reset_stat() { return false; }
+
+public:
+    virtual bool revival(double /*in_hp_ratio*/) { return false; }
+    virtual bool berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
+                                      double in_defence_ratio);
+    virtual bool berserker_mode_end(int in_id);
+
+protected:
     /// Redraws the mana gauge of a kind that has one; the base has none.
     virtual bool refresh_mp_gauge() { return false; }
-    bool start_mp_auto_add();
+    virtual int calc_atk(const unit& in_target) const;
+
+public:
+    virtual bool is_attack_cooltime_ok() const { return !get_cooltime(cooltime_enum::TYPE_ATTACK); }
+    /// A fresh draw at every call.
+    virtual bool is_critical() const;
+    virtual int skill_index() const { return stat_.skill_index; }
+    virtual double skill_ratio() const { return stat_.skill_ratio; }
+    virtual int get_cooltime_reduce_sec() const { return 0; }
+
+protected:
+    /// While true it plays no animation and strikes without a wind-up.
+    virtual bool is_clocking_and_no_motion() const { return false; }
+
+public:
+    virtual bool is_moving() const { return false; }
+
+protected:
+    virtual int hurt_effect_default_type() const { return effect_enum::TYPE_ATTACK1; }
+
+public:
+    virtual bool is_skill_auto() const { return false; }
+    virtual bool is_action_enable_state() const { return false; }
+    virtual int lv() const { return 1; }
+    virtual int unit_type() const { return NO_UNIT_TYPE; }
+    virtual bool has_enough_skill_count() const { return true; }
+    // Also overridable: the per-frame step and the attack, for the kinds that need them.
+    /// One frame. Without `in_need_update_cooltime` it acts while its timers stand still.
+    virtual bool update(double in_elapsed_time, bool in_need_update_cooltime);
+    virtual bool attack(unit* in_target);
 
 private:
     /// The first time only: builds the parts.
@@ -461,6 +457,9 @@ protected:
 
 private:
     /// Its cast holds a request for the dark layer open.
+    bool is_darkening_field() const { return is_darkening_field_; }
+    void set_darkening_field(bool in_is_darkening) { is_darkening_field_ = in_is_darkening; }
+
     bool is_darkening_field_ = false;
 };
 

@@ -66,17 +66,23 @@ template <class Kind> struct states_of {
         unit_state& attack_state() const override { return state_attack::getInstance(); }
     };
 
-    class state_use_skill : public own<state_casting>, public engine::singleton<state_use_skill> {};
-
     class state_return_home : public own<state_going_home>, public engine::singleton<state_return_home> {
         unit_state& idle_state() const override { return state_idle::getInstance(); }
     };
 
-    class state_stun : public own<state_stunned>, public engine::singleton<state_stun> {};
-    class state_dazzle : public own<state_dazzled>, public engine::singleton<state_dazzle> {};
+    // Defined by each kind, which casts and leaves a hold in a way of its own.
+    class state_use_skill;
+    class state_stun;
+    class state_dazzle;
 
     /// Defined by a kind that lies dead in a state of its own.
     class state_dead;
 };
+
+/// Stunned or dazzled.
+template <class Kind> bool is_held(const unit::unit& in_unit) {
+    return is_in<typename states_of<Kind>::state_stun>(in_unit) ||
+           is_in<typename states_of<Kind>::state_dazzle>(in_unit);
+}
 
 } // namespace packbound::obj::my_team

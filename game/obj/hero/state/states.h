@@ -55,6 +55,38 @@ public:
 
 private:
     unit_state& idle_state() const override { return state_idle::getInstance(); }
+    /// It walks home; arrived, or sent on, it plays what comes next.
+    void ani_on_the_way(unit::unit& in_unit) const override { in_unit.ani_walk(); }
+};
+
+/// The hero's wind-up darkens the field whatever its skill and is told to the battle. The skill bar keeps its
+/// cooltimes, and however the cast ends the next skill may be chosen.
+template <>
+class my_team::states_of<hero::hero>::state_use_skill
+    : public own<state_casting>,
+      public engine::singleton<my_team::states_of<hero::hero>::state_use_skill> {
+    void start_cooltime(unit::unit& /*in_unit*/) const override {}
+    bool is_dark_layer_skill(const unit::unit& /*in_unit*/) const override { return true; }
+    bool announces(const unit::unit& /*in_unit*/) const override { return true; }
+    void finish(unit::unit& in_unit) const override;
+};
+
+/// Leaving a stun refreshes the skill bar.
+template <>
+class my_team::states_of<hero::hero>::state_stun
+    : public own<state_stunned>,
+      public engine::singleton<my_team::states_of<hero::hero>::state_stun> {
+public:
+    void exit(unit::unit* in_unit) override;
+};
+
+/// Leaving a dazzle refreshes the skill bar.
+template <>
+class my_team::states_of<hero::hero>::state_dazzle
+    : public own<state_dazzled>,
+      public engine::singleton<my_team::states_of<hero::hero>::state_dazzle> {
+public:
+    void exit(unit::unit* in_unit) override;
 };
 
 /// The hero lies in its tomb while the revival counts down. In the duel it just stays down.

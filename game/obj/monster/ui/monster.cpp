@@ -34,12 +34,6 @@ monster::monster::monster(const monster_args& in_args)
 
 monster::monster::~monster() = default;
 
-monster::monster::actor_states monster::monster::states() const {
-    namespace own = enemy_team;
-    return {own::state_idle::getInstance(), own::state_stun::getInstance(), own::state_dazzle::getInstance(),
-            own::state_use_skill::getInstance(), own::state_return_home::getInstance()};
-}
-
 const monster_data* monster::monster::row() const { return monster_table::getInstance().get_data_using_index(index()); }
 
 // A kind without a row never initialises, so the list neither updates it nor counts it as fallen.
@@ -153,16 +147,28 @@ bool monster::monster::attack_same_line(int in_range) {
 
 bool monster::monster::set_skill_state() {
     if (disposed() || skill_index() == -1 || !is_skill_cooltime_ok()) return false;
-    state_machine().change_state(states().use_skill);
+    state_machine().change_state(enemy_team::state_use_skill::getInstance());
     return true;
 }
 
 bool monster::monster::set_move() {
     if (is_hiding()) return false;
     if (range() == game_enum::RANGE_TYPE_SHORT || is_martin_mini(*this))
-        return enter_state(enemy_team::state_move_short_range::getInstance());
-    return enter_state(enemy_team::state_move::getInstance());
+        return enter_unless_dead(*this, enemy_team::state_move_short_range::getInstance());
+    return enter_unless_dead(*this, enemy_team::state_move::getInstance());
 }
+
+bool monster::monster::set_idle() { return enter_unless_disposed(*this, enemy_team::state_idle::getInstance()); }
+
+bool monster::monster::set_stun() { return enter_unless_dead(*this, enemy_team::state_stun::getInstance()); }
+
+bool monster::monster::set_dazzle() { return enter_unless_dead(*this, enemy_team::state_dazzle::getInstance()); }
+
+bool monster::monster::return_home(double in_duration) {
+    return go_home(*this, in_duration, enemy_team::state_return_home::getInstance());
+}
+
+bool monster::monster::is_action_enable_state() const { return has_state(*this) && !enemy_team::is_held(*this); }
 
 bool monster::monster::is_moving() const {
     return is_in<enemy_team::state_move_short_range>(*this) || is_in<enemy_team::state_move>(*this);

@@ -59,12 +59,12 @@ protected:
     bool end_cooltime(int in_type, int in_id) override;
 
 public:
-    bool return_home(double in_duration) override { return enter_return_home(in_duration); }
+    bool return_home(double in_duration) override;
     bool start_move() override { return set_move(); }
     bool set_move() override;
-    bool set_idle() override { return enter_idle(); }
-    bool set_stun() override { return enter_state(states().stun); }
-    bool set_dazzle() override { return enter_state(states().dazzle); }
+    bool set_idle() override;
+    bool set_stun() override;
+    bool set_dazzle() override;
     /// Knocks it back.
     bool set_backstep() override;
     bool show_hp_gauge() override;
@@ -76,7 +76,7 @@ protected:
     bool is_clocking_and_no_motion() const override;
 
 public:
-    bool is_action_enable_state() const override { return has_state(*this) && !is_held(); }
+    bool is_action_enable_state() const override;
 
 protected:
     int hurt_effect_default_type() const override { return effect_enum::TYPE_ATTACK2; }
@@ -122,11 +122,6 @@ public:
     bool is_visible_hide_obj() const { return is_hiding(); }
 
 protected:
-    bool ani_return_home() override { return ani_ready() || ani_idle(); }
-    void on_status_lost() override { set_idle(); }
-    bool announces_skill() const override { return index() != monster_enum::INDEX_MARTIN; }
-    /// A monster's own, which no other kind enters.
-    actor_states states() const override;
     /// Its row of the monster table; null only for a monster that was never built.
     const monster_data* row() const;
     /// The same from the skeletons of another folder of "kinemo/".

@@ -56,7 +56,7 @@ void pet::pet::init() {
 // A state set before the skeleton arrived is kept; the figure starts from its idle pose either way.
 void pet::pet::onLoadedArmatureSet() {
     model_->init_body(this);
-    if (!has_state(*this)) state_machine().change_state(states().idle);
+    if (!has_state(*this)) state_machine().change_state(pet_states::state_idle::getInstance());
     ani_idle();
 }
 
@@ -137,15 +137,22 @@ void pet::pet::stat_buff_passive() {
     }
 }
 
-pet::pet::actor_states pet::pet::states() const {
-    using own = pet_states;
-    return {own::state_idle::getInstance(), own::state_stun::getInstance(), own::state_dazzle::getInstance(),
-            own::state_use_skill::getInstance(), own::state_return_home::getInstance()};
+bool pet::pet::set_idle() { return enter_unless_disposed(*this, pet_states::state_idle::getInstance()); }
+
+bool pet::pet::set_stun() { return enter_unless_dead(*this, pet_states::state_stun::getInstance()); }
+
+bool pet::pet::set_dazzle() { return enter_unless_dead(*this, pet_states::state_dazzle::getInstance()); }
+
+bool pet::pet::return_home(double in_duration) {
+    return go_home(*this, in_duration, pet_states::state_return_home::getInstance());
 }
 
+bool pet::pet::is_action_enable_state() const { return has_state(*this) && !my_team::is_held<pet>(*this); }
+
 bool pet::pet::set_move() {
-    if (range() == game_enum::RANGE_TYPE_SHORT) return enter_state(pet_states::state_move_short_range::getInstance());
-    return enter_state(pet_states::state_move::getInstance());
+    if (range() == game_enum::RANGE_TYPE_SHORT)
+        return enter_unless_dead(*this, pet_states::state_move_short_range::getInstance());
+    return enter_unless_dead(*this, pet_states::state_move::getInstance());
 }
 
 bool pet::pet::is_moving() const {
@@ -188,7 +195,9 @@ bool pet::pet::check_use_skill() {
 }
 
 bool pet::pet::set_skill_state() {
-    if (!enter_skill_state()) return false;
+    if (skill_index() == -1 || !is_skill_cooltime_ok() ||
+        !enter_unless_dead(*this, pet_states::state_use_skill::getInstance()))
+        return false;
     dispatch_skill_remain_time(0);
     return true;
 }
@@ -200,7 +209,7 @@ bool pet::pet::use_skill() {
 bool pet::pet::hold_skill_until(bool in_is_wanted) {
     if (!is_skill_cooltime_ok()) return false;
     dispatch_skill_remain_time(0);
-    return in_is_wanted && enter_state(states().use_skill);
+    return in_is_wanted && enter_unless_dead(*this, pet_states::state_use_skill::getInstance());
 }
 
 bool pet::pet::ask_battle_to_cast() {

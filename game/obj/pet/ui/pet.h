@@ -58,21 +58,15 @@ protected:
 public:
     bool revival(double in_hp_ratio) override;
     bool set_move() override;
-    bool set_idle() override { return enter_idle(); }
-    bool set_stun() override { return enter_state(states().stun); }
-    bool set_dazzle() override { return enter_state(states().dazzle); }
-    bool return_home(double in_duration) override { return enter_return_home(in_duration); }
+    bool set_idle() override;
+    bool set_stun() override;
+    bool set_dazzle() override;
+    bool return_home(double in_duration) override;
     bool is_moving() const override;
-    bool is_action_enable_state() const override { return has_state(*this) && !is_held(); }
+    bool is_action_enable_state() const override;
     bool is_skill_auto() const override;
 
 protected:
-    void on_status_exit() override { check_use_skill(); }
-    /// The walk home ends in whatever state follows it, which plays its own motion.
-    void on_return_home_exit() override {}
-    /// A pet's wind-up is told to the battle as it starts.
-    bool announces_skill() const override { return true; }
-    actor_states states() const override;
     void onLoadedArmatureSet() override;
     void onLoadedFrontArmatureSet() override;
     /// Its row of the pet table, and the player's record of it. Either may be null.

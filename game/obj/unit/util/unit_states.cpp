@@ -24,10 +24,27 @@ void request_dark_layer(bool in_visible) {
 } // namespace
 
 void state_held::execute(unit::unit* in_unit, double in_elapsed_time) {
-    if (!in_unit->update_cooltime_buff(in_elapsed_time)) in_unit->on_status_lost();
+    if (!in_unit->update_cooltime_buff(in_elapsed_time)) release(*in_unit);
 }
 
-void state_held::exit(unit::unit* in_unit) { in_unit->on_status_exit(); }
+bool enter_unless_dead(unit::unit& in_unit, unit_state& in_state) {
+    if (in_unit.is_dead()) return false;
+    in_unit.state_machine().change_state(in_state);
+    return true;
+}
+
+bool enter_unless_disposed(unit::unit& in_unit, unit_state& in_state) {
+    if (in_unit.disposed()) return false;
+    in_unit.state_machine().change_state(in_state);
+    return true;
+}
+
+bool go_home(unit::unit& in_unit, double in_duration, unit_state& in_return_home) {
+    if (in_unit.disposed()) return false;
+    in_unit.data().return_home_duration = in_duration;
+    in_unit.state_machine().change_state(in_return_home);
+    return true;
+}
 
 bool going_home::set_ready(unit::unit& in_unit) {
     engine::kill_tweens_of(&in_unit);
@@ -54,26 +71,24 @@ void state_going_home::enter(unit::unit* in_unit) {
         in_unit->state_machine().change_state(idle_state());
         return;
     }
-    in_unit->ani_return_home();
+    ani_on_the_way(*in_unit);
 }
 
 void state_going_home::execute(unit::unit* in_unit, double in_elapsed_time) {
     if (!going_home::move(*in_unit, in_elapsed_time)) in_unit->state_machine().change_state(idle_state());
 }
 
-void state_going_home::exit(unit::unit* in_unit) { in_unit->on_return_home_exit(); }
-
 void state_casting::enter(unit::unit* in_unit) {
     if (!in_unit->ani_skill()) {
         in_unit->set_move();
         return;
     }
-    in_unit->on_skill_state_started();
-    in_unit->set_darkening_field(in_unit->is_dark_layer_skill());
+    start_cooltime(*in_unit);
+    in_unit->set_darkening_field(is_dark_layer_skill(*in_unit));
     if (in_unit->is_darkening_field()) request_dark_layer(true);
     game_manager& hub = game_manager::getInstance();
     hub.dispatch_event(game_enum::EVENT_CHARACTER_SORT_LAST, in_unit);
-    if (in_unit->announces_skill()) hub.dispatch_event(game_enum::EVENT_ANI_READY_STATE_ENTER);
+    if (announces(*in_unit)) hub.dispatch_event(game_enum::EVENT_ANI_READY_STATE_ENTER);
     // One that cast without a motion would wait for the end of one for ever.
     if (is_in_state(*in_unit, *this) && !in_unit->is_skill_ani_ing()) in_unit->set_move();
 }
@@ -89,7 +104,7 @@ void state_casting::exit(unit::unit* in_unit) {
     const bool was_darkening = in_unit->is_darkening_field();
     in_unit->set_darkening_field(false);
     if (was_darkening) request_dark_layer(false);
-    in_unit->on_skill_state_exit();
+    finish(*in_unit);
     game_manager& hub = game_manager::getInstance();
     hub.dispatch_event(game_enum::EVENT_CHARACTER_SORT_ALL);
     hub.dispatch_event(game_enum::EVENT_ANI_READY_STATE_EXIT);

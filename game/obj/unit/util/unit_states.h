@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/singleton.h"
+#include "game/logic/skill/skill_enum.h"
 #include "game/obj/unit/unit.h"
 
 // The states that fighters of both sides share. A state keeps nothing: all it knows lies in its fighter.
@@ -12,13 +13,14 @@ public:
     void enter(unit::unit* in_unit) override { in_unit->ani_idle(); }
 };
 
-class state_idle : public state_standing, public engine::singleton<state_idle> {};
-
 /// Held by a status, during which only the status timers run.
 class state_held : public unit_state {
 public:
     void execute(unit::unit* in_unit, double in_elapsed_time) override;
-    void exit(unit::unit* in_unit) override;
+
+protected:
+    /// No timer runs that would free it: it moves on.
+    virtual void release(unit::unit& in_unit) const { in_unit.set_move(); }
 };
 
 /// Stunned: the figure freezes where it stands.
@@ -33,9 +35,6 @@ public:
     void enter(unit::unit* in_unit) override { in_unit->ani_idle(); }
 };
 
-class state_stun : public state_stunned, public engine::singleton<state_stun> {};
-class state_dazzle : public state_dazzled, public engine::singleton<state_dazzle> {};
-
 /// The walk home's two steps. Only the hero's return-home state offers them by name; the others walk with them.
 namespace going_home {
 /// Sets the walk's velocity from the time it is given; false for a walk too short to take.
@@ -49,14 +48,11 @@ class state_going_home : public unit_state {
 public:
     void enter(unit::unit* in_unit) override;
     void execute(unit::unit* in_unit, double in_elapsed_time) override;
-    void exit(unit::unit* in_unit) override;
 
 protected:
     virtual unit_state& idle_state() const = 0;
-};
-
-class state_return_home : public state_going_home, public engine::singleton<state_return_home> {
-    unit_state& idle_state() const override { return state_idle::getInstance(); }
+    /// The motion it glides home in.
+    virtual void ani_on_the_way(unit::unit& in_unit) const { in_unit.ani_idle(); }
 };
 
 /// Plays the skill animation in front of a darkened field. The animation's events cast and end the state.
@@ -65,9 +61,18 @@ public:
     void enter(unit::unit* in_unit) override;
     void execute(unit::unit* in_unit, double in_elapsed_time) override;
     void exit(unit::unit* in_unit) override;
-};
 
-class state_use_skill : public state_casting, public engine::singleton<state_use_skill> {};
+protected:
+    /// The wind-up has begun: the skill's timer starts over.
+    virtual void start_cooltime(unit::unit& in_unit) const { in_unit.add_skill_cooltime(); }
+    virtual bool is_dark_layer_skill(const unit::unit& in_unit) const {
+        return skill_enum::is_dark_layer_visible_skill(in_unit.skill_index());
+    }
+    /// Whether the battle hears of the wind-up as it starts.
+    virtual bool announces(const unit::unit& /*in_unit*/) const { return false; }
+    /// The state is being left, whether the cast came about or not.
+    virtual void finish(unit::unit& /*in_unit*/) const {}
+};
 
 /// Runs the fighter's timers and then lets it act, unless they killed it, moved it to another state, or an attack,
 /// skill or hurt animation plays.
@@ -109,6 +114,13 @@ protected:
     /// Drops a target that is gone, dead or cloaked and sends the fighter moving; false then.
     static bool keep_target(unit::unit& in_unit, const unit::unit* in_target);
 };
+
+/// Changes to that state; refused once it has fallen.
+bool enter_unless_dead(unit::unit& in_unit, unit_state& in_state);
+/// Changes to that state; refused once it is disposed.
+bool enter_unless_disposed(unit::unit& in_unit, unit_state& in_state);
+/// Starts the walk home in that state, which takes that long; refused once it is disposed.
+bool go_home(unit::unit& in_unit, double in_duration, unit_state& in_return_home);
 
 /// A state that only the fighters that `Takes` accepts take; given any other fighter it does nothing.
 template <class Base, auto Takes> class state_for : public Base {

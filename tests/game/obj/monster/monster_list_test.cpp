@@ -128,6 +128,20 @@ TEST_F(monsters_in_battle, AFallenMonsterWhoseSkillIsReadyLeavesNoDarkness) {
     EXPECT_EQ(darkness, 0);
 }
 
+TEST_F(monsters_in_battle, EveryWindUpButTheMartinsIsToldAsItStarts) {
+    int told = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_ANI_READY_STATE_ENTER, owner(), [&] { ++told; });
+    leader->set_idle();
+    for (const auto& [index, told_after] :
+         {std::pair{monster_enum::INDEX_MARTIN, 0}, {monster_enum::INDEX_BRANNOX, 1}}) {
+        monster::monster* caster = add_monster(index);
+        caster->reset_cooltime();
+        ASSERT_TRUE(caster->set_skill_state());
+        EXPECT_TRUE(is_in<enemy_team::state_use_skill>(*caster)) << index;
+        EXPECT_EQ(told, told_after) << index;
+    }
+}
+
 TEST_F(monsters_in_battle, ABackStepHoldsTheBattleUntilTheChange) {
     int holds = 0;
     monsters->add_event_listener(monster_list::EVENT_CHANGE_MODE_READY, owner(), [&] { ++holds; });

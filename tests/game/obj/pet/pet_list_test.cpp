@@ -87,6 +87,31 @@ static_assert(offers_walk_steps<hero_states::state_move_short_range> &&
 static_assert(offers_home_steps<hero_states::state_return_home> && !offers_home_steps<pet_states::state_return_home>);
 static_assert(offers_drift_check<hero_states::state_attack> && !offers_drift_check<pet_states::state_attack>);
 
+// A hold with no status timer left frees the player's side to walk on but leaves a monster standing; on the way home
+// the hero walks, a pet glides idle and a monster comes ready.
+TEST_F(pets_in_battle, EachKindLeavesAHoldAndGoesHomeInItsOwnWay) {
+    field_team({INDEX_ROEN});
+    struct kind {
+        unit::unit* fighter;
+        bool walks_on;
+        std::string_view home_motion;
+    };
+    for (const auto& [fighter, walks_on, home_motion] :
+         {kind{leader, true, "walk"}, kind{pets->get_pet_using_list_index(0), true, "normal"},
+          kind{add_dummy(), false, "ready"}}) {
+        SCOPED_TRACE(fighter->unit_type());
+        fighter->reset_cooltime();
+        ASSERT_TRUE(fighter->set_stun());
+        step();
+        EXPECT_EQ(fighter->is_moving(), walks_on);
+        EXPECT_TRUE(fighter->is_action_enable_state());
+
+        fighter->set_x(fighter->home_x() + 90);
+        ASSERT_TRUE(fighter->return_home(1));
+        EXPECT_EQ(ani_name_of(*fighter), home_motion);
+    }
+}
+
 TEST_F(pets_in_battle, APetGoesHomeStandsAndIsHeldInItsOwnStates) {
     field_team({INDEX_ROEN});
     pet::pet* roen = pets->get_pet_using_list_index(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/unit/util/unit_states.h"
 
 /// The monster's own states: how it stands, walks down the field, attacks, casts, is held, walks home and changes
@@ -10,12 +11,32 @@ namespace packbound::obj::enemy_team {
 template <class Base> using monster_state = state_of_kind<Base, unit_enum::UNIT_TYPE_MONSTER>;
 
 class state_idle : public monster_state<state_standing>, public engine::singleton<state_idle> {};
-class state_stun : public monster_state<state_stunned>, public engine::singleton<state_stun> {};
-class state_dazzle : public monster_state<state_dazzled>, public engine::singleton<state_dazzle> {};
-class state_use_skill : public monster_state<state_casting>, public engine::singleton<state_use_skill> {};
 
+/// With no timer left that would free it, it stands idle.
+class state_stun : public monster_state<state_stunned>, public engine::singleton<state_stun> {
+    void release(unit::unit& in_unit) const override { in_unit.set_idle(); }
+};
+
+/// With no timer left that would free it, it stands idle.
+class state_dazzle : public monster_state<state_dazzled>, public engine::singleton<state_dazzle> {
+    void release(unit::unit& in_unit) const override { in_unit.set_idle(); }
+};
+
+/// Every monster but the martin tells the battle of its wind-up.
+class state_use_skill : public monster_state<state_casting>, public engine::singleton<state_use_skill> {
+    bool announces(const unit::unit& in_unit) const override { return in_unit.index() != monster_enum::INDEX_MARTIN; }
+};
+
+/// It goes home ready to fight, and stands idle once it leaves the walk.
 class state_return_home : public monster_state<state_going_home>, public engine::singleton<state_return_home> {
+public:
+    void exit(unit::unit* in_unit) override {
+        if (takes(in_unit)) in_unit->ani_idle();
+    }
+
+private:
     unit_state& idle_state() const override { return state_idle::getInstance(); }
+    void ani_on_the_way(unit::unit& in_unit) const override { in_unit.ani_ready() || in_unit.ani_idle(); }
 };
 
 /// A ranged monster walks down until a target is within reach.
@@ -75,6 +96,9 @@ class state_battle_resume : public monster_state<unit_state>, public engine::sin
 public:
     void enter(unit::unit* in_unit) override;
 };
+
+/// Stunned or dazzled.
+inline bool is_held(const unit::unit& in_unit) { return is_in<state_stun>(in_unit) || is_in<state_dazzle>(in_unit); }
 
 /// It is backing off for a change of form, or changing: the battle may not go on meanwhile.
 inline bool is_changing_mode(const unit::unit& in_unit) {

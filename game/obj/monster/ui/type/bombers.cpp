@@ -3,6 +3,7 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
+#include "game/obj/monster/logic/state/states.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/util/util_splash.h"
@@ -61,7 +62,7 @@ bool monster_martin_bomb::attack_internal(bool in_need_remove_target, int in_ski
 
 // It never enters a state in which timers run, and a shield or cloak that never ended would make the wave unwinnable.
 bool monster_bomb::update(double in_elapsed_time, bool in_need_update_cooltime) {
-    const bool did_run_statuses = is_held();
+    const bool did_run_statuses = enemy_team::is_held(*this);
     monster::monster::update(in_elapsed_time, in_need_update_cooltime);
     if (did_run_statuses) return true;
     update_cooltime(in_elapsed_time, cooltime_enum::TYPE_SHIELD);

@@ -18,6 +18,11 @@ bool monster_umparu::use_skill() {
     return true;
 }
 
+// A stun that cuts the skill short ends its critical hits too: they last only while it casts.
+bool monster_umparu::is_critical() const {
+    return (is_skill_ing_ && is_in<enemy_team::state_use_skill>(*this)) || monster::monster::is_critical();
+}
+
 void monster_umparu::onSkillAniEnd() {
     is_skill_ing_ = false;
     attack_target_reset();

@@ -15,11 +15,7 @@ protected:
     void onSkillAniEnd() override;
 
 public:
-    bool is_critical() const override { return is_skill_ing_ || monster::monster::is_critical(); }
-
-protected:
-    /// A stun that cuts the skill short ends its critical hits too.
-    void on_skill_state_exit() override { is_skill_ing_ = false; }
+    bool is_critical() const override;
 
 private:
     bool is_skill_ing_ = false;
