@@ -30,8 +30,9 @@ namespace {
 /// A piece's wearer field that sets no restriction.
 constexpr int ANY_WEARER = -1;
 
-/// The keys of the tabs' "new" marks in the saved object, by tab.
-constexpr std::array NEW_MARK_KEYS{"n_w", "n_a", "n_acc"};
+/// The keys of the tabs' "new" marks, by tab.
+constexpr std::array NEW_MARK_KEYS{equipment_manager::KEY_IS_NEW_WEAPON, equipment_manager::KEY_IS_NEW_ARMOR,
+                                   equipment_manager::KEY_IS_NEW_ACCESSORY};
 /// By attack range.
 constexpr std::array<lang_enum::text_id, 3> PET_RANGE_TEXTS{lang_enum::TXT_EQUIPMENT_TYPE_PET_SHORT,
                                                             lang_enum::TXT_EQUIPMENT_TYPE_PET_MID,

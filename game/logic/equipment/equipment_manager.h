@@ -30,6 +30,10 @@ public:
     static constexpr engine::event<> EVENT_REFRESH_NEW{"event_refresh_new"};
     /// The inventory index of the piece whose lock was toggled.
     static constexpr engine::event<int> EVENT_REFRESH_ITEM{"event_refresh_item"};
+    // The keys of the tabs' "new" marks in the saved object.
+    static constexpr const char* KEY_IS_NEW_WEAPON = "n_w";
+    static constexpr const char* KEY_IS_NEW_ARMOR = "n_a";
+    static constexpr const char* KEY_IS_NEW_ACCESSORY = "n_acc";
 
     // Picks, handed to the pick rules; each answers enums::BUY_OK or a reason.
     int pick_normal(unsigned in_type) { return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_normal(in_type); }
@@ -64,14 +68,14 @@ public:
     int pick_top20_free(unsigned in_type, bool in_use_card) {
         return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_top20_free(in_type, in_use_card);
     }
-    /// Tells the player when the inventory is full.
-    bool pick_free(int in_card_type, bool in_use_card);
     int pick_normal_multi(unsigned in_type) {
         return lacks_room_for_ten() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_normal_multi(in_type);
     }
     int pick_normal_free_ten(unsigned in_type) {
         return lacks_room_for_ten() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_normal_free_ten(in_type);
     }
+    /// Tells the player when the inventory is full.
+    bool pick_free(int in_card_type, bool in_use_card);
     std::optional<rows> get_pick_enable_vec(unsigned in_type, unsigned in_grade) const {
         return pick_.get_pick_enable_vec(in_type, in_grade);
     }
@@ -81,44 +85,9 @@ public:
     rows get_top10_vec() const { return pick_.get_top10_vec(); }
     rows get_top20_vec() const { return pick_.get_top20_vec(); }
 
-    // Equipping, handed to the equip rules.
-    unsigned is_enable_equip(int in_unit_type, int in_unit_index, int in_unit_level, int in_inventory_index,
-                             unsigned in_slot, bool in_check_already_equipped) const {
-        return equip_.is_enable_equip(in_unit_type, in_unit_index, in_unit_level, in_inventory_index, in_slot,
-                                      in_check_already_equipped);
-    }
-    unsigned is_enable_equip_pvp(int in_unit_type, int in_unit_index, int in_unit_level, int in_inventory_index,
-                                 unsigned in_slot, bool in_check_already_equipped) const {
-        return equip_.is_enable_equip_pvp(in_unit_type, in_unit_index, in_unit_level, in_inventory_index, in_slot,
-                                          in_check_already_equipped);
-    }
-    bool set_equip(unsigned in_slot, int in_unit_type, int in_unit_index, int in_inventory_index, bool in_need_save,
-                   bool in_need_notice) {
-        return equip_.set_equip(in_slot, in_unit_type, in_unit_index, in_inventory_index, in_need_save, in_need_notice);
-    }
-    bool set_equip_pvp(unsigned in_slot, int in_unit_type, int in_unit_index, int in_inventory_index,
-                       bool in_need_notice) {
-        return equip_.set_equip_pvp(in_slot, in_unit_type, in_unit_index, in_inventory_index, in_need_notice);
-    }
-    bool unequip_all(unsigned in_type, int in_inventory_index) {
-        return equip_.unequip_all(in_type, in_inventory_index);
-    }
-    void unequip_all_pvp(int in_inventory_index) { equip_.unequip_all_pvp(in_inventory_index); }
-    int get_equip_index(unsigned in_slot, int in_unit_type, int in_unit_index) const {
-        return equip_.get_equip_index(in_slot, in_unit_type, in_unit_index);
-    }
-    /// The piece in that slot, looked up in the inventory.
-    info::equipment_info* get_equipped_info(unsigned in_slot, int in_unit_type, int in_unit_index) const;
-    info::equipment_info* get_equipped_info_pvp(unsigned in_slot, int in_unit_type, int in_unit_index) const {
-        return equip_.get_equipped_info_pvp(in_slot, in_unit_type, in_unit_index);
-    }
-    bool is_equipped(int in_inventory_index) const { return equip_.is_equipped(in_inventory_index); }
-    bool is_equipped_using_info(const info::equipment_info* in_info) const {
-        return equip_.is_equipped_using_info(in_info);
-    }
-    bool is_equipped_using_info_pvp(const info::equipment_info* in_info) const {
-        return equip_.is_equipped_using_info_pvp(in_info);
-    }
+    /// Asks before a paid premium pick; false without a callback.
+    bool show_pick_premium_confirm_popup(unsigned in_grade_type, unsigned in_equipment_type,
+                                         engine::callback<> in_callback);
 
     /// Buys a copy of an offered piece at the price that it carries; answers a code as the picks do.
     int buy(const info::equipment_info* in_info);
@@ -134,9 +103,45 @@ public:
     }
     /// Offers to sell the unlocked, unworn pieces of a type or of TYPE_ALL; false when there are none.
     bool sell_all_confirm(unsigned in_type) { return sell_.sell_all_confirm(in_type); }
-    /// Asks before a paid premium pick; false without a callback.
-    bool show_pick_premium_confirm_popup(unsigned in_grade_type, unsigned in_equipment_type,
-                                         engine::callback<> in_callback);
+
+    // Equipping, handed to the equip rules.
+    bool set_equip(unsigned in_slot, int in_unit_type, int in_unit_index, int in_inventory_index, bool in_need_save,
+                   bool in_need_notice) {
+        return equip_.set_equip(in_slot, in_unit_type, in_unit_index, in_inventory_index, in_need_save, in_need_notice);
+    }
+    bool set_equip_pvp(unsigned in_slot, int in_unit_type, int in_unit_index, int in_inventory_index,
+                       bool in_need_notice) {
+        return equip_.set_equip_pvp(in_slot, in_unit_type, in_unit_index, in_inventory_index, in_need_notice);
+    }
+    bool unequip_all(unsigned in_type, int in_inventory_index) {
+        return equip_.unequip_all(in_type, in_inventory_index);
+    }
+    void unequip_all_pvp(int in_inventory_index) { equip_.unequip_all_pvp(in_inventory_index); }
+    unsigned is_enable_equip(int in_unit_type, int in_unit_index, int in_unit_level, int in_inventory_index,
+                             unsigned in_slot, bool in_check_already_equipped) const {
+        return equip_.is_enable_equip(in_unit_type, in_unit_index, in_unit_level, in_inventory_index, in_slot,
+                                      in_check_already_equipped);
+    }
+    unsigned is_enable_equip_pvp(int in_unit_type, int in_unit_index, int in_unit_level, int in_inventory_index,
+                                 unsigned in_slot, bool in_check_already_equipped) const {
+        return equip_.is_enable_equip_pvp(in_unit_type, in_unit_index, in_unit_level, in_inventory_index, in_slot,
+                                          in_check_already_equipped);
+    }
+    bool is_equipped(int in_inventory_index) const { return equip_.is_equipped(in_inventory_index); }
+    bool is_equipped_using_info(const info::equipment_info* in_info) const {
+        return equip_.is_equipped_using_info(in_info);
+    }
+    bool is_equipped_using_info_pvp(const info::equipment_info* in_info) const {
+        return equip_.is_equipped_using_info_pvp(in_info);
+    }
+    int get_equip_index(unsigned in_slot, int in_unit_type, int in_unit_index) const {
+        return equip_.get_equip_index(in_slot, in_unit_type, in_unit_index);
+    }
+    /// The piece in that slot, looked up in the inventory.
+    info::equipment_info* get_equipped_info(unsigned in_slot, int in_unit_type, int in_unit_index) const;
+    info::equipment_info* get_equipped_info_pvp(unsigned in_slot, int in_unit_type, int in_unit_index) const {
+        return equip_.get_equipped_info_pvp(in_slot, in_unit_type, in_unit_index);
+    }
 
     bool is_lava_set(const info::equipment_info* in_weapon, const info::equipment_info* in_shield,
                      const info::equipment_info* in_accessory) const;
@@ -173,11 +178,11 @@ public:
         return true;
     }
 
-    /// Clears the "new" mark of the weapon (0), shield (1) or accessory (2) tab; false when it was clear.
-    bool view_tab(int in_tab);
-    void reset();
     engine::json save() const;
     bool load(const engine::json& in_data);
+    void reset();
+    /// Clears the "new" mark of the weapon (0), shield (1) or accessory (2) tab; false when it was clear.
+    bool view_tab(int in_tab);
 
 private:
     /// The capacity checks that come before any payment or card.

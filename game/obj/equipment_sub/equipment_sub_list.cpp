@@ -57,7 +57,7 @@ protected:
     virtual bool use_skill() { return false; }
 
     void on_dispose() override {
-        cooltime_.reset();
+        cooltime_.dispose();
         if (model_) model_->clear();
         engine::sprite::on_dispose();
     }

@@ -11,6 +11,12 @@ public:
         : index_(in_index), ratio_(in_ratio), probability_(in_probability), cooltime_(in_cooltime),
           duration_(in_duration) {}
 
+    engine::json save() const;
+    /// False for null. A missing number reads as 0.
+    bool load(const engine::json& in_data);
+    /// Rolls the probability. With `in_check_ratio`, an `in_ratio` above the ability's own fails without a roll.
+    bool is_enable_use(double in_ratio, bool in_check_ratio) const;
+
     int index() const { return index_; }
     double ratio() const { return ratio_; }
     double probability() const { return probability_; }
@@ -18,13 +24,6 @@ public:
     void probability(double in_probability) { probability_ = in_probability; }
     double cooltime() const { return cooltime_; }
     double duration() const { return duration_; }
-
-    /// Rolls the probability. With `in_check_ratio`, an `in_ratio` above the ability's own fails without a roll.
-    bool is_enable_use(double in_ratio, bool in_check_ratio) const;
-
-    engine::json save() const;
-    /// False for null. A missing number reads as 0.
-    bool load(const engine::json& in_data);
 
 private:
     int index_;

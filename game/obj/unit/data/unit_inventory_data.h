@@ -37,11 +37,11 @@ struct unit_inventory_data {
     equipment_info* get_equipment_info(unsigned in_slot) const;
     int get_equipment_inventory_index(unsigned in_slot) const;
 
-    const std::vector<stat_data>& rebirth_stat_vec() const { return rebirth_info_.stat_vec(); }
     /// The piece need not be one of the player's.
     bool rebirth_piece_add(const logic::rebirth_piece_use::rebirth_piece_use_info* in_piece) {
         return in_piece && rebirth_info_.stat_add(in_piece, true);
     }
+    const std::vector<stat_data>& rebirth_stat_vec() const { return rebirth_info_.stat_vec(); }
     /// The duel's wins and losses of this loadout; the record itself stays for the loadout's life.
     logic::pvp_hero::ranking_data& pvp_ranking_data() { return pvp_ranking_data_; }
     const logic::pvp_hero::ranking_data& pvp_ranking_data() const { return pvp_ranking_data_; }

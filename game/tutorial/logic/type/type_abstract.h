@@ -36,15 +36,15 @@ public:
 protected:
     static constexpr double HOLE_ALPHA = 0.6;
 
+    /// The same recording as `end`, for the steps that count the tutorial done from its start.
+    bool push_data();
+
     /// Covers the whole screen, all but clear, and waits for a screen to go on.
     bool set_mask_all_area();
     /// Cuts a hole at the reported rectangle; false, doing nothing, without one.
     bool set_mask_info_using_data(const std::optional<engine::rect>& in_data, double in_to_alpha = HOLE_ALPHA);
     /// Cuts a hole, darkens round it from all but clear over a second, and points both guides at it.
     bool set_mask_info(double in_x, double in_y, double in_width, double in_height, double in_to_alpha = HOLE_ALPHA);
-
-    /// The same recording as `end`, for the steps that count the tutorial done from its start.
-    bool push_data();
 
 private:
     friend class tutorial;

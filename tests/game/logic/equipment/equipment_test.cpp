@@ -317,6 +317,16 @@ TEST_F(equipment_rules, lists_put_locks_first_and_then_grade_type_and_row) {
     EXPECT_EQ(gear().str_stat_min_max({2, 150, 150}), "150");
 }
 
+TEST_F(equipment_rules, the_tabs_new_marks_keep_their_saved_keys) {
+    ASSERT_TRUE(gear().load(parse(R"({"n_w": false, "n_a": true})")));
+    EXPECT_EQ(gear().save().dump(), R"({"n_w":false,"n_a":true,"n_acc":false})");
+    EXPECT_TRUE(gear().view_tab(1));
+    EXPECT_FALSE(gear().view_tab(1));
+    EXPECT_FALSE(gear().view_tab(3));
+    EXPECT_EQ(gear().save().dump(), R"({"n_w":false,"n_a":false,"n_acc":false})");
+    EXPECT_FALSE(gear().load(engine::json()));
+}
+
 TEST_F(equipment_rules, a_set_counts_once_it_earns_a_bonus) {
     const auto& sets = equipment::set_data::local_data::getInstance();
     EXPECT_TRUE(sets.find_equip_set(141, 142, -1, -1)->empty());
