@@ -15,10 +15,8 @@ public:
     static constexpr theme::color TXT_COLOR_NAME_SUCC = 0xF9680C;
     static constexpr theme::color TXT_COLOR_NAME_FAIL = 0x666666;
 
-    /// `in_picture` is the top-left corner of the piece's picture and `in_button` the place of the button, in the
-    /// same space as the box.
-    result(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture,
-           const engine::rect& in_button);
+    /// It covers the screen's frame from its top left corner.
+    explicit result(const engine::texture_atlas* in_atlas);
 
     /// False, and nothing changed, without a piece.
     bool set_info(const equipment_info* in_piece, bool in_is_succ);
