@@ -40,14 +40,14 @@ void result::init() {
     pic_ = add_child(engine::make<equipment_pic>(""));
     pic_->set_position(pic.x, pic.y);
     // Going on is where reinforcing was, so that the next attempt is under the same finger.
-    control::btn_reinforcement* const again = add_child(
+    btn_continue_ = add_child(
         engine::make<control::btn_reinforcement>(atlas_, engine::callback<>{this, [this] {
                                                                                 if (std::exchange(did_click_, true))
                                                                                     return;
                                                                                 dispatch_event(EVENT_CONTINUE);
                                                                             }}));
-    again->set_position(button_.x, button_.y);
-    again->text(lang_text(lang_enum::REINFORCE_AGAIN));
+    btn_continue_->set_position(button_.x, button_.y);
+    btn_continue_->text(lang_text(lang_enum::REINFORCE_AGAIN));
     hide();
 }
 
@@ -66,6 +66,17 @@ bool result::set_info(const equipment_info* in_info, bool in_is_succ) {
     pic_->set_info(in_piece.equipment_index(), true);
     pic_->set_lv(in_piece.lv());
     return true;
+}
+
+void result::on_dispose() {
+    txt_name_ = kit::clear(txt_name_);
+    txt_result_ = kit::clear(txt_result_);
+    txt_pic_name_ = kit::clear(txt_pic_name_);
+    pic_ = kit::clear(pic_);
+    btn_continue_ = kit::clear(btn_continue_);
+    for (engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line : line_vec_) kit::clear(line);
+    line_vec_.clear();
+    engine::sprite::on_dispose();
 }
 
 void result::show() {

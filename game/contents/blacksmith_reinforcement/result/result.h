@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/contents/blacksmith_reinforcement/control/control.h"
 #include "game/contents/blacksmith_reinforcement/places.h"
 
 namespace packbound::contents::blacksmith_reinforcement {
@@ -25,6 +26,8 @@ public:
 
 private:
     void init() override;
+    /// The texts, the picture, the button and the six lines go with the page.
+    void on_dispose() override;
 
     const engine::texture_atlas* atlas_;
     engine::rect box_;
@@ -35,6 +38,7 @@ private:
     engine::ref<engine::text_field> txt_result_;
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_pic_name_;
+    engine::ref<control::btn_reinforcement> btn_continue_;
     bool did_click_ = false;
 };
 
