@@ -79,9 +79,9 @@ inline constexpr double MAIN_SIZE = 168;
 inline constexpr double SUB_SIZE = 96;
 // The slots stand where the scene's pieces start, so that the pictures slide off them: their pictures' corners are
 // the scene's start places, in the frame's units.
-inline constexpr double MAIN_SLOT_X = ANI_MAIN_POS_X - (MAIN_SIZE - PIC_SIZE) / 2;
-inline constexpr double SLOTS_TOP = ANI_MAIN_POS_Y - (MAIN_SIZE - PIC_SIZE) / 2;
-inline constexpr double SUB_SLOT_X = ANI_SUB_POS_X - (SUB_SIZE - PIC_SIZE) / 2;
+inline constexpr double MAIN_SLOT_X = reinforcement_ani::MAIN_POS_X - (MAIN_SIZE - PIC_SIZE) / 2;
+inline constexpr double SLOTS_TOP = reinforcement_ani::MAIN_POS_Y - (MAIN_SIZE - PIC_SIZE) / 2;
+inline constexpr double SUB_SLOT_X = reinforcement_ani::SUB_POS_X - (SUB_SIZE - PIC_SIZE) / 2;
 inline constexpr engine::point BUTTON_SIZE{156, 136};
 // Under its slot, a piece's name with its level holds our longest name in every language at its full size; the
 // material's still ends short of the button and starts past the main slot.

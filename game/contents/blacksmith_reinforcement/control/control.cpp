@@ -12,9 +12,13 @@ engine::rect control_button_box(const engine::rect& in_box) {
             BUTTON_SIZE.x, BUTTON_SIZE.y};
 }
 
-engine::point control_main_pic(const engine::rect& /*in_box*/) { return {ANI_MAIN_POS_X, ANI_MAIN_POS_Y}; }
+engine::point control_main_pic(const engine::rect& /*in_box*/) {
+    return {reinforcement_ani::MAIN_POS_X, reinforcement_ani::MAIN_POS_Y};
+}
 
-engine::point control_sub_pic(const engine::rect& /*in_box*/) { return {ANI_SUB_POS_X, ANI_SUB_POS_Y}; }
+engine::point control_sub_pic(const engine::rect& /*in_box*/) {
+    return {reinforcement_ani::SUB_POS_X, reinforcement_ani::SUB_POS_Y};
+}
 
 namespace control {
 

@@ -13,7 +13,8 @@ namespace result {
 result::result(const engine::texture_atlas* in_atlas)
     : atlas_(in_atlas), box_{OVERVIEW_BOX.x, OVERVIEW_BOX.y, OVERVIEW_BOX.width,
                              BTM_Y + ETC_BOX.bottom() - OVERVIEW_BOX.y},
-      picture_{ANI_DEST_POS_X, ANI_DEST_POS_Y}, button_(control_button_box(CONTROL_BOX)) {}
+      picture_{reinforcement_ani::DEST_POS_X, reinforcement_ani::DEST_POS_Y}, button_(control_button_box(CONTROL_BOX)) {
+}
 
 void result::init() {
     // It has no ground of its own: it lies on the screen's pictures, the panels under it hidden. The texts come
