@@ -24,10 +24,10 @@ class tab_info;
 /// Chooses the current stage of the campaign, a floor of ten stages at a time. It starts no battle.
 class map : public panel_popup {
 public:
-    /// The difficulty's menu, or null.
-    menu::menu_difficulty* get_level_select_menu() const;
     /// Makes the chosen stage the current one; false, with the reason shown, when it may not be entered.
     bool check_select_stage();
+    /// The difficulty's menu, or null.
+    menu::menu_difficulty* get_level_select_menu() const;
 
 protected:
     void init() override {

@@ -46,8 +46,6 @@ public:
         refresh(false);
     }
 
-    int index() const { return index_; }
-
     bool refresh(bool in_is_enable_state) {
         const int count = obj::item_manager::getInstance().get_count(index_);
         txt_count_->set_text(to_text(count));
@@ -63,11 +61,6 @@ public:
         return true;
     }
 
-    bool reset(bool in_is_enable_state) {
-        stop_shade();
-        return refresh(in_is_enable_state);
-    }
-
     /// False, and nothing changes, for an item without a cooltime.
     bool start_cooltime(double in_reduce_ratio) {
         const int seconds = engine::to_int(obj::item_manager::getInstance().get_cooltime(index_, in_reduce_ratio));
@@ -76,6 +69,13 @@ public:
         enabled(false);
         return true;
     }
+
+    bool reset(bool in_is_enable_state) {
+        stop_shade();
+        return refresh(in_is_enable_state);
+    }
+
+    int index() const { return index_; }
 
     void enabled(bool in_enabled) {
         if (!btn_) return;

@@ -54,7 +54,7 @@ private:
 
 } // namespace
 
-list::list(engine::texture_atlas* in_atlas, bool in_is_success_result, engine::rect in_area)
+list::list(engine::rect in_area, engine::texture_atlas* in_atlas, bool in_is_success_result)
     : list_view(in_area,
                 {.item_width = CELL_SIZE, .item_height = CELL_SIZE, .line_length = COLUMNS, .pool_lines = POOL_LINES},
                 [background = engine::ref(in_atlas->get_texture("item_slot_bg")), in_is_success_result] {

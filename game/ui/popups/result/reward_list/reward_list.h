@@ -9,9 +9,9 @@ namespace packbound::ui::popups::result::reward_list {
 /// The grid of a finished run's rewards; a touch opens a reward's details.
 class list : public list_view<obj::reward_data> {
 public:
-    /// Two columns in the area. The atlas holds "item_slot_bg". After a success the details open in the form for
-    /// taking the reward.
-    list(engine::texture_atlas* in_atlas, bool in_is_success_result, engine::rect in_area);
+    /// Two columns in the area; the owner's atlas holds "item_slot_bg". After a success the details open in the form
+    /// for taking the reward.
+    list(engine::rect in_area, engine::texture_atlas* in_atlas, bool in_is_success_result);
 
     /// Whether the rows open their details in the form for taking the reward.
     bool is_success_result() const { return is_success_result_; }
@@ -47,7 +47,7 @@ public:
 protected:
     /// The grid at the part's origin.
     void init() override {
-        list_ = add_child(engine::make<list>(atlas_, is_success_result_, engine::rect{0, 0, WIDTH, HEIGHT}).get());
+        list_ = add_child(engine::make<list>(engine::rect{0, 0, WIDTH, HEIGHT}, atlas_, is_success_result_).get());
     }
     void on_dispose() override {
         remove_event();
