@@ -30,8 +30,7 @@ constexpr list_layout CARDS{.axis = list_axis::horizontal,
 /// The strip lies across the foot of the content area, its cards reaching a little below it.
 constexpr double STRIP_HEIGHT = 310;
 /// What the panels fill, from the part's own origin: the pet screens' panel room.
-constexpr engine::rect PANEL{0, 0, ui::popups::pet_detail::pet_detail::PANEL_ROOM.width,
-                             ui::popups::pet_detail::pet_detail::PANEL_ROOM.height};
+constexpr engine::rect PANEL{0, 0, ui::popups::PET_PANEL_ROOM.width, ui::popups::PET_PANEL_ROOM.height};
 
 } // namespace
 
