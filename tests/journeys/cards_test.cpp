@@ -253,13 +253,17 @@ TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_on
     for (const int card : deck.card_index_vec())
         if (card != missing) {
             EXPECT_EQ(game->find_all(picture(card)).size(), 2u) << "the copy at hand hovers over its place";
+            const int clicks = effects_started();
             ASSERT_TRUE(press(picture(card)));
             game->run(1.2);
             EXPECT_EQ(game->find_all(picture(card)).size(), 1u) << "a placed card leaves no copy over it";
+            EXPECT_EQ(effects_started(), clicks + 1) << "the touch that starts the slide clicks";
         }
     EXPECT_EQ(game->find_all(picture(missing)).size(), 1u);
+    const int clicks = effects_started();
     ASSERT_TRUE(press(picture(missing)));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_CARD_BIG_LIST));
+    EXPECT_EQ(effects_started(), clicks + 1) << "the touch that opens the deck's cards clicks";
     game->tap({384, 140});
     game->run(1);
     EXPECT_FALSE(game->state().shows(popup_enums::POPUP_CARD_BIG_LIST));
@@ -542,8 +546,10 @@ TEST_F(cards, a_touch_on_the_reward_box_s_rim_opens_the_reward_s_detail) {
     game->run(1);
     const auto ground = box_of_frame("obj_bg");
     ASSERT_TRUE(ground);
+    const int clicks = effects_started();
     game->tap({ground->x + 4, ground->y + 4});
     EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL));
+    EXPECT_EQ(effects_started(), clicks + 1);
 }
 
 TEST_F(cards, a_deck_without_a_price_shows_a_take_button_that_takes_nothing) {

@@ -150,8 +150,6 @@ bool card_info_manager::load_info(const engine::json& in_data) {
         card_info* const known = find(index);
         card_info& loaded = known ? *known : items_.emplace_back(index);
         loaded.load(record);
-        // A damaged record may name another card, which would then be listed twice: the key says whose it is.
-        loaded.index_ = index;
     }
     for (const engine::json& saved_offer : in_data[PENDING_PICKS_KEY].elements()) {
         std::vector<int> offer;

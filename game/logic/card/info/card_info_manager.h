@@ -28,8 +28,6 @@ public:
     int total_count() const { return index_ < 0 ? 0 : total_count_; }
 
 private:
-    friend class card_info_manager;
-
     static constexpr const char* KEY_INDEX = "i";
     static constexpr const char* KEY_COUNT = "c";
     static constexpr const char* KEY_TOTAL_COUNT = "t_c";

@@ -101,16 +101,19 @@ bool sub_tab::sub_tab_list::init_item(int in_type, engine::texture* in_face, std
     return true;
 }
 
+void sub_tab::sub_tab_list::init(const engine::texture_atlas* in_atlas) {
+    engine::texture* const face = in_atlas ? in_atlas->get_texture("inventory/tab_btn") : nullptr;
+    for (const auto& [type, caption] : {std::pair{TYPE_ALL, lang_enum::CARD_TAB1},
+                                        {TYPE_HAVE, lang_enum::CARD_TAB2},
+                                        {TYPE_USED, lang_enum::CARD_TAB3}})
+        init_item(type, face, lang_text(caption));
+}
+
 void inventory::init() {
     // Built in the order ground, sub tabs, grid.
     img_layer_ = ui_util::init_img(this, atlas_, "inventory/layer", LAYER.x, LAYER.y);
-    engine::texture* const face = atlas_->get_texture("inventory/tab_btn");
-    sub_tab_list_ = add_child(engine::make<sub_tab::sub_tab_list>());
+    sub_tab_list_ = add_child(engine::make<sub_tab::sub_tab_list>(atlas_.get()));
     sub_tab_list_->set_position(SUB_TABS.x, SUB_TABS.y);
-    for (const auto& [type, caption] : {std::pair{sub_tab::sub_tab_list::TYPE_ALL, lang_enum::CARD_TAB1},
-                                        {sub_tab::sub_tab_list::TYPE_HAVE, lang_enum::CARD_TAB2},
-                                        {sub_tab::sub_tab_list::TYPE_USED, lang_enum::CARD_TAB3}})
-        sub_tab_list_->init_item(type, face, lang_text(caption));
 }
 
 // The sub tabs are heard only while the inventory is shown.

@@ -29,14 +29,15 @@ class sub_tab_list : public tab_list_abstract {
 public:
     enum : int { TYPE_ALL, TYPE_HAVE, TYPE_USED };
 
-    /// Its screen adds the tabs, with their faces.
-    sub_tab_list() : tab_list_abstract(nullptr) {}
-
-    /// False, adding nothing, without a face.
-    bool init_item(int in_type, engine::texture* in_face, std::string_view in_caption);
+    /// Its three tabs on the atlas's "inventory/tab_btn"; none without it.
+    explicit sub_tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
 
 private:
     static constexpr double OFFSET_X = 182;
+
+    void init(const engine::texture_atlas* in_atlas) override;
+    /// False, adding nothing, without a face.
+    bool init_item(int in_type, engine::texture* in_face, std::string_view in_caption);
 
     int count_ = 0;
 };

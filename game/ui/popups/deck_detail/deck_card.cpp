@@ -69,12 +69,13 @@ void deck_card_have::remove_overlay() {
     card_overlay_.reset();
 }
 
+// A touch that acts clicks: one that starts the slide, or one that opens the deck's cards.
 void deck_card_have::on_touch() {
-    if (has_deck_ && card_overlay_ && card_overlay_->visible()) {
-        equip();
-    } else {
-        logic::card::card_manager::getInstance().show_card_big_list_using_deck(deck_index_, card_index_);
-    }
+    const bool did_act =
+        has_deck_ && card_overlay_ && card_overlay_->visible()
+            ? equip()
+            : logic::card::card_manager::getInstance().show_card_big_list_using_deck(deck_index_, card_index_);
+    if (did_act) play_click();
 }
 
 bool deck_card_have::equip() {

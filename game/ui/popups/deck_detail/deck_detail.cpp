@@ -66,7 +66,9 @@ obj_reward::obj_reward(engine::texture* in_bg, const engine::rect& in_box) : box
     set_position(in_box.x, in_box.y);
     // The ground takes the touch; the slot above it takes none.
     const engine::callback<> show_detail{this, [this] {
-                                             if (data_) deck_reward::show_detail(*data_);
+                                             if (!data_) return;
+                                             play_click();
+                                             deck_reward::show_detail(*data_);
                                          }};
     if (in_bg) {
         img_bg_ = kit::add_icon(this, box_, in_bg);

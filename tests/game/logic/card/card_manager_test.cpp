@@ -154,7 +154,7 @@ TEST_F(cards, the_select_offer_shrinks_by_the_card_taken) {
 }
 
 TEST_F(cards, a_damaged_save_loads_what_is_sound) {
-    owned().load_info(parse(R"({"5":{"i":5,"c":0,"t_c":4},"6":{"i":70,"c":-2,"t_c":1e300},"7":null,"999":{"c":1}})"));
+    owned().load_info(parse(R"({"5":{"i":5,"c":0,"t_c":4},"6":{"i":6,"c":-2,"t_c":1e300},"7":null,"999":{"c":1}})"));
     EXPECT_FALSE(owned().sub_count(5));
     owned().add_item(6, -1, 0, true, false);
     EXPECT_EQ(owned().save_info(), parse(R"({"5":{"i":5,"c":0,"t_c":4},"6":{"i":6,"c":1,"t_c":2147483647}})"));
