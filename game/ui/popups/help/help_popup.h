@@ -167,8 +167,6 @@ public:
     /// Both answer true.
     bool select() override;
     bool unselect() override;
-    /// Nothing to put back.
-    bool reset() { return true; }
     int type() const override { return type_; }
 
 protected:

@@ -99,11 +99,9 @@ bool monster_pet_detail::monster_pet_stat::set_info(int in_pet_index, int in_lev
 monster_pet_detail::monster_pet_inventory::monster_pet_inventory(engine::texture_atlas* in_atlas,
                                                                  const engine::rect& in_room)
     : manage_part_abstract(PART_TYPE, in_atlas) {
-    constexpr double INFO_HEIGHT = 236;
-    const engine::rect info_box{in_room.x, in_room.y, in_room.width, INFO_HEIGHT};
-    info_ = add_child(engine::make<manage::inventory::info::info_equipment>(in_atlas, info_box));
+    info_ = add_child(engine::make<manage::inventory::info::info_equipment>(in_atlas));
     info_->hide();
-    cube_info_ = add_child(engine::make<manage::pet_inventory::info::info_cube>(in_atlas, info_box));
+    cube_info_ = add_child(engine::make<manage::pet_inventory::info::info_cube>(in_atlas));
     cube_info_->hide();
     // The row in the middle of the room.
     slot_ = add_child(engine::make<manage::pet_inventory::slot::slot_list>(in_atlas));
@@ -141,7 +139,10 @@ void monster_pet_detail::monster_pet_inventory::redraw_slot() {
 }
 
 void monster_pet_detail::monster_pet_inventory::on_dispose() {
+    remove_event();
     file_loader_one_by_one::getInstance().reset_category("inventory");
+    info_.dispose_and_reset();
+    slot_.dispose_and_reset();
     pet_index_ = -1;
     select_type_ = -1;
     manage_part_abstract::on_dispose();
@@ -150,6 +151,11 @@ void monster_pet_detail::monster_pet_inventory::on_dispose() {
 engine::ref<monster_pet_detail::monster_pet_stat>
 monster_pet_detail::monster_pet_detail::make_stat(const engine::rect& in_room) {
     return engine::make<monster_pet_stat>(atlas_, in_room);
+}
+
+void monster_pet_detail::monster_pet_detail::free_parts() {
+    pet_panels_view::free_parts();
+    inventory_.dispose_and_reset();
 }
 
 void monster_pet_detail::monster_pet_detail::build_parts(const engine::rect& in_room) {
