@@ -96,8 +96,8 @@ void level_up::onHide() {
 void level_up::on_dispose() {
     hear_tabs(false);
     // Both buttons, then the bar, then the parts.
-    dispose_close();
-    btn_rebirth_piece_compose_ = kit::clear(btn_rebirth_piece_compose_.get());
+    btn_close_.dispose_and_reset();
+    btn_rebirth_piece_compose_.dispose_and_reset();
     dispose_tab();
     dispose_parts();
     temp_tab_index_ = -1;
