@@ -1046,6 +1046,9 @@ std::vector<std::string> dungeon_names() {
 }
 
 // The weekday dungeons' names, from the top of their page down, as far as they show.
+// The six weekday dungeons, numbered from 0.
+constexpr int CUBE_DUNGEONS = 6;
+
 // The banner of a weekday dungeon's row, which shows its day.
 std::string cube_banner(int in_dungeon) {
     return fill_text(
@@ -1056,7 +1059,7 @@ std::string cube_banner(int in_dungeon) {
 // The weekday dungeons whose rows show, from the top, by their dungeons' names, and where the banners stand.
 std::vector<std::pair<std::string, engine::rect>> cube_rows_shown(const drive::driver& in_game) {
     std::vector<std::tuple<double, std::string, engine::rect>> shown;
-    for (int index = 0; index < logic::cube_dungeon::CUBE_DUNGEON_COUNT; ++index) {
+    for (int index = 0; index < CUBE_DUNGEONS; ++index) {
         const std::string name =
             logic::dungeon_special::data::local_data::getInstance()
                 .get_data_using_index(
@@ -1206,7 +1209,7 @@ TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
     // Its header shows the top band of the dungeon's picture, which holds the name whole, as a strip.
     game->run(1);
     int strips = 0;
-    for (int index = 0; index < logic::cube_dungeon::CUBE_DUNGEON_COUNT; ++index)
+    for (int index = 0; index < CUBE_DUNGEONS; ++index)
         for (const engine::shown_node& picture : game->find_all(cube_banner(index)))
             strips += picture.box.width == 602 && picture.box.height == 80;
     EXPECT_EQ(strips, 1);

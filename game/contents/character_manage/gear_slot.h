@@ -70,9 +70,6 @@ private:
 /// middle of a strip: 124 apart, or 126 when there are three. At most one is selected.
 class gear_slot_row : public engine::sprite, public ui::common::tab::tab_list_interface {
 public:
-    /// The piece types of the slots, in row order.
-    static constexpr int TYPES[] = {0, 1, 2, 4};
-
     /// Selects the slot and, for a touch, does what the row's touch does.
     bool select(ui::common::tab::tab_btn_interface* in_tab, bool in_is_touch = true) override = 0;
     /// Clears the selected slot's mark and forgets it; false when none is selected.
@@ -81,6 +78,9 @@ public:
     void hide() { set_visible(false); }
 
 protected:
+    /// The piece types of the slots, in row order.
+    static constexpr int TYPES[] = {0, 1, 2, 4};
+
     using slot_maker = std::function<engine::ref<gear_slot>(int in_type, std::string_view in_icon)>;
 
     /// Lays out the slots that `in_make` makes in the strip, `in_pitch` apart; their size is the strip's height.

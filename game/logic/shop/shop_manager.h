@@ -23,9 +23,6 @@ public:
     /// A price that, for items, grows with the level; level -1 is the hero's.
     cost_data calc_product_cost_info3(int in_category, int in_pay_type, double in_cost_min, double in_cost_add,
                                       int in_level) const;
-    /// -1 for unknown goods.
-    int get_category(int in_goods_type) const;
-
     // These answer enums::BUY_OK or one of enums::BUY_FAIL_REASON_*. The reason goes to analytics.
     int sub_cost(int in_goods_type, const std::string& in_reason);
     int sub_cost2(int in_pay_type, double in_cost, const std::string& in_reason);
@@ -36,6 +33,8 @@ public:
     /// Hides the currency bar after a deck detail, unless a screen below still wants it; true when it did.
     bool check_hide_stat();
     void dispatch_remake_list() { dispatch_event(EVENT_REMAKE_LIST); }
+    /// -1 for unknown goods.
+    int get_category(int in_goods_type) const;
 
 private:
     const promotion* running_promotion(int in_goods_type, int in_kind) const;

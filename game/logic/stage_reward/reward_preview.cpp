@@ -71,7 +71,7 @@ std::vector<reward_data> floor_drops(int in_level, int in_first_stage) {
             if (std::any_of(drops.begin(), drops.end(), is_listed)) continue;
             const bool taken =
                 obj::reward_manager::getInstance().is_exist_reward_in_range(in_level, in_first_stage, reward);
-            drops.push_back(reward.with_additional_data(engine::make<taken_flag>(taken)));
+            drops.push_back(with_additional_data(reward, engine::make<taken_flag>(taken)));
         }
     }
     std::stable_sort(drops.begin(), drops.end(), [](const reward_data& in_first, const reward_data& in_second) {

@@ -30,10 +30,10 @@ public:
                      cube_dungeon::state::result::state_dungeon_fail>();
     }
     bool is_idle_mode() const override { return is_in<cube_dungeon::state::state_idle>(); }
+    bool is_origin_speed_mode() const override { return is_idle_mode() || is_ready_mode() || is_result_mode(); }
     bool is_change_mode_ready_mode() const override {
         return is_in<cube_dungeon::state::battle::state_change_mode_ready>();
     }
-    bool is_origin_speed_mode() const override { return is_idle_mode() || is_ready_mode() || is_result_mode(); }
 
     bool set_start_game_state() override { return change_to<cube_dungeon::state::intro::state_intro_title_show>(); }
     bool set_battle_state() override { return change_to<cube_dungeon::state::battle::state_battle>(); }

@@ -84,17 +84,19 @@ bool stage_cube_dungeon::check_complete_load() {
 }
 
 void stage_cube_dungeon::clear_contents() {
+    // The revival questions go while the field they ask about still stands.
+    close_revival_questions();
     if (bg_scene_) bg_scene_->remove_event_listener(cube_dungeon::scene::bg_scene::EVENT_COMPLETE_LOAD, this);
     bg_scene_.reset();
+    ui_scene_.reset();
     deco_btm_scene_.reset();
     deco_scene_.reset();
+    rules().dungeon_index = -1;
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     atlas_dungeon_.reset();
     is_loaded_bg_scene_ = false;
     is_loaded_brain_ = false;
-    rules().dungeon_index = -1;
-    close_revival_questions();
-    leave_side_mode({popup_enums::POPUP_CUBE_DUNGEON_LOBBY, popup_enums::POPUP_CUBE_DUNGEON_RESULT});
-    ui_scene_.reset();
+    remove_mode_popups({popup_enums::POPUP_CUBE_DUNGEON_LOBBY, popup_enums::POPUP_CUBE_DUNGEON_RESULT});
     stage_ingame_abstract::clear_contents();
 }
 

@@ -64,10 +64,10 @@ private:
 
     void on_atlas_loaded(engine::texture_atlas* in_atlas);
 
-    engine::ref<engine::texture_atlas> atlas_dungeon_;
     engine::ref<cube_dungeon::scene::bg_scene> bg_scene_;
     engine::ref<cube_dungeon::scene::deco_btm_scene> deco_btm_scene_;
     engine::ref<cube_dungeon::scene::deco_scene> deco_scene_;
+    engine::ref<engine::texture_atlas> atlas_dungeon_;
     bool is_loaded_bg_scene_ = false;
     bool is_loaded_brain_ = false;
 };

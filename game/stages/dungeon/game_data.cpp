@@ -179,7 +179,7 @@ bool game_data::push_reward_during_game(int in_act_index, obj::reward_data& io_r
         gain_reward_during_game_act_vec_[in_act_index].push_back(io_reward);
         return true;
     }
-    io_reward = io_reward.with_additional_data(make_random_equipment(io_reward.index()));
+    io_reward = with_additional_data(io_reward, make_random_equipment(io_reward.index()));
     if (!io_reward.additional_data()) return false;
     gain_equipment_during_game_act_vec_[in_act_index].push_back(io_reward);
     return true;

@@ -134,7 +134,7 @@ std::optional<obj::reward_data> game_data::get_random_reward_during_game(int) {
 
 bool game_data::add_reawrd_during_game(obj::reward_data& io_reward) {
     if (io_reward.type() == obj::reward_enum::TYPE_EQUIPMENT) {
-        io_reward = io_reward.with_additional_data(make_random_equipment(io_reward.index()));
+        io_reward = with_additional_data(io_reward, make_random_equipment(io_reward.index()));
         if (!io_reward.additional_data()) return false;
     }
     // The clear has paid the run already: a late drop, as an advert's, is the player's as it lands.

@@ -58,11 +58,11 @@ private:
     bool check_complete_load() override;
     void clear_contents() override;
 
-    engine::ref<engine::texture_atlas> atlas_;
     engine::ref<pvp_hero::scene::bg_scene> bg_scene_;
     engine::ref<pvp_hero::scene::deco_btm_scene> deco_btm_scene_;
     engine::ref<pvp_hero::scene::deco_scene> deco_scene_;
     engine::ref<pvp_hero::scene::ui_scene> ui_scene_;
+    engine::ref<engine::texture_atlas> atlas_;
     /// Set when the background scene reports its pictures in.
     bool is_loaded_bg_scene_ = false;
 };

@@ -189,7 +189,7 @@ TEST_F(grid_of_items, a_pets_bag_builds_its_grids_when_its_part_asks) {
     packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
                           {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
-    auto bag = game_manager::getInstance().vexel_root()->add_child(engine::make<pet_equipment>(atlas, -1));
+    auto bag = game_manager::getInstance().vexel_root()->add_child(engine::make<pet_equipment>(atlas));
     EXPECT_EQ(drive::grid_lookup::shown_grid(*bag), nullptr);
     EXPECT_EQ(bag->current_list_type(), -1);
     EXPECT_TRUE(bag->init_list());
@@ -199,7 +199,7 @@ TEST_F(grid_of_items, a_pets_bag_builds_its_grids_when_its_part_asks) {
     EXPECT_TRUE(bag->init_cube_list());
     EXPECT_FALSE(bag->init_cube_list());
     bag->show();
-    bag->reset_tab(pet_equipment::TAB_CUBE);
+    bag->reset_tab(pet_inventory::tab::tab_list::TAB_CUBE);
     EXPECT_EQ(bag->current_list_type(), pet_equipment::LIST_TYPE_CUBE);
     EXPECT_GT(bag->child_index(drive::grid_lookup::shown_grid(*bag)), rings_at);
 }

@@ -31,8 +31,8 @@ constexpr double COLUMN_WIDTH[] = {200, 218, 86};
 } // namespace
 
 stat_board::stat_board(engine::texture* in_background, const look& in_look) {
-    if (engine::image* const board = ui_util::init_img_using_texture(this, in_background); board && in_look.is_gray)
-        board->set_filter(engine::color_filter{.gray = true});
+    img_bg_ = ui_util::init_img_using_texture(this, in_background);
+    if (img_bg_ && in_look.is_gray) img_bg_->set_filter(engine::color_filter{.gray = true});
     for (const place& at : PLACES) {
         const engine::rect box{INSIDE_X + COLUMN_X[at.column], INSIDE_Y + at.row * ROW_HEIGHT, COLUMN_WIDTH[at.column],
                                ROW_HEIGHT};
@@ -42,6 +42,14 @@ stat_board::stat_board(engine::texture* in_background, const look& in_look) {
         text->set_outline(in_look.is_outlined ? std::optional(theme::INK) : std::nullopt);
         texts_.emplace_back(text);
     }
+}
+
+void stat_board::on_dispose() {
+    if (img_bg_) img_bg_->set_filter(std::nullopt);
+    img_bg_ = kit::clear(img_bg_);
+    for (engine::ref<engine::text_field>& text : texts_) text = ui_util::clear_text(text);
+    texts_.clear();
+    sprite::on_dispose();
 }
 
 void stat_board::write_stats(int in_level, const obj::unit_stat& in_stat) {

@@ -38,8 +38,11 @@ protected:
     stat_board(engine::texture* in_background, const look& in_look);
     /// Writes the level and the summed stats into the seven lines.
     void write_stats(int in_level, const obj::unit_stat& in_stat);
+    /// Clears the board and the seven lines.
+    void on_dispose() override;
 
 private:
+    engine::ref<engine::image> img_bg_;
     std::vector<engine::ref<engine::text_field>> texts_;
 };
 

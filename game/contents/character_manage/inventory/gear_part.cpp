@@ -21,10 +21,8 @@ constexpr double SLOT_PADDING = 6;
 } // namespace
 
 void gear_part::init() {
-    // The bag panels find their own places on the same sheet.
-    const inventory::inven::sheet_places places = inventory::inven::equipment_sheet(atlas_);
-    info_box_ = places.info;
-    const engine::rect& strip = places.strip;
+    // The info panel and the bag panels find their own places on the same sheet.
+    const engine::rect strip = inventory::inven::equipment_sheet(atlas_).strip;
     slot_strip_ = {strip.x + SLOT_PADDING, strip.y, strip.width - 2 * SLOT_PADDING, strip.height};
 
     add_info();

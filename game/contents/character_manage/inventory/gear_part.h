@@ -28,7 +28,7 @@ protected:
     virtual void init_lists(inventory::inven::inven_abstract& in_panel) { in_panel.init_list(); }
     /// The panel of the touched piece, in its box.
     virtual engine::ref<inventory::info::info_equipment> make_info() const {
-        return engine::make<inventory::info::info_equipment>(atlas_, info_box_);
+        return engine::make<inventory::info::info_equipment>(atlas_);
     }
     /// Makes the piece's panel in its box; a part with a panel of its own makes that.
     virtual void add_info() { info_ = add_child(make_info()); }
@@ -59,7 +59,6 @@ protected:
         if (!in_item || !grid->list_select_using_inventory_index(in_item->inventory_index())) grid->unselect();
     }
 
-    engine::rect info_box_;
     engine::rect slot_strip_;
     engine::ref<inventory::info::info_equipment> info_;
     engine::ref<inventory::inven::inven_abstract> panel_;

@@ -44,10 +44,10 @@ item_grid* pet_equipment::grid() const {
 void pet_equipment::onTabSelect(int in_type) {
     // One grid shows at a time, the chosen one listed from the top.
     if (!first_grid() || !cube_grid_) return;
-    const bool is_cube = in_type == TAB_CUBE;
+    const bool is_cube = in_type == pet_inventory::tab::tab_list::TAB_CUBE;
     first_grid()->set_visible(!is_cube);
     cube_grid_->set_visible(is_cube);
-    make_list_using_info(in_type, false);
+    refresh_list(false);
 }
 
 bool pet_equipment::add_event() {
@@ -69,10 +69,11 @@ void pet_equipment::on_dispose() {
     inven_abstract::on_dispose();
 }
 
-bool pet_equipment::make_list_using_info(int in_type, bool in_need_restore_pos) {
+bool pet_equipment::refresh_list(bool in_keep_offset) {
+    if (!first_grid() || !cube_grid_) return false;
     // The ring tab lists the accessories.
-    return inven_abstract::make_list_using_info(in_type == TAB_CUBE ? in_type : equipment_enum::TYPE_ACCESSORY,
-                                                in_need_restore_pos);
+    return make_list_using_info(lists_cubes() ? pet_inventory::tab::tab_list::TAB_CUBE : equipment_enum::TYPE_ACCESSORY,
+                                in_keep_offset);
 }
 
 bool pet_equipment::set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {

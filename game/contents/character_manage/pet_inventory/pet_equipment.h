@@ -9,20 +9,20 @@ namespace packbound::contents::character_manage {
 /// The bag as a pet sees it: rings on one tab, and on the other the cubes, those made for that pet first.
 class pet_equipment : public inventory::inven::inven_abstract {
 public:
-    static constexpr int TAB_CUBE = pet_inventory::tab::tab_list::TAB_CUBE;
-    static constexpr int TAB_ACC = pet_inventory::tab::tab_list::TAB_ACC;
     /// What the grid lists.
     static constexpr int LIST_TYPE_EQUIPMENT = 0;
     static constexpr int LIST_TYPE_CUBE = 1;
 
-    using inven_abstract::inven_abstract;
+    /// The panel lists for the pet its part shows, whatever the unit type, so it takes none.
+    explicit pet_equipment(engine::texture_atlas* in_atlas) : inven_abstract(in_atlas, -1) {}
 
     /// The cubes' grid, in the rings' place, once the part has had the rings' built; false when it is there already.
     bool init_cube_list();
 
     /// The cubes' grid dims its cells again for the pet; false without the rings' grid.
     bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) override;
-    bool make_list_using_info(int in_type, bool in_need_restore_pos) override;
+    /// Lists the grid on show again: the cubes, or the rings; false before both grids are built.
+    bool refresh_list(bool in_keep_offset) override;
     /// Hands the tutorial the first accessory's picture; false without the rings' grid or when that cell is empty.
     bool tuto_accessory_find() const {
         return current_list_type() == LIST_TYPE_EQUIPMENT && first_grid()->tuto_accessory_find();

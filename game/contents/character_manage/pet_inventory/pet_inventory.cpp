@@ -31,7 +31,7 @@ pet_inventory::pet_inventory(engine::texture_atlas* in_atlas)
 
 void pet_inventory::init() {
     gear_part::init();
-    info_cube_ = add_child(engine::make<info::info_cube>(atlas_, info_box_));
+    info_cube_ = add_child(engine::make<info::info_cube>(atlas_));
     slot_ = add_child(engine::make<slot::slot_list>(atlas_));
     slot_->set_position(slot_strip_.center().x, slot_strip_.y);
     // The row itself announces a touched slot and empties the selected one; the equip events redraw it.
@@ -79,7 +79,7 @@ bool pet_inventory::tuto_pet_inventory_find(int in_state) const {
 
 engine::ref<inventory::inven::inven_abstract> pet_inventory::make_bag() const {
     // The pet's bag has tabs of its own, whatever the unit.
-    return engine::make<pet_equipment>(atlas_, -1);
+    return engine::make<pet_equipment>(atlas_);
 }
 
 void pet_inventory::init_lists(inventory::inven::inven_abstract& in_panel) {
@@ -102,7 +102,7 @@ wearer pet_inventory::target() const {
 void pet_inventory::leave_mode() { hide_info(); }
 
 void pet_inventory::on_fresh_panel() {
-    panel_->reset_tab(is_bag_mode() ? static_cast<int>(pet_equipment::TAB_ACC)
+    panel_->reset_tab(is_bag_mode() ? static_cast<int>(tab::tab_list::TAB_ACC)
                                     : static_cast<int>(equipment_enum::TYPE_SHIELD));
     // The bag was told the target before; clearing it tells nothing.
     select_slot(-1);

@@ -58,6 +58,17 @@ protected:
         select_icon_using_type(in_menu);
         play_click();
     }
+    /// Lets go of the three marks.
+    void on_dispose() override {
+        for (engine::object* const mark :
+             {static_cast<engine::object*>(icon_hero_.get()), static_cast<engine::object*>(icon_skill_.get()),
+              static_cast<engine::object*>(icon_inventory_.get())})
+            if (mark) mark->dispose();
+        icon_hero_.reset();
+        icon_skill_.reset();
+        icon_inventory_.reset();
+        engine::sprite::on_dispose();
+    }
 
     engine::ref<Hero> icon_hero_;
     engine::ref<Skill> icon_skill_;

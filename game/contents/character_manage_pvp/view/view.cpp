@@ -144,6 +144,19 @@ layer_land::layer_land(const engine::texture_atlas* in_atlas) {
     character_ = add_child(engine::make<character>());
 }
 
+void character::on_dispose() {
+    fitting_figure::on_dispose();
+    set_filter(std::nullopt);
+}
+
+void layer_land::on_dispose() {
+    if (img_) img_->set_filter(std::nullopt);
+    img_ = kit::clear(img_);
+    character_ = kit::clear(character_);
+    land_obj_hero_ = kit::clear(land_obj_hero_);
+    sprite::on_dispose();
+}
+
 void layer_land::refresh_character_hero() {
     character_->refresh(obj::unit_enum::UNIT_TYPE_HERO,
                         logic::dress::full_set::full_set_manager::getInstance().current_full_set_index());
@@ -171,6 +184,12 @@ bool character_view::refresh() {
 bool character_view::select_menu(int in_menu) {
     if (is_menu(in_menu)) layer_land_->select_icon_using_type(in_menu);
     return true;
+}
+
+void character_view::on_dispose() {
+    if (layer_land_) layer_land_->remove_event_listener(layer_land::EVENT_SELECT_MENU, this);
+    layer_land_ = kit::clear(layer_land_);
+    sprite::on_dispose();
 }
 
 void character_view::onSelectMenu(int in_menu) { dispatch_event(EVENT_SELECT_MENU, in_menu); }

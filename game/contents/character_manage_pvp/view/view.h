@@ -88,6 +88,8 @@ public:
 protected:
     /// Clicks, then tells the editor the hero was touched, naming no unit.
     void touched() override;
+    /// Lets the hero go, then its grey.
+    void on_dispose() override;
 };
 
 /// The grey ground with the hero and its three places.
@@ -109,6 +111,10 @@ public:
     /// Sends the menu id of a touched place.
     void dispatch_event(int in_menu) { dispatch_event(EVENT_SELECT_MENU, in_menu); }
 
+protected:
+    /// The ground loses its grey, then the ground, the hero and its places go.
+    void on_dispose() override;
+
 private:
     engine::ref<engine::image> img_;
     engine::ref<land_obj::land_obj_hero> land_obj_hero_;
@@ -127,6 +133,10 @@ public:
     bool refresh();
     /// Marks the hero's place, the skill or the equipment; any other id changes nothing. Always true.
     bool select_menu(int in_menu);
+
+protected:
+    /// Stops hearing the ground and lets it go.
+    void on_dispose() override;
 
 private:
     void onSelectMenu(int in_menu);

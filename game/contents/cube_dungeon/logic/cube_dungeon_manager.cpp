@@ -24,11 +24,11 @@ void apply_not_counted(util_fix_grade& io_counters, int in_index, bool in_is_res
 util_fix_grade::util_fix_grade() : infos_{{{0}, {1}, {2}, {3}, {4}, {5}}} {}
 
 cube_dungeon_fix_grade_info* util_fix_grade::get(int in_index) {
-    return in_index >= 0 && in_index < CUBE_DUNGEON_COUNT ? &infos_[in_index] : nullptr;
+    return in_index >= 0 && in_index < DUNGEON_COUNT ? &infos_[in_index] : nullptr;
 }
 
 const cube_dungeon_fix_grade_info* util_fix_grade::get(int in_index) const {
-    return in_index >= 0 && in_index < CUBE_DUNGEON_COUNT ? &infos_[in_index] : nullptr;
+    return in_index >= 0 && in_index < DUNGEON_COUNT ? &infos_[in_index] : nullptr;
 }
 
 void util_fix_grade::load_from_server(const network::reply& in_reply) {
@@ -116,7 +116,7 @@ void cube_dungeon_manager::reset_server_values() {
     free_count_ = 0;
     today_ = cube_dungeon_enum::DB_DAY_MON;
     is_known_ = false;
-    for (int index = 0; index < CUBE_DUNGEON_COUNT; ++index) fix_grade_.get(index)->reset();
+    for (int index = 0; cube_dungeon_fix_grade_info* const info = fix_grade_.get(index); ++index) info->reset();
 }
 
 void cube_dungeon_manager::reset() {

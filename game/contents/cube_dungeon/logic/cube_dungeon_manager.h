@@ -20,9 +20,6 @@ namespace packbound::logic::cube_dungeon {
 
 struct entry_counts;
 
-/// The weekday dungeons, numbered from 0.
-inline constexpr int CUBE_DUNGEON_COUNT = 6;
-
 /// One dungeon's count of entries towards its certain grade-A cube.
 struct cube_dungeon_fix_grade_info {
     /// Fixed when it is made.
@@ -44,7 +41,10 @@ public:
 private:
     void reset();
 
-    std::array<cube_dungeon_fix_grade_info, CUBE_DUNGEON_COUNT> infos_;
+    /// The weekday dungeons, numbered from 0.
+    static constexpr int DUNGEON_COUNT = 6;
+
+    std::array<cube_dungeon_fix_grade_info, DUNGEON_COUNT> infos_;
 };
 
 /// The weekday dungeons' rules: which one the run plays, which is free today, the free entries and the play counts.

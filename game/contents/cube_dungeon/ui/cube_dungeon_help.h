@@ -57,14 +57,15 @@ protected:
     /// Writes the title and the text.
     virtual void set_text() = 0;
 
-    engine::ref<engine::text_field> txt_title_;
-    engine::ref<engine::text_field> txt_desc_;
-
 private:
     engine::texture* slot_;
     int cube_index_;
     engine::ref<engine::image> img_slot_;
     engine::ref<cube_pic> pic_;
+
+protected:
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc_;
 };
 /// The first pet's normal level-51 cube, for all such cubes.
 class cube_desc_grade_normal_51 : public cube_desc_abstract {
@@ -116,12 +117,14 @@ protected:
     virtual bool set_info(int in_cube_index) = 0;
 
     int cube_index_;
-    engine::ref<engine::text_field> txt_name_;
 
 private:
     engine::texture* slot_;
     engine::ref<engine::image> img_slot_;
     engine::ref<cube_pic> pic_;
+
+protected:
+    engine::ref<engine::text_field> txt_name_;
 };
 /// A normal level-51 cube: the ranges of up to six stats, and that they are fixed.
 class cube_item_grade_normal_51 : public cube_item_abstract {

@@ -7,6 +7,9 @@ namespace packbound::logic::pvp_hero {
 
 /// One duel player's record. Whose record it is stays as it was made.
 class ranking_data {
+    std::string uid_;
+    int db_idx_ = -1;
+
 public:
     ranking_data(std::string in_uid, int in_db_idx) : uid_(std::move(in_uid)), db_idx_(in_db_idx) {}
 
@@ -27,9 +30,6 @@ public:
 
 private:
     static constexpr const char* DEFAULT_NAME = "zu";
-
-    std::string uid_;
-    int db_idx_ = -1;
 };
 
 } // namespace packbound::logic::pvp_hero

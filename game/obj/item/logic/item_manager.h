@@ -21,12 +21,12 @@ public:
     static constexpr engine::event<int> EVENT_TOUCH_ITEM{"event_touch_item"};
 
     int get_count(int in_index) const { return counts_.get_count(in_index); }
-    int card_count() const { return get_count(item_enum::TYPE_CARD); }
     const logic::util::counted_holdings& data() const { return counts_; }
-
-    double get_buff_doll_remain_time(int in_doll_type) const;
+    int card_count() const { return get_count(item_enum::TYPE_CARD); }
     double gold_doll_remain_time() const { return doll_seconds_[item_enum::BUFF_DOLL_TYPE_GOLD]; }
     double exp_doll_remain_time() const { return doll_seconds_[item_enum::BUFF_DOLL_TYPE_EXP]; }
+    double get_buff_doll_remain_time(int in_doll_type) const;
+    bool did_use_revival_item() const { return did_use_revival_item_; }
 
     /// A doll is not counted: it adds its duration, once, whatever the count.
     bool take_item(int in_index, int in_count, bool in_send_server);
@@ -39,20 +39,19 @@ public:
     bool sub_gold_doll_sec(double in_seconds) { return sub_doll_sec(item_enum::BUFF_DOLL_TYPE_GOLD, in_seconds); }
     bool sub_exp_doll_sec(double in_seconds) { return sub_doll_sec(item_enum::BUFF_DOLL_TYPE_EXP, in_seconds); }
 
-    bool did_use_revival_item() const { return did_use_revival_item_; }
-    void reset_use_revival_item() { did_use_revival_item_ = false; }
-    /// False when the item is out of stock.
-    bool dispatch_touch_item(int in_index);
-
     // These answer -1 for an item that the table lacks.
     double get_ratio(int in_index, double in_add) const;
     double get_cooltime(int in_index, double in_reduce_ratio) const;
     int calc_cost(int in_cost, int in_lv_inc_cost, int in_hero_lv) const;
 
+    /// False when the item is out of stock.
+    bool dispatch_touch_item(int in_index);
+    void reset_use_revival_item() { did_use_revival_item_ = false; }
+    bool reset();
+
     /// The counts object of the save form; `load_info` is false for null.
     engine::json save_info() const;
     bool load_info(const engine::json& in_data);
-    bool reset();
 
 private:
     void announce_count(int in_index);

@@ -15,25 +15,23 @@ class pet_list : public unit_list<pet::pet> {
 public:
     /// A list that listens follows changes of the saved slots by itself.
     pet_list(engine::container* in_layer, bool in_is_listening);
-    using unit_list::set_touch;
-    using unit_list::show_hp_gauge;
 
     /// Makes the team anew from its slots, and the reserve too unless this is a revival.
     void refresh(bool in_need_refresh_pos, bool in_need_change_pos, bool in_is_revival);
-    /// Null when the team is full or has that pet.
-    pet::pet* make_item(int in_pet_index);
-    /// Disposes the team; with `in_set_null` the list takes no team again.
-    void clear_items(bool in_set_null);
     /// The end of the list with its scene: it stops following the slots and disposes the team and the reserve.
     bool clear();
-    bool update(double in_elapsed_time, bool in_need_update_cooltime);
+    /// Disposes the team; with `in_set_null` the list takes no team again.
+    void clear_items(bool in_set_null);
+
+    /// Null when the team is full or has that pet.
+    pet::pet* make_item(int in_pet_index);
+    pet::pet* get_pet(int in_pet_index) const { return get_item_using_index(in_pet_index); }
+    pet::pet* get_sub_pet(int in_pet_index) const;
+    int get_list_index(int in_pet_index) const;
+    pet::pet* get_pet_using_list_index(int in_position) const { return get_item(in_position); }
 
     const std::vector<engine::ref<pet::pet>>& items() const { return data(); }
     const std::vector<engine::ref<pet::pet>>& sub_items() const { return sub_items_; }
-    pet::pet* get_pet(int in_pet_index) const { return get_item_using_index(in_pet_index); }
-    pet::pet* get_sub_pet(int in_pet_index) const;
-    pet::pet* get_pet_using_list_index(int in_position) const { return get_item(in_position); }
-    int get_list_index(int in_pet_index) const;
     int pet_count() const { return count(); }
     bool is_full_list() const { return count() >= pet_enum::USE_PET_COUNT; }
     bool is_exist_sub() const { return !sub_items_.empty(); }
@@ -42,6 +40,8 @@ public:
     /// Off, the pets sit the fight out: nothing aims at them.
     bool is_battle_enabled() const { return is_battle_enabled_; }
     void is_battle_enabled(bool in_value) { is_battle_enabled_ = in_value; }
+
+    bool update(double in_elapsed_time, bool in_need_update_cooltime);
 
     /// Gives the hero and the pets their homes in rows from `in_top` (0 is the usual line) and, when asked, puts them
     /// below the screen to walk in.
@@ -55,12 +55,12 @@ public:
     /// Makes the missing pets of the team again, unplaced, and answers their indexes.
     std::vector<int> revival_when_game_result();
 
+    bool set_fps(double in_fps) {
+        return for_each([=](pet::pet& in_pet) { in_pet.set_fps(in_fps); });
+    }
     /// The selection marks of every team pet; a dead one shows none.
     bool set_visible_touch_point(bool in_is_visible, bool in_is_change_touchable) {
         return for_each([=](pet::pet& in_pet) { in_pet.set_visible_select(in_is_visible, in_is_change_touchable); });
-    }
-    bool set_fps(double in_fps) {
-        return for_each([=](pet::pet& in_pet) { in_pet.set_fps(in_fps); });
     }
     bool show_front() {
         return for_each([](pet::pet& in_pet) { in_pet.show_front(); });
@@ -68,9 +68,11 @@ public:
     bool show_back() {
         return for_each([](pet::pet& in_pet) { in_pet.show_back(); });
     }
+    using unit_list::show_hp_gauge;
     bool show_bubble_msg(int in_type) {
         return for_each([=](pet::pet& in_pet) { in_pet.show_bubble_msg(in_type); });
     }
+    using unit_list::set_touch;
     bool check_use_skill() {
         return for_each([](pet::pet& in_pet) { in_pet.check_use_skill(); });
     }
@@ -110,11 +112,11 @@ private:
     pet::pet* change_slot(const pet_slot_change& in_change);
     void change_sub_slot(const pet_slot_change& in_change);
 
-    pet_factory factory_;
     std::vector<engine::ref<pet::pet>> sub_items_;
+    pet_factory factory_;
     int last_id_ = 0;
-    int dead_count_ = 0;
     bool is_listening_;
+    int dead_count_ = 0;
     bool is_battle_enabled_ = true;
     bool is_items_dropped_ = false;
 };

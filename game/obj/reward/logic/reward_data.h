@@ -32,12 +32,6 @@ public:
     void value(double in_value) { record_->value = in_value; }
     void additional_data(engine::ref<engine::object> in_record) { record_->additional_data = std::move(in_record); }
 
-    /// A record of its own with the same fields and that attachment: a piece rolled for one drop belongs to that
-    /// drop, not to the table row that the reward was drawn from.
-    reward_data with_additional_data(engine::ref<engine::object> in_record) const {
-        return {record_->type, record_->index, record_->value, record_->ratio, std::move(in_record)};
-    }
-
     engine::json save() const;
     /// False for null. A missing type or index reads as 0, a missing value or ratio as not-a-number.
     bool load(const engine::json& in_data);
@@ -59,6 +53,12 @@ private:
 /// Whether both stand for the same record, not merely for equal rewards.
 inline bool is_same_record(const reward_data& in_first, const reward_data& in_second) {
     return in_first.record_ == in_second.record_;
+}
+
+/// A record of its own with the same fields and that attachment: a piece rolled for one drop belongs to that drop,
+/// not to the table row that the reward was drawn from.
+inline reward_data with_additional_data(const reward_data& in_reward, engine::ref<engine::object> in_record) {
+    return {in_reward.type(), in_reward.index(), in_reward.value(), in_reward.ratio(), std::move(in_record)};
 }
 
 /// The reward's attached record when it is of that class, else null.

@@ -53,24 +53,6 @@ public:
     // The clouds' requests to the running battle: a reward, and one coin.
     static constexpr engine::event<const reward_drop&> EVENT_MAKE_REWARD{"event_make_reward"};
     static constexpr engine::event<position> EVENT_MAKE_REWARD_GOLD{"event_make_reward_gold"};
-    bool dispatch_make_reward(int in_type, int in_index, double in_value, double in_src_x, double in_src_y,
-                              double in_offset, bool in_is_ad_reward) {
-        dispatch_event(EVENT_MAKE_REWARD, reward_drop{reward_data{in_type, in_index, in_value, 1},
-                                                      position{in_src_x, in_src_y}, in_offset, in_is_ad_reward});
-        return true;
-    }
-    bool dispatch_make_reward_gold(double in_src_x, double in_src_y) {
-        dispatch_event(EVENT_MAKE_REWARD_GOLD, position{in_src_x, in_src_y});
-        return true;
-    }
-
-    // How a reward looks and is called, the same on every screen (reward_icons.h, reward_names.h).
-    engine::texture* get_reward_icon_texture(int in_type, int in_index) const;
-    engine::texture* get_reward_icon_texture_ingame(int in_type) const;
-    bool set_reward_pic(user_pic* in_pic, int in_type, int in_index, bool in_is_small_pic = false) const;
-    std::string str_reward(int in_type, int in_index, double in_value) const;
-    std::string str_reward_equipment(int in_equipment_index) const;
-    std::string str_reward_cube_card(int in_kind) const;
 
     /// False, without any message, when nothing was granted. `in_additional` is the piece or cube if already rolled.
     bool take_reward(int in_type, int in_index, double in_value, engine::object* in_additional = nullptr);
@@ -82,6 +64,14 @@ public:
     bool is_enable_take(int in_level, int in_stage, const reward_data& in_reward) const;
     /// Whether one of the ten stages of the same floor range has given it already.
     bool is_exist_reward_in_range(int in_level, int in_stage, const reward_data& in_reward) const;
+
+    // How a reward looks and is called, the same on every screen (reward_icons.h, reward_names.h).
+    engine::texture* get_reward_icon_texture(int in_type, int in_index) const;
+    engine::texture* get_reward_icon_texture_ingame(int in_type) const;
+    bool set_reward_pic(user_pic* in_pic, int in_type, int in_index, bool in_is_small_pic = false) const;
+    std::string str_reward(int in_type, int in_index, double in_value) const;
+    std::string str_reward_equipment(int in_equipment_index) const;
+    std::string str_reward_cube_card(int in_kind) const;
 
     /// Beside a reward that a detail popup explains: for an equipment, a rebirth piece or a cube its rolled record,
     /// for any other reward whether the player is receiving it just now.
@@ -104,6 +94,17 @@ public:
     bool show_detail_popup_cube(int in_cube_index, cube_info* in_info, bool in_need_ani, int in_pick_grade_type) const;
     bool show_detail_popup_cube_card(int in_index, bool in_is_take) const;
     bool show_detail_popup_ingredient(int in_type, bool in_is_show_count) const;
+
+    bool dispatch_make_reward(int in_type, int in_index, double in_value, double in_src_x, double in_src_y,
+                              double in_offset, bool in_is_ad_reward) {
+        dispatch_event(EVENT_MAKE_REWARD, reward_drop{reward_data{in_type, in_index, in_value, 1},
+                                                      position{in_src_x, in_src_y}, in_offset, in_is_ad_reward});
+        return true;
+    }
+    bool dispatch_make_reward_gold(double in_src_x, double in_src_y) {
+        dispatch_event(EVENT_MAKE_REWARD_GOLD, position{in_src_x, in_src_y});
+        return true;
+    }
 };
 
 } // namespace packbound::obj

@@ -31,9 +31,6 @@ public:
     /// That many landing spots, each from 0 to 4.
     static std::vector<int> make_dest_vec(int in_count);
 
-    /// The drops, oldest first.
-    std::vector<reward_abstract*> data() const;
-    stages::stage_ingame_abstract* owner() const { return owner_; }
     /// Clears a drop and takes it off the field; false when it is not there.
     bool remove_item(reward_abstract* in_drop);
     /// Removes every drop at once, without its parting effect; false when there is none.
@@ -51,6 +48,10 @@ public:
     bool show_reward_after_ad(double in_x, double in_y);
     /// False when there is none.
     bool clear_reward_after_ad();
+
+    /// The drops, oldest first.
+    std::vector<reward_abstract*> data() const;
+    stages::stage_ingame_abstract* owner() const { return owner_; }
     /// Null until it is made, and once it is cleared.
     obj::reward_after_ad* reward_after_ad() const;
 

@@ -35,6 +35,9 @@ protected:
     void report_loaded() override;
 
 private:
+    // The bridge's owner list tells of its load; the strip keeps the flag to itself.
+    using picture_stack::is_loaded;
+
     engine::weak<bridge_list> owner_;
     std::string folder_;
     /// A picture whose top edge passes below it comes round to the top; it keeps the screen's height at making.

@@ -86,8 +86,8 @@ public:
     game_ui::word::title* title() const { return title_; }
 
 private:
-    engine::ref<buff_doll_list> buff_doll_list_;
     engine::ref<game_ui::word::title> title_;
+    engine::ref<buff_doll_list> buff_doll_list_;
 };
 
 /// The magic circle on the vault's floor, with the skills' ground effects above it, made once it has joined the field.

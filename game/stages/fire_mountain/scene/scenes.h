@@ -5,6 +5,7 @@
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/fire_mountain/bg/bg.h"
 #include "game/stages/fire_mountain/deco/magic_print.h"
+#include "game/ui/util/vexel/util.h"
 
 // The fire mountain's layers: twins of the boss dungeon's, class for class, making the mountain's own pieces.
 namespace packbound::stages::fire_mountain {
@@ -40,6 +41,11 @@ protected:
         act()->hide();
         act_small_->hide();
         title()->hide();
+    }
+    // The small word goes with the rest.
+    void on_dispose() override {
+        act_small_ = ui_util::clear_sprite(act_small_.get());
+        boss_dungeon::scene::act_ui_scene::on_dispose();
     }
 
 private:

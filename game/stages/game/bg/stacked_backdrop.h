@@ -54,6 +54,12 @@ protected:
         set_touchable(false);
         kit::on_first_joining(this, {this, &backdrop_holder::build});
     }
+    /// Stops hearing the backdrop and lets it go.
+    void on_dispose() override {
+        if (bg_) bg_->remove_event_listener(Backdrop::EVENT_LOADED, this);
+        bg_ = kit::clear(bg_);
+        scenery_layer::on_dispose();
+    }
 
 private:
     void build() {
@@ -81,6 +87,12 @@ public:
 
 protected:
     void init() override { kit::on_first_joining(this, {this, &backdrop_layer::build}); }
+    /// Stops hearing the holder and lets it go.
+    void on_dispose() override {
+        if (bg_) bg_->remove_event_listener(Holder::EVENT_COMPLETE_LOAD, this);
+        bg_ = kit::clear(bg_);
+        engine::sprite::on_dispose();
+    }
 
     engine::ref<Holder> bg_;
 

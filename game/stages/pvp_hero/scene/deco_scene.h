@@ -27,6 +27,10 @@ protected:
         kit::on_first_joining(
             this, {this, [this] { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>()); }});
     }
+    void on_dispose() override {
+        skill_bg_effect_ = kit::clear(skill_bg_effect_);
+        engine::sprite::on_dispose();
+    }
 
 private:
     engine::ref<stages::skill_bg_effect> skill_bg_effect_;

@@ -145,6 +145,11 @@ void ready_time::init() {
 
 void ready_time::time(int in_seconds) { txt_->set_text(std::to_string(in_seconds)); }
 
+void ready_time::on_dispose() {
+    txt_ = ui_util::clear_text(txt_);
+    ui_sprite::on_dispose();
+}
+
 namespace {
 
 /// The opponent on the field, if it stands there.
@@ -207,6 +212,13 @@ void ui_scene::init() {
 }
 
 void ui_scene::on_dispose() {
+    hud_ = kit::clear(hud_);
+    skill_ = kit::clear(skill_);
+    monster_skill_ = kit::clear(monster_skill_);
+    ready_time_ = kit::clear(ready_time_);
+    title_ = kit::clear(title_);
+    result_win_ = kit::clear(result_win_);
+    result_fail_ = kit::clear(result_fail_);
     atlas_ = nullptr;
     sprite::on_dispose();
 }

@@ -84,6 +84,7 @@ public:
 
 protected:
     void init() override;
+    void on_dispose() override;
 
 private:
     static constexpr double SIZE = 250;

@@ -49,6 +49,11 @@ public:
 class boss_dungeon_reward_part_abstract : public paged_part {
 public:
     boss_dungeon_reward_part_abstract(engine::texture_atlas* in_atlas, std::vector<help_page::build> in_pages);
+
+protected:
+    /// Once each, and only for a panel with a list: false without one.
+    bool add_event() override { return list_obj_ && paged_part::add_event(); }
+    bool remove_event() override { return list_obj_ && paged_part::remove_event(); }
 };
 
 namespace desc {

@@ -65,10 +65,11 @@ void entry_confirm::init_contents() {
     wait_ = engine::make<counts_wait>();
     init_panel({});
     deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER);
-    kit::add_text(group_, DESC_BOX, lang_text(lang_enum::CUBE_DUNGEON_ENTER), theme::BODY_LIGHT.sized(DESC_SIZE));
+    txt_desc_ =
+        kit::add_text(group_, DESC_BOX, lang_text(lang_enum::CUBE_DUNGEON_ENTER), theme::BODY_LIGHT.sized(DESC_SIZE));
     price_ = add_price_line(group_, PRICE_BOX, theme::BODY_LIGHT.sized(PRICE_SIZE), PRICE_ICON);
-    reward_detail_face::add_button(group_, atlas_, BUTTON_PLACE, lang_text(lang_enum::TXT_CONFIRM),
-                                   {this, &entry_confirm::enter});
+    btn_enter_ = reward_detail_face::add_button(group_, atlas_, BUTTON_PLACE, lang_text(lang_enum::TXT_CONFIRM),
+                                                {this, &entry_confirm::enter});
     complete_init();
 }
 
@@ -101,7 +102,15 @@ void entry_confirm::refresh_price() {
     if (face) price_->set(face->icon ? common_texture(face->icon) : nullptr, face->text, face->color);
 }
 
+// Unhears the server, lets go of the sigil, the buttons, the texts and the cost, and forgets the row.
 void entry_confirm::on_dispose() {
+    if (std::exchange(is_listening_, false))
+        game_manager::getInstance().remove_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this);
+    deco_.reset();
+    btn_close_.reset();
+    btn_enter_.reset();
+    txt_desc_.reset();
+    price_.reset();
     data_ = nullptr;
     wait_.dispose_and_reset();
     popup_base::on_dispose();

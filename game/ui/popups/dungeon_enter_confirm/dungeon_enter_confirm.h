@@ -8,6 +8,7 @@
 
 namespace packbound {
 class counts_wait;
+class text_button;
 class decoration;
 class price_line;
 } // namespace packbound
@@ -33,6 +34,7 @@ protected:
     void refresh() override;
     void onHide() override;
     void on_dispose() override;
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
     /// The row to enter, as the argument names it.
     virtual int row_index() const = 0;
 
@@ -44,9 +46,13 @@ private:
     void pay_and_enter();
 
     const entry_confirm_rules& rules_;
-    const logic::dungeon::data::dungeon_entry_data* data_ = nullptr;
     engine::ref<decoration> deco_;
+    engine::ref<engine::button> btn_close_;
+    engine::ref<text_button> btn_enter_;
+    engine::ref<engine::text_field> txt_desc_;
+    /// The cost's picture and text.
     engine::ref<price_line> price_;
+    const logic::dungeon::data::dungeon_entry_data* data_ = nullptr;
     engine::ref<counts_wait> wait_;
     bool is_listening_ = false;
 };

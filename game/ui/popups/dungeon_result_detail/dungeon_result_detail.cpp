@@ -241,7 +241,7 @@ bool list::list::make(const engine::texture_atlas* /*in_atlas*/, const std::any&
     return true;
 }
 
-reward_detail::reward_detail() : dungeon_result_detail_reward_abstract(dungeon_result_detail::TYPE_DETAIL) {}
+reward_detail::reward_detail() : dungeon_result_detail_reward_abstract(tab::tab_list::TYPE_DETAIL) {}
 
 bool reward_detail::make_list(const std::vector<obj::reward_data>& in_data) {
     return list_ && static_cast<list::list*>(list_)->make(nullptr, in_data);
@@ -267,7 +267,7 @@ list::list::list(const engine::texture_atlas* in_atlas)
                  .pool_lines = POOL_LINES},
                 [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
 
-reward_thumbnail::reward_thumbnail() : dungeon_result_detail_reward_abstract(dungeon_result_detail::TYPE_THUMBNAIL) {}
+reward_thumbnail::reward_thumbnail() : dungeon_result_detail_reward_abstract(tab::tab_list::TYPE_THUMBNAIL) {}
 
 void reward_thumbnail::init_list(const engine::texture_atlas* in_atlas) {
     list_ = add_child(engine::make<list::list>(in_atlas).get());
@@ -278,8 +278,8 @@ void reward_thumbnail::init_list(const engine::texture_atlas* in_atlas) {
 
 void tab::tab_list::init(const engine::texture_atlas* in_atlas) {
     if (!in_atlas) return;
-    for (const auto& [type, face] : {std::pair{dungeon_result_detail::TYPE_DETAIL, "btn_detail"},
-                                     std::pair{dungeon_result_detail::TYPE_THUMBNAIL, "btn_thumbnail"}}) {
+    for (const auto& [type, face] : {std::pair{tab::tab_list::TYPE_DETAIL, "btn_detail"},
+                                     std::pair{tab::tab_list::TYPE_THUMBNAIL, "btn_thumbnail"}}) {
         engine::texture* const normal = in_atlas->get_texture(face);
         // A tab needs its picture.
         if (!normal) continue;

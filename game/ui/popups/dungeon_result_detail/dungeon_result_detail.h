@@ -97,6 +97,9 @@ public:
 /// The account's two tabs, the details and the thumbnails, side by side from the left.
 class tab_list : public tab_list_abstract {
 public:
+    static constexpr int TYPE_DETAIL = 0;
+    static constexpr int TYPE_THUMBNAIL = 1;
+
     /// Its tabs' pictures come from the account's atlas.
     explicit tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
     void show() { set_visible(true); }
@@ -135,10 +138,10 @@ protected:
     list_view<obj::reward_data>* list_ = nullptr;
 
 private:
-    int type_;
     /// Its list takes drags.
     bool did_add_event_ = false;
     bool did_reset_ = false;
+    int type_;
 };
 
 namespace reward_detail {
@@ -215,9 +218,6 @@ public:
 /// rows with their names or as a grid. It changes nothing.
 class dungeon_result_detail : public popup_with<dungeon_result_detail_arg, panel_popup> {
 public:
-    static constexpr int TYPE_DETAIL = 0;
-    static constexpr int TYPE_THUMBNAIL = 1;
-
     /// Over the result, which stays in full view; the backdrop only catches the touches.
     dungeon_result_detail();
 
@@ -237,6 +237,9 @@ protected:
     void on_dispose() override;
 
 private:
+    static constexpr int TYPE_DETAIL = tab::tab_list::TYPE_DETAIL;
+    static constexpr int TYPE_THUMBNAIL = tab::tab_list::TYPE_THUMBNAIL;
+
     void select(int in_type);
 
     engine::ref<engine::image> img_title_;

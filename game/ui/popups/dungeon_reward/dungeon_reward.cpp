@@ -102,8 +102,9 @@ list::list(const engine::texture_atlas* in_atlas)
                  .pool_lines = POOL_ROWS},
                 [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
 
-bool list::make(int in_type, const logic::dungeon::data::dungeon_data& in_dungeon) {
-    make_list(rewards_of(in_dungeon, in_type));
+bool list::make(const engine::texture_atlas* in_atlas, int in_type,
+                const logic::dungeon::data::dungeon_data& in_dungeon) {
+    make_list(rewards_of(in_dungeon, in_type), false, in_atlas);
     return !records().empty();
 }
 
@@ -113,8 +114,8 @@ namespace monster {
 
 list::list(const engine::rect& in_area) : monster_list_of(in_area, MONSTER_NAME_SIZE) {}
 
-bool list::make(const logic::dungeon::data::dungeon_data& in_dungeon) {
-    make_list(monsters_of(in_dungeon));
+bool list::make(const engine::texture_atlas* in_atlas, const logic::dungeon::data::dungeon_data& in_dungeon) {
+    make_list(monsters_of(in_dungeon), false, in_atlas);
     return !records().empty();
 }
 
@@ -177,11 +178,11 @@ void dungeon_reward::select(int in_type) {
     // Only the list shown scrolls.
     if (in_type == TYPE_MONSTER) {
         rewards_->hide();
-        monsters_->make(*dungeon);
+        monsters_->make(atlas_.get(), *dungeon);
         monsters_->show();
     } else {
         monsters_->hide();
-        rewards_->make(in_type, *dungeon);
+        rewards_->make(atlas_.get(), in_type, *dungeon);
         rewards_->show();
     }
 }

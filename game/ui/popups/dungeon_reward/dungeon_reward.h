@@ -67,8 +67,9 @@ private:
 class list : public list_view<const logic::dungeon::reward::dungeon_reward_data*> {
 public:
     explicit list(const engine::texture_atlas* in_atlas);
-    /// The equipment for the equipment tab, every other reward for the item tab; false when that leaves none.
-    bool make(int in_type, const logic::dungeon::data::dungeon_data& in_dungeon);
+    /// The equipment for the equipment tab, every other reward for the item tab, rows made with the atlas; false
+    /// when that leaves none.
+    bool make(const engine::texture_atlas* in_atlas, int in_type, const logic::dungeon::data::dungeon_data& in_dungeon);
 };
 
 } // namespace list
@@ -85,8 +86,8 @@ public:
 class list : public monster_list_of<item> {
 public:
     explicit list(const engine::rect& in_area);
-    /// Lists the monsters of that dungeon; false when it names none.
-    bool make(const logic::dungeon::data::dungeon_data& in_dungeon);
+    /// Lists the monsters of that dungeon, rows made with the atlas; false when it names none.
+    bool make(const engine::texture_atlas* in_atlas, const logic::dungeon::data::dungeon_data& in_dungeon);
 };
 
 } // namespace monster

@@ -40,8 +40,6 @@ std::function<void(help_page*, engine::rect)> monster_list_page(std::vector<obj:
 class monster_item : public list_row<obj::unit_index_lv_data> {
 public:
     monster_item(double in_width, double in_name_size) : width_(in_width), name_size_(in_name_size) {}
-    /// The monster and its level; only while the row shows one.
-    const obj::unit_index_lv_data& data() const { return info(); }
 
 protected:
     /// The colour of the name; the help's body colour unless a help gives its own.
@@ -169,8 +167,6 @@ public:
     /// Both answer true.
     bool select() override;
     bool unselect() override;
-    /// Nothing to put back.
-    bool reset() { return true; }
     int type() const override { return type_; }
 
 protected:

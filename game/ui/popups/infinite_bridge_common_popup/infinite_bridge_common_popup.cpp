@@ -46,8 +46,10 @@ void infinite_bridge_common_popup::on_action() {
     if (did_click_) hide();
 }
 
+// Closed for good: the message and the action go with it, and the next question builds a new box.
 void infinite_bridge_common_popup::onHide() {
     popup_with::onHide();
+    arg_ = {};
     popup_manager::getInstance().remove_item(id());
 }
 

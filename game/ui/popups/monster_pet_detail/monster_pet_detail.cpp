@@ -99,11 +99,9 @@ bool monster_pet_detail::monster_pet_stat::set_info(int in_pet_index, int in_lev
 monster_pet_detail::monster_pet_inventory::monster_pet_inventory(engine::texture_atlas* in_atlas,
                                                                  const engine::rect& in_room)
     : manage_part_abstract(PART_TYPE, in_atlas) {
-    constexpr double INFO_HEIGHT = 236;
-    const engine::rect info_box{in_room.x, in_room.y, in_room.width, INFO_HEIGHT};
-    info_ = add_child(engine::make<manage::inventory::info::info_equipment>(in_atlas, info_box));
+    info_ = add_child(engine::make<manage::inventory::info::info_equipment>(in_atlas));
     info_->hide();
-    cube_info_ = add_child(engine::make<manage::pet_inventory::info::info_cube>(in_atlas, info_box));
+    cube_info_ = add_child(engine::make<manage::pet_inventory::info::info_cube>(in_atlas));
     cube_info_->hide();
     // The row in the middle of the room.
     slot_ = add_child(engine::make<manage::pet_inventory::slot::slot_list>(in_atlas));

@@ -34,7 +34,7 @@ TEST_F(act_bridge, without_its_pictures_it_still_loads_and_ends_each_walk_after_
     bg::bg* const bare = add_bridge("full_img/no_such_bridge/");
     run(1);
     // A picture that does not come is left out, and reported.
-    EXPECT_TRUE(bare->is_loaded());
+    EXPECT_TRUE(static_cast<const picture_stack*>(bare)->is_loaded());
     EXPECT_FALSE(engine::problems().empty());
     EXPECT_FALSE(bare->reset_pos(0));
     bare->move(enums::HEIGHT() - 1);

@@ -271,7 +271,7 @@ TEST_F(hud_test, the_field_hud_builds_its_widgets_in_draw_order_once_it_joins_th
     EXPECT_EQ(hud->num_children(), static_cast<int>(order.size())) << "built once";
 }
 
-TEST_F(hud_test, the_duel_hud_does_nothing_until_it_joins_the_screen_then_builds_in_draw_order) {
+TEST_F(hud_test, the_duel_hud_does_nothing_until_it_joins_the_screen_then_builds_in_draw_order_and_frees_it_all) {
     const engine::ref<pvp_hero::scene::ui_scene> hud = engine::make<pvp_hero::scene::ui_scene>(nullptr);
     EXPECT_FALSE(hud->reset());
     EXPECT_FALSE(hud->update(1, true));
@@ -289,6 +289,15 @@ TEST_F(hud_test, the_duel_hud_does_nothing_until_it_joins_the_screen_then_builds
         EXPECT_EQ(hud->child_at(static_cast<int>(place)), order[place]) << place;
     }
     EXPECT_TRUE(hud->reset());
+
+    const engine::ref<pvp_hero::ready_time> countdown{hud->ready_time()};
+    hud->dispose();
+    EXPECT_TRUE(countdown->disposed());
+    const std::vector<engine::display_object*> after{hud->hud(),        hud->skill(), hud->monster_skill(),
+                                                     hud->ready_time(), hud->title(), hud->result_win(),
+                                                     hud->result_fail()};
+    for (std::size_t place = 0; place < after.size(); ++place) EXPECT_EQ(after[place], nullptr) << place;
+    EXPECT_FALSE(hud->reset());
 }
 
 TEST_F(hud_test, the_marker_keeps_the_pace_with_which_it_set_out) {
@@ -388,6 +397,15 @@ TEST_F(hud_test, a_disposed_ten_act_hud_takes_down_and_forgets_every_piece) {
     for (std::size_t at = 0; at < pieces.size(); ++at) EXPECT_EQ(pieces[at], nullptr) << at;
     EXPECT_FALSE(boss->reset());
     EXPECT_FALSE(boss->update(1, true));
+    // The fire mountain's small act word goes with the rest.
+    auto* const mountain = add<fire_mountain::scene::ui_scene>();
+    mountain->init(nullptr);
+    const engine::ref<boss_dungeon::game_ui::word::act> small{mountain->act_small()};
+    ASSERT_TRUE(small);
+    mountain->dispose();
+    EXPECT_TRUE(small->disposed());
+    EXPECT_EQ(mountain->act_small(), nullptr);
+    EXPECT_EQ(mountain->act(), nullptr);
 }
 
 TEST_F(hud_test, the_dungeon_hud_lays_its_words_where_they_are_built) {

@@ -48,6 +48,16 @@ void info_equipment::add_own_buttons() {
         add_child(engine::make<warehouse_btn>(atlas_, engine::callback<>{this, &info_equipment::on_warehouse}));
 }
 
+bool info_equipment::tuto_equip_btn_find() const {
+    const engine::display_object* const button = btn_equip();
+    if (!button) return false;
+    position root;
+    ui_util::get_root_pos(button, root);
+    tutorial::tutorial_manager::getInstance().next_step(
+        0, engine::rect{root.x(), root.y(), button->width(), button->height()});
+    return true;
+}
+
 bool info_equipment::set_info(int in_unit_type, int in_unit_index, int in_inventory_index, unsigned in_equipment_type,
                               unsigned in_equip_state) {
     equipment_info* const piece =

@@ -24,6 +24,8 @@ public:
         info_item::reset();
         wearer_ = {.unit_type = 0, .unit_index = -1};
     }
+    /// Hands the running tutorial the equip button's box; false while it does not show.
+    bool tuto_equip_btn_find() const;
 
 private:
     /// The part that owns the panel reads the very record shown, since a newer piece may take over its number.

@@ -1,4 +1,6 @@
 #include "game/contents/character_manage/inventory/info/info_item.h"
+
+#include "game/contents/character_manage/inventory/inven/inven_abstract.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/equipment/equipment_enum.h"
@@ -100,6 +102,8 @@ void item_panel::add_equip_button(const engine::rect& in_box, const kit::text_bt
                            kit::with_click(this, {this, [this] { toggle_equip(); }}), "", in_box.x, in_box.y, in_label);
 }
 
+info_item::info_item(engine::texture_atlas* in_atlas) : item_panel(in_atlas, inven::equipment_sheet(in_atlas).info) {}
+
 void info_item::init() {
     head_room room = build_head();
     const kit::text_btn_label caption{.color = theme::INK};
@@ -134,16 +138,6 @@ void item_panel::reset() {
 bool item_panel::toggle_equip() {
     if (!item_) return false;
     set_equip(is_equipped_ ? -1 : item_->inventory_index());
-    return true;
-}
-
-bool info_item::tuto_equip_btn_find() const {
-    const engine::display_object* const button = btn_equip();
-    if (!button) return false;
-    position root;
-    ui_util::get_root_pos(button, root);
-    tutorial::tutorial_manager::getInstance().next_step(
-        0, engine::rect{root.x(), root.y(), button->width(), button->height()});
     return true;
 }
 

@@ -139,10 +139,8 @@ private:
 /// lock.
 class info_item : public item_panel {
 public:
-    using item_panel::item_panel;
-
-    /// Hands the running tutorial the equip button's box; false while it does not show.
-    bool tuto_equip_btn_find() const;
+    /// The panel takes the place that the equipment sheet keeps for it.
+    explicit info_item(engine::texture_atlas* in_atlas);
 
 protected:
     /// One of equipment_enum::EQUIP_STATE_*.

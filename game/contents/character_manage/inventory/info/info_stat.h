@@ -6,6 +6,10 @@
 #include "game/contents/character_manage/inventory/item_icon.h"
 #include "game/ui/widgets/stat_lines.h"
 
+namespace packbound::contents::character_detail::inventory::info {
+class piece_lines;
+}
+
 namespace packbound::contents::character_manage::inventory::info {
 
 /// What a piece is judged against.
@@ -33,14 +37,16 @@ public:
         txt_diff_->set_text("");
     }
     void color(theme::color in_color) { txt_stat_->set_color(in_color); }
-    /// Screens that show fewer lines set them larger.
-    void set_font_size(double in_size);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
 protected:
-    /// The panel that holds the line sizes it and reads its text.
+    /// The panel that holds the line sizes it and reads its text; so does the view that only looks at a piece.
     friend class stat_panel;
+    friend class packbound::contents::character_detail::inventory::info::piece_lines;
+
+    /// Screens that show fewer lines set them larger.
+    void set_font_size(double in_size);
 
     virtual double diff_x(int in_length) const = 0;
     engine::text_field* txt_stat() const { return txt_stat_; }

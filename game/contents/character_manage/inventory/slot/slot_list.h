@@ -27,14 +27,13 @@ public:
     }
 
 protected:
+    /// The picture of what is worn, centred on the ground, over the outline.
+    void init_pic() override;
     /// Only a touch that ends on the ground counts, not one on the selection mark round it.
     engine::display_object* touch_target() override { return ground(); }
     stat_obj_info* item() const { return item_; }
 
 private:
-    /// The picture of what is worn, centred on the ground, over the outline.
-    void init_pic();
-
     engine::ref<engine::image> outline_;
     engine::ref<item_icon> icon_;
     engine::ref<stat_obj_info> item_;

@@ -19,7 +19,15 @@ public:
     /// A slot that knows its row from the start; the row still takes it in through `add_slot`.
     slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground, slot_row* in_owner = nullptr);
 
-    virtual int type() const { return type_; }
+protected:
+    /// The selection mark goes on last, over what the subclass made on the ground.
+    void init() override;
+    /// What the slot shows on its ground; nothing in a plain slot.
+    virtual void init_pic() {}
+
+public:
+    /// A touch that ends on the touch target goes to the row, when the slot accepts it.
+    virtual void onTouch(const engine::touch_event& in_touch);
     /// Show or hide the selection mark; true.
     virtual bool select() {
         deco_select_->set_selected(true);
@@ -33,18 +41,15 @@ public:
     virtual bool reset() { return unselect(); }
     /// What it shows; false in a slot that shows no item.
     virtual bool set_info(logic::stat_obj::stat_obj_info* /*in_item*/) { return false; }
+    virtual int type() const { return type_; }
     /// The piece it shows, -1 while empty or where it shows no piece.
     virtual int inventory_index() const { return -1; }
     /// Whether a touch counts. A slot that refuses it may tell the player why.
     virtual bool is_enable_touch() const { return true; }
-    /// A touch that ends on the touch target goes to the row, when the slot accepts it.
-    virtual void onTouch(const engine::touch_event& in_touch);
 
 protected:
     /// What a touch must end on: the whole slot, unless the slot says otherwise. The row listens on it.
     virtual engine::display_object* touch_target() { return this; }
-    /// The selection mark goes on last, over what the subclass made on the ground.
-    void init() override;
     engine::sprite* contents() const { return contents_; }
     const engine::rect& face() const { return face_; }
     /// The ground picture, which takes the touches.

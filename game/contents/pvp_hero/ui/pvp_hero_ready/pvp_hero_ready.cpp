@@ -100,11 +100,11 @@ void pvp_hero_ready::init_contents() {
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
     set_group_rect();
-    auto* const help = group_->add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), HELP_SIZE,
-                                                                     duel_text::RED, HELP_WIDTH, HELP_LINE_HEIGHT,
-                                                                     HELP_INTERVAL, text_align_enum::LEFT));
-    help->set_position(HELP_PLACE.x, HELP_PLACE.y);
-    help->add(TXT_HELP);
+    txt_help_ = group_->add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), HELP_SIZE,
+                                                              duel_text::RED, HELP_WIDTH, HELP_LINE_HEIGHT,
+                                                              HELP_INTERVAL, text_align_enum::LEFT));
+    txt_help_->set_position(HELP_PLACE.x, HELP_PLACE.y);
+    txt_help_->add(TXT_HELP);
     init_tab_bar(bar, BAR_PLACE, false);
     add_close_button("btn/btn_close3", CLOSE_PLACE);
     complete_init();
@@ -147,6 +147,7 @@ void pvp_hero_ready::on_dispose() {
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this);
     hear_tabs(false);
     leave_duel_mode();
+    txt_help_ = kit::clear(txt_help_);
     tabbed_popup::on_dispose();
 }
 

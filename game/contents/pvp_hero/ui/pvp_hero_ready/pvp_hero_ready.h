@@ -3,6 +3,10 @@
 #include "game/ui/common/tabbed_popup.h"
 #include "game/ui/popup/args/pvp_hero_arg.h"
 
+namespace packbound {
+class txt_multiline;
+}
+
 namespace packbound::contents::pvp_hero::ui::pvp_hero_ready {
 
 /// The duel's entrance: the ready tab, with the record, the rules, the way to the loadout and the start, and the
@@ -30,6 +34,8 @@ private:
     void onEnterCheck();
     void leave_duel_mode();
 
+    /// The line at the panel's foot.
+    engine::ref<txt_multiline> txt_help_;
     bool is_duel_mode_ = false;
     bool is_listening_ = false;
 };

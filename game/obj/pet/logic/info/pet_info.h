@@ -20,16 +20,18 @@ class pet_info : public engine::object {
 public:
     explicit pet_info(const pet_data& in_data);
 
-    int index() const { return index_; }
+    engine::json save() const;
+    /// The bag must be loaded first. False for null.
+    bool load(const engine::json& in_data);
 
-    int level() const;
     double exp() const { return exp_; }
-    double prev_exp() const { return prev_exp_; }
     /// Stops at the start of the last level. The caller saves.
     void exp(double in_exp) {
         prev_exp_ = exp_;
         exp_ = std::min<double>(in_exp, unit_enum::MAX_EXP);
     }
+    double prev_exp() const { return prev_exp_; }
+    int level() const;
 
     /// Valid after refresh_stat.
     const unit_stat& stat() const { return stat_; }
@@ -37,37 +39,36 @@ public:
     bool refresh_stat(const unit_ability_data* in_ability_data = nullptr);
     /// The stats of the pet's level, before anything worn.
     std::optional<unit_stat> base_stat(bool in_include_rebirth = true) const;
+    bool rebirth_buff(unit_stat& in_stat) const;
     /// The abilities of the accessories and the cube.
     unit_ability_data ability_data() const;
 
-    const unit_equipment_info& equipment_info() const { return equipment_; }
-    int get_inventory_index(unsigned in_slot) const { return equipment_.get_inventory_index(in_slot); }
-    /// The equipment table index of the piece in a slot, or -1.
-    int get_equipment_index(unsigned in_slot) const;
-    bool is_equipped_equipment(int in_inventory_index) const;
     /// Answers one of equipment_enum::EQUIP_RESULT_*.
     unsigned equip_equipment(unsigned in_slot, int in_inventory_index);
     bool unequip_equipment(unsigned in_slot);
-
-    int cube_index() const { return cube_index_; }
     /// Answers one of equipment_enum::EQUIP_RESULT_*.
     unsigned cube_equip(int in_inventory_index);
     bool cube_unequip();
 
+    int get_inventory_index(unsigned in_slot) const { return equipment_.get_inventory_index(in_slot); }
+    /// The equipment table index of the piece in a slot, or -1.
+    int get_equipment_index(unsigned in_slot) const;
+    bool is_equipped_equipment(int in_inventory_index) const;
+
     /// Takes off whatever the equip rules no longer allow.
     bool check_equip_exception();
 
-    int rebirth_point() const { return rebirth_.point; }
-    const std::vector<stat_data>& rebirth_stat_vec() const { return rebirth_.stat_vec(); }
-    bool rebirth_buff(unit_stat& in_stat) const;
     bool rebirth_stat_add(const logic::rebirth_piece_use::rebirth_piece_use_info* in_piece, bool in_need_refresh);
     bool rebirth_stat_reset(bool in_need_refresh);
+    int rebirth_point() const { return rebirth_.point; }
+    const std::vector<stat_data>& rebirth_stat_vec() const { return rebirth_.stat_vec(); }
+
+    const unit_equipment_info& equipment_info() const { return equipment_; }
+    int cube_index() const { return cube_index_; }
+    int index() const { return index_; }
+
     /// Back to a pet just taken: no experience, nothing worn.
     void reset();
-
-    engine::json save() const;
-    /// The bag must be loaded first. False for null.
-    bool load(const engine::json& in_data);
 
 private:
     /// The pet's row of the table.

@@ -75,10 +75,11 @@ class pet_pring : public pet::pet {
 public:
     explicit pet_pring(int in_id) : pet(in_id, pet_enum::INDEX_PRING) {}
 
-    double skill_ratio() const override;
-
 protected:
     bool use_skill() override;
+
+public:
+    double skill_ratio() const override;
 
 private:
     // The battle asks it too when the player aims the cast.

@@ -169,10 +169,8 @@ void state_rebirth_battle::execute(stage_ingame_abstract* in_stage, double in_el
     in_stage->update_game(in_elapsed_time, true, {.pets = false, .clouds = false});
     if (in_stage->controller()->is_failed()) {
         end_duel(in_stage);
-        {
-            in_stage->state_machine()->change_state<state_rebirth_fail>();
-            return;
-        }
+        in_stage->state_machine()->change_state<state_rebirth_fail>();
+        return;
     }
     if (in_stage->monster_list()->is_exist()) return;
     end_duel(in_stage);

@@ -19,15 +19,17 @@ public:
 
     explicit item(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
+    /// Draws the row's monster, unless a fling is running or the monster is unknown.
+    void refresh() override;
     /// The chain joins every monster to the next one.
     void refresh_chain();
+    /// Takes the monster away when the row leaves the view.
+    void reset() override;
     /// Lets go of its pictures, texts and monster.
     bool clear();
 
 private:
     void init() override;
-    void reset() override;
-    void refresh() override;
     void add_model();
     void on_dispose() override;
 

@@ -22,6 +22,9 @@ using namespace logic::cube_dungeon;
 using logic::cube_dungeon::cube_dungeon_enum;
 using cube_dungeon_rules = gear_test;
 
+// The six weekday dungeons, numbered from 0.
+constexpr int CUBE_DUNGEONS = 6;
+
 auto& rules() { return cube_dungeon_manager::getInstance(); }
 
 const logic::dungeon_special::data::dungeon_special_data& row_of(int in_dungeon) {
@@ -38,7 +41,7 @@ bool enters(const logic::dungeon_special::data::dungeon_special_data& in_row) {
 
 std::vector<int> counts() {
     std::vector<int> all;
-    for (int index = 0; index < CUBE_DUNGEON_COUNT; ++index) all.push_back(rules().play_count_get(index));
+    for (int index = 0; index < CUBE_DUNGEONS; ++index) all.push_back(rules().play_count_get(index));
     return all;
 }
 
@@ -58,7 +61,7 @@ TEST_F(cube_dungeon_rules, each_dungeon_is_free_on_its_weekday_and_all_on_sunday
         {8, {false, false, false, false, false, false}}};
     for (const auto& [day, free] : days) {
         rules().today_set_from_server(day);
-        for (int index = 0; index < CUBE_DUNGEON_COUNT; ++index)
+        for (int index = 0; index < CUBE_DUNGEONS; ++index)
             EXPECT_EQ(rules().is_free_enable_day(index), free[index]) << "day " << day << ", dungeon " << index;
         EXPECT_FALSE(rules().is_free_enable_day(-1));
     }
@@ -106,7 +109,7 @@ TEST_F(cube_dungeon_rules, going_offline_forgets_the_server_s_values_but_not_the
     EXPECT_EQ(rules().dungeon_index, cube_dungeon_enum::INDEX_DUNGEON_FRI);
     EXPECT_EQ(rules().free_count(), 0);
     EXPECT_EQ(rules().today(), cube_dungeon_enum::DB_DAY_MON);
-    EXPECT_EQ(counts(), std::vector<int>(CUBE_DUNGEON_COUNT, 0));
+    EXPECT_EQ(counts(), std::vector<int>(CUBE_DUNGEONS, 0));
 
     game_manager::getInstance().reset_saved_data(false, false);
     EXPECT_EQ(rules().dungeon_index, -1);
