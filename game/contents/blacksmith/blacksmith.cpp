@@ -102,17 +102,15 @@ void blacksmith::init_contents() {
         group_height_ = picture_->height();
     }
     picture_.reset();
-    scene_ = kit::init_sprite(group_);
     init_scene();
     // Over the scene: the title, the counters and the point panel, then the close button, the two helps and the
     // doors.
-    controls_ = kit::init_sprite(group_);
-    txt_title_ = ui_util::init_text(controls_, TITLE_CENTER().x - TITLE_WIDTH / 2, TITLE_CENTER().y - TITLE_HEIGHT / 2,
+    txt_title_ = ui_util::init_text(group_, TITLE_CENTER().x - TITLE_WIDTH / 2, TITLE_CENTER().y - TITLE_HEIGHT / 2,
                                     TITLE_WIDTH, TITLE_HEIGHT, TITLE_SIZE, theme::LIGHT,
                                     font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);
     txt_title_->set_text(lang_text(lang_enum::TXT_BLACKSMITH_TITLE));
     init_counters();
-    btn_close_ = ui_util::init_btn(controls_, common_atlas(), "btn/btn_close2", "",
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close2", "",
                                    {this,
                                     [this] {
                                         if (!claim_click()) return;
@@ -138,9 +136,9 @@ void blacksmith::dress_backdrop(const std::string&, engine::texture* in_picture)
 
 void blacksmith::init_scene() {
     for (const deco_place& deco : DECOS)
-        deco_vec_.emplace_back(deco_util::init_deco(scene_, std::string("kinemo/blacksmith/") + deco.name, deco.name,
+        deco_vec_.emplace_back(deco_util::init_deco(group_, std::string("kinemo/blacksmith/") + deco.name, deco.name,
                                                     deco.place.x, deco.place.y, true));
-    character_layer_ = scene_->add_child(engine::make<stages::character_layer>());
+    character_layer_ = group_->add_child(engine::make<stages::character_layer>());
     character_layer_->set_touchable(false);
     unit_ = character_layer_->add_child(engine::make<obj::hero::hero>(false));
     unit_->remove_touch_event();
@@ -154,11 +152,11 @@ void blacksmith::init_scene() {
 
 void blacksmith::init_counters() {
     const double left = COUNTER_BAR.x + (COUNTER_BAR.width - 4 * INGREDIENT_PITCH - 2 * ITEM_PITCH) / 2;
-    ingredient_ = controls_->add_child(engine::make<ingredient::list>());
+    ingredient_ = group_->add_child(engine::make<ingredient::list>());
     ingredient_->set_position(left, COUNTER_BAR.y + 12);
-    reinforcement_stone_ = controls_->add_child(engine::make<reinforcement_stone::list>(atlas_.get()));
+    reinforcement_stone_ = group_->add_child(engine::make<reinforcement_stone::list>(atlas_.get()));
     reinforcement_stone_->set_position(left + 4 * INGREDIENT_PITCH, COUNTER_BAR.y + 12);
-    reinforcement_point_stat_ = controls_->add_child(engine::make<reinforcement_point_stat>(POINT_PANEL));
+    reinforcement_point_stat_ = group_->add_child(engine::make<reinforcement_point_stat>(POINT_PANEL));
 }
 
 void blacksmith::init_buttons() {
@@ -172,7 +170,7 @@ void blacksmith::init_buttons() {
     // The helps of the reinforcement and the stat reset stand over their doors' corners, above the doors' tops.
     // They open without a click, as the question marks of the other screens do.
     const auto add_help = [&](int in_position, unsigned in_popup_id) {
-        return ui_util::init_btn(controls_, atlas_, "btn_question", "",
+        return ui_util::init_btn(group_, atlas_, "btn_question", "",
                                  {this, [in_popup_id] { popup_manager::getInstance().show(in_popup_id); }},
                                  door_x(in_position) + BUTTON_SIZE - HELP_SIZE, top - HELP_SIZE, true);
     };
@@ -182,7 +180,7 @@ void blacksmith::init_buttons() {
     const auto add_door = [&]<class Door>(engine::ref<Door>& out_door, int in_position) {
         engine::ref<Door> made = engine::make<Door>(atlas_.get());
         if (!made->has_button()) return made->dispose();
-        out_door = controls_->add_child(made);
+        out_door = group_->add_child(made);
         out_door->set_position(door_x(in_position), top);
     };
     add_door(btn_disassemble_, DOOR_DISASSEMBLE);
@@ -255,13 +253,29 @@ bool blacksmith::hide(bool in_use_tween) {
 }
 
 void blacksmith::on_dispose() {
+    remove_event();
     // A hub closed while a picture is on its way is not called back.
     file_loader& files = file_loader::getInstance();
     files.reset_callback(file_loader::img_callback{this, &blacksmith::load_picture});
     files.reset_callback(file_loader::img_callback{this, &blacksmith::load_atlas});
     picture_.reset();
-    remove_event();
-    if (pet_list_) pet_list_.dispose_and_reset();
+    btn_close_ = kit::clear(btn_close_);
+    btn_reinforcement_help_ = kit::clear(btn_reinforcement_help_);
+    btn_stat_reset_help_ = kit::clear(btn_stat_reset_help_);
+    txt_title_ = kit::clear(txt_title_);
+    btn_disassemble_ = kit::clear(btn_disassemble_);
+    btn_make_ = kit::clear(btn_make_);
+    btn_reinforcement_ = kit::clear(btn_reinforcement_);
+    btn_stat_reset_ = kit::clear(btn_stat_reset_);
+    reinforcement_stone_ = kit::clear(reinforcement_stone_);
+    reinforcement_point_stat_ = kit::clear(reinforcement_point_stat_);
+    unit_ = kit::clear(unit_);
+    if (pet_list_) {
+        pet_list_->clear();
+        pet_list_.dispose_and_reset();
+    }
+    character_layer_ = kit::clear(character_layer_);
+    ingredient_ = kit::clear(ingredient_);
     for (engine::ref<decoration>& deco : deco_vec_) deco_util::clear_deco(deco.get());
     deco_vec_.clear();
     popup_base::on_dispose();

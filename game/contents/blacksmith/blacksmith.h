@@ -70,9 +70,6 @@ private:
 
     /// The forge's picture, from its arrival until the scene is built over it.
     engine::ref<engine::texture> picture_;
-    engine::ref<engine::sprite> scene_;
-    /// Title, counters, point panel and doors: all that the player touches, over the scene.
-    engine::ref<engine::sprite> controls_;
     engine::ref<engine::button> btn_close_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<obj::hero::hero> unit_;
@@ -80,13 +77,13 @@ private:
     engine::ref<stages::character_layer> character_layer_;
     engine::ref<ingredient::list> ingredient_;
     engine::ref<reinforcement_stone::list> reinforcement_stone_;
-    engine::ref<reinforcement_point_stat> reinforcement_point_stat_;
-    engine::ref<engine::button> btn_reinforcement_help_;
-    engine::ref<engine::button> btn_stat_reset_help_;
     engine::ref<btn::btn_disassemble> btn_disassemble_;
     engine::ref<btn::btn_make> btn_make_;
     engine::ref<btn::btn_reinforcement> btn_reinforcement_;
     engine::ref<btn::btn_stat_reset> btn_stat_reset_;
+    engine::ref<engine::button> btn_reinforcement_help_;
+    engine::ref<engine::button> btn_stat_reset_help_;
+    engine::ref<reinforcement_point_stat> reinforcement_point_stat_;
     /// The scene's seven decorations, emptied with the hall so that their skeletons leave the cache.
     std::vector<engine::ref<decoration>> deco_vec_;
 };

@@ -21,12 +21,6 @@ using logic::blacksmith::reinforcement::reinforcement_manager;
 /// under the two warnings.
 constexpr engine::point GROUP_SIZE{667, 699};
 constexpr double MID_Y = 325;
-constexpr double BTM_Y = 579;
-constexpr double CONTROL_Y = 324;
-constexpr engine::rect OVERVIEW_BOX{24, 36, 619, 281};
-constexpr engine::rect CONTROL_BOX{24, CONTROL_Y + 8, 619, 238};
-/// The items panel's room, from its own top left corner, where the screen places it: on the lowest band.
-constexpr engine::rect ETC_BOX{24, 8, 619, 112};
 constexpr engine::point WARNING_PLACE{40, 698};
 constexpr double WARNING_WIDTH = 587;
 constexpr double WARNING_LINE_HEIGHT = 21;
@@ -41,6 +35,8 @@ blacksmith_reinforcement::blacksmith_reinforcement() : panel_popup(true, true, 0
 blacksmith_reinforcement::~blacksmith_reinforcement() = default;
 
 void blacksmith_reinforcement::init_contents() {
+    using parts::BTM_Y;
+    using parts::CONTROL_Y;
     init_group();
     // Nearly invisible, it gives the screen its size and keeps touches off what lies beside it.
     img_bg_ = kit::init_rect(group_, {0, 0, GROUP_SIZE.x, GROUP_SIZE.y}, theme::BLACK, 0.01, true);
@@ -54,22 +50,15 @@ void blacksmith_reinforcement::init_contents() {
                           {WARNING_PLACE.x, WARNING_PLACE.y + std::ssize(txt_warning_vec_) * WARNING_LINE_HEIGHT,
                            WARNING_WIDTH, WARNING_LINE_HEIGHT},
                           lang_text(warning), theme::BODY_LIGHT.sized(WARNING_SIZE), text_align_enum::LEFT));
-    const engine::rect top = OVERVIEW_BOX;
-    const engine::rect middle = CONTROL_BOX;
-    const engine::rect bottom = ETC_BOX;
     overview_ = group_->add_child(engine::make<overview::overview>());
-    etc_ = group_->add_child(engine::make<etc>(atlas_.get(), bottom));
+    etc_ = group_->add_child(engine::make<etc>(atlas_.get()));
     etc_->set_position(0, BTM_Y);
-    control_ = group_->add_child(engine::make<control::control>(atlas_.get(), middle, CONTROL_Y));
+    control_ = group_->add_child(engine::make<control::control>(atlas_.get()));
     control_->set_position(0, CONTROL_Y);
     equipment_ = group_->add_child(engine::make<equipment::equipment>(atlas_.get()));
     equipment_->set_position(0, CONTROL_Y);
-    const engine::point meet{ANI_DEST_POS_X, ANI_DEST_POS_Y};
     // The reinforced piece waits on the result page where the scene brought the two together.
-    result_ = group_->add_child(engine::make<result::result>(
-        atlas_.get(), engine::rect{top.x, top.y, top.width, BTM_Y + bottom.bottom() - top.y}, meet,
-        control_button_box(middle)));
-
+    result_ = group_->add_child(engine::make<result::result>(atlas_.get()));
     // The close button stays above every panel but the scene.
     ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", "", {this, &blacksmith_reinforcement::onClose},
                       CLOSE_PLACE.x, CLOSE_PLACE.y, true);

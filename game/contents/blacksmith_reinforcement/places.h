@@ -65,6 +65,13 @@ inline constexpr int STAT_LINE_COUNT = 6;
 /// The overview's columns: the piece as it is, and one level on, whose green the arrow shares.
 inline constexpr theme::color COLOR_BEFORE = 0x07D48E;
 inline constexpr theme::color COLOR_AFTER = 0x00FF00;
+// The screen's bands, in the frame's units: the overview's room on the top band, the control's band and its room,
+// the lowest band, and the items panel's room from its own top left corner there.
+inline constexpr double CONTROL_Y = 324;
+inline constexpr double BTM_Y = 579;
+inline constexpr engine::rect OVERVIEW_BOX{24, 36, 619, 281};
+inline constexpr engine::rect CONTROL_BOX{24, CONTROL_Y + 8, 619, 238};
+inline constexpr engine::rect ETC_BOX{24, 8, 619, 112};
 inline constexpr double ITEM_SLOT_SIZE = 96;
 // The control's band: the main slot, the "+", the smaller material slot, whose picture overhangs it a little, and
 // the button.
@@ -72,9 +79,9 @@ inline constexpr double MAIN_SIZE = 168;
 inline constexpr double SUB_SIZE = 96;
 // The slots stand where the scene's pieces start, so that the pictures slide off them: their pictures' corners are
 // the scene's start places, in the frame's units.
-inline constexpr double MAIN_SLOT_X = ANI_MAIN_POS_X - (MAIN_SIZE - PIC_SIZE) / 2;
-inline constexpr double SLOTS_TOP = ANI_MAIN_POS_Y - (MAIN_SIZE - PIC_SIZE) / 2;
-inline constexpr double SUB_SLOT_X = ANI_SUB_POS_X - (SUB_SIZE - PIC_SIZE) / 2;
+inline constexpr double MAIN_SLOT_X = reinforcement_ani::MAIN_POS_X - (MAIN_SIZE - PIC_SIZE) / 2;
+inline constexpr double SLOTS_TOP = reinforcement_ani::MAIN_POS_Y - (MAIN_SIZE - PIC_SIZE) / 2;
+inline constexpr double SUB_SLOT_X = reinforcement_ani::SUB_POS_X - (SUB_SIZE - PIC_SIZE) / 2;
 inline constexpr engine::point BUTTON_SIZE{156, 136};
 // Under its slot, a piece's name with its level holds our longest name in every language at its full size; the
 // material's still ends short of the button and starts past the main slot.

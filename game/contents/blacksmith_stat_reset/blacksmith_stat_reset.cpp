@@ -39,7 +39,7 @@ void blacksmith_stat_reset::init_contents() {
     equipment_ = group_->add_child(engine::make<equipment::equipment>(atlas_));
     equipment_->set_position(0, BOTTOM_Y);
     result_ = group_->add_child(engine::make<result::result>(OVERVIEW_BOX));
-    add_close_button("btn/btn_close3", CLOSE_PLACE);
+    btn_close_ = add_close_button("btn/btn_close3", CLOSE_PLACE);
     complete_init();
     // The picker's list is made once the screen stands centred, before its first show.
     equipment_->init_list();
@@ -85,7 +85,17 @@ void blacksmith_stat_reset::onHide() {
 }
 
 void blacksmith_stat_reset::on_dispose() {
+    // The pictures, the close button, the doll, the pending return and the four panels, then the base.
+    img_bg_top_ = kit::clear(img_bg_top_);
+    img_bg_btm_ = kit::clear(img_bg_btm_);
+    img_icon_ = kit::clear(img_icon_);
+    btn_close_ = kit::clear(btn_close_);
+    deco_doll_ = kit::clear(deco_doll_);
     continue_.clear();
+    equipment_ = kit::clear(equipment_);
+    overview_ = kit::clear(overview_);
+    control_ = kit::clear(control_);
+    result_ = kit::clear(result_);
     popup_base::on_dispose();
 }
 

@@ -57,9 +57,10 @@ private:
     engine::ref<engine::image> img_bg_btm_;
     engine::ref<engine::image> img_icon_;
     engine::ref<decoration> deco_doll_;
+    engine::ref<engine::button> btn_close_;
+    engine::ref<equipment::equipment> equipment_;
     engine::ref<overview::overview> overview_;
     engine::ref<control::control> control_;
-    engine::ref<equipment::equipment> equipment_;
     engine::ref<result::result> result_;
     timeout_obj continue_;
     bool is_listening_ = false;

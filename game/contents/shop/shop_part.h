@@ -60,6 +60,8 @@ public:
     bool init_list() override;
 
 protected:
+    /// Builds the part's bar of sub-tabs.
+    void init() override;
     /// -1 before the first.
     int sub_tab() const { return sub_tab_; }
     /// The list that shows now.
@@ -82,7 +84,6 @@ protected:
 private:
     friend struct shop_part_probe;
 
-    void init() override;
     using part_abstract::reset;
     void on_select(int in_sub_tab) { fill(in_sub_tab, false); }
 

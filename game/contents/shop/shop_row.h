@@ -169,11 +169,10 @@ public:
     /// Hands the time left of the random shop to the rows in view; false for an empty list.
     bool set_random_equipment_remain_time(std::string_view in_text);
 
-    /// The sub-tab whose rows it shows; -1 before the first.
-    int shown_sub_tab() const { return shown_sub_tab_; }
-
 protected:
     using list_view_base::list_view_base;
+    /// The sub-tab whose rows it shows; -1 before the first.
+    int shown_sub_tab() const { return shown_sub_tab_; }
     virtual bool is_empty() const = 0;
 
     int shown_sub_tab_ = -1;

@@ -13,8 +13,8 @@ namespace ad_enum = logic::ad::ad_enum;
 class advert_button : public game_test {
 protected:
     contents::shop::btn_ad* place(int in_ad_type) {
-        auto* button = game_manager::getInstance().vexel_root()->add_child(engine::make<contents::shop::btn_ad>(
-            engine::rect{0, 0, 160, 120}, kit::button_face(kit::hue::green), false));
+        auto* button = game_manager::getInstance().vexel_root()->add_child(
+            engine::make<contents::shop::btn_ad>(kit::button_face(kit::hue::green), false));
         button->show(in_ad_type);
         return button;
     }

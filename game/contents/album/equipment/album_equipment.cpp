@@ -36,7 +36,7 @@ private:
     void init() override {
         album_cell::init();
         contents_->set_scale(SCALE_OFFSET);
-        ui_util::init_img(contents_, atlas_, "slot");
+        img_slot_ = ui_util::init_img(contents_, atlas_, "slot");
         pic_ = contents_->add_child(engine::make<equipment_pic>(album_equipment::CATEGORY));
         pic_->set_position(CARD_PIC.x, CARD_PIC.y);
         pic_->set_symbol_pos(LEGEND_PLACE.x, LEGEND_PLACE.y);
@@ -116,6 +116,7 @@ private:
                 " +1");
     }
 
+    engine::ref<engine::image> img_slot_;
     engine::ref<equipment_pic> pic_;
     // The card's lines, from the top.
     engine::ref<engine::text_field> txt_name_, txt_type_, txt_stat_, txt_more_, txt_option_;

@@ -21,6 +21,12 @@ protected:
     /// What a press does; nothing here.
     virtual void onClick() {}
     void text(std::string_view in_caption);
+    /// The button and the caption go with the door.
+    void on_dispose() override {
+        btn_ = kit::clear(btn_);
+        txt_ = kit::clear(txt_);
+        engine::sprite::on_dispose();
+    }
 
     engine::ref<engine::button> btn_;
     engine::ref<engine::text_field> txt_;

@@ -59,6 +59,12 @@ bool equipment_ani::reset() {
     return true;
 }
 
+void equipment_ani::on_dispose() {
+    engine::kill_tweens_of(this);
+    pic_ = kit::clear(pic_);
+    engine::sprite::on_dispose();
+}
+
 void equipment_ani::bright(double in_bright) {
     bright_ = in_bright;
     apply_bright(this, in_bright);
@@ -69,9 +75,9 @@ void reinforcement_ani::init() {
     img_bg_ =
         kit::init_rect(this, {BG_PLACE.x, BG_PLACE.y, 2 * enums::WIDTH(), 3 * enums::HEIGHT()}, theme::BLACK, 1, true);
     main_ = add_child(engine::make<equipment_ani>());
-    main_->set_position(ANI_MAIN_POS_X, ANI_MAIN_POS_Y);
+    main_->set_position(MAIN_POS_X, MAIN_POS_Y);
     sub_ = add_child(engine::make<equipment_ani>());
-    sub_->set_position(ANI_SUB_POS_X, ANI_SUB_POS_Y);
+    sub_->set_position(SUB_POS_X, SUB_POS_Y);
     main_->add_event_listener(equipment_ani::EVENT_PIC_LOAD_COMPLETE, this,
                               [this] { on_pic_load_complete(has_main_arrived_); });
     sub_->add_event_listener(equipment_ani::EVENT_PIC_LOAD_COMPLETE, this,
@@ -91,10 +97,10 @@ bool reinforcement_ani::set_info(int in_main_index, int in_sub_index, bool in_is
     // A picture already in memory arrives within its own request; the scene starts only once both pieces stand.
     is_requesting_ = true;
     const bool has_main = main_->set_info(in_main_index);
-    main_->set_position(ANI_MAIN_POS_X, ANI_MAIN_POS_Y);
+    main_->set_position(MAIN_POS_X, MAIN_POS_Y);
     main_->reset();
     const bool has_sub = sub_->set_info(in_sub_index);
-    sub_->set_position(ANI_SUB_POS_X, ANI_SUB_POS_Y);
+    sub_->set_position(SUB_POS_X, SUB_POS_Y);
     sub_->reset();
     is_requesting_ = false;
     if (!has_main || !has_sub) {
@@ -132,8 +138,8 @@ void reinforcement_ani::check_start() {
     wait_.clear_timeout();
     release_circle();
     has_main_ended_ = has_sub_ended_ = false;
-    main_->play_ani(ANI_DEST_POS_X, ANI_DEST_POS_Y);
-    sub_->play_ani(ANI_DEST_POS_X, ANI_DEST_POS_Y);
+    main_->play_ani(DEST_POS_X, DEST_POS_Y);
+    sub_->play_ani(DEST_POS_X, DEST_POS_Y);
 }
 
 void reinforcement_ani::on_ani_complete(bool& out_has_ended) {
@@ -177,8 +183,12 @@ void reinforcement_ani::release_circle() {
 }
 
 void reinforcement_ani::on_dispose() {
+    engine::kill_tweens_of(this);
     wait_.clear();
     release_circle();
+    img_bg_ = kit::clear(img_bg_);
+    main_ = kit::clear(main_);
+    sub_ = kit::clear(sub_);
     engine::sprite::on_dispose();
 }
 

@@ -24,19 +24,12 @@ public:
 
 private:
     void init() override;
+    /// Stops the slide and lets go of the picture.
+    void on_dispose() override;
 
     engine::ref<user_pic> pic_;
     double bright_ = 0;
 };
-
-/// Where the scene's pictures start and meet, their top-left corners in the screen's frame; the slots and the result
-/// page stand on the same places.
-inline constexpr double ANI_MAIN_POS_X = 58;
-inline constexpr double ANI_MAIN_POS_Y = 398;
-inline constexpr double ANI_SUB_POS_X = 271;
-inline constexpr double ANI_SUB_POS_Y = 398;
-inline constexpr double ANI_DEST_POS_X = 153;
-inline constexpr double ANI_DEST_POS_Y = 398;
 
 /// The scene that covers the screen while an attempt is told: the two pieces slide together and turn white, the
 /// screen flashes, and the outcome goes back to the screen.
@@ -44,6 +37,15 @@ class reinforcement_ani : public engine::sprite {
 public:
     /// The outcome, at the end of the flash.
     static constexpr engine::event<bool> EVENT_SHOW_RESULT{"event_show_result"};
+    /// Where the main and the material piece start and where the two meet, their top-left corners in the screen's
+    /// frame; the slots and the result page stand on the same places.
+    static constexpr double MAIN_POS_X = 58;
+    static constexpr double MAIN_POS_Y = 398;
+    static constexpr double SUB_POS_X = 271;
+    static constexpr double SUB_POS_Y = 398;
+    static constexpr double DEST_POS_X = 153;
+    static constexpr double DEST_POS_Y = 398;
+
     /// Starts a run with the pieces' table rows; a piece without a picture skips the scene and tells the outcome at
     /// once. Always true.
     bool set_info(int in_main_index, int in_sub_index, bool in_is_succ);

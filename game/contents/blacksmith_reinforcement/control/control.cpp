@@ -12,9 +12,13 @@ engine::rect control_button_box(const engine::rect& in_box) {
             BUTTON_SIZE.x, BUTTON_SIZE.y};
 }
 
-engine::point control_main_pic(const engine::rect& /*in_box*/) { return {ANI_MAIN_POS_X, ANI_MAIN_POS_Y}; }
+engine::point control_main_pic(const engine::rect& /*in_box*/) {
+    return {reinforcement_ani::MAIN_POS_X, reinforcement_ani::MAIN_POS_Y};
+}
 
-engine::point control_sub_pic(const engine::rect& /*in_box*/) { return {ANI_SUB_POS_X, ANI_SUB_POS_Y}; }
+engine::point control_sub_pic(const engine::rect& /*in_box*/) {
+    return {reinforcement_ani::SUB_POS_X, reinforcement_ani::SUB_POS_Y};
+}
 
 namespace control {
 
@@ -70,25 +74,26 @@ equipment_slot_sub::equipment_slot_sub(const engine::texture_atlas* in_atlas, co
                                        engine::callback<> in_on_tap)
     : equipment_slot(in_atlas, "slot_sub", in_box, lang_enum::TXT_REINFORCEMENT_DEST_SELECT, std::move(in_on_tap)) {}
 
-control::control(const engine::texture_atlas* in_atlas, const engine::rect& in_box, double in_top)
-    : atlas_(in_atlas), box_(in_box), top_(in_top) {}
+control::control(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 void control::init() {
     // The slots and the button are given in the frame's units; the control stands at its band's top.
-    const double top = control_slot_top(box_) - top_;
-    engine::rect button = control_button_box(box_);
-    button.y -= top_;
-    kit::add_text(this, {MAIN_SLOT_X + MAIN_SIZE, top + MAIN_SIZE / 2 - 40, SUB_SLOT_X - MAIN_SLOT_X - MAIN_SIZE, 80},
-                  "+", theme::BODY_LIGHT.sized(60).colored(COLOR_PLUS));
+    const double top = control_slot_top(CONTROL_BOX) - CONTROL_Y;
+    engine::rect button = control_button_box(CONTROL_BOX);
+    button.y -= CONTROL_Y;
+    txt_plus_ = kit::add_text(
+        this, {MAIN_SLOT_X + MAIN_SIZE, top + MAIN_SIZE / 2 - 40, SUB_SLOT_X - MAIN_SLOT_X - MAIN_SIZE, 80}, "+",
+        theme::BODY_LIGHT.sized(60).colored(COLOR_PLUS));
     slot_main_ = add_child(engine::make<equipment_slot_main>(
         atlas_, engine::rect{MAIN_SLOT_X, top, MAIN_SIZE, MAIN_SIZE}, engine::callback<>{this, &control::tap_main}));
     slot_sub_ = add_child(engine::make<equipment_slot_sub>(
         atlas_, engine::rect{SUB_SLOT_X, top + (MAIN_SIZE - SUB_SIZE) / 2, SUB_SIZE, SUB_SIZE},
         engine::callback<>{this, &control::tap_sub}));
-    btn_reinforcement_ = add_child(engine::make<btn_reinforcement>(atlas_, button, engine::callback<>{this, [this] {
-                                                                                                          play_click();
-                                                                                                          confirm();
-                                                                                                      }}));
+    btn_reinforcement_ = add_child(engine::make<btn_reinforcement>(atlas_, engine::callback<>{this, [this] {
+                                                                                                  play_click();
+                                                                                                  confirm();
+                                                                                              }}));
+    btn_reinforcement_->set_position(button.x, button.y);
     refresh_btn();
 }
 
@@ -143,10 +148,9 @@ void control::confirm() {
          }});
 }
 
-btn_reinforcement::btn_reinforcement(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                     engine::callback<> in_action)
-    : action_button(in_atlas, in_box, lang_text(lang_enum::TXT_REINFORCEMENT), COLOR_ACTION, true,
-                    std::move(in_action)) {}
+btn_reinforcement::btn_reinforcement(const engine::texture_atlas* in_atlas, engine::callback<> in_action)
+    : action_button(in_atlas, {0, 0, BUTTON_SIZE.x, BUTTON_SIZE.y}, lang_text(lang_enum::TXT_REINFORCEMENT),
+                    COLOR_ACTION, true, std::move(in_action)) {}
 
 } // namespace control
 

@@ -57,7 +57,8 @@ public:
 /// The action button of the reinforcement: "Reinforce" unless told otherwise, its picture at half while off.
 class btn_reinforcement : public blacksmith::action_button {
 public:
-    btn_reinforcement(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::callback<> in_action);
+    /// Its holder places it.
+    btn_reinforcement(const engine::texture_atlas* in_atlas, engine::callback<> in_action);
 };
 
 /// The two slots and the reinforce button. It holds the player's choices for one attempt and calls the rule.
@@ -68,8 +69,8 @@ public:
     static constexpr int SELECT_TYPE_MAIN = ::packbound::contents::blacksmith_reinforcement::SELECT_TYPE_MAIN;
     static constexpr int SELECT_TYPE_SUB = ::packbound::contents::blacksmith_reinforcement::SELECT_TYPE_SUB;
 
-    /// `in_box` is the room in the frame's units; the screen places the control at its band's top, `in_top`.
-    control(const engine::texture_atlas* in_atlas, const engine::rect& in_box, double in_top);
+    /// The screen places it at its band's top.
+    explicit control(const engine::texture_atlas* in_atlas);
 
     /// Into the slot being chosen; false while none is. A material that no longer pairs leaves.
     bool set_equipment(equipment_info* in_piece);
@@ -96,14 +97,14 @@ private:
     void confirm();
 
     const engine::texture_atlas* atlas_;
-    engine::rect box_;
-    double top_;
     int select_type_ = -1;
     /// Whether the attempt uses the probability item and the safe item; the screen writes them.
     bool is_use_item_add_ = false;
     bool is_use_item_safe_ = false;
     engine::ref<equipment_slot_main> slot_main_;
     engine::ref<equipment_slot_sub> slot_sub_;
+    /// The large "+" between the two slots.
+    engine::ref<engine::text_field> txt_plus_;
     engine::ref<btn_reinforcement> btn_reinforcement_;
 };
 

@@ -4,10 +4,10 @@ namespace packbound::contents::blacksmith_reinforcement {
 
 using namespace parts;
 
-etc::etc(const engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
+etc::etc(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 void etc::init() {
-    engine::rect room = box_.grown(-theme::GRID);
+    engine::rect room = ETC_BOX.grown(-theme::GRID);
     engine::rect items = kit::take_right(room, 2 * ITEM_SLOT_SIZE + theme::GAP);
     const theme::text_style line = theme::BODY_LIGHT.sized(ITEM_LINE_SIZE);
     const double line_height = room.height / 4;
@@ -20,13 +20,12 @@ void etc::init() {
     txt_item_safe_ = add_line(TXT_COLOR_ITEM_NOT_USE);
     txt_item_add_ = add_line(TXT_COLOR_ITEM_NOT_USE);
     const double top = items.y + (items.height - ITEM_SLOT_SIZE) / 2;
-    slot_safe_ = add_child(engine::make<item_slot>(atlas_, obj::item_enum::TYPE_REINFORCEMENT_SAFE,
-                                                   engine::rect{items.x, top, ITEM_SLOT_SIZE, ITEM_SLOT_SIZE}));
+    slot_safe_ = add_child(engine::make<item_slot>(atlas_, obj::item_enum::TYPE_REINFORCEMENT_SAFE));
+    slot_safe_->set_position(items.x, top);
     slot_safe_->add_event_listener(item_slot::EVENT_REFRESH, this,
                                    [this](bool in_is_check) { dispatch_event(EVENT_ITEM_SAFE_REFRESH, in_is_check); });
-    slot_add_ = add_child(
-        engine::make<item_slot>(atlas_, obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD,
-                                engine::rect{items.right() - ITEM_SLOT_SIZE, top, ITEM_SLOT_SIZE, ITEM_SLOT_SIZE}));
+    slot_add_ = add_child(engine::make<item_slot>(atlas_, obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD));
+    slot_add_->set_position(items.right() - ITEM_SLOT_SIZE, top);
     slot_add_->add_event_listener(item_slot::EVENT_REFRESH, this,
                                   [this](bool in_is_check) { dispatch_event(EVENT_ITEM_ADD_REFRESH, in_is_check); });
     // The gold line waits for the first reset.
@@ -64,16 +63,18 @@ void etc::on_count(int in_index, int) {
     if (in_index == obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD) slot_add_->refresh_count();
 }
 
-item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_item_index, const engine::rect& in_box)
+item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_item_index)
     : atlas_(in_atlas), item_index_(in_item_index) {
+    // At its own origin; the panel places it.
+    constexpr engine::rect box{0, 0, ITEM_SLOT_SIZE, ITEM_SLOT_SIZE};
     // The background takes the touch.
-    img_slot_ = ui_util::init_img(this, atlas_, "slot_sub", in_box.x, in_box.y, -1, true);
+    img_slot_ = ui_util::init_img(this, atlas_, "slot_sub", box.x, box.y, -1, true);
     if (img_slot_) kit::on_tap(img_slot_, {this, &item_slot::tap});
-    pic_ = kit::add_pic(this, kit::centered(in_box, ITEM_PIC_SIZE.x, ITEM_PIC_SIZE.y));
+    pic_ = kit::add_pic(this, kit::centered(box, ITEM_PIC_SIZE.x, ITEM_PIC_SIZE.y));
     pic_->set_touchable(false);
     if (const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(in_item_index))
         pic_->set_pic_using_url({}, row->icon_file_path);
-    txt_count_ = kit::add_text(this, {in_box.x, in_box.y + 4, in_box.width - 8, 30}, "", theme::BODY_LIGHT.sized(20),
+    txt_count_ = kit::add_text(this, {box.x, box.y + 4, box.width - 8, 30}, "", theme::BODY_LIGHT.sized(20),
                                text_align_enum::RIGHT);
 }
 

@@ -15,7 +15,8 @@ public:
     /// The switch after a touch toggled it.
     static constexpr engine::event<bool> EVENT_REFRESH{"event_refresh"};
 
-    item_slot(const engine::texture_atlas* in_atlas, int in_item_index, const engine::rect& in_box);
+    /// Its holder places it.
+    item_slot(const engine::texture_atlas* in_atlas, int in_item_index);
 
     void refresh_count();
     bool is_check() const { return is_check_; }
@@ -42,7 +43,7 @@ public:
     static constexpr theme::color TXT_COLOR_ITEM_USE = 0x00FFCC;
     static constexpr theme::color TXT_COLOR_ITEM_NOT_USE = 0x666666;
 
-    etc(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+    explicit etc(const engine::texture_atlas* in_atlas);
 
     /// Follows the item counts until `remove_event`; false when it already does.
     bool add_event();
@@ -67,7 +68,6 @@ private:
     void refresh_item_line(item_slot& in_slot, bool in_is_use);
 
     const engine::texture_atlas* atlas_;
-    engine::rect box_;
     engine::ref<engine::text_field> txt_gold_;
     engine::ref<engine::text_field> txt_prob_;
     engine::ref<engine::text_field> txt_item_safe_;

@@ -19,6 +19,7 @@ void overview::init() {
 }
 
 bool overview::reset() {
+    if (!txt_title_) return false;
     txt_title_->set_text("");
     txt_arrow_->set_visible(false);
     before_->reset();
@@ -27,7 +28,7 @@ bool overview::reset() {
 }
 
 bool overview::set_info(const equipment_info* in_piece, int in_select_type) {
-    if (!in_piece) return reset();
+    if (!in_piece || !txt_title_) return reset();
     const bool is_main = in_select_type == SELECT_TYPE_MAIN;
     txt_title_->set_text(
         is_main ? lang_text(lang_enum::REINFORCE_LV1, piece_name(*in_piece), in_piece->lv(), in_piece->lv() + 1)
@@ -43,6 +44,14 @@ bool overview::set_info(const equipment_info* in_piece, int in_select_type) {
         after_->reset();
     }
     return true;
+}
+
+void overview::on_dispose() {
+    txt_title_ = kit::clear(txt_title_);
+    txt_arrow_ = kit::clear(txt_arrow_);
+    before_ = kit::clear(before_);
+    after_ = kit::clear(after_);
+    engine::sprite::on_dispose();
 }
 
 } // namespace overview

@@ -18,6 +18,10 @@ public:
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
+protected:
+    /// The title, the arrow and both columns go with the panel.
+    void on_dispose() override;
+
 private:
     void init() override;
 

@@ -8,9 +8,13 @@ using namespace parts;
 
 namespace result {
 
-result::result(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture,
-               const engine::rect& in_button)
-    : atlas_(in_atlas), box_(in_box), picture_(in_picture), button_(in_button) {}
+// The page spans the bands from the overview's room to the foot of the items panel's; the piece stands where the
+// scene brought the two together, and the button where the reinforce button stands in the control.
+result::result(const engine::texture_atlas* in_atlas)
+    : atlas_(in_atlas), box_{OVERVIEW_BOX.x, OVERVIEW_BOX.y, OVERVIEW_BOX.width,
+                             BTM_Y + ETC_BOX.bottom() - OVERVIEW_BOX.y},
+      picture_{reinforcement_ani::DEST_POS_X, reinforcement_ani::DEST_POS_Y}, button_(control_button_box(CONTROL_BOX)) {
+}
 
 void result::init() {
     // It has no ground of its own: it lies on the screen's pictures, the panels under it hidden. The texts come
@@ -37,14 +41,14 @@ void result::init() {
     pic_ = add_child(engine::make<equipment_pic>(""));
     pic_->set_position(pic.x, pic.y);
     // Going on is where reinforcing was, so that the next attempt is under the same finger.
-    add_child(engine::make<control::btn_reinforcement>(atlas_, button_,
-                                                       engine::callback<>{this,
-                                                                          [this] {
-                                                                              if (std::exchange(did_click_, true))
-                                                                                  return;
-                                                                              dispatch_event(EVENT_CONTINUE);
-                                                                          }}))
-        ->text(lang_text(lang_enum::REINFORCE_AGAIN));
+    btn_continue_ = add_child(
+        engine::make<control::btn_reinforcement>(atlas_, engine::callback<>{this, [this] {
+                                                                                if (std::exchange(did_click_, true))
+                                                                                    return;
+                                                                                dispatch_event(EVENT_CONTINUE);
+                                                                            }}));
+    btn_continue_->set_position(button_.x, button_.y);
+    btn_continue_->text(lang_text(lang_enum::REINFORCE_AGAIN));
     hide();
 }
 
@@ -63,6 +67,17 @@ bool result::set_info(const equipment_info* in_info, bool in_is_succ) {
     pic_->set_info(in_piece.equipment_index(), true);
     pic_->set_lv(in_piece.lv());
     return true;
+}
+
+void result::on_dispose() {
+    txt_name_ = kit::clear(txt_name_);
+    txt_result_ = kit::clear(txt_result_);
+    txt_pic_name_ = kit::clear(txt_pic_name_);
+    pic_ = kit::clear(pic_);
+    btn_continue_ = kit::clear(btn_continue_);
+    for (engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line : line_vec_) kit::clear(line);
+    line_vec_.clear();
+    engine::sprite::on_dispose();
 }
 
 void result::show() {

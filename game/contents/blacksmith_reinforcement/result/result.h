@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/contents/blacksmith_reinforcement/control/control.h"
 #include "game/contents/blacksmith_reinforcement/places.h"
 
 namespace packbound::contents::blacksmith_reinforcement {
@@ -15,10 +16,8 @@ public:
     static constexpr theme::color TXT_COLOR_NAME_SUCC = 0xF9680C;
     static constexpr theme::color TXT_COLOR_NAME_FAIL = 0x666666;
 
-    /// `in_picture` is the top-left corner of the piece's picture and `in_button` the place of the button, in the
-    /// same space as the box.
-    result(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture,
-           const engine::rect& in_button);
+    /// It covers the screen's frame from its top left corner.
+    explicit result(const engine::texture_atlas* in_atlas);
 
     /// False, and nothing changed, without a piece.
     bool set_info(const equipment_info* in_piece, bool in_is_succ);
@@ -27,6 +26,8 @@ public:
 
 private:
     void init() override;
+    /// The texts, the picture, the button and the six lines go with the page.
+    void on_dispose() override;
 
     const engine::texture_atlas* atlas_;
     engine::rect box_;
@@ -37,6 +38,7 @@ private:
     engine::ref<engine::text_field> txt_result_;
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_pic_name_;
+    engine::ref<control::btn_reinforcement> btn_continue_;
     bool did_click_ = false;
 };
 

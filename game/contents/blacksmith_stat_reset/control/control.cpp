@@ -16,12 +16,11 @@ constexpr int PRICE_VALUE = 350;
 control::control(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 void control::init() {
-    txt_multiline* const help =
-        add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), HELP_SIZE, HELP_COLOR, HELP_WIDTH,
-                                              HELP_HEIGHT, HELP_PITCH, text_align_enum::LEFT));
-    help->set_position(HELP_PLACE.x, HELP_PLACE.y);
+    txt_desc_ = add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), HELP_SIZE, HELP_COLOR,
+                                                      HELP_WIDTH, HELP_HEIGHT, HELP_PITCH, text_align_enum::LEFT));
+    txt_desc_->set_position(HELP_PLACE.x, HELP_PLACE.y);
     using namespace lang_enum;
-    for (const int text : {STAT_RESET_HELP1, STAT_RESET_HELP2, STAT_RESET_HELP3}) help->add(lang_text(text));
+    for (const int text : {STAT_RESET_HELP1, STAT_RESET_HELP2, STAT_RESET_HELP3}) txt_desc_->add(lang_text(text));
     slot_all_ = add_child(
         engine::make<slot::slot_stat_all_reset>(atlas_, engine::callback<>{this, [this] { reset_stat(true); }}));
     slot_all_->set_position(SLOT_X, SLOT_Y[0]);
@@ -32,8 +31,9 @@ void control::init() {
 
 void control::on_dispose() {
     piece_.reset();
-    slot_all_.reset();
-    slot_value_.reset();
+    txt_desc_ = kit::clear(txt_desc_);
+    slot_all_ = kit::clear(slot_all_);
+    slot_value_ = kit::clear(slot_value_);
     engine::sprite::on_dispose();
 }
 

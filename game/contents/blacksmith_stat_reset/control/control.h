@@ -29,9 +29,11 @@ private:
     void on_dispose() override;
 
     const engine::texture_atlas* atlas_;
-    engine::ref<equipment_info> piece_;
+    /// The three lines on the resets.
+    engine::ref<txt_multiline> txt_desc_;
     engine::ref<slot::slot_stat_all_reset> slot_all_;
     engine::ref<slot::slot_stat_value_reset> slot_value_;
+    engine::ref<equipment_info> piece_;
 };
 
 } // namespace control

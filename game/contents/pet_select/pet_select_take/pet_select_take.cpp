@@ -57,6 +57,11 @@ void pet_select_take::build_parts(const engine::rect& in_room) {
     pet_manage_->init_list(atlas_);
 }
 
+void pet_select_take::free_parts() {
+    pet_manage_.dispose_and_reset();
+    view_.dispose_and_reset();
+}
+
 void pet_select_take::refresh() {
     start_listening();
     remove_click_event();

@@ -18,7 +18,6 @@ private:
     /// The pet stands above the strip of cards, which runs along the foot of the frame.
     static constexpr double FEET_Y = 676;
 
-    engine::rect parts_room() const override { return ui::popups::pet_detail::pet_detail::PANEL_ROOM; }
     double feet_y() const override { return FEET_Y; }
     bool builds_parts_last() const override { return true; }
     engine::sprite* add_view() override;
@@ -27,6 +26,8 @@ private:
     void onHide() override;
     void show_skill() override;
     void on_touch_unit(const std::optional<character_id>& in_unit) override;
+    /// The pet part, then the view.
+    void free_parts() override;
 
     engine::ref<view::character_view> view_;
     engine::ref<pet::pet_manage> pet_manage_;

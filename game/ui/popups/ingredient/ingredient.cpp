@@ -69,7 +69,8 @@ void ingredient::onHide() {
 }
 
 void ingredient::on_dispose() {
-    type_obj_.reset();
+    btn_close_ = kit::clear(btn_close_);
+    type_obj_ = kit::clear(type_obj_);
     type_ = -1;
     is_show_count_ = false;
     forge_card::on_dispose();

@@ -95,6 +95,9 @@ void level_up::onHide() {
 
 void level_up::on_dispose() {
     hear_tabs(false);
+    // Both buttons go before the bar and the parts, which the base frees.
+    btn_close_.dispose_and_reset();
+    btn_rebirth_piece_compose_.dispose_and_reset();
     temp_tab_index_ = -1;
     popup_with::on_dispose();
 }

@@ -32,8 +32,10 @@ private:
     /// Its bar is heard until the fade-out ends.
     bool hears_tabs_while_hiding() const override { return true; }
     void on_compose();
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
-    engine::weak<text_button> btn_rebirth_piece_compose_;
+    engine::ref<engine::button> btn_close_;
+    engine::ref<text_button> btn_rebirth_piece_compose_;
     /// The tab the opener asked for; -1 for none.
     int temp_tab_index_ = -1;
 };

@@ -139,7 +139,10 @@ void monster_pet_detail::monster_pet_inventory::redraw_slot() {
 }
 
 void monster_pet_detail::monster_pet_inventory::on_dispose() {
+    remove_event();
     file_loader_one_by_one::getInstance().reset_category("inventory");
+    info_.dispose_and_reset();
+    slot_.dispose_and_reset();
     pet_index_ = -1;
     select_type_ = -1;
     manage_part_abstract::on_dispose();
@@ -148,6 +151,11 @@ void monster_pet_detail::monster_pet_inventory::on_dispose() {
 engine::ref<monster_pet_detail::monster_pet_stat>
 monster_pet_detail::monster_pet_detail::make_stat(const engine::rect& in_room) {
     return engine::make<monster_pet_stat>(atlas_, in_room);
+}
+
+void monster_pet_detail::monster_pet_detail::free_parts() {
+    pet_panels_view::free_parts();
+    inventory_.dispose_and_reset();
 }
 
 void monster_pet_detail::monster_pet_detail::build_parts(const engine::rect& in_room) {

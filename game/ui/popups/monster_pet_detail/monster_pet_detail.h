@@ -26,6 +26,7 @@ public:
 
 protected:
     bool add_event() override;
+    /// Deaf, with no picture of its own still queued; the piece panel and the slots go, then what the base holds.
     void on_dispose() override;
 
 private:
@@ -50,8 +51,6 @@ protected:
 private:
     void onHide() override;
     void on_dispose() override;
-    /// The pet detail's own place, so that the white lines stand above the picture's beam.
-    engine::rect parts_room() const override { return pet_detail::pet_detail::PANEL_ROOM; }
     int pet_index() const override;
     bool has_subject() const override;
     engine::ref<monster_pet_stat> make_stat(const engine::rect& in_room) override;
@@ -61,6 +60,8 @@ private:
     void show_stat() override;
     void show_skill() override;
     void show_gear() override;
+    /// The frame's parts, then the equipment part.
+    void free_parts() override;
 
     engine::ref<monster_pet_inventory> inventory_;
     int monster_pet_index_ = -1;

@@ -71,13 +71,11 @@ void pet_view::build(const std::string&, engine::texture* in_background) {
     img_bg_layer_ = ui_util::init_img_using_texture(group_, in_background);
     img_bg_layer_->set_y(std::round((theme::MIN_SCREEN_HEIGHT - img_bg_layer_->height()) / 2));
     stage_ = add_view();
-    if (!builds_parts_last()) build_parts(parts_room());
+    if (!builds_parts_last()) build_parts(PET_PANEL_ROOM);
     keep_close(kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y, {this, &pet_view::onClose}));
     complete_init();
-    if (builds_parts_last()) build_parts(parts_room());
+    if (builds_parts_last()) build_parts(PET_PANEL_ROOM);
 }
-
-engine::rect pet_view::parts_room() const { return manage::layout::sheet(); }
 
 void pet_view::start_listening() {
     if (did_add_event_ || !stage_) return;
@@ -109,6 +107,9 @@ void pet_view::refresh() {
 void pet_view::on_dispose() {
     file_loader::getInstance().reset_callback(file_loader::img_callback{this, &pet_view::build});
     stop_listening();
+    img_bg_layer_.dispose_and_reset();
+    btn_close_.dispose_and_reset();
+    free_parts();
     popup_base::on_dispose();
 }
 

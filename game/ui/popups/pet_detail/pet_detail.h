@@ -41,6 +41,10 @@ class character_view;
 
 namespace packbound::ui::popups {
 
+/// Where the pet views' panels stand in the frame: their lines above the picture's beam and the ability text just
+/// under it, short of the close button.
+inline constexpr engine::rect PET_PANEL_ROOM{24, 6, 640, 400};
+
 /// The character screen's stage with one pet on it, and its parts beneath, which only look: the frame of the pet
 /// views. A subclass says which pet stands there, what it shows and what the parts show.
 class pet_view : public panel_popup {
@@ -57,9 +61,7 @@ protected:
     virtual void show_skill() = 0;
     /// Builds the parts in their room.
     virtual void build_parts(const engine::rect& in_room) = 0;
-    /// Where the parts stand: the character screen's sheet unless a view says otherwise; and the height of the
-    /// unit's feet.
-    virtual engine::rect parts_room() const;
+    /// The height of the unit's feet.
     virtual double feet_y() const = 0;
     /// Adds the stage the pet stands on, at its place; its menu events reach the view.
     virtual engine::sprite* add_view() = 0;
@@ -69,8 +71,11 @@ protected:
     void refresh() override;
     /// Invisible, then deaf to the stage and to touches on pets.
     void onHide() override;
-    /// A picture still on its way is no longer wanted.
+    /// A picture still on its way is no longer wanted; the background picture, the close button and the parts go
+    /// before the base's backdrop, backing and group.
     void on_dispose() override;
+    /// Frees what `build_parts` and `add_view` made, in the view's own order.
+    virtual void free_parts() = 0;
     /// Listens to the stage, and to touches on pets, once until the view hides.
     void start_listening();
     void stop_listening();
@@ -84,12 +89,14 @@ protected:
 
     /// The background picture.
     engine::ref<engine::image> img_bg_layer_;
+    engine::ref<engine::button> btn_close_;
 
 private:
     void init() override;
     void init_contents() override;
     void build(const std::string& in_path, engine::texture* in_background);
     void on_select_menu(int in_menu);
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
     /// The stage whose menu marks the view hears once it shows.
     engine::sprite* stage_ = nullptr;
@@ -98,14 +105,11 @@ private:
 /// A pet's stats, or its skill: one panel at a time in the upper part of the frame, over the character screen's land
 /// with the pet, which stands in its lower middle.
 template <class Stat> class pet_panels_view : public pet_view {
-public:
-    static constexpr double FEET_Y = 812;
-
 protected:
     /// The pet on the land.
     virtual int pet_index() const = 0;
     bool has_subject() const override { return pet_row() != nullptr; }
-    double feet_y() const override { return FEET_Y; }
+    double feet_y() const override { return 812; }
     engine::sprite* add_view() override {
         layer_land_ = engine::make<contents::character_manage::view::layer_land>(atlas_);
         kit::init_sprite(group_, enums::CENTER_X(), feet_y())->add_child(layer_land_);
@@ -139,6 +143,12 @@ protected:
     }
     /// The stat panel, built first of the panels.
     virtual engine::ref<Stat> make_stat(const engine::rect& in_room) = 0;
+    /// The land layer, then the stat and skill panels.
+    void free_parts() override {
+        layer_land_.dispose_and_reset();
+        stat_.dispose_and_reset();
+        info_skill_.dispose_and_reset();
+    }
 
     /// The character screen's land with the pet, its figure holder and its marks.
     engine::ref<contents::character_manage::view::layer_land> layer_land_;
@@ -156,11 +166,6 @@ namespace packbound::ui::popups::pet_detail {
 /// Any pet of the table, owned or not, as the player would meet it.
 class pet_detail
     : public popup_with<pet_detail_arg, pet_panels_view<contents::character_manage::pet::stat::stat_not_have>> {
-public:
-    /// The stat panel has no plate of its own, so its lines stand above the picture's beam and its ability text just
-    /// under it; the room ends short of the close button.
-    static constexpr engine::rect PANEL_ROOM{24, 6, 640, 400};
-
 protected:
     /// Kept as `pet_index_`; a show without an argument keeps it.
     void set_arg(const pet_detail_arg& in_arg) override;
@@ -168,16 +173,13 @@ protected:
 private:
     void onHide() override;
     void on_dispose() override;
-    engine::rect parts_room() const override { return PANEL_ROOM; }
     int pet_index() const override { return pet_index_; }
     engine::ref<contents::character_manage::pet::stat::stat_not_have> make_stat(const engine::rect& in_room) override;
     void fill_panels() override;
     void show_stat() override;
-    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
     /// The pet shown; -1 before the first and after disposal.
     int pet_index_ = -1;
-    engine::ref<engine::button> btn_close_;
 };
 
 } // namespace packbound::ui::popups::pet_detail

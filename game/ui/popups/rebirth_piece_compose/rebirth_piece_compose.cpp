@@ -146,11 +146,12 @@ public:
         btn_ = ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_buy, "", std::move(in_callback), 0,
                                  0, true);
         const double width = btn_ ? btn_->width() : 0;
-        kit::add_text(this, {8, 4, width - 16, 34}, lang_text(lang_enum::COMPOSE), theme::BODY_LIGHT.sized(26))
-            ->set_touchable(false);
+        txt_caption_ =
+            kit::add_text(this, {8, 4, width - 16, 34}, lang_text(lang_enum::COMPOSE), theme::BODY_LIGHT.sized(26));
+        txt_caption_->set_touchable(false);
         // The gold icon stands at 0.7 of its size.
         if (engine::texture* const gold = common_texture("gold"))
-            kit::add_icon(this, {30, 38, gold->width() * GOLD_SCALE, gold->height() * GOLD_SCALE}, gold);
+            img_gold_ = kit::add_icon(this, {30, 38, gold->width() * GOLD_SCALE, gold->height() * GOLD_SCALE}, gold);
         txt_cost_ =
             kit::add_text(this, {66, 36, width - 80, 34}, "", theme::BODY_LIGHT.sized(24), text_align_enum::LEFT);
         txt_cost_->set_touchable(false);
@@ -164,6 +165,8 @@ public:
 
 private:
     engine::ref<engine::button> btn_;
+    engine::ref<engine::text_field> txt_caption_;
+    engine::ref<engine::image> img_gold_;
     engine::ref<engine::text_field> txt_cost_;
 };
 
@@ -171,8 +174,8 @@ namespace control {
 
 control::control(const engine::texture_atlas* in_atlas) {
     engine::point size;
-    if (engine::image* const ground = ui_util::init_img(this, in_atlas, "list_item", 0, 0))
-        size = {ground->width(), ground->height()};
+    img_bg_ = ui_util::init_img(this, in_atlas, "list_item", 0, 0);
+    if (img_bg_) size = {img_bg_->width(), img_bg_->height()};
     const theme::text_style line_style = theme::BODY.sized(LINE_SIZE);
     for (int at = 0; at < LINE_TOTAL; ++at)
         lines_[at] = kit::add_text(this, {LINE_X, LINE_Y + LINE_STEP * at, LINE_WIDTH, LINE_HEIGHT}, "", line_style,

@@ -35,6 +35,8 @@ private:
 
     /// The four lines, top to bottom: the count chosen, the expected point, the expected stats, the dual chance.
     enum line { LINE_COUNT, LINE_POINT, LINE_STAT, LINE_DUAL, LINE_TOTAL };
+    /// The panel's ground "list_item".
+    engine::ref<engine::image> img_bg_;
     std::array<engine::ref<engine::text_field>, LINE_TOTAL> lines_;
     engine::ref<engine::text_field> txt_help_;
     engine::ref<btn_compose> btn_compose_;
@@ -98,11 +100,13 @@ private:
     void refresh_panel();
     void do_compose();
     void onHide() override;
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
+    /// The grid of pieces, which the base's list owner holds.
+    list::list* grid() const { return static_cast<list::list*>(list_obj_.get()); }
 
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<control::control> control_;
-    /// The grid of pieces, which the base's list owner holds.
-    list::list* grid() const { return static_cast<list::list*>(list_obj_.get()); }
+    engine::ref<engine::button> btn_close_;
     selection selection_;
     /// The bridge's piece maker; its kind draw is the one the new piece is made with.
     stages::infinite_bridge::util_rebirth_piece util_rebirth_piece_;

@@ -254,6 +254,10 @@ void rebirth_piece_use::init_contents() {
     // The close button follows the texts; the list comes once the panel is complete, and lies above them all.
     add_panel_close();
     complete_init();
+}
+
+void rebirth_piece_use::complete_init() {
+    popup_with::complete_init();
     const engine::rect area{place::LEFT, LIST_Y, place::WIDTH, place::LIST_HEIGHT};
     const auto make_row = [atlas = static_cast<const engine::texture_atlas*>(atlas_),
                            state = static_cast<const use_state*>(&state_)]() -> engine::ref<row_layer> {
@@ -273,6 +277,10 @@ void rebirth_piece_use::set_arg(const rebirth_piece_use_arg& in_arg) {
 void rebirth_piece_use::on_dispose() {
     rebirth_piece_manager::getInstance().remove_event_listeners(this);
     if (list_obj_) list_obj_->remove_event();
+    btn_close_.dispose_and_reset();
+    txt_desc_.dispose_and_reset();
+    txt_stat_.dispose_and_reset();
+    txt_point_.dispose_and_reset();
     rebirth_piece_info_index_ = -1;
     rebirth_piece_info_ = nullptr;
     popup_with::on_dispose();

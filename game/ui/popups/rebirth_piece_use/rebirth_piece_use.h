@@ -59,15 +59,19 @@ private:
         std::vector<int> raised_stats;
     };
 
-    void on_dispose() override;
     void init() override {
         show_loading_circle();
         ui_util::set_origin_scale3(this);
         make_atlas("popups/level_up/level_up");
     }
     void init_contents() override;
+    /// After the base's completion: the list of units, above the texts.
+    void complete_init() override;
     void refresh() override;
     void onHide() override;
+    /// Deaf; the close button and the three texts go, the piece is forgotten, then what the base holds.
+    void on_dispose() override;
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
     void onRebirthPieceUse(int in_unit_type, int in_unit_index,
                            logic::rebirth_piece_use::rebirth_piece_use_info* in_record);
 
@@ -75,10 +79,11 @@ private:
     int rebirth_piece_info_index_ = -1;
     /// The owned piece of that index, found at each showing.
     engine::ref<logic::rebirth_piece::rebirth_piece_info> rebirth_piece_info_;
-    use_state state_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::text_field> txt_stat_;
     engine::ref<engine::text_field> txt_point_;
+    engine::ref<engine::button> btn_close_;
+    use_state state_;
     /// The units' list, which the base's list owner holds.
     list::list* units() const { return static_cast<list::list*>(list_obj_.get()); }
 };

@@ -39,6 +39,7 @@ bool stat_abstract::set_info(const equipment_info* in_info, bool in_is_after,
 }
 
 bool stat_abstract::reset() {
+    if (!txt_name_) return false;
     txt_name_->set_text("");
     reset_stat();
     return true;
@@ -50,6 +51,13 @@ packbound::ui::popups::reward_detail_equipment::stat_obj* stat_abstract::get_sta
 
 void stat_abstract::reset_stat() {
     for (const engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line : line_vec_) line->hide();
+}
+
+void stat_abstract::on_dispose() {
+    txt_name_ = kit::clear(txt_name_);
+    for (engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line : line_vec_) kit::clear(line);
+    line_vec_.clear();
+    engine::sprite::on_dispose();
 }
 
 } // namespace stat

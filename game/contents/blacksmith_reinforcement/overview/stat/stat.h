@@ -25,6 +25,8 @@ protected:
     /// The line at a place; null past the sixth.
     packbound::ui::popups::reward_detail_equipment::stat_obj* get_stat_obj(int in_index) const;
     void reset_stat();
+    /// The name and the six lines go with the column.
+    void on_dispose() override;
 
 private:
     void init() override;

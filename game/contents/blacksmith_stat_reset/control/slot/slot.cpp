@@ -26,22 +26,22 @@ slot_abstract::slot_abstract(const engine::texture_atlas* in_atlas, texts in_tex
     : atlas_(in_atlas), texts_(in_texts), on_confirm_(std::move(in_on_confirm)) {}
 
 void slot_abstract::init() {
-    ui_util::init_img(this, atlas_, "list_bg");
-    kit::add_text(this, SLOT_TITLE_BOX, lang_text(texts_.title), theme::HEADING.sized(SLOT_TITLE_SIZE),
-                  text_align_enum::LEFT);
-    txt_multiline* const desc = add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), SLOT_DESC_SIZE,
-                                                                      theme::TEXT, SLOT_DESC_WIDTH, SLOT_DESC_PITCH,
-                                                                      SLOT_DESC_PITCH, text_align_enum::LEFT));
-    desc->set_position(SLOT_DESC_PLACE.x, SLOT_DESC_PLACE.y);
-    for (const int text : texts_.desc) desc->add(lang_text(text));
-    kit::add_icon(this, RUBY_BOX, common_texture("ruby"));
+    img_bg_ = ui_util::init_img(this, atlas_, "list_bg");
+    txt_title_ = kit::add_text(this, SLOT_TITLE_BOX, lang_text(texts_.title), theme::HEADING.sized(SLOT_TITLE_SIZE),
+                               text_align_enum::LEFT);
+    txt_desc_ = add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), SLOT_DESC_SIZE, theme::TEXT,
+                                                      SLOT_DESC_WIDTH, SLOT_DESC_PITCH, SLOT_DESC_PITCH,
+                                                      text_align_enum::LEFT));
+    txt_desc_->set_position(SLOT_DESC_PLACE.x, SLOT_DESC_PLACE.y);
+    for (const int text : texts_.desc) txt_desc_->add(lang_text(text));
+    img_ruby_ = kit::add_icon(this, RUBY_BOX, common_texture("ruby"));
     txt_price_ = kit::add_text(this, PRICE_BOX, "", theme::BODY_LIGHT.sized(PRICE_SIZE).colored(RUBY_COLOR));
-    btn_reset* const reset = add_child(engine::make<btn_reset>(
+    btn_reset_ = add_child(engine::make<btn_reset>(
         atlas_, engine::callback<>{this, [this] {
                                        popup_manager::getInstance().show_common_confirm_popup(
                                            lang_text(lang_enum::TXT_CONFIRM), lang_text(texts_.confirm), on_confirm_);
                                    }}));
-    reset->set_position(RESET_PLACE.x, RESET_PLACE.y);
+    btn_reset_->set_position(RESET_PLACE.x, RESET_PLACE.y);
 }
 
 bool slot_abstract::set_price(int in_price) {

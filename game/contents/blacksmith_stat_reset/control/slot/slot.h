@@ -43,7 +43,13 @@ private:
     const engine::texture_atlas* atlas_;
     texts texts_;
     engine::callback<> on_confirm_;
+    engine::ref<engine::image> img_bg_;
+    engine::ref<engine::text_field> txt_title_;
+    /// The two lines on what the reset does.
+    engine::ref<txt_multiline> txt_desc_;
+    engine::ref<engine::image> img_ruby_;
     engine::ref<engine::text_field> txt_price_;
+    engine::ref<btn_reset> btn_reset_;
 };
 
 /// Every stat rolled again.

@@ -30,8 +30,7 @@ constexpr list_layout CARDS{.axis = list_axis::horizontal,
 /// The strip lies across the foot of the content area, its cards reaching a little below it.
 constexpr double STRIP_HEIGHT = 310;
 /// What the panels fill, from the part's own origin: the pet screens' panel room.
-constexpr engine::rect PANEL{0, 0, ui::popups::pet_detail::pet_detail::PANEL_ROOM.width,
-                             ui::popups::pet_detail::pet_detail::PANEL_ROOM.height};
+constexpr engine::rect PANEL{0, 0, ui::popups::PET_PANEL_ROOM.width, ui::popups::PET_PANEL_ROOM.height};
 
 } // namespace
 
@@ -122,9 +121,17 @@ public:
         pic_ = made.pic;
     }
 
+    /// The card's pet; -1 while it holds none.
+    int pet_index() const { return item() && info() ? info()->index() : -1; }
+    /// Whether the card's button takes a click; false without a button.
+    bool enabled() const { return btn_ && btn_->enabled(); }
+    void enabled(bool in_enabled) {
+        if (btn_) btn_->set_enabled(in_enabled);
+    }
+
     void refresh() override {
         card_->set_y(is_selected() ? -RAISE : 0);
-        if (btn_) btn_->set_enabled(!is_selected());
+        enabled(!is_selected());
         // A fast fling redraws every card when it ends; the pictures wait for that.
         if (is_strong_auto_move()) return;
         pic_->set_pic_using_url("", info()->file_path());
@@ -202,6 +209,9 @@ bool pet_manage::show_skill_info() {
 bool pet_manage::set_deck_index(int in_deck_index) { return stat_->set_deck_index(in_deck_index); }
 
 void pet_manage::on_dispose() {
+    remove_event();
+    stat_.dispose_and_reset();
+    info_skill_.dispose_and_reset();
     pet_index_ = -1;
     manage_part_abstract::on_dispose();
 }

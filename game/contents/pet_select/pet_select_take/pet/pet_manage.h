@@ -88,6 +88,7 @@ protected:
     bool make_list(const engine::json& in_data = engine::json()) override;
 
 private:
+    /// Deaf; the stat holder and the skill panel go, then the strip with the base.
     void on_dispose() override;
     void on_click(int in_position);
     list::list* strip() const { return static_cast<list::list*>(list_obj_.get()); }

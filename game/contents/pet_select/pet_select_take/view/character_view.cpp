@@ -61,7 +61,7 @@ void land_obj_pet::on_touch_skill() {
 } // namespace land_obj
 
 layer_land::layer_land(const engine::texture_atlas* in_atlas) {
-    ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
+    img_land_ = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
     land_obj_pet_ = add_child(engine::make<land_obj::land_obj_pet>(in_atlas, this));
     // Last, so that the pet stands over its marks.
     character_ = add_child(engine::make<character>());

@@ -63,6 +63,8 @@ public:
     int character_index() const { return character_ ? character_->character_index() : -1; }
 
 private:
+    /// The land "layer_btm" of the popup's atlas.
+    engine::ref<engine::image> img_land_;
     engine::ref<land_obj::land_obj_pet> land_obj_pet_;
     engine::ref<character> character_;
 };

@@ -9,6 +9,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/util/util_time.h"
+#include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/screen.h"
 
 namespace packbound::contents::shop::goods::list {
@@ -22,9 +23,8 @@ constexpr double COUNT_LINE_HEIGHT = 34;
 
 } // namespace
 
-btn_ad::btn_ad(const engine::rect& in_box, const kit::face& in_face, bool in_need_online)
-    : face_{0, 0, in_box.width, in_box.height}, need_online_(in_need_online) {
-    set_position(in_box.x, in_box.y);
+btn_ad::btn_ad(const kit::face& in_face, bool in_need_online)
+    : face_{0, 0, OFFER_WIDTH, OFFER_HEIGHT}, need_online_(in_need_online) {
     btn_ = kit::add_button(this, face_, in_face, "", {this, &btn_ad::on_touch});
     btn_->is_gray_when_disabled = false;
     btn_->mAlphaWhenDisabled = 1;
@@ -117,6 +117,8 @@ void btn_ad::stop_timer() { engine::clear_timer(std::exchange(timer_, 0)); }
 
 void btn_ad::on_dispose() {
     reset();
+    txt_ = kit::clear(txt_);
+    btn_ = kit::clear(btn_);
     ad_type_ = -1;
     engine::sprite::on_dispose();
 }

@@ -10,8 +10,9 @@ namespace packbound::contents::shop::goods::list {
 /// button of the same type follows the same stored end.
 class btn_ad : public engine::sprite {
 public:
-    /// On the face it is given, which keeps its look while disabled: only the caption tells the states apart.
-    btn_ad(const engine::rect& in_box, const kit::face& in_face, bool in_need_online);
+    /// On the face it is given, at the size of a price button, which keeps its look while disabled: only the caption
+    /// tells the states apart. Its user places it.
+    btn_ad(const kit::face& in_face, bool in_need_online);
 
     /// Starts following the advert type.
     void show(int in_ad_type);

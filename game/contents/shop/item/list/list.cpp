@@ -108,7 +108,8 @@ public:
         if (is_normal()) txt_count_ = add_note(this, text, "");
         add_touch_area(this, {0, 0, TOUCH_WIDTH, ROW_HEIGHT}, {this, &contents_abstract::show_detail});
         if (shown().kind == kind::ITEM_AD) {
-            btn_ad_ = add_child(engine::make<btn_ad>(button_box(), button_face(), false));
+            btn_ad_ = add_child(engine::make<btn_ad>(button_face(), false));
+            btn_ad_->set_position(button_box().x, button_box().y);
             btn_ad_->show(shown().index);
         } else {
             const auto price = shop_manager::getInstance().calc_product_cost_info3(

@@ -83,6 +83,17 @@ public:
     void set_text(std::string_view in_text) { txt_name_->set_text(in_text); }
     /// False for a negative cost, the price then as it was.
     bool set_cost(int in_pay_type, double in_cost) { return refresh_cost_internal(btn_buy_, in_pay_type, in_cost); }
+
+protected:
+    /// The name and the price go with the contents, which then stand for no armour.
+    void on_dispose() override {
+        txt_name_ = kit::clear(txt_name_);
+        btn_buy_ = kit::clear(btn_buy_);
+        item_index_ = -1;
+        row_contents::on_dispose();
+    }
+
+public:
     int item_index() const { return item_index_; }
 
 protected:
@@ -146,6 +157,12 @@ private:
                      const auto piece = logic::equipment::info::equipment_info_manager::getInstance().make_info(index);
                      if (piece) logic::equipment::equipment_manager::getInstance().buy(piece.get());
                  }});
+    }
+
+    /// The figure goes before the base's pieces.
+    void on_dispose() override {
+        preview_ = kit::clear(preview_);
+        contents_abstract::on_dispose();
     }
 
     engine::ref<engine::display_object> preview_;

@@ -22,11 +22,11 @@ protected:
     void fill(theme::color in_color, int in_desc, int in_help);
 
     int type_;
+    engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_count_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::text_field> txt_help_;
-    engine::ref<user_pic> pic_;
     engine::rect pic_box_;
 };
 

@@ -53,17 +53,17 @@ public:
 
 private:
     void init() override {
-        kit::add_face(this, art::card(atlas_, false), {0, 0, place::ROW_WIDTH, place::ROW_HEIGHT});
+        img_bg_ = kit::add_face(this, art::card(atlas_, false), {0, 0, place::ROW_WIDTH, place::ROW_HEIGHT});
         pic_ = add_child(engine::make<user_pic>());
         pic_->set_touchable(true);
         kit::on_tap(pic_, {this, &item::on_picture});
-        kit::add_text(this, POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
-                      theme::BODY.sized(POINT_TITLE_SIZE), text_align_enum::RIGHT);
+        txt_point_title_ = kit::add_text(this, POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
+                                         theme::BODY.sized(POINT_TITLE_SIZE), text_align_enum::RIGHT);
         txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY.sized(POINT_SIZE), text_align_enum::RIGHT);
         stats_ = add_child(engine::make<rebirth_piece_stat_list>());
         stats_->set_position(STAT_PLACE.x, STAT_PLACE.y);
-        kit::init_text_btn(this, common_texture("btn/btn_buy"), unless_dragged({this, &item::on_use}),
-                           lang_text(lang_enum::USE2), USE_PLACE.x, USE_PLACE.y);
+        btn_use_ = kit::init_text_btn(this, common_texture("btn/btn_buy"), unless_dragged({this, &item::on_use}),
+                                      lang_text(lang_enum::USE2), USE_PLACE.x, USE_PLACE.y);
     }
 
     void refresh() override {
@@ -90,9 +90,12 @@ private:
     }
 
     const engine::texture_atlas* atlas_;
+    engine::ref<kit::part> img_bg_;
     engine::ref<user_pic> pic_;
+    engine::ref<engine::text_field> txt_point_title_;
     engine::ref<engine::text_field> txt_point_;
     engine::ref<rebirth_piece_stat_list> stats_;
+    engine::ref<text_button> btn_use_;
 };
 
 } // namespace list

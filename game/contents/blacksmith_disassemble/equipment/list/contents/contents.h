@@ -14,14 +14,13 @@ using contents_empty = blacksmith::forge_cell::contents_empty;
 class contents_all : public contents_abstract {
 public:
     contents_all(const engine::texture_atlas* in_atlas, engine::callback<> in_on_press)
-        : atlas_(in_atlas), on_press_(std::move(in_on_press)) {}
+        : contents_abstract(in_atlas), on_press_(std::move(in_on_press)) {}
 
     int item_type() const override { return 2; }
 
 private:
     void init() override;
 
-    const engine::texture_atlas* atlas_;
     engine::callback<> on_press_;
 };
 

@@ -25,6 +25,9 @@ using logic::equipment::info::equipment_info;
 /// What a cell of the grid shows; a row makes the contents of its kind anew only when the kind changes.
 class contents_abstract : public engine::sprite {
 public:
+    /// Each kind builds from the atlas in its `init`.
+    explicit contents_abstract(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
     /// Each answers false where the kind has nothing to do.
     virtual bool refresh(const equipment_info* /*in_piece*/) { return false; }
     virtual bool reset() { return false; }
@@ -32,6 +35,9 @@ public:
     virtual bool unselect() { return false; }
     /// 0 a piece, 1 a bare slot, 2 the button; -1 here.
     virtual int item_type() const { return -1; }
+
+protected:
+    const engine::texture_atlas* atlas_;
 };
 
 /// A piece: from the bottom, the slot ("slot_on" while chosen), the grade label, the picture, which alone takes the
@@ -39,7 +45,7 @@ public:
 class contents_normal : public contents_abstract {
 public:
     contents_normal(const engine::texture_atlas* in_atlas, bool in_shows_lock)
-        : atlas_(in_atlas), shows_lock_(in_shows_lock) {}
+        : contents_abstract(in_atlas), shows_lock_(in_shows_lock) {}
 
     /// False, nothing changed, for a piece without its rows.
     bool refresh(const equipment_info* in_piece) override;
@@ -57,7 +63,6 @@ private:
     engine::display_object* picture() const;
     const engine::display_object* slot() const { return img_slot_; }
 
-    const engine::texture_atlas* atlas_;
     bool shows_lock_;
     engine::ref<engine::image> img_slot_;
     engine::ref<engine::image> img_grade_;
@@ -68,13 +73,11 @@ private:
 /// A bare slot, which takes no touch.
 class contents_empty : public contents_abstract {
 public:
-    explicit contents_empty(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    using contents_abstract::contents_abstract;
     int item_type() const override { return 1; }
 
 private:
     void init() override;
-
-    const engine::texture_atlas* atlas_;
 };
 
 /// The button that hands the highlighted piece over, or goes back; its state outlives the recycling of its row.
@@ -84,7 +87,7 @@ public:
     static constexpr int TYPE_PREV = 1;
 
     contents_select(const engine::texture_atlas* in_atlas, engine::callback<> in_on_press)
-        : atlas_(in_atlas), on_press_(std::move(in_on_press)) {}
+        : contents_abstract(in_atlas), on_press_(std::move(in_on_press)) {}
 
     int item_type() const override { return 2; }
     /// `TYPE_OK` or `TYPE_PREV`.
@@ -97,7 +100,6 @@ private:
     void init() override;
     bool set_type(int in_type, int in_text);
 
-    const engine::texture_atlas* atlas_;
     engine::callback<> on_press_;
     engine::ref<text_button> btn_;
     int type_ = TYPE_OK;

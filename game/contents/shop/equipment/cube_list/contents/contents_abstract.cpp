@@ -68,6 +68,15 @@ equipment::cube_list::contents::contents_abstract::contents_abstract(shop_row* i
     : free_pick_contents(in_owner, in_atlas, in_offer), row_(in_row), shop_index_(in_row.goods), grade_(in_row.grade) {}
 
 void equipment::cube_list::contents::contents_abstract::on_dispose() {
+    // The frame, the texts, the cube figure with its skeleton, the buttons and the level badge go before the row is
+    // forgotten.
+    img_obj_bg_ = kit::clear(img_obj_bg_);
+    txt_name_ = kit::clear(txt_name_);
+    txt_desc_ = kit::clear(txt_desc_);
+    deco_ = kit::clear(deco_);
+    btn_buy_ = kit::clear(btn_buy_);
+    btn_free_ = kit::clear(btn_free_);
+    img_lv_51_ = kit::clear(img_lv_51_);
     shop_index_ = -1;
     grade_ = -1;
     free_pick_contents::on_dispose();
@@ -96,8 +105,8 @@ void equipment::cube_list::contents::contents_abstract::init() {
 
     // The level 51 rows add their badges, at their own size, in the picture's lower left and upper right corners.
     if (row_.is_lv_51)
-        if (engine::image* const badge = ui_util::init_img(this, common_atlas(), "equipment/lv_51"))
-            badge->set_position(picture.x, picture.bottom() - badge->height());
+        if ((img_lv_51_ = ui_util::init_img(this, common_atlas(), "equipment/lv_51")))
+            img_lv_51_->set_position(picture.x, picture.bottom() - img_lv_51_->height());
     if (row_.is_legend)
         if (engine::image* const mark = ui_util::init_img(this, common_atlas(), "equipment/symbol_legend"))
             mark->set_position(picture.right() - mark->width(), picture.y);

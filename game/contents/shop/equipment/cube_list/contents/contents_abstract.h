@@ -66,6 +66,8 @@ private:
     int grade_ = -1;
     engine::ref<engine::image> img_obj_bg_;
     engine::ref<decoration> deco_;
+    /// The level 51 rows' badge on the picture.
+    engine::ref<engine::image> img_lv_51_;
 };
 
 /// A row that sells cubes of its grade: its figure, its texts and its picks.
