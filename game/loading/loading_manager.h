@@ -25,9 +25,9 @@ public:
     bool hide_curtain(bool in_need_ani);
 
     /// All three include the fades.
+    bool is_loading() const { return is_show_circle() || is_show_curtain(); }
     bool is_show_circle() const;
     bool is_show_curtain() const;
-    bool is_loading() const { return is_show_circle() || is_show_curtain(); }
 
 private:
     engine::ref<loading_circle> loading_circle_;

@@ -39,7 +39,7 @@ public:
     using fail_callback = engine::callback<const std::string&>;
 
     enum img_result : unsigned { RESULT_IMG_EXIST, RESULT_ADD_READY_VEC, RESULT_LOADING_OK, RESULT_FAIL = 99 };
-    /// What a request reads. A movie has no reader here: nothing packages one.
+    /// What a request reads.
     enum load_type : unsigned { TYPE_IMG, TYPE_SWF, TYPE_OBJ, TYPE_JSON, TYPE_FONT };
 
     /// Sent for every file that has arrived, with the bytes loaded and the bytes in total: a file is read whole.
@@ -52,20 +52,24 @@ public:
     /// screen waits for it for ever; a request without one waits for the next read of that path.
     img_result load_img(const std::string& in_url, img_callback in_callback, fail_callback in_fail_callback,
                         bool in_is_dispose_after_complete);
-    bool dispose_img(const std::string& in_url);
 
-    /// A whole file as bytes. False, and no call, for an empty path. Two requests are two reads.
-    bool load_obj(const std::string& in_url, bytes_callback in_callback, fail_callback in_fail_callback = nullptr) {
-        return load(TYPE_OBJ, in_url, std::move(in_callback), std::move(in_fail_callback));
-    }
-    /// A whole file as text, not decoded; as `load_obj`.
+    /// A whole file as text, not decoded. False, and no call, for an empty path. Two requests are two reads.
     bool load_json(const std::string& in_url, bytes_callback in_callback, fail_callback in_fail_callback = nullptr) {
         return load(TYPE_JSON, in_url, std::move(in_callback), std::move(in_fail_callback));
     }
-    /// A font package, as its bytes; as `load_obj`. Start-up waits on the font, so a missing one is answered too.
+    /// A whole file as bytes; as `load_json`.
+    bool load_obj(const std::string& in_url, bytes_callback in_callback, fail_callback in_fail_callback = nullptr) {
+        return load(TYPE_OBJ, in_url, std::move(in_callback), std::move(in_fail_callback));
+    }
+    /// A font package, as its bytes; as `load_json`. Start-up waits on the font, so a missing one is answered too.
     bool load_font(const std::string& in_url, bytes_callback in_callback, fail_callback in_fail_callback = nullptr) {
         return load(TYPE_FONT, in_url, std::move(in_callback), std::move(in_fail_callback));
     }
+    /// A movie file, handed over as its bytes; as `load_json`, without a failure callback.
+    bool load_swf(const std::string& in_url, bytes_callback in_callback) {
+        return load(TYPE_SWF, in_url, std::move(in_callback), nullptr);
+    }
+    bool dispose_img(const std::string& in_url);
 
     /// Detaches that callback (the same owner and method) from every pending request, with its failure callback; true.
     /// The reads go on. A callback whose owner is disposed needs no detaching.

@@ -32,9 +32,9 @@ namespace packbound {
 /// its name is empty if it cannot be.
 class font_finder : public engine::singleton<font_finder> {
 public:
+    static std::string title_font_vexel() { return string_font_vexel(); }
     /// The package's face, or the device's while the first has no name.
     static std::string string_font_vexel();
-    static std::string title_font_vexel() { return string_font_vexel(); }
     static std::string number_font_vexel() { return string_font_vexel(); }
     static std::string name_font_vexel();
 

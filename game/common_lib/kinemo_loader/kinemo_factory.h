@@ -42,11 +42,11 @@ public:
     /// skeleton.
     using armature_callback = common_lib::kinemo_loader::load_data::armature_callback;
 
-    /// Answers at once for a parsed name, or later for one being parsed. False when the caller must fetch the file.
-    bool check_preloading(const std::string& in_name, armature_callback in_callback);
     /// Parses the bytes unless the name is known already; forced, in any case. False for an empty name.
     bool load_data_using_byte_array(const std::string& in_name, std::string_view in_bytes,
                                     armature_callback in_callback, bool in_is_load_force = false);
+    /// Answers at once for a parsed name, or later for one being parsed. False when the caller must fetch the file.
+    bool check_preloading(const std::string& in_name, armature_callback in_callback);
     /// One user of `in_key` lets go, or all at once when forced. True when the data of `in_armature_name` is gone;
     /// every caller names the same twice.
     bool remove_data(const std::string& in_key, const std::string& in_armature_name, bool in_is_force = false);

@@ -11,12 +11,14 @@ namespace packbound::logic::game {
 /// Closes the login's basic-info step, and carries the events of its last two steps.
 class game_connect_manager : public engine::event_dispatcher, public engine::singleton<game_connect_manager> {
 public:
-    static constexpr engine::event<> EVENT_RECEIVED_BASIC_INFO_PACKET{"event_received_basic_info_packet"};
-    static constexpr engine::event<> EVENT_LOAD_DATA_COMPLETE{"event_load_data_complete"};
-    // Named with the others; the battle's revival goes through the game manager, and coupons are not offered.
+    // Only the basic-info one is sent here; the battle's revival goes through the game manager, and coupons are not
+    // offered.
     static constexpr engine::event<> EVENT_REVIVAL{"event_revival"};
+    static constexpr engine::event<> EVENT_RECEIVED_BASIC_INFO_PACKET{"event_received_basic_info_packet"};
     static constexpr engine::event<> EVENT_RECEIVED_COUPON_USE_PACKET{"event_received_coupon_use_packet"};
     static constexpr engine::event<> EVENT_COUPON_VISIBLE{"event_coupon_visible"};
+    /// Sent here by the login stage when its cloud-sync check is over.
+    static constexpr engine::event<> EVENT_LOAD_DATA_COMPLETE{"event_load_data_complete"};
 
     /// True when it announced the step as finished.
     bool send_basic_info_req();

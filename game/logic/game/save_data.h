@@ -56,13 +56,13 @@ private:
     bool use_effect_ = true;
     int game_speed_type_ = 1;
     int control_type_ = 1;
-    bool stage_repeat_use_ = false;
     /// By advert type; the roulette's has none.
     std::array<double, 4> ad_cooltime_ends_{};
     bool did_accept_terms_and_services_ = false;
     bool did_register_ = false;
-    bool did_show_update_notice_ = false;
+    bool stage_repeat_use_ = false;
     int need_save_game_mode_ = -1;
+    bool did_show_update_notice_ = false;
 };
 
 } // namespace packbound::logic::game

@@ -20,11 +20,10 @@ public:
     /// Loads that language's file. An id without a file, or a file that cannot be read, leaves the texts as they are;
     /// true in every case.
     bool set_lang(unsigned in_lang_type);
-    unsigned lang_type() const { return lang_type_; }
-
     /// Empty before the first load; an id that the file does not name reads the file's first record. `lang_text`
     /// also fills the markers.
     const std::string& get_text(unsigned in_id) const;
+    unsigned lang_type() const { return lang_type_; }
 
 private:
     struct entry {

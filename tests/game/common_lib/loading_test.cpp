@@ -80,6 +80,14 @@ TEST_F(loading_test, a_picture_is_shared_by_its_waiters_and_a_failure_answers_on
     EXPECT_FALSE(files().dispose_img(PICTURE));
     EXPECT_EQ(files().load_img("", note(), nullptr, true), file_loader::RESULT_FAIL);
     EXPECT_FALSE(files().load_obj("", note_bytes()));
+    EXPECT_FALSE(files().load_swf("", note_bytes()));
+
+    // Other kinds share nothing: two requests for one path are two reads and two answers.
+    answers.clear();
+    EXPECT_TRUE(files().load_swf(OTHER_PICTURE, note_bytes()));
+    EXPECT_TRUE(files().load_obj(OTHER_PICTURE, note_bytes()));
+    run(0.1);
+    EXPECT_THAT(answers, ElementsAre("bytes " + OTHER_PICTURE, "bytes " + OTHER_PICTURE));
 }
 
 // The failure is told while its read is still in flight, so a request for the path made then waits behind it.
