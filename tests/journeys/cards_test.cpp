@@ -298,6 +298,31 @@ TEST_F(cards, the_card_screen_keeps_its_tab_while_it_fades_out) {
     EXPECT_FALSE(box_of(lang_text(lang_enum::CARD_TAB1))) << "the inventory's sub tabs came up";
 }
 
+// The card screen shows the currency bar while it is open and takes it away as it closes, even where the screen it
+// was opened over showed the bar already.
+TEST_F(cards, the_card_screen_takes_the_currency_bar_away_as_it_closes) {
+    start({.profile = "mid"});
+    game->run(1);
+    ASSERT_TRUE(game->state().shows(popup_enums::POPUP_STAT));
+    for (const bool from_library : {false, true}) {
+        if (from_library) {
+            ASSERT_TRUE(open_popup(popup_enums::POPUP_DECK_HOME));
+            ASSERT_FALSE(game->state().shows(popup_enums::POPUP_STAT));
+            ASSERT_TRUE(press("btn_card_market"));
+            ASSERT_TRUE(await_popup(popup_enums::POPUP_CARD_MANAGE));
+        } else {
+            ASSERT_TRUE(open_popup(popup_enums::POPUP_CARD_MANAGE));
+        }
+        game->run(1);
+        EXPECT_TRUE(game->state().shows(popup_enums::POPUP_STAT)) << from_library;
+        game->back();
+        game->run(1);
+        EXPECT_FALSE(drive::popup_lookup::get_popup(popup_enums::POPUP_CARD_MANAGE)) << from_library;
+        EXPECT_FALSE(game->state().shows(popup_enums::POPUP_STAT)) << from_library;
+    }
+    EXPECT_TRUE(drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_HOME));
+}
+
 // A cell of the card inventory writes its code and counts under its card, clear of the picture, and takes a touch on
 // the card alone.
 TEST_F(cards, an_inventory_card_takes_a_touch_on_its_picture_and_writes_its_counts_under_it) {

@@ -839,6 +839,31 @@ TEST_F(dungeon, the_special_tab_shows_the_entry_tokens_and_counts_down_to_the_ne
     EXPECT_GT(told, 3);
 }
 
+// An entry paid for whose run never began lets the next one in free, so its row offers the free entry, not a price.
+TEST_F(dungeon, a_row_whose_paid_entry_never_began_offers_the_free_entry) {
+    struct tab {
+        int caption, game_type;
+    };
+    auto& credit = logic::dungeon::dungeon_entry_credit::getInstance();
+    for (const auto [caption, game_type] : {tab{lang_enum::DUNGEON_TAB1, game_enum::GAME_TYPE_DUNGEON},
+                                            tab{lang_enum::DUNGEON_TAB2, game_enum::GAME_TYPE_BOSS_DUNGEON}}) {
+        for (const bool is_owed : {false, true}) {
+            if (is_owed) credit.set_paid(game_type);
+            ASSERT_TRUE(open_dungeon_entrance(caption));
+            logic::dungeon::dungeon_free_count_info_manager::getInstance().reset();
+            while (logic::dungeon::dungeon_cooltime_manager::getInstance().use_count()) {
+            }
+            // The key count's change sets the buttons again.
+            logic::user::user_data::getInstance().dispatch_event(logic::user::user_data::EVENT_REFRESH_KEY);
+            game->run(0.5);
+            EXPECT_EQ(shows(lang_text(lang_enum::ENTER_FREE)), is_owed) << caption;
+            game->back();
+            game->run(1);
+            if (is_owed) credit.settle(game_type);
+        }
+    }
+}
+
 // The boss dungeon's row keeps the players that the server counted while its buttons are set again, each second of
 // the countdown; a count below 0 changes nothing. Setting the buttons leaves the name line; the clear count's event
 // writes it anew.

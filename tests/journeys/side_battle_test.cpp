@@ -225,6 +225,16 @@ TEST_P(act_battle, the_other_mode_s_group_maker_and_wait_do_nothing_on_its_stage
     EXPECT_FALSE(field().brain()->is_idle_mode());
 }
 
+// The bridge's wave maker finds no bridge brain nor run on this stage: it tells its error and draws no wave.
+TEST_P(act_battle, the_bridge_s_wave_maker_tells_its_error_on_another_mode_s_stage) {
+    ASSERT_TRUE(fight_first_of_two_groups());
+    engine::clear_problems();
+    field().state_machine()->change_state<stages::infinite_bridge::state::battle::state_make_monster>();
+    EXPECT_EQ(engine::problems(), std::vector<std::string>{"[infinite bridge state_make_monster] make monster error!"});
+    EXPECT_TRUE(field().monster_list()->reserve_data().empty());
+    engine::clear_problems();
+}
+
 // The campaign's own states act only on the campaign's stage: on another mode's they neither move the team, grey
 // the HUD, nor count a cleared wave.
 TEST_P(act_battle, the_campaign_s_states_do_nothing_on_another_mode_s_stage) {

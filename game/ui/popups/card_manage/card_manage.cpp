@@ -54,13 +54,16 @@ void card_manage::refresh() {
     // The tabs are heard from each show to its hide.
     hear_tabs(true);
     tabbed_popup::refresh();
+    popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     logic::card::card_manager::getInstance().offer_pending_pick();
 }
 
+// The currency bar goes with the screen, whoever showed it.
 bool card_manage::hide(bool in_use_tween) {
-    const bool did_hide = tabbed_popup::hide(in_use_tween);
+    if (!tabbed_popup::hide(in_use_tween)) return false;
     hear_tabs(false);
-    return did_hide;
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    return true;
 }
 
 void card_manage::onHide() {

@@ -28,6 +28,7 @@ private:
     void init_contents() override;
     void refresh() override;
     bool hide(bool in_use_tween = true) override;
+    bool shows_stat() const override { return false; }
     void onHide() override;
     engine::ref<tab_list_abstract> make_face_tab_list(std::vector<face_tab_place> in_places,
                                                       face_tab_maker in_make) const override {

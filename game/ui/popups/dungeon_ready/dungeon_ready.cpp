@@ -253,9 +253,10 @@ entrance_info row_of(const dungeon_entry_data& in_row, const std::string& in_fol
     return row;
 }
 
-// A dungeon's button: the free entry while one is left, else its key price while the keys suffice, else its own.
+// A dungeon's button: the free entry while one is left or a paid entry never began, else its key price while the keys
+// suffice, else its own.
 void set_dungeon_price(entrance_info& io_row, const logic::dungeon::data::dungeon_data& in_dungeon) {
-    set_price(io_row, in_dungeon, logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count() >= 1);
+    set_price(io_row, in_dungeon, entry::payment_of(entry::DUNGEON, in_dungeon) == entry::payment::free);
 }
 
 // The dungeons: open ones first, the most demanding of them on top; locked ones after, the nearest first.
@@ -310,9 +311,9 @@ entrance_info special_look(const logic::dungeon_special::data::dungeon_special_d
                     ? lang_text(lang_enum::BOSS_DUNGEON_STATE, boss->name(),
                                 logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1)
                     : boss->name();
-    const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
     if (in_clear_users >= 0) row.clear_users = lang_text(lang_enum::BOSS_DUNGEON_CLEAR, in_clear_users);
-    set_price(row, *boss, tokens.count() >= 1);
+    // Free with a token, or while a paid entry never began.
+    set_price(row, *boss, entry::payment_of(entry::SPECIAL, *boss) == entry::payment::free);
     row.note = in_time;
     // The row serves the boss dungeon and the fire mountain; any other special row neither enters nor opens.
     row.press = [](int in_index) {

@@ -15,6 +15,8 @@ public:
     static constexpr int AUTO_START_READY_SEC = 2;
     static constexpr double TIMER_POS_Y_NEXT = 207;
     static constexpr double TIMER_POS_Y_RETRY = 617;
+    static constexpr const char* PATH = clear_screen::PATH;
+    static constexpr const char* ANI_NAME_NORMAL = clear_screen::ANI_NAME_NORMAL;
 
     result() : clear_screen(true, 0) {}
     bool show(popup_arg in_arg = {}) override {

@@ -33,14 +33,14 @@ struct run_end_layout {
 /// down with their texts, and buttons to the hub, the characters and the cards. Its parts pop in one after another.
 class run_end_screen : public popup_base {
 public:
+    bool hide(bool in_use_tween = true) override;
+
+protected:
     /// Where the screen's atlas lies under the image folder.
     static constexpr const char* PATH = "popups/result_success/";
     /// What the arrows play once they have popped in.
     static constexpr const char* ANI_NAME_NORMAL = "normal";
 
-    bool hide(bool in_use_tween = true) override;
-
-protected:
     const run_end_layout& layout() const { return layout_; }
     /// One of the two ways on.
     struct offer {

@@ -19,9 +19,13 @@ constexpr double WORD_FADE_SECONDS = 1;
 } // namespace
 
 void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
-    stage_infinite_bridge& bridge = as_bridge(in_stage);
-    const std::vector<wave_reservation> wave = compose_wave(
-        brain_of(bridge).monster_appear_info_list(), bridge.game_data()->stage_level, bridge.game_data()->wave_phase);
+    // A stage without the bridge's brain and run data has nothing to draw a wave from: that is the error below.
+    std::vector<wave_reservation> wave;
+    if (is_bridge_stage(in_stage) && as_bridge(in_stage).brain() && as_bridge(in_stage).game_data()) {
+        const stage_infinite_bridge& bridge = as_bridge(in_stage);
+        wave = compose_wave(brain_of(bridge).monster_appear_info_list(), bridge.game_data()->stage_level,
+                            bridge.game_data()->wave_phase);
+    }
     if (wave.empty()) return engine::report_problem("[infinite bridge state_make_monster] make monster error!");
     for (const wave_reservation& monster : wave)
         in_stage->monster_list()->reserve_item_to_make(monster.index, monster.lv, monster.type, nullptr);
