@@ -83,7 +83,7 @@ template <class Base> void paged_part<Base>::add_page(page_abstract* in_page) {
     page_vec_.emplace_back(in_page);
 }
 
-template <class Base> void paged_part<Base>::make_arrows(bool in_clicks) {
+template <class Base> void paged_part<Base>::init_arrow(bool in_clicks) {
     // The right arrow is the left one mirrored.
     const auto add_arrow = [&](double in_x, void (paged_part::*in_on_click)()) {
         engine::callback<> on_click{this, [this, in_on_click, in_clicks] {

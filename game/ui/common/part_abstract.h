@@ -88,12 +88,10 @@ protected:
 
     /// Appends a page, hidden, beneath the arrows.
     void add_page(page_abstract* in_page);
-    /// Makes the arrows, which click as they turn a page; a panel whose arrows turn in silence makes them with
-    /// `make_arrows(false)`.
-    virtual void init_arrow() { make_arrows(true); }
-    /// The arrows at their fixed places: the left one's corner, and the left edge of the right one's box, which is the
-    /// left one mirrored.
-    void make_arrows(bool in_clicks);
+    /// Makes the arrows at their fixed places: the left one's corner, and the left edge of the right one's box, which
+    /// is the left one mirrored. They click as they turn a page, unless a panel whose pages turn in silence makes them
+    /// with `init_arrow(false)`.
+    void init_arrow(bool in_clicks = true);
     /// The first page shown and every other hidden; false without pages.
     bool reset_page();
     /// The arrows' enabling for the page shown; nothing while they are hidden.

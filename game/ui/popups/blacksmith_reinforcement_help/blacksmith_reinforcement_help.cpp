@@ -189,7 +189,7 @@ void reinforcement::reinforcement::init() {
     add_page(add_child(engine::make<page1>()));
     add_page(add_child(engine::make<page2>()));
     add_page(add_child(engine::make<page3>(atlas_.get())));
-    init_arrow();
+    init_arrow(false);
 }
 
 void achievement::point_buff_desc::init() {
@@ -238,7 +238,7 @@ void achievement::achievement::init() {
     txt_point_ = add_forge_help_text(this, {19, 350, 623, 32}, "", 18);
     add_page(add_child(engine::make<page1>(atlas_.get())));
     add_page(add_child(engine::make<page2>(atlas_.get())));
-    init_arrow();
+    init_arrow(false);
     txt_point_->set_text(point_total());
 }
 
@@ -252,7 +252,7 @@ void point::point::init() {
     txt_help_ = add_forge_help_heading(this, {18, 375, 630, 60}, lang_text(lang_enum::REINFORCEMENT_POINT_HELP1), 18);
     add_page(add_child(engine::make<page1>()));
     add_page(add_child(engine::make<page2>()));
-    init_arrow();
+    init_arrow(false);
     txt_point_->set_text(point_total());
 }
 

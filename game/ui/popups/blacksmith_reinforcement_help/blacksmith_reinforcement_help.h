@@ -57,9 +57,6 @@ public:
 class part_abstract : public ui::common::page_part {
 public:
     explicit part_abstract(engine::texture_atlas* in_atlas) : ui::common::page_part(in_atlas) {}
-
-protected:
-    void init_arrow() override { make_arrows(false); }
 };
 
 /// A page that draws from the forge's atlas.

@@ -191,8 +191,9 @@ void boss_dungeon_reward::init_contents() {
 // The boss dungeon's panels: the mode, its three pieces, the deck and two more rewards, and its bosses.
 
 boss_dungeon_reward_part_abstract::boss_dungeon_reward_part_abstract(engine::texture_atlas* in_atlas,
-                                                                     std::vector<help_page::build> in_pages)
-    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages)) {}
+                                                                     std::vector<help_page::build> in_pages,
+                                                                     bool in_arrows_click)
+    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages), in_arrows_click) {}
 
 desc::boss_dungeon_reward_desc::boss_dungeon_reward_desc(engine::texture_atlas* in_atlas)
     : boss_dungeon_reward_part_abstract(
@@ -296,7 +297,7 @@ void page3::init() {
 
 // Each page is a class that tells its piece; the part only counts them.
 item_main::boss_dungeon_reward_item_main::boss_dungeon_reward_item_main(engine::texture_atlas* in_atlas)
-    : boss_dungeon_reward_part_abstract(in_atlas, std::vector<help_page::build>(3)) {}
+    : boss_dungeon_reward_part_abstract(in_atlas, std::vector<help_page::build>(3), false) {}
 
 engine::ref<help_page> item_main::boss_dungeon_reward_item_main::make_page(int in_at, engine::rect in_room,
                                                                            help_page::build in_build) {

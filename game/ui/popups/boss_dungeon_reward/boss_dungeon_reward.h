@@ -48,7 +48,8 @@ public:
 /// what it shows at its first showing.
 class boss_dungeon_reward_part_abstract : public paged_part {
 public:
-    boss_dungeon_reward_part_abstract(engine::texture_atlas* in_atlas, std::vector<help_page::build> in_pages);
+    boss_dungeon_reward_part_abstract(engine::texture_atlas* in_atlas, std::vector<help_page::build> in_pages,
+                                      bool in_arrows_click = true);
 
 protected:
     /// Once each, and only for a panel with a list: false without one.
@@ -139,8 +140,6 @@ public:
 
 protected:
     engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
-    /// The pieces' pages turn without a click.
-    void init_arrow() override { make_arrows(false); }
 };
 } // namespace item_main
 
@@ -267,13 +266,10 @@ public:
     /// Makes the two pages, and the first page's list.
     bool init_list() override;
 
-protected:
-    /// Its two pages turn as the main pieces' do, without a click.
-    void init_arrow() override { make_arrows(false); }
-
 private:
-    /// Only the arrows; the pages come with the list.
-    void init() override { init_arrow(); }
+    /// Only the arrows, which turn its two pages as the main pieces' do, without a click; the pages come with the
+    /// list.
+    void init() override { init_arrow(false); }
 };
 } // namespace item_sub
 

@@ -247,8 +247,10 @@ private:
 /// A part of pages that turn with two arrows, over the part base `Base`; one page shows no arrows.
 template <class Base> class help_paged_part : public Base {
 public:
-    help_paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::vector<help_page::build> in_pages)
-        : Base(in_atlas), room_(in_room), builds_(std::move(in_pages)) {}
+    /// Its arrows click as they turn a page unless `in_arrows_click` is false.
+    help_paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::vector<help_page::build> in_pages,
+                    bool in_arrows_click = true)
+        : Base(in_atlas), room_(in_room), builds_(std::move(in_pages)), arrows_click_(in_arrows_click) {}
     /// The same with texts of the part's own, made before the pages, which stay in sight whichever page shows.
     help_paged_part(engine::texture_atlas* in_atlas, engine::rect in_room,
                     std::function<void(engine::container*)> in_own, std::vector<help_page::build> in_pages)
@@ -266,13 +268,14 @@ protected:
         if (own_) own_(this);
         for (int at = 0; at < std::ssize(builds_); ++at)
             this->add_page(this->add_child(make_page(at, paged_room(), std::move(builds_[at])).get()));
-        if (builds_.size() > 1) this->init_arrow();
+        if (builds_.size() > 1) this->init_arrow(arrows_click_);
     }
 
 private:
     engine::rect room_;
     std::function<void(engine::container*)> own_;
     std::vector<help_page::build> builds_;
+    bool arrows_click_ = true;
 };
 
 /// A help part of pages, whose tab may also show a list.
