@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/tween/tween.h"
+#include "engine/vexel/stage.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/log/log.h"
 
@@ -41,7 +42,8 @@ bool sound_item::play(double in_volumn, std::int32_t in_loop_count) {
 }
 
 bool sound_item::start_pass(pass_kind in_kind) {
-    if (!sound_ || !is_vexel_running()) return false;
+    const auto& vexel = game_manager::getInstance().vexel;
+    if (!sound_ || !vexel || !vexel->is_started()) return false;
     if (in_kind == pass_kind::new_play) {
         engine::kill_tweens_of(this);
         volumn_ = tween_target_volumn_;

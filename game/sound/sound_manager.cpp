@@ -1,5 +1,6 @@
 #include "game/sound/sound_manager.h"
 
+#include "engine/vexel/stage.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/sound/sound_list.h"
@@ -9,7 +10,10 @@ namespace {
 
 const logic::game::save_data& player_settings() { return logic::game::save_data::getInstance(); }
 
-bool can_sound(double in_volumn) { return in_volumn > 0 && is_vexel_running(); }
+bool can_sound(double in_volumn) {
+    const auto& vexel = game_manager::getInstance().vexel;
+    return in_volumn > 0 && vexel && vexel->is_started();
+}
 
 } // namespace
 

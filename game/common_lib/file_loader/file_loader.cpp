@@ -6,6 +6,7 @@
 #include "engine/runtime/files.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/timer.h"
+#include "engine/vexel/stage.h"
 #include "game/conf.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
@@ -105,7 +106,8 @@ bool file_loader::check_img_loading(const std::string& in_url) const {
 
 void file_loader::onCompleteLoad(int in_loader, const std::string& in_bytes) {
     // iOS ends an application that touches the GPU while it is in the background.
-    if (enums::is_ios() && !is_vexel_running()) {
+    const auto& vexel = game_manager::getInstance().vexel;
+    if (enums::is_ios() && (!vexel || !vexel->is_started())) {
         engine::set_timeout({this, [this, in_loader, bytes = in_bytes] { onCompleteLoad(in_loader, bytes); }},
                             BACKGROUND_RETRY_MS);
         return;

@@ -1,6 +1,7 @@
 #include "game/handler/play_game_service/play_game_service_handler.h"
 
 #include "engine/runtime/timer.h"
+#include "engine/vexel/stage.h"
 #include "game/conf.h"
 #include "game/handler/ane_handler_abstract.h"
 #include "game/loading/loading_manager.h"
@@ -114,7 +115,8 @@ void play_game_service_handler::send_login() {
 
 void play_game_service_handler::on_login_ans(const std::string& /*in_code*/, const std::string& in_level) {
     // Where no sign-in screen took the focus, nothing else would clear this and the next deactivation would not pause.
-    if (is_vexel_running()) game_enum::DEACTIVATE_NOT_PAUSE() = false;
+    const auto& vexel = game_manager::getInstance().vexel;
+    if (vexel && vexel->is_started()) game_enum::DEACTIVATE_NOT_PAUSE() = false;
     if (login_state_ == LOGIN_STATE_FAIL) return;
     const logic::network::reply answer(in_level);
     trace("login answer : " + answer.text(0));

@@ -1,6 +1,7 @@
 #include "game/handler/unityads/unityads_handler.h"
 
 #include "engine/runtime/log.h"
+#include "engine/vexel/stage.h"
 #include "game/conf.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/ad/ad_manager.h"
@@ -51,7 +52,7 @@ void unityads_handler::on_status(const std::string& /*in_code*/, const std::stri
         if (is_empty && conf::is_debug()) engine::log("unity ads zero ads");
         ad_manager::getInstance().show_ad_fail(is_empty ? ad_enum::AD_FAIL_REASON_EMPTY
                                                         : ad_enum::AD_FAIL_REASON_NORMAL);
-    } else if (is_vexel_running()) {
+    } else if (const auto& vexel = game_manager::getInstance().vexel; vexel && vexel->is_started()) {
         take_reward();
     } else {
         is_reserved_reward = true;

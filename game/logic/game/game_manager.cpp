@@ -225,9 +225,4 @@ void game_manager::dispatch_debug_msg(const std::string& in_msg) {
     if (conf::is_debug()) dispatch_event(EventIDManager::DEBUG_TEXT, in_msg);
 }
 
-bool is_vexel_running() {
-    const game_manager& game = game_manager::getInstance();
-    return game.vexel && game.vexel->is_started();
-}
-
 } // namespace packbound

@@ -156,7 +156,4 @@ private:
     std::vector<table_reader_base*> table_queue_;
 };
 
-/// Whether the game's display list runs: false while the application is in the background.
-bool is_vexel_running();
-
 } // namespace packbound

@@ -4,6 +4,7 @@
 #include "engine/runtime/log.h"
 #include "engine/runtime/timer.h"
 #include "engine/vexel/asset_store.h"
+#include "engine/vexel/stage.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/conf.h"
 #include "game/loading/loading_circle.h"
@@ -279,7 +280,8 @@ bool stage_ingame_abstract::onEnterFrame() {
         if (!loading_manager::getInstance().is_loading() && !popups.is_show_anyting()) controller_->is_pause(false);
         return false;
     }
-    if (enums::is_ios() && (!is_vexel_running() || popups.is_show(popup_enums::POPUP_PAUSE))) return false;
+    const auto& vexel = game_manager::getInstance().vexel;
+    if (enums::is_ios() && (!vexel || !vexel->is_started() || popups.is_show(popup_enums::POPUP_PAUSE))) return false;
     const double elapsed = game_manager::getInstance().elapsed_time();
     if (elapsed == 0) return false;
 
