@@ -32,6 +32,8 @@ public:
     void kill();
     bool is_playing() const { return on_clock_ && !disposed(); }
     bool moves(const object* in_target) const { return target_.get() == in_target; }
+    // What it moves; null once that is disposed.
+    object* target() const { return target_.get(); }
     bool is_kept() const { return kept_; }
     void advance(double in_seconds);
 

@@ -32,16 +32,20 @@ void tween_abstract::on_dispose() {
 
 tween_alpha::tween_alpha(engine::display_object* in_target, double in_duration, double in_delay, double in_alpha_down,
                          double in_alpha_up)
-    : target_(in_target), delay_(in_delay), alpha_down_(in_alpha_down), alpha_up_(in_alpha_up) {
+    : delay_(in_delay), alpha_down_(in_alpha_down), alpha_up_(in_alpha_up) {
     duration_ = in_duration;
     tween_ = engine::make<engine::tween>(in_target, in_duration);
     tween_->arm(in_target, in_duration).ease(engine::easing::linear);
 }
 
+engine::display_object* tween_alpha::target() const {
+    return tween_ ? dynamic_cast<engine::display_object*>(tween_->target()) : nullptr;
+}
+
 bool tween_alpha::start_show(engine::callback<> in_callback) {
-    if (!tween_ || !target_) return false;
+    if (!target()) return false;
     stop();
-    target_->set_alpha(alpha_down_);
+    target()->set_alpha(alpha_down_);
     fade(alpha_up_, 0, &tween_alpha::finish);
     callback_ = std::move(in_callback);
     state_ = tween_enum::STATE_PLAYING_SHOW;
@@ -49,9 +53,9 @@ bool tween_alpha::start_show(engine::callback<> in_callback) {
 }
 
 bool tween_alpha::start_hide(engine::callback<> in_callback) {
-    if (!tween_ || !target_) return false;
+    if (!target()) return false;
     stop();
-    target_->set_alpha(alpha_up_);
+    target()->set_alpha(alpha_up_);
     fade(alpha_down_, 0, &tween_alpha::finish);
     callback_ = std::move(in_callback);
     state_ = tween_enum::STATE_PLAYING_HIDE;
@@ -59,7 +63,7 @@ bool tween_alpha::start_hide(engine::callback<> in_callback) {
 }
 
 bool tween_alpha::start(int in_repeat, engine::callback<> in_callback) {
-    if (!tween_ || !target_) return false;
+    if (!target()) return false;
     complete_count_ = current_count_ = FOR_EVER;
     blink_down();
     complete_count_ = in_repeat;
@@ -70,8 +74,9 @@ bool tween_alpha::start(int in_repeat, engine::callback<> in_callback) {
 }
 
 void tween_alpha::fade(double in_to, double in_delay, void (tween_alpha::*in_next)()) {
-    if (!target_) return stop();
-    tween_->arm(target_.get(), duration_)
+    engine::display_object* const target = this->target();
+    if (!target) return stop();
+    tween_->arm(target, duration_)
         .alpha(in_to)
         .ease(engine::easing::linear)
         .delay(in_delay)

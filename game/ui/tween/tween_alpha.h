@@ -68,8 +68,9 @@ private:
     void blink_up();
     void end_cycle();
     void finish();
+    /// What the tween fades; null once it is gone.
+    engine::display_object* target() const;
 
-    engine::weak<engine::display_object> target_;
     double delay_;
     double alpha_down_;
     double alpha_up_;
