@@ -10,12 +10,14 @@
 
 namespace packbound {
 
-std::optional<std::string_view> compiled_document(std::string_view in_name);
+/// The bytes compiled in, under the name the game's tests read them by; the game's own look-up, which the tests
+/// define, hands out a swapped document first.
+std::optional<std::string_view> baked_document(std::string_view in_name);
 std::map<std::string, std::string, std::less<>>& swapped_documents_in_place();
 
 struct embed_probe {
     /// The bytes compiled in under that name, a byte-order mark included; none for a name without a document.
-    static std::optional<std::string_view> compiled(std::string_view in_name) { return compiled_document(in_name); }
+    static std::optional<std::string_view> compiled(std::string_view in_name) { return baked_document(in_name); }
     static std::map<std::string, std::string, std::less<>>& swapped() { return swapped_documents_in_place(); }
 };
 
