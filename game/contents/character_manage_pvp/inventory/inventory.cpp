@@ -106,10 +106,9 @@ inventory::inventory(engine::texture_atlas* in_atlas)
     : manage_part_abstract(character_manage::character_manage::TYPE_INVENTORY, in_atlas) {}
 
 void inventory::init() {
-    info_box_ = character_manage::duel::GEAR_INFO;
     const engine::texture* const tile = atlas_->get_texture("btn_type1");
     slot_strip_ = {0, character_manage::duel::GEAR_SLOTS_Y, character_manage::duel::FRAME.x, tile ? tile->height() : 0};
-    info_equipment_ = add_child(engine::make<info::info_equipment>(atlas_, info_box_));
+    info_equipment_ = add_child(engine::make<info::info_equipment>(atlas_));
     slot_ = add_child(engine::make<slot::slot_list>(atlas_, slot_strip_));
 }
 
