@@ -31,7 +31,7 @@ ability::data::ability_stat_data roll_ability(const ability::data::ability_stat_
 void give_second_chance(const std::vector<equipment::data::equipment_stat_minmax_data>& in_candidates,
                         std::vector<obj::stat_data>& in_stats) {
     auto promising = in_candidates;
-    std::erase_if(promising, [](const auto& in_range) { return in_range.max() == 0; });
+    std::erase_if(promising, [](const auto& in_range) { return in_range.value_max() == 0; });
     if (promising.empty()) return;
     const auto range = chance::take(promising);
     in_stats.erase(in_stats.begin());

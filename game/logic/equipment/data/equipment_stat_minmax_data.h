@@ -14,8 +14,8 @@ public:
         : index_(in_index), min_(in_min), max_(in_max) {}
 
     int index() const { return index_; }
-    double min() const { return min_; }
-    double max() const { return max_; }
+    double value_min() const { return min_; }
+    double value_max() const { return max_; }
 
     /// Reads the columns `in_prefix` + "_i", "_mi" and "_ma"; nothing when any of them is negative.
     static std::optional<equipment_stat_minmax_data> read(const engine::json& in_row, const std::string& in_prefix);
