@@ -239,8 +239,8 @@ TEST_F(cards, a_deck_bought_from_its_detail_leads_on_to_its_places_when_every_ca
 
 TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_one_large) {
     enter("btn_inventory", popup_enums::POPUP_DECK_MANAGE);
-    const deck_data& deck = *logic::deck::data::local_data::getInstance().find(
-        [](const deck_data& in_deck) { return in_deck.card_count() == 5; });
+    const deck_data& deck = *std::ranges::find_if(logic::deck::data::local_data::getInstance().data(),
+                                                  [](const deck_data& in_deck) { return in_deck.card_count() == 5; });
     card_info_manager& owned = card_info_manager::getInstance();
     const auto picture = [](int in_card) { return "small/" + std::to_string(in_card) + ".png"; };
     const int missing = deck.card_index_vec()[2];

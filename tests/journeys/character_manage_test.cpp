@@ -611,9 +611,10 @@ TEST_F(character_screen, a_second_showing_without_a_unit_returns_to_the_one_it_o
 
 TEST_F(character_screen, a_pet_from_the_list_takes_the_slot_on_which_the_carousel_stands) {
     enter("mid");
-    const obj::pet_data spare = *obj::pet_table::getInstance().find([](const obj::pet_data& in_pet) {
-        return pets().get_item(in_pet.index()) && !pets().is_using_pet(in_pet.index());
-    });
+    const obj::pet_data spare =
+        *std::ranges::find_if(obj::pet_table::getInstance().data(), [](const obj::pet_data& in_pet) {
+            return pets().get_item(in_pet.index()) && !pets().is_using_pet(in_pet.index());
+        });
     auto team = pets().use_index_data();
     open();
     slide(-1);
@@ -664,9 +665,11 @@ TEST_F(character_screen, skills_fill_the_first_two_slots) {
     const auto slots = [] {
         return std::array{hero().get_skill_index(0), hero().get_skill_index(1), hero().get_skill_index(2)};
     };
-    const auto support = *logic::skill::data::local_data::getInstance().find([](const auto& in_skill) {
-        return in_skill.type() == 1 && logic::skill::info::skill_info_manager::getInstance().get_item(in_skill.index());
-    });
+    const auto support =
+        *std::ranges::find_if(logic::skill::data::local_data::getInstance().data(), [](const auto& in_skill) {
+            return in_skill.type() == 1 &&
+                   logic::skill::info::skill_info_manager::getInstance().get_item(in_skill.index());
+        });
     const int first = slots()[0];
     open();
     push(SKILL_EMBLEM);
@@ -795,9 +798,10 @@ TEST_F(character_screen, what_changes_over_a_result_goes_into_the_next_fight) {
     enter("mid");
     empty_bag();
     const int sword = add_piece(PLAIN_SWORD);
-    const obj::pet_data spare = *obj::pet_table::getInstance().find([](const obj::pet_data& in_pet) {
-        return pets().get_item(in_pet.index()) && !pets().is_using_pet(in_pet.index());
-    });
+    const obj::pet_data spare =
+        *std::ranges::find_if(obj::pet_table::getInstance().data(), [](const obj::pet_data& in_pet) {
+            return pets().get_item(in_pet.index()) && !pets().is_using_pet(in_pet.index());
+        });
     ASSERT_TRUE(fight());
     const int old_attack = field().hero()->stat().attack();
     ASSERT_TRUE(win());

@@ -181,9 +181,9 @@ TEST_F(revival, the_offer_of_a_stone_does_not_follow_the_player_to_the_hub) {
     }
 }
 
-// A slot changed over the fight (the bag opens over it) swaps a standing pet in its place; the slot of a pet that has
-// fallen keeps its new pet back until the team is next made, rather than standing it in a corner of the field.
-TEST_F(revival, a_slot_changed_mid_fight_swaps_a_standing_pet_in_place_and_keeps_a_fallen_ones_back) {
+// A slot changed over the fight (the bag opens over it) swaps a standing pet in its place; the pet put in the slot of
+// one that has fallen joins at once from the origin, its home laid anew on its row.
+TEST_F(revival, a_slot_changed_mid_fight_swaps_a_standing_pet_in_place_and_brings_a_fallen_ones_in) {
     ASSERT_TRUE(fight_with({INDEX_ELLY, INDEX_POCHI, INDEX_LANCE}));
     obj::pet_info_manager& slots = obj::pet_info_manager::getInstance();
     for (const int index : {INDEX_MORGAN, INDEX_ROEN})
@@ -192,8 +192,12 @@ TEST_F(revival, a_slot_changed_mid_fight_swaps_a_standing_pet_in_place_and_keeps
     pet(INDEX_LANCE)->dead();
     ASSERT_TRUE(game->run_until([] { return !pet(INDEX_LANCE); }, 3));
     slots.set_use_pet(2, INDEX_MORGAN);
-    EXPECT_EQ(pet(INDEX_MORGAN), nullptr);
-    EXPECT_EQ(field().pet_list()->pet_count(), 2);
+    ASSERT_NE(pet(INDEX_MORGAN), nullptr);
+    EXPECT_EQ(field().pet_list()->pet_count(), 3);
+    EXPECT_EQ(pet(INDEX_MORGAN)->x(), 0);
+    EXPECT_EQ(pet(INDEX_MORGAN)->y(), 0);
+    EXPECT_GT(pet(INDEX_MORGAN)->home_x(), 0) << "its row laid anew, not left at the origin";
+    EXPECT_GE(pet(INDEX_MORGAN)->home_y(), game_enum::PET_TOP_Y());
 
     const engine::point place{pet(INDEX_POCHI)->x(), pet(INDEX_POCHI)->y()};
     slots.set_use_pet(1, INDEX_ROEN);
@@ -201,7 +205,7 @@ TEST_F(revival, a_slot_changed_mid_fight_swaps_a_standing_pet_in_place_and_keeps
     ASSERT_NE(pet(INDEX_ROEN), nullptr);
     EXPECT_EQ(pet(INDEX_ROEN)->x(), place.x);
     EXPECT_EQ(pet(INDEX_ROEN)->y(), place.y);
-    EXPECT_EQ(field().pet_list()->pet_count(), 2);
+    EXPECT_EQ(field().pet_list()->pet_count(), 3);
 }
 
 // Over the fail popup the player may open the bag and the decks: what changes there waits in the records until the

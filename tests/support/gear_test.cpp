@@ -39,7 +39,8 @@ std::string find_inconsistency() {
         for (unsigned slot = 0; slot < obj::EQUIPMENT_SLOT_COUNT; ++slot) {
             const int index = wearer->get_inventory_index(slot);
             if (index == -1) continue;
-            if (!piece_at(index) || piece_at(index)->type() != equipment_kind::piece_type_of_slot(slot))
+            if (!piece_at(index) ||
+                piece_at(index)->type() != static_cast<int>(equipment_kind::piece_type_of_slot(slot)))
                 return "a slot with a missing or unfit piece";
             if (!worn.insert(index).second) return "a piece worn twice";
         }

@@ -224,10 +224,10 @@ void player::go_out() {
 
 // The hardest open dungeon that the team has not lost at its level, if it can be paid for.
 std::optional<int> player::choose_dungeon() const {
-    std::vector<const logic::dungeon::data::dungeon_data*> rows =
-        logic::dungeon::data::local_data::getInstance().filter([](const logic::dungeon::data::dungeon_data& in_row) {
-            return !logic::dungeon::dungeon_manager::getInstance().is_locked(&in_row);
-        });
+    std::vector<const logic::dungeon::data::dungeon_data*> rows;
+    for (const auto& row : logic::dungeon::data::local_data::getInstance().data()) {
+        if (!logic::dungeon::dungeon_manager::getInstance().is_locked(&row)) rows.push_back(&row);
+    }
     std::ranges::sort(rows, std::greater(), &logic::dungeon::data::dungeon_data::start_level);
     for (const auto* row : rows) {
         if (!is_worth_trying("dungeon", row->index())) continue;

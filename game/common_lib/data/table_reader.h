@@ -124,6 +124,11 @@ public:
         return in_position >= 0 && in_position < std::ssize(rows_) ? &rows_[in_position] : nullptr;
     }
 
+protected:
+    explicit table_reader(std::string_view in_table_name, answer in_answer = answer::at_once,
+                          null_row in_null_row = null_row::skip, lookup in_lookup = lookup::indexed)
+        : table_reader_base(in_table_name, in_answer, in_null_row, in_lookup) {}
+
     /// The first row that passes the test, or null.
     template <class Test> const Row* find(Test in_test) const {
         for (const Row& row : rows_) {
@@ -140,11 +145,6 @@ public:
         }
         return passed;
     }
-
-protected:
-    explicit table_reader(std::string_view in_table_name, answer in_answer = answer::at_once,
-                          null_row in_null_row = null_row::skip, lookup in_lookup = lookup::indexed)
-        : table_reader_base(in_table_name, in_answer, in_null_row, in_lookup) {}
 
     /// Runs after every reading, for a reader that drops, sorts or completes rows.
     virtual void prepare_rows(std::vector<Row>&) {}

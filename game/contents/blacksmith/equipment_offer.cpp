@@ -25,7 +25,7 @@ std::vector<equipment_info*> bag() {
 }
 
 bool is_armor(const equipment_info& in_piece) {
-    return !in_piece.base_data() || in_piece.type() == equipment_enum::TYPE_ARMOR;
+    return !in_piece.base_data() || in_piece.type() == static_cast<int>(equipment_enum::TYPE_ARMOR);
 }
 
 bool is_worn(const equipment_info& in_piece) {

@@ -62,7 +62,11 @@ bool picker_item::set_btn_prev() {
 }
 
 picker_grid::picker_grid(const engine::rect& in_viewport, bool in_goes_back)
-    : forge_grid(in_viewport, true), goes_back_(in_goes_back) {}
+    : forge_grid(in_viewport), goes_back_(in_goes_back) {}
+
+engine::ref<forge_cell::contents_abstract> picker_grid::make_normal_cell(engine::callback<> in_on_touch) {
+    return engine::make<forge_cell::cells::contents_normal>(atlas_, std::move(in_on_touch));
+}
 
 engine::ref<forge_cell::contents_abstract> picker_grid::make_select_cell(engine::callback<> in_on_press) {
     return engine::make<forge_cell::cells::contents_select>(atlas_, std::move(in_on_press));

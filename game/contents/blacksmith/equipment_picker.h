@@ -60,6 +60,7 @@ private:
 
     /// The highlighted row's piece, or null.
     equipment_info* select_item_info() const { return select_item_ ? select_item_->info() : nullptr; }
+    engine::ref<contents_abstract> make_normal_cell(engine::callback<> in_on_touch) override;
     engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) override;
     void press_select_cell(const forge_cell::item& in_row) override;
     void touch_piece(int in_position) override;

@@ -65,20 +65,17 @@ void item::remake(int in_kind) {
         contents_ = add_child(engine::make<contents_empty>(grid_->atlas_));
         set_click_area(nullptr);
     } else {
-        auto shown = engine::make<contents_normal>(grid_->atlas_, grid_->shows_lock_);
-        contents_ = add_child(shown);
-        // Only a touch that ends on the picture chooses the piece.
-        set_click_area(shown->picture());
+        // The button's sound follows the choice.
+        const engine::callback<> touched{this, [this] { grid_->touch_piece(index()); }};
+        contents_ = add_child(grid_->make_normal_cell(unless_dragged(touched)));
+        set_click_area(nullptr);
     }
 }
 
 } // namespace forge_cell
 
-forge_grid::forge_grid(const engine::rect& in_viewport, bool in_shows_lock)
-    : list_view(in_viewport, cell_layout(), [this]() -> engine::ref<row_layer> { return new_item(); }),
-      shows_lock_(in_shows_lock) {
-    add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &forge_grid::on_item_click);
-}
+forge_grid::forge_grid(const engine::rect& in_viewport)
+    : list_view(in_viewport, cell_layout(), [this]() -> engine::ref<row_layer> { return new_item(); }) {}
 
 void forge_grid::make_cells(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces,
                             std::vector<bool> in_marks) {

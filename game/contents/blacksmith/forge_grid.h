@@ -26,7 +26,6 @@ namespace forge_cell {
 namespace cells = blacksmith_reinforcement::equipment::list::contents;
 using cells::contents_abstract;
 using cells::contents_empty;
-using cells::contents_normal;
 
 /// What a grid hands to a row: a piece, or the kind of a cell without one (1 a bare slot, 2 the grid's button).
 struct entry {
@@ -63,12 +62,14 @@ protected:
     using contents_abstract = forge_cell::contents_abstract;
 
     /// The grid in that viewport of its panel.
-    forge_grid(const engine::rect& in_viewport, bool in_shows_lock);
+    explicit forge_grid(const engine::rect& in_viewport);
 
     /// Lists these pieces in this order, from the top, the button fifth and bare slots up to three rows; the cells
     /// take their frames from the atlas.
     void make_cells(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces,
                     std::vector<bool> in_marks = {});
+    /// The cell of a piece, which runs that when a touch ends on its picture.
+    virtual engine::ref<contents_abstract> make_normal_cell(engine::callback<> in_on_touch) = 0;
     /// The button of the fifth cell, which runs that when pressed.
     virtual engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) = 0;
     /// The button of the fifth cell has been pressed, or the picture of a piece's cell touched.
@@ -85,10 +86,6 @@ protected:
 
 private:
     friend class forge_cell::item;
-
-    void on_item_click(int in_position) { touch_piece(in_position); }
-
-    bool shows_lock_;
 };
 
 namespace forge_cell {

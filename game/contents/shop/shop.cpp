@@ -75,8 +75,10 @@ void shop::refresh() {
 }
 
 void shop::on_dispose() {
-    // Quiet first; each part turns its own listeners off and lets go of its lists before the board goes.
+    // Quiet first, then the close button; each part turns its own listeners off and lets go of its lists before the
+    // bar goes.
     hear_tabs(false);
+    dispose_close();
     for (engine::ref<shop_part_abstract>& part : shop_part_vec_) part.dispose_and_reset();
     shop_part_vec_.clear();
     select_tab_ = nullptr;

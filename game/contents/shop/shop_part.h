@@ -53,7 +53,10 @@ public:
     /// Turns the listeners on; the first time, or when a sub-tab is asked for, shows that sub-tab (-1 for the
     /// default one), then makes the part visible. Shown again with -1, the part is as it was left.
     void show(int in_sub_tab);
-    void show() override { show(-1); }
+    bool show() override {
+        show(-1);
+        return true;
+    }
     /// Shows a sub-tab from the top: -1 is the default one. One that the bar lacks goes by `on_unknown`. True.
     bool reset(int in_sub_tab);
     /// Makes the part's list; the screen calls it once, right after making the part. False when it exists already.

@@ -141,9 +141,11 @@ std::optional<std::vector<const data::stage_data*>>
 stage_data_manager::get_stage_data_vec_using_range(int in_level, int in_start_stage, int in_end_stage) const {
     const stage_table* table = table_of(in_level);
     if (!table) return std::nullopt;
-    return table->filter([=](const data::stage_data& in_row) {
-        return in_row.stage() >= in_start_stage && in_row.stage() <= in_end_stage;
-    });
+    std::vector<const data::stage_data*> rows;
+    for (const data::stage_data& row : table->data()) {
+        if (row.stage() >= in_start_stage && row.stage() <= in_end_stage) rows.push_back(&row);
+    }
+    return rows;
 }
 
 bool stage_data_manager::is_boss_stage(int in_stage) {

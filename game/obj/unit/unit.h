@@ -130,7 +130,7 @@ public:
     bool remove_cooltime(int in_type) { return cooltime_.remove_item(in_type); }
     /// Drops the timers without undoing what they stood for; `reset_buff` does that.
     bool reset_cooltime() { return cooltime_.reset(); }
-    bool update_cooltime(double in_elapsed_time, int in_type = NO_COOLTIME_TYPE);
+    bool update_cooltime(double in_elapsed_time, int in_type = -1);
     /// Advances only the statuses; false when there is none or timers stand still.
     bool update_cooltime_buff(double in_elapsed_time);
     bool update_equipment_sub_cooltime(double in_elapsed_time);

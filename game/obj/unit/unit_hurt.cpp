@@ -123,7 +123,7 @@ bool unit::unit::do_skill_effect(const skill_effect_data& in_effect) {
         return false;
     const int type = cooltime_enum::convert_cooltime_type_from_buff_type(in_effect.buff_index());
     int id = -1;
-    if (type != NO_COOLTIME_TYPE) {
+    if (type != -1) {
         if (type == cooltime_enum::TYPE_ATTACK_SPEED_DOWN && get_cooltime(type)) return false;
         id = add_cooltime(type, in_effect.duration(), true, !is_stacking(type));
         if (id == -1) return false;

@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "game/obj/unit/unit.h"
-#include "game/obj/unit/util/unit_states.h"
 
 namespace packbound::obj {
 

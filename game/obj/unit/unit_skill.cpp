@@ -142,7 +142,7 @@ bool unit::unit::ability_cooltime_add() {
 bool unit::unit::check_add_ability_cooltime(const ability_stat_data* in_ability) {
     if (!in_ability || in_ability->cooltime() < MIN_ABILITY_COOLTIME) return false;
     const int type = ability_enum::convert_to_cooltime_type(in_ability->index());
-    return type != NO_COOLTIME_TYPE && add_cooltime(type, in_ability->cooltime(), false, true) != -1;
+    return type != -1 && add_cooltime(type, in_ability->cooltime(), false, true) != -1;
 }
 
 bool unit::unit::end_ability_cooltime(int in_type) {

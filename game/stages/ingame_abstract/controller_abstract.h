@@ -205,10 +205,8 @@ private:
     timeout_obj revival_check_timer_;
 };
 
-/// Whether a revival of the whole team can happen now in that battle: the run is lost and the hero is down; false
-/// without a battle.
-bool can_revive_team(const stage_ingame_abstract* in_stage);
-/// The same question asked of the battle on screen. A popup asks before it takes a price.
+/// Whether a revival of the whole team can happen now in the battle on screen: the run is lost and the hero is down;
+/// false without a battle. A popup asks before it takes a price.
 bool can_revive_current_team();
 
 /// The controller of a mode that shows the bottom bar: the speed and control buttons and the portraits follow the

@@ -67,13 +67,10 @@ bool controller_abstract::is_failed() const {
 }
 
 // Asked before a revival is paid for, so that nothing is charged for a revival that onRevival would ignore.
-bool can_revive_team(const stage_ingame_abstract* in_stage) {
-    return in_stage && in_stage->controller() && in_stage->brain() &&
-           mode_rules::of(in_stage).is_waiting_for_revival(*in_stage->brain()) && in_stage->controller()->is_failed();
-}
-
 bool can_revive_current_team() {
-    return can_revive_team(dynamic_cast<const stage_ingame_abstract*>(stage_manager::getInstance().current_stage()));
+    const auto* stage = dynamic_cast<const stage_ingame_abstract*>(stage_manager::getInstance().current_stage());
+    return stage && stage->controller() && stage->brain() &&
+           mode_rules::of(stage).is_waiting_for_revival(*stage->brain()) && stage->controller()->is_failed();
 }
 
 void controller_abstract::onRevival() {

@@ -7,15 +7,17 @@
 
 namespace packbound::ui::common {
 
-void atlas_part::show() {
+bool atlas_part::show() {
     add_event();
     reset();
     set_visible(true);
+    return true;
 }
 
-void atlas_part::hide() {
+bool atlas_part::hide() {
     remove_event();
     set_visible(false);
+    return true;
 }
 
 bool atlas_part::add_event() { return !std::exchange(did_add_event_, true); }
@@ -28,10 +30,11 @@ void atlas_part::on_dispose() {
     sprite::on_dispose();
 }
 
-void list_part::show() {
+bool list_part::show() {
     atlas_part::show();
     // A part is made before its popup places it: its lists measure their touch boxes where it now stands.
     refresh_scroll_rects(this);
+    return true;
 }
 
 bool list_part::add_event() {

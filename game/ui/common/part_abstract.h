@@ -21,12 +21,18 @@ public:
 
 namespace ui::common {
 
-/// What a popup asks of the panel of one of its tabs: to be shown and hidden. A fixed panel of one page is no more than
-/// this.
+/// What a popup asks of the panel of one of its tabs: to be shown and hidden, each answering true. A fixed panel of one
+/// page is no more than this.
 class part_base : public engine::sprite {
 public:
-    virtual void show() { set_visible(true); }
-    virtual void hide() { set_visible(false); }
+    virtual bool show() {
+        set_visible(true);
+        return true;
+    }
+    virtual bool hide() {
+        set_visible(false);
+        return true;
+    }
 };
 
 /// A panel drawn from its popup's atlas: it makes its content as it shows.
@@ -34,8 +40,8 @@ class atlas_part : public part_base {
 public:
     explicit atlas_part(engine::texture_atlas* in_atlas = nullptr) : atlas_(in_atlas) {}
 
-    void show() override;
-    void hide() override;
+    bool show() override;
+    bool hide() override;
 
 protected:
     /// Both answer false when there is nothing to do; an override calls the base first.
@@ -58,7 +64,7 @@ public:
     /// A list part makes its list here; its owner calls it once, right after making it. True when it made one; false
     /// here, and where the list exists already.
     virtual bool init_list() { return false; }
-    void show() override;
+    bool show() override;
 
 protected:
     bool add_event() override;

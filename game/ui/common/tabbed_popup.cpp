@@ -125,13 +125,24 @@ bool tabbed_popup::hide(bool in_use_tween) {
 
 void tabbed_popup::on_dispose() {
     hear_tabs(false);
+    dispose_close();
+    dispose_parts();
+    dispose_tab();
+    panel_popup::on_dispose();
+}
+
+void tabbed_popup::dispose_close() { btn_close_ = kit::clear(btn_close_); }
+
+void tabbed_popup::dispose_parts() {
     for (const engine::ref<ui::common::part_base>& part : part_vec_)
         if (part) part->dispose();
     part_vec_.clear();
     select_part_.reset();
+}
+
+void tabbed_popup::dispose_tab() {
     if (tab_) tab_->dispose();
     tab_.reset();
-    panel_popup::on_dispose();
 }
 
 void tabbed_popup::show_part(int in_tab) {

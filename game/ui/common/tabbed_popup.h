@@ -108,16 +108,23 @@ protected:
     ui::common::part_base* shown_part() const { return select_part_; }
 
     void refresh() override;
-    /// Stops hearing the bar, frees the bar and the parts, and forgets the part shown.
+    /// Stops hearing the bar, frees the close button, the parts and the bar, and forgets the part shown.
     void on_dispose() override;
+    /// Each frees once what it names; a screen that frees them in another order calls them before the base's
+    /// disposal.
+    void dispose_close();
+    void dispose_parts();
+    void dispose_tab();
     /// Shows the part of a chosen tab; a screen that keeps its parts itself shows them here.
     virtual void choose_part(int in_tab);
 
 private:
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
     void show_part(int in_tab);
     /// A bar of face tabs side by side, and its height.
     std::pair<tab_list_abstract*, double> make_face_bar(const std::vector<face_tab>& in_tabs, icon_tab::look in_look);
 
+    engine::ref<engine::button> btn_close_;
     engine::ref<tab_list_abstract> tab_;
     std::vector<engine::ref<ui::common::part_base>> part_vec_;
     engine::ref<ui::common::part_base> select_part_;

@@ -50,8 +50,8 @@ protected:
 
 TEST_F(duel_loadout, the_piece_panel_s_one_button_stands_over_its_lines) {
     ASSERT_TRUE(load_atlas());
-    const auto panel = game_manager::getInstance().vexel_root()->add_child(
-        engine::make<inventory::info::info_equipment>(atlas.get(), engine::rect{0, 0, 700, 260}));
+    const auto panel =
+        game_manager::getInstance().vexel_root()->add_child(engine::make<inventory::info::info_equipment>(atlas.get()));
     int stats_at = -1;
     int button_at = -1;
     for (int at = 0; at < panel->num_children(); ++at) {

@@ -255,18 +255,31 @@ TEST_F(forge_grid_cells, a_grid_that_goes_back_leads_with_the_slots_piece_and_se
     EXPECT_EQ(forge_probe::action_type(*one), contents_select::TYPE_PREV);
 }
 
-TEST_F(forge_grid_cells, only_a_touch_on_the_picture_chooses_and_not_one_on_the_cells_rim) {
-    make_one();
-    list(2);
-    const engine::rect cell = cell_at(1)->global_bounds();
-    for (const engine::point rim : {engine::point{cell.x + 3, cell.center().y}, {cell.center().x, cell.y + 3}}) {
-        tap(rim.x, rim.y);
-        run(0.1);
+TEST_F(forge_grid_cells, only_a_touch_that_ends_on_the_picture_chooses_in_either_grid) {
+    for (const bool is_many : {false, true}) {
+        SCOPED_TRACE(is_many ? "marks many" : "one choice");
+        is_many ? make_many() : make_one();
+        list(2);
+        const engine::rect cell = cell_at(1)->global_bounds();
+        const double middle_y = cell.center().y;
+        // The picture stands 90 wide in the middle of the cell: a touch that slides off it onto the rim, and taps
+        // on the rim around it.
+        drag(cell.center(), {cell.center().x, cell.y + cell.height - 2}, 0.2);
+        run(1);
+        for (const engine::point rim : {engine::point{cell.x + 3, middle_y}, {cell.center().x, cell.y + 3}}) {
+            tap(rim.x, rim.y);
+            run(0.1);
+        }
+        EXPECT_TRUE(told.empty());
+        touch(1);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told.front().first, pieces[1].get());
+        if (!is_many) EXPECT_EQ(forge_probe::select_item_info(*one), pieces[1].get());
+        grid->remove_from_parent();
+        one = nullptr;
+        many = nullptr;
+        told.clear();
     }
-    EXPECT_EQ(forge_probe::select_item_info(*one), nullptr);
-    EXPECT_TRUE(told.empty());
-    touch(1);
-    EXPECT_EQ(forge_probe::select_item_info(*one), pieces[1].get());
 }
 
 TEST_F(forge_grid_cells, a_cells_grade_label_lies_under_its_picture_and_the_lock_above_it) {

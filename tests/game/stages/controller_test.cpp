@@ -34,7 +34,7 @@ TEST_F(controller_test, a_controller_without_its_stage_does_nothing) {
     EXPECT_FALSE(controller->revival_hero());
     EXPECT_FALSE(controller->revival_hero_after_battle());
     EXPECT_FALSE(controller->is_enable_revival_skill_use());
-    EXPECT_FALSE(can_revive_team(nullptr));
+    EXPECT_FALSE(can_revive_current_team());
     EXPECT_TRUE(controller->clear());
 }
 

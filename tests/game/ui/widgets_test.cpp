@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "game/common_lib/image/image_manager.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
@@ -1094,10 +1096,12 @@ TEST_F(widgets_test, a_pet_preview_opens_its_pet_from_its_slot_alone) {
 
 // A boss deck's slot opens its card by itself, so its touch clicks.
 TEST_F(widgets_test, a_boss_decks_slot_clicks_as_it_opens_its_card) {
-    const auto* const deck = logic::deck::data::local_data::getInstance().find([](const auto& in_row) {
+    const auto& decks = logic::deck::data::local_data::getInstance().data();
+    const auto found = std::ranges::find_if(decks, [](const auto& in_row) {
         return in_row.type() == logic::deck::deck_enum::TYPE_BOSS && in_row.card_count() > 0;
     });
-    ASSERT_NE(deck, nullptr);
+    ASSERT_NE(found, decks.end());
+    const auto* const deck = &*found;
     auto* const slot = root()->add_child(reward_slot_factory::getInstance().make_for_deck(deck, true, 1, 0, 0));
     slot->set_position(300, 400);
     run(0.5);

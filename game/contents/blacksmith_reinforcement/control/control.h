@@ -29,6 +29,8 @@ private:
     engine::rect box_;
     int placeholder_;
     engine::callback<> on_tap_;
+    engine::ref<equipment_info> info_;
+    int equipment_index_ = -1;
     /// The ground while empty and while it holds a piece.
     engine::ref<engine::image> img_slot_;
     engine::ref<engine::image> img_slot_on_;
@@ -37,8 +39,6 @@ private:
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_placeholder_;
-    engine::ref<equipment_info> info_;
-    int equipment_index_ = -1;
 };
 
 /// The main slot: the piece to raise, on the large frames "slot_main" and "slot_main_on".

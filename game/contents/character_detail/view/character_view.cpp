@@ -23,11 +23,10 @@ constexpr theme::color NAME_COLOR = 0xFF0000;
 
 namespace land_obj {
 
-static_assert(land_obj_hero::MARK_HERO == menu_icon::menu_icon::MENU_ICON_HERO_STAT &&
-              land_obj_hero::MARK_SKILL == menu_icon::menu_icon::MENU_ICON_SKILL &&
-              land_obj_hero::MARK_INVENTORY == menu_icon::menu_icon::MENU_ICON_INVENTORY);
-
 land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : hero_marks(in_owner) {
+    static_assert(MARK_HERO == menu_icon::menu_icon::MENU_ICON_HERO_STAT &&
+                  MARK_SKILL == menu_icon::menu_icon::MENU_ICON_SKILL &&
+                  MARK_INVENTORY == menu_icon::menu_icon::MENU_ICON_INVENTORY);
     lay_detail_marks(
         engine::make<menu_icon::menu_icon_hero>(),
         engine::make<menu_icon::menu_icon_skill>(engine::callback<>{this, &land_obj_hero::on_touch_skill}),

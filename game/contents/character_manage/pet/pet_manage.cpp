@@ -36,7 +36,8 @@ obj::pet_info_manager& pets() { return obj::pet_info_manager::getInstance(); }
 
 /// The team in the order of its slots, then the other owned pets, then the rest.
 std::vector<const pet_data*> listed_pets() {
-    std::vector<const pet_data*> listed = obj::pet_table::getInstance().filter([](const pet_data&) { return true; });
+    std::vector<const pet_data*> listed;
+    for (const pet_data& pet : obj::pet_table::getInstance().data()) listed.push_back(&pet);
     const auto rank = [](const pet_data* in_pet) {
         if (pets().is_using_pet(in_pet->index())) return pets().get_slot_index(in_pet->index());
         return obj::pet_enum::USE_PET_COUNT + (pets().get_item(in_pet->index()) ? 0 : 1);

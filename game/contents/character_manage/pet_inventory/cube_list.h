@@ -57,6 +57,11 @@ protected:
     engine::ref<grid_contents::contents_base> make_contents(int in_kind, const engine::rect& in_face,
                                                             engine::callback<> in_on_click,
                                                             engine::callback<> in_on_action) const override;
+
+private:
+    /// The bag's tutorial finder and the plain reset are no part of this grid's face.
+    using item_grid::reset;
+    using item_grid::tuto_accessory_find;
 };
 
 } // namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list

@@ -26,9 +26,10 @@ int last_position() {
 /// An empty slot offers the first pet that is not in the team, owned or not.
 int pet_for_slot(int in_slot) {
     if (const int index = pets().get_use_index(in_slot); index >= 0) return index;
-    const obj::pet_data* const free = obj::pet_table::getInstance().find(
-        [](const obj::pet_data& in_pet) { return !pets().is_using_pet(in_pet.index()); });
-    return free ? free->index() : -1;
+    for (const obj::pet_data& pet : obj::pet_table::getInstance().data()) {
+        if (!pets().is_using_pet(pet.index())) return pet.index();
+    }
+    return -1;
 }
 
 void advance_pet_tutorial() { tutorial::advance_tutorial(tutorial::tutorial_enum::TYPE_PET_TAKE); }

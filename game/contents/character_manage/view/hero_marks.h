@@ -13,11 +13,6 @@ namespace packbound::contents::character_manage::view {
 /// tells `Owner` the mark's id, lights it and clicks.
 template <class Icon, class Hero, class Skill, class Inventory, class Owner> class hero_marks : public engine::sprite {
 public:
-    /// The marks' ids, as the screens' menus number them.
-    static constexpr int MARK_HERO = 0;
-    static constexpr int MARK_SKILL = 1;
-    static constexpr int MARK_INVENTORY = 2;
-
     /// That mark alone lit; false, and nothing changed, for an id other than 0, 1 and 2.
     bool select_icon_using_type(int in_menu) {
         Icon* const chosen = icon(in_menu);
@@ -32,6 +27,11 @@ public:
     void hide() { set_visible(false); }
 
 protected:
+    /// The marks' ids, as the screens' menus number them.
+    static constexpr int MARK_HERO = 0;
+    static constexpr int MARK_SKILL = 1;
+    static constexpr int MARK_INVENTORY = 2;
+
     explicit hero_marks(Owner* in_owner) : owner_(in_owner) {}
 
     Icon* icon(int in_menu) const {

@@ -109,8 +109,7 @@ inventory::inventory(engine::texture_atlas* in_atlas)
     : manage_part_abstract(character_manage::character_manage::TYPE_INVENTORY, in_atlas) {}
 
 void inventory::init() {
-    info_box_ = character_manage::duel::GEAR_INFO;
-    info_equipment_ = add_child(engine::make<info::info_equipment>(atlas_, info_box_));
+    info_equipment_ = add_child(engine::make<info::info_equipment>(atlas_));
     slot_ = add_child(engine::make<slot::slot_list>(atlas_));
 }
 

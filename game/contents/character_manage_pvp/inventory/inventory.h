@@ -134,7 +134,6 @@ private:
     /// The grid selects the bag's piece of that number, or nothing.
     void select_in_grid(int in_inventory_index);
 
-    engine::rect info_box_;
     engine::ref<info::info_equipment> info_equipment_;
     engine::ref<slot::slot_list> slot_;
     engine::ref<inven::equipment::equipment> panel_;

@@ -97,11 +97,9 @@ menu_icon_inventory::menu_icon_inventory(engine::callback<> in_callback) : menu_
 
 namespace land_obj {
 
-static_assert(land_obj_hero::MARK_HERO == menu_icon::MENU_ICON_HERO_STAT &&
-              land_obj_hero::MARK_SKILL == menu_icon::MENU_ICON_SKILL &&
-              land_obj_hero::MARK_INVENTORY == menu_icon::MENU_ICON_INVENTORY);
-
 land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : hero_marks(in_owner) {
+    static_assert(MARK_HERO == menu_icon::MENU_ICON_HERO_STAT && MARK_SKILL == menu_icon::MENU_ICON_SKILL &&
+                  MARK_INVENTORY == menu_icon::MENU_ICON_INVENTORY);
     // Each ring's middle at its place on the land: the hero's feet, and left and right of them.
     const auto stand_at = [](engine::display_object* in_icon, double in_x) {
         in_icon->set_position(in_x - character_manage::view::land_obj::menu_icon::RING_MIDDLE.x,

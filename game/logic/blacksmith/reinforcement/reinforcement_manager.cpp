@@ -108,8 +108,9 @@ bool reinforcement_manager::reinforcement(equipment_info* in_info_main, equipmen
 bool reinforcement_manager::is_reinforcement_enable(const equipment_info* in_main_info,
                                                     const equipment_info* in_sub_info) const {
     return in_main_info && in_sub_info && in_main_info != in_sub_info && in_main_info->lv() < MAX_LV &&
-           in_sub_info->lv() <= in_main_info->lv() && in_main_info->type() != equipment_enum::TYPE_ARMOR &&
-           in_sub_info->type() != equipment_enum::TYPE_ARMOR &&
+           in_sub_info->lv() <= in_main_info->lv() &&
+           in_main_info->type() != static_cast<int>(equipment_enum::TYPE_ARMOR) &&
+           in_sub_info->type() != static_cast<int>(equipment_enum::TYPE_ARMOR) &&
            is_reinforcement_enable_grade(in_main_info->data()->grade(), in_sub_info->data()->grade());
 }
 

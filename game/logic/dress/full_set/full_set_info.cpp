@@ -57,7 +57,7 @@ unsigned full_set_info::equip_equipment(unsigned in_slot, int in_inventory_index
     // The rules do not look at the hero's slot, and the slot would take a piece of another kind only to empty itself.
     const equipment::info::equipment_info* piece =
         equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
-    if (!piece || piece->type() != equipment_kind::piece_type_of_slot(in_slot) ||
+    if (!piece || piece->type() != static_cast<int>(equipment_kind::piece_type_of_slot(in_slot)) ||
         !equipment_.equip_equipment(in_slot, in_inventory_index))
         return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
     refresh_and_announce();

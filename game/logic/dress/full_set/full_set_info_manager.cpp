@@ -102,8 +102,9 @@ engine::json full_set_info_manager::save() const {
 }
 
 bool full_set_info_manager::load(const engine::json& in_data) {
-    if (!in_data.is_object()) return false;
+    if (in_data.is_null()) return false;
     sets_.clear();
+    // Anything but an object has no sets to read.
     for (const auto& [key, record] : in_data.members()) {
         const int index = util::index_of_key(key);
         full_set_info* set = get_item(index);

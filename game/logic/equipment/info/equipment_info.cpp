@@ -50,9 +50,9 @@ int equipment_info::base_index() const {
     return row ? row->base_index() : -1;
 }
 
-unsigned equipment_info::type() const {
+int equipment_info::type() const {
     const auto* base = base_data();
-    return base ? base->type() : equipment_kind::NONE;
+    return base ? static_cast<int>(base->type()) : -1;
 }
 
 std::string equipment_info::name() const {

@@ -40,7 +40,7 @@ public:
     double cost() const { return cost_; }
     // Each is -1 without its row.
     int base_index() const;
-    unsigned type() const;
+    int type() const;
     /// Always the options of the row.
     const std::vector<ability_stat_data>* ability_vec() const override;
     /// The lines of an item panel: stats, options and the sub-equipment.

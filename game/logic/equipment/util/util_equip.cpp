@@ -93,7 +93,8 @@ unsigned check_pair(const data::equipment_data& in_new, const data::equipment_da
 }
 
 unsigned check_pet(const equipment_info& in_piece, int in_pet_index, unsigned in_slot) {
-    if (in_piece.type() != equipment_enum::TYPE_ACCESSORY) return equipment_enum::EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
+    if (in_piece.type() != static_cast<int>(equipment_enum::TYPE_ACCESSORY))
+        return equipment_enum::EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
     const obj::pet_data* kind = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
     if (!kind) return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
     const data::equipment_data& row = *in_piece.data();

@@ -139,7 +139,7 @@ bool stage_data_info_manager::load_info2(int in_level, const engine::json& in_da
     if (!records) return false;
     for (const auto& [key, record] : in_data.members()) {
         const int stage = util::index_of_key(key);
-        if (stage >= 0 && record.is_object()) records->try_emplace(stage, stage).first->second.load(record);
+        if (stage >= 0 && !record.is_null()) records->try_emplace(stage, stage).first->second.load(record);
     }
     return !in_data.is_null();
 }

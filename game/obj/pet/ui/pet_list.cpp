@@ -239,16 +239,25 @@ std::vector<int> pet_list::revival_when_game_result() {
 }
 
 pet::pet* pet_list::change_slot(const pet_slot_change& in_change) {
-    // The new pet steps into the place of the one it replaces. One that has fallen left no place: a pet made now would
-    // stand in the corner of the field, or rise with a fallen team that has not been revived, so it joins when the
-    // team is next made from its slots.
+    // The new pet steps into the home and the place of the one it replaces; with none on the field both are the
+    // origin, and the rows are laid anew below.
+    engine::point home{0, 0};
+    engine::point place{0, 0};
     pet::pet* const leaving = get_pet(in_change.prev_index);
-    if (!leaving) return nullptr;
-    const engine::point place{leaving->x(), leaving->y()};
-    remove_item(leaving);
+    if (leaving) {
+        home = {leaving->home_x(), leaving->home_y()};
+        place = {leaving->x(), leaving->y()};
+        remove_item(leaving);
+    } else if (items_.empty()) {
+        // With the hero and the whole team fallen a pet made now would stand up alone, the field would no longer
+        // count as lost, and the revival the player pays for could not happen: it joins when the team is next made.
+        const hero::hero* const leader = battlefield::get_hero();
+        if (leader && leader->is_dead()) return nullptr;
+    }
     pet::pet* joining = make_item(in_change.new_index);
     if (!joining) return nullptr;
     joining->reset();
+    joining->set_home_pos(home.x, home.y);
     joining->set_position(place.x, place.y);
     joining->hide_hp_gauge();
     refresh_pos(false);

@@ -78,9 +78,8 @@ template <class Filter> void cooltime::advance(double in_elapsed_time, Filter in
 
 bool cooltime::update(double in_elapsed_time, int in_type) {
     if (disposed() || items_.empty()) return false;
-    advance(in_elapsed_time, [in_type](const cooltime_info& in_timer) {
-        return in_type == NO_COOLTIME_TYPE || in_timer.type() == in_type;
-    });
+    advance(in_elapsed_time,
+            [in_type](const cooltime_info& in_timer) { return in_type == -1 || in_timer.type() == in_type; });
     return true;
 }
 

@@ -51,7 +51,7 @@ public:
     bool remove_item(int in_type);
     /// Advances the timers of one type, or all; false when there is none. A timer that ends has left the list when
     /// it is reported.
-    bool update(double in_elapsed_time, int in_type = NO_COOLTIME_TYPE);
+    bool update(double in_elapsed_time, int in_type = -1);
     /// Advances only the timers that run while stunned; false when there was none.
     bool update_buff_type(double in_elapsed_time);
     /// Drops every timer unreported; ids start again at 0.

@@ -2,13 +2,6 @@
 
 #include "game/obj/buff/buff_enum.h"
 
-namespace packbound::obj {
-
-/// No kind of timer: every kind, where a kind is asked for.
-inline constexpr int NO_COOLTIME_TYPE = -1;
-
-} // namespace packbound::obj
-
 /// The kinds of timer that a fighter runs, and which of them time a status.
 namespace packbound::obj::cooltime_enum {
 inline constexpr int TYPE_ATTACK = 0;
@@ -105,7 +98,7 @@ constexpr int convert_cooltime_type_from_buff_type(int in_buff_type) {
     for (const detail::status_timer& row : detail::STATUS_TIMERS) {
         if (row.buff_type == in_buff_type) return row.cooltime_type;
     }
-    return NO_COOLTIME_TYPE;
+    return -1;
 }
 
 } // namespace packbound::obj::cooltime_enum

@@ -15,31 +15,13 @@ namespace {
 
 using namespace unit_enum;
 
-/// Any other animation counts as nothing and is followed by the idle.
-constexpr ani_step USUAL_STEPS[] = {
-    {ANI_NAME_ATTACK_START, ani_kind::attack, ANI_NAME_ATTACK_POINT, ani_signal::last_attack},
-    {ANI_NAME_ATTACK_POINT, ani_kind::attack},
-    {ANI_NAME_SKILL, ani_kind::skill, ANI_NAME_SKILL_POINT, ani_signal::skill},
-    {ANI_NAME_SKILL_POINT, ani_kind::skill, ani_step::HOLD, ani_signal::skill_end},
-    {ANI_NAME_HURT, ani_kind::hurt},
-    {ANI_NAME_READY, ani_kind::other, ani_step::HOLD},
-    {ANI_NAME_EQUIP, ani_kind::other, ani_step::HOLD},
-};
-
-const ani_step* find_in(std::span<const ani_step> in_steps, std::string_view in_name) {
-    for (const ani_step& step : in_steps) {
-        if (step.name == in_name) return &step;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 model_box model_box::of(const unit_base_stat& in_base) {
     return {in_base.offset_x, in_base.offset_y, in_base.offset_width, in_base.offset_height};
 }
 
-unit_model::unit_model(std::span<const ani_step> in_steps) : steps_(in_steps) {}
+unit_model::unit_model() = default;
 unit_model::~unit_model() = default;
 
 std::string unit_skeleton_path(std::string_view in_folder, std::string_view in_name) {
@@ -172,15 +154,18 @@ bool unit_model::update(double in_elapsed_time) {
 
 std::string_view unit_model::ani_name() const { return body_ ? body_->ani_name() : std::string_view(); }
 
-const ani_step* unit_model::find_step(std::string_view in_name) const {
-    const ani_step* own = find_in(steps_, in_name);
-    return own ? own : find_in(USUAL_STEPS, in_name);
+bool unit_model::is_playing(std::initializer_list<std::string_view> in_names) const {
+    const std::string_view playing = ani_name();
+    if (playing.empty()) return false;
+    for (std::string_view name : in_names) {
+        if (name == playing) return true;
+    }
+    return false;
 }
 
-ani_kind unit_model::playing_kind() const {
-    const ani_step* step = find_step(ani_name());
-    return step ? step->kind : ani_kind::other;
-}
+bool unit_model::is_hurt_ani_ing() const { return is_playing({ANI_NAME_HURT}); }
+bool unit_model::is_skill_ani_ing() const { return is_playing({ANI_NAME_SKILL, ANI_NAME_SKILL_POINT}); }
+bool unit_model::is_attack_ani_ing() const { return is_playing({ANI_NAME_ATTACK_START, ANI_NAME_ATTACK_POINT}); }
 
 bool unit_model::set_equip(const logic::dress::dress_data* in_dress) {
     return in_dress && body_ && body_->set_equip(in_dress);
@@ -191,24 +176,21 @@ bool unit_model::reset_texture() { return body_ && body_->reset_texture(); }
 void unit_model::on_ani_end(const std::string& in_name) { onCompleteAni(in_name); }
 
 void unit_model::onCompleteAni(const std::string& in_name) {
-    const ani_step* found = find_step(in_name);
-    const ani_step step = found ? *found : ani_step{};
-    // The equip point is the body's own: only a figure that can change its dress has one.
-    if (step.name == ANI_NAME_EQUIP)
+    if (in_name == ANI_NAME_ATTACK_START) {
+        start_ani(ANI_NAME_ATTACK_POINT);
+        dispatch_event(EVENT_ATTACK, true);
+    } else if (in_name == ANI_NAME_SKILL) {
+        start_ani(ANI_NAME_SKILL_POINT);
+        dispatch_event(EVENT_SKILL);
+    } else if (in_name == ANI_NAME_SKILL_POINT) {
+        dispatch_event(EVENT_SKILL_ANI_END);
+    } else if (in_name == ANI_NAME_READY) {
+        // The stance holds.
+    } else if (in_name == ANI_NAME_EQUIP) {
+        // The equip point is the body's own: only a figure that can change its dress has one.
         ani_equip_point();
-    else if (step.next != ani_step::HOLD)
-        *step.next ? start_ani(step.next) : ani_idle();
-    send(step.signal);
-}
-
-void unit_model::send(ani_signal in_signal) {
-    switch (in_signal) {
-    case ani_signal::none: break;
-    case ani_signal::attack: dispatch_event(EVENT_ATTACK, false); break;
-    case ani_signal::last_attack: dispatch_event(EVENT_ATTACK, true); break;
-    case ani_signal::skill: dispatch_event(EVENT_SKILL); break;
-    case ani_signal::skill_end: dispatch_event(EVENT_SKILL_ANI_END); break;
-    case ani_signal::move: dispatch_event(EVENT_MOVE); break;
+    } else {
+        ani_idle();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -36,39 +36,12 @@ struct model_box {
     static model_box of(const unit_base_stat& in_base);
 };
 
-/// What an animation counts as while it plays.
-enum class ani_kind { other, attack, skill, hurt };
-
-/// What the model tells its fighter when an animation ends.
-enum class ani_signal {
-    none,
-    /// A shot, after which the swing keeps its targets.
-    attack,
-    last_attack,
-    skill,
-    skill_end,
-    move,
-};
-
-/// One animation of a sequence, and what its end leads to.
-struct ani_step {
-    static constexpr const char* HOLD = nullptr;
-    /// Whatever `ani_idle` plays.
-    static constexpr const char* IDLE = "";
-
-    std::string_view name;
-    ani_kind kind = ani_kind::other;
-    const char* next = IDLE;
-    ani_signal signal = ani_signal::none;
-};
-
 /// The skeleton that shows a fighter, with the fighter's feet at its origin, played through a body that the fighter's
 /// load handler asks for. It turns the ends of animations into the events of unit_enum that drive attacks and skills.
 /// A hidden model's body ignores those ends.
 class unit_model : public engine::sprite {
 public:
-    /// `in_steps`, a constant table, adds to the usual sequences and takes precedence over them.
-    explicit unit_model(std::span<const ani_step> in_steps = {});
+    unit_model();
     ~unit_model() override;
 
     /// Keeps the body box and loads the skeleton at that path, building the named armature; false when it has a
@@ -116,9 +89,9 @@ public:
     /// Drops the body and the skeleton, so that another may be loaded, leaving the skeleton's data in the cache
     /// unless asked, and forgets the body box; always true.
     virtual bool clear(bool in_is_remove_from_cache);
-    virtual bool is_hurt_ani_ing() const { return playing_kind() == ani_kind::hurt; }
-    virtual bool is_skill_ani_ing() const { return playing_kind() == ani_kind::skill; }
-    virtual bool is_attack_ani_ing() const { return playing_kind() == ani_kind::attack; }
+    virtual bool is_hurt_ani_ing() const;
+    virtual bool is_skill_ani_ing() const;
+    virtual bool is_attack_ani_ing() const;
     /// The top-left corner of the body box, from the fighter's feet.
     double origin_x() const { return -offset_w_ * 0.5; }
     double origin_y() const { return -offset_h_; }
@@ -133,7 +106,8 @@ protected:
     bool is_loaded() const { return body_ != nullptr; }
     /// Empty when nothing plays.
     std::string_view ani_name() const;
-    ani_kind playing_kind() const;
+    /// Whether one of those names plays.
+    bool is_playing(std::initializer_list<std::string_view> in_names) const;
     /// What a body is made with.
     armature_set* get_armature_set() const { return armature_set_.get(); }
     engine::callback<const std::string&> ani_complete_callback();
@@ -149,12 +123,9 @@ protected:
 private:
     /// Drops the body and the skeleton.
     void release();
-    const ani_step* find_step(std::string_view in_name) const;
     void on_loaded();
     void on_ani_end(const std::string& in_name);
-    void send(ani_signal in_signal);
 
-    std::span<const ani_step> steps_;
     engine::ref<armature_set> armature_set_;
     engine::ref<body_unit> body_;
     /// The skeleton's place inside the body box, and the box's size.

@@ -36,7 +36,8 @@ constexpr double PVP_HP_RATIO = 2;
 
 /// A piece whose base row is gone fits no slot.
 bool fits(unsigned in_slot, const stat_manager::equipment_info* in_piece) {
-    return in_piece && in_piece->base_data() && in_piece->type() == equipment_kind::piece_type_of_slot(in_slot);
+    return in_piece && in_piece->base_data() &&
+           in_piece->type() == static_cast<int>(equipment_kind::piece_type_of_slot(in_slot));
 }
 
 bool add_stats(stat_sums& in_sums, const std::vector<stat_data>& in_stats) {

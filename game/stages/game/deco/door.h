@@ -46,7 +46,6 @@ public:
 protected:
     /// The field's door ignores the atlas; a mode's door adds its pictures after calling this first.
     virtual void init(const engine::texture_atlas* /*in_atlas*/) {
-        set_touchable(false);
         deco_ = deco_util::init_deco(this, "kinemo/game_ui/door", "door", 0, 0, false, 1, 1, "", "", {}, -1, false);
     }
     /// Its skeleton's data leaves the cache with it.

@@ -68,8 +68,8 @@ void reward_box::hide() {
 
 void reward_box::open() {
     set_touchable(false);
-    timeout_obj_.clear();
     deco_box_->touch();
+    timeout_obj_.clear();
     deco_arrow_->hide();
     dispatch_event(EVENT_OPEN);
 }

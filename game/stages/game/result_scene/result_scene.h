@@ -70,8 +70,8 @@ private:
     void arrange(const std::vector<engine::image*>& in_pictures) override;
 
     std::string folder_;
-    bool is_init_reward_box_;
     engine::ref<stages::reward_box> reward_box_;
+    bool is_init_reward_box_;
 };
 
 } // namespace packbound::stages

@@ -31,8 +31,14 @@ protected:
     void init() override {}
 
 public:
-    void show() override { set_visible(true); }
-    void hide() override { set_visible(false); }
+    bool show() override {
+        set_visible(true);
+        return true;
+    }
+    bool hide() override {
+        set_visible(false);
+        return true;
+    }
 };
 
 /// What the stat reset is.

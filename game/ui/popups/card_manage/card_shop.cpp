@@ -45,9 +45,10 @@ bool card_shop::reset() {
     return true;
 }
 
-void card_shop::hide() {
+bool card_shop::hide() {
     card_manage_part_abstract::hide();
     if (pick_select_) pick_select_->clear_timer();
+    return true;
 }
 
 void card_shop::on_select_refresh() {

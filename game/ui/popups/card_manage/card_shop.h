@@ -27,7 +27,7 @@ private:
     /// At every showing, not once: asks for the select offer's time.
     bool reset() override;
     /// Also stops the select offer's timer, when that panel stands.
-    void hide() override;
+    bool hide() override;
     void on_dispose() override;
     void turn_cards_back();
     /// The places of the select offer's panel and of the offline panel; this shop makes neither.

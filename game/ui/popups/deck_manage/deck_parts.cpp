@@ -72,9 +72,10 @@ bool deck_part_abstract::reset() {
     return true;
 }
 
-void deck_part_abstract::show() {
+bool deck_part_abstract::show() {
     part_abstract::show();
     clear_new_flag();
+    return true;
 }
 
 void deck_shop::init() { init_text(lang_enum::DECK_BUY, lang_enum::DECK_BUY_DESC); }

@@ -18,7 +18,7 @@ public:
     /// Lists the decks of that type (-1: the part's own choice); false without a list.
     virtual bool make_list(int in_type) = 0;
     /// What is on show is not new: showing the part clears its new flag.
-    void show() override;
+    bool show() override;
 
 protected:
     using deck_data = logic::deck::data::deck_data;

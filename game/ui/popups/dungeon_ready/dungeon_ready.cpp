@@ -1116,10 +1116,11 @@ void keyed_page::on_dispose() {
     list_page::on_dispose();
 }
 
-void keyed_page::show() {
+bool keyed_page::show() {
     list_page::show();
     key_info_->refresh();
     refresh_free_count();
+    return true;
 }
 
 bool keyed_page::reset() {
@@ -1406,13 +1407,14 @@ void special_dungeon::init() {
 
 bool special_dungeon::make_list() { return special_list_ && special_list_->make(atlas_.get(), {}); }
 
-void special_dungeon::show() {
+bool special_dungeon::show() {
     list_page::show();
     key_info_->refresh();
     refresh_tokens();
     logic::boss_dungeon::boss_dungeon_connect_manager::getInstance().clear_user_get(
         logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count());
     logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
+    return true;
 }
 
 bool special_dungeon::add_event() { return wire(true); }
@@ -1653,9 +1655,10 @@ int cube_dungeon::free_count() const { return logic::cube_dungeon::cube_dungeon_
 
 void cube_dungeon::init() { init_keyed(lang_text(lang_enum::CUBE_DUNGEON_DESC2_2)); }
 
-void cube_dungeon::show() {
+bool cube_dungeon::show() {
     keyed_page::show();
     if (cube_list_) cube_list_->refresh_fix_grade_a_count();
+    return true;
 }
 
 bool cube_dungeon::add_event() { return wire(true); }
@@ -1726,9 +1729,10 @@ bool shop::reset() {
     return true;
 }
 
-void shop::show() {
+bool shop::show() {
     list_page::show();
     key_info_->refresh();
+    return true;
 }
 
 void shop::on_dispose() {

@@ -175,7 +175,7 @@ protected:
 class keyed_page : public list_page {
 public:
     using list_page::list_page;
-    void show() override;
+    bool show() override;
 
 protected:
     /// The page's texts and key box, `in_desc2` under what it offers.
@@ -245,7 +245,7 @@ class special_dungeon : public list_page {
 public:
     explicit special_dungeon(engine::texture_atlas* in_atlas) : list_page(in_atlas) {}
     bool init_list() override;
-    void show() override;
+    bool show() override;
 
 protected:
     void init() override;
@@ -321,7 +321,7 @@ class item;
 class cube_dungeon : public keyed_page {
 public:
     explicit cube_dungeon(engine::texture_atlas* in_atlas) : keyed_page(in_atlas) {}
-    void show() override;
+    bool show() override;
     bool init_list() override;
 
 protected:
@@ -351,7 +351,7 @@ class item;
 class shop : public list_page {
 public:
     explicit shop(engine::texture_atlas* in_atlas) : list_page(in_atlas) {}
-    void show() override;
+    bool show() override;
     bool init_list() override;
 
 protected:

@@ -346,9 +346,9 @@ ui::common::part_base* help_popup_abstract::get_part(int in_tab) const {
 void help_popup_abstract::onClickClose() { onClose(); }
 
 void help_popup_abstract::clear_part_vec() {
-    select_part_.reset();
     for (const engine::ref<ui::common::part_base>& part : part_vec_) part->dispose();
     part_vec_.clear();
+    select_part_.reset();
 }
 
 void help_popup_abstract::on_dispose() {

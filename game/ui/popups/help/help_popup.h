@@ -409,7 +409,8 @@ protected:
     engine::ref<engine::sprite> tab_;
     /// In tab order.
     std::vector<engine::ref<ui::common::part_base>> part_vec_;
-    engine::ref<ui::common::part_base> select_part_;
+    /// The part shown; the list above owns it.
+    engine::weak<ui::common::part_base> select_part_;
 
 private:
     /// Adds the bar of `make_face_tabs` at that place; empty without the face.

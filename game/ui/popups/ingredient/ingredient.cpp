@@ -37,8 +37,7 @@ engine::text_field* forge_card_look::add_card_line(engine::container* in_parent,
 
 template <class Arg> void forge_card<Arg>::init_contents() {
     room_ = this->init_panel({}, false).grown(-theme::GAP);
-    body_ = kit::init_sprite(this->group_);
-    init_body(body_, room_);
+    init_body(this->group_, room_);
     this->keep_close(ui_util::init_btn(this->group_, common_atlas(), close_face(), "",
                                        {this,
                                         [this] {
@@ -48,11 +47,6 @@ template <class Arg> void forge_card<Arg>::init_contents() {
                                         }},
                                        this->group_width_ + CLOSE_OFFSET.x, CLOSE_OFFSET.y, true));
     this->complete_init();
-}
-
-template <class Arg> void forge_card<Arg>::refresh() {
-    body_->remove_children(true);
-    make_body(body_, room_);
 }
 
 namespace ingredient {

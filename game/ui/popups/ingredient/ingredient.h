@@ -18,8 +18,8 @@ class txt_multiline;
 
 namespace packbound::ui::popups {
 
-/// A small card that explains one thing of the forge; a touch outside closes it. Unless a card keeps the body it made
-/// first, every show draws the body afresh from the argument.
+/// A small card that explains one thing of the forge; a touch outside closes it. Each card makes its body at its first
+/// show, in the card's group over its close button.
 template <class Arg> class forge_card : public popup_with<Arg, panel_popup> {
 protected:
     /// The card's atlas, whose frame "bg" is the card, and the close button's frame of the common atlas.
@@ -32,13 +32,11 @@ protected:
         this->make_atlas(atlas_base());
     }
     void init_contents() override;
-    void refresh() override;
-    /// What a card builds once, under its close button, before it is shown.
-    virtual void init_body(engine::sprite* /*in_body*/, engine::rect /*in_room*/) {}
-    /// Fills the body, which starts empty at every show.
-    virtual void make_body(engine::sprite* in_body, engine::rect in_room) = 0;
+    /// What a card builds once in its group, between its background and its close button, before it is shown.
+    virtual void init_body(engine::sprite* /*in_group*/, engine::rect /*in_room*/) {}
+    /// Makes the card's body in its group.
+    virtual void make_body(engine::sprite* in_group, engine::rect in_room) = 0;
 
-    engine::ref<engine::sprite> body_;
     engine::rect room_;
 };
 

@@ -95,9 +95,11 @@ void level_up::onHide() {
 
 void level_up::on_dispose() {
     hear_tabs(false);
-    // Both buttons go before the bar and the parts, which the base frees.
+    // Both buttons, then the bar, then the parts.
     btn_close_.dispose_and_reset();
     btn_rebirth_piece_compose_.dispose_and_reset();
+    dispose_tab();
+    dispose_parts();
     temp_tab_index_ = -1;
     popup_with::on_dispose();
 }

@@ -116,11 +116,13 @@ TEST_F(abilities, only_the_teams_best_accessory_counts_towards_a_total) {
 TEST_F(abilities, descriptions_are_filled_with_values_and_ranges) {
     // Any text with all four markers serves; the rules must not depend on its wording.
     auto& table = logic::ability::data::local_data::getInstance();
-    const auto* sample = table.find([](const auto& in_row) {
+    const auto& rows = table.data();
+    const auto found = std::ranges::find_if(rows, [](const auto& in_row) {
         const std::string text = in_row.desc();
         return std::count(text.begin(), text.end(), '{') == 4 && ability_enum::is_percent_ratio(in_row.index());
     });
-    ASSERT_TRUE(sample);
+    ASSERT_NE(found, rows.end());
+    const auto* sample = &*found;
     EXPECT_EQ(
         rules.str_ability_using_data({sample->index(), 0.125, 1, 30, 2.5}, logic::equipment::equipment_kind::NONE),
         fill_text(sample->desc(), "13", "100", "30", "2.5"));

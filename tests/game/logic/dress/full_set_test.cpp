@@ -56,6 +56,13 @@ TEST_F(hero_record, a_saved_set_loads_as_written) {
     EXPECT_EQ(set->get_skill_index(1), 999);
     set->exp(set->exp() + 1);
     EXPECT_EQ(set->exp(), 1152880);
+
+    // A missing list leaves the sets as they were; any other that is no object holds no set.
+    ASSERT_GT(sets().item_length(), 0);
+    EXPECT_FALSE(sets().load(engine::json()));
+    EXPECT_GT(sets().item_length(), 0);
+    EXPECT_TRUE(sets().load(parse("[1]")));
+    EXPECT_EQ(sets().item_length(), 0);
 }
 
 TEST_F(hero_record, a_skill_sits_in_one_slot_only) {

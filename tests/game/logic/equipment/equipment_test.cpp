@@ -254,6 +254,7 @@ TEST_F(equipment_rules, a_piece_whose_row_has_left_the_table_fits_nobody) {
         R"([{"i": )" + std::to_string(PLAIN_RING) + R"(, "ba_i": )" + std::to_string(piece_at(kept)->base_index()) +
         R"(, "g": 0, "u_t": -1, "u_r": -1, "u_i": -1, "e_s_i": -1}])"));
 
+    EXPECT_EQ(piece_at(gone)->type(), -1);
     EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 99, gone, equipment_enum::TYPE_ACCESSORY, false),
               equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST);
     EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 99, gone, equipment_kind::NONE, false),

@@ -29,7 +29,7 @@ struct cooltime_test : engine_test {
 
 TEST_F(cooltime_test, unique_timers_restart_in_place_and_others_stack) {
     EXPECT_EQ(timers.add_item(TYPE_ATTACK, 0, false, true), -1);
-    EXPECT_EQ(timers.add_item(NO_COOLTIME_TYPE, 1, false, true), -1);
+    EXPECT_EQ(timers.add_item(-1, 1, false, true), -1);
     const int skill = timers.add_item(TYPE_SKILL, 5, false, true);
     timers.update(0.5);
     EXPECT_EQ(timers.add_item(TYPE_SKILL, 4, false, true), skill);

@@ -17,7 +17,7 @@ constexpr engine::rect VIEWPORT{37, 118, 593, 345};
 
 } // namespace
 
-list::list() : forge_grid(VIEWPORT, false) {}
+list::list() : forge_grid(VIEWPORT) {}
 
 void contents::contents_all::init() {
     engine::button* const btn = ui_util::init_btn(this, atlas_, "btn_all", "", std::move(on_press_), 0, 0, true);
@@ -82,6 +82,10 @@ std::vector<equipment_info*> list::selected() const {
     for (const entry& cell : records())
         if (cell.piece && *cell.is_select) marked.push_back(cell.piece);
     return marked;
+}
+
+engine::ref<contents::contents_abstract> list::make_normal_cell(engine::callback<> in_on_touch) {
+    return engine::make<contents::contents_normal>(atlas_, std::move(in_on_touch));
 }
 
 engine::ref<contents::contents_abstract> list::make_select_cell(engine::callback<> in_on_press) {

@@ -45,6 +45,7 @@ private:
     bool is_select_all() const;
     /// The pieces whose cells are marked, in the grid's order.
     std::vector<equipment_info*> selected() const;
+    engine::ref<contents_abstract> make_normal_cell(engine::callback<> in_on_touch) override;
     engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) override;
     void press_select_cell(const blacksmith::forge_cell::item& in_row) override;
     void touch_piece(int in_position) override;

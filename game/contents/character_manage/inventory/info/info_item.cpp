@@ -4,7 +4,6 @@
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/equipment/equipment_enum.h"
-#include "game/tutorial/logic/tutorial_manager.h"
 
 namespace packbound::contents::character_manage::inventory::info {
 namespace {

@@ -121,18 +121,21 @@ protected:
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::rect box_;
-    engine::ref<item_icon> icon_;
-    engine::ref<engine::text_field> txt_name_;
-    engine::ref<engine::text_field> txt_grade_;
-    engine::ref<stat_panel> stat_;
-    engine::ref<text_button> btn_equip_;
 
 private:
+    engine::ref<stat_obj_info> item_;
+    bool is_equipped_ = false;
+    int equip_state_ = 0;
     /// The picture and the two texts.
     engine::ref<engine::sprite> head_;
-    engine::ref<stat_obj_info> item_;
-    int equip_state_ = 0;
-    bool is_equipped_ = false;
+
+protected:
+    /// The picture on its "btn_type3" ground.
+    engine::ref<item_icon> icon_;
+    engine::ref<engine::text_field> txt_grade_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<text_button> btn_equip_;
+    engine::ref<stat_panel> stat_;
 };
 
 /// What the character screen's panels of a piece and of a cube share: beside the equip button, those to sell and

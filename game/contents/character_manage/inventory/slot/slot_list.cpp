@@ -72,7 +72,7 @@ bool slot_list::refresh(const obj::outfit::full_set_info* in_full_set) {
     if (!in_full_set) return false;
     for (item_slot* const entry : slots_) {
         equipment_info* const piece = obj::worn_piece(in_full_set->equipment_info(), entry->type());
-        if (piece && piece->type() == static_cast<unsigned>(entry->type()))
+        if (piece && piece->type() == entry->type())
             entry->set_info(piece);
         else
             entry->reset();

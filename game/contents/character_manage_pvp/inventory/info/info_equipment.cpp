@@ -26,6 +26,9 @@ constexpr engine::point CAPTION_BOX{153, 32};
 
 } // namespace
 
+info_equipment::info_equipment(engine::texture_atlas* in_atlas)
+    : item_panel(in_atlas, character_manage::duel::GEAR_INFO) {}
+
 void info_equipment::init() {
     head_room room = build_head();
     const engine::rect equip_box = kit::take_top(room.buttons, room.face->height(), room.gap);

@@ -9,7 +9,8 @@ namespace packbound::contents::character_manage_pvp::inventory::info {
 /// out.
 class info_equipment : public character_manage::inventory::info::item_panel {
 public:
-    using item_panel::item_panel;
+    /// The panel takes the place that the duel sheet keeps for it.
+    explicit info_equipment(engine::texture_atlas* in_atlas);
 
     /// Shows the bag's piece of that number, acting on the slot of that type (-1: the piece's own type); false, and
     /// the panel left as it was, when the piece or one of its rows is missing.

@@ -147,7 +147,11 @@ void pvp_hero_ready::on_dispose() {
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this);
     hear_tabs(false);
     leave_duel_mode();
+    // The close button, the help text, the bar, then the panels.
+    dispose_close();
     txt_help_ = kit::clear(txt_help_);
+    dispose_tab();
+    dispose_parts();
     tabbed_popup::on_dispose();
 }
 

@@ -13,7 +13,6 @@
 #include "game/obj/monster/ui/type/dust_king/unit_model_dust_king.h"
 #include "game/obj/monster/ui/type/judice/unit_model_judice.h"
 #include "game/obj/monster/ui/type/knife_bear/unit_model_knife_bear.h"
-#include "game/obj/monster/ui/type/monster_models.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/model/unit_model_angry.h"
 

@@ -7,8 +7,14 @@ namespace packbound::contents::blacksmith_disassemble::equipment::list {
 /// The cells of the rows, by kind: the workshops' own, and the select-all button.
 namespace contents {
 using contents_abstract = blacksmith::forge_cell::contents_abstract;
-using contents_normal = blacksmith::forge_cell::contents_normal;
 using contents_empty = blacksmith::forge_cell::contents_empty;
+
+/// A piece's cell without the lock mark, since no locked piece is broken down.
+class contents_normal : public blacksmith::forge_cell::cells::contents_normal {
+public:
+    contents_normal(const engine::texture_atlas* in_atlas, engine::callback<> in_callback)
+        : blacksmith::forge_cell::cells::contents_normal(in_atlas, std::move(in_callback), false) {}
+};
 
 /// The button "btn_all", darkened while pressed, with the picture "all" on it; it has no selected look.
 class contents_all : public contents_abstract {

@@ -30,10 +30,12 @@ void contents_normal::init() {
     pic_ = add_child(engine::make<equipment_pic>(blacksmith::forge_grid::CATEGORY, PIC_SIZE, PIC_SIZE));
     pic_->set_position((forge_cell::CELL_SIZE.x - PIC_SIZE) / 2, (forge_cell::CELL_SIZE.y - PIC_SIZE) / 2);
     pic_->set_grade_lv_pos(GRADE_51_PLACE.x, GRADE_51_PLACE.y);
+    pic_->set_touchable(true);
+    pic_->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
+        if (ui_util::is_touch_end(in_touch, pic_.get())) callback_();
+    });
     if (shows_lock_) img_lock_ = ui_util::init_img(this, atlas_, "equipment/lock", LOCK_PLACE.x, LOCK_PLACE.y);
 }
-
-engine::display_object* contents_normal::picture() const { return pic_; }
 
 bool contents_normal::refresh(const equipment_info* in_piece) {
     if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;

@@ -9,12 +9,6 @@ struct forge_probe;
 namespace packbound::logic::equipment::info {
 class equipment_info;
 }
-namespace packbound::contents::blacksmith {
-class forge_grid;
-namespace forge_cell {
-class item;
-}
-} // namespace packbound::contents::blacksmith
 
 /// The cells of the picker's grid, one class for each kind: a piece, a bare slot, the grid's button. The stat reset's
 /// and the disassembly's grids are made of the same cells.
@@ -40,12 +34,12 @@ protected:
     const engine::texture_atlas* atlas_;
 };
 
-/// A piece: from the bottom, the slot ("slot_on" while chosen), the grade label, the picture, which alone takes the
-/// touch, and the lock mark.
+/// A piece: from the bottom, the slot ("slot_on" while chosen), the grade label, the picture and the lock mark. A
+/// touch that ends on the picture runs the callback.
 class contents_normal : public contents_abstract {
 public:
-    contents_normal(const engine::texture_atlas* in_atlas, bool in_shows_lock)
-        : contents_abstract(in_atlas), shows_lock_(in_shows_lock) {}
+    contents_normal(const engine::texture_atlas* in_atlas, engine::callback<> in_callback)
+        : contents_normal(in_atlas, std::move(in_callback), true) {}
 
     /// False, nothing changed, for a piece without its rows.
     bool refresh(const equipment_info* in_piece) override;
@@ -54,15 +48,18 @@ public:
     bool unselect() override;
     int item_type() const override { return 0; }
 
+protected:
+    /// Without the lock mark, for a grid that never offers a locked piece.
+    contents_normal(const engine::texture_atlas* in_atlas, engine::callback<> in_callback, bool in_shows_lock)
+        : contents_abstract(in_atlas), callback_(std::move(in_callback)), shows_lock_(in_shows_lock) {}
+
 private:
-    friend class blacksmith::forge_cell::item;
     friend struct ::packbound::forge_probe;
 
     void init() override;
-    /// The picture, which alone takes the touch, and the slot under it.
-    engine::display_object* picture() const;
     const engine::display_object* slot() const { return img_slot_; }
 
+    engine::callback<> callback_;
     bool shows_lock_;
     engine::ref<engine::image> img_slot_;
     engine::ref<engine::image> img_grade_;

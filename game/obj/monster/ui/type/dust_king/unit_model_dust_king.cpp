@@ -38,27 +38,7 @@ constexpr king_form KING_FORMS[] = {
     BIG_BIG,
 };
 
-constexpr ani_step KING_STEPS[] = {
-    {BIG.attack, ani_kind::attack, BIG.attack_point, ani_signal::attack},
-    {BIG.attack_point, ani_kind::attack},
-    {BIG.skill, ani_kind::skill, BIG.skill_point, ani_signal::skill},
-    {BIG.skill_point, ani_kind::skill, ani_step::HOLD, ani_signal::skill_end},
-    {BIG.hurt, ani_kind::hurt},
-    {BIG_BIG.attack, ani_kind::attack, BIG_BIG.attack_point, ani_signal::attack},
-    {BIG_BIG.attack_point, ani_kind::attack},
-    {BIG_BIG.skill, ani_kind::skill, BIG_BIG.skill_point, ani_signal::skill},
-    {BIG_BIG.skill_point, ani_kind::skill, ani_step::HOLD, ani_signal::skill_end},
-    {BIG_BIG.hurt, ani_kind::hurt},
-    // A king's plain animations lead nowhere but to its idle, and fire nothing.
-    {ANI_NAME_ATTACK_START, ani_kind::attack},
-    {ANI_NAME_SKILL, ani_kind::skill},
-    {ANI_NAME_SKILL_POINT, ani_kind::skill},
-    {ANI_NAME_READY},
-};
-
 } // namespace
-
-unit_model_dust_king::unit_model_dust_king() : unit_model(KING_STEPS) {}
 
 bool unit_model_dust_king::ani_big() { return start_ani(BIG.growth); }
 bool unit_model_dust_king::ani_big_big() { return start_ani(BIG_BIG.growth); }
@@ -77,7 +57,36 @@ bool unit_model_dust_king::ani_hurt(bool in_is_moving, int in_damage_type) {
 void unit_model_dust_king::onCompleteAni(const std::string& in_name) {
     if (in_name == BIG.growth) dispatch_event(EVENT_BIG_COMPLETE);
     if (in_name == BIG_BIG.growth) dispatch_event(EVENT_BIG_BIG_COMPLETE);
-    unit_model::onCompleteAni(in_name);
+    for (const king_form& form : {BIG, BIG_BIG}) {
+        if (in_name == form.attack) {
+            start_ani(form.attack_point);
+            dispatch_event(EVENT_ATTACK, false);
+            return;
+        }
+        if (in_name == form.skill) {
+            start_ani(form.skill_point);
+            dispatch_event(EVENT_SKILL);
+            return;
+        }
+        if (in_name == form.skill_point) {
+            dispatch_event(EVENT_SKILL_ANI_END);
+            return;
+        }
+    }
+    // A king's plain animations lead nowhere but to its idle, and fire nothing.
+    ani_idle();
+}
+
+bool unit_model_dust_king::is_hurt_ani_ing() const { return is_playing({ANI_NAME_HURT, BIG.hurt, BIG_BIG.hurt}); }
+
+bool unit_model_dust_king::is_skill_ani_ing() const {
+    return is_playing(
+        {ANI_NAME_SKILL, ANI_NAME_SKILL_POINT, BIG.skill, BIG.skill_point, BIG_BIG.skill, BIG_BIG.skill_point});
+}
+
+bool unit_model_dust_king::is_attack_ani_ing() const {
+    return is_playing({ANI_NAME_ATTACK_START, ANI_NAME_ATTACK_POINT, BIG.attack, BIG.attack_point, BIG_BIG.attack,
+                       BIG_BIG.attack_point});
 }
 
 } // namespace packbound::obj

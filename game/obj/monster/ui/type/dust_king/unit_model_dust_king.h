@@ -27,8 +27,6 @@ public:
     static constexpr const char* ANI_NAME_BIG_BIG_SKILL = "skill_big02";
     static constexpr const char* ANI_NAME_BIG_BIG_SKILL_POINT = "skill_big02_point";
 
-    unit_model_dust_king();
-
     unsigned state() const { return state_; }
     /// A size outside the three is refused.
     void state(unsigned in_state) {
@@ -38,6 +36,10 @@ public:
     bool ani_big();
     bool ani_big_big();
 
+protected:
+    void onCompleteAni(const std::string& in_name) override;
+
+public:
     bool ani_idle() override;
     bool ani_attack_start() override;
     bool ani_attack_point() override;
@@ -49,9 +51,9 @@ public:
         state_ = STATE_SMALL;
         return unit_model::clear(in_is_remove_from_cache);
     }
-
-protected:
-    void onCompleteAni(const std::string& in_name) override;
+    bool is_hurt_ani_ing() const override;
+    bool is_skill_ani_ing() const override;
+    bool is_attack_ani_ing() const override;
 
 private:
     unsigned state_ = STATE_SMALL;

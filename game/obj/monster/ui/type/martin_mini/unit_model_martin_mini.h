@@ -9,10 +9,11 @@ class unit_model_martin_mini : public unit_model {
 public:
     static constexpr const char* ANI_RUN_READY = "run ready";
 
-    unit_model_martin_mini() : unit_model(STEPS) {}
-
-private:
-    static constexpr ani_step STEPS[] = {{ANI_RUN_READY, ani_kind::other, ani_step::HOLD}};
+protected:
+    /// The pose holds its last frame.
+    void onCompleteAni(const std::string& in_name) override {
+        if (in_name != ANI_RUN_READY) unit_model::onCompleteAni(in_name);
+    }
 };
 
 } // namespace packbound::obj

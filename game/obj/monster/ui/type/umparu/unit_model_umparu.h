@@ -4,9 +4,6 @@
 
 namespace packbound::obj {
 
-/// Two hits to a swing and six to a skill.
-std::span<const ani_step> umparu_steps();
-
 /// The umparu's figure: two hits to a swing and six to a skill.
 class unit_model_umparu : public unit_model {
 public:
@@ -17,7 +14,12 @@ public:
     static constexpr const char* ANI_NAME_SKILL_POINT5 = "skill point5";
     static constexpr const char* ANI_NAME_SKILL_POINT6 = "skill point6";
 
-    unit_model_umparu() : unit_model(umparu_steps()) {}
+protected:
+    void onCompleteAni(const std::string& in_name) override;
+
+public:
+    bool is_skill_ani_ing() const override;
+    bool is_attack_ani_ing() const override;
 };
 
 } // namespace packbound::obj

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/unit_enum.h"
 
 namespace packbound::obj {
 
@@ -15,8 +16,6 @@ public:
     /// In the skeleton, but never played.
     [[maybe_unused]] static constexpr const char* ANI_READY_ANGRY = "ready_angry";
 
-    unit_model_morgan() : unit_model(ANGRY_STEPS) {}
-
     bool is_berserker_mode() const { return is_berserker_mode_; }
     void is_berserker_mode(bool in_value) { is_berserker_mode_ = in_value; }
 
@@ -24,6 +23,9 @@ public:
     bool ani_idle() override { return (is_berserker_mode_ && start_ani(ANI_NORMAL_ANGRY)) || unit_model::ani_idle(); }
     bool ani_attack_start() override { return start_raging(ANI_ATTACK_ANGRY) || unit_model::ani_attack_start(); }
     bool ani_attack_point() override { return start_raging(ANI_ATTACK_POINT_ANGRY) || unit_model::ani_attack_point(); }
+    bool is_attack_ani_ing() const override {
+        return unit_model::is_attack_ani_ing() || is_playing({ANI_ATTACK_ANGRY, ANI_ATTACK_POINT_ANGRY});
+    }
     /// Calm again once the figure is cleared.
     bool clear(bool in_is_remove_from_cache) override {
         unit_model::clear(in_is_remove_from_cache);
@@ -31,12 +33,15 @@ public:
         return true;
     }
 
-private:
-    static constexpr ani_step ANGRY_STEPS[] = {
-        {ANI_ATTACK_ANGRY, ani_kind::attack, ANI_ATTACK_POINT_ANGRY, ani_signal::last_attack},
-        {ANI_ATTACK_POINT_ANGRY, ani_kind::attack},
-    };
+protected:
+    /// The raging swing lands its hit at its end, as the calm one does.
+    void onCompleteAni(const std::string& in_name) override {
+        if (in_name != ANI_ATTACK_ANGRY) return unit_model::onCompleteAni(in_name);
+        start_ani(ANI_ATTACK_POINT_ANGRY);
+        dispatch_event(unit_enum::EVENT_ATTACK, true);
+    }
 
+private:
     bool start_raging(std::string_view in_name) {
         return is_berserker_mode_ && (ani_name() == in_name || start_ani(in_name));
     }
