@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,11 +11,12 @@
 namespace packbound {
 
 std::optional<std::string_view> compiled_document(std::string_view in_name);
+std::map<std::string, std::string, std::less<>>& swapped_documents_in_place();
 
 struct embed_probe {
     /// The bytes compiled in under that name, a byte-order mark included; none for a name without a document.
     static std::optional<std::string_view> compiled(std::string_view in_name) { return compiled_document(in_name); }
-    static std::map<std::string, std::string, std::less<>>& swapped() { return embed_data::swapped(); }
+    static std::map<std::string, std::string, std::less<>>& swapped() { return swapped_documents_in_place(); }
 };
 
 /// Documents that the registry hands out in place of the compiled ones while it lives, so a test can spoil one and

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -68,11 +66,6 @@ struct embed_data {
 
     /// A document's text; empty, and a reported problem, when the name has no document.
     static std::string text(std::string_view in_name);
-
-private:
-    friend struct embed_probe;
-    /// Documents put in place of the compiled ones by the tests that read a spoiled one; empty in the game.
-    static std::map<std::string, std::string, std::less<>>& swapped();
 };
 
 } // namespace packbound

@@ -53,10 +53,10 @@ double util::convert_pos_using_ratio(double in_value, double in_ratio) {
     return in_value / enums::RESOLUTION_RATIO() * in_ratio;
 }
 
-bool util::set_origin_scale(engine::display_object* in_obj, double in_ratio) {
+bool util::set_origin_scale(engine::display_object* in_obj, double in_convert_scale) {
     if (!in_obj) return false;
-    in_obj->set_scale(convert_pos_using_ratio(in_obj->scale_x(), in_ratio),
-                      convert_pos_using_ratio(in_obj->scale_y(), in_ratio));
+    in_obj->set_scale(convert_pos_using_ratio(in_obj->scale_x(), in_convert_scale),
+                      convert_pos_using_ratio(in_obj->scale_y(), in_convert_scale));
     return true;
 }
 

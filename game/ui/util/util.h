@@ -41,7 +41,7 @@ public:
     /// Turn a length, or an object's scale, from the game's resolution to another.
     static double convert_pos_using_ratio(double in_value, double in_ratio);
     /// False without the object.
-    static bool set_origin_scale(engine::display_object* in_obj, double in_ratio);
+    static bool set_origin_scale(engine::display_object* in_obj, double in_convert_scale);
     /// The same to the resolution that suits this device.
     static double convert_pos_using_ratio2(double in_value);
     static bool set_origin_scale2(engine::display_object* in_obj);

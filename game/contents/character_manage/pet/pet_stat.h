@@ -17,21 +17,23 @@ class pet_stat : public engine::sprite {
 public:
     pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
+    /// Empties the name and the six lines and hides the picture; the ability stays. False once disposed.
+    bool reset();
+    /// The name and the stats in white and the ability in light green, for a slate ground.
+    void use_light_lines();
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+protected:
     /// A view of an enemy's pet leaves the ability out.
     void set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat,
                   bool in_shows_ability = true);
-    /// Empties the name and the six lines and hides the picture; the ability stays. False once disposed.
-    bool reset();
     /// A pet that the player does not own: faded, with the figures of level 1.
     void set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded = true);
     /// Recolours the name and the six stat lines.
     void set_line_color(theme::color in_color);
-    /// The name and the stats in white and the ability in light green, for a slate ground.
-    void use_light_lines();
     /// The ability in light green, where it falls on the slate sheet.
     void use_light_ability();
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
 
 private:
     void fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat, double in_alpha,
@@ -59,6 +61,7 @@ class pet_stat_with_button : public pet_stat {
 public:
     pet_stat_with_button(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
+protected:
     /// Shows the button, made at its first offer, with that caption and action, until it is withdrawn; null without
     /// its face.
     text_button* offer(int in_caption_id, engine::callback<> in_action);

@@ -9,6 +9,8 @@ namespace packbound::stages::dungeon {
 namespace {
 
 constexpr int EARLY_SPOTS = 5;
+/// How far from the source an act's rewards land.
+constexpr double ACT_DROP_OFFSET = 60;
 
 void show_gained(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward) {
     if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&in_reward);

@@ -8,8 +8,6 @@ namespace packbound::stages::dungeon {
 /// and the boss drops those of the fifth act.
 class util_reward : public util_reward_abstract {
 public:
-    static constexpr double ACT_DROP_OFFSET = 60;
-
     bool make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                         bool in_is_last_monster, int in_monster_index) override;
     bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) override;

@@ -30,15 +30,6 @@ public:
 
     popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha = 0.6, theme::color in_bg_color = theme::BLACK);
 
-    /// False until the panel is built; the screen then shows itself. A screen that takes an argument stores one
-    /// given here before the base runs, and keeps the stored one when none is given. False as well when `refresh`
-    /// closes the screen at once: true only when it is now showing.
-    bool show(popup_arg in_arg = {}) override;
-    /// False while it is invisible or fading out already. A screen still opening then stays unshown.
-    bool hide(bool in_use_tween = true) override;
-
-    tween_enum::tween_state tween_state() const { return util_tween_ ? util_tween_->state() : tween_enum::STATE_STOP; }
-
 protected:
     /// The id that the manager made it for, which a screen that closes for good hands back to `remove_item`.
     unsigned id() const { return id_; }
@@ -68,6 +59,16 @@ protected:
     virtual void complete_init();
     /// The first show, once the panel is built and the circle gone.
     virtual void onHideLoading() { show(); }
+
+public:
+    /// False until the panel is built; the screen then shows itself. A screen that takes an argument stores one
+    /// given here before the base runs, and keeps the stored one when none is given. False as well when `refresh`
+    /// closes the screen at once: true only when it is now showing.
+    bool show(popup_arg in_arg = {}) override;
+    /// False while it is invisible or fading out already. A screen still opening then stays unshown.
+    bool hide(bool in_use_tween = true) override;
+
+protected:
     virtual bool set_dark_alpha(double in_alpha, bool in_is_touchable);
     virtual bool show_tween();
     /// Runs when the fade in has ended.
@@ -84,6 +85,10 @@ protected:
     virtual bool refresh_tween_pos();
     void on_dispose() override;
 
+public:
+    tween_enum::tween_state tween_state() const { return util_tween_ ? util_tween_->state() : tween_enum::STATE_STOP; }
+
+protected:
     // Made, it waits to join its layer before `init` starts it.
     void made() override {}
     /// Draws the argument and the present state; runs at the end of every successful `show`.

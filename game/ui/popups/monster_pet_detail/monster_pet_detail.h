@@ -63,10 +63,10 @@ private:
     /// The frame's parts, then the equipment part.
     void free_parts() override;
 
-    engine::ref<monster_pet_inventory> inventory_;
     int monster_pet_index_ = -1;
     int monster_lv_ = -1;
     int pet_index_ = -1;
+    engine::ref<monster_pet_inventory> inventory_;
 };
 
 } // namespace packbound::ui::popups::monster_pet_detail

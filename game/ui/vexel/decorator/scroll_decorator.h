@@ -75,10 +75,6 @@ protected:
     /// The distance along the axis from the press.
     virtual double calc_drag_dist(double, double) const { return 0; }
 
-    /// Unset at (-1, -1).
-    position prev_pos_{-1, -1};
-    position click_start_pos_{-1, -1};
-
 private:
     friend struct drive::scroll_lookup;
 
@@ -105,6 +101,11 @@ private:
     /// How far the fling's frames have moved the list, before the cut to whole units.
     double total_auto_move_distance_ = 0;
     double prev_move_elapsed_ = 0;
+
+protected:
+    /// Unset at (-1, -1).
+    position prev_pos_{-1, -1};
+    position click_start_pos_{-1, -1};
 };
 
 /// Scrolls a vertical list or grid.

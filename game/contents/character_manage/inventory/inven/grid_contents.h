@@ -5,6 +5,8 @@
 
 namespace packbound::contents::character_manage {
 
+class item_grid;
+
 /// How a cell draws its item: the icon with a piece's grade label and a lock mark.
 class item_cell : public engine::sprite {
 public:
@@ -41,6 +43,11 @@ public:
     virtual bool unselect() { return false; }
     /// One of the grid's kinds; -1 in the base.
     virtual int item_type() const { return -1; }
+
+protected:
+    /// The grid's cells read where a touch must end and the slot they stand on.
+    friend class packbound::contents::character_manage::item_grid;
+
     /// What a touch must end on to click the cell; null where the cell takes no click.
     virtual engine::display_object* click_area() const { return nullptr; }
     virtual const engine::image* face() const { return nullptr; }
@@ -107,6 +114,8 @@ public:
         return true;
     }
     int item_type() const override { return ITEM_TYPE; }
+
+protected:
     engine::display_object* click_area() const override { return cell_->picture(); }
     const engine::image* face() const override { return img_slot_; }
 
@@ -131,6 +140,8 @@ public:
 
     bool refresh(const stat_obj_info*) override { return true; }
     int item_type() const override { return ITEM_TYPE; }
+
+protected:
     const engine::image* face() const override { return img_slot_; }
 
 private:
