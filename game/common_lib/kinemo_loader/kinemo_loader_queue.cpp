@@ -59,9 +59,4 @@ bool kinemo_loader_queue::clear(bool in_is_force) {
     return true;
 }
 
-void kinemo_loader_queue::on_dispose() {
-    clear(false);
-    event_dispatcher::on_dispose();
-}
-
 } // namespace packbound

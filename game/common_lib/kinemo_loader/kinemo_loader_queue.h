@@ -39,9 +39,6 @@ public:
     /// Ends the queue for good and releases what it loaded; forced, whoever else uses it. True.
     bool clear(bool in_is_force);
 
-protected:
-    void on_dispose() override;
-
 private:
     void on_bytes(const std::string& in_path, const std::string* in_bytes);
     void finish_head(const armature_data* in_data);

@@ -124,15 +124,15 @@ void character_manage::on_dispose() {
     remove_event();
     img_bg_layer_.dispose_and_reset();
     btn_close_.dispose_and_reset();
-    select_part_.reset();
     for (engine::ref<manage_part_abstract>& part : part_vec_) part.dispose_and_reset();
     part_vec_.clear();
+    select_part_.reset();
     view_.dispose_and_reset();
     popup_with::on_dispose();
 }
 
 void character_manage::select_part(part_type in_type) {
-    if (select_part_ == part_vec_[in_type]) return;
+    if (select_part_.get() == part_vec_[in_type].get()) return;
     if (select_part_) select_part_->hide();
     select_part_ = part_vec_[in_type];
     select_part_->show();
@@ -211,7 +211,8 @@ void character_manage::on_tutorial_state(int in_state) {
     case tutorial_enum::STATE_PET_ACCESSORY_FIND:
     case tutorial_enum::STATE_PET_EQUIP_BTN_FIND:
         // Only the pet's equipment, when it is the part on show, points at its own accessory and button.
-        found = select_part_ == part_vec_[TYPE_PET_INVENTORY] && pet_inventory_part().tuto_pet_inventory_find(in_state);
+        found = select_part_.get() == part_vec_[TYPE_PET_INVENTORY].get() &&
+                pet_inventory_part().tuto_pet_inventory_find(in_state);
         break;
     default: return;
     }

@@ -59,7 +59,8 @@ private:
     engine::ref<view::character_view> view_;
     /// By part type.
     std::vector<engine::ref<manage_part_abstract>> part_vec_;
-    engine::ref<manage_part_abstract> select_part_;
+    /// The part shown; the list above owns it.
+    engine::weak<manage_part_abstract> select_part_;
     bool show_info_is_hero_ = true;
     int show_info_pet_index_ = -1;
 };

@@ -12,6 +12,8 @@
 
 namespace packbound::stages::cube_dungeon {
 namespace {
+/// The stage a state or the controller works for, once its owner is known to be the vault.
+stage_cube_dungeon& as_cube(stage_ingame_abstract* in_stage) { return static_cast<stage_cube_dungeon&>(*in_stage); }
 constexpr double BEFORE_APPEAR_SECONDS = 0.5;
 } // namespace
 

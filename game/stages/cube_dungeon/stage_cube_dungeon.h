@@ -72,8 +72,4 @@ private:
     bool is_loaded_brain_ = false;
 };
 
-inline stage_cube_dungeon& as_cube(stage_ingame_abstract* in_stage) {
-    return static_cast<stage_cube_dungeon&>(*in_stage);
-}
-
 } // namespace packbound::stages::cube_dungeon

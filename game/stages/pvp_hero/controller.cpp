@@ -30,6 +30,9 @@ namespace {
 
 using logic::pvp_hero::pvp_hero_manager;
 
+/// The stage a state or the controller works for, once its owner is known to be the arena.
+stage_pvp_hero& as_duel(stage_ingame_abstract* in_stage) { return static_cast<stage_pvp_hero&>(*in_stage); }
+
 pvp_hero_manager& duel() { return pvp_hero_manager::getInstance(); }
 
 } // namespace

@@ -67,6 +67,4 @@ private:
     bool is_loaded_bg_scene_ = false;
 };
 
-inline stage_pvp_hero& as_duel(stage_ingame_abstract* in_stage) { return static_cast<stage_pvp_hero&>(*in_stage); }
-
 } // namespace packbound::stages::pvp_hero

@@ -29,6 +29,9 @@
 namespace packbound::stages::cube_dungeon::state {
 namespace {
 
+/// The stage a state or the controller works for, once its owner is known to be the vault.
+stage_cube_dungeon& as_cube(stage_ingame_abstract* in_stage) { return static_cast<stage_cube_dungeon&>(*in_stage); }
+
 constexpr double TITLE_SHOW_SECONDS = 2;
 constexpr double TITLE_SECONDS = 3.5;
 constexpr double TITLE_FADE_SECONDS = 1;

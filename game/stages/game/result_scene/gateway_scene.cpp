@@ -52,7 +52,6 @@ void gateway::init() {
 }
 
 void gateway_scene::init() {
-    set_touchable(false);
     gateway_ = add_child(engine::make<stages::gateway>().get());
     gabriel_ = add_child(engine::make<stages::gabriel>().get());
     gabriel_->set_position(GABRIEL.x(), GABRIEL.y());

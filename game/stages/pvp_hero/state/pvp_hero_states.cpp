@@ -30,6 +30,9 @@
 namespace packbound::stages::pvp_hero::state {
 namespace {
 
+/// The stage a state or the controller works for, once its owner is known to be the arena.
+stage_pvp_hero& as_duel(stage_ingame_abstract* in_stage) { return static_cast<stage_pvp_hero&>(*in_stage); }
+
 namespace duel_enum = logic::pvp_hero::pvp_hero_enum;
 using logic::pvp_hero::pvp_hero_manager;
 

@@ -19,10 +19,8 @@ namespace packbound::contents::pvp_hero::ui::pvp_hero_ready {
 
 using logic::ranking::ranking_data;
 
-/// The duel's words and colours, which stand as they are in every language.
+/// The colours of the duel's words, on the ready and the ranking panels and the entrance's bar.
 namespace duel_text {
-inline constexpr const char* MODE = "da vi";
-inline constexpr const char* RANKING = "랭킹";
 inline constexpr theme::color RED = 0xCC0033;
 inline constexpr theme::color CYAN = 0x00CCCC;
 } // namespace duel_text

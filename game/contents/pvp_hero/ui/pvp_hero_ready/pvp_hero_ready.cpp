@@ -17,6 +17,8 @@ using packbound::logic::pvp_hero::pvp_hero_connect_manager;
 
 // The duel's own words, which stand as they are in every language.
 constexpr const char* TXT_HELP = "- da vi 베타 버전으로 일정 기간 동안은 주기적으로 전적이 초기화됩니다.";
+constexpr const char* TXT_TAB_READY = "da vi";
+constexpr const char* TXT_TAB_RANKING = "랭킹";
 
 constexpr double BACKDROP_ALPHA = 0.9;
 constexpr engine::point CLOSE_PLACE{564, -40};
@@ -71,7 +73,7 @@ protected:
             const engine::texture_atlas* atlas;
             const char* icon;
             const char* caption;
-        } tabs[] = {{common_atlas(), "menu/pvp", duel_text::MODE}, {in_atlas, "menu/ranking", duel_text::RANKING}};
+        } tabs[] = {{common_atlas(), "menu/pvp", TXT_TAB_READY}, {in_atlas, "menu/ranking", TXT_TAB_RANKING}};
         // A tab without its picture is left out and takes no place.
         int placed = 0;
         for (int type = 0; type < std::ssize(tabs); ++type) {
