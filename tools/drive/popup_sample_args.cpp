@@ -218,7 +218,7 @@ equipment_pick_normal_free_multi_result_arg sample_arg(popup_id<equipment_pick_n
     const auto& inventory = logic::equipment::info::equipment_info_manager::getInstance();
     for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
         if (std::ssize(sample.info_vec) == card_enum::PICK_NORMAL_MULTI_COUNT) break;
-        if (row.pick_enable() && !row.is_unique() && row.grade() <= equipment_enum::GRADE_A)
+        if (row.pick_enable() && !row.is_unique() && static_cast<unsigned>(row.grade()) <= equipment_enum::GRADE_A)
             if (auto piece = inventory.make_info(row.index())) sample.info_vec.push_back(piece);
     }
     return sample;

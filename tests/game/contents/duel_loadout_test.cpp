@@ -133,8 +133,8 @@ TEST_F(duel_loadout, a_slot_s_outline_stands_at_its_type_s_place) {
         const char* outline;
         engine::point place;
     } cases[] = {{0, "weapon", {25, 22}}, {1, "shield", {23, 26}}, {2, "accessory", {23, 21}}};
-    const auto row = game_manager::getInstance().vexel_root()->add_child(
-        engine::make<inventory::slot::slot_list>(atlas.get(), engine::rect{0, 0, 768, tile->height()}));
+    const auto row =
+        game_manager::getInstance().vexel_root()->add_child(engine::make<inventory::slot::slot_list>(atlas.get()));
     for (const auto& each : cases) {
         engine::texture* const wanted = atlas->get_texture(std::string("icon_equipment/") + each.outline);
         const engine::image* outline = nullptr;

@@ -128,7 +128,7 @@ std::vector<const logic::equipment::data::equipment_data*> equipment_of_type(uns
         if (equipment_kind::is_blacksmith_piece(row.index())) continue;
         const auto* base =
             logic::equipment::base_data::local_data::getInstance().get_data_using_index(row.base_index());
-        if (base && base->type() == in_type) rows.push_back(&row);
+        if (base && static_cast<unsigned>(base->type()) == in_type) rows.push_back(&row);
     }
     std::stable_sort(rows.begin(), rows.end(), [](auto* in_left, auto* in_right) {
         const unsigned order = equipment_enum::grade_compare(in_left->grade(), in_right->grade());

@@ -328,8 +328,7 @@ bool slot_strip::refresh_equipment(const obj::unit_inventory_data* in_loadout) {
         if (!entry) continue;
         // A piece missing one of its rows shows as an empty slot, as does one of another type.
         equipment_info* const piece = in_loadout->get_equipment_info(type);
-        if (!piece || !piece->data() || !piece->base_data() ||
-            piece->base_data()->type() != static_cast<unsigned>(type)) {
+        if (!piece || !piece->data() || !piece->base_data() || piece->base_data()->type() != type) {
             entry->reset();
             continue;
         }

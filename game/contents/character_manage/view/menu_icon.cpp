@@ -108,6 +108,12 @@ void menu_icon_pet_skill::init_deco_select() {
     deco_select_->set_touchable(false);
 }
 
+void menu_icon_pet_skill::on_dispose() {
+    remove_event();
+    pic_.reset();
+    menu_icon::on_dispose();
+}
+
 void menu_icon::set_emblem_place(engine::point in_place) {
     if (deco_icon_) deco_icon_->set_position(in_place.x, in_place.y);
 }

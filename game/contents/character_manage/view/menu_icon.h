@@ -92,9 +92,9 @@ protected:
     engine::ref<decoration> deco_select_;
 
 private:
-    engine::weak<engine::display_object> touch_area_;
     engine::callback<> callback_;
     bool did_add_event_ = false;
+    engine::weak<engine::display_object> touch_area_;
 };
 
 /// The ring under the hero, with no caption: it only marks the hero as chosen.
@@ -153,6 +153,8 @@ protected:
     void init() override;
     /// A ring of its own, round the picture.
     void init_deco_select() override;
+    /// The picture goes with the rest.
+    void on_dispose() override;
 
 private:
     engine::ref<user_pic> pic_;

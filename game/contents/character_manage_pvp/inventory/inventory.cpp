@@ -55,9 +55,13 @@ engine::display_object* slot::slot::touch_area() {
     return picture_place_;
 }
 
-slot::slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip) {
+slot::slot_list::slot_list(const engine::texture_atlas* in_atlas) {
     const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();
-    build(strip_of(in_strip, has_armor), has_armor, has_armor ? SLOT_PITCH : SLOT_PITCH_FEW,
+    // The slots are as tall as their tile, across the editor's frame.
+    const engine::texture* const tile = in_atlas->get_texture("btn_type1");
+    const engine::rect strip{0, character_manage::duel::GEAR_SLOTS_Y, character_manage::duel::FRAME.x,
+                             tile ? tile->height() : 0};
+    build(strip_of(strip, has_armor), has_armor, has_armor ? SLOT_PITCH : SLOT_PITCH_FEW,
           [this, in_atlas](int in_type, std::string_view in_icon) {
               const engine::point offset = outline_offset(in_type);
               return engine::ref<character_manage::gear_slot>(
@@ -93,8 +97,7 @@ bool slot::slot_list::refresh(const obj::outfit::full_set_info* in_set) {
     for (character_manage::gear_slot* const entry : slots()) {
         // A piece missing its rows, or of another type, leaves its slot empty.
         character_manage::equipment_info* const piece = loadout.get_equipment_info(entry->type());
-        if (piece && piece->data() && piece->base_data() &&
-            piece->base_data()->type() == static_cast<unsigned>(entry->type()))
+        if (piece && piece->data() && piece->base_data() && piece->base_data()->type() == entry->type())
             entry->set_info(piece, piece->data());
         else
             entry->reset();
@@ -106,10 +109,8 @@ inventory::inventory(engine::texture_atlas* in_atlas)
     : manage_part_abstract(character_manage::character_manage::TYPE_INVENTORY, in_atlas) {}
 
 void inventory::init() {
-    const engine::texture* const tile = atlas_->get_texture("btn_type1");
-    slot_strip_ = {0, character_manage::duel::GEAR_SLOTS_Y, character_manage::duel::FRAME.x, tile ? tile->height() : 0};
     info_equipment_ = add_child(engine::make<info::info_equipment>(atlas_));
-    slot_ = add_child(engine::make<slot::slot_list>(atlas_, slot_strip_));
+    slot_ = add_child(engine::make<slot::slot_list>(atlas_));
 }
 
 bool inventory::add_event() {

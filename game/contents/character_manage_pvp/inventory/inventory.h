@@ -33,7 +33,7 @@ private:
 class slot_list : public character_manage::gear_slot_row {
 public:
     /// The armour slot is there when the bag holds body armour now.
-    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip);
+    explicit slot_list(const engine::texture_atlas* in_atlas);
 
     bool select(ui::common::tab::tab_btn_interface* in_tab, bool in_is_touch = true) override;
     /// Selects the slot of that type without the touch effects; false when the row has none.
@@ -134,7 +134,6 @@ private:
     /// The grid selects the bag's piece of that number, or nothing.
     void select_in_grid(int in_inventory_index);
 
-    engine::rect slot_strip_;
     engine::ref<info::info_equipment> info_equipment_;
     engine::ref<slot::slot_list> slot_;
     engine::ref<inven::equipment::equipment> panel_;

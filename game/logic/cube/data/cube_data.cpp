@@ -9,6 +9,7 @@ namespace packbound::logic::cube::data {
 
 using ability::data::ability_stat_minmax_data;
 using equipment::data::equipment_stat_minmax_data;
+using equipment::data::read_stat_range;
 
 namespace {
 
@@ -45,8 +46,7 @@ bool cube_data::load(const engine::json& in_row) {
     stat_count_min_ = in_row["s_mi"].as_int();
     stat_count_max_ = in_row["s_ma"].as_int();
     for (int number = 1; number <= STAT_COLUMNS; ++number)
-        if (const auto range = equipment_stat_minmax_data::read(in_row, "s" + to_text(number)))
-            stat_vec_.push_back(*range);
+        if (const auto range = read_stat_range(in_row, "s" + to_text(number))) stat_vec_.push_back(*range);
 
     ability_count_min_ = in_row["op_mi"].as_int();
     ability_count_max_ = in_row["op_ma"].as_int();

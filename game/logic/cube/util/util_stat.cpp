@@ -31,11 +31,11 @@ ability::data::ability_stat_data roll_ability(const ability::data::ability_stat_
 void give_second_chance(const std::vector<equipment::data::equipment_stat_minmax_data>& in_candidates,
                         std::vector<obj::stat_data>& in_stats) {
     auto promising = in_candidates;
-    std::erase_if(promising, [](const auto& in_range) { return in_range.max() == 0; });
+    std::erase_if(promising, [](const auto& in_range) { return in_range.value_max() == 0; });
     if (promising.empty()) return;
     const auto range = chance::take(promising);
     in_stats.erase(in_stats.begin());
-    in_stats.push_back({range.index(), range.roll()});
+    in_stats.push_back({range.index(), roll_stat(range)});
 }
 
 } // namespace
@@ -46,7 +46,8 @@ util_stat::stat_make(const std::vector<equipment::data::equipment_stat_minmax_da
     if (in_count_max < 1 || in_candidates.empty()) return std::nullopt;
     std::vector<obj::stat_data> stats;
     const int count = game_util::rand_int(in_count_max, in_count_min);
-    for (const auto& range : chance::take_several(in_candidates, count)) stats.push_back({range.index(), range.roll()});
+    for (const auto& range : chance::take_several(in_candidates, count))
+        stats.push_back({range.index(), roll_stat(range)});
     if (stats.empty()) return std::nullopt;
     if (std::all_of(stats.begin(), stats.end(), [](const obj::stat_data& in_stat) { return in_stat.value() == 0; }))
         give_second_chance(in_candidates, stats);

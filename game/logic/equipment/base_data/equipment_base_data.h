@@ -17,7 +17,7 @@ public:
     std::string name() const;
     int name_sub_type() const { return name_sub_type_; }
     /// One of equipment_enum::TYPE_*.
-    unsigned type() const { return type_; }
+    int type() const { return type_; }
     int dress_index() const { return dress_index_; }
     int full_set_index() const { return full_set_index_; }
     const std::string& icon_file_path() const { return icon_file_path_; }
@@ -27,7 +27,7 @@ private:
     /// The text id of the name.
     std::string name_id_;
     int name_sub_type_ = 0;
-    unsigned type_ = equipment_kind::NONE;
+    int type_ = -1;
     int dress_index_ = -1;
     int full_set_index_ = -1;
     std::string icon_file_path_;

@@ -20,7 +20,7 @@ std::optional<ability::data::ability_stat_data> read_option(const engine::json& 
 bool equipment_data::load(const engine::json& in_row) {
     index_ = in_row["i"].as_int();
     base_index_ = in_row["ba_i"].as_int();
-    grade_ = static_cast<unsigned>(in_row["g"].as_int());
+    grade_ = in_row["g"].as_int();
     cost_type_ = in_row["c_t"].as_int();
     cost_ = in_row["c"].as_number();
     pick_enable_ = in_row["p_e"].as_bool();
@@ -30,11 +30,11 @@ bool equipment_data::load(const engine::json& in_row) {
     unit_index_ = in_row["u_i"].as_int(ANY);
     equipment_sub_index_ = in_row["e_s_i"].as_int(-1);
 
-    stat_ = equipment_stat_minmax_data::read(in_row, "s");
+    stat_ = read_stat_range(in_row, "s");
     add_stat_count_min_ = in_row["as_mn"].as_int();
     add_stat_count_max_ = in_row["as_mx"].as_int();
     for (int number = 1; number <= ADD_STAT_COLUMNS; ++number) {
-        const auto range = equipment_stat_minmax_data::read(in_row, "as" + std::to_string(number));
+        const auto range = read_stat_range(in_row, "as" + std::to_string(number));
         if (range && !(stat_ && stat_->index() == range->index())) add_stat_vec_.push_back(*range);
     }
 

@@ -19,7 +19,7 @@ public:
 
     int index() const { return index_; }
     int base_index() const { return base_index_; }
-    unsigned grade() const { return grade_; }
+    int grade() const { return grade_; }
     int cost_type() const { return cost_type_; }
     double cost() const { return cost_; }
     bool pick_enable() const { return pick_enable_; }
@@ -46,7 +46,7 @@ private:
 
     int index_ = -1;
     int base_index_ = -1;
-    unsigned grade_ = equipment_kind::NONE;
+    int grade_ = -1;
     int cost_type_ = 0;
     double cost_ = 0;
     bool pick_enable_ = false;

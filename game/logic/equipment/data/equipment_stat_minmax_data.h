@@ -14,13 +14,8 @@ public:
         : index_(in_index), min_(in_min), max_(in_max) {}
 
     int index() const { return index_; }
-    double min() const { return min_; }
-    double max() const { return max_; }
-
-    /// Reads the columns `in_prefix` + "_i", "_mi" and "_ma"; nothing when any of them is negative.
-    static std::optional<equipment_stat_minmax_data> read(const engine::json& in_row, const std::string& in_prefix);
-    /// A real value for a percent stat, else a whole one whose two ends come half as often as the rest.
-    double roll() const;
+    double value_min() const { return min_; }
+    double value_max() const { return max_; }
 
     bool operator==(const equipment_stat_minmax_data&) const = default;
 
@@ -29,5 +24,12 @@ private:
     double min_;
     double max_;
 };
+
+/// Reads the columns `in_prefix` + "_i", "_mi" and "_ma"; nothing when any of them is negative. A least value above
+/// the greatest is lowered to it.
+std::optional<equipment_stat_minmax_data> read_stat_range(const engine::json& in_row, const std::string& in_prefix);
+/// A value from the range: a real one for a percent stat, else a whole one whose two ends come half as often as the
+/// rest.
+double roll_stat(const equipment_stat_minmax_data& in_range);
 
 } // namespace packbound::logic::equipment::data

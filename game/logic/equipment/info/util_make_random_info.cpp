@@ -9,7 +9,7 @@ namespace packbound::logic::equipment::info {
 
 std::vector<obj::stat_data> util_make_random_info::make_stat_test(const data::equipment_data& in_row) const {
     if (!in_row.stat()) return {};
-    return {obj::stat_data{in_row.stat()->index(), in_row.stat()->roll()}};
+    return {obj::stat_data{in_row.stat()->index(), data::roll_stat(*in_row.stat())}};
 }
 
 std::vector<obj::stat_data> util_make_random_info::make_stat(const data::equipment_data& in_row) const {
@@ -18,7 +18,7 @@ std::vector<obj::stat_data> util_make_random_info::make_stat(const data::equipme
     if (most < 1) return stats;
     const int count = game_util::rand_int(most, std::clamp(in_row.add_stat_count_min(), 0, most));
     for (const auto& range : chance::take_several(in_row.add_stat_vec(), count))
-        stats.push_back({range.index(), range.roll()});
+        stats.push_back({range.index(), roll_stat(range)});
     return stats;
 }
 
@@ -26,7 +26,7 @@ bool util_make_random_info::reset_stat(const data::equipment_data& in_row,
                                        std::vector<obj::stat_data>& in_stats) const {
     if (in_stats.empty()) return false;
     for (obj::stat_data& stat : in_stats)
-        if (const auto* range = in_row.get_stat_data(stat.index())) stat.set_value(range->roll());
+        if (const auto* range = in_row.get_stat_data(stat.index())) stat.set_value(data::roll_stat(*range));
     return true;
 }
 

@@ -223,7 +223,7 @@ rebirth_piece_overview_info util_rebirth_piece::make_overview_multi_type(int in_
     rebirth_piece_overview_info entry(rebirth_piece_enum::TYPE_MULTI, in_point);
     for (const int type : DUAL_KINDS) {
         const rebirth_piece_overview_info kind = make_overview_type(type, in_point, in_from, in_to);
-        for (const auto& range : kind.stat_vec()) entry.push_stat(range.index(), range.min(), range.max());
+        for (const auto& range : kind.stat_vec()) entry.push_stat(range.index(), range.value_min(), range.value_max());
     }
     return entry;
 }

@@ -9,6 +9,8 @@ namespace tab {
 class tab_btn : public help_text_tab_btn {
 public:
     tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption, help_text_tab_list* in_owner);
+    /// A tab has nothing to put back.
+    bool reset() { return true; }
 };
 
 /// The help's three tabs, 144 apart in tab order; `reset` marks a tab without the bar's event.

@@ -1,9 +1,13 @@
+#include "engine/runtime/random.h"
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/infinite_bridge/reward_data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/reward/logic/reward_enum.h"
 #include "game/stages/infinite_bridge/info/monster_appear_info.h"
 #include "game/stages/infinite_bridge/state/result/result_states.h"
 #include "game/stages/infinite_bridge/util/util_rebirth_keeper.h"
+#include "game/stages/infinite_bridge/util/util_reward_make.h"
 #include "tests/support/rules_test.h"
 
 #include <map>
@@ -110,6 +114,65 @@ TEST_F(floor_rules, the_walk_into_the_room_starts_fast_enough_to_cover_its_dista
         EXPECT_TRUE(walk.set_velocity(seconds));
         EXPECT_DOUBLE_EQ(walk.velocity(), start) << seconds;
     }
+}
+
+// A floor's store is drawn from its difficulty's row: gold within the row's band, one of the three battle items, and
+// nothing at all from a row of rubies, however often it draws.
+TEST_F(floor_rules, a_floors_store_draws_from_its_difficultys_row_and_only_appends) {
+    logic::infinite_bridge::reward_data::local_data table;
+    ASSERT_TRUE(table.load_document(parse(R"([{"idx": 0, "g": 0, "e": 0, "g_g": 1},
+                                               {"idx": 1, "g": 0, "e": 0, "i": 1},
+                                               {"idx": 2, "g": 0, "e": 0, "g_r": 1}])")));
+    const util_reward_make maker;
+    EXPECT_FALSE(maker.set_info(nullptr, &table));
+    std::vector<obj::reward_data> store;
+    EXPECT_FALSE(maker.set_info(&store, nullptr));
+
+    engine::seed_random(7);
+    const obj::reward_data kept{obj::reward_enum::TYPE_GOLD_BOX, 0, 5, 1};
+    struct row_case {
+        int floor;
+        unsigned type;
+        int low;
+        int high;
+    };
+    // Gold amounts are values; items are indexes.
+    const row_case cases[] = {{249, obj::reward_enum::TYPE_GOLD_BOX, 300, 700},
+                              {250, obj::reward_enum::TYPE_ITEM, 0, 3}};
+    for (const row_case& each : cases) {
+        infinite_bridge_info_manager::getInstance().current_stage(each.floor);
+        std::map<int, int> counts;
+        int filled = 0;
+        for (int run = 0; run < 400; ++run) {
+            store.assign(1, kept);
+            const bool rolled = maker.set_info(&store, &table);
+            ASSERT_EQ(rolled, store.size() > 1) << each.floor;
+            ASSERT_LE(store.size(), 3u);
+            EXPECT_EQ(store.front().value(), 5);
+            filled += rolled;
+            for (std::size_t at = 1; at < store.size(); ++at) {
+                ASSERT_EQ(store[at].type(), each.type) << each.floor;
+                const int got = each.type == obj::reward_enum::TYPE_ITEM ? store[at].index() : int(store[at].value());
+                EXPECT_GE(got, each.low);
+                EXPECT_LE(got, each.high);
+                ++counts[got];
+            }
+        }
+        // About three floors in ten hold something.
+        EXPECT_GT(filled, 80) << each.floor;
+        EXPECT_LT(filled, 160) << each.floor;
+        if (each.type == obj::reward_enum::TYPE_ITEM) EXPECT_EQ(counts.count(2), 0u);
+    }
+
+    infinite_bridge_info_manager::getInstance().current_stage(500);
+    int answered = 0;
+    for (int run = 0; run < 50; ++run) {
+        store.clear();
+        answered += maker.set_info(&store, &table);
+        EXPECT_TRUE(store.empty());
+    }
+    // A count was drawn, so the pre-roll answers true though every draw failed.
+    EXPECT_GT(answered, 0);
 }
 
 } // namespace

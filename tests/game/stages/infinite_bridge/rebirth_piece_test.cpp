@@ -128,24 +128,24 @@ TEST_F(rebirth_pieces, the_preview_names_each_kind_once_with_its_range) {
     const auto floor_100 = pieces.make_overview_info(100);
     ASSERT_TRUE(floor_100);
     ASSERT_EQ(floor_100->size(), 3u);
-    EXPECT_EQ((*floor_100)[0].stat_vec().front().min(), 2);
-    EXPECT_EQ((*floor_100)[0].stat_vec().front().max(), 2);
-    EXPECT_EQ((*floor_100)[2].stat_vec().front().min(), 4);
+    EXPECT_EQ((*floor_100)[0].stat_vec().front().value_min(), 2);
+    EXPECT_EQ((*floor_100)[0].stat_vec().front().value_max(), 2);
+    EXPECT_EQ((*floor_100)[2].stat_vec().front().value_min(), 4);
 
     const auto floor_150 = pieces.make_overview_info(150);
     ASSERT_EQ(floor_150->size(), 3u);
-    EXPECT_EQ((*floor_150)[2].stat_vec().front().min(), 12);
-    EXPECT_EQ((*floor_150)[2].stat_vec().front().max(), 14);
+    EXPECT_EQ((*floor_150)[2].stat_vec().front().value_min(), 12);
+    EXPECT_EQ((*floor_150)[2].stat_vec().front().value_max(), 14);
 
     const auto floor_200 = pieces.make_overview_info(200);
     ASSERT_EQ(floor_200->size(), 4u);
     const rebirth_piece_overview_info& dual = floor_200->back();
     EXPECT_EQ(dual.type(), rebirth_piece_enum::TYPE_MULTI);
     ASSERT_EQ(dual.stat_vec().size(), 4u);
-    EXPECT_EQ(dual.stat_vec()[0].min(), 6);
-    EXPECT_EQ(dual.stat_vec()[0].max(), 7);
+    EXPECT_EQ(dual.stat_vec()[0].value_min(), 6);
+    EXPECT_EQ(dual.stat_vec()[0].value_max(), 7);
     EXPECT_EQ(dual.stat_vec()[3].index(), MP_STAT);
-    EXPECT_EQ(dual.stat_vec()[3].max(), 2);
+    EXPECT_EQ(dual.stat_vec()[3].value_max(), 2);
 
     const auto floor_900 = pieces.make_overview_info(900);
     ASSERT_EQ(floor_900->size(), 1u);

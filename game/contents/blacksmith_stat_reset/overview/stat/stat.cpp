@@ -147,7 +147,7 @@ void stat_lines::set_stat(const equipment_info& in_piece) {
         stat_obj* const line = line_vec_[shown_count_++];
         line->set_info(shown.index(),
                        obj::stat_manager::getInstance().str_stat(shown.index(), adjust(shown.value()), false), "",
-                       adjust(range->min()), adjust(range->max()));
+                       adjust(range->value_min()), adjust(range->value_max()));
         line->color(STAT_COLOR);
         line->show();
     }

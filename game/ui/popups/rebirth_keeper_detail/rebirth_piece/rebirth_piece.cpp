@@ -72,8 +72,9 @@ void item::refresh() {
     const auto& words = obj::stat_manager::getInstance();
     int row = 0;
     for (const auto& range : kind.stat_vec()) {
-        const std::string value = range.min() == range.max() ? fill_text("+{0}", range.min())
-                                                             : fill_text("+{0}~{1}", range.min(), range.max());
+        const std::string value = range.value_min() == range.value_max()
+                                      ? fill_text("+{0}", range.value_min())
+                                      : fill_text("+{0}~{1}", range.value_min(), range.value_max());
         stats_->set_info2(row++, words.str_name(range.index()), value);
     }
 }
