@@ -946,6 +946,23 @@ TEST_F(character_screen, the_blank_duel_panel_offers_nothing_and_stays_when_the_
     EXPECT_EQ(game->find_all("btn_type2").size(), 1U) << "the blank panel is still up";
 }
 
+// The hub's currency bar steps aside for the duel editor, and a touch on a piece in its bag or on a worn slot does not
+// bring it back over the piece's panel.
+TEST_F(character_screen, the_duel_editor_keeps_the_currency_bar_away_while_pieces_are_touched) {
+    enter("late");
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_STAT)) << "the hub shows its bar once its title has gone";
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_CHARACTER_MANAGE_PVP));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_STAT));
+    push(EQUIPMENT_EMBLEM);
+    tap_cell(0);
+    game->run(1);
+    ASSERT_EQ(game->find_all("btn_type2").size(), 1U) << "the piece's panel is up";
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_STAT)) << "after a bag piece";
+    tap_slot(0);
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_STAT)) << "after a worn slot";
+}
+
 class bag_rows : public character_screen, public testing::WithParamInterface<int> {};
 
 // Under the piece, the slots and the tabs, the bag shows two whole rows of its grid and no sliver of a third.

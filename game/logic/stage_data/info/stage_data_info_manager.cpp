@@ -10,7 +10,6 @@
 #include "game/logic/stage_data/stage_data_connect_manager.h"
 #include "game/logic/stage_reward/stage_reward_data.h"
 #include "game/logic/util/lists.h"
-#include "game/logic/util/saved_key.h"
 #include "game/logic/util/util_time.h"
 
 namespace packbound::logic::stage_data::info {
@@ -138,8 +137,12 @@ bool stage_data_info_manager::load_info2(int in_level, const engine::json& in_da
     dictionary* const records = reset_dictionary(in_level);
     if (!records) return false;
     for (const auto& [key, record] : in_data.members()) {
-        const int stage = util::index_of_key(key);
-        if (stage >= 0 && !record.is_null()) records->try_emplace(stage, stage).first->second.load(record);
+        // A name that reads as no number has no stage to stand under; giving it one would fold such records together
+        // and write them back under a stage they never were.
+        const double stage = engine::parse_number(key, std::nan(""));
+        if (std::isnan(stage) || record.is_null()) continue;
+        const int number = engine::to_int(stage);
+        records->insert_or_assign(number, stage_data_info{number}).first->second.load(record);
     }
     return !in_data.is_null();
 }

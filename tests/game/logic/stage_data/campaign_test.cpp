@@ -96,11 +96,16 @@ TEST_F(campaign, a_rest_ends_at_its_saved_time_whatever_the_clock_did) {
         LEVEL_NORMAL, parse(R"({"20": {"s_l": 20, "c": )" + std::to_string(a_day_ahead) + R"(, "t_r": {}}})")));
     EXPECT_NEAR(records().get_cooltime_remain_sec(LEVEL_NORMAL, 20), 86'400, 1);
 
-    // Every present member makes its stage's record; only a null one is passed over.
-    ASSERT_TRUE(records().load_info2(LEVEL_NORMAL, parse(R"({"21": 5, "22": null})")));
+    // Every present member makes a record under its name read as a number, whatever its own "s_l" says; a null one is
+    // passed over, and so is a name that reads as no number.
+    ASSERT_TRUE(records().load_info2(
+        LEVEL_NORMAL, parse(R"({"21": 5, "22": null, "-3": {"s_l": 4}, "x": {"s_l": 6}, "": {"s_l": 7}})")));
     EXPECT_NE(records().get_info(LEVEL_NORMAL, 21), nullptr);
     EXPECT_EQ(records().get_info(LEVEL_NORMAL, 22), nullptr);
     EXPECT_EQ(records().get_info(LEVEL_NORMAL, 20), nullptr);
+    ASSERT_NE(records().get_info(LEVEL_NORMAL, -3), nullptr);
+    EXPECT_EQ(records().get_info(LEVEL_NORMAL, -3)->stage_lv(), 4);
+    EXPECT_EQ(records().get_dictionary(LEVEL_NORMAL)->size(), 2U);
 }
 
 TEST_F(campaign, taken_rewards_are_kept_by_stage_and_passed_over_in_the_search) {
