@@ -79,9 +79,7 @@ void hero_states::state_stun::exit(unit::unit* in_unit) {
     if (takes(in_unit) && !static_cast<hero::hero*>(in_unit)->is_moving_out_of_hold_) refresh_skill_bar();
 }
 
-void hero_states::state_dazzle::exit(unit::unit* in_unit) {
-    if (takes(in_unit) && !static_cast<hero::hero*>(in_unit)->is_moving_out_of_hold_) refresh_skill_bar();
-}
+void hero_states::state_dazzle::exit(unit::unit* in_unit) { state_stun::getInstance().exit(in_unit); }
 
 bool hero::hero::is_moving() const {
     return is_in<hero_states::state_move_short_range>(*this) || is_in<hero_states::state_move>(*this);

@@ -29,16 +29,7 @@ class part_abstract : public ui::common::part_base {
 protected:
     /// Builds the tab's texts; nothing here.
     void init() override {}
-
-public:
-    bool show() override {
-        set_visible(true);
-        return true;
-    }
-    bool hide() override {
-        set_visible(false);
-        return true;
-    }
+    // Shown and hidden as every tab page is (the base answers true).
 };
 
 /// What the stat reset is.
