@@ -395,7 +395,7 @@ TEST_F(forge_popups, the_shop_sells_at_a_discount_once_the_points_have_earned_it
 TEST_F(forge_popups, the_point_panel_shows_the_benefits_earned_and_keeps_every_line_in_its_place) {
     auto& points = logic::blacksmith::reinforcement::reinforcement_info_manager::getInstance();
     auto* const panel = game_manager::getInstance().vexel_root()->add_child(
-        engine::make<contents::blacksmith::reinforcement_point_stat>(engine::rect{0, 0, 300, 240}));
+        engine::make<contents::blacksmith::reinforcement_point_stat>());
     // The title, the four benefits and the point line, in that order.
     const auto lines = [&] {
         std::vector<engine::text_field*> found;
