@@ -43,6 +43,8 @@ public:
 
 protected:
     void init(engine::texture_atlas* in_atlas) override;
+    /// Frees the panel, then what the base holds.
+    void on_dispose() override;
 
 private:
     engine::ref<stat> stat_;
