@@ -13,7 +13,6 @@ using logic::equipment::equipment_enum;
 constexpr double GRADE_HEIGHT = 56;
 constexpr double NAME_HEIGHT = 38;
 constexpr const char* BUTTON_FACE = "btn_type2";
-constexpr double ICON_BUTTON_HEIGHT = icon_btn::CAPTION.y + icon_btn::CAPTION.height;
 
 constexpr int FEW_LINES = 3;
 /// By what the piece holds: where the name line and the stat lines stand, from the panel's origin, and the lines'
@@ -114,8 +113,9 @@ void info_item::init() {
     add_equip_button(kit::take_top(room.buttons, room.face->height(), room.gap));
     btn_sell_ = add_text_button(lang_text(lang_enum::SELL), {this, &info_item::on_sell});
     btn_lock_ = add_child(make_lock_btn({this, &info_item::on_lock}));
-    btn_lock_->set_position(room.buttons.x,
-                            std::min(room.buttons.y, room.buttons.bottom() - ICON_BUTTON_HEIGHT + PADDING / 2));
+    btn_lock_->set_position(
+        room.buttons.x, std::min(room.buttons.y, room.buttons.bottom() -
+                                                     (lock_btn::CAPTION.y + lock_btn::CAPTION.height) + PADDING / 2));
     add_own_buttons();
 
     // The stat panel comes over the buttons.

@@ -9,15 +9,17 @@ namespace packbound::contents::character_manage::inventory::info {
 /// A small picture button with a caption under it, whose face can change.
 class icon_btn : public engine::sprite {
 public:
+    icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, engine::callback<> in_callback,
+             const engine::rect& in_caption = CAPTION);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+protected:
     /// Where the caption lies under the picture; the cube's lock caption has the smaller field.
     static constexpr engine::rect CAPTION{-6, 60, 76, 26};
     static constexpr engine::rect SMALL_CAPTION{2, 60, 60, 22};
 
-    icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, engine::callback<> in_callback,
-             const engine::rect& in_caption = CAPTION);
     void set_face(std::string_view in_frame, int in_caption_id);
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
 
 private:
     engine::ref<engine::texture_atlas> atlas_;
@@ -177,7 +179,7 @@ protected:
     virtual void toggle_lock() = 0;
     /// The lock button of the panel's kind, calling back when pressed.
     virtual engine::ref<lock_btn> make_lock_btn(engine::callback<> in_callback) const {
-        return engine::make<lock_btn>(atlas_.get(), std::move(in_callback), icon_btn::CAPTION);
+        return engine::make<lock_btn>(atlas_.get(), std::move(in_callback), lock_btn::CAPTION);
     }
 
     engine::ref<lock_btn> btn_lock_;
