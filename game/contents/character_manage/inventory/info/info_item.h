@@ -16,7 +16,7 @@ public:
 protected:
     /// Where the caption lies under the picture; the cube's lock caption has the smaller field.
     static constexpr engine::rect CAPTION{-6, 60, 76, 26};
-    static constexpr engine::rect SMALL_CAPTION{2, 60, 60, 22};
+    static constexpr engine::rect SMALL_CAPTION{-2, 60, 68, 22};
 
     void set_face(std::string_view in_frame, int in_caption_id);
     /// What a press does; the panel that holds the button sets it.
