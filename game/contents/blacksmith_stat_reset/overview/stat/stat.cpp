@@ -14,7 +14,7 @@ constexpr double HEIGHT = 27;
 /// The options and the sub-equipment line under the stats.
 constexpr int OPTION_COUNT = 7;
 /// The three texts of a line share the panel's width.
-constexpr double LINE_WIDTH = PIECE_BOX.width;
+constexpr double LINE_WIDTH = PIECE_WIDTH;
 
 /// The range as the overview writes it: whole percents, or the bounds as they are.
 std::string str_range(int in_stat_index, double in_min, double in_max) {
