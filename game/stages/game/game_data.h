@@ -21,10 +21,28 @@ public:
     using reward_vec = std::vector<obj::reward_data>;
 
     int stage_level = 1;
+
+private:
+    reward_vec gain_reward_vec_;
+    /// What play gave besides equipment.
+    reward_vec gain_reward_during_game_vec;
+    /// The equipment that play gave, each with its rolled piece.
+    reward_vec gain_equipment_during_game_vec;
+    /// The pieces that really went into the bag.
+    std::vector<engine::ref<logic::equipment::info::equipment_info>> gain_equipment_info_vec_;
+
+public:
     /// The run's monsters have hidden once.
     bool did_appear_special_type = false;
     /// The run was or will be begun by walking on from the last stage.
     bool is_start_consecutively = false;
+
+private:
+    /// The server's clock, in seconds, as the run began.
+    double start_time = 0;
+    bool is_abusing_ = false;
+
+public:
     bool did_gain_ad_reward = false;
     /// Counted clears since the mode last synced; kept from run to run.
     int play_count_for_save = 0;
@@ -71,17 +89,6 @@ private:
     void record_result() override;
     void take_reward();
     void grant(const obj::reward_data& in_reward);
-
-    reward_vec gain_reward_vec_;
-    /// What play gave besides equipment.
-    reward_vec gain_reward_during_game_vec;
-    /// The equipment that play gave, each with its rolled piece.
-    reward_vec gain_equipment_during_game_vec;
-    /// The pieces that really went into the bag.
-    std::vector<engine::ref<logic::equipment::info::equipment_info>> gain_equipment_info_vec_;
-    /// The server's clock, in seconds, as the run began.
-    double start_time = 0;
-    bool is_abusing_ = false;
 };
 
 } // namespace packbound::stages::game

@@ -112,7 +112,7 @@ TEST_F(kinemo_effect_test, the_effect_layer_refuses_a_number_without_its_record)
 
 TEST_F(kinemo_effect_test, a_gained_gold_icon_is_drawn_sixty_square_at_its_corner) {
     gain_item_effect* const icons = root()->add_child(engine::make<gain_item_effect>().get());
-    ASSERT_TRUE(icons->make(obj::reward_enum::TYPE_GOLD, 10, position{100, 200}));
+    ASSERT_TRUE(icons->make(obj::reward_enum::TYPE_GOLD, 10, 100, 200));
     ASSERT_EQ(icons->num_children(), 1);
     const auto* const item = dynamic_cast<const engine::container*>(icons->child_at(0));
     ASSERT_TRUE(item && item->num_children() > 0);

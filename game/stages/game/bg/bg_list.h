@@ -67,10 +67,10 @@ private:
 
     void load_picture();
 
-    engine::weak<bg_list> owner_;
-    int stage_level_ = -1;
     /// The six shadows along both edges, above the copies; they go with the copies at a reload.
     std::vector<engine::ref<engine::image>> img_shadow_vec_;
+    engine::weak<bg_list> owner_;
+    int stage_level_ = -1;
 };
 
 /// A region for every ten stages, and the light at the end of the corridor.

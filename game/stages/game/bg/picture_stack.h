@@ -40,8 +40,8 @@ private:
     void on_picture(const std::string& in_url, engine::texture* in_texture);
     void complete();
 
-    std::vector<std::string> path_vec_;
     std::vector<engine::ref<engine::image>> img_vec_;
+    std::vector<std::string> path_vec_;
     bool is_loaded_ = false;
     bool is_in_load_ = false;
 };

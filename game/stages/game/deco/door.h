@@ -57,9 +57,6 @@ protected:
     void init() final { init(atlas_); }
 
 private:
-    /// Held only until it is built.
-    const engine::texture_atlas* const atlas_;
-
     bool play(const char* in_name) {
         if (!deco_) return false;
         deco_->show(in_name);
@@ -67,6 +64,8 @@ private:
     }
 
     engine::ref<decoration> deco_;
+    /// What its pictures come from, once it is built.
+    const engine::texture_atlas* const atlas_;
 };
 
 } // namespace packbound::stages::game::deco

@@ -53,13 +53,13 @@ gain_item_effect_data::gain_item_effect_data(int in_reward_type, int in_amount) 
     }
 }
 
-bool gain_item_effect::make(int in_reward_type, int in_amount, position in_src, double in_delay) {
+bool gain_item_effect::make(int in_reward_type, int in_amount, double in_src_x, double in_src_y, double in_delay) {
     gain_item_effect_data* const item = add_child(engine::make<gain_item_effect_data>(in_reward_type, in_amount).get());
-    item->set_position(in_src.x(), in_src.y());
+    item->set_position(in_src_x, in_src_y);
     item->set_alpha(1);
     floating_text::linear(item, 1)
         .delay(in_delay)
-        .y(in_src.y() - 100)
+        .y(in_src_y - 100)
         .alpha(0.4)
         .on_complete(floating_text::removal(item));
     return true;

@@ -60,7 +60,7 @@ private:
 /// Lets the icon of something gained rise and fade.
 class gain_item_effect : public engine::sprite {
 public:
-    bool make(int in_reward_type, int in_amount, position in_src, double in_delay = 0);
+    bool make(int in_reward_type, int in_amount, double in_src_x, double in_src_y, double in_delay = 0);
 };
 
 } // namespace packbound::stages

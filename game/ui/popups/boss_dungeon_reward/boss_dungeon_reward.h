@@ -30,6 +30,8 @@ namespace tab {
 class tab_btn : public help_text_tab_btn {
 public:
     tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption, help_text_tab_list* in_owner);
+    /// Nothing to set back; true.
+    bool reset() { return true; }
 };
 /// Its four tabs, 144 apart; `reset` marks one without the event.
 class tab_list : public help_text_tab_list {
@@ -101,11 +103,11 @@ protected:
     /// Builds, in order, the slot, the mark, the account and the piece's picture.
     void build(int in_equipment_index, double in_interval, const std::vector<desc_line>& in_lines);
 
-    const engine::texture_atlas* atlas_;
     engine::ref<engine::image> img_slot_;
     engine::ref<reward_slot_abstract> slot_;
     engine::ref<engine::text_field> txt_unique_;
     engine::ref<txt_multiline> txt_desc_;
+    const engine::texture_atlas* atlas_;
 };
 
 namespace item_main {
@@ -160,13 +162,13 @@ private:
     void reset() override;
     void onClickSlot();
 
-    const engine::texture_atlas* atlas_;
     engine::ref<engine::button> btn_slot_;
     engine::ref<reward_slot_abstract> slot_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_stat_;
     engine::ref<engine::text_field> txt_stat_add_;
     engine::ref<engine::text_field> txt_ability_;
+    const engine::texture_atlas* atlas_;
 };
 /// The deck's eighteen pieces in their fixed order.
 class list : public list_view<const piece*> {
@@ -222,11 +224,11 @@ protected:
     /// What stands between the title and the lines, from that left edge; nothing by default.
     virtual void add_help(double /*in_x*/) {}
 
-    const engine::texture_atlas* atlas_;
     engine::ref<engine::image> img_slot_;
     engine::ref<reward_slot_abstract> slot_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<txt_multiline> txt_desc_;
+    const engine::texture_atlas* atlas_;
 };
 /// The grade-A level-51 deck.
 class item_deck : public item_abstract {

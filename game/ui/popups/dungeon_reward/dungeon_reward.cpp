@@ -167,12 +167,12 @@ void dungeon_reward::refresh() {
     // A fresh screen starts on the equipment; a new row keeps the tab that is selected.
     const int tab = std::max(tabs_->select_tab(), TYPE_EQUIPMENT);
     tabs_->reset(tab);
-    select(tab);
+    make_list(tab);
     // The tabs are heard from a show that found its row.
-    tabs_->add_event_listener(tab_enum::EVENT_SELECT, {this, &dungeon_reward::select});
+    tabs_->add_event_listener(tab_enum::EVENT_SELECT, {this, &dungeon_reward::make_list});
 }
 
-void dungeon_reward::select(int in_type) {
+void dungeon_reward::make_list(int in_type) {
     const auto* const dungeon = row_of(arg_.dungeon_index);
     if (!dungeon) return;
     // Only the list shown scrolls.

@@ -80,6 +80,8 @@ namespace monster {
 class item : public monster_item {
 public:
     using monster_item::monster_item;
+    /// The monster and its level; only while the row shows one.
+    const obj::unit_index_lv_data& data() const { return info(); }
 };
 
 /// The dungeon's monsters that the album shows, the boss last.
@@ -111,7 +113,8 @@ private:
     static constexpr int TYPE_ITEM = tab::tab_list::TYPE_ITEM;
     static constexpr int TYPE_MONSTER = tab::tab_list::TYPE_MONSTER;
 
-    void select(int in_type);
+    /// Makes and shows the page of that tab, and hides the other list.
+    void make_list(int in_type);
 
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_name_;

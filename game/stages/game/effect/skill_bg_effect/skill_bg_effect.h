@@ -25,10 +25,11 @@ private:
     void on_loaded(decoration* in_deco);
     void on_ani_complete(decoration* in_deco, const std::string& in_name);
 
-    std::string filename_;
-    std::string armature_name_;
     decoration* deco_ = nullptr;
     engine::weak<skill_bg_effect> owner_;
+    // What its skeleton is made of, once it joins the layer.
+    std::string filename_;
+    std::string armature_name_;
 };
 
 /// A flash of colour over the whole field: the plain white picture, tinted, fading in, held and fading out.

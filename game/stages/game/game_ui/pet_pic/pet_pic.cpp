@@ -64,6 +64,9 @@ public:
         return true;
     }
 
+    /// -1 without a record.
+    int pet_index() const { return data_ ? data_->index() : -1; }
+
 protected:
     void init() override {
         btn_ = ui_util::init_btn_using_texture(this, common_texture("slot_bg"), nullptr, {this, &pet_pic_item::onClick},
@@ -81,12 +84,6 @@ protected:
     }
 
 private:
-    // The row finds its portraits by their pets.
-    friend class pet_pic;
-
-    /// -1 without a record.
-    int pet_index() const { return data_ ? data_->index() : -1; }
-
     enum class look { ready, waiting, spent };
 
     /// The icon of that skill; none without its record.

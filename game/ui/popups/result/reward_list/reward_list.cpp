@@ -54,10 +54,10 @@ private:
 
 } // namespace
 
-list::list(engine::rect in_area, engine::texture_atlas* in_atlas, bool in_is_success_result)
+list::list(engine::rect in_area, reward_list* in_owner, bool in_is_success_result)
     : list_view(in_area,
                 {.item_width = CELL_SIZE, .item_height = CELL_SIZE, .line_length = COLUMNS, .pool_lines = POOL_LINES},
-                [background = engine::ref(in_atlas->get_texture("item_slot_bg")), in_is_success_result] {
+                [background = engine::ref(in_owner->atlas_->get_texture("item_slot_bg")), in_is_success_result] {
                     return engine::ref<row_layer>(engine::make<item>(background, in_is_success_result));
                 }),
       is_success_result_(in_is_success_result) {}

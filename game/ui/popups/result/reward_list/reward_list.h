@@ -6,12 +6,14 @@
 
 namespace packbound::ui::popups::result::reward_list {
 
+class reward_list;
+
 /// The grid of a finished run's rewards; a touch opens a reward's details.
 class list : public list_view<obj::reward_data> {
 public:
     /// Two columns in the area; the owner's atlas holds "item_slot_bg". After a success the details open in the form
     /// for taking the reward.
-    list(engine::rect in_area, engine::texture_atlas* in_atlas, bool in_is_success_result);
+    list(engine::rect in_area, reward_list* in_owner, bool in_is_success_result);
 
     /// Whether the rows open their details in the form for taking the reward.
     bool is_success_result() const { return is_success_result_; }
@@ -47,7 +49,7 @@ public:
 protected:
     /// The grid at the part's origin.
     void init() override {
-        list_ = add_child(engine::make<list>(engine::rect{0, 0, WIDTH, HEIGHT}, atlas_, is_success_result_).get());
+        list_ = add_child(engine::make<list>(engine::rect{0, 0, WIDTH, HEIGHT}, this, is_success_result_).get());
     }
     void on_dispose() override {
         remove_event();
@@ -56,6 +58,9 @@ protected:
     }
 
 private:
+    // Its grid makes its rows from the owner's atlas.
+    friend class list;
+
     /// The scroll's relays of moves and flings; the holder keeps whether they are added.
     bool add_event() { return list_ && list_->add_event(); }
     bool remove_event() { return list_ && list_->remove_event(); }
