@@ -6,6 +6,8 @@
 #include "engine/vexel/display_object.h"
 #include "engine/vexel/stage.h"
 #include "engine/vexel/texture.h"
+#include "game/common_lib/image/embed_image.h"
+#include "game/common_lib/image/image_manager.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/story/story_data_manager.h"
@@ -14,9 +16,12 @@
 #include "game/logic/story_note/story_note_manager.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/ui/popup/args/album_arg.h"
+#include "game/ui/popup/args/story_arg.h"
 #include "game/ui/popup/args/story_note_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/popup_probe.h"
+#include "tools/drive/popup_lookup.h"
 
 namespace packbound {
 namespace {
@@ -267,6 +272,26 @@ TEST_F(album_book, a_note_builds_its_rows_in_their_order) {
         ASSERT_LT(place_of(rows[row]), std::ssize(nodes)) << row;
         EXPECT_LT(place_of(rows[row - 1]), place_of(rows[row])) << row;
     }
+}
+
+// The book and the note lay their page on a sheet of the one shared white picture, built first in their group.
+TEST_F(album_book, the_book_and_the_note_lie_on_the_shared_white_sheet) {
+    start({.profile = "early"});
+    engine::texture* const shared = image_manager::getInstance().get_texture(embed_image_name::bg_white);
+    const auto sheet_of = [](unsigned in_id) -> const engine::texture* {
+        const auto* sheet = dynamic_cast<const engine::image*>(
+            ui::popup::vexel::popup_probe::group_child(drive::popup_lookup::get_popup(in_id), 0));
+        return sheet ? sheet->get_texture() : nullptr;
+    };
+    popup_manager::getInstance().show(popup_enums::POPUP_STORY_NOTE, story_note_arg{3, false});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_STORY_NOTE));
+    EXPECT_EQ(sheet_of(popup_enums::POPUP_STORY_NOTE), shared);
+    ASSERT_TRUE(game->close(popup_enums::POPUP_STORY_NOTE));
+    game->run(1);
+
+    popup_manager::getInstance().show(popup_enums::POPUP_STORY, story_arg{1});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_STORY));
+    EXPECT_EQ(sheet_of(popup_enums::POPUP_STORY), shared);
 }
 
 // A note turns the loading circle on until it is built; one the game does not have closes at once and leaves no

@@ -66,6 +66,7 @@
 #include "game/stages/pvp_hero/state/pvp_hero_states.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/user_pic/user_pic.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/sound_probe.h"
 #include "tools/drive/grid_lookup.h"
@@ -1454,9 +1455,11 @@ TEST_F(side_mode_journey, the_duel_skill_card_lays_its_picture_under_its_lines_i
     const auto found = game->find_all(fill_text("{0}초/{1}MP 소모", skill->cooltime(), skill->need_mp()));
     ASSERT_FALSE(found.empty());
     const engine::container* const card = found.front().node->parent();
-    const auto* const held = dynamic_cast<const contents::character_manage::skill::info::skill_lines*>(card);
-    ASSERT_NE(held, nullptr);
-    const int picture_at = card->child_index(held->picture());
+    ASSERT_NE(dynamic_cast<const contents::character_manage::skill::info::skill_lines*>(card), nullptr);
+    int picture_at = -1;
+    for (int at = 0; at < card->num_children() && picture_at < 0; ++at)
+        if (dynamic_cast<const user_pic*>(card->child_at(at))) picture_at = at;
+    ASSERT_GE(picture_at, 0) << "the card holds the skill's picture";
     std::vector<const engine::display_object*> lines;
     for (int at = 0; at < card->num_children(); ++at) {
         if (!dynamic_cast<const engine::text_field*>(card->child_at(at))) continue;

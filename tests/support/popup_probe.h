@@ -14,6 +14,12 @@ struct popup_probe {
         return {origin.x, origin.y, in_screen->group_width_ * in_screen->scale_x(),
                 in_screen->group_height_ * in_screen->scale_y()};
     }
+    /// A child of the panel's group in the order of building; null before it is built or past the last.
+    static engine::display_object* group_child(const popup* in_screen, int in_index) {
+        if (!in_screen || !in_screen->group_ || in_index < 0 || in_index >= in_screen->group_->num_children())
+            return nullptr;
+        return in_screen->group_->child_at(in_index);
+    }
 };
 
 } // namespace packbound::ui::popup::vexel

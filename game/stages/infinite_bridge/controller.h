@@ -17,6 +17,17 @@ public:
     bool add_event() override;
     /// The framework's, which drops the bridge's five with its own.
     bool remove_event() override;
+
+private:
+    void onEventRevivalSceneShow() override;
+    void onEventRefreshSpeed() override;
+    void onEventRefreshControlType() override;
+    void onAllMonsterLoaded() override;
+    void onNextStage() override;
+    void onRevival() override;
+    void onPlayBgm() override;
+
+public:
     bool start_game() override;
     /// The bridge's HUD, which hides or shows its own widgets.
     void set_visible_ui(bool in_visible) override;
@@ -29,13 +40,6 @@ public:
     bool is_failed() const override;
 
 private:
-    void onEventRevivalSceneShow() override;
-    void onEventRefreshSpeed() override;
-    void onEventRefreshControlType() override;
-    void onAllMonsterLoaded() override;
-    void onNextStage() override;
-    void onRevival() override;
-    void onPlayBgm() override;
     std::string loading_img_path() const override;
 
     void onDungeonStart();

@@ -15,10 +15,10 @@ bool tutorial_manager::start(int in_type, tutorial_info in_info) {
     if (!script || is_playing(tutorial_enum::TYPE_NONE) || tutorial_data_manager::getInstance().is_exist(in_type))
         return false;
     // The overlay joins its layer first, then the mask, which covers the whole screen until the first step is shown.
-    mask_ = engine::make<packbound::tutorial::vexel_mask>();
     view_ = engine::make<tutorial>();
     layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL, view_);
     view_->hide();
+    mask_ = engine::make<packbound::tutorial::vexel_mask>();
     layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL_MASK, mask_);
     current_type_ = static_cast<unsigned>(in_type);
     view_->init_type(in_type, std::move(in_info));

@@ -118,6 +118,7 @@ void tutorial::on_dispose() {
 }
 
 void tutorial::init_contents(engine::texture_atlas* in_atlas) {
+    atlas_ = in_atlas;
     // Each guide starts loading its skeleton as it is made, and reports a moment later.
     for (guide* const made : {static_cast<guide*>(guide_circle_ = engine::make<guide_circle>()),
                               static_cast<guide*>(guide_arrow_ = engine::make<guide_arrow>())}) {

@@ -109,6 +109,7 @@ private:
     engine::ref<guide_arrow> guide_arrow_;
     engine::ref<packbound::tutorial::msg> msg_;
     engine::button* skip_ = nullptr;
+    engine::ref<engine::texture_atlas> atlas_;
     std::unique_ptr<type_abstract> type_;
     bool is_complete_load_ = false;
 };

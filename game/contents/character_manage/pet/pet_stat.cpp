@@ -160,6 +160,8 @@ namespace pet::stat {
 
 stat_normal::stat_normal(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
     : pet_stat_with_button(in_atlas, in_box) {
+    // The panels stand on the character screen's slate sheet and the camp's dark land.
+    use_light_lines();
     // A pet in a team slot can be replaced from here but never taken out.
     btn_change_ = offer(lang_enum::UNEQUIP2, {});
     withdraw();
@@ -182,6 +184,7 @@ void stat_normal::on_dispose() {
 
 stat_not_using::stat_not_using(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
     : pet_stat_with_button(in_atlas, in_box) {
+    use_light_lines();
     btn_change_ = offer(lang_enum::CHANGE, {this, &stat_not_using::on_change});
 }
 
@@ -207,6 +210,7 @@ void stat_not_using::on_change() {
 
 stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
     : pet_stat_with_button(in_atlas, in_box) {
+    use_light_lines();
     if (conf::is_debug())
         btn_take_ = offer(lang_enum::TAKE2, {this, [this] {
                                                  obj::pet_manager::getInstance().take(pet_index_);
@@ -233,13 +237,9 @@ stat::stat(const engine::texture_atlas* in_atlas) {
     stat_normal_ = add_child(engine::make<stat_normal>(in_atlas, in_box));
     stat_not_using_ = add_child(engine::make<stat_not_using>(in_atlas, in_box));
     stat_not_have_ = add_child(engine::make<stat_not_have>(in_atlas, in_box));
-    for (pet_stat* const panel :
-         {static_cast<pet_stat*>(stat_normal_.get()), static_cast<pet_stat*>(stat_not_using_.get()),
-          static_cast<pet_stat*>(stat_not_have_.get())}) {
-        // The character screen's sheet is slate.
-        panel->use_light_lines();
-        panel->hide();
-    }
+    stat_normal_->hide();
+    stat_not_using_->hide();
+    stat_not_have_->hide();
 }
 
 void stat::on_dispose() {

@@ -19,12 +19,12 @@ public:
 
     /// Empties the name and the six lines and hides the picture; the ability stays. False once disposed.
     bool reset();
-    /// The name and the stats in white and the ability in light green, for a slate ground.
-    void use_light_lines();
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
 protected:
+    /// The name and the stats in white and the ability in light green, for a slate ground.
+    void use_light_lines();
     /// A view of an enemy's pet leaves the ability out.
     void set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat,
                   bool in_shows_ability = true);

@@ -16,7 +16,6 @@ class skill_lines {
 public:
     /// Plain texts of one colour.
     void set_text_color(theme::color in_color);
-    engine::display_object* picture() const { return pic_; }
 
 protected:
     void reset() { pic_->reset(); }

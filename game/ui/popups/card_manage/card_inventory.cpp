@@ -15,8 +15,11 @@ namespace list {
 
 /// A card of the grid, with its code and the player's counts under it.
 class item : public list_row<const logic::card::data::card_data*> {
-    void init() override;
+public:
     void refresh() override;
+
+private:
+    void init() override;
     void on_click() override;
 
     engine::ref<card_frame> card_;

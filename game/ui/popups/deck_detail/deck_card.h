@@ -20,9 +20,9 @@ public:
     void refresh(int in_card_index);
     /// Reads its state from the records.
     void refresh_equip();
-    int card_index() const { return card_index_; }
     /// Starts putting the card in; false when there is nothing to put in, or it is on its way.
     bool equip();
+    int card_index() const { return card_index_; }
 
 private:
     void init() override;
@@ -46,6 +46,10 @@ private:
 class deck_card : public deck_card_have {
 public:
     using deck_card_have::deck_card_have;
+
+private:
+    // Nothing is put in from a deck that is not owned.
+    using deck_card_have::equip;
 };
 
 } // namespace packbound::ui::popups::deck_detail

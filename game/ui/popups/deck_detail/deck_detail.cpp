@@ -27,6 +27,8 @@ constexpr engine::rect HEADER{36, 64, 632, 168};
 constexpr engine::rect CARDS{36, 248, 632, 418};
 constexpr engine::rect BUTTON{192, 706, 320, 88};
 constexpr double DESC_HEIGHT = 56;
+/// The reward box's ground, when the screen's atlas lacks it.
+constexpr double REWARD_SIZE = 136;
 // Both lines in the title font, without an outline.
 constexpr theme::text_style TITLE_STYLE{24, theme::LIGHT_GOLD};
 constexpr theme::text_style DESC_STYLE = theme::BODY_LIGHT.sized(20);
@@ -62,8 +64,8 @@ void deck_detail_abstract::onHide() {
     popup_base::onHide();
 }
 
-obj_reward::obj_reward(engine::texture* in_bg, const engine::rect& in_box) : box_({0, 0, in_box.width, in_box.height}) {
-    set_position(in_box.x, in_box.y);
+obj_reward::obj_reward(engine::texture* in_bg)
+    : box_{0, 0, in_bg ? in_bg->width() : REWARD_SIZE, in_bg ? in_bg->height() : REWARD_SIZE} {
     // The ground takes the touch; the slot above it takes none.
     const engine::callback<> show_detail{this, [this] {
                                              if (!data_) return;
@@ -103,18 +105,18 @@ void deck_detail_abstract::fill_header(const deck_data& in_deck) {
 void deck_detail_abstract::add_header(engine::rect in_box) {
     in_box = in_box.grown(-theme::GAP);
     engine::ref<obj_reward>& reward = reward_box();
-    reward = engine::make<obj_reward>(atlas_->get_texture("obj_bg"), kit::take_left(in_box, in_box.height));
-    group_->add_child(reward);
+    const engine::rect ground = kit::take_left(in_box, in_box.height);
+    reward = engine::make<obj_reward>(atlas_->get_texture("obj_bg"));
+    group_->add_child(reward)->set_position(ground.x, ground.y);
 
     engine::ref<info_stat>& title = title_block();
-    title = engine::make<info_stat>(in_box);
-    group_->add_child(title);
+    title = engine::make<info_stat>(in_box.width, in_box.height);
+    group_->add_child(title)->set_position(in_box.x, in_box.y);
 }
 
-info_stat::info_stat(const engine::rect& in_box) {
-    set_position(in_box.x, in_box.y);
+info_stat::info_stat(double in_width, double in_height) {
     // The title first, then the reward's name under it.
-    engine::rect title{0, 0, in_box.width, in_box.height};
+    engine::rect title{0, 0, in_width, in_height};
     const engine::rect desc = kit::take_bottom(title, DESC_HEIGHT, 0);
     txt_title_ = kit::add_text(this, title, "", TITLE_STYLE);
     txt_desc_ = kit::add_text(this, desc, "", DESC_STYLE);

@@ -13,7 +13,8 @@ namespace packbound::ui::popups::deck_detail {
 /// A deck's reward on its ground; a touch on it shows the reward's detail.
 class obj_reward : public engine::sprite {
 public:
-    obj_reward(engine::texture* in_bg, const engine::rect& in_box);
+    /// At its ground's own size, from its own origin: the screen places it.
+    explicit obj_reward(engine::texture* in_bg);
 
     /// False for no row, or when the reward has no slot.
     bool set_info(const logic::deck::data::deck_data* in_deck);
@@ -30,7 +31,8 @@ private:
 /// A deck's title, with the ticket line of a pet choice, over the name of its reward.
 class info_stat : public engine::sprite {
 public:
-    explicit info_stat(const engine::rect& in_box);
+    /// Its texts centred across that width, from its own origin: the screen places it.
+    info_stat(double in_width, double in_height);
 
     /// False for no row.
     bool set_info(const logic::deck::data::deck_data* in_deck);

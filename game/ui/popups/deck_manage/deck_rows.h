@@ -32,9 +32,10 @@ public:
     /// The row's ground and its buy button come from the screen's atlas.
     explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
+    void refresh() override;
+
 private:
     void init() override;
-    void refresh() override;
     void on_click() override;
 
     const engine::texture_atlas* atlas_;
@@ -126,17 +127,17 @@ public:
     /// A boss deck's row has a ground of its own; both grounds and the strip's places come from the screen's atlas.
     explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
-    /// -1 while the row shows no deck.
-    int deck_index() const { return deck_data_ ? deck_data_->index() : -1; }
     /// False without a deck.
     bool set_info(const logic::deck::data::deck_data* const& in_deck) override;
+    void refresh() override;
+    /// -1 while the row shows no deck.
+    int deck_index() const { return deck_data_ ? deck_data_->index() : -1; }
 
 private:
     // The contents make the row's touch area and button, guarded by the row against drags.
     friend class contents::contents_abstract;
 
     void init() override;
-    void refresh() override;
 
     const engine::texture_atlas* atlas_;
     const logic::deck::data::deck_data* deck_data_ = nullptr;

@@ -141,10 +141,8 @@ void pet_detail::pet_detail::on_dispose() {
 }
 
 engine::ref<manage::pet::stat::stat_not_have> pet_detail::pet_detail::make_stat(const engine::rect& in_room) {
-    auto stat = engine::make<manage::pet::stat::stat_not_have>(atlas_, in_room);
-    // The lines stand light over the camp's dark land, the ability below them on the slate sheet.
-    stat->use_light_lines();
-    return stat;
+    // The panel's lines stand light over the camp's dark land, the ability below them on the slate sheet.
+    return engine::make<manage::pet::stat::stat_not_have>(atlas_, in_room);
 }
 
 void pet_detail::pet_detail::fill_panels() {

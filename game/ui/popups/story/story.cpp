@@ -1,5 +1,6 @@
 #include "game/ui/popups/story/story.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/story/story_texts.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/story/story_manager.h"
@@ -17,7 +18,6 @@ constexpr engine::point SKIP_PLACE{630, 210};
 constexpr engine::point START_PLACE{578, 93};
 constexpr engine::rect PAGE_BOX{360, 80, 45, 74};
 constexpr double PAGE_SIZE = 40;
-constexpr double SHEET_ALPHA = 0.01;
 
 } // namespace
 
@@ -29,7 +29,7 @@ void story::init_contents() {
     if (!scene) return complete_init();
 
     // Holds the group to the whole screen; the black backdrop shows around the page on other heights.
-    kit::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, SHEET_ALPHA);
+    add_story_sheet(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()});
     story_ = group_->add_child(
         engine::make<stages::prologue::story_img>(scene->index(), scene->full_img_path(), scene->img_count()));
     story_->set_position((enums::WIDTH() - story_->width()) / 2, (enums::HEIGHT() - story_->height()) / 2);

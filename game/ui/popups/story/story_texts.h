@@ -12,6 +12,7 @@
 
 namespace engine {
 class container;
+class image;
 class text_field;
 } // namespace engine
 
@@ -49,5 +50,9 @@ std::span<const story_page_text> story_page_texts();
 
 /// Lays one text over a page or a note, in the current language.
 engine::text_field* add_story_text(engine::container* in_parent, const story_text& in_text);
+
+/// The all but clear black sheet under a book's page or a note, drawn from the shared white picture; it gives its
+/// parent the size of the box.
+engine::image* add_story_sheet(engine::container* in_parent, const engine::rect& in_box, bool in_is_touch_img = false);
 
 } // namespace packbound

@@ -19,7 +19,6 @@ using namespace lang_enum;
 using enum engine::text_align;
 
 constexpr double BACKDROP_ALPHA = 0.8;
-constexpr double SHEET_ALPHA = 0.01;
 constexpr const char* PIC_CATEGORY = "story_note";
 
 // The boxes that several notes share.
@@ -125,7 +124,7 @@ void story_note::init() {
 void story_note::init_contents() {
     init_group();
     // The sheet holds the group to the note's size, so a touch on a note still loading is no touch outside it.
-    kit::init_rect(group_, {0, 0, WIDTH, HEIGHT}, theme::BLACK, SHEET_ALPHA, true);
+    add_story_sheet(group_, {0, 0, WIDTH, HEIGHT}, true);
     pic_ = kit::add_pic(group_, {0, 0, WIDTH, HEIGHT});
     pic_->set_touchable(true);
     kit::on_tap(pic_, {this, &story_note::close_on_touch});
