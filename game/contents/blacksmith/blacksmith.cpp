@@ -35,7 +35,7 @@ engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 /// The frame "btn/btn_close2" of the common atlas.
 constexpr double CLOSE_SIZE = 64;
 constexpr engine::rect COUNTER_BAR{24, 112, 720, 120};
-constexpr engine::rect POINT_PANEL{24, 248, 340, 236};
+constexpr engine::point POINT_PANEL{24, 248};
 // From the bottom of the hall.
 constexpr double BUTTON_BOTTOM = 40;
 constexpr double BUTTON_SIZE = 168;
@@ -156,7 +156,8 @@ void blacksmith::init_counters() {
     ingredient_->set_position(left, COUNTER_BAR.y + 12);
     reinforcement_stone_ = group_->add_child(engine::make<reinforcement_stone::list>(atlas_.get()));
     reinforcement_stone_->set_position(left + 4 * INGREDIENT_PITCH, COUNTER_BAR.y + 12);
-    reinforcement_point_stat_ = group_->add_child(engine::make<reinforcement_point_stat>(POINT_PANEL));
+    reinforcement_point_stat_ = group_->add_child(engine::make<reinforcement_point_stat>());
+    reinforcement_point_stat_->set_position(POINT_PANEL.x, POINT_PANEL.y);
 }
 
 void blacksmith::init_buttons() {

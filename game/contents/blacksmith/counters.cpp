@@ -29,8 +29,6 @@ void counter_item::on_dispose() {
     engine::sprite::on_dispose();
 }
 
-reinforcement_point_stat::reinforcement_point_stat(const engine::rect& in_box) : box_(in_box) {}
-
 void reinforcement_point_stat::init() {
     const theme::text_style line = theme::BODY_LIGHT.sized(POINT_TEXT_SIZE);
     const auto add_line = [&](std::string_view in_text, const theme::text_style& in_style) {
@@ -46,13 +44,13 @@ void reinforcement_point_stat::init() {
             add_line(reinforcement_manager::getInstance().set_point_buff(type, true), line.colored(TEAL)));
     txt_point_ = add_line("", line);
     // Each line keeps its own place, whichever of them show.
-    double y = box_.y;
+    double y = 0;
     for (engine::text_field* shown : {txt_title_.get(), txt_buff_vec_[0].get(), txt_buff_vec_[1].get(),
                                       txt_buff_vec_[2].get(), txt_buff_vec_[3].get()}) {
-        shown->set_position(box_.x, y);
+        shown->set_position(0, y);
         y += POINT_LINE_HEIGHT;
     }
-    txt_point_->set_position(box_.x, y + POINT_GAP);
+    txt_point_->set_position(0, y + POINT_GAP);
     if (!std::exchange(did_add_event_, true))
         reinforcement_info_manager::getInstance().add_event_listener(reinforcement_info_manager::EVENT_REFRESH_POINT,
                                                                      this, [this] { refresh(); });

@@ -63,7 +63,7 @@ protected:
 /// The reinforcement point total, the title it has earned and the benefits of every tier up to it.
 class reinforcement_point_stat : public engine::sprite {
 public:
-    explicit reinforcement_point_stat(const engine::rect& in_box);
+    reinforcement_point_stat() = default;
 
     /// Always true.
     bool refresh();
@@ -72,8 +72,6 @@ private:
     void init() override;
     void on_dispose() override;
 
-    /// The most room the panel takes; its lines stand one below the other, each in its own place.
-    engine::rect box_;
     engine::ref<engine::text_field> txt_title_;
     std::vector<engine::ref<engine::text_field>> txt_buff_vec_;
     engine::ref<engine::text_field> txt_point_;

@@ -66,10 +66,10 @@ private:
     bool remove_event();
     void on_dispose() override;
 
+    std::vector<engine::ref<engine::text_field>> txt_warning_vec_;
     engine::ref<overview::overview> overview_;
     engine::ref<etc> etc_;
     engine::ref<control::control> control_;
-    std::vector<engine::ref<engine::text_field>> txt_warning_vec_;
     engine::ref<equipment::equipment> equipment_;
     engine::ref<result::result> result_;
     engine::ref<reinforcement_ani> ani_;

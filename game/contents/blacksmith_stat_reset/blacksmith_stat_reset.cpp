@@ -38,7 +38,8 @@ void blacksmith_stat_reset::init_contents() {
     control_->set_position(0, BOTTOM_Y);
     equipment_ = group_->add_child(engine::make<equipment::equipment>(atlas_));
     equipment_->set_position(0, BOTTOM_Y);
-    result_ = group_->add_child(engine::make<result::result>(OVERVIEW_BOX));
+    result_ = group_->add_child(engine::make<result::result>());
+    result_->set_position(OVERVIEW_BOX.x, OVERVIEW_BOX.y);
     btn_close_ = add_close_button("btn/btn_close3", CLOSE_PLACE);
     complete_init();
     // The picker's list is made once the screen stands centred, before its first show.

@@ -17,8 +17,6 @@ namespace {
 constexpr double BACKDROP_ALPHA = 0.8;
 // Places on the board "bg", which keeps its size on every screen.
 constexpr engine::point TAB_PLACE{37, 24};
-/// Every list but the gold packs' stands in this box, under its bar of sub-tabs.
-constexpr engine::rect LIST_BOX{40, 196, 599, 692};
 /// Over the board's top right corner, clear of the chosen tab's check mark at the right end of the bar.
 constexpr engine::point CLOSE_PLACE{650, -46};
 
@@ -35,12 +33,11 @@ void shop::init_contents() {
     add_close_button("btn/btn_close", CLOSE_PLACE);
     complete_init();
     // The parts of tabs 0 to 4, in that order, once the screen stands in its place; it shows itself a moment later.
-    for (shop_part_abstract* const part :
-         {static_cast<shop_part_abstract*>(engine::make<shop_equipment>(atlas_, LIST_BOX)),
-          static_cast<shop_part_abstract*>(engine::make<shop_skill>(atlas_, LIST_BOX)),
-          static_cast<shop_part_abstract*>(engine::make<shop_item>(atlas_, LIST_BOX)),
-          static_cast<shop_part_abstract*>(engine::make<shop_goods>(atlas_, LIST_BOX)),
-          static_cast<shop_part_abstract*>(engine::make<shop_special>(atlas_, LIST_BOX))}) {
+    for (shop_part_abstract* const part : {static_cast<shop_part_abstract*>(engine::make<shop_equipment>(atlas_)),
+                                           static_cast<shop_part_abstract*>(engine::make<shop_skill>(atlas_)),
+                                           static_cast<shop_part_abstract*>(engine::make<shop_item>(atlas_)),
+                                           static_cast<shop_part_abstract*>(engine::make<shop_goods>(atlas_)),
+                                           static_cast<shop_part_abstract*>(engine::make<shop_special>(atlas_))}) {
         join_part(part);
         shop_part_vec_.emplace_back(part);
     }

@@ -23,8 +23,8 @@ using logic::skill::skill_manager;
 
 } // namespace
 
-shop_part_abstract::shop_part_abstract(engine::texture_atlas* in_atlas, const engine::rect& in_room, part_spec in_spec)
-    : part_abstract(in_atlas), room_(in_room), spec_(std::move(in_spec)) {}
+shop_part_abstract::shop_part_abstract(engine::texture_atlas* in_atlas, part_spec in_spec)
+    : part_abstract(in_atlas), spec_(std::move(in_spec)) {}
 
 void shop_part_abstract::show(int in_sub_tab) {
     // The listeners come first, so that the bar's choice during the reset already reaches the part.
@@ -44,9 +44,10 @@ void shop_part_abstract::init() {
         const double step = spec_.is_equipment ? EQUIPMENT_SUB_TAB_STEP : SUB_TAB_STEP;
         // The bar starts at the list's left edge, or stands in the middle when it is the wider of the two.
         const double width = step * static_cast<double>(spec_.sub_tabs.size() - 1) + face->width();
-        const double x = width <= room_.width ? room_.x : room_.x + (room_.width - width) / 2;
+        const double x =
+            width <= spec_.list_box.width ? spec_.list_box.x : spec_.list_box.x + (spec_.list_box.width - width) / 2;
         tab_ = add_child(engine::make<sub_tab_list>(step));
-        tab_->set_position(x, room_.y - theme::GRID - face->height());
+        tab_->set_position(x, spec_.list_box.y - theme::GRID - face->height());
         for (const part_spec::sub_tab& each : spec_.sub_tabs)
             tab_->init_item(each.type, face, lang_text(each.caption), each.caption_size);
     }
@@ -54,7 +55,8 @@ void shop_part_abstract::init() {
 
 engine::rect shop_part_abstract::list_area() const {
     // A list whose rows start further in has its touch area widened by as much to the left.
-    return {room_.x - spec_.list_lead, room_.y, room_.width + spec_.list_lead, room_.height};
+    return {spec_.list_box.x - spec_.list_lead, spec_.list_box.y, spec_.list_box.width + spec_.list_lead,
+            spec_.list_box.height};
 }
 
 list_layout shop_part_abstract::list_rows() const {

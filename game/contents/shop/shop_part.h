@@ -41,14 +41,17 @@ struct part_spec {
     /// type holds under the bar's old mark, and the others stay as they are.
     enum class unknown_sub_tab { first, list, keep };
     unknown_sub_tab on_unknown = unknown_sub_tab::keep;
+    /// Where the list stands on the screen's board, under the bar of sub-tabs: the shop's box unless a screen that
+    /// borrows the part gives its own.
+    engine::rect list_box{40, 196, 599, 692};
 };
 
 /// One tab of the shop: a bar of sub-tabs over one list of offers. Choosing a sub-tab starts its list from the top;
 /// a purchase rebuilds or redraws the list where it stands. Only the shown part listens.
 class shop_part_abstract : public part_abstract {
 public:
-    /// The list fills `in_list_box`, under the bar of sub-tabs.
-    shop_part_abstract(engine::texture_atlas* in_atlas, const engine::rect& in_list_box, part_spec in_spec);
+    /// The list stands in the spec's list box, under the bar of sub-tabs.
+    shop_part_abstract(engine::texture_atlas* in_atlas, part_spec in_spec);
 
     /// Turns the listeners on; the first time, or when a sub-tab is asked for, shows that sub-tab (-1 for the
     /// default one), then makes the part visible. Shown again with -1, the part is as it was left.
@@ -90,7 +93,6 @@ private:
     using part_abstract::reset;
     void on_select(int in_sub_tab) { fill(in_sub_tab, false); }
 
-    engine::rect room_;
     part_spec spec_;
 
 protected:

@@ -168,7 +168,7 @@ TEST_F(forge_screens, the_stat_reset_panels_let_go_of_what_they_hold_when_dispos
     EXPECT_FALSE(preview->reset());
 
     // A reveal running when its page goes is stopped with it, and nothing answers afterwards.
-    const engine::ref<result::result> page = engine::make<result::result>(engine::rect{0, 0, 587, 260});
+    const engine::ref<result::result> page = engine::make<result::result>();
     int continued = 0;
     page->add_event_listener(result::result::EVENT_CONTINUE, page, [&continued] { ++continued; });
     page->set_info(piece(ROW_C));
@@ -245,8 +245,7 @@ TEST_F(forge_popups, a_stat_reset_result_reveals_a_line_a_second_and_goes_on_hal
     equipment_info* const shown = piece(ROW_C);
     const int lines = std::min<int>(std::ssize(*shown->stat_include_reinforcement_vec()), 6);
     ASSERT_GT(lines, 0);
-    const engine::ref<result> page =
-        game_manager::getInstance().vexel_root()->add_child(engine::make<result>(engine::rect{0, 0, 587, 260}));
+    const engine::ref<result> page = game_manager::getInstance().vexel_root()->add_child(engine::make<result>());
     int told = 0;
     page->add_event_listener(result::EVENT_CONTINUE, page.get(), [&] { ++told; });
     page->set_info(shown);
@@ -326,7 +325,8 @@ TEST_F(forge_popups, every_piece_s_name_fits_under_the_material_slot_in_every_la
     for (const auto language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
         lang_manager::getInstance().set_lang(language);
         const engine::ref<equipment_slot_sub> slot = game_manager::getInstance().vexel_root()->add_child(
-            engine::make<equipment_slot_sub>(atlas.get(), engine::rect{274.5, 36, 96, 96}, engine::callback<>{}));
+            engine::make<equipment_slot_sub>(atlas.get(), engine::callback<>{}));
+        slot->set_position(274.5, 36);
         for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
             const engine::ref<equipment_info> shown = pieces.make_info(row.index());
             if (!shown) continue;
@@ -395,7 +395,7 @@ TEST_F(forge_popups, the_shop_sells_at_a_discount_once_the_points_have_earned_it
 TEST_F(forge_popups, the_point_panel_shows_the_benefits_earned_and_keeps_every_line_in_its_place) {
     auto& points = logic::blacksmith::reinforcement::reinforcement_info_manager::getInstance();
     auto* const panel = game_manager::getInstance().vexel_root()->add_child(
-        engine::make<contents::blacksmith::reinforcement_point_stat>(engine::rect{0, 0, 300, 240}));
+        engine::make<contents::blacksmith::reinforcement_point_stat>());
     // The title, the four benefits and the point line, in that order.
     const auto lines = [&] {
         std::vector<engine::text_field*> found;

@@ -86,13 +86,11 @@ TEST_F(shop_tabs, captions_keep_their_size_in_every_language) {
         bar->dispose();
 
         // Every part's sub-tabs at 24, but the equipment tab's cubes at 22.
-        const engine::rect box{40, 196, 599, 692};
         const std::vector<engine::ref<contents::shop::shop_part_abstract>> parts{
-            engine::make<contents::shop::shop_equipment>(atlas.get(), box),
-            engine::make<contents::shop::shop_skill>(atlas.get(), box),
-            engine::make<contents::shop::shop_item>(atlas.get(), box),
-            engine::make<contents::shop::shop_goods>(atlas.get(), box),
-            engine::make<contents::shop::shop_special>(atlas.get(), box)};
+            engine::make<contents::shop::shop_equipment>(atlas.get()),
+            engine::make<contents::shop::shop_skill>(atlas.get()), engine::make<contents::shop::shop_item>(atlas.get()),
+            engine::make<contents::shop::shop_goods>(atlas.get()),
+            engine::make<contents::shop::shop_special>(atlas.get())};
         for (const auto& part : parts) {
             texts.clear();
             collect_texts(part.get(), texts);
@@ -108,13 +106,12 @@ TEST_F(shop_tabs, captions_keep_their_size_in_every_language) {
 
 // The special tab pools four rows for its three armours; the other tabs pool as many rows as cover the box, and one.
 TEST_F(shop_tabs, the_special_list_pools_four_rows) {
-    const engine::rect box{40, 196, 599, 692};
     struct pool_case {
         engine::ref<contents::shop::shop_part_abstract> part;
         unsigned rows;
     };
-    const pool_case cases[] = {{engine::make<contents::shop::shop_special>(atlas.get(), box), 4},
-                               {engine::make<contents::shop::shop_item>(atlas.get(), box), 6}};
+    const pool_case cases[] = {{engine::make<contents::shop::shop_special>(atlas.get()), 4},
+                               {engine::make<contents::shop::shop_item>(atlas.get()), 6}};
     // The pool is seen through the holder: one sprite for each row held, up to the pool's size. No tab holds more rows
     // than its pool today, so this shows every row of a tab standing on a sprite of its own.
     for (const pool_case& each : cases) {
@@ -141,16 +138,14 @@ TEST_F(shop_tabs, the_special_list_pools_four_rows) {
 // contents draw no frame of their own.
 TEST_F(shop_tabs, rows_draw_their_frames_beneath_their_contents) {
     namespace shop = contents::shop;
-    const engine::rect box{40, 196, 599, 692};
     struct frame_case {
         engine::ref<shop::shop_part_abstract> part;
         int sub_tab;
         std::vector<std::string> frames;
     };
-    const frame_case cases[] = {
-        {engine::make<shop::shop_item>(atlas.get(), box), 0, {"list_type1"}},
-        {engine::make<shop::shop_goods>(atlas.get(), box), 2, {"list_type2", "list_type2_layer"}},
-        {engine::make<shop::shop_special>(atlas.get(), box), 0, {"list_type3"}}};
+    const frame_case cases[] = {{engine::make<shop::shop_item>(atlas.get()), 0, {"list_type1"}},
+                                {engine::make<shop::shop_goods>(atlas.get()), 2, {"list_type2", "list_type2_layer"}},
+                                {engine::make<shop::shop_special>(atlas.get()), 0, {"list_type3"}}};
     const auto draws = [&](const engine::display_object* in_node, const std::string& in_frame) {
         const auto* const picture = dynamic_cast<const engine::image*>(in_node);
         return picture && picture->get_texture() == atlas->get_texture(in_frame);
@@ -178,7 +173,6 @@ TEST_F(shop_tabs, rows_draw_their_frames_beneath_their_contents) {
 // The lists hand each row the list's own record: its row kind and the index it needs.
 TEST_F(shop_tabs, each_list_hands_its_rows_its_own_records) {
     namespace shop = contents::shop;
-    const engine::rect box{40, 196, 599, 692};
     const auto records_of = [&]<class List>(engine::ref<shop::shop_part_abstract> in_part, int in_sub_tab) {
         game_manager::getInstance().vexel_root()->add_child(in_part.get());
         static_cast<ui::common::part_abstract&>(*in_part).init_list();
@@ -191,23 +185,22 @@ TEST_F(shop_tabs, each_list_hands_its_rows_its_own_records) {
         return rows;
     };
     using item_list = shop::item::list::list;
-    EXPECT_EQ(records_of.operator()<shop::item::list::list>(engine::make<shop::shop_item>(atlas.get(), box), 1),
+    EXPECT_EQ(records_of.operator()<shop::item::list::list>(engine::make<shop::shop_item>(atlas.get()), 1),
               (std::vector<std::pair<int, int>>{{item_list::GOODS_TYPE_AD, 2},
                                                 {item_list::GOODS_TYPE_AD, 3},
                                                 {item_list::GOODS_TYPE_SPECIAL, 7},
                                                 {item_list::GOODS_TYPE_SPECIAL, 8},
                                                 {item_list::GOODS_TYPE_SPECIAL, 9},
                                                 {item_list::GOODS_TYPE_SPECIAL, 10}}));
-    EXPECT_EQ(records_of.operator()<shop::goods::list::list>(engine::make<shop::shop_goods>(atlas.get(), box), 2),
+    EXPECT_EQ(records_of.operator()<shop::goods::list::list>(engine::make<shop::shop_goods>(atlas.get()), 2),
               (std::vector<std::pair<int, int>>{{0, 6}, {0, 7}, {0, 8}, {0, 9}, {0, 10}, {0, 11}}));
-    EXPECT_EQ(records_of.operator()<shop::special::list::list>(engine::make<shop::shop_special>(atlas.get(), box), 0),
+    EXPECT_EQ(records_of.operator()<shop::special::list::list>(engine::make<shop::shop_special>(atlas.get()), 0),
               (std::vector<std::pair<int, int>>{{1, 164}, {1, 163}, {1, 307}}));
     // Without cards the shield list holds the four paid picks, and the cube list its three bare item types.
-    EXPECT_EQ(
-        records_of.operator()<shop::equipment::list::list>(engine::make<shop::shop_equipment>(atlas.get(), box), 1),
-        (std::vector<std::pair<int, int>>{{7, 1}, {0, 1}, {1, 1}, {11, 1}}));
-    EXPECT_EQ(records_of.operator()<shop::equipment::cube_list::list>(
-                  engine::make<shop::shop_equipment>(atlas.get(), box), shop::shop_equipment::TAB_TYPE_CUBE),
+    EXPECT_EQ(records_of.operator()<shop::equipment::list::list>(engine::make<shop::shop_equipment>(atlas.get()), 1),
+              (std::vector<std::pair<int, int>>{{7, 1}, {0, 1}, {1, 1}, {11, 1}}));
+    EXPECT_EQ(records_of.operator()<shop::equipment::cube_list::list>(engine::make<shop::shop_equipment>(atlas.get()),
+                                                                      shop::shop_equipment::TAB_TYPE_CUBE),
               (std::vector<std::pair<int, int>>{{15, -1}, {16, -1}, {17, -1}}));
 }
 
@@ -249,7 +242,6 @@ TEST_F(shop_tabs, pick_rows_keep_their_text_sizes_in_every_language) {
 // chosen; the equipment picks mark theirs without it and build the list themselves.
 TEST_F(shop_tabs, parts_choose_their_sub_tab_through_the_bar_event) {
     namespace shop = contents::shop;
-    const engine::rect box{40, 196, 599, 692};
     const auto events_of = [&](engine::ref<shop::shop_part_abstract> in_part, int in_sub_tab) {
         game_manager::getInstance().vexel_root()->add_child(in_part.get());
         static_cast<ui::common::part_abstract&>(*in_part).init_list();
@@ -264,17 +256,17 @@ TEST_F(shop_tabs, parts_choose_their_sub_tab_through_the_bar_event) {
         in_part->dispose();
         return std::pair{sent, shown};
     };
-    EXPECT_EQ(events_of(engine::make<shop::shop_skill>(atlas.get(), box), 0), std::pair(2, 0));
-    EXPECT_EQ(events_of(engine::make<shop::shop_item>(atlas.get(), box), 1), std::pair(2, 1));
-    EXPECT_EQ(events_of(engine::make<shop::shop_goods>(atlas.get(), box), 2), std::pair(2, 2));
-    EXPECT_EQ(events_of(engine::make<shop::shop_special>(atlas.get(), box), 0), std::pair(2, 0));
-    EXPECT_EQ(events_of(engine::make<shop::shop_equipment>(atlas.get(), box), 1), std::pair(0, 1));
+    EXPECT_EQ(events_of(engine::make<shop::shop_skill>(atlas.get()), 0), std::pair(2, 0));
+    EXPECT_EQ(events_of(engine::make<shop::shop_item>(atlas.get()), 1), std::pair(2, 1));
+    EXPECT_EQ(events_of(engine::make<shop::shop_goods>(atlas.get()), 2), std::pair(2, 2));
+    EXPECT_EQ(events_of(engine::make<shop::shop_special>(atlas.get()), 0), std::pair(2, 0));
+    EXPECT_EQ(events_of(engine::make<shop::shop_equipment>(atlas.get()), 1), std::pair(0, 1));
 }
 
 // The random equipment shop hears which sub-tab the equipment picks show, and that none is once the shop closes.
 TEST_F(shop_tabs, the_random_shop_knows_the_shown_equipment_sub_tab_until_the_shop_closes) {
     auto& random_shop = logic::equipment::equipment_shop_info_manager::getInstance();
-    const auto part = engine::make<contents::shop::shop_equipment>(atlas.get(), engine::rect{40, 196, 599, 692});
+    const auto part = engine::make<contents::shop::shop_equipment>(atlas.get());
     game_manager::getInstance().vexel_root()->add_child(part.get());
     // Both lists are made once; the second call answers false.
     EXPECT_TRUE(part->init_list());
@@ -296,7 +288,7 @@ TEST_F(shop_tabs, the_random_shop_knows_the_shown_equipment_sub_tab_until_the_sh
 // the player scrolled them.
 TEST_F(shop_tabs, the_gold_packs_keep_their_scroll_when_rebuilt) {
     namespace shop = contents::shop;
-    const auto part = engine::make<shop::shop_goods>(atlas.get(), engine::rect{40, 196, 599, 692});
+    const auto part = engine::make<shop::shop_goods>(atlas.get());
     game_manager::getInstance().vexel_root()->add_child(part.get());
     static_cast<ui::common::part_abstract&>(*part).init_list();
     part->show(2);
@@ -314,7 +306,7 @@ TEST_F(shop_tabs, the_gold_packs_keep_their_scroll_when_rebuilt) {
 TEST_F(shop_tabs, a_skill_taken_rebuilds_only_the_shown_list_of_its_type) {
     namespace shop = contents::shop;
     using logic::skill::skill_manager;
-    const auto part = engine::make<shop::shop_skill>(atlas.get(), engine::rect{40, 196, 599, 692});
+    const auto part = engine::make<shop::shop_skill>(atlas.get());
     game_manager::getInstance().vexel_root()->add_child(part.get());
     static_cast<ui::common::part_abstract&>(*part).init_list();
     part->show(0);

@@ -22,9 +22,9 @@ engine::point control_sub_pic(const engine::rect& /*in_box*/) {
 
 namespace control {
 
-equipment_slot::equipment_slot(const engine::texture_atlas* in_atlas, std::string in_frame, const engine::rect& in_box,
+equipment_slot::equipment_slot(const engine::texture_atlas* in_atlas, std::string in_frame, double in_size,
                                int in_placeholder, engine::callback<> in_on_tap)
-    : atlas_(in_atlas), frame_(std::move(in_frame)), box_(in_box), placeholder_(in_placeholder),
+    : atlas_(in_atlas), frame_(std::move(in_frame)), box_{0, 0, in_size, in_size}, placeholder_(in_placeholder),
       on_tap_(std::move(in_on_tap)) {}
 
 void equipment_slot::init() {
@@ -66,13 +66,11 @@ bool equipment_slot::set_info(equipment_info* in_piece) {
     return true;
 }
 
-equipment_slot_main::equipment_slot_main(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                         engine::callback<> in_on_tap)
-    : equipment_slot(in_atlas, "slot_main", in_box, lang_enum::TXT_REINFORCEMENT_SRC_SELECT, std::move(in_on_tap)) {}
+equipment_slot_main::equipment_slot_main(const engine::texture_atlas* in_atlas, engine::callback<> in_on_tap)
+    : equipment_slot(in_atlas, "slot_main", MAIN_SIZE, lang_enum::TXT_REINFORCEMENT_SRC_SELECT, std::move(in_on_tap)) {}
 
-equipment_slot_sub::equipment_slot_sub(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                       engine::callback<> in_on_tap)
-    : equipment_slot(in_atlas, "slot_sub", in_box, lang_enum::TXT_REINFORCEMENT_DEST_SELECT, std::move(in_on_tap)) {}
+equipment_slot_sub::equipment_slot_sub(const engine::texture_atlas* in_atlas, engine::callback<> in_on_tap)
+    : equipment_slot(in_atlas, "slot_sub", SUB_SIZE, lang_enum::TXT_REINFORCEMENT_DEST_SELECT, std::move(in_on_tap)) {}
 
 control::control(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
@@ -84,11 +82,10 @@ void control::init() {
     txt_plus_ = kit::add_text(
         this, {MAIN_SLOT_X + MAIN_SIZE, top + MAIN_SIZE / 2 - 40, SUB_SLOT_X - MAIN_SLOT_X - MAIN_SIZE, 80}, "+",
         theme::BODY_LIGHT.sized(60).colored(COLOR_PLUS));
-    slot_main_ = add_child(engine::make<equipment_slot_main>(
-        atlas_, engine::rect{MAIN_SLOT_X, top, MAIN_SIZE, MAIN_SIZE}, engine::callback<>{this, &control::tap_main}));
-    slot_sub_ = add_child(engine::make<equipment_slot_sub>(
-        atlas_, engine::rect{SUB_SLOT_X, top + (MAIN_SIZE - SUB_SIZE) / 2, SUB_SIZE, SUB_SIZE},
-        engine::callback<>{this, &control::tap_sub}));
+    slot_main_ = add_child(engine::make<equipment_slot_main>(atlas_, engine::callback<>{this, &control::tap_main}));
+    slot_main_->set_position(MAIN_SLOT_X, top);
+    slot_sub_ = add_child(engine::make<equipment_slot_sub>(atlas_, engine::callback<>{this, &control::tap_sub}));
+    slot_sub_->set_position(SUB_SLOT_X, top + (MAIN_SIZE - SUB_SIZE) / 2);
     btn_reinforcement_ = add_child(engine::make<btn_reinforcement>(atlas_, engine::callback<>{this, [this] {
                                                                                                   play_click();
                                                                                                   confirm();

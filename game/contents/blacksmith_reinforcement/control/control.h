@@ -9,9 +9,10 @@ namespace control {
 /// One of the two slots: the piece chosen for it, or what it waits for.
 class equipment_slot : public engine::sprite {
 public:
-    /// Its frames are `in_frame` while empty and `in_frame` + "_on" while it holds a piece.
-    equipment_slot(const engine::texture_atlas* in_atlas, std::string in_frame, const engine::rect& in_box,
-                   int in_placeholder, engine::callback<> in_on_tap);
+    /// Its frames are `in_frame` while empty and `in_frame` + "_on" while it holds a piece, `in_size` square from
+    /// its origin; the control places it.
+    equipment_slot(const engine::texture_atlas* in_atlas, std::string in_frame, double in_size, int in_placeholder,
+                   engine::callback<> in_on_tap);
 
     /// Null empties it. Always true.
     bool set_info(equipment_info* in_piece);
@@ -24,13 +25,13 @@ public:
 private:
     void init() override;
 
+    engine::ref<equipment_info> info_;
+    int equipment_index_ = -1;
     const engine::texture_atlas* atlas_;
     std::string frame_;
     engine::rect box_;
     int placeholder_;
     engine::callback<> on_tap_;
-    engine::ref<equipment_info> info_;
-    int equipment_index_ = -1;
     /// The ground while empty and while it holds a piece.
     engine::ref<engine::image> img_slot_;
     engine::ref<engine::image> img_slot_on_;
@@ -44,14 +45,13 @@ private:
 /// The main slot: the piece to raise, on the large frames "slot_main" and "slot_main_on".
 class equipment_slot_main : public equipment_slot {
 public:
-    equipment_slot_main(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                        engine::callback<> in_on_tap);
+    equipment_slot_main(const engine::texture_atlas* in_atlas, engine::callback<> in_on_tap);
 };
 
 /// The material slot: the piece to use up, on the small frames "slot_sub" and "slot_sub_on".
 class equipment_slot_sub : public equipment_slot {
 public:
-    equipment_slot_sub(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::callback<> in_on_tap);
+    equipment_slot_sub(const engine::texture_atlas* in_atlas, engine::callback<> in_on_tap);
 };
 
 /// The action button of the reinforcement: "Reinforce" unless told otherwise, its picture at half while off.

@@ -64,7 +64,7 @@ void etc::on_count(int in_index, int) {
 }
 
 item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_item_index)
-    : atlas_(in_atlas), item_index_(in_item_index) {
+    : item_index_(in_item_index), atlas_(in_atlas) {
     // At its own origin; the panel places it.
     constexpr engine::rect box{0, 0, ITEM_SLOT_SIZE, ITEM_SLOT_SIZE};
     // The background takes the touch.

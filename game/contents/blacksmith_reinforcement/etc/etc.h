@@ -26,12 +26,12 @@ public:
 private:
     void tap();
 
-    const engine::texture_atlas* atlas_;
     const int item_index_;
     bool is_check_ = false;
     engine::ref<engine::image> img_slot_;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_count_;
+    const engine::texture_atlas* atlas_;
 };
 
 /// The gold cost, the chance in words, and the two items that can go with an attempt.

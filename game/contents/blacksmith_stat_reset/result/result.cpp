@@ -6,14 +6,19 @@ using namespace parts;
 
 namespace result {
 
-result::result(const engine::rect& in_box) : box_(in_box) {}
+namespace {
+
+/// As wide as the overview whose place it takes.
+constexpr double PAGE_WIDTH = 587;
+
+} // namespace
 
 void result::init() {
-    // It has no ground of its own: it stands on the overview's place in the screen's upper picture.
-    txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, NAME_HEIGHT}, "",
-                              theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align_enum::LEFT);
-    stat_ = add_child(engine::make<stat::stat>(box_.width));
-    stat_->set_position(box_.x, box_.y + NAME_HEIGHT);
+    // It has no ground of its own: the screen stands it on the overview's place in its upper picture.
+    txt_name_ = kit::add_text(this, {0, 0, PAGE_WIDTH, NAME_HEIGHT}, "", theme::BODY_LIGHT.sized(theme::SIZE_HEADING),
+                              text_align_enum::LEFT);
+    stat_ = add_child(engine::make<stat::stat>(PAGE_WIDTH));
+    stat_->set_position(0, NAME_HEIGHT);
     stat_->add_event_listener(stat::stat::EVENT_ANI_COMPLETE, this, [this] { dispatch_event(EVENT_CONTINUE); });
     set_visible(false);
 }

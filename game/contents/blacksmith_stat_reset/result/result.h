@@ -14,7 +14,7 @@ public:
     /// The last line is in.
     static constexpr engine::event<> EVENT_CONTINUE{"event_continue"};
 
-    explicit result(const engine::rect& in_box);
+    result() = default;
 
     /// Null empties it; true.
     bool set_info(const equipment_info* in_piece);
@@ -37,7 +37,6 @@ private:
     }
     void on_dispose() override;
 
-    engine::rect box_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<stat::stat> stat_;
 };

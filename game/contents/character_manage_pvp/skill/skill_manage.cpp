@@ -25,8 +25,6 @@ constexpr double CARD_LEFT = 40;
 constexpr double CARD_TOP = 17;
 /// Between two cards, whose ground ends above the frame's foot.
 constexpr double CARD_GAP = 4;
-/// The panel reaches down to the slots.
-constexpr double INFO_HEIGHT = 164;
 
 int full_set_index() { return static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index()); }
 
@@ -57,10 +55,8 @@ skill_manage::skill_manage(engine::texture_atlas* in_atlas)
     : skill_part(character_manage::character_manage::TYPE_SKILL_MANAGE, in_atlas) {}
 
 void skill_manage::init() {
-    info_ = add_child(engine::make<info::info_skill>(
-        atlas_,
-        engine::rect{duel::SKILL_INFO.x, duel::SKILL_INFO.y, duel::FRAME.x - 2 * duel::SKILL_INFO.x, INFO_HEIGHT},
-        PICTURE));
+    info_ = add_child(engine::make<info::info_skill>(atlas_));
+    info_->set_position(duel::SKILL_INFO.x, duel::SKILL_INFO.y);
     // The panel stands on the grey camp itself, written in the red of its cards.
     info_->set_text_color(DUEL_RED);
     info_->set_visible(false);

@@ -30,14 +30,9 @@ public:
 
     /// The opponent's loadout; one record for the whole run of the game.
     obj::unit_inventory_data& enemy_data() { return enemy_data_; }
-    std::string enemy_uid;
-    int enemy_db_idx = -1;
     const std::string& enemy_name() const { return enemy_name_; }
     /// The empty name reads as the default one.
     void set_enemy_name(std::string in_name);
-    std::string match_reserved_enemy_uid;
-    int match_reserved_enemy_db_idx = -1;
-
     /// Fills the player's duel loadout from what the full set in use wears.
     bool set_default_my_data();
     /// Fills it from a list: elements 2 to 5 the inventory indexes of weapon, shield, accessory and armour, 6 the
@@ -62,11 +57,22 @@ private:
     bool count_result(bool in_is_win);
     obj::unit_inventory_data* my_data() const;
 
-    obj::unit_inventory_data enemy_data_;
     /// Shown until the opponent's own name comes, and for an empty one.
     static constexpr const char* DEFAULT_ENEMY_NAME = "zu";
 
+    // The opponent's loadout, uid, database index and name, then the opponent reserved for a free match.
+    obj::unit_inventory_data enemy_data_;
+
+public:
+    std::string enemy_uid;
+    int enemy_db_idx = -1;
+
+private:
     std::string enemy_name_ = DEFAULT_ENEMY_NAME;
+
+public:
+    std::string match_reserved_enemy_uid;
+    int match_reserved_enemy_db_idx = -1;
 };
 
 } // namespace packbound::logic::pvp_hero

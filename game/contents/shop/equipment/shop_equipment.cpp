@@ -27,18 +27,17 @@ constexpr double REST_TICK_MS = 1000;
 
 } // namespace
 
-shop_equipment::shop_equipment(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
-    : shop_part_abstract(in_atlas, in_list_box,
-                         {.sub_tabs = {{ee::TYPE_WEAPON, lang_enum::TXT_WEAPON},
-                                       {ee::TYPE_SHIELD, lang_enum::TXT_SHIELD},
-                                       {ee::TYPE_ACCESSORY, lang_enum::TXT_RING},
-                                       {TAB_TYPE_CUBE, lang_enum::CUBE_PICK2, 22}},
-                          .default_sub_tab = ee::TYPE_WEAPON,
-                          .row_height = ROW_HEIGHT,
-                          .row_gap = ROW_GAP,
-                          .add_list = add_shop_list<equipment::list::list, equipment::list::item>,
-                          .is_equipment = true,
-                          .on_unknown = unknown::first}) {}
+shop_equipment::shop_equipment(engine::texture_atlas* in_atlas)
+    : shop_part_abstract(in_atlas, {.sub_tabs = {{ee::TYPE_WEAPON, lang_enum::TXT_WEAPON},
+                                                 {ee::TYPE_SHIELD, lang_enum::TXT_SHIELD},
+                                                 {ee::TYPE_ACCESSORY, lang_enum::TXT_RING},
+                                                 {TAB_TYPE_CUBE, lang_enum::CUBE_PICK2, 22}},
+                                    .default_sub_tab = ee::TYPE_WEAPON,
+                                    .row_height = ROW_HEIGHT,
+                                    .row_gap = ROW_GAP,
+                                    .add_list = add_shop_list<equipment::list::list, equipment::list::item>,
+                                    .is_equipment = true,
+                                    .on_unknown = unknown::first}) {}
 
 bool shop_equipment::init_list() {
     if (!shop_part_abstract::init_list()) return false;

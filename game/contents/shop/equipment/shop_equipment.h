@@ -29,7 +29,7 @@ public:
     /// The sub-tab of the cube picks.
     static constexpr int TAB_TYPE_CUBE = 99;
 
-    shop_equipment(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
+    explicit shop_equipment(engine::texture_atlas* in_atlas);
 
     /// The equipment picks' list, then the cube picks' own in the same place; one of the two shows. False when they
     /// exist already.

@@ -14,13 +14,12 @@ constexpr double GOODS_LIST_LEAD = 67;
 
 } // namespace
 
-shop_goods::shop_goods(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
-    : remade_shop_part(in_atlas, in_list_box,
-                       {.sub_tabs = {{goods_enum::SUB_TAB_GOLD, lang_enum::TXT_GOLD}},
-                        .default_sub_tab = goods_enum::SUB_TAB_GOLD,
-                        .row_height = ROW_HEIGHT,
-                        .row_gap = CLOSE_GAP,
-                        .add_list = add_shop_list<goods::list::list, goods::list::item>,
-                        .list_lead = GOODS_LIST_LEAD}) {}
+shop_goods::shop_goods(engine::texture_atlas* in_atlas)
+    : remade_shop_part(in_atlas, {.sub_tabs = {{goods_enum::SUB_TAB_GOLD, lang_enum::TXT_GOLD}},
+                                  .default_sub_tab = goods_enum::SUB_TAB_GOLD,
+                                  .row_height = ROW_HEIGHT,
+                                  .row_gap = CLOSE_GAP,
+                                  .add_list = add_shop_list<goods::list::list, goods::list::item>,
+                                  .list_lead = GOODS_LIST_LEAD}) {}
 
 } // namespace packbound::contents::shop

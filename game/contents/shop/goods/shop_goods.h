@@ -7,7 +7,7 @@ namespace packbound::contents::shop {
 /// Tab 3: gold for ruby.
 class shop_goods : public remade_shop_part {
 public:
-    shop_goods(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
+    explicit shop_goods(engine::texture_atlas* in_atlas);
 };
 
 } // namespace packbound::contents::shop

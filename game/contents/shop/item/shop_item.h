@@ -7,7 +7,7 @@ namespace packbound::contents::shop {
 /// Tab 2: battle items, and the buff dolls with their adverts.
 class shop_item : public shop_part_abstract {
 public:
-    shop_item(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
+    explicit shop_item(engine::texture_atlas* in_atlas);
 };
 
 } // namespace packbound::contents::shop

@@ -11,13 +11,12 @@ constexpr int SPECIAL_POOL_ROWS = 4;
 
 } // namespace
 
-shop_special::shop_special(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
-    : remade_shop_part(in_atlas, in_list_box,
-                       {.sub_tabs = {{TAB_TYPE_EQUIPMENT, lang_enum::SPECIAL_EQUIPMENT}},
-                        .default_sub_tab = TAB_TYPE_EQUIPMENT,
-                        .row_height = ARMOR_ROW_HEIGHT,
-                        .row_gap = ROW_GAP,
-                        .add_list = add_shop_list<special::list::list, special::list::item>,
-                        .pool_rows = SPECIAL_POOL_ROWS}) {}
+shop_special::shop_special(engine::texture_atlas* in_atlas)
+    : remade_shop_part(in_atlas, {.sub_tabs = {{TAB_TYPE_EQUIPMENT, lang_enum::SPECIAL_EQUIPMENT}},
+                                  .default_sub_tab = TAB_TYPE_EQUIPMENT,
+                                  .row_height = ARMOR_ROW_HEIGHT,
+                                  .row_gap = ROW_GAP,
+                                  .add_list = add_shop_list<special::list::list, special::list::item>,
+                                  .pool_rows = SPECIAL_POOL_ROWS}) {}
 
 } // namespace packbound::contents::shop

@@ -10,7 +10,7 @@ public:
     /// Its one sub-tab.
     static constexpr int TAB_TYPE_EQUIPMENT = 0;
 
-    shop_special(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
+    explicit shop_special(engine::texture_atlas* in_atlas);
 };
 
 } // namespace packbound::contents::shop

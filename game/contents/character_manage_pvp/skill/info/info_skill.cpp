@@ -1,5 +1,6 @@
 #include "game/contents/character_manage_pvp/skill/info/info_skill.h"
 
+#include "game/contents/character_manage/layout.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
@@ -12,11 +13,16 @@ using logic::skill::skill_manager;
 using skill_enum = logic::skill::skill_enum;
 
 constexpr int NO_SKILL = -1;
+// The duel's skill picture, and the panel's room from the editor's frame down to the slots.
+constexpr engine::point PICTURE{117, 111};
+constexpr double ROOM_HEIGHT = 164;
 
 } // namespace
 
-info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture) {
-    const engine::rect button_box = init_banner_room(in_atlas, in_box, in_picture);
+info_skill::info_skill(const engine::texture_atlas* in_atlas) {
+    namespace duel = character_manage::duel;
+    const engine::rect room{0, 0, duel::FRAME.x - 2 * duel::SKILL_INFO.x, ROOM_HEIGHT};
+    const engine::rect button_box = init_banner_room(in_atlas, room, PICTURE);
     finish_lines();
     engine::texture* const face = in_atlas ? in_atlas->get_texture("btn_type2") : nullptr;
     if (!face) return;
@@ -62,8 +68,6 @@ bool info_skill::refresh_btn() {
 void info_skill::on_press_equip() {
     sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
     skill_manager::getInstance().set_equip_pvp(skill_enum::SLOT_1, full_set_index_, skill_index_, true, true);
-    // The button's own click follows the equip sound.
-    play_click();
 }
 
 void info_skill::on_press_unequip() {
@@ -71,7 +75,6 @@ void info_skill::on_press_unequip() {
     if (!logic::dress::full_set::full_set_info_manager::getInstance().get_item(full_set_index_)) return;
     sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
     skill_manager::getInstance().set_equip_pvp(skill_enum::SLOT_1, full_set_index_, NO_SKILL, true, true);
-    play_click();
 }
 
 } // namespace packbound::contents::character_manage_pvp::skill::info

@@ -7,8 +7,8 @@ namespace packbound::contents::character_manage_pvp::skill::info {
 /// The skill shown, with the button that puts it into the duel loadout or takes it out.
 class info_skill : public character_manage::skill::info::skill_panel {
 public:
-    /// The texts beside the picture, with room at the right for the two buttons in one place.
-    info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture);
+    /// The texts beside the picture, with room at the right for the two buttons in one place; the host places it.
+    explicit info_skill(const engine::texture_atlas* in_atlas);
 
     /// False, and no change, for a skill missing from the table.
     bool set_info(int in_skill_index, int in_full_set_index) override;
@@ -22,11 +22,11 @@ private:
     void on_press_equip();
     void on_press_unequip();
 
-    engine::ref<text_button> btn_equip_;
-    engine::ref<text_button> btn_unequip_;
     int skill_index_ = -1;
     int type_ = -1;
     int full_set_index_ = -1;
+    engine::ref<text_button> btn_equip_;
+    engine::ref<text_button> btn_unequip_;
 };
 
 } // namespace packbound::contents::character_manage_pvp::skill::info

@@ -4,17 +4,22 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::ui::popups {
+namespace {
+
+// The mode's name, as its help writes it whatever the language.
+constexpr const char* FIRE_MOUNTAIN_NAME = "vu v";
+
+} // namespace
 
 void fire_mountain_help::init_contents() {
-    init_frame(
-        {.picture = "overview_img/dungeon/special/2.png",
-         .title = contents::fire_mountain::ui::help::FIRE_MOUNTAIN_NAME,
-         .desc = "'vu v'에 관한 정보, 장비, 아이템, 몬스터 목록입니다.",
-         .is_text_above_picture = true,
-         .tab_face = "tab_btn",
-         .has_own_ground = true,
-         .places = &DUNGEON_HELP_HEADER},
-        std::vector<std::string>{contents::fire_mountain::ui::help::FIRE_MOUNTAIN_NAME, "장비", "아이템", "몬스터"});
+    init_frame({.picture = "overview_img/dungeon/special/2.png",
+                .title = FIRE_MOUNTAIN_NAME,
+                .desc = "'vu v'에 관한 정보, 장비, 아이템, 몬스터 목록입니다.",
+                .is_text_above_picture = true,
+                .tab_face = "tab_btn",
+                .has_own_ground = true,
+                .places = &DUNGEON_HELP_HEADER},
+               std::vector<std::string>{FIRE_MOUNTAIN_NAME, "장비", "아이템", "몬스터"});
     for (engine::text_field* const line : {txt_title_.get(), txt_desc_.get()})
         line->set_font(font_finder::title_font_vexel());
 }

@@ -33,6 +33,8 @@ using packbound::logic::equipment::equipment_manager;
 
 namespace {
 
+// The mode's name, as its help writes it whatever the language.
+constexpr const char* FIRE_MOUNTAIN_NAME = "vu v";
 constexpr theme::color ORANGE = 0xF9680C;
 // The rules' and the stones' names are a redder orange than the armours' names.
 constexpr theme::color RULE_ORANGE = 0xFF6600;

@@ -14,9 +14,6 @@ class stat_obj;
 // The fire mountain's account: its tab bar and its four panels, each a class of the mode's own.
 namespace packbound::contents::fire_mountain::ui::help {
 
-/// The mode's name, as its help writes it whatever the language.
-inline constexpr const char* FIRE_MOUNTAIN_NAME = "vu v";
-
 using packbound::ui::popups::help_page;
 using packbound::ui::popups::paged_part;
 

@@ -76,8 +76,7 @@ std::string ratio_text(const ranking_data& in_record) {
 
 } // namespace
 
-ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, theme::color in_color)
-    : atlas_(in_atlas) {
+ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, theme::color in_color) {
     img_bg_ = ui_util::init_img(this, in_atlas, "ranking/list");
     const auto add = [this, in_color](double in_x, double in_width, std::string_view in_text,
                                       text_align_enum in_align) {

@@ -81,7 +81,6 @@ protected:
     void on_dispose() override;
 
 private:
-    engine::ref<engine::texture_atlas> atlas_;
     engine::ref<engine::image> img_bg_;
     engine::ref<engine::text_field> txt_rank_;
     engine::ref<engine::text_field> txt_name_;

@@ -9,6 +9,9 @@ namespace equipment::cube_list {
 class item : public shop_row_of<int> {
 public:
     using shop_row_of::shop_row_of;
+
+    /// The item type shown; the plain cube pick's while none is.
+    int item_type() const { return row_layer::item() ? info() : offer_kind::CUBE_PICK_NORMAL; }
 };
 /// The three cube picks.
 class list : public shop_list_of<int> {

@@ -17,6 +17,9 @@ offer to_offer(const row_info& in_info);
 class item : public shop_row_of<row_info> {
 public:
     using shop_row_of::shop_row_of;
+
+    /// The item type of the record shown; 2 while none is.
+    int item_type() const { return row_layer::item() ? info().item_type : row_info{}.item_type; }
 };
 /// The picks of one equipment type, the card rows first.
 class list : public shop_list_of<row_info> {

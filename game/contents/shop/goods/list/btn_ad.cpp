@@ -24,7 +24,7 @@ constexpr double COUNT_LINE_HEIGHT = 34;
 } // namespace
 
 btn_ad::btn_ad(const kit::face& in_face, bool in_need_online)
-    : face_{0, 0, OFFER_WIDTH, OFFER_HEIGHT}, need_online_(in_need_online) {
+    : need_online_(in_need_online), face_{0, 0, OFFER_WIDTH, OFFER_HEIGHT} {
     btn_ = kit::add_button(this, face_, in_face, "", {this, &btn_ad::on_touch});
     btn_->is_gray_when_disabled = false;
     btn_->mAlphaWhenDisabled = 1;

@@ -36,14 +36,15 @@ private:
     void show_count(double in_remaining);
     void stop_timer();
 
+    int ad_type_ = -1;
     engine::ref<kit::button> btn_;
     engine::ref<engine::text_field> txt_;
-    engine::rect face_;
     engine::timer_id timer_ = 0;
-    int ad_type_ = -1;
     bool is_listening_ = false;
     /// Recorded for the screens that place it; the button acts the same either way.
     [[maybe_unused]] bool need_online_;
+    /// The button's face, at the size of a price button.
+    engine::rect face_;
 };
 
 } // namespace packbound::contents::shop::goods::list

@@ -97,9 +97,9 @@ public:
     int item_index() const { return item_index_; }
 
 protected:
-    engine::ref<buy_btn> btn_buy_;
     /// The armour these contents stand for; -1 until one is set.
     int item_index_ = -1;
+    engine::ref<buy_btn> btn_buy_;
 };
 
 class contents_armor : public contents_abstract {
