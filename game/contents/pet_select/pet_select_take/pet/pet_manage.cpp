@@ -36,7 +36,7 @@ constexpr engine::rect PANEL{0, 0, ui::popups::PET_PANEL_ROOM.width, ui::popups:
 
 namespace stat {
 
-stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas) : pet_stat_with_button(in_atlas, PANEL) {
+stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas) : pet_stat_with_button(in_atlas) {
     // The lines stand over the camp's dark land, as in the pet detail.
     use_light_lines();
     btn_take_ = offer(lang_enum::TAKE2, {this, &stat_not_have::on_take});
@@ -90,7 +90,10 @@ void stat_not_have::take() {
     popup_manager::getInstance().hide(popup_enums::POPUP_PET_SELECT_TAKE);
 }
 
-stat::stat(const engine::texture_atlas* in_atlas) { stat_ = add_child(engine::make<stat_not_have>(in_atlas)); }
+stat::stat(const engine::texture_atlas* in_atlas) {
+    stat_ = add_child(engine::make<stat_not_have>(in_atlas));
+    character_manage::place_pet_stat(stat_, PANEL);
+}
 
 bool stat::refresh(int in_pet_index, int /*in_slot_index*/) {
     stat_->hide();
