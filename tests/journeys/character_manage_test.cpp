@@ -426,7 +426,10 @@ TEST_F(character_screen, a_pet_gets_rings_and_cubes) {
     tap_slot(0);
     push("Remove");
     EXPECT_EQ(pets().get_item(second)->cube_index(), -1);
+    engine::clear_problems();
     push("Lock");
+    // The locked cube's smaller caption still holds its word at full size.
+    EXPECT_EQ(engine::problems(), std::vector<std::string>());
     push("Sell All");
     confirm_sale();
     EXPECT_EQ(cube_bag().total_size(), pets().data_length());

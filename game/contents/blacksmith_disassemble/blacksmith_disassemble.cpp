@@ -31,10 +31,10 @@ void blacksmith_disassemble::init_contents() {
     init_group();
     // Nearly invisible, it gives the screen its size and keeps touches off what lies beside it.
     img_bg_ = kit::init_rect(group_, {0, 0, GROUP_SIZE.x, GROUP_SIZE.y}, theme::BLACK, 0.01, true);
-    ui_util::init_img(group_, atlas_, "bg_top");
-    ui_util::init_img(group_, atlas_, "bg_btm", 0, GRID_PANEL_Y);
-    blacksmith::add_corner_icon(group_, atlas_.get());
-    add_close_button("btn/btn_close3", CLOSE_PLACE);
+    img_bg_top_ = ui_util::init_img(group_, atlas_, "bg_top");
+    img_bg_btm_ = ui_util::init_img(group_, atlas_, "bg_btm", 0, GRID_PANEL_Y);
+    img_icon_ = blacksmith::add_corner_icon(group_, atlas_.get());
+    btn_close_ = add_close_button("btn/btn_close3", CLOSE_PLACE);
     select_info_vec_.clear();
     complete_init();
 
@@ -72,6 +72,10 @@ void blacksmith_disassemble::onHide() {
 }
 
 void blacksmith_disassemble::on_dispose() {
+    img_bg_top_ = kit::clear(img_bg_top_);
+    img_bg_btm_ = kit::clear(img_bg_btm_);
+    img_icon_ = kit::clear(img_icon_);
+    btn_close_ = kit::clear(btn_close_);
     overview_.dispose_and_reset();
     result_.dispose_and_reset();
     equipment_.dispose_and_reset();

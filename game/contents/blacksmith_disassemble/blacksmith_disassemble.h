@@ -51,7 +51,8 @@ private:
     void init_contents() override;
     void refresh() override;
     void onHide() override;
-    /// Frees the panels and lets go of the picked pieces, before the base frees the rest.
+    /// Frees the pictures, the close button and the panels and lets go of the picked pieces, before the base frees
+    /// the rest.
     void on_dispose() override;
 
     void set_info();
@@ -62,11 +63,15 @@ private:
     void onDisassemble();
     void onDisassembleResult(const logic::blacksmith::disassemble::disassemble_result_data& in_result);
 
+    /// The pieces picked, in the order of choice, or in the grid's after a select-all.
+    std::vector<engine::ref<equipment_info>> select_info_vec_;
     engine::ref<overview::overview> overview_;
     engine::ref<result::result> result_;
     engine::ref<equipment::equipment> equipment_;
-    /// The pieces picked, in the order of choice, or in the grid's after a select-all.
-    std::vector<engine::ref<equipment_info>> select_info_vec_;
+    engine::ref<engine::image> img_bg_top_;
+    engine::ref<engine::image> img_bg_btm_;
+    engine::ref<engine::image> img_icon_;
+    engine::ref<engine::button> btn_close_;
     bool did_add_event_ = false;
 };
 

@@ -16,7 +16,8 @@ constexpr double BOTTOM_Y = 328;
 constexpr engine::point CLOSE_PLACE{607, -28};
 /// The doll stands on the frame's top edge.
 constexpr engine::point DOLL_PLACE{520, 12};
-constexpr engine::rect OVERVIEW_BOX{40, 48, 587, 260};
+/// The overview and the result page take turns at this place in the top area.
+constexpr engine::point OVERVIEW_PLACE{40, 48};
 /// From the last line revealed to the picker's return.
 constexpr double RETURN_MS = 500;
 
@@ -33,13 +34,14 @@ void blacksmith_stat_reset::init_contents() {
     img_bg_top_ = ui_util::init_img(group_, atlas_, "bg_top");
     img_bg_btm_ = ui_util::init_img(group_, atlas_, "bg_btm", 0, BOTTOM_Y);
     img_icon_ = blacksmith::add_corner_icon(group_, atlas_.get());
-    overview_ = group_->add_child(engine::make<overview::overview>(OVERVIEW_BOX));
+    overview_ = group_->add_child(engine::make<overview::overview>());
+    overview_->set_position(OVERVIEW_PLACE.x, OVERVIEW_PLACE.y);
     control_ = group_->add_child(engine::make<control::control>(atlas_));
     control_->set_position(0, BOTTOM_Y);
     equipment_ = group_->add_child(engine::make<equipment::equipment>(atlas_));
     equipment_->set_position(0, BOTTOM_Y);
     result_ = group_->add_child(engine::make<result::result>());
-    result_->set_position(OVERVIEW_BOX.x, OVERVIEW_BOX.y);
+    result_->set_position(OVERVIEW_PLACE.x, OVERVIEW_PLACE.y);
     btn_close_ = add_close_button("btn/btn_close3", CLOSE_PLACE);
     complete_init();
     // The picker's list is made once the screen stands centred, before its first show.

@@ -41,6 +41,8 @@ inline constexpr theme::color RANGE_COLOR = 0xFF0000;
 inline constexpr theme::color HELP_COLOR = 0x0F9785;
 inline constexpr theme::color OPTION_COLOR = 0x676767;
 inline constexpr double NAME_HEIGHT = 40;
+/// The width of a piece's name and lines in the top area, from the panel's own origin.
+inline constexpr double PIECE_WIDTH = 587;
 inline constexpr double OPTION_GAP = 30;
 /// Two lines of an option fit this width, beside the piece's picture.
 inline constexpr double OPTION_WIDTH = 345;

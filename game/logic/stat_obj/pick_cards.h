@@ -22,10 +22,10 @@ public:
     engine::json save_info() const { return save(); }
     /// One entry for each saved one, two of a type included, so that a save is written back as it was read.
     bool load_info(const engine::json& in_data) { return load(in_data, true); }
+    using counted_holdings::item_vec;
     /// Replaces the cards by the pairs of type and count that follow a server list's first field, and saves.
     /// Nothing sends such a list.
     void load_info_from_server(const network::reply& in_reply);
-    using counted_holdings::item_vec;
 
 private:
     virtual void save_record() = 0;

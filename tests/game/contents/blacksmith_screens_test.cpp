@@ -162,7 +162,7 @@ TEST_F(forge_screens, the_stat_reset_panels_let_go_of_what_they_hold_when_dispos
     panel->dispose();
     EXPECT_EQ(panel->select_equipment_info(), nullptr);
 
-    const engine::ref<overview::overview> preview = engine::make<overview::overview>(engine::rect{0, 0, 587, 260});
+    const engine::ref<overview::overview> preview = engine::make<overview::overview>();
     EXPECT_TRUE(preview->reset());
     preview->dispose();
     EXPECT_FALSE(preview->reset());
@@ -273,17 +273,15 @@ TEST_F(forge_popups, the_chance_is_told_in_bands_that_include_their_lower_bound)
 static_assert(!std::is_base_of_v<contents::blacksmith_stat_reset::overview::stat::stat,
                                  contents::blacksmith_stat_reset::result::stat::stat>);
 
-// The options are as wide as the screen gives them and step down 27, and 27 more for a text that breaks itself: every
+// The options step down 27, and 27 more for a text that breaks itself: every
 // piece's options, in every language, must then stand on their own lines without wrapping or shrinking.
 TEST_F(forge_popups, every_piece_s_options_step_down_past_their_written_breaks_in_every_language) {
     using contents::blacksmith_stat_reset::overview::stat::stat;
-    constexpr double SCREEN_WIDTH = 587;
     const auto& pieces = logic::equipment::info::equipment_info_manager::getInstance();
     bool saw_break = false;
     for (const auto language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
         lang_manager::getInstance().set_lang(language);
-        const engine::ref<stat> block =
-            game_manager::getInstance().vexel_root()->add_child(engine::make<stat>(SCREEN_WIDTH));
+        const engine::ref<stat> block = game_manager::getInstance().vexel_root()->add_child(engine::make<stat>());
         for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
             const engine::ref<equipment_info> shown = pieces.make_info(row.index());
             if (!shown) continue;
@@ -350,7 +348,7 @@ TEST_F(forge_popups, every_piece_s_name_fits_under_the_material_slot_in_every_la
 
 TEST_F(forge_popups, a_reset_range_shows_whole_percents_or_the_bounds_as_they_are) {
     using contents::blacksmith_stat_reset::overview::stat::stat_obj;
-    auto* const line = game_manager::getInstance().vexel_root()->add_child(engine::make<stat_obj>(345));
+    auto* const line = game_manager::getInstance().vexel_root()->add_child(engine::make<stat_obj>());
     // The range is the line's last text.
     const auto range = [line](int in_stat, double in_min, double in_max) {
         EXPECT_TRUE(line->set_info(in_stat, "", "", in_min, in_max));
@@ -527,18 +525,18 @@ TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_an
         EXPECT_DOUBLE_EQ(x, 0);
         EXPECT_DOUBLE_EQ(width, 373);
     }
+    // The entries' texts are centred on 95.
+    constexpr double ENTRY_WIDTH = 95;
     const auto& entries = dynamic_cast<const engine::container*>(yield)->children();
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_NEAR(yield_x + entries[1]->x() + ui::popups::croong_hammer::type::item_ingredient::WIDTH / 2,
-                panel.x + panel.width / 2, 1);
+    EXPECT_NEAR(yield_x + entries[1]->x() + ENTRY_WIDTH / 2, panel.x + panel.width / 2, 1);
     // Each entry's picture is its ingredient's own frame, unscaled, centred over the entry's texts.
     for (const auto& entry : entries) {
         const auto* const button = dynamic_cast<const engine::button*>(
             dynamic_cast<const engine::container*>(entry.get())->children()[0].get());
         ASSERT_TRUE(button);
         EXPECT_DOUBLE_EQ(button->scale_x(), 1);
-        EXPECT_NEAR(button->x() + button->width() / 2, ui::popups::croong_hammer::type::item_ingredient::WIDTH / 2,
-                    0.5);
+        EXPECT_NEAR(button->x() + button->width() / 2, ENTRY_WIDTH / 2, 0.5);
     }
     // Shown again for another hammer while it is up, its texts follow and its yield stays as it was made.
     popup_manager::getInstance().show(popup_enums::POPUP_CROONG_HAMMER, croong_hammer_arg{HAMMER_A});

@@ -48,7 +48,7 @@ protected:
         saved.set("s", stats);
         EXPECT_TRUE(piece->load(saved));
         EXPECT_EQ(piece->stat_size(), in_stat_count);
-        block = game_manager::getInstance().vexel_root()->add_child(engine::make<info_stat>(250));
+        block = game_manager::getInstance().vexel_root()->add_child(engine::make<info_stat>());
         block->interval_y(INTERVAL);
         EXPECT_TRUE(block->set_info(piece, piece->data()->grade()));
         shown result;
@@ -109,7 +109,7 @@ TEST_F(detail_lines, every_piece_s_text_lines_fit_their_width_in_every_language)
     const auto& pieces = logic::equipment::info::equipment_info_manager::getInstance();
     for (const auto language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
         lang_manager::getInstance().set_lang(language);
-        block = game_manager::getInstance().vexel_root()->add_child(engine::make<info_stat>(250));
+        block = game_manager::getInstance().vexel_root()->add_child(engine::make<info_stat>());
         block->interval_y(INTERVAL);
         for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
             piece = pieces.make_info(row.index());

@@ -66,13 +66,13 @@ void result_item::onClick() { obj::reward_manager::getInstance().show_detail_pop
 result::result(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 void result::init() {
-    kit::add_text(this, RESULT_TITLE_BOX, lang_text(lang_enum::TXT_DISASSEMBLE_RESULT),
-                  theme::BODY_LIGHT.sized(RESULT_TITLE_SIZE));
+    txt_title_ = kit::add_text(this, RESULT_TITLE_BOX, lang_text(lang_enum::TXT_DISASSEMBLE_RESULT),
+                               theme::BODY_LIGHT.sized(RESULT_TITLE_SIZE));
     // It lies over the overview, whose list is empty by then, so its button stands where the overview's does, and
     // stays off: nothing is picked after a disassembly.
-    overview::btn_disassemble* const button = add_child(engine::make<overview::btn_disassemble>(atlas_));
-    button->enabled(false);
-    cover_what_is_beneath(*button);
+    btn_disassemble_ = add_child(engine::make<overview::btn_disassemble>(atlas_));
+    btn_disassemble_->enabled(false);
+    cover_what_is_beneath(*btn_disassemble_);
     for (int position = 0; position < 4; ++position) {
         item_vec_.push_back(add_child(engine::make<result_item>()));
         item_vec_.back()->set_y(RESULT_SLOT_Y);

@@ -7,10 +7,10 @@ using namespace parts;
 namespace overview {
 
 void overview::init() {
-    txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, NAME_HEIGHT}, "",
-                              theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align_enum::LEFT);
-    stat_ = add_child(engine::make<stat::stat>(box_.width));
-    stat_->set_position(box_.x, box_.y + NAME_HEIGHT);
+    txt_name_ = kit::add_text(this, {0, 0, PIECE_WIDTH, NAME_HEIGHT}, "", theme::BODY_LIGHT.sized(theme::SIZE_HEADING),
+                              text_align_enum::LEFT);
+    stat_ = add_child(engine::make<stat::stat>());
+    stat_->set_position(0, NAME_HEIGHT);
 }
 
 void overview::on_dispose() {

@@ -9,8 +9,6 @@ namespace overview {
 /// A piece's name and level over its stats and options.
 class overview : public engine::sprite {
 public:
-    explicit overview(const engine::rect& in_box) : box_(in_box) {}
-
     /// None empties it; true.
     bool set_info(const equipment_info* in_piece);
     /// False once the panel is gone.
@@ -23,7 +21,6 @@ private:
     void on_dispose() override;
     void set_name(const equipment_info& in_piece);
 
-    engine::rect box_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<stat::stat> stat_;
 };

@@ -6,18 +6,11 @@ using namespace parts;
 
 namespace result {
 
-namespace {
-
-/// As wide as the overview whose place it takes.
-constexpr double PAGE_WIDTH = 587;
-
-} // namespace
-
 void result::init() {
     // It has no ground of its own: the screen stands it on the overview's place in its upper picture.
-    txt_name_ = kit::add_text(this, {0, 0, PAGE_WIDTH, NAME_HEIGHT}, "", theme::BODY_LIGHT.sized(theme::SIZE_HEADING),
+    txt_name_ = kit::add_text(this, {0, 0, PIECE_WIDTH, NAME_HEIGHT}, "", theme::BODY_LIGHT.sized(theme::SIZE_HEADING),
                               text_align_enum::LEFT);
-    stat_ = add_child(engine::make<stat::stat>(PAGE_WIDTH));
+    stat_ = add_child(engine::make<stat::stat>());
     stat_->set_position(0, NAME_HEIGHT);
     stat_->add_event_listener(stat::stat::EVENT_ANI_COMPLETE, this, [this] { dispatch_event(EVENT_CONTINUE); });
     set_visible(false);

@@ -37,6 +37,12 @@ stat_lines::stat_lines(const engine::rect& in_room, bool in_has_mp) : has_mp_(in
     for (const auto& line : lines_) line->set_font(font_finder::title_font_vexel());
 }
 
+void stat_lines::on_dispose() {
+    for (engine::ref<engine::text_field>& line : lines_) line.dispose_and_reset();
+    lines_.clear();
+    engine::sprite::on_dispose();
+}
+
 bool stat_lines::set_info(const std::string& in_name, int in_level, const obj::unit_stat& in_stat) {
     const auto& words = obj::stat_manager::getInstance();
     std::vector<std::string> texts{in_name, words.str_level(in_level), words.str_hp(in_stat.hp)};
@@ -64,6 +70,11 @@ bool stat::refresh(bool in_is_hero) {
 hero_stat::hero_stat(engine::texture_atlas* in_atlas) : character_detail::manage_part_abstract(TYPE_STAT, in_atlas) {}
 
 void hero_stat::init(engine::texture_atlas* /*in_atlas*/) { stat_ = add_child(engine::make<stat>(part_room())); }
+
+void hero_stat::on_dispose() {
+    stat_.dispose_and_reset();
+    character_detail::manage_part_abstract::on_dispose();
+}
 
 void hero_stat::show(bool in_is_hero) {
     character_detail::manage_part_abstract::show(in_is_hero);

@@ -23,6 +23,8 @@ protected:
     stat_lines(const engine::rect& in_room, bool in_has_mp);
     /// Writes every line from the level and the stats. True.
     bool set_info(const std::string& in_name, int in_level, const obj::unit_stat& in_stat);
+    /// Frees the lines.
+    void on_dispose() override;
 
 private:
     bool has_mp_;
@@ -49,6 +51,8 @@ public:
 protected:
     using character_detail::manage_part_abstract::show;
     void init(engine::texture_atlas* in_atlas) override;
+    /// Frees the panel, then what the base holds.
+    void on_dispose() override;
 
 private:
     engine::ref<stat> stat_;

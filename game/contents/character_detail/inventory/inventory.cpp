@@ -82,7 +82,7 @@ piece_panel::piece_panel(const engine::texture_atlas* in_atlas) {
 }
 
 void piece_panel::init() {
-    stat_ = add_child(make_stat(NAME_WIDTH));
+    stat_ = add_child(make_stat());
     stat_->set_position(LINES_X, LINES_Y_FEW);
     stat_->set_color(text_color());
 }
@@ -154,8 +154,8 @@ void piece_panel::onTouch(const engine::touch_event& in_touch) {
 
 void piece_lines::init() {
     for (auto& line : stats_)
-        line =
-            add_child(engine::make<character_manage::inventory::info::stat_obj>(width_, DIFFERENCE_WIDTH, STAT_HEIGHT));
+        line = add_child(
+            engine::make<character_manage::inventory::info::stat_obj>(NAME_WIDTH, DIFFERENCE_WIDTH, STAT_HEIGHT));
     for (auto& line : lines_) {
         line = kit::add_text(this, {0, 0, TEXT_LINE_WIDTH, TEXT_LINE_HEIGHT}, "",
                              theme::BODY_LIGHT.sized(TEXT_LINE_SIZE), text_align_enum::LEFT, text_align_enum::TOP);

@@ -38,7 +38,6 @@ public:
 
 protected:
     /// The stat lines are as wide as the panel leaves them.
-    explicit piece_lines(double in_width) : width_(in_width) {}
     void init() override;
 
 private:
@@ -53,7 +52,6 @@ private:
     void add_line(const std::string& in_text);
     void refresh_ability_pos(const equipment_info& in_piece);
 
-    double width_;
     std::array<engine::ref<character_manage::inventory::info::stat_obj>, 4> stats_;
     std::array<engine::ref<engine::text_field>, 3> lines_;
     std::size_t used_lines_ = 0;
@@ -78,7 +76,7 @@ protected:
     /// Whether the picture shows the piece's level badge.
     virtual bool shows_level() const = 0;
     /// The line block, made once the panel is built, with the width its lines have.
-    virtual engine::ref<piece_lines> make_stat(double in_width) const = 0;
+    virtual engine::ref<piece_lines> make_stat() const = 0;
     void init() override;
     /// Frees the frame, the texts and the picture with its listener.
     void on_dispose() override;
@@ -102,10 +100,7 @@ private:
 };
 
 /// The duel's lines of a piece.
-class info_stat : public piece_lines {
-public:
-    explicit info_stat(double in_width) : piece_lines(in_width) {}
-};
+class info_stat : public piece_lines {};
 
 /// The duel's piece: every text in its red, with the piece's level badge.
 class info_equipment : public piece_panel {
@@ -115,7 +110,7 @@ public:
 protected:
     theme::color text_color() const override { return 0xFF0000; }
     bool shows_level() const override { return true; }
-    engine::ref<piece_lines> make_stat(double in_width) const override { return engine::make<info_stat>(in_width); }
+    engine::ref<piece_lines> make_stat() const override { return engine::make<info_stat>(); }
 };
 
 } // namespace info

@@ -127,6 +127,12 @@ protected:
         if (std::exchange(this->did_reset_, true)) return;
         info_->hide();
     }
+    /// Frees the panel and the row, then what the base holds.
+    void on_dispose() override {
+        info_.dispose_and_reset();
+        slot_.dispose_and_reset();
+        Base::on_dispose();
+    }
 
     engine::ref<Info> info_;
     engine::ref<SlotList> slot_;

@@ -9,8 +9,7 @@ namespace pet_inventory::info {
 /// Locks or frees a cube, with the equipment's two faces over a smaller caption.
 class lock_btn : public inventory::info::lock_btn {
 public:
-    lock_btn(engine::texture_atlas* in_atlas, engine::callback<> in_callback)
-        : inventory::info::lock_btn(in_atlas, std::move(in_callback), SMALL_CAPTION) {}
+    explicit lock_btn(engine::texture_atlas* in_atlas) : inventory::info::lock_btn(in_atlas, SMALL_CAPTION) {}
 };
 
 /// The panel of one cube.
@@ -30,8 +29,8 @@ private:
     void sell(const stat_obj_info& in_item) override;
     void toggle_lock() override { cube()->toggle_lock(); }
     void show_detail() override;
-    engine::ref<inventory::info::lock_btn> make_lock_btn(engine::callback<> in_callback) const override {
-        return engine::make<lock_btn>(atlas_.get(), std::move(in_callback));
+    engine::ref<inventory::info::lock_btn> make_lock_btn() const override {
+        return engine::make<lock_btn>(atlas_.get());
     }
     bool has_grade_line() const override { return false; }
 

@@ -169,19 +169,17 @@ void show_unit_pic(user_pic& in_pic, unit_ref in_unit, bool in_is_gray);
 /// The row's stat lines beside its picture, from `in_y` down, one step apart.
 stat_lines add_stat_lines(engine::sprite* in_row, int in_lines, double in_width, double in_y);
 
+/// The rebirth screens' lists of unit rows: six pooled rows, 10 apart, from (8, 9).
+inline constexpr list_layout REBIRTH_ROWS{.item_width = place::ROW_WIDTH,
+                                          .item_height = unit_row::HEIGHT,
+                                          .gap_v = 10,
+                                          .start_x = 8,
+                                          .start_y = 9,
+                                          .pool_lines = 6};
+
 /// A unit's row of the rebirth screens: the rebirth point over four stat lines, and room for a button at the right.
 class rebirth_unit_row : public row_layer {
 public:
-    static constexpr double HEIGHT = unit_row::HEIGHT;
-    static constexpr list_layout LAYOUT{.item_width = place::ROW_WIDTH,
-                                        .item_height = HEIGHT,
-                                        .gap_v = 10,
-                                        .start_x = 8,
-                                        .start_y = 9,
-                                        .pool_lines = 6};
-    static constexpr theme::color REBIRTH_COLOR = 0x00CCCC;
-    static constexpr theme::color OVER_COLOR = 0xFF0000;
-
     /// Lights the row up and down again, one second each way, with a notice at the turn.
     void play_bright_ani(std::string in_notice);
     /// Rebirth values in aqua, a sum over the limit in red.
@@ -191,6 +189,10 @@ public:
     void bright(double in_bright);
 
 protected:
+    /// Rebirth values in aqua, a sum over the limit in red.
+    static constexpr theme::color REBIRTH_COLOR = 0x00CCCC;
+    static constexpr theme::color OVER_COLOR = 0xFF0000;
+
     /// Builds the picture, the point and the stat lines; the row's `init` calls it first.
     void init_row();
     void set_picture(unit_ref in_unit, bool in_is_gray);

@@ -79,9 +79,9 @@ bool monster_pet_detail::monster_pet_detail::has_subject() const {
     return obj::monster_table::getInstance().get_data_using_index(monster_pet_index_) != nullptr;
 }
 
-monster_pet_detail::monster_pet_stat::monster_pet_stat(const engine::texture_atlas* in_atlas,
-                                                       const engine::rect& in_box)
-    : pet_stat(in_atlas, in_box) {
+// The stat panel and the equipment part stand in the pet views' room.
+monster_pet_detail::monster_pet_stat::monster_pet_stat(const engine::texture_atlas* in_atlas)
+    : pet_stat(in_atlas, PET_PANEL_ROOM) {
     set_line_color(theme::WHITE);
 }
 
@@ -96,9 +96,9 @@ bool monster_pet_detail::monster_pet_stat::set_info(int in_pet_index, int in_lev
     return true;
 }
 
-monster_pet_detail::monster_pet_inventory::monster_pet_inventory(engine::texture_atlas* in_atlas,
-                                                                 const engine::rect& in_room)
+monster_pet_detail::monster_pet_inventory::monster_pet_inventory(engine::texture_atlas* in_atlas)
     : manage_part_abstract(PART_TYPE, in_atlas) {
+    constexpr engine::rect room = PET_PANEL_ROOM;
     info_ = add_child(engine::make<manage::inventory::info::info_equipment>(in_atlas));
     info_->hide();
     cube_info_ = add_child(engine::make<manage::pet_inventory::info::info_cube>(in_atlas));
@@ -106,13 +106,15 @@ monster_pet_detail::monster_pet_inventory::monster_pet_inventory(engine::texture
     // The row in the middle of the room.
     slot_ = add_child(engine::make<manage::pet_inventory::slot::slot_list>(in_atlas));
     const engine::texture* const ground = in_atlas->get_texture("btn_type1");
-    slot_->set_position(in_room.center().x, std::round(in_room.center().y - (ground ? ground->height() : 0) / 2));
+    slot_->set_position(room.center().x, std::round(room.center().y - (ground ? ground->height() : 0) / 2));
 }
 
 bool monster_pet_detail::monster_pet_inventory::set_info(int in_pet_index) {
     pet_index_ = in_pet_index;
     info_->hide();
+    info_->reset();
     cube_info_->hide();
+    cube_info_->reset();
     // The slots show what the player's own pet of that kind wears; without one they keep what they showed.
     if (const obj::pet_info* const owned = obj::pet_info_manager::getInstance().get_item(in_pet_index)) {
         slot_->unselect();
@@ -149,8 +151,8 @@ void monster_pet_detail::monster_pet_inventory::on_dispose() {
 }
 
 engine::ref<monster_pet_detail::monster_pet_stat>
-monster_pet_detail::monster_pet_detail::make_stat(const engine::rect& in_room) {
-    return engine::make<monster_pet_stat>(atlas_, in_room);
+monster_pet_detail::monster_pet_detail::make_stat(const engine::rect& /*in_room*/) {
+    return engine::make<monster_pet_stat>(atlas_);
 }
 
 void monster_pet_detail::monster_pet_detail::free_parts() {
@@ -160,7 +162,7 @@ void monster_pet_detail::monster_pet_detail::free_parts() {
 
 void monster_pet_detail::monster_pet_detail::build_parts(const engine::rect& in_room) {
     pet_panels_view::build_parts(in_room);
-    inventory_ = group_->add_child(engine::make<monster_pet_inventory>(atlas_, in_room));
+    inventory_ = group_->add_child(engine::make<monster_pet_inventory>(atlas_));
 }
 
 void monster_pet_detail::monster_pet_detail::fill_panels() {

@@ -8,7 +8,7 @@ namespace packbound::ui::popups::monster_pet_detail {
 class monster_pet_stat : public contents::character_manage::pet_stat {
 public:
     /// Its lines are white over the stage's picture.
-    monster_pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+    explicit monster_pet_stat(const engine::texture_atlas* in_atlas);
 
     /// Emptied first; false, and left empty, for a pet without a record.
     bool set_info(int in_pet_index, int in_level);
@@ -18,7 +18,7 @@ public:
 /// on a slot takes its piece off that pet.
 class monster_pet_inventory : public contents::character_manage::manage_part_abstract {
 public:
-    monster_pet_inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room);
+    explicit monster_pet_inventory(engine::texture_atlas* in_atlas);
 
     /// The slots of the player's own pet of that kind, with no slot selected; without one they keep what they showed.
     /// True.

@@ -31,6 +31,11 @@ void rebirth_keeper_detail::hero_stat::hero_stat::init(engine::texture_atlas* /*
     stat_ = add_child(engine::make<stat>(part_room()));
 }
 
+void rebirth_keeper_detail::hero_stat::hero_stat::on_dispose() {
+    stat_.dispose_and_reset();
+    manage_part_abstract::on_dispose();
+}
+
 void rebirth_keeper_detail::hero_stat::hero_stat::show() {
     manage_part_abstract::show();
     stat_->refresh();

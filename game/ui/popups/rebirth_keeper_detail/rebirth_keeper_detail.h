@@ -43,6 +43,8 @@ public:
 
 protected:
     void init(engine::texture_atlas* in_atlas) override;
+    /// Frees the panel, then what the base holds.
+    void on_dispose() override;
 
 private:
     engine::ref<stat> stat_;
@@ -102,10 +104,7 @@ namespace inventory {
 namespace info {
 
 /// The keeper's piece's lines, in the panel's red.
-class info_stat : public contents::character_detail::inventory::info::piece_lines {
-public:
-    explicit info_stat(double in_width) : piece_lines(in_width) {}
-};
+class info_stat : public contents::character_detail::inventory::info::piece_lines {};
 
 /// The keeper's piece: every text in its red, and no level badge.
 class info_equipment : public contents::character_detail::inventory::info::piece_panel {
@@ -115,8 +114,8 @@ public:
 protected:
     theme::color text_color() const override { return PIECE_COLOR; }
     bool shows_level() const override { return false; }
-    engine::ref<contents::character_detail::inventory::info::piece_lines> make_stat(double in_width) const override {
-        return engine::make<info_stat>(in_width);
+    engine::ref<contents::character_detail::inventory::info::piece_lines> make_stat() const override {
+        return engine::make<info_stat>();
     }
 };
 

@@ -38,9 +38,8 @@ constexpr double FADE_SECONDS = 1;
 class btn_use : public engine::sprite {
 public:
     btn_use(const engine::texture_atlas* in_atlas, engine::callback<> in_on_click) {
-        if (engine::button* const face =
-                ui_util::init_btn(this, in_atlas, "btn_buy", "", std::move(in_on_click), 0, 0, false))
-            face_size_ = {face->width(), face->height()};
+        btn_ = ui_util::init_btn(this, in_atlas, "btn_buy", "", std::move(in_on_click), 0, 0, false);
+        if (btn_) face_size_ = {btn_->width(), btn_->height()};
     }
 
     /// The picture at its own size in the button's middle; false, the button as it was, without one.
@@ -57,6 +56,7 @@ public:
     void hide() { set_visible(false); }
 
 private:
+    engine::ref<engine::button> btn_;
     engine::ref<engine::image> img_;
     engine::point face_size_;
 };
@@ -264,7 +264,7 @@ void rebirth_piece_use::complete_init() {
         return engine::make<list::item>(atlas, state);
     };
     // The base's list owner; its scrolling is heard while the popup shows.
-    list_obj_ = group_->add_child(engine::make<list::list>(area, rebirth_unit_row::LAYOUT, make_row));
+    list_obj_ = group_->add_child(engine::make<list::list>(area, REBIRTH_ROWS, make_row));
     list_obj_->refresh_scroll_rect();
     list_obj_->remove_event();
 }

@@ -13,6 +13,8 @@ namespace {
 constexpr double HEIGHT = 27;
 /// The options and the sub-equipment line under the stats.
 constexpr int OPTION_COUNT = 7;
+/// The three texts of a line share the panel's width.
+constexpr double LINE_WIDTH = PIECE_WIDTH;
 
 /// The range as the overview writes it: whole percents, or the bounds as they are.
 std::string str_range(int in_stat_index, double in_min, double in_max) {
@@ -27,10 +29,11 @@ std::string str_range(int in_stat_index, double in_min, double in_max) {
 
 void stat_obj::init() {
     constexpr theme::text_style style = theme::BODY_LIGHT.sized(20);
-    txt_name_ = kit::add_text(this, {0, 0, width_ * 0.4, HEIGHT}, "", style.colored(STAT_COLOR), text_align_enum::LEFT);
-    txt_value_ = kit::add_text(this, {width_ * 0.4, 0, width_ * 0.25, HEIGHT}, "", style.colored(STAT_COLOR),
+    txt_name_ =
+        kit::add_text(this, {0, 0, LINE_WIDTH * 0.4, HEIGHT}, "", style.colored(STAT_COLOR), text_align_enum::LEFT);
+    txt_value_ = kit::add_text(this, {LINE_WIDTH * 0.4, 0, LINE_WIDTH * 0.25, HEIGHT}, "", style.colored(STAT_COLOR),
                                text_align_enum::LEFT);
-    txt_range_ = kit::add_text(this, {width_ * 0.65, 0, width_ * 0.35, HEIGHT}, "", style.colored(RANGE_COLOR),
+    txt_range_ = kit::add_text(this, {LINE_WIDTH * 0.65, 0, LINE_WIDTH * 0.35, HEIGHT}, "", style.colored(RANGE_COLOR),
                                text_align_enum::LEFT);
 }
 
@@ -71,7 +74,7 @@ void stat_obj::color(theme::color in_color) {
 
 void stat_lines::init() {
     for (int position = 0; position < LINE_COUNT; ++position) {
-        stat_obj* const added = add_child(engine::make<stat_obj>(width_));
+        stat_obj* const added = add_child(engine::make<stat_obj>());
         added->set_pos(0, position * HEIGHT);
         added->hide();
         line_vec_.emplace_back(added);

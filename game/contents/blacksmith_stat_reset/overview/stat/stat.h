@@ -10,8 +10,6 @@ namespace stat {
 /// One stat: its name and value, and in red the range that a reset can give.
 class stat_obj : public engine::sprite {
 public:
-    explicit stat_obj(double in_width) : width_(in_width) {}
-
     /// Stands the line at its origin.
     void set_pos(double in_x, double in_y);
     /// The name after its prefix, the value as given and the range; false once the line is gone.
@@ -29,7 +27,6 @@ private:
     void init() override;
     void on_dispose() override;
 
-    double width_;
     double origin_x_ = 0;
     double origin_y_ = 0;
     engine::ref<engine::text_field> txt_name_;
@@ -40,8 +37,6 @@ private:
 /// A piece's six stat lines with their ranges, which the overview and the result page both show.
 class stat_lines : public engine::sprite {
 public:
-    explicit stat_lines(double in_width) : width_(in_width) {}
-
     /// False for none.
     virtual bool set_info(const equipment_info* in_piece);
     virtual void reset();
@@ -56,8 +51,6 @@ protected:
     void init() override;
     void on_dispose() override;
 
-    double width_;
-
 private:
     void set_stat(const equipment_info& in_piece);
 
@@ -70,8 +63,6 @@ class stat : public stat_lines {
 public:
     /// The step from one option line to the next.
     static constexpr double TXT_ABILITY_OFFSET_Y = 27;
-
-    using stat_lines::stat_lines;
 
     bool set_info(const equipment_info* in_piece) override;
     void reset() override;

@@ -44,8 +44,8 @@ bool is_in_bag(const stat_obj_info* in_piece) {
 }
 
 void info_equipment::add_own_buttons() {
-    btn_warehouse_ =
-        add_child(engine::make<warehouse_btn>(atlas_, engine::callback<>{this, &info_equipment::on_warehouse}));
+    btn_warehouse_ = add_child(engine::make<warehouse_btn>(atlas_));
+    btn_warehouse_->set_press({this, &info_equipment::on_warehouse});
 }
 
 bool info_equipment::tuto_equip_btn_find() const {

@@ -13,7 +13,6 @@ using logic::equipment::equipment_enum;
 constexpr double GRADE_HEIGHT = 56;
 constexpr double NAME_HEIGHT = 38;
 constexpr const char* BUTTON_FACE = "btn_type2";
-constexpr double ICON_BUTTON_HEIGHT = icon_btn::CAPTION.y + icon_btn::CAPTION.height;
 
 constexpr int FEW_LINES = 3;
 /// By what the piece holds: where the name line and the stat lines stand, from the panel's origin, and the lines'
@@ -31,13 +30,16 @@ constexpr line_places FEW_LINES_PLACES{32, 67, 31};
 constexpr double ORIGIN_BELOW_PICTURE = 22;
 } // namespace
 
-icon_btn::icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, engine::callback<> in_callback,
-                   const engine::rect& in_caption)
+icon_btn::icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, const engine::rect& in_caption)
     : atlas_(in_atlas) {
     // Darkened while pressed.
-    btn_ = ui_util::init_btn(this, in_atlas, in_frame, "", kit::with_click(this, std::move(in_callback)), 0, 0, true);
+    btn_ = ui_util::init_btn(this, in_atlas, in_frame, "", kit::with_click(this, {this, &icon_btn::press}), 0, 0, true);
     kit::init_rect(btn_->contents(), in_caption, theme::BLACK, 0, true);
     txt_ = kit::add_text(this, in_caption, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION));
+}
+
+void icon_btn::press() {
+    if (on_press_) on_press_();
 }
 
 void icon_btn::set_face(std::string_view in_frame, int in_caption_id) {
@@ -113,9 +115,11 @@ void info_item::init() {
     };
     add_equip_button(kit::take_top(room.buttons, room.face->height(), room.gap));
     btn_sell_ = add_text_button(lang_text(lang_enum::SELL), {this, &info_item::on_sell});
-    btn_lock_ = add_child(make_lock_btn({this, &info_item::on_lock}));
-    btn_lock_->set_position(room.buttons.x,
-                            std::min(room.buttons.y, room.buttons.bottom() - ICON_BUTTON_HEIGHT + PADDING / 2));
+    btn_lock_ = add_child(make_lock_btn());
+    btn_lock_->set_press({this, &info_item::on_lock});
+    btn_lock_->set_position(
+        room.buttons.x, std::min(room.buttons.y, room.buttons.bottom() -
+                                                     (lock_btn::CAPTION.y + lock_btn::CAPTION.height) + PADDING / 2));
     add_own_buttons();
 
     // The stat panel comes over the buttons.

@@ -9,30 +9,39 @@ namespace packbound::contents::character_manage::inventory::info {
 /// A small picture button with a caption under it, whose face can change.
 class icon_btn : public engine::sprite {
 public:
-    /// Where the caption lies under the picture; the cube's lock caption has the smaller field.
-    static constexpr engine::rect CAPTION{-6, 60, 76, 26};
-    static constexpr engine::rect SMALL_CAPTION{2, 60, 60, 22};
-
-    icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, engine::callback<> in_callback,
-             const engine::rect& in_caption = CAPTION);
-    void set_face(std::string_view in_frame, int in_caption_id);
+    icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, const engine::rect& in_caption = CAPTION);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
+protected:
+    /// Where the caption lies under the picture; the cube's lock caption has the smaller field.
+    static constexpr engine::rect CAPTION{-6, 60, 76, 26};
+    static constexpr engine::rect SMALL_CAPTION{-2, 60, 68, 22};
+
+    void set_face(std::string_view in_frame, int in_caption_id);
+    /// What a press does; the panel that holds the button sets it.
+    void set_press(engine::callback<> in_on_press) { on_press_ = std::move(in_on_press); }
+
 private:
+    void press();
+
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<engine::button> btn_;
     engine::ref<engine::text_field> txt_;
+    engine::callback<> on_press_;
 };
 
 /// Locks or frees a piece or a cube: "equipment/btn_lock" while it is free, "equipment/btn_unlock" while locked.
 class lock_btn : public icon_btn {
 public:
-    lock_btn(engine::texture_atlas* in_atlas, engine::callback<> in_callback, const engine::rect& in_caption)
-        : icon_btn(in_atlas, "equipment/btn_lock", std::move(in_callback), in_caption) {}
+    explicit lock_btn(engine::texture_atlas* in_atlas) : lock_btn(in_atlas, CAPTION) {}
 
     /// Takes the item's number, -1 for none, and the face of its flag.
     void set_info(int in_inventory_index, bool in_is_locked);
+
+protected:
+    lock_btn(engine::texture_atlas* in_atlas, const engine::rect& in_caption)
+        : icon_btn(in_atlas, "equipment/btn_lock", in_caption) {}
 
 private:
     friend class info_item;
@@ -46,8 +55,7 @@ private:
 /// Moves a piece between the bag and the warehouse; its face says which way.
 class warehouse_btn : public icon_btn {
 public:
-    warehouse_btn(engine::texture_atlas* in_atlas, engine::callback<> in_callback)
-        : icon_btn(in_atlas, "equipment/btn_warehouse_in", std::move(in_callback)) {}
+    explicit warehouse_btn(engine::texture_atlas* in_atlas) : icon_btn(in_atlas, "equipment/btn_warehouse_in") {}
 
     /// Takes the piece's number in the store where it lies, and the face of that store.
     void set_info(int in_inventory_index, bool in_is_in_warehouse);
@@ -175,10 +183,8 @@ protected:
     /// Does nothing once the item has left the bag.
     virtual void sell(const stat_obj_info& in_item) = 0;
     virtual void toggle_lock() = 0;
-    /// The lock button of the panel's kind, calling back when pressed.
-    virtual engine::ref<lock_btn> make_lock_btn(engine::callback<> in_callback) const {
-        return engine::make<lock_btn>(atlas_.get(), std::move(in_callback), icon_btn::CAPTION);
-    }
+    /// The lock button of the panel's kind.
+    virtual engine::ref<lock_btn> make_lock_btn() const { return engine::make<lock_btn>(atlas_.get()); }
 
     engine::ref<lock_btn> btn_lock_;
 

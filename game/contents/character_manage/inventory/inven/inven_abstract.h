@@ -162,15 +162,15 @@ protected:
     wearer wearer_;
 
 private:
-    engine::ref<engine::texture_atlas> atlas_;
-    inven_layout layout_;
-    /// The display object builds in `init`, which takes no argument.
-    int unit_type_;
     engine::ref<scale9_image> img_list_bg_;
     engine::ref<engine::text_field> txt_count_;
     engine::ref<engine::button> btn_change_;
     engine::ref<tab_list_abstract> tab_;
     engine::ref<item_grid> grid_;
+    engine::ref<engine::texture_atlas> atlas_;
+    inven_layout layout_;
+    /// The display object builds in `init`, which takes no argument.
+    int unit_type_;
     grid_options grid_options_;
     std::vector<engine::weak<item_grid>> added_grids_;
 };

@@ -66,6 +66,11 @@ protected:
     /// The equipment manager tells the stored piece's touch.
     void dispatch_touch(const stat_obj_info& in_item) override;
     engine::ref<cell_holder> new_item(engine::point in_size) override;
+
+private:
+    // A stored piece is found by its warehouse index, and the warehouse has no tutorial.
+    using item_grid::list_select_using_inventory_index;
+    using item_grid::tuto_accessory_find;
 };
 
 } // namespace warehouse::list

@@ -5,7 +5,7 @@
 namespace packbound::contents::character_manage::inventory::slot {
 
 slot_abstract::slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground, slot_row* in_owner)
-    : owner_(in_owner), type_(in_type), face_{0, 0, in_box.width, in_box.height} {
+    : type_(in_type), owner_(in_owner), face_{0, 0, in_box.width, in_box.height} {
     set_position(in_box.x, in_box.y);
     img_bg_ = kit::add_icon(this, face_, in_ground);
     img_bg_->set_touchable(true);

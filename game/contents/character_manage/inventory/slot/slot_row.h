@@ -59,10 +59,10 @@ private:
     friend class slot_row;
     friend struct drive::slot_lookup;
 
+    int type_;
     slot_row* owner_ = nullptr;
     /// What the row listens on, as the slot gave it when it joined.
     engine::display_object* touched_ = nullptr;
-    int type_;
     engine::rect face_;
     engine::ref<engine::image> img_bg_;
     engine::ref<engine::sprite> contents_;

@@ -27,8 +27,11 @@ tab_list::tab_list(const engine::texture_atlas* in_atlas, int in_unit_type, them
     fill(in_atlas, type_tabs(in_unit_type));
 }
 
-engine::ref<type_tab> tab_list::make_tab(int in_type, engine::texture* in_face, std::string_view in_caption) {
-    return engine::make<tab_btn>(in_type, this, in_face, in_caption, selected());
+tab_btn::tab_btn(int in_type, engine::texture* in_face, tab_list_abstract* in_owner, theme::color in_selected)
+    : type_tab(in_type, in_owner, in_face, equipment_enum::str_equipment(in_type), in_selected) {}
+
+engine::ref<type_tab> tab_list::make_tab(int in_type, engine::texture* in_face, std::string_view /*in_caption*/) {
+    return engine::make<tab_btn>(in_type, in_face, this, selected());
 }
 
 } // namespace packbound::contents::character_manage::inventory::tab

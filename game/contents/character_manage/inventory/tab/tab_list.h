@@ -12,7 +12,8 @@ namespace inventory::tab {
 /// A tab of the bag by equipment type: a black caption, in the bar's colour while chosen.
 class tab_btn : public type_tab {
 public:
-    using type_tab::type_tab;
+    /// Labelled with the name of its equipment type.
+    tab_btn(int in_type, engine::texture* in_face, tab_list_abstract* in_owner, theme::color in_selected);
 };
 
 /// The bag's tabs by equipment type, side by side, the chosen one's caption in the panel's colour.

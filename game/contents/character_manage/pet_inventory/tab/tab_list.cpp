@@ -12,7 +12,7 @@ tab_list::tab_list(const engine::texture_atlas* in_atlas, theme::color in_select
 }
 
 engine::ref<type_tab> tab_list::make_tab(int in_type, engine::texture* in_face, std::string_view in_caption) {
-    return engine::make<tab_btn>(in_type, this, in_face, in_caption, selected());
+    return engine::make<tab_btn>(in_type, in_face, in_caption, this, selected());
 }
 
 } // namespace packbound::contents::character_manage::pet_inventory::tab

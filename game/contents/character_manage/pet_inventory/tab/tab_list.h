@@ -8,7 +8,9 @@ namespace packbound::contents::character_manage::pet_inventory::tab {
 /// A tab of a pet's bag: a black caption, in the bar's colour while chosen.
 class tab_btn : public type_tab {
 public:
-    using type_tab::type_tab;
+    tab_btn(int in_type, engine::texture* in_face, std::string_view in_label, tab_list_abstract* in_owner,
+            theme::color in_selected)
+        : type_tab(in_type, in_owner, in_face, in_label, in_selected) {}
 };
 
 /// A pet's bag tabs, side by side: rings first, then cubes.

@@ -36,8 +36,7 @@ constexpr engine::rect PANEL{0, 0, ui::popups::PET_PANEL_ROOM.width, ui::popups:
 
 namespace stat {
 
-stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
-    : pet_stat_with_button(in_atlas, in_box) {
+stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas) : pet_stat_with_button(in_atlas, PANEL) {
     // The lines stand over the camp's dark land, as in the pet detail.
     use_light_lines();
     btn_take_ = offer(lang_enum::TAKE2, {this, &stat_not_have::on_take});
@@ -91,9 +90,7 @@ void stat_not_have::take() {
     popup_manager::getInstance().hide(popup_enums::POPUP_PET_SELECT_TAKE);
 }
 
-stat::stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
-    stat_ = add_child(engine::make<stat_not_have>(in_atlas, in_box));
-}
+stat::stat(const engine::texture_atlas* in_atlas) { stat_ = add_child(engine::make<stat_not_have>(in_atlas)); }
 
 bool stat::refresh(int in_pet_index, int /*in_slot_index*/) {
     stat_->hide();
@@ -144,7 +141,7 @@ private:
     engine::ref<user_pic> pic_;
 };
 
-bool list::make() {
+bool list::make(const engine::texture_atlas* /*in_atlas*/, const engine::json& /*in_data*/) {
     std::vector<const pet_data*> offered;
     for (const int index : obj::pick_enable_pet_indexes())
         if (const pet_data* pet = obj::pet_table::getInstance().get_data_using_index(index)) offered.push_back(pet);
@@ -157,7 +154,7 @@ bool list::make() {
 pet_manage::pet_manage(engine::texture_atlas* in_atlas)
     : manage_part_abstract(character_manage::character_manage::TYPE_PET_MANAGE, in_atlas) {
     // The panels share the part's room; the strip lies apart, along the frame's foot.
-    stat_ = add_child(engine::make<stat::stat>(in_atlas, PANEL));
+    stat_ = add_child(engine::make<stat::stat>(in_atlas));
     // The skill panel has no ground of its own: before a pet is set it shows nothing over the take button.
     info_skill_ = add_child(engine::make<character_manage::pet::info::info_skill>(in_atlas));
     info_skill_->set_position(PANEL.center().x, PANEL.center().y);
@@ -174,9 +171,9 @@ void pet_manage::init_list(engine::texture_atlas*) {
     strip()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
 }
 
-bool pet_manage::make_list(const engine::json&) {
+bool pet_manage::make_list(const engine::json& in_data) {
     if (!list_obj_) return false;
-    strip()->make();
+    strip()->make(atlas_, in_data);
     return true;
 }
 

@@ -13,7 +13,7 @@ namespace stat {
 /// as the reward of a deck.
 class stat_not_have : public character_manage::pet_stat_with_button {
 public:
-    stat_not_have(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+    explicit stat_not_have(const engine::texture_atlas* in_atlas);
 
     /// False without a record or its base stats.
     bool set_info(const obj::pet_data* in_pet);
@@ -35,7 +35,7 @@ private:
 /// The stat area, which shows a pet only while the player does not own it.
 class stat : public engine::sprite {
 public:
-    stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+    explicit stat(const engine::texture_atlas* in_atlas);
 
     /// Hides the panel; false for a pet the table lacks and, with the panel left hidden, for one the player owns;
     /// otherwise shows it filled. The slot is not used.
@@ -59,8 +59,9 @@ class list : public character_manage::pet::pet_card_list {
 public:
     using character_manage::pet::pet_card_list::pet_card_list;
 
-    /// Lists the candidates afresh, none selected; true.
-    bool make();
+    /// Lists the candidates afresh, none selected; true. The cards are made with the atlas the strip was built with,
+    /// and the candidates come from the pet table, so both arguments may be empty.
+    bool make(const engine::texture_atlas* in_atlas, const engine::json& in_data);
     /// With sending and without centring.
     bool select_using_index(int in_position) { return select(in_position, true, false); }
 };

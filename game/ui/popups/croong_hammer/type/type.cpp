@@ -25,6 +25,8 @@ using namespace forge_card_look;
 /// Every hammer gives one to three of one kind.
 constexpr int COUNT_MIN = 1;
 constexpr int COUNT_MAX = 3;
+/// An entry's texts are centred on this width, its picture over them.
+constexpr double WIDTH = 95;
 
 } // namespace
 

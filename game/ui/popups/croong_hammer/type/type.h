@@ -10,8 +10,6 @@ namespace type {
 /// One ingredient a hammer may give: its picture, a button that explains it, its name and how many.
 class item_ingredient : public engine::sprite {
 public:
-    static constexpr double WIDTH = 95;
-
     item_ingredient(int in_type, int in_count_min, int in_count_max)
         : type_(in_type), count_min_(in_count_min), count_max_(in_count_max) {}
 

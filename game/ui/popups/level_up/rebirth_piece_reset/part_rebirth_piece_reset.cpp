@@ -30,16 +30,17 @@ namespace list {
 class btn_reset : public engine::sprite {
 public:
     btn_reset(const engine::texture_atlas* in_atlas, engine::callback<> in_callback) {
-        engine::button* const face =
-            ui_util::init_btn(this, in_atlas, "btn_buy", "", std::move(in_callback), 0, 0, true);
-        const double width = face ? face->width() : 0;
+        btn_ = ui_util::init_btn(this, in_atlas, "btn_buy", "", std::move(in_callback), 0, 0, true);
+        const double width = btn_ ? btn_->width() : 0;
         // The reset sign over the ruby and the price, both pictures at their own size.
-        if (engine::texture* const sign = in_atlas->get_texture("rebirth_piece_reset/reset"))
-            ui_util::init_img_using_texture(this, sign, std::round((width - sign->width()) / 2), SIGN_TOP)
-                ->set_touchable(false);
+        if (engine::texture* const sign = in_atlas->get_texture("rebirth_piece_reset/reset")) {
+            img_reset_ = ui_util::init_img_using_texture(this, sign, std::round((width - sign->width()) / 2), SIGN_TOP);
+            img_reset_->set_touchable(false);
+        }
         double cost_left = RUBY_LEFT;
         if (engine::texture* const ruby = common_texture("ruby2")) {
-            ui_util::init_img_using_texture(this, ruby, RUBY_LEFT, RUBY_TOP)->set_touchable(false);
+            img_ruby_ = ui_util::init_img_using_texture(this, ruby, RUBY_LEFT, RUBY_TOP);
+            img_ruby_->set_touchable(false);
             cost_left += ruby->width();
         }
         txt_cost_ = kit::add_text(this, {cost_left, RUBY_TOP + 8, width - cost_left - 6, 40}, "",
@@ -53,6 +54,9 @@ public:
     void hide() { set_visible(false); }
 
 private:
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::image> img_reset_;
+    engine::ref<engine::image> img_ruby_;
     engine::ref<engine::text_field> txt_cost_;
 };
 
@@ -164,8 +168,7 @@ bool rebirth_piece_reset::init_list() {
     const auto make_row = [atlas = static_cast<const engine::texture_atlas*>(atlas_)]() -> engine::ref<row_layer> {
         return engine::make<list::item>(atlas);
     };
-    list::list* const units =
-        add_child(engine::make<list::list>(place::list_area(), rebirth_unit_row::LAYOUT, make_row));
+    list::list* const units = add_child(engine::make<list::list>(place::list_area(), REBIRTH_ROWS, make_row));
     units->refresh_scroll_rect();
     list_obj_ = units;
     return true;

@@ -19,6 +19,9 @@ constexpr double LIST_HEIGHT = 400;
 constexpr double HELP_HEIGHT = 36;
 constexpr double GAP_H = 7;
 constexpr double GAP_V = 6;
+/// A piece's cell.
+constexpr double WIDTH = 313;
+constexpr double HEIGHT = 104;
 /// The pieces stand on the slate sheet itself: their titles in white, the dual piece's help in a light green.
 constexpr theme::color DUAL_HELP_COLOR = theme::LIGHT_GOOD;
 /// The stat lines in the green of the pieces' stat lines elsewhere.
@@ -81,15 +84,15 @@ void item::refresh() {
 
 list::list(const engine::rect& in_box)
     : list_view(in_box,
-                {.item_width = item::WIDTH,
-                 .item_height = item::HEIGHT,
+                {.item_width = WIDTH,
+                 .item_height = HEIGHT,
                  .line_length = 2,
                  .gap_h = GAP_H,
                  .gap_v = GAP_V,
                  .pool_lines = 2},
                 []() -> engine::ref<row_layer> { return engine::make<item>(); }) {}
 
-bool list::make(const std::vector<rebirth_piece_overview_info>* in_data) {
+bool list::make(const engine::texture_atlas* /*in_atlas*/, const std::vector<rebirth_piece_overview_info>* in_data) {
     if (!in_data || in_data->empty()) {
         make_list({});
         return false;
@@ -119,7 +122,7 @@ void rebirth_piece::init_list() {
 bool rebirth_piece::refresh(int in_stage_lv) {
     if (!util_rebirth_piece_) return false;
     const auto kinds = util_rebirth_piece_->make_overview_info(in_stage_lv);
-    if (list_obj_) list_obj_->make(kinds ? &*kinds : nullptr);
+    if (list_obj_) list_obj_->make(nullptr, kinds ? &*kinds : nullptr);
     // Below the first floor with a keeper the help line stays as it was.
     if (const auto count = util_rebirth_piece_->get_drop_count(in_stage_lv)) {
         const int text = count->single_count == 0 && count->multi_count > 0 ? lang_enum::REBIRTH_PIECE_DROP1

@@ -22,9 +22,6 @@ using logic::rebirth_piece::rebirth_piece_overview_info;
 /// says that two of its four stats come, at random.
 class item : public list_row<rebirth_piece_overview_info> {
 public:
-    static constexpr double WIDTH = 313;
-    static constexpr double HEIGHT = 104;
-
     /// Draws its kind; nothing while the list is flung hard, as the list draws it again when the fling ends.
     void refresh() override;
 
@@ -43,8 +40,9 @@ class list : public list_view<rebirth_piece_overview_info> {
 public:
     explicit list(const engine::rect& in_box);
 
-    /// Lists the kinds in their order; false, and the list left empty, for none.
-    bool make(const std::vector<rebirth_piece_overview_info>* in_data);
+    /// Lists the kinds in their order; false, and the list left empty, for none. The rows draw their pictures from the
+    /// shared atlas, so the atlas may be null.
+    bool make(const engine::texture_atlas* in_atlas, const std::vector<rebirth_piece_overview_info>* in_data);
 };
 
 } // namespace list
