@@ -18,9 +18,6 @@ public:
     /// Starts loading the file at once.
     sound_item(std::int32_t in_type, const std::string& in_path);
 
-    /// The sound id; 0 after clear().
-    std::int32_t type() const { return type_; }
-
     /// While it loads, one play is reserved for the end of the load. False for a file that could not be loaded. A loop
     /// count of 0 starts a new pass whenever one ends.
     bool play(double in_volumn, std::int32_t in_loop_count);

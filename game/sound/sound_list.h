@@ -16,10 +16,14 @@ public:
         dic_[in_type] = engine::make<sound_item>(in_type, in_path);
         return true;
     }
-    bool remove_item(int in_type);
 
 protected:
     sound_item* get_item(int in_type) const;
+
+public:
+    bool remove_item(int in_type);
+
+protected:
     void on_dispose() override;
 
 private:

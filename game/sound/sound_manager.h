@@ -24,10 +24,10 @@ public:
     bool play_effect(int in_type, double in_volumn = 0.7, int in_loop_count = 1);
     bool stop_effect(int in_type, bool in_need_fade = true);
 
-    bool load_bgm(int in_type, const std::string& in_path);
     bool load_effect(int in_type, const std::string& in_path);
-    bool remove_bgm(int in_type);
+    bool load_bgm(int in_type, const std::string& in_path);
     bool remove_effect(int in_type);
+    bool remove_bgm(int in_type);
 
 protected:
     void init() override;

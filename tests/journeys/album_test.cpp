@@ -92,19 +92,20 @@ TEST_F(album_book, the_backdrop_picture_fills_the_backdrop) {
     EXPECT_NEAR(backdrop->height(), 1707 * 1.2, 1e-6);
 }
 
-// The album fills the screen: its wall from the top, its desk down to the foot, with nothing of the screens beneath
-// showing between them.
-TEST_F(album_book, the_frame_fills_the_screen_on_every_height) {
+// The album's 768 x 1024 area stands centred on every height, the room and the desk with it, over the backdrop.
+TEST_F(album_book, the_frame_stands_centred_on_every_height) {
     for (const double height : {1024.0, 1707.0}) {
         open_from_deck_home(height);
         const auto box_of = [this](const std::string& in_name) {
             const auto shown = game->find_all(in_name);
             return shown.empty() ? engine::rect{} : shown.back().box;
         };
-        const engine::rect wall = box_of("bg_mid"), desk = box_of("bg_btm");
-        EXPECT_NEAR(wall.y, 0, 0.01) << height;
-        EXPECT_GE(wall.bottom(), desk.y) << height;
-        EXPECT_NEAR(desk.bottom(), height, 1) << height;
+        const double top = (height - 1024) / 2;
+        const engine::rect wall = box_of("bg_mid"), ledge = box_of("bg_top"), desk = box_of("bg_btm");
+        EXPECT_NEAR(wall.y, top, 1) << height;
+        EXPECT_NEAR(ledge.y - wall.y, 246, 1) << height;
+        EXPECT_NEAR(desk.y - wall.y, 848, 1) << height;
+        EXPECT_LE(desk.bottom(), top + 1024 + 1) << height;
         game.reset();
     }
 }

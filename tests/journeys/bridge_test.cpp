@@ -719,8 +719,8 @@ TEST_F(bridge_services, a_move_costs_its_starstones_once_and_keeps_the_reserved_
     EXPECT_FALSE(shows(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT));
 }
 
-// An arrow turns the page in silence; a page turned marks no floor, though the floor chosen stays chosen until another
-// is.
+// An arrow turns the page with the button's click; a page turned marks no floor, though the floor chosen stays chosen
+// until another is.
 TEST_F(bridge_services, the_reserve_s_pages_keep_the_floor_chosen_and_mark_none) {
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     game->popup(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
@@ -745,7 +745,7 @@ TEST_F(bridge_services, the_reserve_s_pages_keep_the_floor_chosen_and_mark_none)
     game->tap(arrows[1].box.center());
     game->run(0.5);
     EXPECT_TRUE(journey_test::shows("300"));
-    EXPECT_EQ(effects_started(), clicks) << "only the floors click, not the arrows";
+    EXPECT_EQ(effects_started(), clicks + 1) << "the arrow clicks once";
     game->tap(arrows[0].box.center());
     game->run(0.5);
     EXPECT_TRUE(marks().empty()) << "back on the first page, 190 is not marked";

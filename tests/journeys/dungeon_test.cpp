@@ -707,7 +707,7 @@ TEST_F(dungeon, the_entry_into_the_boss_room_leaves_the_magic_print) {
     const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
     ASSERT_TRUE(mode->is_fighting());
     stages::dungeon::stage_dungeon& stage = dungeon_stage();
-    const stages::boss_room_pieces pieces = stage.boss_pieces();
+    const stages::boss_room_pieces pieces = stages::mode_rules::of(&stage).boss_pieces();
     ASSERT_TRUE(pieces.boss_room && pieces.gate);
     stage.state_machine()->change_state<stages::dungeon::state_enter_boss_stage>();
     const double gate_y = pieces.gate->y();

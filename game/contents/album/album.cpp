@@ -53,9 +53,8 @@
 namespace packbound::contents::album {
 namespace {
 
-// The album's area is 768 x 1024, centred on the screen, and its frame fills the whole screen: the room with the guide
-// and the talk panel above the ledge stands at the screen's top, the desk with the five tabs at its foot, and the
-// tabs' lists stay in the middle, on the panelled wall that runs between them.
+// The album's area is 768 x 1024, centred on the screen over the character screen's picture: the room with the guide
+// and the talk panel above the ledge, the tabs' lists on the panelled wall, the desk with the five tabs at the foot.
 constexpr double ALBUM_HEIGHT = 1024;
 constexpr double BASE_ALPHA = 0.01;
 constexpr engine::rect TALK_BOX{0, 0, 768, 262};
@@ -202,19 +201,7 @@ void album::init_contents() {
                                         "", CLOSE_PLACE.x, CLOSE_PLACE.y);
 
     complete_init();
-    fill_screen();
     build_parts();
-}
-
-void album::fill_screen() {
-    // Centred, the area leaves as much screen above it as below; the room rises to the top, the desk drops to the foot.
-    const double spare = std::max(0.0, group_->y());
-    if (spare == 0) return;
-    for (engine::display_object* top : std::initializer_list<engine::display_object*>{
-             img_bg_mid_.get(), noel_.get(), talk_.get(), img_bg_top_.get(), book_.get(), btn_close_.get()})
-        if (top) top->set_y(top->y() - spare);
-    for (engine::display_object* foot : std::initializer_list<engine::display_object*>{img_bg_btm_.get(), tab_.get()})
-        if (foot) foot->set_y(foot->y() + spare);
 }
 
 void album::build_parts() {

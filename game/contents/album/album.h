@@ -73,8 +73,7 @@ public:
 };
 
 /// The collection book: every kind of equipment, the decks, the pets, the monsters and the story. The guide's reading
-/// room stands above the tabs' lists, and the five tabs lie on the desk beneath them; on a taller screen the room
-/// stands at the top and the desk at the foot, so the album fills the screen.
+/// room stands above the tabs' lists, and the five tabs lie on the desk beneath them.
 class album : public popup_with<album_arg> {
 public:
     album() : popup_with(true, true, 1) {}
@@ -89,8 +88,6 @@ private:
     void init_contents() override;
     void on_dispose() override;
     void init_frame();
-    /// On a screen taller than the album's area, moves the room up to the screen's top and the desk down to its foot.
-    void fill_screen();
     /// The five tabs' parts, made once the frame is complete.
     void build_parts();
     void refresh() override;

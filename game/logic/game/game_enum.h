@@ -106,32 +106,29 @@ struct game_enum : game_events {
 
     /// The y of the short-range row on the hero's side; 0 until the game manager starts.
     static double& PET_TOP_Y();
-    /// The y below the screen from which the hero walks in.
-    static double hero_btm_pos_y();
-    /// The y below the screen at which a revived unit reappears.
-    static double revival_pos_y();
-    /// The y of the row that a unit of this range class runs to.
-    static double get_run_dest_y(int in_range);
-    /// The campaign's loading picture.
-    static std::string loading_img_path();
-
-    /// How far behind the front row a range class stands.
-    static constexpr double get_range(int in_type, double in_offset = 0) {
-        return in_offset + (in_type == RANGE_TYPE_MID ? 160 : in_type == RANGE_TYPE_LONG ? 320 : 0);
-    }
-
-    /// Whether the source stands nearer to the enemy than the destination.
-    static constexpr bool is_near_range(int in_src, int in_dest) {
-        return (in_src == RANGE_TYPE_SHORT && in_dest != RANGE_TYPE_SHORT) ||
-               (in_src == RANGE_TYPE_MID && in_dest == RANGE_TYPE_LONG);
-    }
-
     /// The single-unit buff type of a team buff type; any other value stays as it is.
     static constexpr int convert_buff_index_to_individual(int in_index) {
         constexpr int first_team_buff = BUFF_TYPE_ATTACK_SPEED_ALL;
         const bool is_team_buff = in_index >= first_team_buff && in_index < static_cast<int>(BUFF_TYPE_MAX);
         return is_team_buff ? in_index - first_team_buff : in_index;
     }
+    /// The y below the screen from which the hero walks in.
+    static double hero_btm_pos_y();
+    /// The y below the screen at which a revived unit reappears.
+    static double revival_pos_y();
+    /// Whether the source stands nearer to the enemy than the destination.
+    static constexpr bool is_near_range(int in_src, int in_dest) {
+        return (in_src == RANGE_TYPE_SHORT && in_dest != RANGE_TYPE_SHORT) ||
+               (in_src == RANGE_TYPE_MID && in_dest == RANGE_TYPE_LONG);
+    }
+    /// How far behind the front row a range class stands.
+    static constexpr double get_range(int in_type, double in_offset = 0) {
+        return in_offset + (in_type == RANGE_TYPE_MID ? 160 : in_type == RANGE_TYPE_LONG ? 320 : 0);
+    }
+    /// The y of the row that a unit of this range class runs to.
+    static double get_run_dest_y(int in_range);
+    /// The campaign's loading picture.
+    static std::string loading_img_path();
 };
 
 } // namespace packbound

@@ -42,15 +42,15 @@ public:
     bool re_login();
     /// Asks whether to save to the cloud now, and does.
     bool sync_manual();
-    /// Marks the end of a mode; the saves need no further syncing there.
-    bool sync_game_mode() { return true; }
-    /// Nothing to show: a failed load offers its own retry.
-    bool show_load_fail_popup() { return true; }
 
     /// Whether the current stage may report scores and achievements.
     bool is_play_service_use_enable_stage() const;
     /// Whether the current game type offers the x5 battle speed.
     bool is_speed_5x_enable() const;
+    /// Marks the end of a mode; the saves need no further syncing there.
+    bool sync_game_mode() { return true; }
+    /// Nothing to show: a failed load offers its own retry.
+    bool show_load_fail_popup() { return true; }
 
 private:
     void show_online_prompt();

@@ -63,27 +63,17 @@ public:
     /// A longer gap between two frames, in seconds, counts as one ordinary frame.
     static constexpr double MAX_ELAPSED_TIME = 0.5;
 
-    /// The display list as the application's notices reach it; one and the same here. Null is not taken.
-    non_null_weak<engine::stage> stage;
-    /// The display list, which says whether it runs (false while the application is in the background). Null is not
-    /// taken.
-    non_null_weak<engine::stage> vexel;
-
-    // The running battle's fighters; null outside a battle.
-    engine::weak<obj::hero::hero> hero;
-    engine::weak<obj::pet_list> pet_list;
-    engine::weak<obj::monster_list> monster_list;
-    engine::weak<obj::game_obj_list_abstract> my_game_obj_list;
-    engine::weak<obj::game_obj_list_abstract> monster_game_obj_list;
-
-    /// Milliseconds from the device's clock to the server's.
-    double server_time_offset = 0;
-
     /// Starts the kernel: the frame clock, the layers with the stages on them, the network checker, and then the login
     /// stage.
     void init() override;
-    /// Stores the root of the display list, whose frame event the stages listen to.
-    void set_vexel_root(engine::sprite* in_root);
+    /// Sends an event to every listener on the hub before it returns, and answers true.
+    template <class... Payload>
+    bool dispatch_event(const engine::event<Payload...>& in_event, std::type_identity_t<Payload>... in_payload) {
+        event_dispatcher::dispatch_event(in_event, in_payload...);
+        return true;
+    }
+    /// Sends EventIDManager::DEBUG_TEXT in debug builds.
+    void dispatch_debug_msg(const std::string& in_msg);
 
     // The start-up steps. Each reports through its event, and answers false in a state that it does not serve.
     bool load_data();
@@ -91,8 +81,6 @@ public:
     void atlas_loading();
     void set_state_data_load_complete() { init_state_ = STATE_INIT_ETC_DATA_LOAD_COMPLETE; }
     void set_state_save_data_load_complete();
-    /// Until this is true, save objects write themselves only when forced.
-    bool did_load_saved_data() const { return did_load_saved_data_; }
 
     /// Wipes the player's state; then, as asked, has the saves read again and returns to the login stage.
     bool reset_saved_data(bool in_is_change_stage, bool in_need_change_state);
@@ -101,8 +89,11 @@ public:
     double update_fps();
     /// Makes the next frame measure from now.
     bool reset_time();
-    /// The seconds of the current frame.
-    double elapsed_time() const { return elapsed_time_; }
+    /// Stores the root of the display list, whose frame event the stages listen to.
+    void set_vexel_root(engine::sprite* in_root);
+    bool show_webpage(const std::string& in_url);
+    bool network_check_start();
+    bool is_network_available_using_checker() const;
 
     /// The device's clock in milliseconds since 1970.
     double date_time() const;
@@ -116,22 +107,13 @@ public:
     void game_type(int in_game_type);
     bool is_game_type_pvp() const { return game_type_ == game_enum::GAME_TYPE_PVP; }
 
+    /// Until this is true, save objects write themselves only when forced.
+    bool did_load_saved_data() const { return did_load_saved_data_; }
+    /// The seconds of the current frame.
+    double elapsed_time() const { return elapsed_time_; }
     engine::asset_store* asset_manager() const { return asset_manager_; }
     /// The root of the display list, whose engine::ENTER_FRAME the stages listen to.
     engine::sprite* vexel_root() const { return vexel_root_; }
-
-    bool show_webpage(const std::string& in_url);
-    /// Sends an event to every listener on the hub before it returns, and answers true.
-    template <class... Payload>
-    bool dispatch_event(const engine::event<Payload...>& in_event, std::type_identity_t<Payload>... in_payload) {
-        event_dispatcher::dispatch_event(in_event, in_payload...);
-        return true;
-    }
-    /// Sends EventIDManager::DEBUG_TEXT in debug builds.
-    void dispatch_debug_msg(const std::string& in_msg);
-
-    bool network_check_start();
-    bool is_network_available_using_checker() const;
 
 protected:
     void made() override;
@@ -144,14 +126,38 @@ private:
     void retry_tables();
     void on_atlas_loaded();
 
+public:
+    /// The display list as the application's notices reach it; one and the same here. Null is not taken.
+    non_null_weak<engine::stage> stage;
+    /// The display list, which says whether it runs (false while the application is in the background). Null is not
+    /// taken.
+    non_null_weak<engine::stage> vexel;
+
+private:
     engine::weak<engine::sprite> vexel_root_;
     std::optional<frame_calculator> frame_calculator_;
     engine::ref<engine::asset_store> asset_manager_;
     engine::ref<logic::network::network_checker> network_checker_;
+
+public:
+    // The running battle's fighters; null outside a battle.
+    engine::weak<obj::hero::hero> hero;
+    engine::weak<obj::pet_list> pet_list;
+    engine::weak<obj::monster_list> monster_list;
+    engine::weak<obj::game_obj_list_abstract> my_game_obj_list;
+    engine::weak<obj::game_obj_list_abstract> monster_game_obj_list;
+
+private:
     bool did_load_saved_data_ = false;
     int game_type_ = -1;
     double elapsed_time_ = 0;
     init_step init_state_ = STATE_INIT_ETC_NOT;
+
+public:
+    /// Milliseconds from the device's clock to the server's.
+    double server_time_offset = 0;
+
+private:
     /// The readers still to run, the first one running.
     std::vector<table_reader_base*> table_queue_;
 };

@@ -17,8 +17,8 @@ public:
         return is_in<state_result, state_revival_wait, state_dungeon_clear, state_dungeon_fail>();
     }
     bool is_idle_mode() const override { return is_in<state_idle>(); }
-    bool is_change_mode_ready_mode() const override { return is_in<state_change_mode_ready>(); }
     bool is_origin_speed_mode() const override { return is_idle_mode() || is_result_mode(); }
+    bool is_change_mode_ready_mode() const override { return is_in<state_change_mode_ready>(); }
     int get_take_reward_mode_type() const override {
         return is_in<state_intro_item_take>() ? game_enum::TAKE_REWARD_MODE_TYPE_ALL
                                               : game_enum::TAKE_REWARD_MODE_TYPE_NONE;
@@ -26,10 +26,10 @@ public:
 
     bool set_start_game_state() override { return change_to<state_intro>(); }
     bool set_battle_state() override { return change_to<state_battle>(); }
-    bool set_ready_battle_boss_stage_state() override { return change_to<state_enter_boss_stage>(); }
     bool set_monster_appear_state() override { return change_to<state_monster_appear>(); }
     bool set_change_mode_ready_state() override { return change_to<state_change_mode_ready>(); }
     bool set_idle_state() override { return change_to<state_idle>(); }
+    bool set_ready_battle_boss_stage_state() override { return change_to<state_enter_boss_stage>(); }
 
 protected:
     void init_game_data() override { game_data_ = engine::make<dungeon::game_data>(); }

@@ -18,16 +18,13 @@ class game_data : public game_data_abstract {
 public:
     using reward_vec = std::vector<obj::reward_data>;
 
+    bool reset() override;
     /// Waves of the current act still to be made.
     int appear_count() const { return appear_count_; }
     void appear_count(int in_count) { appear_count_ = in_count; }
-
-    bool reset() override;
-    bool is_boss_appear_phase() const override { return wave_phase == MAX_ACT; }
     /// Sets the wave count of the act that `wave_phase` names; false without a row.
     bool reset_appear_count();
-    /// Clears every list, for the end of a visit.
-    bool clear() override;
+    bool is_boss_appear_phase() const override { return wave_phase == MAX_ACT; }
 
     /// A coin counts into its act; false for a wave that is no act.
     bool add_gain_gold(int in_wave, int in_gold) override;
@@ -40,13 +37,16 @@ public:
     std::optional<obj::reward_data> get_random_reward_during_game(int in_act_index) override;
     /// Records a reward as dropped in that act; an equipment reward gets its rolled piece attached.
     bool push_reward_during_game(int in_act_index, obj::reward_data& io_reward);
-    reward_vec total_gain_reward_during_game_vec() const override;
 
     /// Pays the first acts, once a run; false when already paid or for a negative count.
     bool take_reward(int in_cleared_acts);
     /// What the payment granted in those acts, act by act; a piece that a full bag refused is not among them.
     /// None for a negative count.
     std::optional<reward_vec> total_gain_reward_vec(int in_cleared_acts) const;
+    /// Clears every list, for the end of a visit.
+    bool clear() override;
+
+    reward_vec total_gain_reward_during_game_vec() const override;
 
 private:
     static constexpr int MAX_ACT = logic::dungeon::dungeon_enum::MAX_ACT;

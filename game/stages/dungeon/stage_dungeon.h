@@ -53,11 +53,13 @@ public:
     /// Moves the gateway, its door and the magic print down.
     void move_result(double in_move);
     stages::skill_bg_effect* skill_bg_effect() const override;
+
+private:
+    // The mode's answers to the states it shares with the other modes.
     boss_room_pieces boss_pieces() const override;
     bool holds_choice_through_change_of_form() const override { return true; }
     bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
 
-private:
     void init_brain() override;
     void init_controller() override;
     void init() override {

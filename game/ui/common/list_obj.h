@@ -232,26 +232,25 @@ class list_obj : public engine::sprite, public list_owner_interface {
 public:
     static constexpr engine::event<> EVENT_SCROLL_MOVING{"event_scroll_moving"};
 
-    /// Its two events of recycled lines are sent again by the list_obj.
-    ui::vexel::list::list* list() const { return list_; }
     /// The list and the scrolling that the list_obj owns; false for none.
     bool set_list(ui::vexel::list::list* in_list);
     bool set_scroll(ui::vexel::decorator::scroll_decorator* in_scroll);
     /// Fills the list through its own `make`; false without a list, or when the list refuses the data.
     bool make_list(const engine::texture_atlas* in_atlas, const std::any& in_data = {});
-    /// Measures the scrolling's touch rectangle on the list's area again; false without either. The rectangle is
-    /// measured nowhere else, so a screen that places or moves its list after building it calls this then.
-    bool refresh_scroll_rect();
-
     /// Turn the scrolling on and off; it starts on. False when it already was so.
     bool add_event();
     bool remove_event();
+    /// Measures the scrolling's touch rectangle on the list's area again; false without either. The rectangle is
+    /// measured nowhere else, so a screen that places or moves its list after building it calls this then.
+    bool refresh_scroll_rect();
     void show();
     void hide();
 
     /// A fast fling runs, as the scrolling's last event told; rows that come into view meanwhile wait to be drawn.
     bool is_strong_auto_move() const override { return is_strong_auto_move_; }
     bool enable_click_list() const override { return !scroll_ || scroll_->enable_click_list(); }
+    /// Its two events of recycled lines are sent again by the list_obj.
+    ui::vexel::list::list* list() const { return list_; }
 
 protected:
     void on_dispose() override;

@@ -21,14 +21,14 @@ public:
     /// Both do nothing here.
     virtual bool start_show(engine::callback<> = {}) { return false; }
     virtual bool start_hide(engine::callback<> = {}) { return false; }
+    bool set_origin_info(double in_x, double in_y, double in_width, double in_height);
     /// Takes the tween off the clock. The target keeps what it has reached; the callback is not called.
     void stop();
     /// Stops and forgets the tween, the callback, the duration and the rectangle.
     bool clear();
-    bool set_origin_info(double in_x, double in_y, double in_width, double in_height);
 
-    tween_enum::tween_state state() const { return state_; }
     bool is_playing() const { return state_ != tween_enum::STATE_STOP; }
+    tween_enum::tween_state state() const { return state_; }
     /// For the next show or hide.
     void duration(double in_seconds) { duration_ = in_seconds; }
 

@@ -44,12 +44,12 @@ private:
 class tween_button_manager : public engine::singleton<tween_button_manager> {
 public:
     bool add(engine::display_object*) { return true; }
+    bool update(double) { return true; }
     /// False for a target that has no spring in the list.
     bool remove(engine::display_object* in_target) {
         return std::erase_if(
                    list_, [in_target](const tween_button& in_spring) { return in_spring.target() == in_target; }) > 0;
     }
-    bool update(double) { return true; }
 
 private:
     std::vector<tween_button> list_;

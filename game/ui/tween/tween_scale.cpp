@@ -28,7 +28,6 @@ bool tween_scale::start(engine::display_object* in_target, double in_start_scale
     if (!in_target) return false;
     if (!tween_) tween_ = engine::make<engine::tween>(in_target, in_duration);
     callback_ = std::move(in_callback);
-    target_ = in_target;
     const engine::rect box = box_in_parent(in_target);
     origin_x_ = box.x;
     origin_y_ = box.y;
@@ -53,12 +52,17 @@ bool tween_scale::stop() {
     if (!tween_) return false;
     is_playing_ = false;
     tween_->kill();
-    if (target_) target_->set_scale(1);
+    if (engine::display_object* const target = this->target()) target->set_scale(1);
     return true;
 }
 
+engine::display_object* tween_scale::target() const {
+    return tween_ ? dynamic_cast<engine::display_object*>(tween_->target()) : nullptr;
+}
+
 void tween_scale::keep_centred() {
-    if (target_) game_util::set_center(target_.get(), origin_x_, origin_y_, origin_width_, origin_height_, 1, 1);
+    if (engine::display_object* const target = this->target())
+        game_util::set_center(target, origin_x_, origin_y_, origin_width_, origin_height_, 1, 1);
 }
 
 void tween_scale::on_dispose() {

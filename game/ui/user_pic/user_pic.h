@@ -19,12 +19,6 @@ public:
 
     user_pic();
 
-    /// The size to which the next picture is stretched, whatever its proportions; -1 keeps the picture's own.
-    double pic_width() const { return pic_width_; }
-    double pic_height() const { return pic_height_; }
-    void pic_width(double in_width) { pic_width_ = in_width; }
-    void pic_height(double in_height) { pic_height_ = in_height; }
-
     /// Loads a picture (img_path) through the queue under a category, or directly. One that is in memory shows
     /// at once. A picture that fails to load changes nothing and is not told.
     bool set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_direct = false);
@@ -34,12 +28,18 @@ public:
     /// Hides the picture until the next one, takes the grey off and cancels the load; true.
     bool reset();
 
+    bool reset_filter();
     /// False when there is no picture yet; the first one will be grey.
     bool set_gray_filter();
-    bool reset_filter();
 
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
+
+    /// The size to which the next picture is stretched, whatever its proportions; -1 keeps the picture's own.
+    double pic_width() const { return pic_width_; }
+    double pic_height() const { return pic_height_; }
+    void pic_width(double in_width) { pic_width_ = in_width; }
+    void pic_height(double in_height) { pic_height_ = in_height; }
     /// The picture takes touches only when its sprite does.
     void set_touchable(bool in_touchable) override;
     /// Accepted for the callers that ask; the flag stays false and the picture never bounces.

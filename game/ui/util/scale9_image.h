@@ -28,10 +28,10 @@ public:
 
     void set_width(double in_width) override { set_size(in_width, size_.y); }
     void set_height(double in_height) override { set_size(size_.x, in_height); }
-    /// Takes its pieces down; after that the size no longer changes. False when it was cleared already.
-    bool clear(bool in_dispose_texture = true);
     /// How every piece is sampled: "none" takes the nearest texel, any other mode ("bilinear", as made) blends them.
     void smoothing(std::string_view in_mode);
+    /// Takes its pieces down; after that the size no longer changes. False when it was cleared already.
+    bool clear(bool in_dispose_texture = true);
 
     engine::node_description describe() const override;
 

@@ -1,10 +1,16 @@
 #include "game/stages/dungeon/bg/bg_list.h"
 
+#include "engine/runtime/timer.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/util/text_format.h"
 
 namespace packbound::stages::dungeon {
+namespace {
+
+constexpr double REPORT_DELAY_MS = 0.2;
+
+} // namespace
 
 int chosen_dungeon_index() { return logic::dungeon::dungeon_manager::getInstance().dungeon_index; }
 
@@ -16,10 +22,15 @@ bg::bg(bg_list* in_owner, int in_dungeon_index)
     set_picture(picture_path(dungeon_index_));
 }
 
-// The ground is the last picture the stage waits for, so the loading circle goes with it.
+// The ground is the last picture the stage waits for, so the loading circle goes with it; its list hears of it on
+// the next turn.
 void bg::report_loaded() {
     loading_manager::getInstance().hide_circle();
-    if (bg_list* const owner = owner_.get()) owner->complete_load();
+    engine::set_timeout({this,
+                         [this] {
+                             if (bg_list* const owner = owner_.get()) owner->complete_load();
+                         }},
+                        REPORT_DELAY_MS);
 }
 
 void bg_list::init() {

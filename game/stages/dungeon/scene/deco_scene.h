@@ -15,8 +15,8 @@ public:
     /// Hidden at first; nothing without an atlas, or a second time.
     void init_boss_gate(const engine::texture_atlas* in_atlas);
     bool reset();
-    stages::skill_bg_effect* skill_bg_effect() const { return skill_bg_effect_; }
     stages::boss_gate* boss_gate() const { return boss_gate_; }
+    stages::skill_bg_effect* skill_bg_effect() const { return skill_bg_effect_; }
 
 private:
     /// Builds its skill layer when it first joins the screen.

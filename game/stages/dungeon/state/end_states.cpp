@@ -104,6 +104,7 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
 void state_go_to_next::enter(stage_ingame_abstract* in_stage) {
     if (!is_dungeon_stage(in_stage)) return;
     has_arrived_ = false;
+    vel_ = LEAVE_VEL;
     dest_y_ = LEAVE_LINE_Y - LEAVE_PITCH_PER_PET * obj::pet_info_manager::getInstance().data_length();
     in_stage->hero()->ani_walk();
     stage_dungeon& stage = as_dungeon(in_stage);
@@ -117,7 +118,7 @@ void state_go_to_next::execute(stage_ingame_abstract* in_stage, double in_elapse
     if (!has_arrived_) {
         has_arrived_ = in_stage->hero()->y() < dest_y_;
         if (!has_arrived_) {
-            const double step = LEAVE_VEL * in_elapsed_time;
+            const double step = vel_ * in_elapsed_time;
             in_stage->hero()->set_y(in_stage->hero()->y() - step);
             state_intro_run::move_pet(in_stage, step);
             return;

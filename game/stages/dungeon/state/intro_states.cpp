@@ -93,7 +93,7 @@ double state_intro_run_gate::begin(stage_ingame_abstract* in_stage) {
     // The ground's lowest picture waits just above the screen, to follow the entrance down.
     stage.bg()->reset(stage.bg()->img_height() + enums::HEIGHT());
     stage.bg()->show();
-    stage.boss_pieces().show_gateway(GATEWAY_Y);
+    mode_rules::of(in_stage).boss_pieces().show_gateway(GATEWAY_Y);
     stage.deco_scene()->magic_print()->hide();
     // The team stays on its line, still in the walk it came up with, while the entrance comes down to it.
     return duration;

@@ -330,8 +330,10 @@ class state_go_to_next : public battle_state, public engine::singleton<state_go_
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
-    double dest_y_ = 0;
     bool has_arrived_ = false;
+    /// Units a game second.
+    double vel_ = 0;
+    double dest_y_ = 0;
 };
 } // namespace state::result
 

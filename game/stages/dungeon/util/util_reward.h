@@ -11,11 +11,11 @@ public:
     bool make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                         bool in_is_last_monster, int in_monster_index) override;
     bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) override;
+
+private:
     /// Drops every reward still rolled for that act, from 1 to 5.
     bool make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                              bool in_is_alpha_ani, int in_act);
-
-private:
     int boss_coin_wave(stage_ingame_abstract* in_stage) const override;
 };
 

@@ -13,6 +13,9 @@ public:
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
     bg();
 
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
 private:
     bool reports_at_once() const override { return true; }
 };
@@ -24,6 +27,8 @@ public:
     bg_btm();
     /// Drifts for that many real seconds.
     bool move(double in_seconds) { return scrolling_strip::move(VEL * in_seconds); }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 private:
     /// Units a real second.

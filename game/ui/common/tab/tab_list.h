@@ -49,7 +49,6 @@ public:
         : type_(static_cast<int>(in_type)), owner_(in_owner), txt_color_select_(in_color_select),
           txt_color_normal_(in_color_normal), init_atlas_(in_atlas), init_texture_(in_texture), init_text_(in_text) {}
 
-    int type() const override { return type_; }
     /// Both answer true.
     bool select() override {
         enabled(false);
@@ -63,6 +62,7 @@ public:
     bool enabled() const { return btn_ && btn_->enabled(); }
     /// Disabled, it shows its mark and its label in the selected colour; nothing without a button.
     void enabled(bool in_enabled);
+    int type() const override { return type_; }
 
 protected:
     using engine::sprite::init;
@@ -108,10 +108,10 @@ public:
 
     /// Selects a tab, even the selected one again, and sends tab_enum::EVENT_SELECT unless told not to.
     bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) override;
-    /// The first tab of that type, selected with the event; false when none has it.
-    bool select_using_type(int in_type) { return select(get_tab(in_type)); }
-    bool reset(int in_type) { return select_using_type(in_type); }
     bool unselect() override;
+    /// The first tab of that type, selected with the event; false when none has it.
+    bool reset(int in_type) { return select_using_type(in_type); }
+    bool select_using_type(int in_type) { return select(get_tab(in_type)); }
     /// -1 while none is selected.
     int select_type() const { return select_item_ ? select_item_->type() : -1; }
 

@@ -34,17 +34,12 @@ public:
 
     /// Fades a screen out; false when it does not exist.
     bool hide(unsigned in_id);
+    /// Visible and not fading out.
+    bool is_show(unsigned in_id) const;
     /// Disposes a screen at once; false when it does not exist.
     bool remove_item(unsigned in_id);
     /// Disposes every screen without hiding it first; true.
     bool hide_all();
-
-    /// Visible and not fading out.
-    bool is_show(unsigned in_id) const;
-    /// Whether a screen that holds a battle paused is visible, or about to be.
-    bool is_show_anyting() const;
-    /// Takes the newest id off the back-key stack; -1 when it is empty.
-    int pop_showing_index();
 
     /// The general message popup, with one button in the middle or two side by side; true, whatever the screen did.
     template <class... Buttons> bool show_common_popup(std::string in_msg, Buttons... in_buttons) {
@@ -53,6 +48,11 @@ public:
     }
     /// A question with one labelled action and a close button; false without a callback.
     bool show_common_confirm_popup(std::string in_btn_str, std::string in_msg, engine::callback<> in_callback);
+
+    /// Takes the newest id off the back-key stack; -1 when it is empty.
+    int pop_showing_index();
+    /// Whether a screen that holds a battle paused is visible, or about to be.
+    bool is_show_anyting() const;
 
 protected:
     void on_dispose() override { hide_all(); }

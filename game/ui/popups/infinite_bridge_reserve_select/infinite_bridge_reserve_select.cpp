@@ -6,6 +6,7 @@
 #include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/user/user_data.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -57,9 +58,11 @@ bool stage_list::refresh() {
     return true;
 }
 
+// An arrow clicks as every button does.
 void stage_list::turn(int in_step) {
     page_ = std::clamp(page_ + in_step, 0, MAX_PAGE);
     refresh();
+    play_click();
 }
 
 } // namespace infinite_bridge_reserve_select::stage

@@ -74,6 +74,21 @@ public:
     item(const engine::texture_atlas* in_atlas, const rebirth_piece_compose::selection* in_selection)
         : atlas_(in_atlas), selection_(in_selection) {}
 
+    void refresh() override {
+        if (is_strong_auto_move()) return;
+        const auto& piece = *info();
+        is_select_ = selection_->contains(&piece);
+        draw_picture();
+        txt_title_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT) + " " + std::to_string(piece.point()));
+        stats_->set_info(piece.stat_vec());
+    }
+
+    /// Drawn as not chosen.
+    void unselect() {
+        is_select_ = false;
+        if (info()) draw_picture();
+    }
+
 private:
     void init() override {
         pic_ = add_child(engine::make<user_pic>());
@@ -83,15 +98,6 @@ private:
         txt_title_ = kit::add_text(this, CELL_TITLE, "", theme::BODY_LIGHT.sized(20), text_align_enum::LEFT);
         stats_ = add_child(engine::make<rebirth_piece_stat_list>(29, 18, STAT_COLOR));
         stats_->set_position(CELL_STATS.x, CELL_STATS.y);
-    }
-
-    void refresh() override {
-        if (is_strong_auto_move()) return;
-        const auto& piece = *info();
-        is_select_ = selection_->contains(&piece);
-        draw_picture();
-        txt_title_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT) + " " + std::to_string(piece.point()));
-        stats_->set_info(piece.stat_vec());
     }
 
     /// The picture of the piece's kind, lit while it is chosen.
@@ -105,14 +111,6 @@ private:
         }
     }
 
-public:
-    /// Drawn as not chosen.
-    void unselect() {
-        is_select_ = false;
-        if (info()) draw_picture();
-    }
-
-private:
     void on_click() override {}
 
     /// Picks the piece or lets it go; an eighth is refused in silence. The screen hears of it, then the click sounds.
@@ -269,11 +267,11 @@ void rebirth_piece_compose::init_contents() {
 void rebirth_piece_compose::refresh() {
     reset_selection();
     remove_click_event();
+    list_obj_->add_event();
     auto& hub = game_manager::getInstance();
     hub.remove_event_listeners(this);
     hub.add_event_listener(EVENT_ITEM_SELECT, this, &rebirth_piece_compose::on_item_select);
     hub.add_event_listener(EVENT_DO_COMPOSE, this, &rebirth_piece_compose::do_compose);
-    list_obj_->add_event();
 }
 
 void rebirth_piece_compose::onHide() {

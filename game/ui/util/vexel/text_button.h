@@ -32,12 +32,12 @@ public:
     }
 
     /// The label's setters do nothing once the button is taken down.
-    void text(std::string_view in_text) {
-        if (txt_) txt_->set_text(in_text);
-    }
-    void text_color(std::int32_t in_color) { fontColor(static_cast<theme::color>(in_color)); }
     void fontColor(theme::color in_color) {
         if (txt_) txt_->set_color(in_color);
+    }
+    void text_color(std::int32_t in_color) { fontColor(static_cast<theme::color>(in_color)); }
+    void text(std::string_view in_text) {
+        if (txt_) txt_->set_text(in_text);
     }
     void text_halign(text_align_enum in_align) {
         if (txt_) txt_->set_halign(in_align);

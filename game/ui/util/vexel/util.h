@@ -30,13 +30,13 @@ public:
     static engine::image* init_img(engine::container* in_parent, const engine::texture_atlas* in_atlas,
                                    std::string_view in_name, double in_x = 0, double in_y = 0, int in_add_order = -1,
                                    bool in_is_touch_img = false);
-    static engine::image* init_img_using_texture(engine::container* in_parent, engine::texture* in_texture,
-                                                 double in_x = 0, double in_y = 0, int in_add_order = -1,
-                                                 bool in_is_touch_img = false);
     /// A picture of rows of red, green, blue and alpha bytes, which it owns; null when they make none.
     static engine::image* init_img_using_bitmap(engine::container* in_parent, int in_width, int in_height,
                                                 std::span<const std::uint8_t> in_rgba, double in_x = 0, double in_y = 0,
                                                 int in_add_order = -1, bool in_is_touch_img = false);
+    static engine::image* init_img_using_texture(engine::container* in_parent, engine::texture* in_texture,
+                                                 double in_x = 0, double in_y = 0, int in_add_order = -1,
+                                                 bool in_is_touch_img = false);
 
     /// A button of its up picture, and of a down picture unless that name is empty or not in the atlas. While pressed
     /// it shows the down picture, or without one shrinks; with the filter it keeps its size and darkens.
@@ -89,27 +89,26 @@ public:
     static std::nullptr_t clear_text(engine::text_field* in_text) { return kit::clear(in_text); }
     static std::nullptr_t clear_sprite(engine::sprite* in_sprite) { return kit::clear(in_sprite); }
     static std::nullptr_t clear_texture(engine::texture* in_texture) { return kit::clear(in_texture); }
-    static std::nullptr_t clear_atlas(engine::texture_atlas* in_atlas) { return kit::clear(in_atlas); }
     /// A filter is a plain value and holds nothing to free.
     static std::nullptr_t clear_filter(const engine::color_filter* /*in_filter*/) { return nullptr; }
+    static std::nullptr_t clear_atlas(engine::texture_atlas* in_atlas) { return kit::clear(in_atlas); }
     static std::nullptr_t clear_scale9_img(scale9_image* in_img, bool in_dispose_texture = true) {
         if (in_img) in_img->clear(in_dispose_texture);
         return kit::clear(in_img);
     }
     static std::nullptr_t clear_scale9_btn(scale9_btn* in_btn) { return kit::clear(in_btn); }
 
-    /// The layer stack is scaled by the resolution ratio r, so screens lay out in logical units. These turn a length,
-    /// or an object's scale, from r to another ratio: value / r * ratio.
-    static double convert_pos_using_ratio(double in_value, double in_ratio);
-    /// False without the object.
+    /// The layer stack is scaled by the resolution ratio r, so screens lay out in logical units. These turn an
+    /// object's scale, or a length, from r to another ratio: value / r * ratio. False without the object.
     static bool set_origin_scale(engine::display_object* in_obj, double in_convert_scale);
-    /// The ratio of the reference width of a desktop build, which start-up makes the game's own.
-    static double get_proper_resolution();
-    static double convert_pos_using_ratio2(double in_value);
     static bool set_origin_scale2(engine::display_object* in_obj);
     /// With r itself: the object keeps its scale, to within rounding.
-    static double convert_pos_using_ratio3(double in_value);
     static bool set_origin_scale3(engine::display_object* in_obj);
+    static double convert_pos_using_ratio(double in_value, double in_ratio);
+    static double convert_pos_using_ratio2(double in_value);
+    static double convert_pos_using_ratio3(double in_value);
+    /// The ratio of the reference width of a desktop build, which start-up makes the game's own.
+    static double get_proper_resolution();
 
     /// Adds the positions of an object and its ancestors, without their scales, into `io_pos`: pass (0, 0) and read it
     /// afterwards. The answer carries nothing.

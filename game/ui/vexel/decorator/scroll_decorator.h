@@ -43,6 +43,11 @@ public:
     /// A fling that starts faster than this, in units a second, is strong.
     static constexpr double STRONG_AUTO_MOVE_VEC = 2000;
 
+    explicit scroll_decorator(list::list* in_list) : decorator(in_list) {}
+
+    /// Measures the touch rectangle: the sprite's place summed up to the screen, and its size. False without a
+    /// sprite, or once cleared.
+    bool set_rect(const engine::display_object* in_sprite);
     /// It listens from the start, once however often asked; `remove_event` also ends a fling.
     void add_event();
     void remove_event();
@@ -52,13 +57,8 @@ public:
     unsigned move(int in_x, int in_y) override;
     /// Stops listening and forgets the list and its rectangle; the decorator is inert afterwards.
     bool clear();
-    /// Measures the touch rectangle: the sprite's place summed up to the screen, and its size. False without a
-    /// sprite, or once cleared.
-    bool set_rect(const engine::display_object* in_sprite);
 
     bool enable_click_list() const { return !is_moving_; }
-
-    explicit scroll_decorator(list::list* in_list) : decorator(in_list) {}
 
 protected:
     void init() override {
