@@ -12,6 +12,7 @@ struct unit_probe {
     static unit_model* model(const unit::unit& in_unit) { return in_unit.model_; }
     static std::string_view ani_name(const unit_model& in_model) { return in_model.ani_name(); }
     static bool is_loaded(const unit_model& in_model) { return in_model.is_loaded(); }
+    static const body_unit* body(const unit_model& in_model) { return in_model.body_.get(); }
 };
 
 } // namespace packbound::obj

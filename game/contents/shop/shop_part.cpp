@@ -85,6 +85,9 @@ void shop_part_abstract::on_dispose() {
 }
 
 bool shop_part_abstract::reset(int in_sub_tab) {
+    // The tabs whose lists follow their bar's choice have nothing to choose with when its picture is missing; the
+    // equipment picks build their list themselves.
+    if (!tab_ && !spec_.sub_tabs.empty() && !spec_.is_equipment) return false;
     int asked = in_sub_tab < 0 ? spec_.default_sub_tab : in_sub_tab;
     const bool is_offered = spec_.sub_tabs.empty() || std::ranges::any_of(spec_.sub_tabs, [&](const auto& in_each) {
                                 return in_each.type == asked;

@@ -12,10 +12,10 @@ public:
     body(::packbound::armature_set* in_set, kinemo_factory* in_factory,
          engine::callback<const std::string&> in_on_ani_complete, bool in_is_pvp_mode);
 
-    bool ani_equip() override;
-    bool ani_equip_point() override;
     /// The loadout is ignored: the full set in use says what to wear. False without it.
     bool reset_equip(const unit_inventory_data* in_loadout) override;
+    bool ani_equip() override;
+    bool ani_equip_point() override;
 
 private:
     bool is_pvp_mode_;

@@ -263,6 +263,31 @@ TEST_F(shop_tabs, parts_choose_their_sub_tab_through_the_bar_event) {
     EXPECT_EQ(events_of(engine::make<shop::shop_equipment>(atlas.get()), 1), std::pair(0, 1));
 }
 
+// On an atlas without the sub-tab picture a tab whose list follows its bar has no bar: its reset answers false and
+// lists nothing, at the first showing too.
+TEST_F(shop_tabs, a_tab_without_its_bar_refuses_its_reset) {
+    namespace shop = contents::shop;
+    engine::ref<engine::texture_atlas> other;
+    packbound::load_atlas(atlas_paths::of("popups/notice/notice"),
+                          {screen, [&other](engine::texture_atlas* in_atlas) { other = in_atlas; }});
+    run(1);
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(other->get_texture("sub_tab_btn"), nullptr);
+    const auto reset_of = [&](engine::ref<shop::shop_part_abstract> in_part, int in_sub_tab) {
+        game_manager::getInstance().vexel_root()->add_child(in_part.get());
+        static_cast<ui::common::part_abstract&>(*in_part).init_list();
+        in_part->show(-1);
+        const bool answer = in_part->reset(in_sub_tab);
+        const int shown = shown_sub_tab(in_part);
+        in_part->dispose();
+        return std::pair{answer, shown};
+    };
+    EXPECT_EQ(reset_of(engine::make<shop::shop_skill>(other.get()), 1), std::pair(false, -1));
+    EXPECT_EQ(reset_of(engine::make<shop::shop_item>(other.get()), 1), std::pair(false, -1));
+    EXPECT_EQ(reset_of(engine::make<shop::shop_goods>(other.get()), 2), std::pair(false, -1));
+    EXPECT_EQ(reset_of(engine::make<shop::shop_special>(other.get()), 0), std::pair(false, -1));
+}
+
 // The random equipment shop hears which sub-tab the equipment picks show, and that none is once the shop closes.
 TEST_F(shop_tabs, the_random_shop_knows_the_shown_equipment_sub_tab_until_the_shop_closes) {
     auto& random_shop = logic::equipment::equipment_shop_info_manager::getInstance();

@@ -7,12 +7,15 @@
 #include "game/obj/game_obj/monster/logic/state/game_obj_monster_states.h"
 #include "game/obj/game_obj/monster/ui/game_obj_monster.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
+#include "game/obj/hero/body.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/monster/ui/body.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_enum.h"
+#include "game/obj/pet/ui/body.h"
 #include "tests/support/ability_table_probe.h"
 #include "tests/support/fight_test.h"
 #include "tests/support/unit_probe.h"
@@ -193,6 +196,34 @@ TEST_F(field_objects, a_ghost_without_the_row_of_its_look_stands_unbuilt) {
         summon(enemy_objs, game_obj_enum::INDEX_GHOST, {300, 400}, {100, 10, 1000}, {.look_unit_index = -1});
     fight(1);
     EXPECT_FALSE(has_state(*ghost));
+}
+
+// A ghost's body goes by the unit type of the look it was given, whatever skeleton that look loads.
+TEST_F(field_objects, a_ghost_takes_the_body_of_its_look_s_unit_type) {
+    struct look_case {
+        bool is_enemy;
+        int unit_type;
+        int unit_index;
+        const char* body;
+    };
+    for (const look_case& in_case : {look_case{false, 0, 0, "hero"}, look_case{false, 1, pet_enum::INDEX_ARINA, "pet"},
+                                     look_case{false, -1, -1, "pet"}, look_case{false, 2, -1, "monster"},
+                                     look_case{true, 2, monster_enum::INDEX_PET_ARINA, "monster"}}) {
+        SCOPED_TRACE(testing::Message() << in_case.is_enemy << " " << in_case.unit_type << " " << in_case.body);
+        start_fight();
+        const unit::unit* const ghost =
+            summon(in_case.is_enemy ? enemy_objs : my_objs, game_obj_enum::INDEX_GHOST,
+                   {300, in_case.is_enemy ? 400.0 : 800.0}, {100, 10, 1000},
+                   {.look_unit_type = in_case.unit_type, .look_unit_index = in_case.unit_index});
+        fight(1);
+        ASSERT_TRUE(has_state(*ghost));
+        const body_unit* const body = unit_probe::body(*model_of(*ghost));
+        const std::string_view kind = dynamic_cast<const hero::hero::body*>(body)    ? "hero"
+                                      : dynamic_cast<const pet::ui::body*>(body)     ? "pet"
+                                      : dynamic_cast<const monster::ui::body*>(body) ? "monster"
+                                                                                     : "other";
+        EXPECT_EQ(kind, in_case.body);
+    }
 }
 
 // Each side dresses its skeletons: the enemy's wears the monster it stands for, drawn on its own row's body box as

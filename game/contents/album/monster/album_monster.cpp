@@ -28,7 +28,8 @@ private:
     }
     int last_row() const override { return obj::monster_table::getInstance().last_monster_index(); }
     void add_model() {
-        obj::monster::monster* const model = obj::monster_factory().make({.index = info()->index()});
+        obj::monster::monster* const model = obj::monster_factory().make(
+            -1, static_cast<unsigned>(info()->index()), 1, obj::monster_enum::TYPE_NORMAL, nullptr, nullptr);
         add_figure(model);
         model->set_position(FEET.x, FEET.y);
         model->remove_touch_event();

@@ -44,8 +44,8 @@ bool character::refresh(bool in_is_hero) {
     if (in_is_hero)
         figure = engine::make<obj::hero::hero>(true);
     else
-        figure = obj::monster_factory().make(
-            {.index = obj::monster_enum::INDEX_VARID, .level = duel.enemy_data().lv, .inventory = &duel.enemy_data()});
+        figure = obj::monster_factory().make(-1, obj::monster_enum::INDEX_VARID, duel.enemy_data().lv,
+                                             obj::monster_enum::TYPE_NORMAL, nullptr, &duel.enemy_data());
     if (!figure) {
         clear();
         return false;

@@ -29,8 +29,8 @@ constexpr bool is_miguel(int in_index) {
 
 } // namespace
 
-monster::monster::monster(const monster_args& in_args)
-    : unit(in_args.id, in_args.index), owner_(in_args.owner), lv_(in_args.level), type_(in_args.type) {}
+monster::monster::monster(int in_id, unsigned in_index, int in_level, int in_type, monster_list* in_owner)
+    : unit(in_id, static_cast<int>(in_index)), owner_(in_owner), lv_(in_level), type_(in_type) {}
 
 monster::monster::~monster() = default;
 

@@ -10,31 +10,13 @@ class hide_obj;
 class monster_data;
 struct unit_inventory_data;
 
-/// What a monster is made from.
-struct monster_args {
-    int id = -1;
-    int index = -1;
-    int level = 1;
-    int type = monster_enum::TYPE_NORMAL;
-    /// Null for a figure that is only shown.
-    monster_list* owner = nullptr;
-    /// The duel opponent's loadout, owned by the duel service.
-    const unit_inventory_data* inventory = nullptr;
-
-    /// The same for a class that stands for one row of the table, whatever index was asked for.
-    monster_args of_row(int in_index) const {
-        monster_args fixed = *this;
-        fixed.index = in_index;
-        return fixed;
-    }
-};
-
 namespace monster {
 
 /// An enemy. It sends unit_enum::EVENT_LOADED 1 ms after its skeleton has loaded.
 class monster : public unit::unit {
 public:
-    explicit monster(const monster_args& in_args);
+    /// A figure that is only shown has no owner list.
+    monster(int in_id, unsigned in_index, int in_level, int in_type, monster_list* in_owner);
     ~monster() override;
 
 protected:

@@ -47,7 +47,7 @@ bool monster_list::make_item(unsigned in_index, int in_level, int in_type, doubl
                              bool in_is_add_to_layer, const unit_inventory_data* in_inventory) {
     if (disposed() || !layer_ || is_items_dropped_ || !is_known(in_index)) return false;
     const engine::ref<monster::monster> made =
-        factory_.make({++last_id_, static_cast<int>(in_index), in_level, in_type, this, in_inventory});
+        factory_.make(++last_id_, in_index, in_level, in_type, this, in_inventory);
     made->add_event_listener(unit_enum::EVENT_LOADED, this, &monster_list::on_loaded);
     made->set_position(in_x, in_y);
     items_.push_back(made);

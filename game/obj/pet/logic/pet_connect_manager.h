@@ -10,9 +10,6 @@ class pet_info;
 /// cloud copy, so every call answers true and sends nothing.
 class pet_connect_manager : public logic::network::dormant_connect_manager<pet_connect_manager> {
 public:
-    /// A pet wears a single cube, in the slot of this type.
-    static constexpr int CUBE_TYPE = 0;
-
     bool add(int /*in_pet_index*/) { return true; }
     bool get_info() { return true; }
     bool equipment_set(int /*in_pet_index*/, int /*in_type*/, int /*in_inventory_index*/) { return true; }

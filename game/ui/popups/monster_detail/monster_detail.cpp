@@ -17,8 +17,6 @@ void monster_detail::init_contents() {
     init_group();
     group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
-    // The close button hides the screen without a sound.
-    close_clicks_ = false;
     engine::button* const close = add_close_button(embed_image_common_name::btn_close2, {0, CLOSE_TOP});
     if (close) close->set_x(group_width_ - CLOSE_RIGHT_GAP - close->width());
     complete_init();

@@ -9,9 +9,6 @@ namespace packbound::obj {
 /// One row of the monster table.
 class monster_data {
 public:
-    /// False for a null row, which fills nothing.
-    bool load(const engine::json& in_row);
-
     int index() const { return index_; }
     std::string name() const;
     int name_sub_type() const { return name_sub_type_; }
@@ -27,6 +24,8 @@ public:
     /// The place among the bosses; -1 for a kind that is no boss.
     int sort_order() const { return sort_order_; }
     bool is_album_enable() const { return is_album_enable_; }
+    /// False for a null row, which fills nothing.
+    bool load(const engine::json& in_row);
 
 private:
     int index_ = -1;

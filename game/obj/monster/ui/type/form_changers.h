@@ -57,8 +57,8 @@ private:
 /// It turns angry on the spot, the fight going on around it.
 class monster_knife_bear : public monster_angry {
 public:
-    explicit monster_knife_bear(const monster_args& in_args)
-        : monster_angry(in_args.of_row(monster_enum::INDEX_KNIFE_BEAR)) {}
+    monster_knife_bear(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster_angry(in_id, monster_enum::INDEX_KNIFE_BEAR, in_level, in_type, in_owner) {}
 
 protected:
     engine::ref<unit_model> init_model() const override;
@@ -121,22 +121,22 @@ private:
 /// Calls two dusts a level below its own.
 class monster_dust_king : public monster_king {
 public:
-    explicit monster_dust_king(const monster_args& in_args)
-        : monster_king(in_args.of_row(monster_enum::INDEX_DUST_KING)) {}
+    monster_dust_king(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster_king(in_id, monster_enum::INDEX_DUST_KING, in_level, in_type, in_owner) {}
 };
 
 /// Calls two slimes of any of the six kinds, at its own level.
 class monster_slime_king : public monster_king {
 public:
-    explicit monster_slime_king(const monster_args& in_args)
-        : monster_king(in_args.of_row(monster_enum::INDEX_SLIME_KING)) {}
+    monster_slime_king(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster_king(in_id, monster_enum::INDEX_SLIME_KING, in_level, in_type, in_owner) {}
 };
 
 /// Its first death only breaks the machine: a skeleton climbs out with full hit points.
 class monster_skeleton_robot : public monster::monster {
 public:
-    explicit monster_skeleton_robot(const monster_args& in_args)
-        : monster(in_args.of_row(monster_enum::INDEX_SKELETON_ROBOT)) {}
+    monster_skeleton_robot(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster(in_id, monster_enum::INDEX_SKELETON_ROBOT, in_level, in_type, in_owner) {}
 
     bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
               int in_dps_buff_type, bool in_is_enable_reflect) override;

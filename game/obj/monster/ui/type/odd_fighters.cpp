@@ -64,8 +64,9 @@ bool monster_fireball_caster::attack_internal(bool in_need_remove_target, int) {
     return !targets.empty() && use_skill_using_target(effect.index(), targets, false, effect);
 }
 
-monster_anduriel::monster_anduriel(const monster_args& in_args)
-    : monster_fireball_caster(in_args, monster_enum::INDEX_ANDURIEL), skill_vec_(ANDURIEL_SKILLS) {}
+monster_anduriel::monster_anduriel(int in_id, int in_level, int in_type, monster_list* in_owner)
+    : monster_fireball_caster(in_id, in_level, in_type, in_owner, monster_enum::INDEX_ANDURIEL),
+      skill_vec_(ANDURIEL_SKILLS) {}
 
 skill_effect_data monster_anduriel::attack_effect() const { return ANDURIEL_ATTACK; }
 

@@ -10,7 +10,8 @@ namespace packbound::obj {
 /// Every hit knocks a drop out of it.
 class monster_chest : public monster::monster {
 public:
-    explicit monster_chest(const monster_args& in_args) : monster(in_args.of_row(monster_enum::INDEX_GOLD_CHEST)) {}
+    monster_chest(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster(in_id, monster_enum::INDEX_GOLD_CHEST, in_level, in_type, in_owner) {}
 
     bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
               int in_dps_buff_type, bool in_is_enable_reflect) override;
@@ -19,7 +20,8 @@ public:
 /// What the melisa and the anduriel share: every attack is a fireball cast as a skill.
 class monster_fireball_caster : public monster::monster {
 protected:
-    monster_fireball_caster(const monster_args& in_args, int in_index) : monster(in_args.of_row(in_index)) {}
+    monster_fireball_caster(int in_id, int in_level, int in_type, monster_list* in_owner, int in_index)
+        : monster(in_id, in_index, in_level, in_type, in_owner) {}
     virtual skill_effect_data attack_effect() const = 0;
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
 };
@@ -27,8 +29,8 @@ protected:
 /// Its every attack is a fireball.
 class monster_melisa : public monster_fireball_caster {
 public:
-    explicit monster_melisa(const monster_args& in_args)
-        : monster_fireball_caster(in_args, monster_enum::INDEX_MELISA) {}
+    monster_melisa(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster_fireball_caster(in_id, in_level, in_type, in_owner, monster_enum::INDEX_MELISA) {}
 
 protected:
     skill_effect_data attack_effect() const override;
@@ -37,7 +39,7 @@ protected:
 /// It attacks with fireballs too, and draws each of its skills from nine.
 class monster_anduriel : public monster_fireball_caster {
 public:
-    explicit monster_anduriel(const monster_args& in_args);
+    monster_anduriel(int in_id, int in_level, int in_type, monster_list* in_owner);
 
 protected:
     skill_effect_data attack_effect() const override;

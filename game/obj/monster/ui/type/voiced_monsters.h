@@ -8,8 +8,9 @@ namespace packbound::obj {
 /// A monster that speaks every few seconds while it fights.
 class monster_voiced : public monster::monster {
 public:
-    monster_voiced(const monster_args& in_args, int in_sound, double in_volume = USUAL_VOLUME)
-        : monster(in_args), sound_(in_sound), volume_(in_volume) {}
+    monster_voiced(int in_id, unsigned in_index, int in_level, int in_type, monster_list* in_owner, int in_sound,
+                   double in_volume = USUAL_VOLUME)
+        : monster(in_id, in_index, in_level, in_type, in_owner), sound_(in_sound), volume_(in_volume) {}
 
     bool reset() override;
 
@@ -29,8 +30,9 @@ private:
 /// Speaks louder than the others. How it takes a cloak is the monster's rule.
 class monster_miguel : public monster_voiced {
 public:
-    explicit monster_miguel(const monster_args& in_args)
-        : monster_voiced(in_args, sound_enum::SOUND_MONSTER_MIGUEL_NORMAL, VOLUME) {}
+    monster_miguel(int in_id, unsigned in_index, int in_level, int in_type, monster_list* in_owner)
+        : monster_voiced(in_id, in_index, in_level, in_type, in_owner, sound_enum::SOUND_MONSTER_MIGUEL_NORMAL,
+                         VOLUME) {}
 
 private:
     static constexpr double VOLUME = 2;
@@ -39,22 +41,23 @@ private:
 /// Rattles its bones.
 class monster_skeleton : public monster_voiced {
 public:
-    explicit monster_skeleton(const monster_args& in_args)
-        : monster_voiced(in_args, sound_enum::SOUND_MONSTER_SKELETON_NORMAL) {}
+    monster_skeleton(int in_id, unsigned in_index, int in_level, int in_type, monster_list* in_owner)
+        : monster_voiced(in_id, in_index, in_level, in_type, in_owner, sound_enum::SOUND_MONSTER_SKELETON_NORMAL) {}
 };
 
 /// Grumbles as it goes.
 class monster_brannox : public monster_voiced {
 public:
-    explicit monster_brannox(const monster_args& in_args)
-        : monster_voiced(in_args.of_row(monster_enum::INDEX_BRANNOX), sound_enum::SOUND_MONSTER_BRANNOX_NORMAL) {}
+    monster_brannox(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster_voiced(in_id, monster_enum::INDEX_BRANNOX, in_level, in_type, in_owner,
+                         sound_enum::SOUND_MONSTER_BRANNOX_NORMAL) {}
 };
 
 /// It also roars as its skill begins.
 class monster_beast : public monster_voiced {
 public:
-    explicit monster_beast(const monster_args& in_args)
-        : monster_voiced(in_args, sound_enum::SOUND_MONSTER_BEAST_NORMAL) {}
+    monster_beast(int in_id, unsigned in_index, int in_level, int in_type, monster_list* in_owner)
+        : monster_voiced(in_id, in_index, in_level, in_type, in_owner, sound_enum::SOUND_MONSTER_BEAST_NORMAL) {}
 
     bool ani_skill() override;
 };

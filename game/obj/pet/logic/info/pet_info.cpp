@@ -40,6 +40,9 @@ using logic::unit_level::unit_level_manager;
 
 namespace {
 
+/// A pet wears a single cube, reported in the slot of this type.
+constexpr int CUBE_TYPE = 0;
+
 constexpr std::array ACCESSORY_SLOTS{equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ACCESSORY2};
 /// The attack interval of the pets that never attack.
 constexpr double NEVER = 9999;
@@ -195,14 +198,14 @@ unsigned pet_info::cube_equip(int in_inventory_index) {
     if (result != equipment_enum::EQUIP_RESULT_OK) return result;
     cube_index_ = in_inventory_index;
     refresh_and_announce();
-    pet_connect_manager::getInstance().cube_set(index_, pet_connect_manager::CUBE_TYPE, in_inventory_index);
+    pet_connect_manager::getInstance().cube_set(index_, CUBE_TYPE, in_inventory_index);
     return equipment_enum::EQUIP_RESULT_OK;
 }
 
 bool pet_info::cube_unequip() {
     cube_index_ = -1;
     refresh_and_announce();
-    pet_connect_manager::getInstance().cube_set(index_, pet_connect_manager::CUBE_TYPE, -1);
+    pet_connect_manager::getInstance().cube_set(index_, CUBE_TYPE, -1);
     return true;
 }
 

@@ -17,13 +17,13 @@ public:
     using use_slots = std::array<int, pet_enum::USE_PET_COUNT>;
     using sub_use_slots = std::array<int, SUB_USE_PET_COUNT>;
 
-    /// The owned pets in the order in which they were taken.
-    const std::vector<engine::ref<pet_info>>& data() const { return pets_; }
-    int data_length() const { return static_cast<int>(pets_.size()); }
     pet_info* get_item(int in_pet_index) const;
     int get_vector_index(int in_pet_index) const;
     /// 0 for a pet that is not owned.
     int get_level(int in_pet_index) const;
+    /// The owned pets in the order in which they were taken.
+    const std::vector<engine::ref<pet_info>>& data() const { return pets_; }
+    int data_length() const { return static_cast<int>(pets_.size()); }
 
     const use_slots& use_index_data() const { return use_; }
     const sub_use_slots& sub_use_index_data() const { return sub_use_; }

@@ -55,7 +55,9 @@ void item::refresh_chain() {
 void item::add_model() {
     engine::sprite* const stand = kit::init_sprite(contents_, FEET.x(), FEET.y());
     stand->set_touchable(false);
-    monster_ = stand->add_child(factory_.make({.index = info().index()}).get());
+    monster_ = stand->add_child(
+        factory_.make(-1, static_cast<unsigned>(info().index()), 1, obj::monster_enum::TYPE_NORMAL, nullptr, nullptr)
+            .get());
     monster_->remove_touch_event();
     monster_->hide_hp_gauge();
     monster_->show();

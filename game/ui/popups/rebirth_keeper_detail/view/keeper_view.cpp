@@ -2,7 +2,7 @@
 
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/obj/monster/logic/monster_enum.h"
-#include "game/obj/monster/ui/monster_factory.h"
+#include "game/obj/monster/ui/type/rebirth_keeper/monster_rebirth_keeper.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/sound/sound_manager.h"
 
@@ -21,6 +21,13 @@ land_obj_hero::land_obj_hero(layer_land* in_owner) : hero_marks(in_owner) {
 
 } // namespace land_obj
 
+namespace {
+
+/// The id of the keeper that this view only shows.
+constexpr int KEEPER_ID = 99;
+
+} // namespace
+
 void character::init() {
     // A touch on the keeper reaches the holder.
     add_event_listener(engine::TOUCH, this, &character::on_touch);
@@ -31,7 +38,8 @@ bool character::refresh() {
     const int level = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_lv();
     // A keeper the bridge has not set has no record.
     if (level < 0) return false;
-    unit_ = add_child(obj::monster_factory().make({.index = obj::monster_enum::INDEX_REBIRTH_KEEPER, .level = level}));
+    unit_ =
+        add_child(engine::make<obj::monster_rebirth_keeper>(KEEPER_ID, level, obj::monster_enum::TYPE_NORMAL, nullptr));
     if (!unit_) return false;
     unit_->set_position(0, 0);
     unit_->remove_touch_event();

@@ -27,15 +27,6 @@ public:
     static constexpr const char* ANI_NAME_BIG_BIG_SKILL = "skill_big02";
     static constexpr const char* ANI_NAME_BIG_BIG_SKILL_POINT = "skill_big02_point";
 
-    unsigned state() const { return state_; }
-    /// A size outside the three is refused.
-    void state(unsigned in_state) {
-        if (in_state <= STATE_BIG_BIG) state_ = in_state;
-    }
-    /// Each plays a growth, into big or into big big, whatever the size; false when it did not start.
-    bool ani_big();
-    bool ani_big_big();
-
 protected:
     void onCompleteAni(const std::string& in_name) override;
 
@@ -54,6 +45,14 @@ public:
     bool is_hurt_ani_ing() const override;
     bool is_skill_ani_ing() const override;
     bool is_attack_ani_ing() const override;
+    /// Each plays a growth, into big or into big big, whatever the size; false when it did not start.
+    bool ani_big();
+    bool ani_big_big();
+    unsigned state() const { return state_; }
+    /// A size outside the three is refused.
+    void state(unsigned in_state) {
+        if (in_state <= STATE_BIG_BIG) state_ = in_state;
+    }
 
 private:
     unsigned state_ = STATE_SMALL;

@@ -67,8 +67,8 @@ void monster_pet_skeleton_master::on_dispose() {
     monster_pet::on_dispose();
 }
 
-monster_pet_lena::monster_pet_lena(const monster_args& in_args)
-    : monster_pet(in_args.of_row(monster_enum::INDEX_PET_LENA)) {}
+monster_pet_lena::monster_pet_lena(int in_id, int in_level, int in_type, monster_list* in_owner)
+    : monster_pet(in_id, monster_enum::INDEX_PET_LENA, in_level, in_type, in_owner) {}
 monster_pet_lena::~monster_pet_lena() = default;
 
 void monster_pet_lena::init() {

@@ -27,8 +27,8 @@ protected:
 /// Its skill builds towers to its right and left.
 class monster_pet_akadi : public monster_pet {
 public:
-    explicit monster_pet_akadi(const monster_args& in_args)
-        : monster_pet(in_args.of_row(monster_enum::INDEX_PET_AKADI)) {}
+    monster_pet_akadi(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster_pet(in_id, monster_enum::INDEX_PET_AKADI, in_level, in_type, in_owner) {}
 
     bool ani_skill() override;
 
@@ -39,8 +39,8 @@ protected:
 /// Its skill calls two ghosts in its own look.
 class monster_pet_arina : public monster_pet {
 public:
-    explicit monster_pet_arina(const monster_args& in_args)
-        : monster_pet(in_args.of_row(monster_enum::INDEX_PET_ARINA)) {}
+    monster_pet_arina(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster_pet(in_id, monster_enum::INDEX_PET_ARINA, in_level, in_type, in_owner) {}
 
     bool ani_skill() override;
 
@@ -51,7 +51,7 @@ protected:
 /// It hits nobody itself: its attack throws the slime that it carries, and its skill a pack of red ones.
 class monster_pet_lena : public monster_pet {
 public:
-    explicit monster_pet_lena(const monster_args& in_args);
+    monster_pet_lena(int in_id, int in_level, int in_type, monster_list* in_owner);
     ~monster_pet_lena() override;
 
 protected:
@@ -84,8 +84,8 @@ private:
 /// Its every attack is a bullet at each fighter of the player's side.
 class monster_pet_dark_arron : public monster_pet {
 public:
-    explicit monster_pet_dark_arron(const monster_args& in_args)
-        : monster_pet(in_args.of_row(monster_enum::INDEX_PET_DARK_VARID)) {}
+    monster_pet_dark_arron(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster_pet(in_id, monster_enum::INDEX_PET_DARK_VARID, in_level, in_type, in_owner) {}
 
 protected:
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
@@ -94,19 +94,20 @@ protected:
 /// They fight as plain twins.
 class monster_pet_morgan : public monster_pet {
 public:
-    explicit monster_pet_morgan(const monster_args& in_args)
-        : monster_pet(in_args.of_row(monster_enum::INDEX_PET_MORGAN)) {}
+    monster_pet_morgan(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster_pet(in_id, monster_enum::INDEX_PET_MORGAN, in_level, in_type, in_owner) {}
 };
 class monster_pet_miu : public monster_pet {
 public:
-    explicit monster_pet_miu(const monster_args& in_args) : monster_pet(in_args.of_row(monster_enum::INDEX_PET_MIU)) {}
+    monster_pet_miu(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster_pet(in_id, monster_enum::INDEX_PET_MIU, in_level, in_type, in_owner) {}
 };
 
 /// It borrows the pet's own ability, which raises the skeletons as it first sets off; its skill raises archers.
 class monster_pet_skeleton_master : public monster_pet {
 public:
-    explicit monster_pet_skeleton_master(const monster_args& in_args)
-        : monster_pet(in_args.of_row(monster_enum::INDEX_PET_RIA)) {}
+    monster_pet_skeleton_master(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster_pet(in_id, monster_enum::INDEX_PET_RIA, in_level, in_type, in_owner) {}
 
 protected:
     bool reset_stat() override;
@@ -127,8 +128,8 @@ private:
 /// use only when its skill animation comes to the cast.
 class monster_pet_mumu : public monster_pet {
 public:
-    explicit monster_pet_mumu(const monster_args& in_args)
-        : monster_pet(in_args.of_row(monster_enum::INDEX_PET_MUMU)) {}
+    monster_pet_mumu(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster_pet(in_id, monster_enum::INDEX_PET_MUMU, in_level, in_type, in_owner) {}
 
     bool reset() override {
         skill_remain_count_ = SKILL_COUNT;
@@ -155,8 +156,8 @@ private:
 /// Monsters leave no tombs, so it never casts.
 class monster_pet_undertaker : public monster_pet {
 public:
-    explicit monster_pet_undertaker(const monster_args& in_args)
-        : monster_pet(in_args.of_row(monster_enum::INDEX_PET_UNDERTAKER)) {}
+    monster_pet_undertaker(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster_pet(in_id, monster_enum::INDEX_PET_UNDERTAKER, in_level, in_type, in_owner) {}
 
     bool set_skill_state() override { return false; }
 

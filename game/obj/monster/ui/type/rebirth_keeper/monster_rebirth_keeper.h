@@ -7,8 +7,8 @@ namespace packbound::obj {
 /// The keeper of the bridge's rebirth, whose look, name, stats and skill come from the bridge's record.
 class monster_rebirth_keeper : public monster_hero_type {
 public:
-    explicit monster_rebirth_keeper(const monster_args& in_args)
-        : monster_hero_type(in_args.of_row(monster_enum::INDEX_REBIRTH_KEEPER)) {}
+    monster_rebirth_keeper(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster_hero_type(in_id, monster_enum::INDEX_REBIRTH_KEEPER, in_level, in_type, in_owner) {}
 
 protected:
     engine::ref<unit_model> init_model() const override;

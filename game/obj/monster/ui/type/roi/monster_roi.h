@@ -7,7 +7,8 @@ namespace packbound::obj {
 /// A martin ball fights beside him, and his skill throws two martin bombs.
 class monster_roi : public monster_hero_type {
 public:
-    explicit monster_roi(const monster_args& in_args) : monster_hero_type(in_args.of_row(monster_enum::INDEX_ROI)) {}
+    monster_roi(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster_hero_type(in_id, monster_enum::INDEX_ROI, in_level, in_type, in_owner) {}
 
 protected:
     engine::ref<unit_model> init_model() const override;

@@ -9,8 +9,8 @@ class unit_model_skeleton_king;
 /// It strikes only as its staff comes to rest, at the end of its idle.
 class monster_skeleton_king : public monster::monster {
 public:
-    explicit monster_skeleton_king(const monster_args& in_args)
-        : monster(in_args.of_row(monster_enum::INDEX_SKELETON_KING)) {}
+    monster_skeleton_king(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster(in_id, monster_enum::INDEX_SKELETON_KING, in_level, in_type, in_owner) {}
 
 protected:
     engine::ref<unit_model> init_model() const override;

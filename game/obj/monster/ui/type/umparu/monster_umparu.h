@@ -7,7 +7,8 @@ namespace packbound::obj {
 /// Its skill is six critical hits of its own.
 class monster_umparu : public monster::monster {
 public:
-    explicit monster_umparu(const monster_args& in_args) : monster(in_args.of_row(monster_enum::INDEX_UMPARU)) {}
+    monster_umparu(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster(in_id, monster_enum::INDEX_UMPARU, in_level, in_type, in_owner) {}
 
 protected:
     engine::ref<unit_model> init_model() const override;

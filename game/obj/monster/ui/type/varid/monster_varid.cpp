@@ -15,8 +15,10 @@ constexpr double MP_GAUGE_BELOW_HP_GAUGE = 9;
 
 } // namespace
 
-monster_varid::monster_varid(const monster_args& in_args)
-    : monster_hero_type(in_args.of_row(monster_enum::INDEX_VARID)), inventory_data_(in_args.inventory) {}
+monster_varid::monster_varid(int in_id, int in_level, int in_type, monster_list* in_owner,
+                             const unit_inventory_data* in_inventory_data)
+    : monster_hero_type(in_id, monster_enum::INDEX_VARID, in_level, in_type, in_owner),
+      inventory_data_(in_inventory_data) {}
 
 engine::ref<unit_model> monster_varid::init_model() const { return engine::make<unit_model_varid>(); }
 

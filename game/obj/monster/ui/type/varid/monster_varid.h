@@ -10,7 +10,9 @@ class stat_gauge;
 /// The duel's opponent: another player's hero, rebuilt from a loadout. It pays for its skill with mana.
 class monster_varid : public monster_hero_type {
 public:
-    explicit monster_varid(const monster_args& in_args);
+    /// The duel service owns the opponent's record.
+    monster_varid(int in_id, int in_level, int in_type, monster_list* in_owner,
+                  const unit_inventory_data* in_inventory_data);
 
     const unit_inventory_data* inventory_data() const { return inventory_data_; }
 

@@ -20,14 +20,18 @@ public:
     void show_front();
     void show() { set_visible(true); }
     void hide();
+
+protected:
+    /// Clears both views.
+    void on_dispose() override;
+
+public:
     // Where each view stands, summed over its parents up to the root; none without the view.
     std::optional<engine::point> back_root_pos() const;
     std::optional<engine::point> front_root_pos() const;
 
 protected:
     void init() override;
-    /// Clears both views.
-    void on_dispose() override;
 
 private:
     engine::ref<decoration> deco_back_;

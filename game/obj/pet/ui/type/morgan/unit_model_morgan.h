@@ -16,9 +16,6 @@ public:
     /// In the skeleton, but never played.
     [[maybe_unused]] static constexpr const char* ANI_READY_ANGRY = "ready_angry";
 
-    bool is_berserker_mode() const { return is_berserker_mode_; }
-    void is_berserker_mode(bool in_value) { is_berserker_mode_ = in_value; }
-
     // Each raging motion falls back to the calm one when the skeleton will not play it.
     bool ani_idle() override { return (is_berserker_mode_ && start_ani(ANI_NORMAL_ANGRY)) || unit_model::ani_idle(); }
     bool ani_attack_start() override { return start_raging(ANI_ATTACK_ANGRY) || unit_model::ani_attack_start(); }
@@ -32,6 +29,8 @@ public:
         is_berserker_mode_ = false;
         return true;
     }
+    bool is_berserker_mode() const { return is_berserker_mode_; }
+    void is_berserker_mode(bool in_value) { is_berserker_mode_ = in_value; }
 
 protected:
     /// The raging swing lands its hit at its end, as the calm one does.

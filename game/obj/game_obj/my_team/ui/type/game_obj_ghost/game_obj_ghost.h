@@ -23,7 +23,8 @@ protected:
         Base::init();
         this->set_bright(-1);
     }
-    engine::ref<unit_model> init_model() const override { return engine::make<model_game_obj_ghost>(look_type()); }
+    /// Its body goes by the unit type it was given, whichever look that type chooses below.
+    engine::ref<unit_model> init_model() const override { return engine::make<model_game_obj_ghost>(look_unit_type()); }
     // The row's file and offsets are ignored. Without the row of its look it loads nothing, and so never acts.
     bool init_armature_set(const std::string&, double, double) override {
         const field_look look = choose_look();
