@@ -19,11 +19,11 @@ public:
     static constexpr engine::event<> EVENT_NEXT_STATE_AFTER_SERVER_CHECK{"event_next_state_after_server_check"};
     static constexpr engine::event<const std::string&> EVENT_RECEIVED_CURRENT_VERSION_REQ_PACKET{
         "event_received_current_version_req_packet"};
-    static constexpr engine::event<> EVENT_RECEIVED_MAINTENANCE_REQ_PACKET{"event_received_maintenance_req_packet"};
     static constexpr engine::event<> EVENT_ACCOUNT_REGISTER_COMPLETE{"event_account_register_complete"};
     static constexpr engine::event<> EVENT_SERVER_LOGIN_COMPLETE{"event_server_login_complete"};
     static constexpr engine::event<> EVENT_FIND_UUID{"find_uuid"};
     static constexpr engine::event<> EVENT_SET_PLATFORM{"set_platform"};
+    static constexpr engine::event<> EVENT_RECEIVED_MAINTENANCE_REQ_PACKET{"event_received_maintenance_req_packet"};
 
     bool initialize();
     bool connect();

@@ -58,11 +58,11 @@ private:
     void on_close();
 
     engine::ref<Socket> socket_;
-    engine::ref<PacketHandler> packet_handler_;
     notice_handler funcConnectHandler;
     notice_handler funcCloseHandler;
     notice_handler funcIOErrorHandler;
     notice_handler funcSecurityErrorHandler;
+    engine::ref<PacketHandler> packet_handler_;
 };
 
 } // namespace packbound::logic::network

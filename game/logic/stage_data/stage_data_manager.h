@@ -48,17 +48,18 @@ public:
     int final_stage() const;
     /// "12F", the stage label of analytics events.
     std::string current_stage_for_log() const;
-    bool has_speed_5x() const { return true; }
 
     // These answer 0 for a value that is no level.
     int get_current_stage_using_level(int in_level) const;
     int get_last_clear_stage_using_level(int in_level) const;
     /// The next stage to conquer; the final stage once that is cleared.
     int get_challenge_stage_using_level(int in_level) const;
+    const data::stage_data* get_data_using_level(int in_level, int in_stage) const;
 
     bool is_enable_level(int in_level) const;
     bool is_clear(int in_level, int in_stage) const;
     bool is_enable_play(int in_level, int in_stage) const;
+    bool has_speed_5x() const { return true; }
 
     /// Records a won battle; true when it was the furthest yet.
     bool clear_challenge_stage(int in_level, int in_stage);
@@ -71,15 +72,16 @@ public:
     bool current_level_set(int in_level, bool in_need_send_server);
     void dispatch_select_current_stage() { dispatch_event(EVENT_SELECT_CURRENT_STAGE); }
     bool reset();
+    engine::json save() const;
+    bool load(const engine::json& in_data);
 
-    const data::stage_data* get_data_using_level(int in_level, int in_stage) const;
-    /// The rows of those stages in table order; none for a level that is none.
-    std::optional<std::vector<const data::stage_data*>> get_stage_data_vec_using_range(int in_level, int in_start_stage,
-                                                                                       int in_end_stage) const;
     static bool is_boss_stage(int in_stage);
     /// The first and the last of the ten stages of a stage's floor.
     static int get_stage_lv_floor_start(int in_stage);
     static int get_stage_lv_floor_end(int in_stage);
+    /// The rows of those stages in table order; none for a level that is none.
+    std::optional<std::vector<const data::stage_data*>> get_stage_data_vec_using_range(int in_level, int in_start_stage,
+                                                                                       int in_end_stage) const;
     /// The earliest stage of any level, open or not, that carries a reward, or that can still give it.
     std::optional<stage_data_level> get_min_stage_level_data_include_reward(int in_reward_type, int in_reward_index,
                                                                             bool in_is_except_already_have_stage) const;
@@ -91,9 +93,6 @@ public:
     /// Also refuses while the stage's boss cooltime runs, and says so when asked.
     bool check_enable_start2(int in_level, int in_stage, bool in_need_notice);
     bool check_enable_start(bool in_need_notice);
-
-    engine::json save() const;
-    bool load(const engine::json& in_data);
 
 private:
     struct progress {

@@ -23,14 +23,17 @@ class unit_my_team : public unit::unit {
 public:
     using unit::unit;
 
+protected:
+    // Passives from pets in the team's slots. None applies in the duel.
+    bool stat_buff_passive_using_may();
+    bool stat_buff_passive_using_lene();
+
+public:
     int get_cooltime_reduce_sec() const override;
 
 protected:
     bool check_reflect_attack_when_shield(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio,
                                           int in_skill_index, int in_dps_buff_type, bool in_is_enable_reflect) override;
-    // Passives from pets in the team's slots. None applies in the duel.
-    bool stat_buff_passive_using_may();
-    bool stat_buff_passive_using_lene();
 };
 
 } // namespace packbound::obj

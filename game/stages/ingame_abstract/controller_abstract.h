@@ -19,6 +19,11 @@ class controller_abstract : public engine::object {
 public:
     explicit controller_abstract(stage_ingame_abstract* in_stage);
 
+protected:
+    /// Makes the reward utility through `init_util_reward`.
+    void init() override { init_util_reward(); }
+
+public:
     bool reset();
     /// Stops listening, drops the reward utility, cancels every delayed call and forgets the stage; the stage clears
     /// it on leaving. True.
@@ -116,8 +121,6 @@ protected:
     /// The picture on the curtain that falls when the player leaves.
     virtual std::string loading_img_path() const { return {}; }
 
-    /// Makes the reward utility through `init_util_reward`.
-    void init() override { init_util_reward(); }
     void on_dispose() override { remove_event(); }
 
     /// A mode adds its own subscriptions, through `listen`, in its `add_event` once the base's answered true.

@@ -23,10 +23,6 @@ public:
     bool show(engine::object* in_arg = nullptr) override;
     /// False while it is invisible or fading out already.
     bool hide(bool in_use_tween = true, bool in_need_change_touch_state = true) override;
-    /// Lets go of the backdrop and the content.
-    bool clear();
-    /// Whether it keeps the game untouchable for as long as it is visible.
-    bool is_add_showing_count() const { return is_add_showing_count_; }
 
 protected:
     // Made, it waits to join the display before `init` starts it.
@@ -40,6 +36,13 @@ protected:
     /// Centres the content.
     void refresh_pos();
 
+public:
+    /// Lets go of the backdrop and the content.
+    bool clear();
+    /// Whether it keeps the game untouchable for as long as it is visible.
+    bool is_add_showing_count() const { return is_add_showing_count_; }
+
+protected:
     bool did_click_ = false;
 
 private:

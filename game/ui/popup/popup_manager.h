@@ -15,12 +15,11 @@ struct popup_factory : engine::singleton<popup_factory> {
 /// Keeps the older popups by id, on a layer stack of their own.
 class popup_manager : public engine::singleton<popup_manager> {
 public:
-    // All three answer false for an id without a popup.
+    // Show, hide and remove answer false for an id without a popup.
     bool show(int in_id, engine::object* in_arg = nullptr);
     bool hide(int in_id);
-    bool remove_item(int in_id);
-
     bool is_show(int in_id) const { return popups_.contains(in_id) && popups_.at(in_id)->visible(); }
+    bool remove_item(int in_id);
     /// While this is above 0 the game's root stays untouchable.
     unsigned showing_popup_count() const;
 

@@ -34,8 +34,6 @@ public:
         entries_.emplace_back(in_type, in_obj);
         return true;
     }
-    void reset() { entries_.clear(); }
-
     /// Takes the next entry; a completed costume challenge lets the others go first. False when there is none.
     bool pop() {
         if (entries_.empty()) return false;
@@ -43,6 +41,7 @@ public:
         entries_.erase(entries_.begin() + (head_waits ? 1 : 0));
         return true;
     }
+    void reset() { entries_.clear(); }
 
 private:
     std::deque<popup_queue_data> entries_;

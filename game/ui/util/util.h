@@ -36,18 +36,18 @@ public:
     /// shape is returned. Null without the object or its parent, or when it has a mask already.
     static engine::display_object* set_mask(engine::display_object* in_clip);
 
-    /// The pixels per unit that suit this device: weak ones lay out at a smaller reference width.
-    static double get_proper_resolution();
-    /// Turn a length, or an object's scale, from the game's resolution to another.
-    static double convert_pos_using_ratio(double in_value, double in_ratio);
-    /// False without the object.
+    /// Turn an object's scale from the game's resolution to another. False without the object.
     static bool set_origin_scale(engine::display_object* in_obj, double in_convert_scale);
     /// The same to the resolution that suits this device.
-    static double convert_pos_using_ratio2(double in_value);
     static bool set_origin_scale2(engine::display_object* in_obj);
     /// The same to the reference width of a device build, whatever the device can do.
-    static double convert_pos_using_ratio3(double in_value);
     static bool set_origin_scale3(engine::display_object* in_obj);
+    /// Turn a length from the game's resolution to another; then to the two resolutions above.
+    static double convert_pos_using_ratio(double in_value, double in_ratio);
+    static double convert_pos_using_ratio2(double in_value);
+    static double convert_pos_using_ratio3(double in_value);
+    /// The pixels per unit that suit this device: weak ones lay out at a smaller reference width.
+    static double get_proper_resolution();
     /// Adds the object's place, and that of each of its ancestors, to the position. The answer carries nothing.
     static bool get_root_pos(const engine::display_object* in_obj, position& io_position);
 

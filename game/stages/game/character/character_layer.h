@@ -10,9 +10,6 @@ namespace packbound::stages {
 /// It needs no battle around it.
 class character_layer : public engine::sprite {
 public:
-    /// How dark the shown veil is.
-    static constexpr double DARK_IMG_MAX_ALPHA = 0.7;
-
     /// A unit lower on the screen covers one higher up.
     bool sort();
     /// Takes the veil away at once and forgets all requests for it; false without the veil.
@@ -33,6 +30,10 @@ private:
     int show_dark_call_count_ = 0;
     /// The three game-wide requests are heard.
     bool did_add_event_ = false;
+
+public:
+    /// How dark the shown veil is.
+    static constexpr double DARK_IMG_MAX_ALPHA = 0.7;
 };
 
 } // namespace packbound::stages

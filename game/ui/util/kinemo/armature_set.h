@@ -32,8 +32,8 @@ public:
 
     /// Null before loading.
     engine::kinemo::armature* armature() const { return armature_; }
-    const std::string& armature_name() const { return armature_name_; }
     bool is_playing() const { return armature_ && animation_->is_playing(); }
+    const std::string& armature_name() const { return armature_name_; }
     /// Empty when nothing plays.
     std::string_view ani_name() const;
 

@@ -23,11 +23,11 @@ public:
 
     bool start_ani(std::string_view in_name, bool in_force = false);
     bool stop_ani();
-    std::string_view ani_name() const;
+    void clear();
 
     /// None is ignored.
     void armature_set(armature_base_set* in_set);
-    void clear();
+    std::string_view ani_name() const;
 
 protected:
     void init() override { add_event(); }

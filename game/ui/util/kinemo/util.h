@@ -30,11 +30,11 @@ public:
                                  bool in_play_after_init = true);
 
     static bool set_visible_deco(decoration* in_deco, bool in_visible);
+    /// Empties it, if there is one, and takes it off its parent: `deco_ = clear_deco(deco_)`.
+    static decoration* clear_deco(decoration* in_deco);
     /// Puts the bottom centre of a figure's rectangle at the point.
     static bool set_deco_pos(decoration* in_deco, double in_x, double in_y, double in_offset_x, double in_offset_y,
                              double in_offset_w, double in_offset_h);
-    /// Empties it, if there is one, and takes it off its parent: `deco_ = clear_deco(deco_)`.
-    static decoration* clear_deco(decoration* in_deco);
 };
 
 } // namespace ui::util::kinemo
