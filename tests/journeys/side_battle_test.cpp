@@ -10,6 +10,7 @@
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_enum.h"
+#include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/stages/boss_dungeon/game_data.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
@@ -22,6 +23,7 @@
 #include "game/stages/game/scene/scene.h"
 #include "game/stages/game/state/intro/intro_states.h"
 #include "game/stages/game/state/state_run.h"
+#include "game/stages/infinite_bridge/info/monster_appear_info.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
 #include "game/stages/infinite_bridge/state/battle/battle_states.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
@@ -39,6 +41,7 @@
 #include "tests/support/stand_in.h"
 #include "tools/drive/side_mode.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -441,6 +444,68 @@ TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say
         10));
     ASSERT_TRUE(game->run_until(is_fighting, 10));
     EXPECT_TRUE(noted_notice::asked.empty());
+}
+
+// The wave maker draws each floor's wave from the floor alone: the level grows by one every ten floors and twice as
+// fast beyond 400; every tenth floor's last wave is led by its boss, and from the hundredth a listed boss joins it.
+TEST_F(bridge_waves, a_floors_wave_follows_its_level_and_its_tenth_floor_boss) {
+    drive::enter_side_mode(*game, "bridge", 0);
+    ASSERT_TRUE(game->run_until(is_fighting, 120));
+    auto* const run = dynamic_cast<stages::infinite_bridge::stage_infinite_bridge&>(field()).game_data();
+    const auto draw = [&](int in_floor, int in_wave) {
+        run->stage_level = in_floor;
+        run->wave_phase = in_wave;
+        field().monster_list()->clear_reserve_data();
+        // A state entered again from itself is not entered anew.
+        field().state_machine()->change_state<stages::infinite_bridge::state_idle>();
+        field().state_machine()->change_state<stages::infinite_bridge::state::battle::state_make_monster>();
+        return field().monster_list()->reserve_data();
+    };
+    const stages::infinite_bridge::monster_appear_info_list lists;
+    const auto is_listed_boss = [&](int in_band, int in_index) {
+        const auto& bosses = lists.get_info(in_band)->boss_index_vec();
+        return std::find(bosses.begin(), bosses.end(), in_index) != bosses.end();
+    };
+
+    const std::pair<int, int> levels[] = {{1, 6},    {10, 6},   {11, 7},   {400, 45},
+                                          {401, 47}, {410, 47}, {411, 49}, {1000, 165}};
+    for (const auto& [floor, level] : levels) {
+        const auto wave = draw(floor, 1);
+        ASSERT_FALSE(wave.empty()) << floor;
+        EXPECT_EQ(wave[0].level(), level) << floor;
+    }
+    engine::clear_problems();
+    EXPECT_TRUE(draw(0, 1).empty());
+    EXPECT_EQ(engine::problems(), std::vector<std::string>{"[infinite bridge state_make_monster] make monster error!"});
+    engine::clear_problems();
+
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const auto plain = draw(10, 2);
+        ASSERT_GE(plain.size(), 4u);
+        for (int n = 0; n < 4; ++n) EXPECT_EQ(plain[n].type(), obj::monster_enum::TYPE_NORMAL);
+        EXPECT_LE(plain.size(), 5u);
+
+        const auto tenth = draw(10, 3);
+        ASSERT_GE(tenth.size(), 4u);
+        EXPECT_EQ(tenth[0].index(), obj::monster_enum::INDEX_PET_DARK_VARID);
+        EXPECT_EQ(tenth[0].type(), obj::monster_enum::TYPE_BOSS);
+        EXPECT_EQ(tenth[0].level(), 7);
+        EXPECT_EQ(tenth[1].level(), 6);
+        EXPECT_FALSE(is_listed_boss(0, tenth[1].index()) && tenth[1].level() == 7);
+
+        const auto hundredth = draw(100, 3);
+        ASSERT_GE(hundredth.size(), 4u);
+        EXPECT_EQ(hundredth[0].index(), obj::monster_enum::INDEX_PET_DARK_VARID);
+        EXPECT_TRUE(is_listed_boss(0, hundredth[1].index()));
+        EXPECT_EQ(hundredth[1].level(), 16);
+        EXPECT_EQ(hundredth[2].level(), 15);
+        const std::size_t regulars =
+            std::count_if(hundredth.begin(), hundredth.end(), [](const obj::monster_reserve_data& in_it) {
+                return in_it.index() != obj::monster_enum::INDEX_MARTIN_MINI && in_it.level() == 15;
+            });
+        EXPECT_EQ(regulars, 2u);
+    }
 }
 
 // The bridge, like the campaign, leaves its HUD lit through a change of form and begins the fight again afresh.

@@ -45,7 +45,6 @@ class act_stage : public stage_with_hud<boss_dungeon::scene::act_ui_scene> {
 public:
     act_stage(const act_mode& in_mode, std::string in_tag) : stage_with_hud(std::move(in_tag)), mode_(in_mode) {}
 
-    bool holds_choice_through_change_of_form() const override { return true; }
     boss_dungeon::bg::bridge_list* bg() const;
     const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_.get(); }
 
@@ -80,6 +79,9 @@ protected:
     void clear_contents() override;
 
 private:
+    // The modes' answers to the states they share with the other modes.
+    bool holds_choice_through_change_of_form() const override { return true; }
+
     friend const act_mode& mode_of(const act_stage& in_stage);
     friend act_game_data* act_data_of(const act_stage& in_stage);
 
@@ -106,11 +108,13 @@ public:
 protected:
     void init_brain() override;
     void init_controller() override;
-    bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
     engine::ref<boss_dungeon::scene::act_bg_scene> make_bg_scene() const override;
     engine::ref<boss_dungeon::scene::act_ui_scene> make_ui_scene() const override;
     engine::ref<boss_dungeon::scene::act_deco_btm_scene> make_deco_btm_scene() const override;
     engine::ref<boss_dungeon::scene::act_deco_scene> make_deco_scene() const override;
+
+private:
+    bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
 };
 
 /// The stage of a state or a controller of these modes; null for any other stage.

@@ -100,6 +100,11 @@ void stage_cube_dungeon::clear_contents() {
     stage_ingame_abstract::clear_contents();
 }
 
+bool stage_cube_dungeon::clear_brain() {
+    if (brain()) brain()->remove_event_listeners(this);
+    return stage_ingame_abstract::clear_brain();
+}
+
 void stage_cube_dungeon::reset() {
     if (!bg_scene_) return;
     stage_ingame_abstract::reset();

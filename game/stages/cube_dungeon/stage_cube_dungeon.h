@@ -61,6 +61,8 @@ private:
     bool init_contents() override;
     bool check_complete_load() override;
     void clear_contents() override;
+    /// Stops hearing the brain before it is let go.
+    bool clear_brain() override;
 
     void on_atlas_loaded(engine::texture_atlas* in_atlas);
 

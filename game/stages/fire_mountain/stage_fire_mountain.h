@@ -69,14 +69,16 @@ protected:
     engine::ref<boss_dungeon::scene::act_deco_btm_scene> make_deco_btm_scene() const override;
     engine::ref<boss_dungeon::scene::act_deco_scene> make_deco_scene() const override;
     bool has_mode_brain() const override;
-    bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
-    /// Every run plays the table's row afresh, which rolls the run's rewards.
-    void prepare_run_data() override;
     bool check_complete_load() override { return is_loaded_brain_ && act_stage::check_complete_load(); }
     bool clear_brain() override;
     void clear_contents() override;
 
 private:
+    // The mode's answers to the states it shares with the other modes.
+    bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
+    /// Every run plays the table's row afresh, which rolls the run's rewards.
+    void prepare_run_data() override;
+
     bool is_loaded_brain_ = false;
 };
 

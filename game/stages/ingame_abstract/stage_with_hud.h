@@ -25,11 +25,14 @@ public:
     /// Null where the HUD has no boss panel.
     game_ui::boss_info* boss_info() const override;
     bool update_ui_scene(double in_elapsed_time, bool in_need_update_cooltime) override;
-    hud_layer* shared_hud() const override;
 
 protected:
     /// Made by the mode, in its `init_contents`.
     engine::ref<Hud> ui_scene_;
+
+private:
+    // The HUD that the shared states and controllers drive, reached through the mode's rules.
+    hud_layer* shared_hud() const override;
 };
 
 } // namespace packbound::stages

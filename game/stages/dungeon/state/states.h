@@ -186,16 +186,15 @@ public:
     static constexpr double DURATION_MIN = 1;
 
 private:
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+
     /// The running speed, and its change a second.
     double velocity_ = 0;
     double accel_ = 0;
     /// The time spent in the state, and the run's length in stage time.
     double total_time_ = 0;
     double duration_ = 0;
-
-public:
-    void enter(stage_ingame_abstract* in_stage) override;
-    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 };
 } // namespace state
 

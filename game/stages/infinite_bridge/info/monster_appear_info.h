@@ -43,18 +43,6 @@ private:
     std::map<int, monster_appear_info> bands_;
 };
 
-/// One wave of a floor, reserved in order: bosses first, then the ordinary monsters, then perhaps the mini martin.
-struct wave_reservation {
-    int index;
-    int lv;
-    int type;
-};
-
-/// The monsters' level on a floor; 0 below the first floor.
-int floor_monster_lv(int in_floor);
-/// Draws a wave; empty where the floor or band has no monsters.
-std::vector<wave_reservation> compose_wave(const monster_appear_info_list& in_lists, int in_floor, int in_wave);
-
 } // namespace packbound::stages::infinite_bridge::info
 
 namespace packbound::stages::infinite_bridge {

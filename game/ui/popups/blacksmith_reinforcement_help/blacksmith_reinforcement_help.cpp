@@ -100,7 +100,7 @@ namespace blacksmith_reinforcement_help {
 
 tab::tab_btn::tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption,
                       help_text_tab_list* in_owner)
-    : help_text_tab_btn(in_type, in_texture, in_caption, in_owner, {.box = {1, 4, 136, 32}, .size = 18}) {}
+    : help_text_reset_tab_btn(in_type, in_texture, in_caption, in_owner, {.box = {1, 4, 136, 32}, .size = 18}) {}
 
 tab::tab_list::tab_list(engine::texture_atlas* in_atlas) {
     using namespace lang_enum;

@@ -36,12 +36,9 @@ namespace blacksmith_reinforcement_help {
 
 namespace tab {
 /// A tab of the help: one text button, its label cyan while chosen, black otherwise.
-class tab_btn : public help_text_tab_btn {
+class tab_btn : public help_text_reset_tab_btn {
 public:
     tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption, help_text_tab_list* in_owner);
-
-    /// A tab has nothing to reset; true.
-    bool reset() { return true; }
 };
 /// The help's four tabs, 144 apart.
 class tab_list : public help_text_tab_list {

@@ -22,7 +22,7 @@ namespace blacksmith_stat_reset_help {
 
 tab::tab_btn::tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption,
                       help_text_tab_list* in_owner)
-    : help_text_tab_btn(in_type, in_texture, in_caption, in_owner, {.box = {1, 9, 136, 27}, .size = 20}) {}
+    : help_text_reset_tab_btn(in_type, in_texture, in_caption, in_owner, {.box = {1, 9, 136, 27}, .size = 20}) {}
 
 tab::tab_list::tab_list(engine::texture_atlas* in_atlas) {
     make_tabs<tab_btn>(in_atlas ? in_atlas->get_texture("tab_btn") : nullptr,

@@ -166,7 +166,8 @@ namespace boss_dungeon_reward {
 // A caption of two lines stands centred down its box, its lines drawn closer together.
 tab::tab_btn::tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption,
                       help_text_tab_list* in_owner)
-    : help_text_tab_btn(in_type, in_texture, in_caption, in_owner, {.box = {5, 12, 130, 32}, .size = 17}, true, -5) {}
+    : help_text_reset_tab_btn(in_type, in_texture, in_caption, in_owner, {.box = {5, 12, 130, 32}, .size = 17}, true,
+                              -5) {}
 
 tab::tab_list::tab_list(engine::texture_atlas* in_atlas) {
     using namespace lang_enum;

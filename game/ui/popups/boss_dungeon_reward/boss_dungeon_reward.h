@@ -27,11 +27,9 @@ namespace boss_dungeon_reward {
 
 namespace tab {
 /// A tab of the boss dungeon's account: its label cyan while chosen, black otherwise.
-class tab_btn : public help_text_tab_btn {
+class tab_btn : public help_text_reset_tab_btn {
 public:
     tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption, help_text_tab_list* in_owner);
-    /// Nothing to set back; true.
-    bool reset() { return true; }
 };
 /// Its four tabs, 144 apart; `reset` marks one without the event.
 class tab_list : public help_text_tab_list {

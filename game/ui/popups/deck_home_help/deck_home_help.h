@@ -6,11 +6,9 @@ namespace packbound::ui::popups::deck_home_help {
 
 namespace tab {
 /// A tab of the help: one text button on its face, its caption cyan while chosen, black otherwise.
-class tab_btn : public help_text_tab_btn {
+class tab_btn : public help_text_reset_tab_btn {
 public:
     tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption, help_text_tab_list* in_owner);
-    /// A tab has nothing to put back.
-    bool reset() { return true; }
 };
 
 /// The help's three tabs, 144 apart in tab order; `reset` marks a tab without the bar's event.

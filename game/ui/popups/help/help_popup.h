@@ -186,6 +186,15 @@ private:
     int type_;
 };
 
+/// A help's text tab that also answers `reset`: a tab has nothing to set back, so it answers true.
+class help_text_reset_tab_btn : public help_text_tab_btn {
+public:
+    bool reset() { return true; }
+
+protected:
+    using help_text_tab_btn::help_text_tab_btn;
+};
+
 /// A help's bar of text button tabs, 144 apart in type order; `reset` marks a tab without the bar's event.
 class help_text_tab_list : public engine::sprite, public tab_list_interface {
 public:

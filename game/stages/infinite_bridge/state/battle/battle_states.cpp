@@ -1,6 +1,10 @@
 #include "game/stages/infinite_bridge/state/battle/battle_states.h"
 
 #include "engine/runtime/log.h"
+#include "engine/runtime/random.h"
+#include "game/logic/infinite_bridge/infinite_bridge_enum.h"
+#include "game/logic/infinite_bridge/infinite_bridge_manager.h"
+#include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/reward_ad_maker/reward_ad_maker.h"
 #include "game/stages/game/game_ui/minimap/minimap.h"
@@ -15,6 +19,56 @@ namespace {
 
 constexpr double WAVE_PAUSE_SECONDS = 2;
 constexpr double WORD_FADE_SECONDS = 1;
+
+constexpr int BOSS_FLOOR_STEP = 10;
+constexpr int STEEP_FROM = 400;
+constexpr int MAX_FAILED_PICKS = 10;
+constexpr double MINI_MARTIN_CHANCE = 0.3;
+
+/// One monster of a wave, reserved in order: bosses first, then the ordinary monsters, then perhaps the mini martin.
+struct wave_reservation {
+    int index;
+    int lv;
+    int type;
+};
+
+int ceil_div(int in_value, int in_divisor) { return (in_value + in_divisor - 1) / in_divisor; }
+
+int pick(const std::vector<int>& in_indexes) {
+    return in_indexes[std::min(in_indexes.size() - 1, static_cast<std::size_t>(engine::random() * in_indexes.size()))];
+}
+
+/// The monsters' level on a floor; 0 below the first floor.
+int floor_monster_lv(int in_floor) {
+    if (in_floor < 1) return 0;
+    if (in_floor <= STEEP_FROM) return 5 + ceil_div(in_floor, BOSS_FLOOR_STEP);
+    return 45 + 2 * ceil_div(in_floor - STEEP_FROM, BOSS_FLOOR_STEP);
+}
+
+/// Draws a wave; empty where the floor or band has no monsters.
+std::vector<wave_reservation> compose_wave(const monster_appear_info_list& in_lists, int in_floor, int in_wave) {
+    namespace bridge_enum = logic::infinite_bridge::infinite_bridge_enum;
+    const monster_appear_info* const band =
+        in_lists.get_info(logic::infinite_bridge::infinite_bridge_manager::getInstance().get_level(in_floor));
+    if (!band || in_floor < 1) return {};
+    const int lv = floor_monster_lv(in_floor);
+    std::vector<wave_reservation> wave;
+    if (in_wave == bridge_enum::MAX_WAVE && in_floor % BOSS_FLOOR_STEP == 0) {
+        wave.push_back({obj::monster_enum::INDEX_PET_DARK_VARID, lv + 1, obj::monster_enum::TYPE_BOSS});
+        if (in_floor >= bridge_enum::REBIRTH_ENABLE_STAGE && !band->boss_index_vec().empty())
+            wave.push_back({pick(band->boss_index_vec()), lv + 1, obj::monster_enum::TYPE_NORMAL});
+    }
+    for (int failed = 0; std::ssize(wave) < bridge_enum::MAX_ENEMY_COUNT && failed <= MAX_FAILED_PICKS;) {
+        if (band->monster_index_vec().empty()) {
+            ++failed;
+            continue;
+        }
+        wave.push_back({pick(band->monster_index_vec()), lv, obj::monster_enum::TYPE_NORMAL});
+    }
+    if (engine::random() <= MINI_MARTIN_CHANCE)
+        wave.push_back({obj::monster_enum::INDEX_MARTIN_MINI, lv, obj::monster_enum::TYPE_NORMAL});
+    return wave;
+}
 
 } // namespace
 
