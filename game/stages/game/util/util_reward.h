@@ -13,9 +13,9 @@ public:
     bool make_reward_after_stage_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                        bool in_is_alpha_ani) override;
     /// Records and drops what a cloud or an advert gave; the drop carries `in_additional_info`.
-    bool make_reward_during_game(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward, position in_src,
-                                 int in_dest_index, double in_offset, bool in_is_alpha_ani,
-                                 engine::ref<engine::object> in_additional_info = nullptr);
+    bool make_reward_during_game(stage_ingame_abstract* in_stage, int in_reward_type, int in_reward_index,
+                                 double in_reward_value, position in_src, int in_dest_index, double in_offset,
+                                 bool in_is_alpha_ani, engine::ref<engine::object> in_additional_info = nullptr);
 };
 
 } // namespace packbound::stages::game::util
