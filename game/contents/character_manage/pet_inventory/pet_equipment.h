@@ -24,9 +24,7 @@ public:
     /// Lists the grid on show again: the cubes, or the rings; false before both grids are built.
     bool refresh_list(bool in_keep_offset) override;
     /// Hands the tutorial the first accessory's picture; false without the rings' grid or when that cell is empty.
-    bool tuto_accessory_find() const {
-        return current_list_type() == LIST_TYPE_EQUIPMENT && first_grid()->tuto_accessory_find();
-    }
+    bool tuto_accessory_find() const { return first_grid() && first_grid()->tuto_accessory_find(); }
 
     /// The rings' grid while it shows, else the cubes' while it shows, else -1. Before a tab is chosen both show and
     /// the rings' counts.
