@@ -24,6 +24,12 @@ public:
     bool set_step(unsigned in_step, const std::optional<engine::rect>& in_data);
     /// Records the tutorial as done; true.
     bool end();
+
+protected:
+    /// The same recording as `end`, for the steps that count the tutorial done from its start.
+    bool push_data();
+
+public:
     bool is_playing(unsigned in_step) const { return in_step < end_step_; }
     void set_info(tutorial_info in_info) { info_ = std::move(in_info); }
     /// Forgets the overlay and the info.
@@ -35,9 +41,6 @@ public:
 
 protected:
     static constexpr double HOLE_ALPHA = 0.6;
-
-    /// The same recording as `end`, for the steps that count the tutorial done from its start.
-    bool push_data();
 
     /// Covers the whole screen, all but clear, and waits for a screen to go on.
     bool set_mask_all_area();
