@@ -6,7 +6,6 @@
 #include "game/logic/back_btn_manager/back_btn_manager.h"
 #include "game/logic/log/log.h"
 #include "game/logic/log/log_enum.h"
-#include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/tutorial/ui/vexel_mask.h"
 #include "game/ui/screen.h"
@@ -204,7 +203,7 @@ void tutorial::report_progress(int in_step) {
     packbound::logic::log::log& analytics = packbound::logic::log::log::getInstance();
     if (in_step == 0) {
         analytics.track_event(packbound::logic::log::log_enum::CATEGORY_TUTO, script.log_action, "start");
-        if (script.is_recorded_at_start) tutorial_data_manager::getInstance().push_data(script.type, true, true);
+        if (script.is_recorded_at_start) type_->push_data();
     } else if (!is_playing(in_step + 1)) {
         analytics.track_event(packbound::logic::log::log_enum::CATEGORY_TUTO, script.log_action, "complete");
     }
