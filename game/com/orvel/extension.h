@@ -19,7 +19,7 @@ public:
     /// Tells the native side about the server and the player; the last text is always empty.
     void server_info(const std::string& in_url, const std::string& in_gcm_url, const std::string& in_plat_form,
                      const std::string& in_uid, int in_db_idx, bool in_is_debug, const std::string& in_crypto_key,
-                     const std::string& in_crypto_iv, const std::string& in_blank = std::string()) const {
+                     const std::string& in_crypto_iv, const std::string& in_blank) const {
         call("server_info", in_url, in_gcm_url, in_plat_form, in_uid, in_db_idx, in_is_debug, in_crypto_key,
              in_crypto_iv, in_blank);
     }

@@ -70,7 +70,7 @@ protected:
 };
 
 TEST_F(grid_of_items, the_action_ends_the_first_row_however_many_items_there_are) {
-    make_grid({.action_caption = "Act"});
+    make_grid({.has_sell_all = true});
     for (const auto& [count, expected, has_empty] : {std::tuple{0, "--------", true},
                                                      {3, "iii-----", true},
                                                      {6, "iiiii-i-", true},
@@ -80,7 +80,7 @@ TEST_F(grid_of_items, the_action_ends_the_first_row_however_many_items_there_are
         list(count);
         EXPECT_EQ(cells(8), expected) << count;
         EXPECT_EQ(shows("empty"), has_empty) << count;
-        EXPECT_TRUE(shows("Act")) << count;
+        EXPECT_TRUE(shows(lang_text(lang_enum::SELL_ALL))) << count;
     }
 }
 

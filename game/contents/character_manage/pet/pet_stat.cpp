@@ -25,12 +25,10 @@ constexpr double BUTTON_CAPTION_SIZE = 30;
 constexpr int STAT_COUNT = 6;
 constexpr const char* BUTTON_FACE = "btn_type3";
 
-/// The panel's room: its contents in the middle of the box, in from its edges; the card's own ground lies under the
-/// picture, and the lines stand in ink until the owner lights them for the camp's dark land or the slate sheet.
-engine::rect stat_room(const engine::rect& in_box) {
-    const double content = NAME_HEIGHT + PET_CARD.height + theme::GRID + ABILITY_HEIGHT;
-    return kit::centered(in_box, in_box.width, std::min(in_box.height, content + 2 * PADDING)).grown(-PADDING);
-}
+/// The panel's room, in from its edges; the card's own ground lies under the picture, and the lines stand in ink
+/// until the owner lights them for the camp's dark land or the slate sheet.
+constexpr engine::rect STAT_ROOM{PADDING, PADDING, PET_STAT_SIZE.x - 2 * PADDING, PET_STAT_SIZE.y - 2 * PADDING};
+static_assert(STAT_ROOM.height == NAME_HEIGHT + PET_CARD.height + theme::GRID + ABILITY_HEIGHT);
 
 /// A button's face at its own size, at the top right of the room.
 engine::rect button_box(const engine::rect& in_room, const engine::texture* in_face) {
@@ -54,8 +52,13 @@ pet_card_button add_pet_card_button(engine::container* in_parent, const engine::
     return card;
 }
 
-pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
-    engine::rect room = stat_room(in_box);
+void place_pet_stat(engine::display_object* in_panel, const engine::rect& in_box) {
+    const engine::rect place = kit::centered(in_box, in_box.width, PET_STAT_SIZE.y);
+    in_panel->set_position(in_box.x, place.y);
+}
+
+pet_stat::pet_stat(const engine::texture_atlas* in_atlas) {
+    engine::rect room = STAT_ROOM;
     // The lines leave room for a button at the top right, which the panels that have one put there.
     const engine::rect button = button_box(room, in_atlas->get_texture(BUTTON_FACE));
     const engine::rect name{room.x, room.y, PET_CARD.width, NAME_HEIGHT};
@@ -80,10 +83,10 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in
     txt_ability_->set_font(font_finder::title_font_vexel());
 }
 
-pet_stat_with_button::pet_stat_with_button(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
-    : pet_stat(in_atlas, in_box), button_face_(in_atlas->get_texture(BUTTON_FACE)) {
+pet_stat_with_button::pet_stat_with_button(const engine::texture_atlas* in_atlas)
+    : pet_stat(in_atlas), button_face_(in_atlas->get_texture(BUTTON_FACE)) {
     // The button comes last, when the panel offers it.
-    const engine::rect button = button_box(stat_room(in_box), button_face_);
+    const engine::rect button = button_box(STAT_ROOM, button_face_);
     button_pos_ = {button.x, button.y};
 }
 
@@ -158,8 +161,7 @@ void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, co
 
 namespace pet::stat {
 
-stat_normal::stat_normal(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
-    : pet_stat_with_button(in_atlas, in_box) {
+stat_normal::stat_normal(const engine::texture_atlas* in_atlas) : pet_stat_with_button(in_atlas) {
     // The panels stand on the character screen's slate sheet and the camp's dark land.
     use_light_lines();
     // A pet in a team slot can be replaced from here but never taken out.
@@ -182,8 +184,7 @@ void stat_normal::on_dispose() {
     pet_stat::on_dispose();
 }
 
-stat_not_using::stat_not_using(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
-    : pet_stat_with_button(in_atlas, in_box) {
+stat_not_using::stat_not_using(const engine::texture_atlas* in_atlas) : pet_stat_with_button(in_atlas) {
     use_light_lines();
     btn_change_ = offer(lang_enum::CHANGE, {this, &stat_not_using::on_change});
 }
@@ -208,8 +209,7 @@ void stat_not_using::on_change() {
     play_click();
 }
 
-stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
-    : pet_stat_with_button(in_atlas, in_box) {
+stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas) : pet_stat_with_button(in_atlas) {
     use_light_lines();
     if (conf::is_debug())
         btn_take_ = offer(lang_enum::TAKE2, {this, [this] {
@@ -234,9 +234,13 @@ void stat_not_have::on_dispose() {
 stat::stat(const engine::texture_atlas* in_atlas) {
     engine::rect in_box = layout::sheet();
     kit::take_bottom(in_box, PET_CARD.height + PET_CARD_RAISE, layout::stretched(layout::GAP, theme::MARGIN));
-    stat_normal_ = add_child(engine::make<stat_normal>(in_atlas, in_box));
-    stat_not_using_ = add_child(engine::make<stat_not_using>(in_atlas, in_box));
-    stat_not_have_ = add_child(engine::make<stat_not_have>(in_atlas, in_box));
+    stat_normal_ = add_child(engine::make<stat_normal>(in_atlas));
+    stat_not_using_ = add_child(engine::make<stat_not_using>(in_atlas));
+    stat_not_have_ = add_child(engine::make<stat_not_have>(in_atlas));
+    // All three in the same place.
+    for (engine::display_object* const panel : std::initializer_list<engine::display_object*>{
+             stat_normal_.get(), stat_not_using_.get(), stat_not_have_.get()})
+        place_pet_stat(panel, in_box);
     stat_normal_->hide();
     stat_not_using_->hide();
     stat_not_have_->hide();

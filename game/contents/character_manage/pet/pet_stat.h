@@ -15,7 +15,8 @@ namespace packbound::contents::character_manage {
 /// A pet's picture, name, six stats and ability, with room for one button.
 class pet_stat : public engine::sprite {
 public:
-    pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+    /// Laid out on the panel's own room, `PET_STAT_ROOM`, from its origin; the owner places it.
+    explicit pet_stat(const engine::texture_atlas* in_atlas);
 
     /// Empties the name and the six lines and hides the picture; the ability stays. False once disposed.
     bool reset();
@@ -59,7 +60,7 @@ private:
 /// A stat panel with one button at its top right, beside the name and the first stat lines, made at its first offer.
 class pet_stat_with_button : public pet_stat {
 public:
-    pet_stat_with_button(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+    explicit pet_stat_with_button(const engine::texture_atlas* in_atlas);
 
 protected:
     /// Shows the button, made at its first offer, with that caption and action, until it is withdrawn; null without
@@ -81,7 +82,7 @@ namespace pet::stat {
 /// An owned pet in a team slot: it only shows. Its button, "UNEQUIP2", is made hidden and never shown.
 class stat_normal : public pet_stat_with_button {
 public:
-    stat_normal(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+    explicit stat_normal(const engine::texture_atlas* in_atlas);
 
     /// False for a missing record, and, with empty lines, for a pet without its stats.
     bool set_info(const obj::pet_info* in_info, const obj::pet_data* in_pet, int in_slot_index);
@@ -98,7 +99,7 @@ private:
 /// An owned pet in no team slot, with the button that puts it into the slot on show.
 class stat_not_using : public pet_stat_with_button {
 public:
-    stat_not_using(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+    explicit stat_not_using(const engine::texture_atlas* in_atlas);
 
     /// False for a missing record, and, with empty lines, for a pet without its stats.
     bool set_info(const obj::pet_info* in_info, const obj::pet_data* in_pet, int in_slot_index);
@@ -118,7 +119,7 @@ private:
 /// A pet that the player does not own: faded, at level 1. A debug build offers to take it at once.
 class stat_not_have : public pet_stat_with_button {
 public:
-    stat_not_have(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+    explicit stat_not_have(const engine::texture_atlas* in_atlas);
 
     /// False without a record or its base stats.
     bool set_info(const obj::pet_data* in_pet);
@@ -154,6 +155,11 @@ private:
 };
 
 } // namespace pet::stat
+
+/// A pet stat panel's size: the name, the card with the six lines beside it and the ability, inside a rim.
+inline constexpr engine::point PET_STAT_SIZE{640, 372};
+/// Places a pet stat panel at the left of a box, in the middle of its height.
+void place_pet_stat(engine::display_object* in_panel, const engine::rect& in_box);
 
 /// The card behind a pet's picture, and the picture on it.
 inline constexpr engine::rect PET_CARD{0, 0, 202, 236};

@@ -74,14 +74,12 @@ void list::sell_all() {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_CUBE_SELL_ALL_CONFIRM);
 }
 
-engine::ref<grid_contents::contents_base> list::make_contents(int in_kind, const engine::rect& in_face,
-                                                              engine::callback<> in_on_click,
+engine::ref<grid_contents::contents_base> list::make_contents(int in_kind, engine::callback<> in_on_click,
                                                               engine::callback<> in_on_action) const {
     if (in_kind == TYPE_NORMAL)
-        return engine::make<contents::contents_normal>(atlas(), std::move(in_on_click), contents_look(), in_face);
-    if (in_kind == TYPE_SELL_ALL)
-        return engine::make<contents::contents_sell_all>(atlas(), contents_look(), in_face, std::move(in_on_action));
-    return engine::make<contents::contents_empty>(atlas(), contents_look(), in_face);
+        return engine::make<contents::contents_normal>(atlas(), std::move(in_on_click), options().slot_frame);
+    if (in_kind == TYPE_SELL_ALL) return engine::make<contents::contents_sell_all>(atlas(), std::move(in_on_action));
+    return engine::make<contents::contents_empty>(atlas(), options().slot_frame);
 }
 
 } // namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list

@@ -11,7 +11,7 @@ class contents_abstract : public grid_contents::contents_base {
 public:
     explicit contents_abstract(const engine::texture_atlas* in_atlas) { init(in_atlas); }
 };
-using contents_normal = grid_contents::normal<contents_abstract>;
+using contents_normal = grid_contents::normal<contents_abstract, false>;
 using contents_empty = grid_contents::empty<contents_abstract>;
 using contents_sell_all = grid_contents::sell_all<contents_abstract>;
 } // namespace contents
@@ -54,8 +54,7 @@ protected:
     /// Clicks, then asks the panel on show to sell the cubes.
     void sell_all() override;
     engine::ref<cell_holder> new_item(engine::point in_size) override { return engine::make<list_item>(this, in_size); }
-    engine::ref<grid_contents::contents_base> make_contents(int in_kind, const engine::rect& in_face,
-                                                            engine::callback<> in_on_click,
+    engine::ref<grid_contents::contents_base> make_contents(int in_kind, engine::callback<> in_on_click,
                                                             engine::callback<> in_on_action) const override;
 
 private:

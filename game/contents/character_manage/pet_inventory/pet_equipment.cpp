@@ -16,14 +16,12 @@ using logic::equipment::equipment_enum;
 } // namespace
 
 void pet_equipment::init() {
-    build(
-        {"inventory_bg", "equipment/btn_go_warehouse", grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)}});
+    build({"inventory_bg", "equipment/btn_go_warehouse", grid_options{.has_sell_all = true}});
 }
 
 bool pet_equipment::init_cube_list() {
     if (cube_grid_) return false;
-    cube_grid_ =
-        add_grid<cube_list>(grid_options{.action_caption = lang_text(lang_enum::SELL_ALL), .has_grade_label = false});
+    cube_grid_ = add_grid<cube_list>(grid_options{.has_sell_all = true});
     return true;
 }
 

@@ -220,6 +220,33 @@ void inventory::on_piece_gone() {
 namespace inven::equipment {
 
 namespace list {
+namespace {
+
+namespace contents = character_manage::inventory::inven::equipment::list::contents;
+
+// The cells' contents, in the cell's own 104 x 103.
+constexpr engine::rect CELL{0, 0, 104, 103};
+
+class cell_normal : public contents::contents_normal {
+public:
+    cell_normal(const engine::texture_atlas* in_atlas, engine::callback<> in_on_click, std::string_view in_slot)
+        : contents_normal(in_atlas, std::move(in_on_click), in_slot, CELL) {}
+};
+
+class cell_empty : public contents::contents_empty {
+public:
+    cell_empty(const engine::texture_atlas* in_atlas, std::string_view in_slot)
+        : contents_empty(in_atlas, in_slot, CELL) {}
+};
+
+} // namespace
+
+engine::ref<character_manage::grid_contents::contents_base>
+list::make_contents(int in_kind, engine::callback<> in_on_click, engine::callback<> in_on_action) const {
+    if (in_kind == TYPE_NORMAL) return engine::make<cell_normal>(atlas(), std::move(in_on_click), options().slot_frame);
+    if (in_kind == TYPE_SELL_ALL) return engine::make<contents::contents_sell_all>(atlas(), std::move(in_on_action));
+    return engine::make<cell_empty>(atlas(), options().slot_frame);
+}
 
 bool list::make(engine::texture_atlas* in_atlas, const character_manage::grid_make_data* in_data) {
     if (!in_data) return false;

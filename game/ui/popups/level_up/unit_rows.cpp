@@ -25,8 +25,10 @@ constexpr double STAT_SIZE = 20;
 /// A stat line's height; the lines of a column stand `STAT_STEP` apart.
 constexpr double STAT_HEIGHT = 26;
 constexpr double STAT_STEP = 24;
-constexpr double NAME_SHARE = 0.34;
-constexpr double VALUE_SHARE = 0.3;
+// A stat line: the name at its left, the value right-aligned after it, then the gain.
+constexpr engine::rect STAT_NAME_BOX{0, 0, 82, STAT_HEIGHT};
+constexpr engine::rect STAT_VALUE_BOX{82, 0, 72, STAT_HEIGHT};
+constexpr engine::rect STAT_GAIN_BOX{160, 0, 80, STAT_HEIGHT};
 
 const pet_data* pet_row(unit_ref in_unit) { return in_unit.pet_data_; }
 
@@ -149,15 +151,11 @@ std::optional<std::pair<int, int>> rebirth_target(unit_ref in_unit) {
     return std::pair{obj::unit_enum::UNIT_TYPE_HERO, set->index()};
 }
 
-level_up_stat::level_up_stat(double in_width) {
+level_up_stat::level_up_stat() {
     const theme::text_style style = theme::BODY.sized(STAT_SIZE);
-    txt_name_ = kit::add_text(this, {0, 0, in_width * NAME_SHARE, STAT_HEIGHT}, "", style, text_align_enum::LEFT);
-    txt_stat_ = kit::add_text(this, {in_width * NAME_SHARE, 0, in_width * VALUE_SHARE, STAT_HEIGHT}, "", style,
-                              text_align_enum::RIGHT);
-    txt_add_ = kit::add_text(
-        this,
-        {in_width * (NAME_SHARE + VALUE_SHARE) + 6, 0, in_width * (1 - NAME_SHARE - VALUE_SHARE) - 6, STAT_HEIGHT}, "",
-        style.colored(0x009999), text_align_enum::LEFT);
+    txt_name_ = kit::add_text(this, STAT_NAME_BOX, "", style, text_align_enum::LEFT);
+    txt_stat_ = kit::add_text(this, STAT_VALUE_BOX, "", style, text_align_enum::RIGHT);
+    txt_add_ = kit::add_text(this, STAT_GAIN_BOX, "", style.colored(0x009999), text_align_enum::LEFT);
 }
 
 void level_up_stat::set_info(std::string_view in_name, double in_current, double in_next) {
@@ -253,10 +251,10 @@ void show_unit_pic(user_pic& in_pic, unit_ref in_unit, bool in_is_gray) {
     if (in_is_gray) in_pic.set_gray_filter();
 }
 
-stat_lines add_stat_lines(engine::sprite* in_row, int in_lines, double in_width, double in_y) {
+stat_lines add_stat_lines(engine::sprite* in_row, int in_lines, double in_y) {
     stat_lines lines;
     for (int line = 0; line < in_lines; ++line) {
-        level_up_stat* const added = in_row->add_child(engine::make<level_up_stat>(in_width));
+        level_up_stat* const added = in_row->add_child(engine::make<level_up_stat>());
         added->set_position(unit_row::TEXT_X, in_y + line * STAT_STEP);
         lines.emplace_back(added);
     }
@@ -296,7 +294,6 @@ constexpr engine::rect POINT_TITLE_BOX{unit_row::TEXT_X, 4, 156, 26};
 constexpr engine::rect POINT_BOX{unit_row::TEXT_X + 160, 4, 140, 26};
 constexpr double POINT_SIZE = 20;
 constexpr double REBIRTH_STAT_Y = 32;
-constexpr double REBIRTH_STAT_WIDTH = 240;
 constexpr engine::point BUTTON_PLACE{453, 10};
 } // namespace
 
@@ -307,7 +304,7 @@ void rebirth_unit_row::init_row() {
                                      theme::BODY_LIGHT.sized(POINT_SIZE), text_align_enum::LEFT);
     txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY_LIGHT.sized(POINT_SIZE), text_align_enum::LEFT);
     txt_point_->set_color(REBIRTH_COLOR);
-    stat_vec_ = add_stat_lines(this, 4, REBIRTH_STAT_WIDTH, REBIRTH_STAT_Y);
+    stat_vec_ = add_stat_lines(this, 4, REBIRTH_STAT_Y);
     set_stat_lines_color(stat_vec_, theme::LIGHT, REBIRTH_COLOR);
 }
 

@@ -125,7 +125,7 @@ std::optional<std::pair<int, int>> rebirth_target(unit_ref in_unit);
 /// One stat in a line: its name, its value and what it gains, as "(+12)".
 class level_up_stat : public engine::sprite {
 public:
-    explicit level_up_stat(double in_width);
+    level_up_stat();
 
     /// Without a next value (-1) the current one shows alone; the gain hides when there is none.
     void set_info(std::string_view in_name, double in_current, double in_next);
@@ -167,7 +167,7 @@ struct unit_row {
 engine::ref<user_pic> add_unit_pic(engine::sprite* in_row);
 void show_unit_pic(user_pic& in_pic, unit_ref in_unit, bool in_is_gray);
 /// The row's stat lines beside its picture, from `in_y` down, one step apart.
-stat_lines add_stat_lines(engine::sprite* in_row, int in_lines, double in_width, double in_y);
+stat_lines add_stat_lines(engine::sprite* in_row, int in_lines, double in_y);
 
 /// The rebirth screens' lists of unit rows: six pooled rows, 10 apart, from (8, 9).
 inline constexpr list_layout REBIRTH_ROWS{.item_width = place::ROW_WIDTH,

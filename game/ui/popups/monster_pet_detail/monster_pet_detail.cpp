@@ -80,8 +80,7 @@ bool monster_pet_detail::monster_pet_detail::has_subject() const {
 }
 
 // The stat panel and the equipment part stand in the pet views' room.
-monster_pet_detail::monster_pet_stat::monster_pet_stat(const engine::texture_atlas* in_atlas)
-    : pet_stat(in_atlas, PET_PANEL_ROOM) {
+monster_pet_detail::monster_pet_stat::monster_pet_stat(const engine::texture_atlas* in_atlas) : pet_stat(in_atlas) {
     set_line_color(theme::WHITE);
 }
 
@@ -150,8 +149,7 @@ void monster_pet_detail::monster_pet_inventory::on_dispose() {
     manage_part_abstract::on_dispose();
 }
 
-engine::ref<monster_pet_detail::monster_pet_stat>
-monster_pet_detail::monster_pet_detail::make_stat(const engine::rect& /*in_room*/) {
+engine::ref<monster_pet_detail::monster_pet_stat> monster_pet_detail::monster_pet_detail::make_stat() {
     return engine::make<monster_pet_stat>(atlas_);
 }
 

@@ -53,7 +53,7 @@ private:
     void on_dispose() override;
     int pet_index() const override;
     bool has_subject() const override;
-    engine::ref<monster_pet_stat> make_stat(const engine::rect& in_room) override;
+    engine::ref<monster_pet_stat> make_stat() override;
     void build_parts(const engine::rect& in_room) override;
     void fill() override;
     void fill_panels() override;

@@ -140,9 +140,9 @@ void pet_detail::pet_detail::on_dispose() {
     popup_with::on_dispose();
 }
 
-engine::ref<manage::pet::stat::stat_not_have> pet_detail::pet_detail::make_stat(const engine::rect& in_room) {
+engine::ref<manage::pet::stat::stat_not_have> pet_detail::pet_detail::make_stat() {
     // The panel's lines stand light over the camp's dark land, the ability below them on the slate sheet.
-    return engine::make<manage::pet::stat::stat_not_have>(atlas_, in_room);
+    return engine::make<manage::pet::stat::stat_not_have>(atlas_);
 }
 
 void pet_detail::pet_detail::fill_panels() {

@@ -116,7 +116,8 @@ protected:
         return layer_land_;
     }
     void build_parts(const engine::rect& in_room) override {
-        stat_ = group_->add_child(make_stat(in_room));
+        stat_ = group_->add_child(make_stat());
+        contents::character_manage::place_pet_stat(stat_, in_room);
         // The character screen's skill panel, which stands on the picture without a ground of its own.
         info_skill_ = group_->add_child(engine::make<contents::character_manage::pet::info::info_skill>(atlas_));
         info_skill_->set_position(in_room.center().x, in_room.center().y);
@@ -142,7 +143,7 @@ protected:
         show_stat();
     }
     /// The stat panel, built first of the panels.
-    virtual engine::ref<Stat> make_stat(const engine::rect& in_room) = 0;
+    virtual engine::ref<Stat> make_stat() = 0;
     /// The land layer, then the stat and skill panels.
     void free_parts() override {
         layer_land_.dispose_and_reset();
@@ -174,7 +175,7 @@ private:
     void onHide() override;
     void on_dispose() override;
     int pet_index() const override { return pet_index_; }
-    engine::ref<contents::character_manage::pet::stat::stat_not_have> make_stat(const engine::rect& in_room) override;
+    engine::ref<contents::character_manage::pet::stat::stat_not_have> make_stat() override;
     void fill_panels() override;
     void show_stat() override;
 

@@ -53,18 +53,12 @@ protected:
     virtual const engine::image* face() const { return nullptr; }
 };
 
-/// The look of every kind, as the grid gives it.
-struct look {
-    std::string slot_frame;
-    bool has_grade_label = true;
-    kit::text_btn_label action_label;
-    std::string action_caption;
-};
-
+/// The slot frame's own box, where a cell of the frame's size draws its kind.
+engine::rect slot_face(const engine::texture_atlas* in_atlas, std::string_view in_slot);
 /// The word "empty", centred on the slot.
 void add_empty_caption(engine::sprite* in_parent, const engine::rect& in_face);
-text_button* add_sell_all_button(engine::sprite* in_parent, const engine::texture_atlas* in_atlas, const look& in_look,
-                                 const engine::rect& in_face, engine::callback<> in_on_action);
+text_button* add_sell_all_button(engine::sprite* in_parent, const engine::texture_atlas* in_atlas,
+                                 engine::callback<> in_on_action);
 
 /// Whether the item's table rows are there to draw it.
 bool has_rows(const stat_obj_info* in_item);
@@ -72,23 +66,14 @@ bool has_rows(const stat_obj_info* in_item);
 void touch_picture(const engine::touch_event& in_touch, const engine::display_object* in_picture,
                    const engine::callback<>& in_on_click);
 
-/// A piece or a cube on its slot, with its grade label, lock mark and the selection mark.
-template <class Abstract> class normal : public Abstract {
+/// A piece or a cube on its slot, with its grade label (a family of cubes has none), lock mark and the selection
+/// mark.
+template <class Abstract, bool GradeLabel = true> class normal : public Abstract {
 public:
     static constexpr int ITEM_TYPE = 0;
 
-    normal(const engine::texture_atlas* in_atlas, engine::callback<> in_on_click, const look& in_look,
-           const engine::rect& in_face)
-        : Abstract(in_atlas), on_click_(std::move(in_on_click)) {
-        img_slot_ = kit::add_icon(this, in_face, in_atlas->get_texture(in_look.slot_frame));
-        cell_ = this->add_child(engine::make<item_cell>(in_atlas, in_face, in_look.has_grade_label));
-        mark_ = this->add_child(engine::make<select_mark>(in_face));
-        engine::display_object* const picture = cell_->picture();
-        picture->set_touchable(true);
-        picture->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
-            touch_picture(in_touch, cell_->picture(), on_click_);
-        });
-    }
+    normal(const engine::texture_atlas* in_atlas, engine::callback<> in_on_click, std::string_view in_slot)
+        : normal(in_atlas, std::move(in_on_click), in_slot, slot_face(in_atlas, in_slot)) {}
 
     /// A piece without its base row or its equipment row leaves the cell as it was; a cube without its row shows
     /// nothing.
@@ -116,6 +101,20 @@ public:
     int item_type() const override { return ITEM_TYPE; }
 
 protected:
+    /// A cell of a size of its own draws its slot and picture in that box.
+    normal(const engine::texture_atlas* in_atlas, engine::callback<> in_on_click, std::string_view in_slot,
+           const engine::rect& in_face)
+        : Abstract(in_atlas), on_click_(std::move(in_on_click)) {
+        img_slot_ = kit::add_icon(this, in_face, in_atlas->get_texture(in_slot));
+        cell_ = this->add_child(engine::make<item_cell>(in_atlas, in_face, GradeLabel));
+        mark_ = this->add_child(engine::make<select_mark>(in_face));
+        engine::display_object* const picture = cell_->picture();
+        picture->set_touchable(true);
+        picture->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
+            touch_picture(in_touch, cell_->picture(), on_click_);
+        });
+    }
+
     engine::display_object* click_area() const override { return cell_->picture(); }
     const engine::image* face() const override { return img_slot_; }
 
@@ -131,32 +130,34 @@ template <class Abstract> class empty : public Abstract {
 public:
     static constexpr int ITEM_TYPE = 1;
 
-    empty(const engine::texture_atlas* in_atlas, const look& in_look, const engine::rect& in_face)
-        : Abstract(in_atlas) {
-        this->set_touchable(false);
-        img_slot_ = kit::add_icon(this, in_face, in_atlas->get_texture(in_look.slot_frame));
-        add_empty_caption(this, in_face);
-    }
+    empty(const engine::texture_atlas* in_atlas, std::string_view in_slot)
+        : empty(in_atlas, in_slot, slot_face(in_atlas, in_slot)) {}
 
     bool refresh(const stat_obj_info*) override { return true; }
     int item_type() const override { return ITEM_TYPE; }
 
 protected:
+    /// A cell of a size of its own centres the slot and the word in that box.
+    empty(const engine::texture_atlas* in_atlas, std::string_view in_slot, const engine::rect& in_face)
+        : Abstract(in_atlas) {
+        this->set_touchable(false);
+        img_slot_ = kit::add_icon(this, in_face, in_atlas->get_texture(in_slot));
+        add_empty_caption(this, in_face);
+    }
+
     const engine::image* face() const override { return img_slot_; }
 
 private:
     engine::ref<engine::image> img_slot_;
 };
 
-/// The "btn_sell_all" text button, which acts unless the grid is being dragged.
+/// The "btn_sell_all" text button with the sell-all caption, which acts unless the grid is being dragged.
 template <class Abstract> class sell_all : public Abstract {
 public:
     static constexpr int ITEM_TYPE = 2;
 
-    sell_all(const engine::texture_atlas* in_atlas, const look& in_look, const engine::rect& in_face,
-             engine::callback<> in_on_action)
-        : Abstract(in_atlas) {
-        btn_ = add_sell_all_button(this, in_atlas, in_look, in_face, std::move(in_on_action));
+    sell_all(const engine::texture_atlas* in_atlas, engine::callback<> in_on_action) : Abstract(in_atlas) {
+        btn_ = add_sell_all_button(this, in_atlas, std::move(in_on_action));
     }
 
     bool refresh(const stat_obj_info*) override { return btn_ != nullptr; }

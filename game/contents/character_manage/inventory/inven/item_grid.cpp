@@ -14,6 +14,8 @@ using equipment_enum = logic::equipment::equipment_enum;
 constexpr double GRID_MARGIN = 6;
 // "empty" in black at 24 in the title font on the bare slot.
 constexpr theme::text_style EMPTY_CAPTION = theme::CAPTION.sized(24).colored(theme::BLACK);
+// The sell-all caption in the lower part of its button.
+const kit::text_btn_label SELL_ALL_CAPTION = {.box = {6, 62, 100, 36}, .size = theme::SIZE_SMALL};
 
 } // namespace
 
@@ -45,6 +47,11 @@ void item_cell::refresh(const stat_obj_info* in_item) {
 
 namespace grid_contents {
 
+engine::rect slot_face(const engine::texture_atlas* in_atlas, std::string_view in_slot) {
+    const engine::texture* const frame = in_atlas ? in_atlas->get_texture(in_slot) : nullptr;
+    return frame ? engine::rect{0, 0, frame->width(), frame->height()} : engine::rect{};
+}
+
 void add_empty_caption(engine::sprite* in_parent, const engine::rect& in_face) {
     engine::text_field* const caption = ui_util::init_text(
         in_parent, in_face.x, in_face.y, in_face.width, in_face.height, EMPTY_CAPTION.size, EMPTY_CAPTION.fill,
@@ -66,13 +73,10 @@ void touch_picture(const engine::touch_event& in_touch, const engine::display_ob
     tutorial::advance_tutorial(tutorial::tutorial_enum::TYPE_PET_TAKE);
 }
 
-text_button* add_sell_all_button(engine::sprite* in_parent, const engine::texture_atlas* in_atlas, const look& in_look,
-                                 const engine::rect& in_face, engine::callback<> in_on_action) {
-    text_button* const btn =
-        kit::init_text_btn(in_parent, in_atlas->get_texture("btn_sell_all"), std::move(in_on_action),
-                           in_look.action_caption, 0, 0, in_look.action_label);
-    if (btn) kit::fit(btn, in_face);
-    return btn;
+text_button* add_sell_all_button(engine::sprite* in_parent, const engine::texture_atlas* in_atlas,
+                                 engine::callback<> in_on_action) {
+    return kit::init_text_btn(in_parent, in_atlas->get_texture("btn_sell_all"), std::move(in_on_action),
+                              lang_text(lang_enum::SELL_ALL), 0, 0, SELL_ALL_CAPTION);
 }
 
 } // namespace grid_contents
@@ -124,9 +128,9 @@ int item_grid::cell_holder::equipment_base_index() const {
 
 void item_grid::cell_holder::make_contents(int in_kind) {
     if (contents_) contents_->dispose();
-    contents_ = add_child(grid_->make_contents(
-        in_kind, face_, unless_dragged(engine::callback<>{this, [this] { grid_->on_cell_click(this); }}),
-        unless_dragged(engine::callback<>{this, [this] { grid_->sell_all(); }})));
+    contents_ = add_child(
+        grid_->make_contents(in_kind, unless_dragged(engine::callback<>{this, [this] { grid_->on_cell_click(this); }}),
+                             unless_dragged(engine::callback<>{this, [this] { grid_->sell_all(); }})));
 }
 
 engine::ref<item_grid::cell_holder> item_grid::new_item(engine::point in_size) {
@@ -167,22 +171,13 @@ item_grid::item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box
                 }),
       atlas_(in_atlas), box_(in_box), options_(std::move(in_options)) {}
 
-grid_contents::look item_grid::contents_look() const {
-    return {.slot_frame = options_.slot_frame,
-            .has_grade_label = options_.has_grade_label,
-            .action_label = options_.action_label,
-            .action_caption = options_.action_caption};
-}
-
-engine::ref<grid_contents::contents_base> item_grid::make_contents(int in_kind, const engine::rect& in_face,
-                                                                   engine::callback<> in_on_click,
+engine::ref<grid_contents::contents_base> item_grid::make_contents(int in_kind, engine::callback<> in_on_click,
                                                                    engine::callback<> in_on_action) const {
     namespace contents = inventory::inven::equipment::list::contents;
     if (in_kind == TYPE_NORMAL)
-        return engine::make<contents::contents_normal>(atlas_, std::move(in_on_click), contents_look(), in_face);
-    if (in_kind == TYPE_SELL_ALL)
-        return engine::make<contents::contents_sell_all>(atlas_, contents_look(), in_face, std::move(in_on_action));
-    return engine::make<contents::contents_empty>(atlas_, contents_look(), in_face);
+        return engine::make<contents::contents_normal>(atlas_, std::move(in_on_click), options_.slot_frame);
+    if (in_kind == TYPE_SELL_ALL) return engine::make<contents::contents_sell_all>(atlas_, std::move(in_on_action));
+    return engine::make<contents::contents_empty>(atlas_, options_.slot_frame);
 }
 
 bool item_grid::make(engine::texture_atlas* /*in_atlas*/, const grid_make_data* /*in_data*/) { return false; }
@@ -197,7 +192,7 @@ void item_grid::fill(grid_listing in_listing, bool in_need_restore_pos) {
 
     std::vector<entry> entries;
     for (stat_obj_info* const item : items) entries.push_back({.item = item});
-    const int action_count = options_.action_caption.empty() ? 0 : 1;
+    const int action_count = options_.has_sell_all ? 1 : 0;
     const bool fits_first_row = std::ssize(entries) + action_count <= options_.columns;
     const int least_cells = std::max(options_.least_cells, options_.columns);
     entries.resize(std::max<std::size_t>(entries.size(), least_cells - action_count));

@@ -17,18 +17,14 @@ struct grid_options {
     int least_cells = 18;
     /// The atlas frame under every cell.
     std::string slot_frame = "slot";
-    /// The caption of the sell-all cell at the end of the first row; none when it is empty.
-    std::string action_caption = {};
-    /// Where and how its caption stands on the "btn_sell_all" frame.
-    kit::text_btn_label action_label = {.box = {6, 62, 100, 36}, .size = theme::SIZE_SMALL};
+    /// Whether the sell-all cell ends the first row.
+    bool has_sell_all = false;
     /// Cells of a fixed size, with the gaps between them and the first row's top; with no size they share the width.
     engine::point cell_size = {};
     engine::point cell_gap = {4, 4};
     double first_row_y = 4;
     /// Where the first column of fixed-size cells stands; below 0 the row stands in the middle of the box.
     double first_column_x = -1;
-    /// Whether a cell carries the grade label of its piece.
-    bool has_grade_label = true;
 };
 
 /// What a grid lists. Each rule is optional.
@@ -107,13 +103,10 @@ protected:
     virtual bool equip(const stat_obj_info* /*in_item*/) { return false; }
     /// A row of this grid, its cell `in_size`.
     virtual engine::ref<cell_holder> new_item(engine::point in_size);
-    /// The contents of a cell of that kind, each grid's family its own.
-    /// A cell's contents of that kind; a piece's runs `in_on_click` when a touch ends on its picture, the sell-all
-    /// cell `in_on_action` when pressed.
-    virtual engine::ref<grid_contents::contents_base> make_contents(int in_kind, const engine::rect& in_face,
-                                                                    engine::callback<> in_on_click,
+    /// A cell's contents of that kind, each grid's family its own, on the grid's slot frame; a piece's runs
+    /// `in_on_click` when a touch ends on its picture, the sell-all cell `in_on_action` when pressed.
+    virtual engine::ref<grid_contents::contents_base> make_contents(int in_kind, engine::callback<> in_on_click,
                                                                     engine::callback<> in_on_action) const;
-    grid_contents::look contents_look() const;
     const grid_options& options() const { return options_; }
     /// Cells made from now on take this atlas.
     void set_atlas(engine::texture_atlas* in_atlas) { atlas_ = in_atlas; }

@@ -29,10 +29,7 @@ const equipment_info* as_piece(const stat_obj_info& in_item) { return static_cas
 
 namespace inventory::inven::equipment {
 
-void equipment::init() {
-    build(
-        {"inventory_bg", "equipment/btn_go_warehouse", grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)}});
-}
+void equipment::init() { build({"inventory_bg", "equipment/btn_go_warehouse", grid_options{.has_sell_all = true}}); }
 
 bool equipment::add_event() {
     if (!inven_abstract::add_event()) return false;

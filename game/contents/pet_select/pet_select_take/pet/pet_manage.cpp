@@ -36,7 +36,7 @@ constexpr engine::rect PANEL{0, 0, ui::popups::PET_PANEL_ROOM.width, ui::popups:
 
 namespace stat {
 
-stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas) : pet_stat_with_button(in_atlas, PANEL) {
+stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas) : pet_stat_with_button(in_atlas) {
     // The lines stand over the camp's dark land, as in the pet detail.
     use_light_lines();
     btn_take_ = offer(lang_enum::TAKE2, {this, &stat_not_have::on_take});
@@ -90,7 +90,10 @@ void stat_not_have::take() {
     popup_manager::getInstance().hide(popup_enums::POPUP_PET_SELECT_TAKE);
 }
 
-stat::stat(const engine::texture_atlas* in_atlas) { stat_ = add_child(engine::make<stat_not_have>(in_atlas)); }
+stat::stat(const engine::texture_atlas* in_atlas) {
+    stat_ = add_child(engine::make<stat_not_have>(in_atlas));
+    character_manage::place_pet_stat(stat_, PANEL);
+}
 
 bool stat::refresh(int in_pet_index, int /*in_slot_index*/) {
     stat_->hide();
@@ -141,12 +144,27 @@ private:
     engine::ref<user_pic> pic_;
 };
 
+list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas)
+    : pet_card_list(in_area, CARDS, [this]() -> engine::ref<row_layer> { return engine::make<list_item>(atlas_); }),
+      atlas_(in_atlas) {}
+
 bool list::make(const engine::texture_atlas* /*in_atlas*/, const engine::json& /*in_data*/) {
     std::vector<const pet_data*> offered;
     for (const int index : obj::pick_enable_pet_indexes())
         if (const pet_data* pet = obj::pet_table::getInstance().get_data_using_index(index)) offered.push_back(pet);
     make_list(std::move(offered));
     return true;
+}
+
+void list::clear() {
+    if (ui::vexel::list::list* const cards = ui::common::list_view_base::list()) cards->clear();
+    atlas_ = nullptr;
+    list_view_base::select(-1);
+}
+
+void list::on_dispose() {
+    clear();
+    pet_card_list::on_dispose();
 }
 
 } // namespace list
@@ -164,9 +182,7 @@ void pet_manage::init_list(engine::texture_atlas*) {
     if (list_obj_) return;
     // Along the foot of the content area, wherever the popup has placed the part.
     const engine::rect area{-x(), theme::MIN_SCREEN_HEIGHT - STRIP_HEIGHT - y(), enums::WIDTH(), STRIP_HEIGHT};
-    const engine::texture_atlas* const atlas = atlas_;
-    list_obj_ = add_child(engine::make<list::list>(
-        area, CARDS, [atlas]() -> engine::ref<row_layer> { return engine::make<list::list_item>(atlas); }));
+    list_obj_ = add_child(engine::make<list::list>(area, atlas_));
     list_obj_->refresh_scroll_rect();
     strip()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
 }

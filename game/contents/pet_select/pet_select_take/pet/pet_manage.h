@@ -57,13 +57,22 @@ namespace list {
 /// raised and takes no touch.
 class list : public character_manage::pet::pet_card_list {
 public:
-    using character_manage::pet::pet_card_list::pet_card_list;
+    /// The strip on its area; its cards are made with the popup's atlas, which it keeps.
+    list(const engine::rect& in_area, const engine::texture_atlas* in_atlas);
 
-    /// Lists the candidates afresh, none selected; true. The cards are made with the atlas the strip was built with,
-    /// and the candidates come from the pet table, so both arguments may be empty.
+    /// Lists the candidates afresh, none selected; true. The candidates come from the pet table, so the data may be
+    /// empty.
     bool make(const engine::texture_atlas* in_atlas, const engine::json& in_data);
     /// With sending and without centring.
     bool select_using_index(int in_position) { return select(in_position, true, false); }
+    /// The list's clear, then the atlas and the selected card are forgotten.
+    void clear();
+
+protected:
+    void on_dispose() override;
+
+private:
+    const engine::texture_atlas* atlas_ = nullptr;
 };
 
 } // namespace list

@@ -31,7 +31,6 @@ using obj::unit_enum::MAX_LEVEL;
 // The level stands clear of the card's rim, a little lower than the rebirth rows' first line.
 constexpr engine::rect LV_BOX{unit_row::TEXT_X, 6, 300, 28};
 constexpr double STAT_Y = 28;
-constexpr double STAT_WIDTH = 200;
 constexpr engine::rect EXP_BOX{unit_row::TEXT_X, 97, 300, 26};
 /// The remaining experience follows the experience text by this much for each of its letters.
 constexpr double EXP_LETTER_WIDTH = 13;
@@ -139,7 +138,7 @@ private:
             img_bg_ = kit::add_face(this, ground, engine::rect{0, 0, place::ROW_WIDTH, unit_row::HEIGHT});
         pic_ = add_unit_pic(this);
         txt_lv_ = kit::add_text(this, LV_BOX, "", theme::BODY.sized(LV_SIZE), text_align_enum::LEFT);
-        stat_vec_ = add_stat_lines(this, 3, STAT_WIDTH, STAT_Y);
+        stat_vec_ = add_stat_lines(this, 3, STAT_Y);
         txt_exp_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
         txt_exp_remain_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
         exp_gauge_ = add_child(engine::make<exp_gauge>(atlas_));
