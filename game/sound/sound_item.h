@@ -24,18 +24,21 @@ public:
     /// Ends every pass, any fade and a reserved play.
     void stop();
 
+    void set_volumn(double in_volumn);
+    /// From 0 to the volume, then calls back.
+    void fade_in(double in_duration, double in_volumn, engine::callback<> in_callback);
+    /// Stops at the end, then calls back.
+    void fade_out(double in_duration, engine::callback<> in_callback);
+
+    /// Stops, forgets every setting and drops the file; the item stays silent.
+    void clear();
+
     /// A gain from 0 to 10.
     double volumn() const { return volumn_; }
     /// The fades' property: written as given, without clamping, and applied to every pass.
     void volumn(double in_volumn);
-    void set_volumn(double in_volumn);
-    /// From 0 to the volume, then calls back.
-    void fade_in(double in_duration, double in_volumn, engine::callback<> in_callback = {});
-    /// Stops at the end, then calls back.
-    void fade_out(double in_duration, engine::callback<> in_callback = {});
-
-    /// Stops, forgets every setting and drops the file; the item stays silent.
-    void clear();
+    /// The sound id; 0 after clear().
+    std::int32_t type() const { return type_; }
 
 protected:
     void on_dispose() override { stop(); }

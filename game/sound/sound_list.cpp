@@ -87,7 +87,7 @@ bool sound_effect_list::play(int in_type, double in_volumn, int in_loop_count) {
 bool sound_effect_list::stop(int in_type, bool in_need_fade) {
     sound_item* const item = get_item(in_type);
     if (!item) return false;
-    in_need_fade ? item->fade_out(EFFECT_FADE_DURATION) : item->stop();
+    in_need_fade ? item->fade_out(EFFECT_FADE_DURATION, {}) : item->stop();
     return true;
 }
 

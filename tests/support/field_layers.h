@@ -21,12 +21,12 @@ template <class Ground, class Under> void join_field_layers(Ground& in_ground, U
 // takes no touch.
 template <class Ground> void expect_centred_backdrop(const Ground& in_ground, int in_told) {
     ASSERT_NE(in_ground.bg(), nullptr);
-    ASSERT_NE(in_ground.bg()->bg(), nullptr);
+    // The holder's one child is its backdrop.
+    ASSERT_EQ(in_ground.bg()->num_children(), 1);
     EXPECT_FALSE(in_ground.bg()->touchable());
     EXPECT_EQ(engine::problems(), std::vector<std::string>{});
-    ASSERT_TRUE(in_ground.is_loaded());
-    EXPECT_EQ(in_told, 1);
-    const auto& backdrop = *in_ground.bg()->bg();
+    ASSERT_EQ(in_told, 1);
+    const auto& backdrop = *in_ground.bg()->child_at(0);
     EXPECT_GT(backdrop.height(), 0);
     EXPECT_DOUBLE_EQ(backdrop.y(), (packbound::enums::HEIGHT() - backdrop.height()) / 2);
     EXPECT_DOUBLE_EQ(in_ground.bg()->y(), 0);

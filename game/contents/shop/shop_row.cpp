@@ -84,7 +84,7 @@ kit::face row_contents::button_face() const {
 
 engine::callback<> row_contents::clicks_unless_dragged(engine::callback<> in_on_click) {
     return {this, [this, in_on_click] {
-                if (!enable_click()) return;
+                if (!enable_click() || !is_filled()) return;
                 play_click();
                 in_on_click();
             }};

@@ -62,6 +62,8 @@ protected:
     /// Both click only when the row acts: a press that the moving list refuses makes no sound.
     buy_btn* add_buy_btn(engine::callback<> in_on_click, double in_height = ROW_HEIGHT);
     free_btn* add_free_btn(engine::callback<> in_on_click);
+    /// Whether the row holds an offer that its buttons act on; an unfilled row's buttons stay silent.
+    virtual bool is_filled() const { return true; }
     /// Prices a button from the price table; false for goods without a price.
     virtual bool refresh_cost(buy_btn* in_button, int in_goods_type);
     /// Prices a button; false without a button or for a negative cost.

@@ -53,19 +53,26 @@ bool shop_connect_manager::buy_goods(int in_goods_type, bool in_process_offline,
     if (!is_online && !in_process_offline) return true;
     if ((!is_online || in_pay_first) && shop.sub_cost2(price->pay_type, price->cost, "") != enums::BUY_OK) return false;
 
-    grant_goods(shop.get_category(in_goods_type), price->value);
     if (!is_online) {
+        grant_goods(shop.get_category(in_goods_type), price->value);
         finish_purchase();
-    } else if (network::send_for_player(network::PacketIDManager::PACKET_BUY_GOODS_REQ, {{"type", in_goods_type}},
-                                        {this, [this](const network::reply&) { finish_purchase(); }})) {
-        loading_manager::getInstance().show_circle();
-        // Going offline drops the request, whose answer then never comes: the circle must not stay up for good.
-        if (!std::exchange(is_waiting_, true))
-            game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
-                                                           [this](bool in_is_online) {
-                                                               if (!in_is_online) stop_waiting();
-                                                           });
+        return true;
     }
+    auto& loading = loading_manager::getInstance();
+    loading.show_circle();
+    grant_goods(shop.get_category(in_goods_type), price->value);
+    if (!network::send_for_player(network::PacketIDManager::PACKET_BUY_GOODS_REQ, {{"type", in_goods_type}},
+                                  {this, [this](const network::reply&) { finish_purchase(); }})) {
+        // A request the queue refuses gets no answer; an earlier purchase still waiting keeps the circle.
+        if (!is_waiting_) loading.hide_circle();
+        return true;
+    }
+    // Going offline drops the request, whose answer then never comes: the circle must not stay up for good.
+    if (!std::exchange(is_waiting_, true))
+        game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
+                                                       [this](bool in_is_online) {
+                                                           if (!in_is_online) stop_waiting();
+                                                       });
     return true;
 }
 

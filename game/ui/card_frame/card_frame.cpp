@@ -52,7 +52,7 @@ bool card_frame::set_info_using_data(const card_data* in_card, int in_count) {
 
 bool card_frame::set_count(int in_card_index, int in_count) {
     if (!pic_) return false;
-    if (in_count == OWNED_CARD_COUNT) in_count = card_info_manager::getInstance().get_total_count(in_card_index);
+    if (in_count == -1) in_count = card_info_manager::getInstance().get_total_count(in_card_index);
     if (in_count < 1)
         pic_->set_gray_filter();
     else

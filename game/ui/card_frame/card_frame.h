@@ -11,33 +11,31 @@ namespace logic::card::data {
 struct card_data;
 }
 
-/// In place of a card count: ask the player's records.
-inline constexpr int OWNED_CARD_COUNT = -1;
-
 /// The small, square card. It is grey while the player has none.
 class card_frame : public engine::sprite {
 public:
     static constexpr double DEFAULT_PIC_WIDTH = 140;
     static constexpr double DEFAULT_PIC_HEIGHT = 140;
 
-    /// The callback runs when a touch on the card ends. A size below 1 is the default.
+    /// The callback runs when a touch on the card ends. A size below 1 is the default. A count of -1 asks the
+    /// player's records.
     explicit card_frame(engine::callback<card_frame*> in_callback, double in_width = -1, double in_height = -1);
 
     /// False for an unknown card, which empties the frame.
-    bool set_info(int in_card_index, int in_count = OWNED_CARD_COUNT);
-    bool set_info_using_data(const logic::card::data::card_data* in_card, int in_count = OWNED_CARD_COUNT);
+    bool set_info(int in_card_index, int in_count = -1);
+    bool set_info_using_data(const logic::card::data::card_data* in_card, int in_count = -1);
     /// The records' count is that of the copies ever gained. True unless the picture is gone.
-    bool set_count(int in_card_index, int in_count = OWNED_CARD_COUNT);
+    bool set_count(int in_card_index, int in_count = -1);
     /// True.
     bool reset();
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
     /// Lets go of the callback and frees the picture; true.
     bool clear();
     /// A disabled card is grey as a whole and ignores touches.
     void enabled(bool in_enabled);
     /// -1 while empty.
     int card_index() const { return card_index_; }
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
 
 private:
     engine::ref<user_pic> pic_;

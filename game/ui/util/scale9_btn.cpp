@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "game/ui/util/vexel/util.h"
+
 namespace packbound::ui::util {
 namespace {
 
@@ -22,9 +24,11 @@ void scale9_btn::init() {
 }
 
 void scale9_btn::on_dispose() {
-    for (scale9_image* const face : {mUpState.get(), mDownState.get(), mOverState.get(), mDisabledState.get()}) {
-        if (face) face->dispose();
-    }
+    mCurrentImg = nullptr;
+    for (engine::ref<scale9_image>* const face : {&mUpState, &mDownState, &mOverState, &mDisabledState})
+        *face = ui_util::clear_scale9_img(face->get());
+    mTextField = ui_util::clear_text(mTextField.get());
+    ui_util::clear_sprite(contents());
     button_base::on_dispose();
 }
 

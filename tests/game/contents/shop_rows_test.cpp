@@ -181,5 +181,24 @@ TEST_F(shop_item_row, a_redraw_keeps_the_row_and_a_purchase_updates_its_count) {
     EXPECT_TRUE(shows(lang_text(lang_enum::ITEM_HAVE, held + 2)));
 }
 
+// A gold pack's price button clicks and asks to confirm; a row whose goods the price table lacks stays silent.
+TEST_F(random_offer_row, a_gold_pack_without_goods_takes_no_touch_on_its_price) {
+    const struct {
+        int goods;
+        bool acts;
+    } cases[] = {{logic::shop::shop_enum::TYPE_GOLD4, true}, {-5, false}};
+    for (const auto& each : cases) {
+        list_->make_list({{shop::offer_kind::GOODS, each.goods}});
+        run(0.1);
+        const int clicks = effects_started();
+        ASSERT_TRUE(press("btn_buy")) << each.goods;
+        run(0.5);
+        EXPECT_EQ(effects_started(), clicks + (each.acts ? 1 : 0)) << each.goods;
+        EXPECT_EQ(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM), each.acts) << each.goods;
+        popup_manager::getInstance().hide(popup_enums::POPUP_COMMON_CONFIRM);
+        run(0.5);
+    }
+}
+
 } // namespace
 } // namespace packbound

@@ -835,6 +835,13 @@ TEST_F(widgets_test, a_nine_slice_button_keeps_the_shown_picture_for_a_state_wit
     EXPECT_THROW(btn->upState(nullptr), std::invalid_argument);
     EXPECT_EQ(btn->upState(), other_up.get());
     EXPECT_THROW(engine::make<scale9_btn>(nullptr), std::invalid_argument);
+
+    // Taken down, the button clears every picture it holds, shown or not, and lets them go.
+    EXPECT_EQ(ui_util::clear_scale9_btn(btn), nullptr);
+    for (scale9_image* const picture : {over.get(), other_up.get()}) {
+        EXPECT_TRUE(picture->disposed());
+        EXPECT_FALSE(picture->clear()) << "cleared already";
+    }
 }
 
 TEST_F(widgets_test, a_button_takes_a_down_picture_only_by_a_name_its_atlas_holds_and_darkens_only_when_asked) {

@@ -101,10 +101,7 @@ land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_la
     static_assert(MARK_HERO == menu_icon::MENU_ICON_HERO_STAT && MARK_SKILL == menu_icon::MENU_ICON_SKILL &&
                   MARK_INVENTORY == menu_icon::MENU_ICON_INVENTORY);
     // Each ring's middle at its place on the land: the hero's feet, and left and right of them.
-    const auto stand_at = [](engine::display_object* in_icon, double in_x) {
-        in_icon->set_position(in_x - character_manage::view::land_obj::menu_icon::RING_MIDDLE.x,
-                              -character_manage::view::land_obj::menu_icon::RING_MIDDLE.y);
-    };
+    using character_manage::view::land_obj::menu_icon::stand_at;
     icon_hero_ = add_child(engine::make<menu_icon::menu_icon_hero>());
     stand_at(icon_hero_, 0);
     icon_skill_ =

@@ -50,10 +50,6 @@ public:
                in_type == reward_enum::TYPE_EQUIPMENT_SET || in_type == reward_enum::TYPE_ITEM_CARD;
     }
 
-    // The clouds' requests to the running battle: a reward, and one coin.
-    static constexpr engine::event<const reward_drop&> EVENT_MAKE_REWARD{"event_make_reward"};
-    static constexpr engine::event<position> EVENT_MAKE_REWARD_GOLD{"event_make_reward_gold"};
-
     /// False, without any message, when nothing was granted. `in_additional` is the piece or cube if already rolled.
     bool take_reward(int in_type, int in_index, double in_value, engine::object* in_additional = nullptr);
     /// `in_rolled` is the piece or cube if already rolled, or null.
@@ -64,6 +60,10 @@ public:
     bool is_enable_take(int in_level, int in_stage, const reward_data& in_reward) const;
     /// Whether one of the ten stages of the same floor range has given it already.
     bool is_exist_reward_in_range(int in_level, int in_stage, const reward_data& in_reward) const;
+
+    // The clouds' requests to the running battle: a reward, and one coin.
+    static constexpr engine::event<const reward_drop&> EVENT_MAKE_REWARD{"event_make_reward"};
+    static constexpr engine::event<position> EVENT_MAKE_REWARD_GOLD{"event_make_reward_gold"};
 
     // How a reward looks and is called, the same on every screen (reward_icons.h, reward_names.h).
     engine::texture* get_reward_icon_texture(int in_type, int in_index) const;

@@ -20,12 +20,27 @@ class reward_abstract : public engine::sprite {
 public:
     reward_abstract(reward_list* in_owner, int in_type, int in_index, double in_value);
 
+protected:
+    /// Builds the picture; a kind that has nothing to show marks itself not ok.
+    void init() override {}
+
+public:
     /// Takes it after the delay: it stops taking touches and rises away. False when it is taken already. The kinds
     /// that open a popup outside the ordinary mode extend it.
     virtual bool touch_reward(double in_delay, int in_take_reward_mode);
     // The two ways to arrive; each stops what the drop was doing.
     bool alpha_ani();
     bool move_to(double in_x, double in_y);
+
+protected:
+    virtual void hide_effect(double in_delay);
+    /// Asks the layer to take the drop off the field; without one it stays.
+    virtual void onCompleteHideEffect();
+    /// The reward's detail, shown as taken, while the battle waits.
+    virtual void show_detail_popup() const;
+    virtual void show_notice() const {}
+
+public:
     /// Stops it taking touches and moving, and forgets its reward and its layer.
     virtual bool clear();
 
@@ -36,20 +51,10 @@ public:
     bool is_init_ok() const { return is_init_ok_; }
 
 protected:
-    /// Builds the picture; a kind that has nothing to show marks itself not ok.
-    void init() override {}
-    virtual void hide_effect(double in_delay);
-    /// Asks the layer to take the drop off the field; without one it stays.
-    virtual void onCompleteHideEffect();
-    /// The reward's detail, shown as taken, while the battle waits.
-    virtual void show_detail_popup() const;
-    virtual void show_notice() const {}
-
-protected:
-    /// Counts its value into the HUD's gold counter.
-    void count_gold() const;
     /// A toast at the top of the screen, for two seconds.
     static void show_notice_popup(std::string in_text, std::uint32_t in_txt_color = 0xFFFFFF);
+    /// Counts its value into the HUD's gold counter.
+    void count_gold() const;
     /// Lets the battle wait for the popup just opened.
     static void pause_battle();
 

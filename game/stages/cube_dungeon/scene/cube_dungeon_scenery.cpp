@@ -81,4 +81,19 @@ bool ui_scene::reset() {
     return true;
 }
 
+void ui_scene::on_dispose() {
+    const auto release = [](auto& io_widget) { io_widget = kit::clear(io_widget.get()); };
+    release(hud_btm_);
+    release(skill_);
+    release(potion_);
+    release(potion_select_);
+    release(revival_time_);
+    release(result_clear_);
+    release(gain_reward_);
+    release(pet_pic_);
+    release(title_);
+    release(buff_doll_list_);
+    hud_layer::on_dispose();
+}
+
 } // namespace packbound::stages::cube_dungeon::scene

@@ -85,6 +85,10 @@ public:
 
     game_ui::word::title* title() const { return title_; }
 
+protected:
+    /// Lets go of every widget with its children.
+    void on_dispose() override;
+
 private:
     engine::ref<game_ui::word::title> title_;
     engine::ref<buff_doll_list> buff_doll_list_;

@@ -45,10 +45,6 @@ private:
 /// Holds one held backdrop, which never scrolls and takes no touch. It makes the backdrop once it has joined its
 /// layer, and centres it and tells "event_complete_load" when the pictures are in.
 template <class Backdrop> class backdrop_holder : public scenery_layer {
-public:
-    bool is_loaded() const { return is_loaded_; }
-    Backdrop* bg() const { return bg_; }
-
 protected:
     void init() override {
         set_touchable(false);
@@ -82,7 +78,6 @@ template <class Holder> class backdrop_layer : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
-    bool is_loaded() const { return is_loaded_; }
     Holder* bg() const { return bg_; }
 
 protected:

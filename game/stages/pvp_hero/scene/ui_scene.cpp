@@ -84,10 +84,12 @@ namespace packbound::stages::pvp_hero {
 void hud::init() {
     // In the top left corner.
     btn_pause_ = add_child(engine::make<game_ui::hud::btn_pause>());
-    enemy_ = add_child(engine::make<character_info>(atlas_, ENEMY_COLOR));
+    enemy_ = add_child(engine::make<character_info>(atlas_));
     enemy_->set_position(PANEL_X, ENEMY_PANEL_Y);
-    my_ = add_child(engine::make<character_info>(atlas_, MY_COLOR));
+    enemy_->color(ENEMY_COLOR);
+    my_ = add_child(engine::make<character_info>(atlas_));
     my_->set_position(PANEL_X, enums::HEIGHT() - MY_PANEL_ABOVE_BOTTOM);
+    my_->color(MY_COLOR);
     for (character_info* const panel : {enemy_.get(), my_.get()}) panel->set_scale(PANEL_SCALE);
 }
 

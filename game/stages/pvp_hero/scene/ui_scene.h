@@ -20,8 +20,7 @@ namespace packbound::stages::pvp_hero {
 /// One duellist's panel: a name line with level and record over a hit points' bar.
 class character_info : public engine::sprite {
 public:
-    character_info(const engine::texture_atlas* in_atlas, std::uint32_t in_color)
-        : atlas_(in_atlas), color_(in_color) {}
+    explicit character_info(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
     void reset();
     void set_info(const std::string& in_name, int in_level, int in_win, int in_lose);
@@ -35,7 +34,7 @@ protected:
 
 private:
     const engine::texture_atlas* atlas_;
-    std::uint32_t color_;
+    std::uint32_t color_ = 0xFFFFFF;
     engine::ref<engine::image> img_bg_;
     engine::ref<engine::image> img_gauge_bg_;
     engine::ref<engine::gauge> gauge_;

@@ -68,7 +68,7 @@ public:
 
     /// Rows of a list load one by one. The records' count is that of the copies that lie in no deck. False, changing
     /// nothing, before the face is ready.
-    bool set_info(const logic::card::data::card_data* in_card, bool in_is_one_by_one, int in_count = OWNED_CARD_COUNT);
+    bool set_info(const logic::card::data::card_data* in_card, bool in_is_one_by_one, int in_count = -1);
     /// Hides the title, the way to win the card and the picture, whose texture goes; false before the face is ready.
     bool reset();
     void show() { set_visible(true); }

@@ -26,13 +26,13 @@ public:
     virtual bool set_info(int /*in_index*/, bool /*in_is_direct*/) { return false; }
     /// The plus badge: shown for the reinforcement levels 2 to 5.
     void set_lv(int in_lv);
-    /// Hides the picture and every badge; false without a picture.
-    virtual bool reset();
 
     // Places from the picture's top-left corner; false when that badge is not there.
     bool set_lv_pos(double in_x, double in_y) { return place(img_lv_, in_x, in_y); }
     bool set_grade_lv_pos(double in_x, double in_y) { return place(img_grade_lv_, in_x, in_y); }
     bool set_symbol_pos(double in_x, double in_y) { return place(img_symbol_, in_x, in_y); }
+    /// Hides the picture and every badge; false without a picture.
+    virtual bool reset();
 
     void set_touchable(bool in_touchable) override;
     /// The picture's set size; the widget's own before the picture is made.
@@ -55,9 +55,6 @@ protected:
         return true;
     }
 
-    engine::ref<engine::image> img_symbol_;
-    int index_ = -1;
-
 private:
     void init() final;
 
@@ -66,6 +63,10 @@ private:
     engine::point size_;
     engine::ref<engine::image> img_lv_;
     engine::ref<engine::image> img_grade_lv_;
+
+protected:
+    engine::ref<engine::image> img_symbol_;
+    int index_ = -1;
 };
 
 /// A piece of equipment; an armour also carries the symbol of its set.
@@ -74,7 +75,7 @@ public:
     using stat_obj_pic::stat_obj_pic;
 
     bool set_info(int in_equipment_index, bool in_is_direct) override;
-    /// An owned piece, with its plus badge.
+    /// The set symbol goes with the rest.
     bool reset() override;
     int equipment_index() const { return index_; }
 

@@ -79,7 +79,13 @@ TEST_F(purchase_online, goods_come_at_once_and_the_circle_ends_with_the_answer_o
     purse.ruby_sub(purse.ruby() - 110, "");
     ASSERT_TRUE(logic::Session::getInstance().did_login());
 
+    // The circle is up before the gold comes, so the gain shows under the wait.
+    bool is_waiting_at_gain = false;
+    purse.add_event_listener(user_data::EVENT_REFRESH_GOLD, owner(),
+                             [&] { is_waiting_at_gain = loading_manager::getInstance().is_show_circle(); });
     EXPECT_TRUE(counter.buy_goods(TYPE_GOLD1, true, true));
+    purse.remove_event_listeners(owner());
+    EXPECT_TRUE(is_waiting_at_gain);
     EXPECT_EQ(purse.gold(), gold + 50000);
     EXPECT_TRUE(loading_manager::getInstance().is_show_circle());
     game->run(2);

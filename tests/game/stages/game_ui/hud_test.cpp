@@ -379,7 +379,7 @@ TEST_F(hud_test, a_ten_act_hud_lays_its_words_under_the_buttons_and_the_result_w
 
 // The dungeon's small act word lies between the doll list and the revival countdown; its title and big act word lie
 // above the potion's picker and under the win words.
-TEST_F(hud_test, a_disposed_ten_act_hud_takes_down_and_forgets_every_piece) {
+TEST_F(hud_test, a_disposed_act_or_vault_hud_takes_down_and_forgets_every_piece) {
     auto* const boss = add<boss_dungeon::scene::ui_scene>();
     boss->init(nullptr);
     boss->init_boss_stage();
@@ -406,6 +406,19 @@ TEST_F(hud_test, a_disposed_ten_act_hud_takes_down_and_forgets_every_piece) {
     EXPECT_TRUE(small->disposed());
     EXPECT_EQ(mountain->act_small(), nullptr);
     EXPECT_EQ(mountain->act(), nullptr);
+    // The vault's HUD, with its buff dolls and its title.
+    auto* const cube = add<cube_dungeon::scene::ui_scene>();
+    cube->init(nullptr);
+    const engine::ref<engine::display_object> dolls{cube->child_at(2)};
+    const engine::ref<game_ui::skill> cube_skill{cube->skill()};
+    cube->dispose();
+    EXPECT_TRUE(dolls->disposed() && cube_skill->disposed());
+    const std::vector<engine::display_object*> cube_pieces{
+        cube->gain_reward(), cube->hud_btm(), cube->revival_time(), cube->pet_pic(),      cube->skill(),
+        cube->potion(),      cube->title(),   cube->result_clear(), cube->potion_select()};
+    for (std::size_t at = 0; at < cube_pieces.size(); ++at) EXPECT_EQ(cube_pieces[at], nullptr) << at;
+    EXPECT_FALSE(cube->reset());
+    EXPECT_FALSE(cube->update(1, true));
 }
 
 TEST_F(hud_test, the_dungeon_hud_lays_its_words_where_they_are_built) {

@@ -90,6 +90,7 @@ protected:
         return {picture.x + picture.width + 16, 16, button_box().x - picture.width - 56, 64};
     }
     virtual void ask() {}
+    bool is_filled() const override { return detail_type_ != -1; }
 
     engine::ref<user_pic> pic_;
     engine::ref<buy_btn> btn_buy_;

@@ -12,6 +12,8 @@ class item_data {
 public:
     unsigned index = 0;
     unsigned type = 0;
+    std::string name() const;
+    std::string desc() const;
     /// -1 when the item is not for sale.
     int cost_type = -1;
     /// The price at hero level 1, and what each further level adds.
@@ -22,8 +24,6 @@ public:
     std::string icon_file_path;
 
     void load(const engine::json& in_row);
-    std::string name() const;
-    std::string desc() const;
 
 private:
     std::string name_id_;
