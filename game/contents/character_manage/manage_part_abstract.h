@@ -95,14 +95,20 @@ private:
     int type_ = -1;
 };
 
-/// One of the parts that take turns in the lower half of a character screen. A subclass builds it in `init`.
+/// One of the parts that take turns in the lower half of a character screen. A subclass builds it in `init(atlas)`.
 class manage_part_abstract : public listed_part {
 public:
-    /// The part type comes first; the part builds itself from the atlas in its own `init`.
+    /// The part type comes first; once made, the part builds itself in `init(atlas)`.
     manage_part_abstract(int in_type, engine::texture_atlas* in_atlas) : listed_part(in_type), atlas_(in_atlas) {}
 
 protected:
+    /// Builds the part's fixed contents; nothing here.
+    virtual void init(engine::texture_atlas* /*in_atlas*/) {}
+
     engine::ref<engine::texture_atlas> atlas_;
+
+private:
+    void init() final { init(atlas_.get()); }
 };
 
 } // namespace packbound::contents::character_manage

@@ -86,7 +86,7 @@ engine::texture* stat_part::add_stat() {
 
 hero_stat::hero_stat(engine::texture_atlas* in_atlas) : stat_part(character_manage::TYPE_HERO_STAT, in_atlas) {}
 
-void hero_stat::init() {
+void hero_stat::init(engine::texture_atlas* /*in_atlas*/) {
     engine::texture* const board = add_stat();
     // One board in the middle of the sheet; the carousel above already shows whose stats they are.
     const engine::rect sheet = layout::sheet();

@@ -83,7 +83,7 @@ protected:
     engine::ref<stat_board> make_stat(engine::texture* in_board) const override;
 
 private:
-    void init() override;
+    void init(engine::texture_atlas* in_atlas) override;
 };
 
 } // namespace packbound::contents::character_manage::hero_stat

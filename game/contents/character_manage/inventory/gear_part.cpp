@@ -20,7 +20,7 @@ constexpr double SLOT_PADDING = 6;
 
 } // namespace
 
-void gear_part::init() {
+void gear_part::init(engine::texture_atlas* /*in_atlas*/) {
     // The info panel and the bag panels find their own places on the same sheet.
     const engine::rect strip = inventory::inven::equipment_sheet(atlas_).strip;
     slot_strip_ = {strip.x + SLOT_PADDING, strip.y, strip.width - 2 * SLOT_PADDING, strip.height};

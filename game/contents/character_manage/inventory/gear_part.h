@@ -15,7 +15,7 @@ public:
     void hide() override;
 
 protected:
-    void init() override;
+    void init(engine::texture_atlas* in_atlas) override;
     void on_dispose() override;
     bool add_event() override;
     /// Opens the bag: a fresh one on its first tab, or the one kept, shown again and rebuilt from the top.

@@ -14,8 +14,8 @@ using logic::equipment::equipment_manager;
 
 inventory::inventory(engine::texture_atlas* in_atlas) : gear_part(character_manage::TYPE_INVENTORY, in_atlas) {}
 
-void inventory::init() {
-    gear_part::init();
+void inventory::init(engine::texture_atlas* in_atlas) {
+    gear_part::init(in_atlas);
     slot_ = add_child(engine::make<slot::slot_list>(atlas_));
 }
 

@@ -23,7 +23,7 @@ protected:
     engine::ref<slot::slot_list> slot_;
 
 private:
-    void init() override;
+    void init(engine::texture_atlas* in_atlas) override;
     void release_own() override;
     engine::ref<inven::inven_abstract> make_bag() const override;
     void on_fresh_panel() override;

@@ -125,7 +125,7 @@ namespace pet {
 pet_manage::pet_manage(engine::texture_atlas* in_atlas)
     : manage_part_abstract(character_manage::TYPE_PET_MANAGE, in_atlas) {}
 
-void pet_manage::init() {
+void pet_manage::init(engine::texture_atlas* /*in_atlas*/) {
     engine::rect room = layout::sheet();
     kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
     stat_ = add_child(engine::make<pet::stat::stat>(atlas_));

@@ -53,7 +53,7 @@ public:
     bool show_skill_info();
 
 private:
-    void init() override;
+    void init(engine::texture_atlas* in_atlas) override;
     bool add_event() override;
     /// The pet list, once built.
     pet::list::list* pet_list() const { return static_cast<pet::list::list*>(list_obj_.get()); }

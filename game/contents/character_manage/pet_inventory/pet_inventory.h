@@ -18,7 +18,7 @@ public:
     bool tuto_pet_inventory_find(int in_state) const;
 
 private:
-    void init() override;
+    void init(engine::texture_atlas* in_atlas) override;
     bool add_event() override;
     engine::ref<inventory::inven::inven_abstract> make_bag() const override;
     void init_lists(inventory::inven::inven_abstract& in_panel) override;

@@ -151,7 +151,7 @@ bool skill::list::card_list::unselect() {
 skill::skill_manage::skill_manage(engine::texture_atlas* in_atlas)
     : skill_part(character_manage::TYPE_SKILL_MANAGE, in_atlas) {}
 
-void skill::skill_manage::init() {
+void skill::skill_manage::init(engine::texture_atlas* /*in_atlas*/) {
     engine::rect room = layout::sheet();
     const double gap = layout::stretched(layout::GAP, theme::GAP);
     // The panel places itself at the sheet's top; the slots and tabs stand below it.

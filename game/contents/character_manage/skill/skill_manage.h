@@ -216,7 +216,7 @@ protected:
     void refresh_slots() override;
 
 private:
-    void init() override;
+    void init(engine::texture_atlas* in_atlas) override;
 
     /// What the slots and the tabs leave of the part for the list.
     engine::rect list_room_;

@@ -34,7 +34,7 @@ engine::ref<character_manage::hero_stat::stat_board> hero_stat::make_stat(engine
     return engine::make<stat>(in_board);
 }
 
-void hero_stat::init() {
+void hero_stat::init(engine::texture_atlas* /*in_atlas*/) {
     add_stat();
     stat_->set_position(character_manage::duel::STAT.x, character_manage::duel::STAT.y);
 }

@@ -108,7 +108,7 @@ bool slot::slot_list::refresh(const obj::outfit::full_set_info* in_set) {
 inventory::inventory(engine::texture_atlas* in_atlas)
     : manage_part_abstract(character_manage::character_manage::TYPE_INVENTORY, in_atlas) {}
 
-void inventory::init() {
+void inventory::init(engine::texture_atlas* /*in_atlas*/) {
     info_equipment_ = add_child(engine::make<info::info_equipment>(atlas_));
     slot_ = add_child(engine::make<slot::slot_list>(atlas_));
 }

@@ -120,7 +120,7 @@ public:
     void hide() override;
 
 protected:
-    void init() override;
+    void init(engine::texture_atlas* in_atlas) override;
     void on_dispose() override;
     bool add_event() override;
 

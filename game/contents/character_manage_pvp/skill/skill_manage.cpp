@@ -54,7 +54,7 @@ void list::list::equip(int in_skill_index) { set_equip_pvp(skill_enum::SLOT_1, i
 skill_manage::skill_manage(engine::texture_atlas* in_atlas)
     : skill_part(character_manage::character_manage::TYPE_SKILL_MANAGE, in_atlas) {}
 
-void skill_manage::init() {
+void skill_manage::init(engine::texture_atlas* /*in_atlas*/) {
     info_ = add_child(engine::make<info::info_skill>(atlas_));
     info_->set_position(duel::SKILL_INFO.x, duel::SKILL_INFO.y);
     // The panel stands on the grey camp itself, written in the red of its cards.

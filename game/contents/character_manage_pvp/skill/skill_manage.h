@@ -100,7 +100,7 @@ protected:
     void refresh_slots() override;
 
 private:
-    void init() override;
+    void init(engine::texture_atlas* in_atlas) override;
 };
 
 } // namespace packbound::contents::character_manage_pvp::skill

@@ -13,7 +13,7 @@ constexpr double TITLE_ABOVE_BOTTOM = 800;
 
 void act::init() {
     set_touchable(false);
-    if (atlas_) ui_util::init_img(this, atlas_, "word/act", 0, 0);
+    if (atlas_) img_act_ = ui_util::init_img(this, atlas_, "word/act", 0, 0);
     txt_act_ = ui_util::init_text(this, NUMBER_BOX.x, NUMBER_BOX.y, NUMBER_BOX.width, NUMBER_BOX.height, NUMBER_SIZE,
                                   theme::LIGHT, font_finder::floor_font());
 }
@@ -22,6 +22,12 @@ bool act::set_info(int in_act) {
     if (!txt_act_) return false;
     txt_act_->set_text(std::to_string(in_act));
     return true;
+}
+
+void act::on_dispose() {
+    img_act_ = kit::clear(img_act_.get());
+    txt_act_ = ui_util::clear_text(txt_act_);
+    stages::game_ui::word::on_dispose();
 }
 
 void title::init() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/vexel/image.h"
 #include "game/stages/game/game_ui/word/word.h"
 
 namespace engine {
@@ -21,12 +22,15 @@ protected:
     void init() override;
     /// It stays until the act begins.
     bool hides_itself() const override { return false; }
+    /// Takes down its picture and its number, so that it shows no act after.
+    void on_dispose() override;
 
 private:
     static constexpr double WIDTH = 300;
     static constexpr double HEIGHT = 131;
 
     const engine::texture_atlas* atlas_;
+    engine::ref<engine::image> img_act_;
     engine::ref<engine::text_field> txt_act_;
 };
 

@@ -71,13 +71,13 @@ protected:
     /// and the caption above it; not selected. A tab drawn otherwise makes `btn_` (calling `onClick`), `img_check_`
     /// and `txt_` here itself.
     virtual void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text);
-    /// A tab taken down clears its button, caption and mark, and has no number and no bar.
-    void on_dispose() override;
     virtual void onClick();
     /// Makes the selection mark, after the button and before the caption; a tab without one makes nothing.
     virtual void init_img_check(const engine::texture_atlas* /*in_atlas*/) {}
     /// Makes the caption; a tab without one makes nothing.
     virtual void init_text(std::string_view /*in_caption*/) {}
+    /// A tab taken down clears its button, caption and mark, and has no number and no bar.
+    void on_dispose() override;
 
     engine::ref<engine::button_base> btn_;
     engine::ref<engine::text_field> txt_;

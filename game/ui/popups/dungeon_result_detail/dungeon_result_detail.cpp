@@ -182,6 +182,14 @@ void reward_name_row::refresh() {
     }
 }
 
+void reward_name_row::reset() {
+    if (auto* const picture = dynamic_cast<reward_slot_abstract*>(slot_.get())) picture->reset();
+}
+
+void reward_cell_row::reset() {
+    if (auto* const picture = dynamic_cast<reward_slot_abstract*>(slot_.get())) picture->reset();
+}
+
 void reward_cell_row::init() {
     // The slot is the touch area; the reward's picture over it lets touches through.
     btn_slot_ =

@@ -43,6 +43,8 @@ protected:
 private:
     void init() override;
     void refresh() override;
+    /// Clears what the reward's picture shows.
+    void reset() override;
     engine::texture* own_slot() const;
     engine::callback<> open_detail();
 
@@ -64,6 +66,8 @@ public:
 private:
     void init() override;
     void refresh() override;
+    /// Clears what the reward's picture shows.
+    void reset() override;
 
     const engine::texture_atlas* atlas_;
     engine::ref<engine::button> btn_slot_;

@@ -98,6 +98,20 @@ TEST_F(decks, a_deck_is_bought_filled_and_paid_once) {
     EXPECT_EQ(card_info_manager::getInstance().get_count(7), 1);
 }
 
+TEST_F(decks, the_new_flags_load_quietly_and_a_missing_flag_reads_as_cleared) {
+    int refreshes = 0;
+    manager.add_event_listener(deck_manager::EVENT_REFRESH_NEW, owner(), [&] { ++refreshes; });
+    ASSERT_TRUE(manager.load(parse(R"({"s_n":false,"i_n":true})")));
+    EXPECT_EQ(manager.save(), parse(R"({"s_n":false,"i_n":true})"));
+    EXPECT_TRUE(manager.load(parse(R"({"s_n":true})")));
+    EXPECT_TRUE(manager.is_shop_new());
+    EXPECT_FALSE(manager.is_inventory_new());
+    EXPECT_FALSE(manager.load(engine::json{}));
+    EXPECT_TRUE(manager.is_shop_new()) << "nothing to load keeps both";
+    EXPECT_FALSE(manager.is_inventory_new());
+    EXPECT_EQ(refreshes, 0);
+}
+
 TEST_F(decks, a_ticket_lets_the_player_choose_the_pet) {
     take_and_fill(PET_DECK);
     item_manager::getInstance().take_item(item_enum::TYPE_PET_SELECT, 1, false);

@@ -390,6 +390,7 @@ TEST_F(hud_test, a_disposed_act_or_vault_hud_takes_down_and_forgets_every_piece)
     const engine::ref<game_ui::gold_ui> gold{boss->gold_ui()};
     boss->dispose();
     EXPECT_TRUE(skill->disposed() && act->disposed() && gold->disposed());
+    EXPECT_FALSE(act->set_info(3)) << "a word taken down has no number to write";
     const std::vector<engine::display_object*> pieces{
         boss->gain_reward(),  boss->hud_btm(),       boss->revival_time(), boss->pet_pic(), boss->skill(),
         boss->potion(),       boss->potion_select(), boss->title(),        boss->act(),     boss->result_win(),
