@@ -26,11 +26,6 @@ struct equipment_enum {
     static constexpr unsigned GRADE_B_61 = 4;
     static constexpr unsigned GRADE_A = 3;
     static constexpr unsigned GRADE_A_61 = 5;
-    static constexpr unsigned LEVEL_FOR_GRADE_51 = 51;
-
-    static constexpr unsigned GRADE_COMPARE_RESULT_SAME = 0;
-    static constexpr unsigned GRADE_COMPARE_RESULT_LEFT_HIGH = 1;
-    static constexpr unsigned GRADE_COMPARE_RESULT_RIGHT_HIGH = 2;
 
     // Kinds of picks and pick cards.
     static constexpr unsigned GRADE_TYPE_NORMAL = 0;
@@ -69,6 +64,10 @@ struct equipment_enum {
     static constexpr int ERROR_CODE_EQUIPPED = -3;
     static constexpr int ERROR_CODE_MAX = -4;
 
+    static constexpr unsigned GRADE_COMPARE_RESULT_SAME = 0;
+    static constexpr unsigned GRADE_COMPARE_RESULT_LEFT_HIGH = 1;
+    static constexpr unsigned GRADE_COMPARE_RESULT_RIGHT_HIGH = 2;
+
     static constexpr int SHOP_DEFAULT_COUNT = 2;
     static constexpr int SHOP_MIN_COUNT = 2;
     static constexpr int SHOP_MAX_COUNT = 7;
@@ -76,6 +75,7 @@ struct equipment_enum {
     static constexpr double SELL_COUNT_MAX = 100;
     static constexpr unsigned PICK_PREMIUM_FIX_GRADE_B_COUNT = 5;
     static constexpr unsigned PICK_PREMIUM_FIX_GRADE_A_COUNT = 10;
+    static constexpr unsigned LEVEL_FOR_GRADE_51 = 51;
     static constexpr unsigned EQUIPMENT_SET_COUNT_MIN = 2;
     static constexpr unsigned EQUIPMENT_SET_COUNT_MAX = 4;
     static constexpr double PICK_NORMAL_MULTI_SALE_RATIO = 0.1;

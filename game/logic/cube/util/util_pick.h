@@ -14,14 +14,8 @@ namespace packbound::logic::cube::util {
 class util_pick {
 public:
     int pick_paid(int in_grade_type);
-    int pick_normal() { return pick_paid(cube_enum::GRADE_NORMAL); }
-    int pick_normal_51() { return pick_paid(cube_enum::GRADE_NORMAL_51); }
-    int pick_grade_a_51() { return pick_paid(cube_enum::GRADE_A_51); }
     /// A pick for one card of that kind, or for nothing.
     int pick_free(int in_grade_type, bool in_use_card);
-    int pick_normal_free(bool in_use_card) { return pick_free(cube_enum::GRADE_NORMAL, in_use_card); }
-    int pick_normal_51_free(bool in_use_card) { return pick_free(cube_enum::GRADE_NORMAL_51, in_use_card); }
-    int pick_grade_a_51_free(bool in_use_card) { return pick_free(cube_enum::GRADE_A_51, in_use_card); }
 
     /// The shop goods that price a paid pick, or -1.
     static int get_pick_cost_index(int in_grade_type);
