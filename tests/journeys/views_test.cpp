@@ -521,7 +521,7 @@ const engine::text_field* text_of(const drive::driver& in_game, const std::strin
 
 // The opponent's name stands red under its figure and not among its stats, and the captions stay red on the grey
 // ground. A loadout never filled shows the hero table's base at MP 100 under an empty level line; a keeper without
-// one shows zeros.
+// one shows zeros, and both stand on their land.
 TEST_F(fighter_views, the_opponent_is_named_under_its_figure_and_views_without_a_loadout_show_their_base) {
     start({.profile = "late"});
     auto& duel = logic::pvp_hero::pvp_hero_manager::getInstance();
@@ -572,6 +572,8 @@ TEST_F(fighter_views, the_opponent_is_named_under_its_figure_and_views_without_a
     for (const std::string& line : {words.str_attack(0), words.str_defence(0), words.str_hp(0), words.str_critical(0)})
         EXPECT_TRUE(shows(line)) << line;
     EXPECT_FALSE(starts_with("LV"));
+    // The bridge's record is there from the start, so the keeper stands on its land too.
+    EXPECT_TRUE(holds_figure(holds_figure, drive::popup_lookup::get_popup(popup_enums::POPUP_REBIRTH_KEEPER_DETAIL)));
 }
 
 // The skill part is a row of three slots under the panel: the first holds the loadout's skill and is selected, the

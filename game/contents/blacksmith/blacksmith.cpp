@@ -34,7 +34,9 @@ constexpr double TITLE_SIZE = 20;
 engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 /// The frame "btn/btn_close2" of the common atlas.
 constexpr double CLOSE_SIZE = 64;
+/// The counters' bar: the four ingredients' cells from its left, then the two items'.
 constexpr engine::rect COUNTER_BAR{24, 112, 720, 120};
+constexpr double ITEM_COUNTERS_X = 500;
 constexpr engine::point POINT_PANEL{24, 248};
 // From the bottom of the hall.
 constexpr double BUTTON_BOTTOM = 40;
@@ -151,11 +153,10 @@ void blacksmith::init_scene() {
 }
 
 void blacksmith::init_counters() {
-    const double left = COUNTER_BAR.x + (COUNTER_BAR.width - 4 * INGREDIENT_PITCH - 2 * ITEM_PITCH) / 2;
     ingredient_ = group_->add_child(engine::make<ingredient::list>());
-    ingredient_->set_position(left, COUNTER_BAR.y + 12);
+    ingredient_->set_position(COUNTER_BAR.x, COUNTER_BAR.y + 12);
     reinforcement_stone_ = group_->add_child(engine::make<reinforcement_stone::list>(atlas_.get()));
-    reinforcement_stone_->set_position(left + 4 * INGREDIENT_PITCH, COUNTER_BAR.y + 12);
+    reinforcement_stone_->set_position(COUNTER_BAR.x + ITEM_COUNTERS_X, COUNTER_BAR.y + 12);
     reinforcement_point_stat_ = group_->add_child(engine::make<reinforcement_point_stat>());
     reinforcement_point_stat_->set_position(POINT_PANEL.x, POINT_PANEL.y);
 }

@@ -4,10 +4,6 @@
 
 namespace packbound::contents::blacksmith {
 
-/// How far apart the hub's counters stand: the ingredients, and the reinforcement items.
-inline constexpr double INGREDIENT_PITCH = 125;
-inline constexpr double ITEM_PITCH = 110;
-
 /// A counter of the forge: a button that takes the touch, and how many the player holds of its type.
 class counter_item : public engine::sprite {
 public:

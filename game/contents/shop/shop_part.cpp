@@ -94,10 +94,8 @@ bool shop_part_abstract::reset(int in_sub_tab) {
                             });
     if (!is_offered) {
         switch (spec_.on_unknown) {
-        case part_spec::unknown_sub_tab::keep:
-            if (sub_tab_ >= 0) return true;
-            asked = spec_.default_sub_tab;
-            break;
+        // Nothing is selected and the list stays as it was, empty before the first choice.
+        case part_spec::unknown_sub_tab::keep: return true;
         case part_spec::unknown_sub_tab::first: asked = spec_.sub_tabs.front().type; break;
         case part_spec::unknown_sub_tab::list: fill(asked, false); return true;
         }

@@ -38,7 +38,7 @@ struct part_spec {
     /// The rows the list pools, where the tab fixes them; else as many as cover the area and one more.
     int pool_rows = 0;
     /// What a sub-tab that the bar lacks does: the equipment tab shows its first, the item tab lists what the asked
-    /// type holds under the bar's old mark, and the others stay as they are.
+    /// type holds under the bar's old mark, and the others select nothing and leave their list as it was.
     enum class unknown_sub_tab { first, list, keep };
     unknown_sub_tab on_unknown = unknown_sub_tab::keep;
     /// Where the list stands on the screen's board, under the bar of sub-tabs: the shop's box unless a screen that

@@ -121,10 +121,8 @@ void shop_row::refresh() {
     const offer want = wanted();
     const bool is_equipment_tab =
         want.kind >= offer_kind::PICK_PREMIUM && want.kind <= offer_kind::CUBE_PICK_GRADE_A_51_SELECT;
-    if (!is_equipment_tab && contents_ && contents_->shown() == want) {
-        contents_->refresh();
-        return;
-    }
+    // Contents that already show the offer stay as they are; a purchase brings its own row up to date.
+    if (!is_equipment_tab && contents_ && contents_->shown() == want) return;
     // Contents of the same kind may take the new offer in place.
     if (!is_equipment_tab && contents_ && contents_->shown().kind == want.kind && !contents_->shown().piece &&
         !want.piece && contents_->set_data(want.index))

@@ -119,8 +119,8 @@ class shop_row : public row_layer {
 public:
     explicit shop_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
-    /// The equipment tab's rows are made anew each time they come into view; the other tabs' keep what they show
-    /// while their offer stays the same, and bring it up to date.
+    /// The equipment tab's rows are made anew each time they come into view; the other tabs' keep what they show,
+    /// untouched, while their offer stays the same.
     void refresh() override;
     /// After a pick, brings a pick row up to date in place; false for the other rows.
     bool refresh_pick();

@@ -177,10 +177,10 @@ bool controller::make_reward(int in_reward_type, int in_reward_index, int in_rew
         if (run.did_gain_ad_reward()) return false;
         run.did_gain_ad_reward(true);
     }
-    const obj::reward_data reward{in_reward_type, in_reward_index, double(in_reward_value), 1};
     return static_cast<infinite_bridge::util_reward*>(util_reward_.get())
-        ->make_reward_during_game(stage_, reward, position{in_src_x, in_src_y}, in_dest_index, in_offset,
-                                  in_is_alpha_ani, std::move(in_additional_info));
+        ->make_reward_during_game(stage_, in_reward_type, in_reward_index, in_reward_value,
+                                  position{in_src_x, in_src_y}, in_dest_index, in_offset, in_is_alpha_ani,
+                                  std::move(in_additional_info));
 }
 
 std::string controller::loading_img_path() const {

@@ -11,6 +11,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
@@ -151,6 +152,33 @@ TEST_F(shop_item_row, a_touch_on_the_texts_clicks_and_opens_the_detail) {
     run(0.5);
     EXPECT_EQ(effects_started(), clicks + 1);
     EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_REWARD_DETAIL));
+}
+
+// A row redrawn on the same item changes nothing, even when the count was changed elsewhere; a purchase from the row
+// brings its own count up to date.
+TEST_F(shop_item_row, a_redraw_keeps_the_row_and_a_purchase_updates_its_count) {
+    engine::ref<engine::texture_atlas> atlas;
+    packbound::load_atlas(atlas_paths::of("contents/shop/shop"),
+                          {screen, [&atlas](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    ASSERT_NE(atlas, nullptr);
+    auto* const list = add_list<shop::shop_row_of<shop::offer>>(
+        game_manager::getInstance().vexel_root(), {0, 200, 768, 400}, {.item_height = shop::ROW_HEIGHT}, atlas.get());
+    constexpr int potion = obj::item_enum::TYPE_HP_POTION;
+    auto& items = obj::item_manager::getInstance();
+    const int held = items.get_count(potion);
+    list->make_list({{shop::offer_kind::ITEM_NORMAL, potion}});
+    run(0.1);
+    ASSERT_TRUE(shows(lang_text(lang_enum::ITEM_HAVE, held)));
+    ASSERT_TRUE(items.take_item(potion, 1, false));
+    list->refresh();
+    run(0.1);
+    EXPECT_TRUE(shows(lang_text(lang_enum::ITEM_HAVE, held)));
+    logic::user::user_data::getInstance().gold_add(5000, "");
+    ASSERT_TRUE(press("1,000"));
+    run(0.5);
+    EXPECT_EQ(items.get_count(potion), held + 2);
+    EXPECT_TRUE(shows(lang_text(lang_enum::ITEM_HAVE, held + 2)));
 }
 
 // A gold pack's price button clicks and asks to confirm; a row whose goods the price table lacks stays silent.

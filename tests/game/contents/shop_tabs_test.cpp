@@ -288,6 +288,33 @@ TEST_F(shop_tabs, a_tab_without_its_bar_refuses_its_reset) {
     EXPECT_EQ(reset_of(engine::make<shop::shop_special>(other.get()), 0), std::pair(false, -1));
 }
 
+// A sub-tab that the bar does not hold selects nothing: before the first choice the list stays empty, after one it
+// keeps the sub-tab and the rows it showed.
+TEST_F(shop_tabs, a_sub_tab_the_bar_lacks_leaves_the_list_as_it_was) {
+    namespace shop = contents::shop;
+    struct row_case {
+        engine::ref<shop::shop_part_abstract> part;
+        int shown;
+    };
+    const row_case cases[] = {{engine::make<shop::shop_skill>(atlas.get()), 0},
+                              {engine::make<shop::shop_goods>(atlas.get()), 2},
+                              {engine::make<shop::shop_special>(atlas.get()), 0}};
+    for (const row_case& each : cases) {
+        game_manager::getInstance().vexel_root()->add_child(each.part.get());
+        static_cast<ui::common::part_abstract&>(*each.part).init_list();
+        each.part->show(7);
+        EXPECT_EQ(shown_sub_tab(each.part), -1);
+        EXPECT_EQ(shown_list(each.part)->shown_rows().size(), 0u);
+        each.part->reset(-1);
+        ASSERT_EQ(shown_sub_tab(each.part), each.shown);
+        const std::size_t rows = shown_list(each.part)->shown_rows().size();
+        EXPECT_TRUE(each.part->reset(7));
+        EXPECT_EQ(shown_sub_tab(each.part), each.shown);
+        EXPECT_EQ(shown_list(each.part)->shown_rows().size(), rows);
+        each.part->dispose();
+    }
+}
+
 // The random equipment shop hears which sub-tab the equipment picks show, and that none is once the shop closes.
 TEST_F(shop_tabs, the_random_shop_knows_the_shown_equipment_sub_tab_until_the_shop_closes) {
     auto& random_shop = logic::equipment::equipment_shop_info_manager::getInstance();

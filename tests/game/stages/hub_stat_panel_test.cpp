@@ -4,6 +4,8 @@
 #include "game/obj/unit/stat/unit_stat.h"
 #include "game/stages/world/scene/ui_scene.h"
 #include "game/stages/world/stage_world.h"
+#include "game/stages/world/ui/menu/menu.h"
+#include "game/stages/world/ui/menu/menu_enum.h"
 #include "game/stages/world/ui/stat/stat.h"
 #include "game/stages/world/ui/stat/stat_item_list.h"
 #include "tests/support/game_test.h"
@@ -47,6 +49,17 @@ TEST_F(hub_stat_panel, disposed_upper_layer_refuses_a_reset_and_stops_listening)
     EXPECT_EQ(upper->stat(), nullptr);
     EXPECT_EQ(upper->menu_dungeon(), nullptr);
     EXPECT_FALSE(game.has_event_listener(game_enum::EVENT_EVENT_REFRESH));
+}
+
+// A menu of a type that the hub gives no row, as the duel's, builds nothing; the shop's has its button and caption.
+TEST_F(hub_stat_panel, a_menu_type_without_a_row_builds_nothing) {
+    const auto children_of = [](int in_type) {
+        ui::menu::menu_abstract* const made =
+            ui::menu::add_menu(game_manager::getInstance().vexel_root(), in_type, 0, 0, nullptr);
+        return made ? made->num_children() : -1;
+    };
+    EXPECT_EQ(children_of(ui::menu::menu_enum::TYPE_PVP), 0);
+    EXPECT_GE(children_of(ui::menu::menu_enum::TYPE_SHOP), 2);
 }
 
 } // namespace

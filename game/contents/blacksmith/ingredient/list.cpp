@@ -12,6 +12,8 @@ using logic::ingredient::ingredient_info_manager;
 namespace ingredient_enum = logic::ingredient::ingredient_enum;
 
 constexpr theme::text_style INGREDIENT_COUNT_STYLE = theme::BODY_LIGHT.sized(18);
+/// How far apart the four counters stand.
+constexpr double INGREDIENT_PITCH = 125;
 
 } // namespace
 

@@ -10,6 +10,8 @@ namespace packbound::contents::blacksmith {
 namespace {
 
 constexpr theme::text_style ITEM_COUNT_STYLE = theme::BODY_LIGHT.sized(20);
+/// How far apart the two counters stand.
+constexpr double ITEM_PITCH = 110;
 // Where each item's icon lies in its slot.
 constexpr engine::point SAFE_ICON_PLACE{7, 9};
 constexpr engine::point PROB_ICON_PLACE{3, 20};

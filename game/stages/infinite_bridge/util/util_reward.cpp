@@ -59,13 +59,14 @@ bool util_reward::make_reward_after_stage_clear(stage_ingame_abstract* in_stage,
     return true;
 }
 
-bool util_reward::make_reward_during_game(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward,
-                                          position in_src, int in_dest_index, double in_offset, bool in_is_alpha_ani,
-                                          engine::ref<engine::object> in_additional_info) {
+bool util_reward::make_reward_during_game(stage_ingame_abstract* in_stage, int in_reward_type, int in_reward_index,
+                                          double in_reward_value, position in_src, int in_dest_index, double in_offset,
+                                          bool in_is_alpha_ani, engine::ref<engine::object> in_additional_info) {
     if (!in_stage || !as_bridge(in_stage).game_data()) return false;
-    if (!as_bridge(in_stage).game_data()->add_reawrd_during_game(in_reward)) return false;
-    if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&in_reward);
-    make_reward(in_stage, in_reward.type(), in_reward.index(), in_reward.value(), in_src, in_dest_index, in_offset,
+    const obj::reward_data reward{in_reward_type, in_reward_index, in_reward_value, 1};
+    if (!as_bridge(in_stage).game_data()->add_reawrd_during_game(reward)) return false;
+    if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&reward);
+    make_reward(in_stage, in_reward_type, in_reward_index, in_reward_value, in_src, in_dest_index, in_offset,
                 in_is_alpha_ani, std::move(in_additional_info));
     return true;
 }

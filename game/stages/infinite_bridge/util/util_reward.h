@@ -16,9 +16,9 @@ public:
                                        bool in_is_alpha_ani) override;
     bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) override;
     /// Records what a cloud gave and drops it on the spot given, carrying the record given with it.
-    bool make_reward_during_game(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward, position in_src,
-                                 int in_dest_index, double in_offset, bool in_is_alpha_ani,
-                                 engine::ref<engine::object> in_additional_info);
+    bool make_reward_during_game(stage_ingame_abstract* in_stage, int in_reward_type, int in_reward_index,
+                                 double in_reward_value, position in_src, int in_dest_index, double in_offset,
+                                 bool in_is_alpha_ani, engine::ref<engine::object> in_additional_info);
 };
 } // namespace util
 using namespace util;

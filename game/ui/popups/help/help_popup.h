@@ -122,8 +122,6 @@ public:
     /// The caption where `in_label` puts it on the face; a touch asks `in_owner` to select the tab.
     help_tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label,
                  tab_list_abstract* in_owner);
-    /// Nothing to put back.
-    bool reset() { return true; }
 
 protected:
     void init_text(std::string_view in_caption) override;

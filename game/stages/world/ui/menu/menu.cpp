@@ -89,9 +89,11 @@ constexpr menu_row MENUS[] = {
     {TYPE_PLATFORM, "menu/google_play", {}, [] {}},
 };
 
-const menu_row& row_of(int in_type) {
-    return *std::find_if(std::begin(MENUS), std::end(MENUS),
-                         [=](const menu_row& in_row) { return in_row.type == in_type; });
+/// Null for a type that no menu of the hub has: such a menu builds nothing.
+const menu_row* row_of(int in_type) {
+    const auto* const found = std::find_if(std::begin(MENUS), std::end(MENUS),
+                                           [=](const menu_row& in_row) { return in_row.type == in_type; });
+    return found == std::end(MENUS) ? nullptr : found;
 }
 
 /// The card and blacksmith menus, which carry a badge that nothing lights.
@@ -264,7 +266,8 @@ engine::ref<menu_abstract> make_menu(int in_type, engine::texture* in_face) {
 
 void menu_abstract::init() {
     init_btn();
-    if (const menu_caption& caption = row_of(type_).caption; caption.text_id >= 0) {
+    if (const menu_row* const row = row_of(type_); row && row->caption.text_id >= 0) {
+        const menu_caption& caption = row->caption;
         // The captions are in the title font but the event plus's, in the string font; only the hopping gift's words
         // carry an outline.
         const std::string font =
@@ -279,9 +282,9 @@ void menu_abstract::init() {
 }
 
 void menu_abstract::init_btn() {
-    const menu_row& row = row_of(type_);
-    if (!row.frame) return;
-    engine::texture* const face = row.is_hub_frame ? outgame_texture(row.frame) : common_texture(row.frame);
+    const menu_row* const row = row_of(type_);
+    if (!row || !row->frame) return;
+    engine::texture* const face = row->is_hub_frame ? outgame_texture(row->frame) : common_texture(row->frame);
     btn_ = ui_util::init_btn_using_texture(this, face, nullptr, {this, &menu_abstract::on_touch}, 0, 0, true);
 }
 
@@ -293,7 +296,7 @@ void menu_abstract::on_dispose() {
 
 void menu_abstract::on_touch() {
     play_click();
-    row_of(type_).act();
+    if (const menu_row* const row = row_of(type_)) row->act();
 }
 
 menu_abstract* add_menu(engine::container* in_parent, int in_type, double in_x, double in_y, engine::texture* in_face) {

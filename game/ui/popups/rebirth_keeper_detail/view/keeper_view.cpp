@@ -35,11 +35,11 @@ void character::init() {
 
 bool character::refresh() {
     unit_.dispose_and_reset();
-    const int level = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_lv();
-    // A keeper the bridge has not set has no record.
-    if (level < 0) return false;
-    unit_ =
-        add_child(engine::make<obj::monster_rebirth_keeper>(KEEPER_ID, level, obj::monster_enum::TYPE_NORMAL, nullptr));
+    // The bridge holds its keeper's record from the start and fills it for a floor; the keeper stands at its level.
+    const obj::unit_inventory_data& record =
+        logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_data();
+    unit_ = add_child(
+        engine::make<obj::monster_rebirth_keeper>(KEEPER_ID, record.lv, obj::monster_enum::TYPE_NORMAL, nullptr));
     if (!unit_) return false;
     unit_->set_position(0, 0);
     unit_->remove_touch_event();

@@ -49,7 +49,7 @@ private:
 /// Holds the keeper alone, with its feet at the origin; its name is among the stats.
 class character : public engine::sprite {
 public:
-    /// The keeper the bridge has set, made anew; false, and an empty holder, without one.
+    /// The keeper of the bridge's record, made anew; false, and an empty holder, when it cannot be made.
     bool refresh();
     /// The keeper shown with its idle animation, or hidden and still, with the holder.
     void show();
