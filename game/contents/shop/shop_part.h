@@ -50,7 +50,7 @@ struct part_spec {
 /// a purchase rebuilds or redraws the list where it stands. Only the shown part listens.
 class shop_part_abstract : public part_abstract {
 public:
-    /// The list stands in the spec's list box, under the bar of sub-tabs.
+    /// The list stands in the list box its layout gives, under the bar of sub-tabs.
     shop_part_abstract(engine::texture_atlas* in_atlas, part_spec in_spec);
 
     /// Turns the listeners on; the first time, or when a sub-tab is asked for, shows that sub-tab (-1 for the
