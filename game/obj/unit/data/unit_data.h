@@ -87,7 +87,7 @@ private:
     double hurt_skill_dps_ = 0;
 
 public:
-    /// Which of them it is.
+    /// The status whose damage per second that is: poison, shock or bleeding; -1 for none.
     int hurt_skill_dps_buff_type = -1;
 
 private:
