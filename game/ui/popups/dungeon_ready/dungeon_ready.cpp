@@ -1776,9 +1776,9 @@ void dungeon_ready::init_contents() {
         engine::ref<dungeon_ready_part_abstract> part = make_part(type);
         if (!part) continue;
         group_->add_child(part.get());
+        part_vec_.push_back(part);
         part->init_list();
         part->hide();
-        part_vec_.push_back(std::move(part));
     }
 }
 
