@@ -324,16 +324,16 @@ TEST_F(shop_tabs, the_random_shop_knows_the_shown_equipment_sub_tab_until_the_sh
     EXPECT_TRUE(part->init_list());
     EXPECT_FALSE(part->init_list());
     part->show(2);
-    EXPECT_EQ(random_shop.current_tab, 2);
+    EXPECT_EQ(random_shop.current_tab(), 2);
     part->reset(contents::shop::shop_equipment::TAB_TYPE_CUBE);
-    EXPECT_EQ(random_shop.current_tab, contents::shop::shop_equipment::TAB_TYPE_CUBE);
+    EXPECT_EQ(random_shop.current_tab(), contents::shop::shop_equipment::TAB_TYPE_CUBE);
     // Hidden, the part hears the game's cool-down news no more.
     const auto& game = game_manager::getInstance();
     EXPECT_TRUE(game.has_event_listener(game_enum::EVENT_EQUIPMENT_SHOP_COOLTIME_REFRESH));
     part->hide();
     EXPECT_FALSE(game.has_event_listener(game_enum::EVENT_EQUIPMENT_SHOP_COOLTIME_REFRESH));
     part->dispose();
-    EXPECT_EQ(random_shop.current_tab, -1);
+    EXPECT_EQ(random_shop.current_tab(), -1);
 }
 
 // The gold packs rebuilt for the sub-tab they show, by the shop's remake or by the bar choosing it again, stay where

@@ -36,11 +36,15 @@ protected:
     /// Only the skill's picture takes the touch, so a slot whose picture is not there yet ignores it; the ground
     /// under it swallows touches.
     engine::display_object* touch_target() override;
+    /// Built once made, on the empty skill frame.
     void init() override;
+    void init_pic() override;
+    std::string_view ground_frame() const override { return "slot_skill_empty"; }
 
 private:
     void add_lock(engine::container* in_parent);
 
+    const engine::texture_atlas* atlas_;
     engine::ref<user_pic> pic_;
     /// Only on the third slot.
     engine::ref<engine::image> img_lock_;

@@ -274,7 +274,7 @@ const character_manage::grid_options GRID{
 
 } // namespace
 
-void equipment::init() { build({"inventory_bg", nullptr, GRID, character_manage::DUEL_RED, true}); }
+void equipment::init(int /*in_unit_type*/) { build({"inventory_bg", nullptr, GRID, character_manage::DUEL_RED, true}); }
 
 character_manage::inventory::inven::inven_layout equipment::places(const engine::texture_atlas* in_atlas) const {
     character_manage::inventory::inven::inven_layout places;

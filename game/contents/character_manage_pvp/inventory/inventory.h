@@ -91,7 +91,7 @@ public:
     bool list_select(int in_inventory_index) override;
 
 protected:
-    void init() override;
+    void init(int in_unit_type) override;
     /// In the editor's frame, under the duel slots.
     character_manage::inventory::inven::inven_layout places(const engine::texture_atlas* in_atlas) const override;
     bool add_event() override;
