@@ -18,6 +18,10 @@ using logic::deck::deck_manager;
 using logic::deck::data::deck_data;
 using logic::deck::info::deck_info_manager;
 
+/// How far in the corners of a button picture stay whole as it stretches, and the button's size without a picture.
+constexpr double ACTION_FACE_RIM = 28;
+constexpr engine::point ACTION_FACE_SIZE{144, 136};
+
 /// The button keeps one face; only its caption and the caption's colour tell the actions apart.
 struct action_look {
     int text_id;
@@ -36,13 +40,21 @@ constexpr double TUTORIAL_DELAY_MS = 100;
 
 } // namespace
 
-deck_action_btn::deck_action_btn(const engine::rect& in_box, engine::callback<> in_callback, bool in_clicks,
-                                 const kit::face& in_face) {
-    set_position(in_box.x, in_box.y);
-    btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, in_face, "", std::move(in_callback), in_clicks);
+deck_action_btn::deck_action_btn(const kit::face& in_face, engine::point in_size, engine::callback<> in_callback,
+                                 bool in_clicks) {
+    btn_ = kit::add_button(this, {0, 0, in_size.x, in_size.y}, in_face, "", std::move(in_callback), in_clicks);
     // The caption is plain white or orange, without the kit's outline.
     btn_->text_field()->set_outline(std::nullopt);
 }
+
+deck_action_btn::deck_action_btn(engine::texture* in_texture, engine::callback<> in_callback)
+    : deck_action_btn(in_texture
+                          ? kit::face{in_texture,
+                                      {ACTION_FACE_RIM, ACTION_FACE_RIM, in_texture->width() - 2 * ACTION_FACE_RIM,
+                                       in_texture->height() - 2 * ACTION_FACE_RIM}}
+                          : kit::button_face(kit::hue::blue),
+                      in_texture ? engine::point{in_texture->width(), in_texture->height()} : ACTION_FACE_SIZE,
+                      std::move(in_callback), false) {}
 
 int deck_action_type(const deck_data& in_deck) {
     const deck_manager& decks = deck_manager::getInstance();
@@ -126,8 +138,10 @@ deck_brief::deck_brief(const deck_data& in_deck, double in_width, engine::callba
         add_child(slot)->set_position(prize.x, prize.y);
 
     const engine::rect button = kit::centered(kit::take_right(room, ACTION_WIDTH), ACTION_WIDTH, kit::BUTTON_HEIGHT);
-    btn_action_ = add_child(engine::make<deck_action_btn>(button, engine::callback<>{this, &deck_brief::on_action},
-                                                          true, reward_detail_face::button(in_atlas, kit::hue::blue)));
+    btn_action_ = add_child(engine::make<deck_action_btn>(reward_detail_face::button(in_atlas, kit::hue::blue),
+                                                          engine::point{button.width, button.height},
+                                                          engine::callback<>{this, &deck_brief::on_action}));
+    btn_action_->set_position(button.x, button.y);
     btn_action_->set_info(is_owned_ ? deck_action_type(in_deck) : deck_action_btn::TYPE_SHOW_DETAIL);
 
     using ui::popups::deck_manage::inventory::list::card::card_list;

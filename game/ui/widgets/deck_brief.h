@@ -15,9 +15,12 @@ public:
     static constexpr int TYPE_EQUIP = 1;
     static constexpr int TYPE_REWARD_RECEIVE = 2;
 
-    /// The button plays the click itself, unless told not to. It is the kit's blue one unless given a face.
-    deck_action_btn(const engine::rect& in_box, engine::callback<> in_callback, bool in_clicks = true,
-                    const kit::face& in_face = kit::button_face(kit::hue::blue));
+    /// On that button picture at its own size, from the sprite's origin; the owner places it, and its callback plays
+    /// the click. Without the picture it is the kit's blue button of that size.
+    deck_action_btn(engine::texture* in_texture, engine::callback<> in_callback);
+    /// On a drawn face of that size, from the sprite's origin; the button plays the click itself, unless told not to.
+    deck_action_btn(const kit::face& in_face, engine::point in_size, engine::callback<> in_callback,
+                    bool in_clicks = true);
 
     void set_info(int in_type);
     /// -1 once disposed.
