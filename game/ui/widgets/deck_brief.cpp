@@ -44,7 +44,7 @@ deck_action_btn::deck_action_btn(const kit::face& in_face, engine::point in_size
                                  bool in_clicks) {
     btn_ = kit::add_button(this, {0, 0, in_size.x, in_size.y}, in_face, "", std::move(in_callback), in_clicks);
     // The caption is plain white or orange, without the kit's outline.
-    btn_->text_field()->set_outline(std::nullopt);
+    btn_->caption()->set_outline(std::nullopt);
 }
 
 deck_action_btn::deck_action_btn(engine::texture* in_texture, engine::callback<> in_callback)
@@ -68,7 +68,7 @@ void deck_action_btn::set_info(int in_type) {
     type_ = in_type;
     if (in_type < 0 || in_type >= std::ssize(ACTIONS)) return;
     btn_->text(lang_text(ACTIONS[in_type].text_id));
-    btn_->text_field()->set_color(ACTIONS[in_type].color);
+    btn_->caption()->set_color(ACTIONS[in_type].color);
 }
 
 void act_on_deck(int in_type, int in_deck_index) {
