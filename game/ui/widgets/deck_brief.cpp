@@ -80,14 +80,26 @@ void act_on_deck(int in_type, int in_deck_index) {
 
 namespace ui::popups::deck_manage::inventory::list::card {
 
-card_item_abstract::card_item_abstract(const engine::texture_atlas* in_atlas, std::string_view in_frame)
-    : img_(ui_util::init_img(this, in_atlas, in_frame, 0, 0)) {}
+card_item_abstract::card_item_abstract(engine::texture* in_texture)
+    : img_(in_texture ? ui_util::init_img_using_texture(this, in_texture, 0, 0) : nullptr) {}
 
-card_item_have::card_item_have(const engine::texture_atlas* in_atlas, std::string_view in_frame, double in_mark_size)
-    : card_item_abstract(in_atlas, in_frame) {
+card_item_have::card_item_have(engine::texture* in_texture, double in_mark_size) : card_item_abstract(in_texture) {
     if (const engine::image* place = image())
         kit::add_text(this, {0, 0, place->width(), place->height()}, "!", HELD_MARK.sized(in_mark_size));
 }
+
+card_list::card_list() : card_list(look{}) {}
+
+card_list::card_list(const look& in_look) : look_(in_look) {
+    const engine::texture_atlas* const atlas = look_.atlas ? look_.atlas : common_atlas();
+    if (!atlas) return;
+    fill_ = atlas->get_texture(look_.fill_frame);
+    have_ = atlas->get_texture(look_.empty_frame);
+    empty_ = have_;
+}
+
+card_list::card_list(engine::texture* in_fill, engine::texture* in_have, engine::texture* in_empty)
+    : fill_(in_fill), have_(in_have), empty_(in_empty) {}
 
 bool card_list::refresh(const deck_data* in_deck) {
     remove_children(true);
@@ -95,7 +107,6 @@ bool card_list::refresh(const deck_data* in_deck) {
     if (!in_deck || in_deck->card_index_vec().empty()) return false;
     const auto* const owned = deck_info_manager::getInstance().get_item(in_deck->index());
     if (!owned && !look_.marks_every_deck) return false;
-    const engine::texture_atlas* const atlas = look_.atlas ? look_.atlas : common_atlas();
     double x = 0;
     for (const int card : in_deck->card_index_vec()) {
         const bool is_filled = owned && owned->is_equipped_card(card);
@@ -105,11 +116,11 @@ bool card_list::refresh(const deck_data* in_deck) {
         const bool shows_fill = is_filled && !(is_marked && look_.marks_every_deck);
         engine::ref<card_item_abstract> place;
         if (shows_fill)
-            place = engine::make<card_item_fill>(atlas, look_.fill_frame);
+            place = engine::make<card_item_fill>(fill_);
         else if (is_marked)
-            place = engine::make<card_item_have>(atlas, look_.empty_frame, look_.mark_size);
+            place = engine::make<card_item_have>(have_, look_.mark_size);
         else
-            place = engine::make<card_item_empty>(atlas, look_.empty_frame);
+            place = engine::make<card_item_empty>(empty_);
         add_child(place)->set_position(x, 0);
         x += look_.pitch;
     }

@@ -157,8 +157,9 @@ inventory::list::contents::contents_normal::contents_normal(const engine::textur
                           COMPLETE_STYLE.sized(size), text_align_enum::LEFT);
         return;
     }
-    card::card_list* const places = add_child(engine::make<card::card_list>(card::card_list::look{
-        .atlas = atlas_, .fill_frame = "inventory/card_fill", .empty_frame = "inventory/card_empty"}));
+    engine::texture* const empty = atlas_->get_texture("inventory/card_empty");
+    card::card_list* const places =
+        add_child(engine::make<card::card_list>(atlas_->get_texture("inventory/card_fill"), empty, empty));
     places->set_position(strip.x, strip.y);
     places->refresh(&deck_);
 }
