@@ -263,9 +263,9 @@ TEST_F(shop_tabs, parts_choose_their_sub_tab_through_the_bar_event) {
     EXPECT_EQ(events_of(engine::make<shop::shop_equipment>(atlas.get()), 1), std::pair(0, 1));
 }
 
-// On an atlas without the sub-tab picture a tab whose list follows its bar has no bar: its reset answers false and
-// lists nothing, at the first showing too.
-TEST_F(shop_tabs, a_tab_without_its_bar_refuses_its_reset) {
+// On an atlas without the sub-tab picture the bar stands without sub-tabs: a reset answers true and selects nothing, so
+// the lists that follow the bar stay empty, while the item tab lists the type asked for under its empty bar.
+TEST_F(shop_tabs, a_bar_without_its_picture_holds_no_sub_tab) {
     namespace shop = contents::shop;
     engine::ref<engine::texture_atlas> other;
     packbound::load_atlas(atlas_paths::of("popups/notice/notice"),
@@ -282,10 +282,10 @@ TEST_F(shop_tabs, a_tab_without_its_bar_refuses_its_reset) {
         in_part->dispose();
         return std::pair{answer, shown};
     };
-    EXPECT_EQ(reset_of(engine::make<shop::shop_skill>(other.get()), 1), std::pair(false, -1));
-    EXPECT_EQ(reset_of(engine::make<shop::shop_item>(other.get()), 1), std::pair(false, -1));
-    EXPECT_EQ(reset_of(engine::make<shop::shop_goods>(other.get()), 2), std::pair(false, -1));
-    EXPECT_EQ(reset_of(engine::make<shop::shop_special>(other.get()), 0), std::pair(false, -1));
+    EXPECT_EQ(reset_of(engine::make<shop::shop_skill>(other.get()), 1), std::pair(true, -1));
+    EXPECT_EQ(reset_of(engine::make<shop::shop_item>(other.get()), 1), std::pair(true, 1));
+    EXPECT_EQ(reset_of(engine::make<shop::shop_goods>(other.get()), 2), std::pair(true, -1));
+    EXPECT_EQ(reset_of(engine::make<shop::shop_special>(other.get()), 0), std::pair(true, -1));
 }
 
 // A sub-tab that the bar does not hold selects nothing: before the first choice the list stays empty, after one it
