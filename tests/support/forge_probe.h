@@ -36,7 +36,10 @@ struct forge_probe {
     /// The disassembly grid's marked pieces, in its order, and its select-all toggle.
     static std::vector<contents::blacksmith::equipment_info*>
     selected(const contents::blacksmith_disassemble::equipment::list::list& in_grid) {
-        return in_grid.selected();
+        std::vector<contents::blacksmith::equipment_info*> marked;
+        for (const auto& cell : in_grid.records())
+            if (cell.piece && *cell.is_select) marked.push_back(cell.piece);
+        return marked;
     }
     static bool is_select_all(const contents::blacksmith_disassemble::equipment::list::list& in_grid) {
         return in_grid.is_select_all();

@@ -188,9 +188,12 @@ bool equipment_picker::init_list() {
 }
 
 void equipment_picker::on_dispose() {
+    // The rules, then the grid once it no longer hears of it, then the screen's atlas, which the screen frees.
+    desc_ = kit::clear(desc_);
     if (list_obj_) list_obj_->remove_event_listeners(this);
-    sprite::on_dispose();
+    list_obj_ = kit::clear(list_obj_);
     atlas_.reset();
+    sprite::on_dispose();
 }
 
 } // namespace packbound::contents::blacksmith

@@ -122,7 +122,7 @@ protected:
     /// The grid, once built.
     picker_grid* list() const { return list_obj_.get(); }
     engine::texture_atlas* atlas() const { return atlas_.get(); }
-    /// Stops hearing its grid, frees the rules and the grid, and lets go of the screen's atlas, which the screen frees.
+    /// Frees the rules, stops hearing its grid and frees it, and lets go of the screen's atlas, which the screen frees.
     void on_dispose() override;
 
 private:

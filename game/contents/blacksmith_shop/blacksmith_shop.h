@@ -32,6 +32,8 @@ private:
     void refresh_count();
     void on_count(int in_index, int in_count);
 
+    /// The tab shown; the start tab asked for is the argument the base keeps.
+    int tab_ = -1;
     engine::ref<engine::image> img_icon_;
     engine::ref<engine::text_field> txt_help_;
     engine::ref<engine::text_field> txt_count_;
@@ -40,8 +42,6 @@ private:
     engine::ref<tab::tab_list> tab_list_;
     /// The goods list, which the screen's list holder keeps.
     list::list* goods_list() const { return static_cast<list::list*>(list_obj_.get()); }
-
-    int tab_ = -1;
 };
 
 } // namespace packbound::contents::blacksmith_shop

@@ -25,7 +25,7 @@ constexpr engine::rect LIST_BOX{24, 48, 450, 250};
 /// Three row views serve the picks.
 constexpr list_layout ROWS{
     .item_width = 440, .item_height = 107, .gap_v = 11, .start_x = 10, .start_y = 10, .max_pool_lines = 3};
-constexpr engine::rect BUTTON_BOX{491, 105, 152, 136};
+constexpr engine::point BUTTON_SIZE{152, 136};
 /// The action's label, as the reinforcement's.
 constexpr theme::color LABEL_COLOR = 0x0F9785;
 
@@ -44,7 +44,8 @@ bool needs_warning(const std::vector<equipment_info*>& in_selection) {
 namespace overview {
 
 btn_disassemble::btn_disassemble(const engine::texture_atlas* in_atlas)
-    : action_button(in_atlas, BUTTON_BOX, lang_text(lang_enum::TXT_DISASSEMBLE), LABEL_COLOR, true, nullptr) {}
+    : action_button(in_atlas, {0, 0, BUTTON_SIZE.x, BUTTON_SIZE.y}, lang_text(lang_enum::TXT_DISASSEMBLE), LABEL_COLOR,
+                    true, nullptr) {}
 
 void btn_disassemble::init() {
     darken_when_pressed();
@@ -75,6 +76,7 @@ void btn_disassemble::on_click() {
 
 overview::overview(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {
     btn_disassemble_ = add_child(engine::make<btn_disassemble>(atlas_));
+    btn_disassemble_->set_position(BUTTON_PLACE.x, BUTTON_PLACE.y);
     refresh(nullptr);
 }
 

@@ -19,6 +19,9 @@ using logic::equipment::info::equipment_info;
 
 namespace overview {
 
+/// Where the disassemble button stands, at the right of the panel; the result page stands its own there too.
+inline constexpr engine::point BUTTON_PLACE{491, 105};
+
 /// The button that breaks the picked pieces down after a question, warning when a piece of grade B or better is
 /// among them. It plays its own sounds and tells the screen on the game manager.
 class btn_disassemble : public blacksmith::action_button {
@@ -49,8 +52,8 @@ public:
 
 private:
     const engine::texture_atlas* atlas_;
-    engine::ref<list::list> list_obj_;
     engine::ref<btn_disassemble> btn_disassemble_;
+    engine::ref<list::list> list_obj_;
 };
 
 } // namespace overview

@@ -71,6 +71,7 @@ void result::init() {
     // It lies over the overview, whose list is empty by then, so its button stands where the overview's does, and
     // stays off: nothing is picked after a disassembly.
     btn_disassemble_ = add_child(engine::make<overview::btn_disassemble>(atlas_));
+    btn_disassemble_->set_position(overview::BUTTON_PLACE.x, overview::BUTTON_PLACE.y);
     btn_disassemble_->enabled(false);
     cover_what_is_beneath(*btn_disassemble_);
     for (int position = 0; position < 4; ++position) {

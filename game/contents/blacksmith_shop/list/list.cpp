@@ -22,8 +22,8 @@ using list::goods_row;
 using logic::blacksmith::reinforcement::reinforcement_manager;
 
 // A row on its card "list_bg": the item's picture, how many with the gift under it, and the price.
-constexpr double ROW_WIDTH = list::item::WIDTH;
-constexpr double ROW_HEIGHT = list::item::HEIGHT;
+constexpr double ROW_WIDTH = 627;
+constexpr double ROW_HEIGHT = 161;
 constexpr engine::rect PIC_BOX{28, 33, 86, 94};
 constexpr engine::rect VALUE_BOX{140, 24, 260, 64};
 constexpr double VALUE_SIZE = 50;
@@ -94,7 +94,7 @@ void item::buy() {
 }
 
 list::list(const engine::rect& in_area)
-    : list_view(in_area, {.item_height = item::HEIGHT, .gap_v = 12, .pool_lines = 4},
+    : list_view(in_area, {.item_height = ROW_HEIGHT, .gap_v = 12, .pool_lines = 4},
                 [this]() -> engine::ref<row_layer> { return engine::make<item>(atlas_); }) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, int in_tab) {

@@ -23,9 +23,6 @@ using goods_row = const logic::shop::shop_item_data::shop_item_data*;
 /// One pack: the item, how many, the gift among them and the price.
 class item : public list_row<goods_row> {
 public:
-    static constexpr double WIDTH = 627;
-    static constexpr double HEIGHT = 161;
-
     explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
     /// The item that a goods id grants, or -1.

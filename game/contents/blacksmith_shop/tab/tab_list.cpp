@@ -4,6 +4,12 @@
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound::contents::blacksmith_shop::tab {
+namespace {
+
+/// From one tab to the next.
+constexpr double OFFSET_X = 144;
+
+} // namespace
 
 tab_btn::tab_btn(tab_list* in_owner, engine::texture* in_face, std::string_view in_caption,
                  const kit::text_btn_label& in_label)

@@ -42,7 +42,6 @@ class tab_list : public engine::sprite, public tab_list_interface {
 public:
     static constexpr int TYPE_ITEM_SAFE = 0;
     static constexpr int TYPE_ITEM_ADD = 1;
-    static constexpr double OFFSET_X = 144;
 
     /// False, adding nothing, without a face.
     bool init_item(int in_type, engine::texture* in_face, std::string_view in_caption,

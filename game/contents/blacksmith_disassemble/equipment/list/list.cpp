@@ -77,13 +77,6 @@ std::vector<equipment_info*> list::get_info_vec() const {
     return listed;
 }
 
-std::vector<equipment_info*> list::selected() const {
-    std::vector<equipment_info*> marked;
-    for (const entry& cell : records())
-        if (cell.piece && *cell.is_select) marked.push_back(cell.piece);
-    return marked;
-}
-
 engine::ref<contents::contents_abstract> list::make_normal_cell(engine::callback<> in_on_touch) {
     return engine::make<contents::contents_normal>(atlas_, std::move(in_on_touch));
 }

@@ -32,8 +32,6 @@ public:
     bool set_all_btn(bool in_is_select_all);
     /// The pieces of the grid's cells, in the grid's order.
     std::vector<equipment_info*> get_info_vec() const;
-    /// The pieces that may be broken down, in the grid's order.
-    static std::vector<equipment_info*> get_equipment_info_vec();
 
 protected:
     /// Lists these pieces in this order, from the top.
@@ -42,9 +40,9 @@ protected:
 private:
     friend struct ::packbound::forge_probe;
 
+    /// The pieces that may be broken down, in the grid's order.
+    static std::vector<equipment_info*> get_equipment_info_vec();
     bool is_select_all() const;
-    /// The pieces whose cells are marked, in the grid's order.
-    std::vector<equipment_info*> selected() const;
     engine::ref<contents_abstract> make_normal_cell(engine::callback<> in_on_touch) override;
     engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) override;
     void press_select_cell(const blacksmith::forge_cell::item& in_row) override;

@@ -27,11 +27,11 @@ private:
     void init() override;
     void on_dispose() override;
 
-    double origin_x_ = 0;
-    double origin_y_ = 0;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_value_;
     engine::ref<engine::text_field> txt_range_;
+    double origin_x_ = 0;
+    double origin_y_ = 0;
 };
 
 /// A piece's six stat lines with their ranges, which the overview and the result page both show.
