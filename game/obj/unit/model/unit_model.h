@@ -121,8 +121,8 @@ protected:
     bool may_flinch(bool in_is_moving, int in_damage_type) const;
 
 private:
-    /// Drops the body and the skeleton.
-    void release();
+    /// Drops the body and the skeleton, and when asked the skeleton's data in the cache.
+    void release(bool in_is_remove_from_cache);
     void on_loaded();
     void on_ani_end(const std::string& in_name);
 
@@ -133,7 +133,6 @@ private:
     double offset_y_ = 0;
     double offset_w_ = 0;
     double offset_h_ = 0;
-    bool keeps_in_cache_ = false;
 };
 
 /// Where a fighter's skeleton file lies: "kinemo/<folder>/<name>" under the images.
