@@ -20,13 +20,11 @@ public:
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
-protected:
-    /// Runs one reset on the chosen piece, as its confirmation does; false when it stopped early.
-    bool reset_stat(bool in_is_all);
-
 private:
     void init() override;
     void on_dispose() override;
+    /// Runs one reset on the chosen piece, as its confirmation does; false when it stopped early.
+    bool reset_stat(bool in_is_all);
 
     const engine::texture_atlas* atlas_;
     /// The three lines on the resets.
