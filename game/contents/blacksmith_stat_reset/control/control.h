@@ -2,6 +2,10 @@
 
 #include "game/contents/blacksmith_stat_reset/control/slot/slot.h"
 
+namespace packbound {
+struct forge_probe;
+}
+
 namespace packbound::contents::blacksmith_stat_reset {
 
 namespace control {
@@ -21,6 +25,8 @@ public:
     void hide() { set_visible(false); }
 
 private:
+    friend struct ::packbound::forge_probe;
+
     void init() override;
     void on_dispose() override;
     /// Runs one reset on the chosen piece, as its confirmation does; false when it stopped early.
