@@ -44,11 +44,11 @@ protected:
 private:
     void add_lock(engine::container* in_parent);
 
+    int skill_index_ = -1;
     const engine::texture_atlas* atlas_;
     engine::ref<user_pic> pic_;
     /// Only on the third slot.
     engine::ref<engine::image> img_lock_;
-    int skill_index_ = -1;
 };
 
 /// What a slot's selection tells: the slot's kind and its skill, -1 for none.

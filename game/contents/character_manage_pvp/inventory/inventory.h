@@ -17,7 +17,7 @@ class slot_list;
 /// the touch, also while the slot is empty; the tile's rim swallows touches.
 class slot : public character_manage::gear_slot {
 public:
-    slot(int in_type, const engine::texture_atlas* in_atlas, slot_list* in_owner, std::string_view in_icon,
+    slot(int in_type, const engine::texture_atlas* in_atlas, slot_list* in_owner, engine::texture* in_icon,
          double in_icon_x, double in_icon_y);
 
 protected:
