@@ -108,7 +108,7 @@ menu::menu_difficulty* map::get_level_select_menu() const {
 
 tab_info* map::add_label(int in_place) {
     const engine::rect box = kit::column(LABEL_ROW, in_place, LABEL_COUNT, theme::GRID);
-    tab_info* const label = group_->add_child(engine::make<tab_info>(atlas_.get(), box.width, box.height).get());
+    tab_info* const label = group_->add_child(engine::make<tab_info>(atlas_.get()).get());
     label->set_position(box.x, box.y);
     return label;
 }
