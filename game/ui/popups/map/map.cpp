@@ -66,8 +66,10 @@ void map::init_contents() {
     // The panels stand on the night grounds that the map's "bg" draws for them.
     reward_list_ = group_->add_child(engine::make<reward::reward_list>());
     reward_list_->set_position(LEFT, PANELS_Y);
+    reward_list_->init_list(atlas_.get());
     enemy_list_ = group_->add_child(engine::make<enemy::enemy_list>());
     enemy_list_->set_position(LEFT, PANELS_Y + PANEL_STEP);
+    enemy_list_->init_list(atlas_.get());
 
     complete_init();
 }
