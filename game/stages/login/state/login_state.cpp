@@ -3,7 +3,6 @@
 #include "game/conf.h"
 #include "game/logic/Session.h"
 #include "game/logic/game/game_manager.h"
-#include "game/logic/log/log.h"
 
 namespace packbound::stages::login {
 
@@ -13,9 +12,7 @@ using logic::Session;
 void login_state::enter(stage_login* in_owner) {
     if (!in_owner) return;
     game_manager& hub = game_manager::getInstance();
-    const std::string entered = std::string(name_) + " enter";
-    hub.dispatch_debug_msg(entered);
-    logic::log::log::getInstance().print_trace(name_, entered);
+    hub.dispatch_debug_msg(std::string(name_) + " enter");
     if (level_) hub.dispatch_event(game_enum::EVENT_SET_LOADING_LEVEL, static_cast<int>(*level_));
     begin();
 }
