@@ -11,9 +11,9 @@ namespace packbound {
 /// Names the two vector faces and loads the font package, for which start-up waits.
 class font_manager : public engine::event_dispatcher, public engine::singleton<font_manager> {
 public:
-    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
     static constexpr int TYPE_ARIAL = 0;
     static constexpr int TYPE_NOTOSANS = 1;
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
     /// EVENT_COMPLETE_LOAD follows in every case: without the package the system's face serves.
     void init() override;

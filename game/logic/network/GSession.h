@@ -48,16 +48,18 @@ public:
 protected:
     void init() override;
 
-public:
-    /// True between a connect notice and the next close or error notice.
-    bool isConnected = false;
-
 private:
     void replace_socket();
     void on_socket_data();
     void on_close();
 
     engine::ref<Socket> socket_;
+
+public:
+    /// True between a connect notice and the next close or error notice.
+    bool isConnected = false;
+
+private:
     notice_handler funcConnectHandler;
     notice_handler funcCloseHandler;
     notice_handler funcIOErrorHandler;

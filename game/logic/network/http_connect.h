@@ -81,6 +81,8 @@ public:
     /// Drops every request but those of the outbox, which wait for the next connection. The one on its way still
     /// arrives, unread, and its minute keeps running.
     bool reset();
+    /// Trims one line end from either side, and one closing bar.
+    static std::string_view retrieve_exception(std::string_view in_str);
 
     /// Puts a request to a handler in the outbox, with the player's uid and an id of its own. Its answer, if it comes
     /// in this run, goes to the callback in the turn that removes it from the outbox.
@@ -103,9 +105,6 @@ public:
     /// Another device's copy has replaced the saves: the reports of the changes it took back are dropped, their rows in
     /// the commit of the copy.
     void drop_reports_not_in_cloud();
-
-    /// Trims one line end from either side, and one closing bar.
-    static std::string_view retrieve_exception(std::string_view in_str);
 
 protected:
     void init() override;

@@ -32,26 +32,26 @@ class ui_scene;
 class stage_dungeon : public stage_with_hud<dungeon::ui_scene> {
 public:
     stage_dungeon() : stage_with_hud("stage_dungeon") {}
-    /// The run record of the dungeon.
-    dungeon::game_data* game_data() const {
-        return static_cast<dungeon::game_data*>(stage_ingame_abstract::game_data_abstract());
-    }
+
+    bool update_bg(double in_move, bool in_need_make_new_item = true) override;
+    /// Scrolls the entrance picture while it shows.
+    void update_intro(double in_move);
+    /// Moves the gateway, its door and the magic print down.
+    void move_result(double in_move);
+    /// Starts a run with the team below the screen; false while the entrance still plays.
+    bool start_game_internal();
+    void reset() override;
+
     dungeon::bg_list* bg() const;
     dungeon::bg_scene* bg_scene() const { return bg_scene_; }
     dungeon::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
     dungeon::deco_scene* deco_scene() const { return deco_scene_; }
     dungeon::intro_list* intro_list() const { return intro_list_; }
     const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_; }
-
-    /// Starts a run with the team below the screen; false while the entrance still plays.
-    bool start_game_internal();
-
-    void reset() override;
-    bool update_bg(double in_move, bool in_need_make_new_item = true) override;
-    /// Scrolls the entrance picture while it shows.
-    void update_intro(double in_move);
-    /// Moves the gateway, its door and the magic print down.
-    void move_result(double in_move);
+    /// The run record of the dungeon.
+    dungeon::game_data* game_data() const {
+        return static_cast<dungeon::game_data*>(stage_ingame_abstract::game_data_abstract());
+    }
     stages::skill_bg_effect* skill_bg_effect() const override;
 
 private:

@@ -183,10 +183,6 @@ bool controller::make_reward(int in_reward_type, int in_reward_index, int in_rew
                                   std::move(in_additional_info));
 }
 
-std::string controller::loading_img_path() const {
-    return logic::infinite_bridge::infinite_bridge_enum::loading_img_path();
-}
-
 bool controller::enter_worldmap() {
     if (!stage_) return false;
     stage_->set_touchable(false);
@@ -197,7 +193,8 @@ bool controller::enter_worldmap() {
                                                     REBIRTH_CURTAIN_SECONDS, theme::WHITE);
     else
         loading_manager::getInstance().show_curtain(true, {this, &controller::enter_worldmap_internal},
-                                                    BRIDGE_CURTAIN_SECONDS, theme::BLACK, loading_img_path());
+                                                    BRIDGE_CURTAIN_SECONDS, theme::BLACK,
+                                                    logic::infinite_bridge::infinite_bridge_enum::loading_img_path());
     return true;
 }
 

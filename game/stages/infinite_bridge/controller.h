@@ -40,8 +40,6 @@ public:
     bool is_failed() const override;
 
 private:
-    std::string loading_img_path() const override;
-
     void onDungeonStart();
     void onRetryStage();
     /// The walk to the next floor has ended: the floor starts.

@@ -40,15 +40,18 @@ class atlas_part : public part_base {
 public:
     explicit atlas_part(engine::texture_atlas* in_atlas = nullptr) : atlas_(in_atlas) {}
 
-    bool show() override;
-    bool hide() override;
-
 protected:
     /// Both answer false when there is nothing to do; an override calls the base first.
     virtual bool add_event();
     virtual bool remove_event();
     /// Runs at every show; makes the panel's content. Nothing here.
     virtual bool reset() { return false; }
+
+public:
+    bool show() override;
+    bool hide() override;
+
+protected:
     /// Forgets the atlas.
     void on_dispose() override;
 
@@ -64,11 +67,15 @@ public:
     /// A list part makes its list here; its owner calls it once, right after making it. True when it made one; false
     /// here, and where the list exists already.
     virtual bool init_list() { return false; }
-    bool show() override;
 
 protected:
     bool add_event() override;
     bool remove_event() override;
+
+public:
+    bool show() override;
+
+protected:
     /// Frees the list, then what the base holds.
     void on_dispose() override;
 
@@ -83,8 +90,6 @@ public:
 protected:
     /// Hides both arrows for one page or none, else shows them as the page allows; false before `init_arrow`.
     bool reset_arrow();
-    /// Runs at every show. The first time it opens the first page and answers true.
-    bool reset() override;
 
     /// Appends a page, hidden, beneath the arrows.
     void add_page(page_abstract* in_page);
@@ -103,6 +108,8 @@ protected:
     page_abstract* get_page(int in_page) const;
     virtual bool show_page(int in_page);
     virtual bool hide_page(int in_page);
+    /// Runs at every show. The first time it opens the first page and answers true.
+    bool reset() override;
     /// Frees the arrows and the pages, and forgets the page shown.
     void on_dispose() override;
 
@@ -117,12 +124,12 @@ private:
     engine::ref<engine::button> btn_arrow_right_;
 
 protected:
-    /// Set by the first show's set-up; cleared by the disposal.
-    bool did_reset_ = false;
     /// The page shown and the index of the last page; -1 until the first show, and without pages. A part that
     /// sets them itself calls `reset_arrow` afterwards.
     int current_page_ = -1;
     int max_page_ = -1;
+    /// Set by the first show's set-up; cleared by the disposal.
+    bool did_reset_ = false;
 };
 
 /// The panel of one tab of a popup: pages only, without a list.
@@ -135,10 +142,10 @@ public:
     using paged_part::paged_part;
 
 protected:
-    /// The first show also calls `make_list`.
-    bool reset() override;
     /// A list part fills its list here; false in the base.
     virtual bool make_list() { return false; }
+    /// The first show also calls `make_list`.
+    bool reset() override;
 };
 
 } // namespace ui::common

@@ -42,9 +42,6 @@ public:
     /// Whether it keeps the game untouchable for as long as it is visible.
     bool is_add_showing_count() const { return is_add_showing_count_; }
 
-protected:
-    bool did_click_ = false;
-
 private:
     void on_touch(const engine::touch_event& in_touch);
     /// The root of the display it stands on, which hears every click.
@@ -53,9 +50,14 @@ private:
     engine::ref<engine::display_object> bg_;
     engine::ref<tween_alpha> fade_;
     engine::ref<engine::display_object> clip_;
-    engine::weak<engine::display_object> clicks_from_;
     engine::point size_;
+
+protected:
+    bool did_click_ = false;
+
+private:
     bool is_add_showing_count_;
+    engine::weak<engine::display_object> clicks_from_;
 };
 
 } // namespace packbound::ui::popup

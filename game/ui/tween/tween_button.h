@@ -26,7 +26,7 @@ public:
     /// Shrinks the target at once, with the spring at rest.
     void start();
     /// One frame of the spring, whatever the time; false once it has come to rest, or without a target.
-    bool update(double in_elapsed = 0);
+    bool update(double in_elapsed);
 
 private:
     friend class tween_button_manager;

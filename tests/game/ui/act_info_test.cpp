@@ -288,6 +288,28 @@ TEST_F(act_info, the_safe_reinforcements_help_lies_between_its_title_and_its_lin
     EXPECT_LT(at(REINFORCEMENT_SAFE_DESC), at(REINFORCEMENT_SAFE_APPEAR1));
 }
 
+// The weekday help's description page names the dungeon by its monsters, in the words of the header above it.
+TEST_F(act_info, a_weekday_helps_description_page_repeats_the_dungeons_title) {
+    contents::cube_dungeon::logic::data::local_data table;
+    table.load_data();
+    run(0.5);
+    const auto* const weekday = table.get_data_using_index(0);
+    ASSERT_TRUE(weekday);
+    std::string names;
+    for (const int monster : weekday->monster_index_vec())
+        names += (names.empty() ? "" : ", ") + obj::monster_table::getInstance().get_data_using_index(monster)->name();
+    const std::string title = lang_text(lang_enum::CUBE_DUNGEON, names);
+    ASSERT_NO_FATAL_FAILURE(open_on_tab(
+        [] { popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_HELP, cube_dungeon_help_arg{0}); },
+        lang_text(lang_enum::CUBE_DUNGEON_TAB1)));
+    std::vector<engine::rect> shown_titles;
+    for (const engine::shown_node& shown : screen->shown_nodes())
+        if (shown.description.text == title) shown_titles.push_back(shown.box);
+    // The header's line, and the page's heading below it.
+    ASSERT_EQ(shown_titles.size(), 2U);
+    EXPECT_LT(shown_titles[0].y, shown_titles[1].y);
+}
+
 // A touch on any row's picture lists every monster of the help, in list order, from the first; a touch on a name
 // does nothing.
 TEST_F(act_info, a_helps_monster_pictures_open_the_details_of_the_whole_list) {

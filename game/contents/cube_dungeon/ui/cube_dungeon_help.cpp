@@ -50,6 +50,21 @@ constexpr double ENTRY_GAP = 24;
 constexpr int SAMPLE_CUBE_51 = 1;
 constexpr int SAMPLE_CUBE_A_51 = 2;
 
+/// The dungeon named by its monsters, as the header and the description page write it; empty without any.
+std::string dungeon_title(const logic::data::cube_dungeon_data* in_row) {
+    if (!in_row || in_row->monster_index_vec().empty()) return {};
+    // A monster missing from the monster table is left out of the names.
+    std::string names;
+    bool is_first = true;
+    for (const int monster : in_row->monster_index_vec()) {
+        const auto* const found = obj::monster_table::getInstance().get_data_using_index(monster);
+        if (!found) continue;
+        names += (is_first ? "" : ", ") + found->name();
+        is_first = false;
+    }
+    return lang_text(lang_enum::CUBE_DUNGEON, names);
+}
+
 const packbound::logic::cube::data::cube_data* cube_row(int in_index) {
     return packbound::logic::cube::data::local_data::getInstance().get_data_using_index(in_index);
 }
@@ -85,19 +100,7 @@ const logic::data::cube_dungeon_data* cube_dungeon_help::row() const {
     return is_loaded_data_ && dungeon_data_ ? dungeon_data_->get_data_using_index(cube_dungeon_index_) : nullptr;
 }
 
-std::string cube_dungeon_help::title() const {
-    if (!row() || row()->monster_index_vec().empty()) return {};
-    // A monster missing from the monster table is left out of the names.
-    std::string names;
-    bool is_first = true;
-    for (const int monster : row()->monster_index_vec()) {
-        const auto* const found = obj::monster_table::getInstance().get_data_using_index(monster);
-        if (!found) continue;
-        names += (is_first ? "" : ", ") + found->name();
-        is_first = false;
-    }
-    return lang_text(lang_enum::CUBE_DUNGEON, names);
-}
+std::string cube_dungeon_help::title() const { return dungeon_title(row()); }
 
 void help::tab::tab_list::init(const engine::texture_atlas* in_atlas) {
     make_tabs(in_atlas,
@@ -146,7 +149,7 @@ engine::ref<part_abstract> cube_dungeon_help::make_part(int in_tab,
                                                         const logic::data::cube_dungeon_data* in_row) const {
     using help::tab::tab_list;
     switch (in_tab) {
-    case tab_list::TYPE_DESC: return engine::make<help::desc::part_desc>(atlas_.get(), in_row, title());
+    case tab_list::TYPE_DESC: return engine::make<help::desc::part_desc>(atlas_.get(), in_row);
     case tab_list::TYPE_CUBE: return engine::make<help::part_cube>(atlas_.get(), in_row);
     case tab_list::TYPE_MONSTER: return engine::make<help::monster::part_monster>(atlas_.get(), in_row);
     default: return {};
@@ -186,11 +189,10 @@ part_cube_dungeon_help::part_cube_dungeon_help(engine::texture_atlas* in_atlas,
                                                std::vector<help_page::build> in_pages)
     : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages)), cube_dungeon_data_(in_row) {}
 
-desc::part_desc::part_desc(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row,
-                           std::string in_heading)
+desc::part_desc::part_desc(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
     : part_cube_dungeon_help(
           in_atlas, in_row,
-          {[heading = std::move(in_heading), atlas = in_atlas](help_page* in_page, engine::rect in_box) {
+          {[heading = dungeon_title(in_row), atlas = in_atlas](help_page* in_page, engine::rect in_box) {
               add_line(in_page, in_box, HEADING_HEIGHT, heading, HEADING);
               add_line(in_page, in_box, 90, lang_text(lang_enum::CUBE_DUNGEON_DESC1), BODY)->set_leading(DESC_LEADING);
               engine::texture* const slot = atlas ? atlas->get_texture("slot") : nullptr;

@@ -93,7 +93,7 @@ public:
 /// The two cubes that any weekday dungeon pays, under its name.
 class part_desc : public part_cube_dungeon_help {
 public:
-    part_desc(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row, std::string in_heading);
+    part_desc(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row);
 
 protected:
     engine::ref<packbound::ui::popups::help_page> make_page(int in_at, engine::rect in_room,

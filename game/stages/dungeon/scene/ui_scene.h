@@ -24,8 +24,8 @@ class ui_scene : public hud_layer_with_boss_stage {
 public:
     /// Makes the widgets up to the clear word, the words from the dungeon's atlas; the title is the chosen dungeon's.
     void init(const engine::texture_atlas* in_atlas);
-    void set_visible_ui(bool in_visible) override;
     bool reset() override;
+    void set_visible_ui(bool in_visible) override;
 
     act_word* act() const { return act_; }
     act_word* act_small() const { return act_small_; }

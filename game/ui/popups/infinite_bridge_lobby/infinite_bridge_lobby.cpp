@@ -200,4 +200,12 @@ void infinite_bridge_lobby::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
+void infinite_bridge_lobby::on_dispose() {
+    game_manager::getInstance().remove_event_listeners(this);
+    if (rebirth_) rebirth_->remove_event_listeners(this);
+    if (picker_) picker_->listen_to_arrows(false);
+    picker_.reset();
+    popup_base::on_dispose();
+}
+
 } // namespace packbound::ui::popups

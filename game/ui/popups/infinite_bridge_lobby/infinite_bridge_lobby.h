@@ -32,10 +32,6 @@ class infinite_bridge_lobby : public popup_base {
 public:
     infinite_bridge_lobby() : popup_base(true, true, 0) {}
 
-    /// Fills the floor, the rebirth and the controls, and hears the field, once the base has shown it.
-    bool show(popup_arg in_arg = {}) override;
-    bool hide(bool in_use_tween = true) override;
-
 protected:
     // The boss dungeon's lobby atlas holds the way home.
     void init() override {
@@ -46,7 +42,16 @@ protected:
     void init_contents() override;
     /// Only once both its atlas and its rebirth sign are in, in either order.
     void complete_init() override;
+
+public:
+    /// Fills the floor, the rebirth and the controls, and hears the field, once the base has shown it.
+    bool show(popup_arg in_arg = {}) override;
+    bool hide(bool in_use_tween = true) override;
+
+protected:
     void onHide() override;
+    /// Stops hearing the field and lets the team picker go, with the base's pieces.
+    void on_dispose() override;
 
 private:
     void on_atlas_loaded();

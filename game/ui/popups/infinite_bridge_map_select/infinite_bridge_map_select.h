@@ -36,11 +36,11 @@ private:
     void on_click();
 
     const engine::texture_atlas* atlas_;
-    stage_list_abstract* owner_;
+    int stage_level_ = 0;
     engine::ref<engine::button> btn_;
     engine::ref<engine::text_field> txt_;
     engine::ref<engine::image> img_character_;
-    int stage_level_ = 0;
+    stage_list_abstract* owner_;
 };
 
 /// Twenty floors, five to a row, of which one may be chosen; those beyond the best floor reached take no touch.

@@ -115,6 +115,15 @@ bool infinite_bridge_result::hide(bool in_use_tween) {
     return true;
 }
 
+void infinite_bridge_result::on_dispose() {
+    game_manager::getInstance().remove_event_listeners(this);
+    engine::clear_timer(timer_);
+    timer_ = 0;
+    ready_wait_.clear_timeout();
+    need_auto_timer_ = false;
+    clear_screen::on_dispose();
+}
+
 bool infinite_bridge_result::offers_rebirth() const {
     return infinite_bridge_manager::getInstance().is_enable_rebirth(arg_.stage_level);
 }

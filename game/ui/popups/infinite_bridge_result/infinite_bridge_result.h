@@ -30,6 +30,8 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 protected:
+    /// Stops hearing the game, drops the wait and the countdown's timer, then frees the parts with the base.
+    void on_dispose() override;
     void init_own_contents() override;
     void refresh() override;
     void hide_parts() override;
