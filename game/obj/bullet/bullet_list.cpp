@@ -16,6 +16,9 @@ namespace {
 
 constexpr double POISON_CHANCE = 0.05;
 
+/// A picture bullet's frame; null when the atlas lacks it.
+engine::texture* picture_of(const bullet_data& in_kind) { return ingame_texture("game/bullet/" + in_kind.filename()); }
+
 /// One bullet on the layer.
 class bullet_abstract : public engine::sprite {
 public:
@@ -54,17 +57,19 @@ public:
     static constexpr double TARGET_SIZE = 20;
     static constexpr double TARGET_SIZE_HALF = TARGET_SIZE / 2;
 
-    bullet_img(bullet_list* in_owner, bullet_obj_data in_data, engine::texture* in_picture, double in_speed_offset)
-        : bullet_abstract(in_owner, std::move(in_data)), texture_(in_picture), speed_offset_(in_speed_offset) {}
+    bullet_img(bullet_list* in_owner, bullet_obj_data in_data) : bullet_abstract(in_owner, std::move(in_data)) {}
 
 protected:
     void init() override {
+        const bullet_data* kind = bullet_table::getInstance().get_data_using_index(data_.bullet_type());
+        engine::texture* picture = kind ? picture_of(*kind) : nullptr;
+        if (!picture) return;
         set_position(data_.from()->origin_x() + data_.start_pos_offset_x(),
                      data_.from()->origin_y() + data_.start_pos_offset_y());
         dest_x_ = data_.target()->center_x();
         dest_y_ = data_.target()->center_y();
 
-        img_ = add_child(engine::make<engine::image>(texture_));
+        img_ = add_child(engine::make<engine::image>(picture));
         width_ = img_->width();
         height_ = img_->height();
         width_half_ = width_ / 2;
@@ -74,7 +79,7 @@ protected:
 
         const double dx = engine::round(dest_x_ - x());
         const double dy = engine::round(dest_y_ - y());
-        const double seconds = engine::round(std::hypot(dx, dy)) / (VEL + speed_offset_);
+        const double seconds = engine::round(std::hypot(dx, dy)) / (VEL + kind->speed_offset());
         if (seconds > 0) {
             vel_x_ = dx / seconds;
             vel_y_ = dy / seconds;
@@ -97,7 +102,11 @@ public:
 protected:
     void on_dispose() override {
         img_ = nullptr;
-        texture_ = nullptr;
+        dest_x_ = dest_y_ = 0;
+        vel_x_ = vel_y_ = 0;
+        width_ = height_ = width_half_ = height_half_ = 0;
+        did_start_ = false;
+        total_time_ = 0;
         bullet_abstract::on_dispose();
     }
 
@@ -113,8 +122,6 @@ private:
 
     bool has_arrived() const { return (x() - dest_x_) * vel_x_ >= 0 && (y() - dest_y_) * vel_y_ >= 0; }
 
-    engine::texture* texture_;
-    double speed_offset_;
     engine::image* img_ = nullptr;
     double dest_x_ = 0;
     double dest_y_ = 0;
@@ -134,14 +141,14 @@ public:
     static constexpr const char* ANI_NAME_ATTACK_START = "attack";
     static constexpr const char* ANI_NAME_ATTACK_END = "point";
 
-    bullet_kinemo(bullet_list* in_owner, bullet_obj_data in_data, const bullet_data& in_kind)
-        : bullet_abstract(in_owner, std::move(in_data)), kind_(in_kind) {}
+    bullet_kinemo(bullet_list* in_owner, bullet_obj_data in_data) : bullet_abstract(in_owner, std::move(in_data)) {}
 
 protected:
     void init() override {
-        if (kind_.obj_type() != bullet_enum::OBJECT_TYPE_KINEMO) return;
+        const bullet_data* kind = bullet_table::getInstance().get_data_using_index(data_.bullet_type());
+        if (!kind || kind->obj_type() != bullet_enum::OBJECT_TYPE_KINEMO) return;
         // One that never loads waits, without its hit, until the list is emptied.
-        deco_ = deco_util::init_deco(this, kind_.file_path(), kind_.filename(), -kind_.width() * 0.5, 0, false, 1, 1,
+        deco_ = deco_util::init_deco(this, kind->file_path(), kind->filename(), -kind->width() * 0.5, 0, false, 1, 1,
                                      "", "", {}, -1, false);
         deco_->add_event_listener(decoration::EVENT_LOADED, this, &bullet_kinemo::onCompleteLoad);
     }
@@ -181,19 +188,15 @@ private:
         if (!owner_ || !owner_->remove_item_using_obj(this)) dispose();
     }
 
-    bullet_data kind_;
     decoration* deco_ = nullptr;
 };
 
 /// Null when nothing flies.
 engine::ref<bullet_abstract> make_bullet(bullet_list* in_owner, const bullet_obj_data& in_data,
                                          const bullet_data& in_kind) {
-    if (in_kind.obj_type() == bullet_enum::OBJECT_TYPE_KINEMO)
-        return engine::make<bullet_kinemo>(in_owner, in_data, in_kind);
-    if (in_kind.obj_type() != bullet_enum::OBJECT_TYPE_IMG) return nullptr;
-    engine::texture* picture = ingame_texture("game/bullet/" + in_kind.filename());
-    if (!picture) return nullptr;
-    return engine::make<bullet_img>(in_owner, in_data, picture, in_kind.speed_offset());
+    if (in_kind.obj_type() == bullet_enum::OBJECT_TYPE_KINEMO) return engine::make<bullet_kinemo>(in_owner, in_data);
+    if (in_kind.obj_type() != bullet_enum::OBJECT_TYPE_IMG || !picture_of(in_kind)) return nullptr;
+    return engine::make<bullet_img>(in_owner, in_data);
 }
 
 } // namespace

@@ -54,6 +54,8 @@ void monster::monster::init() {
 
 void monster::monster::on_dispose() {
     if (hide_obj_) hide_obj_.dispose_and_reset();
+    if (model_) model_->stop();
+    if (model_front_) model_front_->stop();
     owner_.reset();
     lv_ = 0;
     type_ = monster_enum::TYPE_NORMAL;

@@ -59,7 +59,7 @@ template <class Mode> class state_intro : public act_state<Mode> {
 template <class Mode> class state_move_bridge : public act_state<Mode> {
 public:
     static constexpr double VEL = 500;
-    /// Sends the living hero and pets to their walking places.
+    /// Sends the living hero and team pets to their walking places.
     static bool reset_character(act_stage& in_stage, double in_min, double in_max, bool in_need_reset);
 
 private:

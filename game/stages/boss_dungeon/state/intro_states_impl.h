@@ -172,17 +172,19 @@ bool state_move_bridge<Mode>::reset_character(act_stage& in_stage, double in_min
         controller_abstract::move_unit_force(&in_pet, {enums::CENTER_X(), WALK_PET_Y + WALK_PITCH * place}, in_min,
                                              in_max);
     });
-    position = 0;
-    for (const engine::ref<obj::pet::pet>& pet : in_stage.pet_list()->sub_items()) {
-        pet->set_visible(true);
-        controller_abstract::move_unit_force(pet, {WALK_SUB_X, WALK_SUB_Y + WALK_PITCH * position++}, in_min, in_max);
-    }
     return true;
 }
 
 template <class Mode> void state_move_bridge<Mode>::enter(act_stage& in_stage) {
     vel_ = VEL / speed_factor();
     reset_character(in_stage, WALK_MIN, WALK_MAX, false);
+    // The reserve pets walk behind the team.
+    int position = 0;
+    for (const engine::ref<obj::pet::pet>& pet : in_stage.pet_list()->sub_items()) {
+        pet->set_visible(true);
+        controller_abstract::move_unit_force(pet, {WALK_SUB_X, WALK_SUB_Y + WALK_PITCH * position++}, WALK_MIN,
+                                             WALK_MAX);
+    }
     act_game_data& run = *act_data_of(in_stage);
     if (const auto stage_row = mode_of(in_stage).stage_row)
         in_stage.ui_scene()->hud_btm()->set_stage(fill_text("{0}-{1}", stage_row(in_stage) + 1, run.wave_phase));

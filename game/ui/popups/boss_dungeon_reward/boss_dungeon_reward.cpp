@@ -159,6 +159,9 @@ const std::vector<obj::unit_index_lv_data> MONSTERS{{65, 80}, {98, 75}, {18, 75}
                                                     {60, 75}, {30, 75}, {32, 75}, {34, 75}, {35, 75}, {51, 75},
                                                     {52, 75}, {53, 75}, {64, 75}, {28, 75}};
 
+// The room of every page of the account: the panels' room, less their margin.
+engine::rect item_page_room() { return DUNGEON_HELP_PAGES.grown(-theme::GAP); }
+
 } // namespace
 
 namespace boss_dungeon_reward {
@@ -196,20 +199,27 @@ boss_dungeon_reward_part_abstract::boss_dungeon_reward_part_abstract(engine::tex
                                                                      bool in_arrows_click)
     : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages), in_arrows_click) {}
 
+desc::page1::page1() : help_page(item_page_room(), desc_page1) {}
+desc::page2::page2() : help_page(item_page_room(), block(lang_enum::BOSS_DUNGEON_DESC18)) {}
+desc::page3::page3() : help_page(item_page_room(), block(lang_enum::BOSS_DUNGEON_DESC30)) {}
+
+// Each page is a class that writes its own texts; the part only counts them.
 desc::boss_dungeon_reward_desc::boss_dungeon_reward_desc(engine::texture_atlas* in_atlas)
-    : boss_dungeon_reward_part_abstract(
-          in_atlas, {desc_page1, block(lang_enum::BOSS_DUNGEON_DESC18), block(lang_enum::BOSS_DUNGEON_DESC30)}) {}
+    : boss_dungeon_reward_part_abstract(in_atlas, std::vector<help_page::build>(3)) {}
 
 engine::ref<help_page> desc::boss_dungeon_reward_desc::make_page(int in_at, engine::rect in_room,
                                                                  help_page::build in_build) {
     using namespace desc;
     switch (in_at) {
-    case 0: return engine::make<page1>(in_room, std::move(in_build));
-    case 1: return engine::make<page2>(in_room, std::move(in_build));
-    case 2: return engine::make<page3>(in_room, std::move(in_build));
+    case 0: return engine::make<page1>();
+    case 1: return engine::make<page2>();
+    case 2: return engine::make<page3>();
     default: return help_paged_part::make_page(in_at, in_room, std::move(in_build));
     }
 }
+
+boss_dungeon_reward_unique_page::boss_dungeon_reward_unique_page(const engine::texture_atlas* in_atlas)
+    : help_page(item_page_room(), {}), atlas_(in_atlas) {}
 
 void boss_dungeon_reward_unique_page::build(int in_equipment_index, double in_interval,
                                             const std::vector<desc_line>& in_lines) {
@@ -304,9 +314,9 @@ engine::ref<help_page> item_main::boss_dungeon_reward_item_main::make_page(int i
                                                                            help_page::build in_build) {
     using namespace item_main;
     switch (in_at) {
-    case 0: return engine::make<page1>(in_room, atlas_.get());
-    case 1: return engine::make<page2>(in_room, atlas_.get());
-    case 2: return engine::make<page3>(in_room, atlas_.get());
+    case 0: return engine::make<page1>(atlas_.get());
+    case 1: return engine::make<page2>(atlas_.get());
+    case 2: return engine::make<page3>(atlas_.get());
     default: return boss_dungeon_reward_part_abstract::make_page(in_at, in_room, std::move(in_build));
     }
 }
@@ -401,6 +411,8 @@ bool list::push_vec(std::vector<const piece*>& out_vec, int in_equipment_index) 
 } // namespace item_sub::list
 
 namespace item_sub {
+
+page1::page1(const engine::texture_atlas* in_atlas) : help_page(item_page_room(), {}), atlas_(in_atlas) {}
 
 // The slot, the deck's title and its description beside it, the list's caption, then the deck's picture.
 void page1::init() {
@@ -499,6 +511,8 @@ void item_reinforcement_safe::add_help(double in_x) {
     txt_help_->set_leading(ENTRY_HELP_LEADING);
 }
 
+page2::page2(const engine::texture_atlas* in_atlas) : help_page(item_page_room(), {}), atlas_(in_atlas) {}
+
 void page2::init() {
     const engine::rect& box = page_room();
     item_vec_.emplace_back(add_child(engine::make<item_deck>(atlas_).get()));
@@ -514,10 +528,10 @@ item_sub::boss_dungeon_reward_item_sub::boss_dungeon_reward_item_sub(engine::tex
 
 bool item_sub::boss_dungeon_reward_item_sub::init_list() {
     using namespace item_sub;
-    auto* const first = add_child(engine::make<page1>(paged_room(), atlas_.get()).get());
+    auto* const first = add_child(engine::make<page1>(atlas_.get()).get());
     add_page(first);
     first->init_list();
-    add_page(add_child(engine::make<page2>(paged_room(), atlas_.get()).get()));
+    add_page(add_child(engine::make<page2>(atlas_.get()).get()));
     return true;
 }
 

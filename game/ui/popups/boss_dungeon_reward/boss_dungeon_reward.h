@@ -61,17 +61,17 @@ namespace desc {
 /// The mode's rules.
 class page1 : public help_page {
 public:
-    using help_page::help_page;
+    page1();
 };
 /// The first block of text.
 class page2 : public help_page {
 public:
-    using help_page::help_page;
+    page2();
 };
 /// The second block of text.
 class page3 : public help_page {
 public:
-    using help_page::help_page;
+    page3();
 };
 /// The mode in three pages: its rules, then two blocks of text.
 class boss_dungeon_reward_desc : public boss_dungeon_reward_part_abstract {
@@ -94,8 +94,8 @@ public:
         double gap = 0;
     };
 
-    boss_dungeon_reward_unique_page(engine::rect in_room, const engine::texture_atlas* in_atlas)
-        : help_page(in_room, {}), atlas_(in_atlas) {}
+    /// It lays itself out in the room that the account gives its pages.
+    explicit boss_dungeon_reward_unique_page(const engine::texture_atlas* in_atlas);
 
 protected:
     /// Builds, in order, the slot, the mark, the account and the piece's picture.
@@ -186,7 +186,7 @@ private:
 /// showing and kept where it was scrolled.
 class page1 : public help_page {
 public:
-    page1(engine::rect in_room, const engine::texture_atlas* in_atlas) : help_page(in_room, {}), atlas_(in_atlas) {}
+    explicit page1(const engine::texture_atlas* in_atlas);
     /// Makes the list, empty; once.
     void init_list();
     void show() override;
@@ -251,7 +251,7 @@ private:
 /// The two further rewards, one above the other.
 class page2 : public help_page {
 public:
-    page2(engine::rect in_room, const engine::texture_atlas* in_atlas) : help_page(in_room, {}), atlas_(in_atlas) {}
+    explicit page2(const engine::texture_atlas* in_atlas);
 
 private:
     void init() override;

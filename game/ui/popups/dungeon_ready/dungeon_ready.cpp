@@ -872,7 +872,15 @@ protected:
         btn_free_->text(lang_text(lang_enum::DUNGEON_ENTER));
         img_lock_ = add_lock(this, place);
     }
+    // Lets go of its widgets and drops the row.
     void on_dispose() override {
+        img_lock_.reset();
+        pic_layer_.reset();
+        txt_name_.reset();
+        txt_stage_clear_.reset();
+        txt_clear_user_count_.reset();
+        btn_touch_.reset();
+        btn_free_.reset();
         data_ = nullptr;
         sprite::on_dispose();
     }
@@ -938,6 +946,14 @@ protected:
     }
     virtual void set_info() = 0;
     virtual void on_touch() = 0;
+    void on_dispose() override {
+        img_bg_.reset();
+        img_icon_.reset();
+        txt_title_.reset();
+        txt_desc_.reset();
+        btn_buy_.reset();
+        sprite::on_dispose();
+    }
 
     /// Dims the price button while the bridge is locked; nothing changes without the bridge's row.
     void refresh_btn() {
@@ -1015,6 +1031,13 @@ protected:
         txt_->set_font(font_finder::title_font_vexel());
         txt_cost_->set_font(font_finder::title_font_vexel());
     }
+    void on_dispose() override {
+        btn_.reset();
+        img_gold_.reset();
+        txt_.reset();
+        txt_cost_.reset();
+        sprite::on_dispose();
+    }
 
 private:
     const engine::texture_atlas* atlas_;
@@ -1042,6 +1065,10 @@ protected:
         txt_desc_->set_text(lang_text(lang_enum::IB_RESERVE_DESC));
     }
     void on_touch() override { reserve_floor(); }
+    void on_dispose() override {
+        btn_.reset();
+        slot_abstract::on_dispose();
+    }
 
 private:
     engine::ref<btn_floor_reserve> btn_;
@@ -1776,9 +1803,9 @@ void dungeon_ready::init_contents() {
         engine::ref<dungeon_ready_part_abstract> part = make_part(type);
         if (!part) continue;
         group_->add_child(part.get());
+        part_vec_.push_back(part);
         part->init_list();
         part->hide();
-        part_vec_.push_back(std::move(part));
     }
 }
 

@@ -30,8 +30,8 @@ public:
 private:
     int index_ = -1;
     std::string name_id_;
-    int name_sub_type_ = 0;
     std::string desc_id_;
+    int name_sub_type_ = 0;
     std::string filename_;
     std::string texture_name_;
     unit_base_stat base_stat_;
