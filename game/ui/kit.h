@@ -77,6 +77,8 @@ public:
     void set_hue(hue in_hue);
     /// Puts a picture before the caption, such as the currency of a price; null takes it away.
     void set_icon(engine::texture* in_texture);
+    /// The caption, for a screen that sets its size, colour or outline.
+    engine::text_field* caption() const { return text_field(); }
 
 protected:
     void show_picture(engine::button_state in_state) override;

@@ -180,6 +180,25 @@ TEST_F(album_book, an_opening_on_a_sub_tab_shows_that_sub_tab) {
     EXPECT_FALSE(shows(normal));
 }
 
+// -1 asks for the first tab and its first sub-tab; any other id without a tab shows no part at all.
+TEST_F(album_book, minus_one_opens_the_first_tab_and_an_unknown_tab_opens_none) {
+    start({.profile = "mid"});
+    const struct {
+        album_arg arg;
+        bool shows_weapons;
+    } cases[] = {{{-1, -1}, true}, {{0, -1}, true}, {{-2, 0}, false}, {{5, 0}, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.arg.tab);
+        popup_manager::getInstance().show(popup_enums::POPUP_ALBUM, each.arg);
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_ALBUM));
+        game->run(1);
+        EXPECT_EQ(shows(lang_text(lang_enum::TXT_WEAPON)), each.shows_weapons);
+        popup_manager::getInstance().hide(popup_enums::POPUP_ALBUM);
+        game->run(2);
+        ASSERT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_ALBUM));
+    }
+}
+
 // A main tab answers a touch on its picture; the caption under it is a label.
 TEST_F(album_book, a_main_tab_answers_its_picture_and_not_its_caption) {
     open_from_deck_home();

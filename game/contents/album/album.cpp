@@ -125,7 +125,7 @@ void album_part_abstract::on_dispose() {
 }
 
 bool album_part_abstract::reset_to(int in_tab, int in_default_type) {
-    const int type = in_tab < 0 ? in_default_type : in_tab;
+    const int type = in_tab == -1 ? in_default_type : in_tab;
     if (tab_) return tab_->reset(type);
     return make_list(type);
 }
@@ -231,7 +231,8 @@ void album::refresh() {
     tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &album::on_select_tab);
     book_->show();
     noel_->show();
-    reset(std::max(show_info_tab_, 0), std::max(show_info_sub_tab_, 0));
+    // -1 asks for the first; any other id without a tab or sub-tab shows none.
+    reset(show_info_tab_ == -1 ? 0 : show_info_tab_, show_info_sub_tab_ == -1 ? 0 : show_info_sub_tab_);
 }
 
 bool album::reset(int in_tab, int in_sub_tab) {

@@ -34,6 +34,12 @@ protected:
     /// The list's scrolling and the sub-tabs are heard only while the part has its list; each acts once in a row.
     bool add_event() override;
     bool remove_event() override;
+
+private:
+    /// A sub-tab chosen on the bar: its list.
+    void on_select_tab(int in_type) { make_list(in_type); }
+
+protected:
     /// Rebuilds the list for a sub-tab; false without a list.
     virtual bool make_list(int /*in_type*/) { return false; }
 
@@ -57,8 +63,6 @@ protected:
     bool reset_to(int in_tab, int in_default_type);
 
 private:
-    void on_select_tab(int in_type) { make_list(in_type); }
-
     /// The bar of sub-tabs; none for a tab without.
     engine::ref<sub_tab_list> tab_;
 };
@@ -86,12 +90,10 @@ private:
     void init() override;
     void on_backdrop_loaded(const std::string& in_path, engine::texture* in_picture);
     void init_contents() override;
-    void on_dispose() override;
     void init_frame();
     /// The five tabs' parts, made once the frame is complete.
     void build_parts();
     void refresh() override;
-    void onHide() override;
     /// Shows the part of a tab, on that sub-tab (-1 its own default); nothing for the tab already shown.
     bool select(int in_tab, int in_sub_tab = -1);
     /// Hides the part shown.
@@ -99,6 +101,8 @@ private:
     /// Marks the tab on the bar without telling, then shows it.
     bool reset(int in_tab, int in_sub_tab);
     void on_select_tab(int in_tab) { select(in_tab); }
+    void onHide() override;
+    void on_dispose() override;
 
     engine::ref<tab::tab_list> tab_;
     std::vector<engine::ref<album_part_abstract>> part_vec_;

@@ -36,10 +36,10 @@ public:
     void filterWhenDown(std::optional<engine::color_filter> in_filter) { mFilterWhenDown = in_filter; }
     /// Accepted once.
     void text_field(engine::text_field* in_text);
-    engine::text_field* text_field() const { return mTextField; }
     void text(std::string_view in_text);
 
 protected:
+    engine::text_field* text_field() const { return mTextField; }
     void init() override;
     void on_dispose() override;
     void show_picture(engine::button_state in_state) override;

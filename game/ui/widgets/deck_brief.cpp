@@ -41,7 +41,7 @@ deck_action_btn::deck_action_btn(const engine::rect& in_box, engine::callback<> 
     set_position(in_box.x, in_box.y);
     btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, in_face, "", std::move(in_callback), in_clicks);
     // The caption is plain white or orange, without the kit's outline.
-    btn_->text_field()->set_outline(std::nullopt);
+    btn_->caption()->set_outline(std::nullopt);
 }
 
 int deck_action_type(const deck_data& in_deck) {
@@ -56,7 +56,7 @@ void deck_action_btn::set_info(int in_type) {
     type_ = in_type;
     if (in_type < 0 || in_type >= std::ssize(ACTIONS)) return;
     btn_->text(lang_text(ACTIONS[in_type].text_id));
-    btn_->text_field()->set_color(ACTIONS[in_type].color);
+    btn_->caption()->set_color(ACTIONS[in_type].color);
 }
 
 void act_on_deck(int in_type, int in_deck_index) {

@@ -366,7 +366,7 @@ TEST_F(widgets_test, a_kit_tab_keeps_its_picture_when_chosen_and_only_its_label_
         std::pair<engine::texture*, engine::text_field*> parts{};
         for (const auto& child : find_tab(tabs, in_type)->children())
             if (auto* face = dynamic_cast<kit::button*>(child.get()))
-                parts = {static_cast<kit::part*>(face->upState())->texture(), face->text_field()};
+                parts = {static_cast<kit::part*>(face->upState())->texture(), face->caption()};
         return parts;
     };
     engine::texture* const plain = parts_of(1).first;

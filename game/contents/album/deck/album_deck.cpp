@@ -73,14 +73,17 @@ public:
                                      : lang_text(lang_enum::TXT_DECK_LV, deck_.name(),
                                                  logic::stage_data::stage_data_enum::str_lv(deck_.boss_appear_level()));
         add_line(NAME_BOX, name, NAME_STYLE.colored(theme::WHITE));
-        if (is_received) return;
         user_pic* const prize = kit::add_pic(this, PRIZE_BOX);
         obj::set_reward_pic(prize, deck_.reward_type(), deck_.reward_index());
+        // Gold reads "5000G", ruby the plain amount; any other reward shows its picture alone.
         const std::string amount = to_text(deck_.reward_value());
-        if (deck_.reward_type() == obj::reward_enum::TYPE_GOLD_BOX)
-            add_line(BOUNTY_BOX, fill_text("{0}G", amount), theme::BODY.sized(30).colored(BOUNTY_COLOR));
-        else if (deck_.reward_type() == obj::reward_enum::TYPE_RUBY)
-            add_line(BOUNTY_BOX, amount, theme::BODY.sized(30).colored(BOUNTY_COLOR));
+        std::string bounty;
+        if (deck_.reward_type() == obj::reward_enum::TYPE_GOLD_BOX) bounty = fill_text("{0}G", amount);
+        if (deck_.reward_type() == obj::reward_enum::TYPE_RUBY) bounty = amount;
+        engine::text_field* const value = add_line(BOUNTY_BOX, bounty, theme::BODY.sized(30).colored(BOUNTY_COLOR));
+        // A bounty paid out is no longer on the poster.
+        prize->set_visible(!is_received);
+        value->set_visible(!is_received);
     }
 
 private:

@@ -25,7 +25,7 @@ protected:
         face->is_gray_when_disabled = false;
         btn_ = face;
         if (is_dark(colors_.normal)) kit::add_surface(face->contents(), kit::surface::paper, box_);
-        txt_ = face->text_field();
+        txt_ = face->caption();
         txt_->set_outline(std::nullopt);
         txt_->set_text(in_label);
         txt_->set_font_size(colors_.size);

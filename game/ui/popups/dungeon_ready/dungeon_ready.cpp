@@ -528,7 +528,7 @@ public:
         btn_ = kit::add_button(this, {0, 0, in_texture->width(), in_texture->height()},
                                kit::face{in_texture, BUY_FACE_GRID}, lang_text(lang_enum::ENTER_FREE),
                                std::move(in_press), false);
-        btn_->text_field()->set_font_size(FREE_CAPTION_SIZE);
+        btn_->caption()->set_font_size(FREE_CAPTION_SIZE);
     }
 
     /// The count is not shown.
@@ -537,7 +537,7 @@ public:
     void hide() { set_visible(false); }
     /// Replaces the caption.
     void text(std::string_view in_text) {
-        if (btn_) btn_->text_field()->set_text(in_text);
+        if (btn_) btn_->caption()->set_text(in_text);
     }
 
 private:

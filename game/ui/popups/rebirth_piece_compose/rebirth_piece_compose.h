@@ -54,10 +54,10 @@ public:
     using list_view::list_view;
     /// Every owned piece anew from the top, the highest point first and a dual piece before others of its point.
     bool make(const engine::texture_atlas* in_atlas, const std::any& in_data = {});
-    int select_count() const { return select_count_; }
     void set_select_count(int in_count) { select_count_ = in_count; }
     /// None chosen: the count back to 0, every entry drawn unselected.
     void unselect_all();
+    int select_count() const { return select_count_; }
 
 private:
     int select_count_ = 0;

@@ -229,9 +229,9 @@ bool list::list::make(const engine::texture_atlas* /*in_atlas*/,
 bool list::list::set_rebirth_complete(int in_unit_type, int in_unit_index,
                                       const logic::rebirth_piece_use::rebirth_piece_use_info* in_use_info) {
     if (!in_use_info || records().empty()) return false;
-    // A row out of sight draws the result view when it comes back.
+    // Every row that has been drawn, in view or not; one never drawn yet draws the result view when it comes.
     for (size_t at = 0; at < records().size(); ++at) {
-        auto* const row = static_cast<item*>(shown_row(static_cast<int>(at)));
+        auto* const row = static_cast<item*>(row_at(static_cast<int>(at)));
         if (!row) continue;
         if (holds_unit(*row, in_unit_type, in_unit_index)) {
             row->set_rebirth_complete_ok(*in_use_info);

@@ -148,9 +148,9 @@ bool list::make(const engine::texture_atlas* in_atlas) {
 
 bool list::set_reset_complete(int in_unit_type, int in_unit_index) {
     if (records().empty()) return false;
-    // A row out of sight shows the new state when it comes back.
+    // Every row that has been drawn, in view or not; one never drawn yet shows the new state when it comes.
     for (size_t at = 0; at < records().size(); ++at) {
-        auto* const row = static_cast<item*>(shown_row(static_cast<int>(at)));
+        auto* const row = static_cast<item*>(row_at(static_cast<int>(at)));
         if (row && holds_unit(*row, in_unit_type, in_unit_index)) {
             row->set_reset_complete_ok();
             return true;
