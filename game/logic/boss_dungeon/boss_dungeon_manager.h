@@ -9,11 +9,11 @@ namespace packbound::logic::boss_dungeon {
 /// How often the player has cleared the boss dungeon, which is also the table row of the next run.
 class boss_dungeon_manager : public engine::event_dispatcher, public engine::singleton<boss_dungeon_manager> {
 public:
+    int clear_count() const { return clear_count_; }
+
     /// The number of players that the server knows at the clear count asked about.
     static constexpr engine::event<int> EVENT_REFRESH_CLEAR_USER_COUNT{"event_refresh_clear_user_count"};
     static constexpr engine::event<int> EVENT_REFRESH_CLEAR_COUNT{"event_refresh_clear_count"};
-
-    int clear_count() const { return clear_count_; }
 
     bool load(const engine::json& in_data);
     engine::json save() const;

@@ -14,9 +14,6 @@ inline constexpr int COOLTIME = 21600;
 /// Mirrors the server's count of entries to the boss dungeon and the fire mountain. It is never saved.
 class dungeon_cooltime_manager : public engine::event_dispatcher, public engine::singleton<dungeon_cooltime_manager> {
 public:
-    /// The seconds until the next refill.
-    static constexpr engine::event<double> EVENT_REFRESH{"event_refresh"};
-
     /// Keeps no clock: the seconds left go to the listeners, whose countdown holds them.
     bool set_info(int in_count, int in_max_count, double in_remain_sec);
     /// Spends one at once and tells the server; false when none is left.
@@ -28,6 +25,10 @@ public:
     }
     unsigned count() const { return count_; }
     unsigned max_count() const { return max_count_; }
+
+    /// The seconds until the next refill.
+    static constexpr engine::event<double> EVENT_REFRESH{"event_refresh"};
+
     /// False until the server has told the count, and again once the game goes offline.
     bool is_known() const { return is_known_; }
 

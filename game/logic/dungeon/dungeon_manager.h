@@ -12,10 +12,10 @@ namespace packbound::logic::dungeon {
 /// Which dungeon the run under way plays, and which dungeons are open.
 class dungeon_manager : public engine::event_dispatcher, public engine::singleton<dungeon_manager> {
 public:
-    static constexpr engine::event<> EVENT_REFRESH_FREE_COUNT{"event_refresh_free_count"};
-
     /// -1 while none is chosen.
     int dungeon_index = -1;
+
+    static constexpr engine::event<> EVENT_REFRESH_FREE_COUNT{"event_refresh_free_count"};
 
     /// A missing row is not locked.
     bool is_locked(const data::dungeon_entry_data* in_data) const;

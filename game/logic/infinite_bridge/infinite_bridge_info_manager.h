@@ -13,10 +13,6 @@ namespace packbound::logic::infinite_bridge {
 class infinite_bridge_info_manager : public engine::event_dispatcher,
                                      public engine::singleton<infinite_bridge_info_manager> {
 public:
-    /// The player moved to another floor.
-    static constexpr engine::event<> EVENT_REFRESH{"event_refresh"};
-    static constexpr engine::event<> EVENT_REFRESH_MODE{"event_refresh_mode"};
-
     /// The rebirths completed.
     int revival_count() const { return revival_count_; }
     void revival_count(int in_count);
@@ -37,6 +33,10 @@ public:
     int rebirth_keeper_lv() const { return rebirth_keeper_data_.lv; }
     std::string rebirth_keeper_name() const;
     bool has_speed_5x() const { return true; }
+
+    /// The player moved to another floor.
+    static constexpr engine::event<> EVENT_REFRESH{"event_refresh"};
+    static constexpr engine::event<> EVENT_REFRESH_MODE{"event_refresh_mode"};
 
     bool load(const engine::json& in_data);
     engine::json save() const;

@@ -16,8 +16,6 @@ namespace packbound::logic::stage_data {
 struct stage_data_level {
     const int level = 0;
     const int stage_level = 0;
-
-    bool operator==(const stage_data_level&) const = default;
 };
 
 /// The player's progress through the campaign, and the rules for which stage may be played.

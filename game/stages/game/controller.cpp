@@ -129,9 +129,8 @@ bool controller::make_reward(int in_reward_type, int in_reward_index, int in_rew
     if (!util_reward_ || !field_of(stage_) || !as_field(stage_).game_data()) return false;
     if (in_is_ad_reward && std::exchange(as_field(stage_).game_data()->did_gain_ad_reward, true)) return false;
     return static_cast<util::util_reward*>(util_reward_.get())
-        ->make_reward_during_game(stage_, in_reward_type, in_reward_index, in_reward_value,
-                                  position{in_src_x, in_src_y}, in_dest_index, in_offset, in_is_alpha_ani,
-                                  std::move(in_additional_info));
+        ->make_reward_during_game(stage_, in_reward_type, in_reward_index, in_reward_value, in_src_x, in_src_y,
+                                  in_dest_index, in_offset, in_is_alpha_ani, std::move(in_additional_info));
 }
 
 bool controller::make_reward_after_stage_clear(double in_src_x, double in_src_y, double in_offset,

@@ -18,8 +18,6 @@ constexpr double REPORT_DELAY_MS = 200;
 
 bool intro_abstract::make_deco(std::string in_filename, std::string in_armature_name, double in_x, double in_y,
                                std::string in_bone_name, std::string in_texture_name, double in_scale_x) {
-    // Without a name of its own the armature is the one named as the file.
-    if (in_armature_name.empty()) in_armature_name = in_filename.substr(in_filename.rfind('/') + 1);
     decoration* const made =
         deco_util::init_deco(this, std::move(in_filename), std::move(in_armature_name), in_x, in_y, false, in_scale_x,
                              1, std::move(in_bone_name), std::move(in_texture_name));

@@ -56,14 +56,15 @@ bool util_reward::make_reward_after_stage_clear(stage_ingame_abstract* in_stage,
 }
 
 bool util_reward::make_reward_during_game(stage_ingame_abstract* in_stage, int in_reward_type, int in_reward_index,
-                                          double in_reward_value, position in_src, int in_dest_index, double in_offset,
-                                          bool in_is_alpha_ani, engine::ref<engine::object> in_additional_info) {
-    if (!in_stage) return false;
+                                          double in_reward_value, double in_src_x, double in_src_y, int in_dest_index,
+                                          double in_offset, bool in_is_alpha_ani,
+                                          engine::ref<engine::object> in_additional_info) {
+    if (!in_stage || !as_field(in_stage).game_data()) return false;
     obj::reward_data recorded{in_reward_type, in_reward_index, in_reward_value, 1};
     if (!as_field(in_stage).game_data()->add_reawrd_during_game(recorded)) return false;
     in_stage->gain_reward()->add_item(&recorded);
-    make_reward(in_stage, in_reward_type, in_reward_index, in_reward_value, in_src, in_dest_index, in_offset,
-                in_is_alpha_ani, std::move(in_additional_info));
+    make_reward(in_stage, in_reward_type, in_reward_index, in_reward_value, position{in_src_x, in_src_y}, in_dest_index,
+                in_offset, in_is_alpha_ani, std::move(in_additional_info));
     return true;
 }
 

@@ -14,8 +14,9 @@ public:
                                        bool in_is_alpha_ani) override;
     /// Records and drops what a cloud or an advert gave; the drop carries `in_additional_info`.
     bool make_reward_during_game(stage_ingame_abstract* in_stage, int in_reward_type, int in_reward_index,
-                                 double in_reward_value, position in_src, int in_dest_index, double in_offset,
-                                 bool in_is_alpha_ani, engine::ref<engine::object> in_additional_info = nullptr);
+                                 double in_reward_value, double in_src_x, double in_src_y, int in_dest_index,
+                                 double in_offset, bool in_is_alpha_ani,
+                                 engine::ref<engine::object> in_additional_info = nullptr);
 };
 
 } // namespace packbound::stages::game::util

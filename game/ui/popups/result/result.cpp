@@ -103,10 +103,7 @@ void result::on_popped(engine::display_object* in_part) {
 
 void result::set_action_enable_state() {
     logic::deck::deck_manager::getInstance().take_boss_deck();
-    if (check_prompts())
-        stop_timer();
-    else if (!check_tutorials())
-        start_ready_timer();
+    if (!check_prompts() && !check_tutorials()) start_ready_timer();
 }
 
 bool result::check_prompts() {
@@ -114,6 +111,7 @@ bool result::check_prompts() {
     if (did_click_) return false;
     popup_manager& popups = popup_manager::getInstance();
     if (progress().current_level() == stage_data_enum::LEVEL_BLOOD && arg_.stage_level == LAST_BLOOD_STAGE) {
+        stop_timer();
         popups.show_common_popup(lang_text(lang_enum::LAST_STAGE_CLEAR),
                                  common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
         return true;
@@ -125,6 +123,7 @@ bool result::check_prompts() {
         tutorial::tutorial_data_manager::getInstance().push_data(tutorial_enum::TYPE_REVIEW, true, true);
         game_manager::getInstance().show_webpage(enums::market_url());
     };
+    stop_timer();
     popups.show_common_confirm_popup(lang_text(lang_enum::REVIEW), lang_text(lang_enum::REVIEW_CONFIRM),
                                      {this, review});
     return true;

@@ -43,6 +43,7 @@ protected:
 
 private:
     void set_action_enable_state();
+    /// Stops the countdown before it opens a prompt.
     bool check_prompts();
     bool check_tutorials();
     bool check_tuto_start(int in_type);

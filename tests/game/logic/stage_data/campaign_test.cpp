@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "game/logic/card/card_enum.h"
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/dungeon/data/local_data.h"
@@ -113,13 +115,23 @@ TEST_F(campaign, taken_rewards_are_kept_by_stage_and_passed_over_in_the_search) 
     EXPECT_EQ(row->reward_data().at(0).index(), 16);
     EXPECT_EQ(row->reward_data().at(1).index(), 34);
     EXPECT_EQ(row->get_reward_data_using_type(obj::reward_enum::TYPE_GOLD_BOX, 1)->value(), 500);
+    // A negative index names no row, even one that reads -1 as its own.
+    logic::stage_reward::local_data& table = logic::stage_reward::local_data::getInstance();
+    ASSERT_TRUE(table.load_document(parse(R"([{"i": -1, "r_g_v": 500, "r_g_r": 1}])")));
+    EXPECT_EQ(table.get_data_using_index(-1), nullptr);
+    table.load_data();
+    row = table.get_data_using_index(9);
 
-    const logic::stage_data::stage_data_level first{LEVEL_NORMAL, 10};
-    EXPECT_EQ(progress().get_min_stage_level_data_include_reward(obj::reward_enum::TYPE_CARD, 16, true), first);
+    const auto first_place = [] {
+        const auto place = progress().get_min_stage_level_data_include_reward(obj::reward_enum::TYPE_CARD, 16, true);
+        return place ? std::pair{place->level, place->stage_level} : std::pair{-1, -1};
+    };
+    const std::pair first{LEVEL_NORMAL, 10};
+    EXPECT_EQ(first_place(), first);
     EXPECT_TRUE(records().take_reward(LEVEL_NORMAL, 10, obj::reward_enum::TYPE_CARD, 16, 1));
     EXPECT_TRUE(records().take_reward(LEVEL_NORMAL, 10, obj::reward_enum::TYPE_GOLD_BOX, 0, 500));
     EXPECT_FALSE(records().take_reward(LEVEL_NORMAL, 10, obj::reward_enum::TYPE_GOLD_BOX, 3, 800));
-    EXPECT_NE(progress().get_min_stage_level_data_include_reward(obj::reward_enum::TYPE_CARD, 16, true), first);
+    EXPECT_NE(first_place(), first);
     EXPECT_EQ(
         records().save_info2(LEVEL_NORMAL),
         parse(

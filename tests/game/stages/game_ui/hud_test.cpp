@@ -10,7 +10,6 @@
 #include "game/stages/fire_mountain/scene/scenes.h"
 #include "game/stages/game/game_ui/boss_info/boss_gauge.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
-#include "game/stages/game/game_ui/cooltime_overlay.h"
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
 #include "game/stages/game/game_ui/hud/gold_ui.h"
@@ -155,33 +154,25 @@ TEST_F(hud_test, the_gained_rewards_take_each_record_once_in_columns_of_four) {
     EXPECT_EQ(static_cast<const gain_reward_item*>(gained->child_at(1))->data(), nullptr);
 }
 
-// A slot with a cooltime of its own, as a potion's.
-class shaded_slot : public cooltime_overlay {
-public:
-    using cooltime_overlay::advance_shade;
-    using cooltime_overlay::is_running;
-    using cooltime_overlay::start_shade;
-    bool shows_shade() const { return gauge_cooltime_->visible() && txt_cooltime_->visible(); }
+TEST_F(hud_test, a_potion_cooltime_counts_whole_seconds_and_then_frees_the_slot) {
+    obj::item_manager& items = obj::item_manager::getInstance();
+    items.take_item(obj::item_enum::TYPE_MP_POTION, 50, false);
+    potion* const row = add<potion>();
+    row->reset(true);
+    row->show(0);
+    const int seconds = engine::to_int(items.get_cooltime(obj::item_enum::TYPE_MP_POTION, 0));
+    ASSERT_GE(seconds, 2);
+    ASSERT_NE(seconds, 50);
 
-protected:
-    void init() override { make_shade(SKILL_ICON_BOX, SKILL_SECONDS_BOX); }
-};
-
-TEST_F(hud_test, a_cooltime_counts_whole_seconds_and_one_of_no_length_shows_nothing) {
-    shaded_slot* const slot = add<shaded_slot>();
-    EXPECT_FALSE(slot->shows_shade());
-    slot->start_shade(15);
-    EXPECT_FALSE(slot->advance_shade(0.5));
-    EXPECT_TRUE(shows("15"));
-    EXPECT_FALSE(slot->advance_shade(14));
-    EXPECT_TRUE(shows("1"));
-    EXPECT_TRUE(slot->advance_shade(0.6));
-    EXPECT_FALSE(slot->shows_shade());
-    EXPECT_TRUE(slot->visible()) << "the slot itself stays";
-
-    slot->start_shade(0);
-    EXPECT_FALSE(slot->shows_shade());
-    EXPECT_FALSE(slot->is_running());
+    EXPECT_TRUE(row->start_cooltime(obj::item_enum::TYPE_MP_POTION, 0));
+    row->update(0.5);
+    EXPECT_TRUE(shows(std::to_string(seconds)));
+    row->update(seconds - 1.0);
+    EXPECT_TRUE(shows("1")) << "the last second still shows";
+    EXPECT_TRUE(shows(frames::skill_cooltime_gauge));
+    row->update(0.6);
+    EXPECT_FALSE(shows(frames::skill_cooltime_gauge));
+    EXPECT_TRUE(row->child_at(0)->visible()) << "the slot itself stays";
 }
 
 TEST_F(hud_test, a_boss_loses_the_blue_layer_before_the_red) {

@@ -10,14 +10,16 @@ class damage_string_effect : public floating_text_effect {
 public:
     static constexpr double WIDTH = 200;
     static constexpr double HEIGHT = 60;
+
+private:
+    engine::ref<engine::text_field> txt_;
+
+public:
     static constexpr unsigned TXT_COLOR_NORMAL = 0xFFFFFF;
     static constexpr unsigned TXT_COLOR_CRITICAL = 0xFF0000;
     static constexpr unsigned TXT_COLOR_SKILL = 0xFFFF00;
 
     damage_string_effect(int in_damage, int in_damage_type, int in_dps_buff_type);
-
-private:
-    engine::ref<engine::text_field> txt_;
 };
 
 /// The mark of a missed blow, which shakes and fades.

@@ -24,6 +24,10 @@ int control_type() { return logic::game::save_data::getInstance().control_type()
 /// One pet's skill: in colour while it is ready, else grey, with the seconds to wait if it will come back.
 class pet_pic_item : public engine::sprite {
 public:
+    /// The portrait's size.
+    static constexpr double WIDTH = 117;
+    static constexpr double HEIGHT = 111;
+
     explicit pet_pic_item(const obj::pet_data& in_data) : data_(&in_data) {}
 
     /// False for an index without a pet. The look stays as it is.
@@ -73,9 +77,7 @@ protected:
                                                0, 0, true);
         btn_->set_alpha(TOUCH_ALPHA);
         btn_->mAlphaWhenDisabled = TOUCH_ALPHA;
-        const engine::rect icon_box{(btn_->width() - SKILL_ICON_BOX.width) / 2,
-                                    (btn_->height() - SKILL_ICON_BOX.height) / 2, SKILL_ICON_BOX.width,
-                                    SKILL_ICON_BOX.height};
+        const engine::rect icon_box{(btn_->width() - WIDTH) / 2, (btn_->height() - HEIGHT) / 2, WIDTH, HEIGHT};
         pic_ = kit::add_pic(this, icon_box);
         pic_->set_touchable(false);
         txt_cooltime_ = add_seconds_text(this, SKILL_SECONDS_BOX);

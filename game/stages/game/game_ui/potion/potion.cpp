@@ -4,7 +4,10 @@
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/item_manager.h"
-#include "game/stages/game/game_ui/cooltime_overlay.h"
+#include "game/stages/game/game_ui/hud_kit.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace packbound::stages::game_ui {
 
@@ -21,12 +24,16 @@ constexpr engine::rect COUNT_BOX{30, 9, 68, 27};
 constexpr double COUNT_SIZE = 20;
 /// The touch area is there only to take touches.
 constexpr double TOUCH_ALPHA = 0.01;
+constexpr double SHADE_ALPHA = 0.6;
 
 } // namespace
 
 /// One potion: its icon, how many are left and its cooltime.
-class potion_item : public cooltime_overlay {
+class potion_item : public engine::sprite {
 public:
+    static constexpr double NORMAL_ALPHA = 1;
+    static constexpr double DISABLED_ALPHA = 0.5;
+
     potion_item(int in_index, potion* in_owner) : index_(in_index), owner_(in_owner) {
         const auto on_touch = [this] {
             if (potion* const row = owner_.get()) row->select(this);
@@ -38,11 +45,16 @@ public:
         txt_count_ = ui_util::init_text(this, COUNT_BOX.x, COUNT_BOX.y, COUNT_BOX.width, COUNT_BOX.height, COUNT_SIZE,
                                         theme::WHITE, font_finder::title_font_vexel(), text_align_enum::RIGHT,
                                         text_align_enum::CENTER);
-        make_shade(ICON_BOX, ICON_BOX);
+        gauge_cooltime_ = add_frame_gauge(this, frames::skill_cooltime_gauge, {}, engine::gauge_axis::vertical);
+        gauge_cooltime_->set_alpha(SHADE_ALPHA);
+        // A shade: what lies under it still reads through it.
+        gauge_cooltime_->set_dimming(true);
+        stretch(gauge_cooltime_, ICON_BOX);
+        txt_cooltime_ = add_seconds_text(this, ICON_BOX);
         // A picture in memory comes inside this call, so the first refresh already sets the look.
         if (const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(index_))
             file_loader::getInstance().load_img(row->icon_file_path, {this, &potion_item::on_icon}, nullptr, true);
-        stop_shade();
+        stop_cooltime();
         refresh(false);
     }
 
@@ -53,34 +65,35 @@ public:
         if (img_icon_) enabled(in_is_enable_state && count > 0 && !is_running());
         return true;
     }
-
     /// False while no cooltime runs.
     bool update(double in_elapsed_time) {
         if (!is_running()) return false;
-        if (advance_shade(in_elapsed_time)) refresh(true);
+        total_time_ += in_elapsed_time;
+        if (total_time_ > cooltime_) {
+            stop_cooltime();
+            refresh(true);
+        } else {
+            refresh_gauge();
+        }
         return true;
     }
-
     /// False, and nothing changes, for an item without a cooltime.
     bool start_cooltime(double in_reduce_ratio) {
         const int seconds = engine::to_int(obj::item_manager::getInstance().get_cooltime(index_, in_reduce_ratio));
         if (seconds == -1) return false;
-        start_shade(seconds);
+        begin_cooltime(seconds);
         enabled(false);
         return true;
     }
-
     bool reset(bool in_is_enable_state) {
-        stop_shade();
+        stop_cooltime();
         return refresh(in_is_enable_state);
     }
-
     int index() const { return index_; }
-
     void enabled(bool in_enabled) {
         if (!btn_) return;
         btn_->set_enabled(in_enabled);
-        if (img_icon_) img_icon_->set_alpha(in_enabled ? 1 : DISABLED_ALPHA);
+        if (img_icon_) img_icon_->set_alpha(in_enabled ? NORMAL_ALPHA : DISABLED_ALPHA);
     }
 
 protected:
@@ -89,13 +102,30 @@ protected:
         img_icon_ = ui_util::clear_img(img_icon_.get());
         btn_ = ui_util::clear_btn(btn_.get());
         txt_count_ = ui_util::clear_text(txt_count_.get());
-        stop_shade();
+        txt_cooltime_ = ui_util::clear_text(txt_cooltime_.get());
+        gauge_cooltime_ = kit::clear(gauge_cooltime_);
         index_ = 0;
+        cooltime_ = 0;
+        total_time_ = 0;
         owner_.reset();
-        cooltime_overlay::on_dispose();
+        engine::sprite::on_dispose();
     }
 
 private:
+    bool is_running() const { return cooltime_ > 0; }
+    /// A cooltime of no length shows nothing: it would never run down.
+    void begin_cooltime(double in_seconds) {
+        cooltime_ = in_seconds;
+        total_time_ = 0;
+        if (gauge_cooltime_) gauge_cooltime_->set_visible(is_running());
+        if (txt_cooltime_) txt_cooltime_->set_visible(is_running());
+        if (is_running()) refresh_gauge();
+    }
+    void stop_cooltime() { begin_cooltime(0); }
+    void refresh_gauge() {
+        if (gauge_cooltime_) gauge_cooltime_->set_ratio(1 - std::clamp(total_time_ / cooltime_, 0.0, 1.0));
+        if (txt_cooltime_) txt_cooltime_->set_text(to_text(engine::to_int(std::ceil(cooltime_ - total_time_))));
+    }
     void on_icon(const std::string&, engine::texture* in_icon) {
         if (!in_icon || img_icon_) return;
         // Just above the touch area, under the count and the cooltime.
@@ -111,6 +141,12 @@ private:
     /// Absent until the icon has come.
     engine::ref<engine::image> img_icon_;
     engine::ref<engine::text_field> txt_count_;
+    engine::ref<engine::gauge> gauge_cooltime_;
+    engine::ref<engine::text_field> txt_cooltime_;
+    /// Seconds elapsed in the running cooltime.
+    double total_time_ = 0;
+    /// Length of the running cooltime in seconds; 0 while none runs.
+    double cooltime_ = 0;
 };
 
 bool potion::update(double in_elapsed_time) {

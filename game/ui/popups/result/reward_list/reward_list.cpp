@@ -27,11 +27,12 @@ void show_detail(const obj::reward_data& in_reward, bool in_is_take) {
     else if (in_reward.type() == obj::reward_enum::TYPE_ITEM_CARD)
         rewards.show_detail_popup_item_card(in_reward.index(), in_is_take);
     else
+        // The kinds that have a form for taking them are told which form; any other gets its attached record.
         rewards.show_detail_popup(
             in_reward.type(), in_reward.index(), in_reward.value(),
-            in_reward.additional_data()
-                ? obj::reward_manager::detail_additional{in_reward.additional_data()}
-                : obj::reward_manager::detail_additional{in_is_take && has_take_form(in_reward.type())});
+            has_take_form(in_reward.type()) || !in_reward.additional_data()
+                ? obj::reward_manager::detail_additional{in_is_take && has_take_form(in_reward.type())}
+                : obj::reward_manager::detail_additional{in_reward.additional_data()});
 }
 
 /// One reward of the grid.
