@@ -12,7 +12,7 @@ constexpr double SLOT_SIZE = 112;
 } // namespace
 
 gear_slot::gear_slot(int in_type, const engine::texture_atlas* in_atlas, gear_slot_row* in_owner,
-                     std::string_view in_icon, double in_icon_x, double in_icon_y)
+                     engine::texture* in_icon, double in_icon_x, double in_icon_y)
     : type_(in_type), owner_(in_owner) {
     engine::texture* const ground = in_atlas->get_texture("btn_type1");
     const double size = ground ? ground->width() : SLOT_SIZE;
@@ -21,7 +21,7 @@ gear_slot::gear_slot(int in_type, const engine::texture_atlas* in_atlas, gear_sl
     img_bg_->set_touchable(true);
     contents_ = kit::init_sprite(this);
     contents_->set_touchable(true);
-    img_icon_ = ui_util::init_img(contents_, in_atlas, std::string(in_icon));
+    img_icon_ = ui_util::init_img_using_texture(contents_, in_icon);
     if (img_icon_) img_icon_->set_position(in_icon_x, in_icon_y);
     pic_ = contents_->add_child(engine::make<item_icon>(face_, "", nullptr, item_icon::CELL_PICTURE));
     pic_->marks_cube_by_grade = true;

@@ -15,8 +15,8 @@ class gear_slot_row;
 /// takes a touch, which asks the row to select the slot and then clicks.
 class gear_slot : public engine::sprite, public ui::common::tab::tab_btn_interface {
 public:
-    /// The icon stands at that offset on the ground.
-    gear_slot(int in_type, const engine::texture_atlas* in_atlas, gear_slot_row* in_owner, std::string_view in_icon,
+    /// The icon stands at that offset on the ground; none without its picture.
+    gear_slot(int in_type, const engine::texture_atlas* in_atlas, gear_slot_row* in_owner, engine::texture* in_icon,
               double in_icon_x, double in_icon_y);
 
     int type() const override { return type_; }

@@ -36,21 +36,23 @@ void shop_part_abstract::show(int in_sub_tab) {
 }
 
 void shop_part_abstract::init() {
+    if (spec_.sub_tabs.empty()) return;
+    // The bar stands even when its picture is missing; it then holds no sub-tab.
+    const double step = spec_.is_equipment ? EQUIPMENT_SUB_TAB_STEP : SUB_TAB_STEP;
+    tab_ = add_child(engine::make<sub_tab_list>(step));
     // The equipment picks' four tabs stand closer, on a narrower face.
-    engine::texture* const face =
-        spec_.sub_tabs.empty() ? nullptr
-                               : atlas_->get_texture(spec_.is_equipment ? "equipment/sub_tab_btn" : "sub_tab_btn");
-    if (face) {
-        const double step = spec_.is_equipment ? EQUIPMENT_SUB_TAB_STEP : SUB_TAB_STEP;
-        // The bar starts at the list's left edge, or stands in the middle when it is the wider of the two.
-        const double width = step * static_cast<double>(spec_.sub_tabs.size() - 1) + face->width();
-        const double x =
-            width <= spec_.list_box.width ? spec_.list_box.x : spec_.list_box.x + (spec_.list_box.width - width) / 2;
-        tab_ = add_child(engine::make<sub_tab_list>(step));
-        tab_->set_position(x, spec_.list_box.y - theme::GRID - face->height());
-        for (const part_spec::sub_tab& each : spec_.sub_tabs)
-            tab_->init_item(each.type, face, lang_text(each.caption), each.caption_size);
+    engine::texture* const face = atlas_->get_texture(spec_.is_equipment ? "equipment/sub_tab_btn" : "sub_tab_btn");
+    if (!face) {
+        tab_->set_position(spec_.list_box.x, spec_.list_box.y - theme::GRID);
+        return;
     }
+    // The bar starts at the list's left edge, or stands in the middle when it is the wider of the two.
+    const double width = step * static_cast<double>(spec_.sub_tabs.size() - 1) + face->width();
+    const double x =
+        width <= spec_.list_box.width ? spec_.list_box.x : spec_.list_box.x + (spec_.list_box.width - width) / 2;
+    tab_->set_position(x, spec_.list_box.y - theme::GRID - face->height());
+    for (const part_spec::sub_tab& each : spec_.sub_tabs)
+        tab_->init_item(each.type, face, lang_text(each.caption), each.caption_size);
 }
 
 engine::rect shop_part_abstract::list_area() const {
@@ -85,13 +87,15 @@ void shop_part_abstract::on_dispose() {
 }
 
 bool shop_part_abstract::reset(int in_sub_tab) {
-    // The tabs whose lists follow their bar's choice have nothing to choose with when its picture is missing; the
-    // equipment picks build their list themselves.
+    // The tabs whose lists follow their bar's choice have nothing to choose with when there is no bar; the equipment
+    // picks build their list themselves.
     if (!tab_ && !spec_.sub_tabs.empty() && !spec_.is_equipment) return false;
     int asked = in_sub_tab < 0 ? spec_.default_sub_tab : in_sub_tab;
-    const bool is_offered = spec_.sub_tabs.empty() || std::ranges::any_of(spec_.sub_tabs, [&](const auto& in_each) {
-                                return in_each.type == asked;
-                            });
+    // A sub-tab is offered when the part has it and, for a list that follows its bar, the bar holds its button.
+    const bool is_offered =
+        spec_.sub_tabs.empty() ||
+        (std::ranges::any_of(spec_.sub_tabs, [&](const auto& in_each) { return in_each.type == asked; }) &&
+         (spec_.is_equipment || find_tab(tab_, asked)));
     if (!is_offered) {
         switch (spec_.on_unknown) {
         // Nothing is selected and the list stays as it was, empty before the first choice.

@@ -61,7 +61,7 @@ public:
         return true;
     }
     /// Shows a sub-tab from the top: -1 is the default one. One that the bar lacks goes by `on_unknown`. False only
-    /// for a part whose list follows its bar when the bar could not be made.
+    /// for a part whose list follows its bar when it has no bar.
     bool reset(int in_sub_tab);
     /// Makes the part's list; the screen calls it once, right after making the part. False when it exists already.
     bool init_list() override;

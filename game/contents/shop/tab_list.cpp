@@ -36,7 +36,7 @@ constexpr tab_row TABS[] = {
 } // namespace
 
 tab_item::tab_item(int in_type, const engine::texture_atlas* in_atlas, double in_icon_x, double in_icon_y,
-                   std::string_view in_caption, std::string_view in_icon, tab_list_abstract* in_owner)
+                   std::string_view in_caption, engine::texture* in_icon, tab_list_abstract* in_owner)
     : icon_tab(in_type, in_atlas, engine::rect{0, 0, TAB_WIDTH, TAB_HEIGHT}, in_icon, in_caption,
                look_with_icon_at(in_icon_x, in_icon_y)) {
     owner_ = in_owner;
@@ -53,7 +53,8 @@ tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in
 void tab_list::init(const engine::texture_atlas* in_atlas) {
     for (int at = 0; at < std::ssize(TABS); ++at) {
         const engine::ref<tab_item> made =
-            engine::make<tab_item>(at, in_atlas, ICON_X, ICON_Y, lang_text(TABS[at].caption), TABS[at].icon, this);
+            engine::make<tab_item>(at, in_atlas, ICON_X, ICON_Y, lang_text(TABS[at].caption),
+                                   in_atlas ? in_atlas->get_texture(TABS[at].icon) : nullptr, this);
         made->set_x(TAB_STEP * at);
         add_tab(made);
     }

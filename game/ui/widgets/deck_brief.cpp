@@ -18,6 +18,10 @@ using logic::deck::deck_manager;
 using logic::deck::data::deck_data;
 using logic::deck::info::deck_info_manager;
 
+/// How far in the corners of a button picture stay whole as it stretches, and the button's size without a picture.
+constexpr double ACTION_FACE_RIM = 28;
+constexpr engine::point ACTION_FACE_SIZE{144, 136};
+
 /// The button keeps one face; only its caption and the caption's colour tell the actions apart.
 struct action_look {
     int text_id;
@@ -36,13 +40,21 @@ constexpr double TUTORIAL_DELAY_MS = 100;
 
 } // namespace
 
-deck_action_btn::deck_action_btn(const engine::rect& in_box, engine::callback<> in_callback, bool in_clicks,
-                                 const kit::face& in_face) {
-    set_position(in_box.x, in_box.y);
-    btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, in_face, "", std::move(in_callback), in_clicks);
+deck_action_btn::deck_action_btn(const kit::face& in_face, engine::point in_size, engine::callback<> in_callback,
+                                 bool in_clicks) {
+    btn_ = kit::add_button(this, {0, 0, in_size.x, in_size.y}, in_face, "", std::move(in_callback), in_clicks);
     // The caption is plain white or orange, without the kit's outline.
     btn_->caption()->set_outline(std::nullopt);
 }
+
+deck_action_btn::deck_action_btn(engine::texture* in_texture, engine::callback<> in_callback)
+    : deck_action_btn(in_texture
+                          ? kit::face{in_texture,
+                                      {ACTION_FACE_RIM, ACTION_FACE_RIM, in_texture->width() - 2 * ACTION_FACE_RIM,
+                                       in_texture->height() - 2 * ACTION_FACE_RIM}}
+                          : kit::button_face(kit::hue::blue),
+                      in_texture ? engine::point{in_texture->width(), in_texture->height()} : ACTION_FACE_SIZE,
+                      std::move(in_callback), false) {}
 
 int deck_action_type(const deck_data& in_deck) {
     const deck_manager& decks = deck_manager::getInstance();
@@ -68,14 +80,26 @@ void act_on_deck(int in_type, int in_deck_index) {
 
 namespace ui::popups::deck_manage::inventory::list::card {
 
-card_item_abstract::card_item_abstract(const engine::texture_atlas* in_atlas, std::string_view in_frame)
-    : img_(ui_util::init_img(this, in_atlas, in_frame, 0, 0)) {}
+card_item_abstract::card_item_abstract(engine::texture* in_texture)
+    : img_(in_texture ? ui_util::init_img_using_texture(this, in_texture, 0, 0) : nullptr) {}
 
-card_item_have::card_item_have(const engine::texture_atlas* in_atlas, std::string_view in_frame, double in_mark_size)
-    : card_item_abstract(in_atlas, in_frame) {
+card_item_have::card_item_have(engine::texture* in_texture, double in_mark_size) : card_item_abstract(in_texture) {
     if (const engine::image* place = image())
         kit::add_text(this, {0, 0, place->width(), place->height()}, "!", HELD_MARK.sized(in_mark_size));
 }
+
+card_list::card_list() : card_list(look{}) {}
+
+card_list::card_list(const look& in_look) : look_(in_look) {
+    const engine::texture_atlas* const atlas = look_.atlas ? look_.atlas : common_atlas();
+    if (!atlas) return;
+    fill_ = atlas->get_texture(look_.fill_frame);
+    have_ = atlas->get_texture(look_.empty_frame);
+    empty_ = have_;
+}
+
+card_list::card_list(engine::texture* in_fill, engine::texture* in_have, engine::texture* in_empty)
+    : fill_(in_fill), have_(in_have), empty_(in_empty) {}
 
 bool card_list::refresh(const deck_data* in_deck) {
     remove_children(true);
@@ -83,7 +107,6 @@ bool card_list::refresh(const deck_data* in_deck) {
     if (!in_deck || in_deck->card_index_vec().empty()) return false;
     const auto* const owned = deck_info_manager::getInstance().get_item(in_deck->index());
     if (!owned && !look_.marks_every_deck) return false;
-    const engine::texture_atlas* const atlas = look_.atlas ? look_.atlas : common_atlas();
     double x = 0;
     for (const int card : in_deck->card_index_vec()) {
         const bool is_filled = owned && owned->is_equipped_card(card);
@@ -93,11 +116,11 @@ bool card_list::refresh(const deck_data* in_deck) {
         const bool shows_fill = is_filled && !(is_marked && look_.marks_every_deck);
         engine::ref<card_item_abstract> place;
         if (shows_fill)
-            place = engine::make<card_item_fill>(atlas, look_.fill_frame);
+            place = engine::make<card_item_fill>(fill_);
         else if (is_marked)
-            place = engine::make<card_item_have>(atlas, look_.empty_frame, look_.mark_size);
+            place = engine::make<card_item_have>(have_, look_.mark_size);
         else
-            place = engine::make<card_item_empty>(atlas, look_.empty_frame);
+            place = engine::make<card_item_empty>(empty_);
         add_child(place)->set_position(x, 0);
         x += look_.pitch;
     }
@@ -126,8 +149,10 @@ deck_brief::deck_brief(const deck_data& in_deck, double in_width, engine::callba
         add_child(slot)->set_position(prize.x, prize.y);
 
     const engine::rect button = kit::centered(kit::take_right(room, ACTION_WIDTH), ACTION_WIDTH, kit::BUTTON_HEIGHT);
-    btn_action_ = add_child(engine::make<deck_action_btn>(button, engine::callback<>{this, &deck_brief::on_action},
-                                                          true, reward_detail_face::button(in_atlas, kit::hue::blue)));
+    btn_action_ = add_child(engine::make<deck_action_btn>(reward_detail_face::button(in_atlas, kit::hue::blue),
+                                                          engine::point{button.width, button.height},
+                                                          engine::callback<>{this, &deck_brief::on_action}));
+    btn_action_->set_position(button.x, button.y);
     btn_action_->set_info(is_owned_ ? deck_action_type(in_deck) : deck_action_btn::TYPE_SHOW_DETAIL);
 
     using ui::popups::deck_manage::inventory::list::card::card_list;

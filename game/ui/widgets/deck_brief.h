@@ -15,9 +15,12 @@ public:
     static constexpr int TYPE_EQUIP = 1;
     static constexpr int TYPE_REWARD_RECEIVE = 2;
 
-    /// The button plays the click itself, unless told not to. It is the kit's blue one unless given a face.
-    deck_action_btn(const engine::rect& in_box, engine::callback<> in_callback, bool in_clicks = true,
-                    const kit::face& in_face = kit::button_face(kit::hue::blue));
+    /// On that button picture at its own size, from the sprite's origin; the owner places it, and its callback plays
+    /// the click. Without the picture it is the kit's blue button of that size.
+    deck_action_btn(engine::texture* in_texture, engine::callback<> in_callback);
+    /// On a drawn face of that size, from the sprite's origin; the button plays the click itself, unless told not to.
+    deck_action_btn(const kit::face& in_face, engine::point in_size, engine::callback<> in_callback,
+                    bool in_clicks = true);
 
     void set_info(int in_type);
     /// -1 once disposed.
@@ -47,8 +50,8 @@ namespace ui::popups::deck_manage::inventory::list::card {
 /// One place of a deck's strip: a picture of its frame.
 class card_item_abstract : public engine::sprite {
 protected:
-    card_item_abstract(const engine::texture_atlas* in_atlas, std::string_view in_frame);
-    /// Null when the atlas lacks the frame.
+    explicit card_item_abstract(engine::texture* in_texture);
+    /// Null without its picture.
     engine::image* image() const { return img_.get(); }
 
 private:
@@ -58,21 +61,19 @@ private:
 /// A card placed in the owned deck.
 class card_item_fill final : public card_item_abstract {
 public:
-    card_item_fill(const engine::texture_atlas* in_atlas, std::string_view in_frame)
-        : card_item_abstract(in_atlas, in_frame) {}
+    explicit card_item_fill(engine::texture* in_texture) : card_item_abstract(in_texture) {}
 };
 
 /// A card neither placed nor at hand.
 class card_item_empty final : public card_item_abstract {
 public:
-    card_item_empty(const engine::texture_atlas* in_atlas, std::string_view in_frame)
-        : card_item_abstract(in_atlas, in_frame) {}
+    explicit card_item_empty(engine::texture* in_texture) : card_item_abstract(in_texture) {}
 };
 
-/// A card of which a copy is at hand: the empty place with a gold "!" over it.
+/// A card of which a copy is at hand: its picture with a gold "!" over it.
 class card_item_have final : public card_item_abstract {
 public:
-    card_item_have(const engine::texture_atlas* in_atlas, std::string_view in_frame, double in_mark_size);
+    card_item_have(engine::texture* in_texture, double in_mark_size);
 };
 
 /// The room between two places of a strip, and a strip's height.
@@ -93,8 +94,11 @@ public:
         double mark_size = 32;
     };
 
-    card_list() = default;
-    explicit card_list(const look& in_look) : look_(in_look) {}
+    /// The places on the look's frames, of its atlas.
+    card_list();
+    explicit card_list(const look& in_look);
+    /// The places on these three pictures: a card placed, one at hand, one missing.
+    card_list(engine::texture* in_fill, engine::texture* in_have, engine::texture* in_empty);
 
     /// False, leaving it empty, for a deck that is not owned, unless every deck is marked.
     bool refresh(const logic::deck::data::deck_data* in_deck);
@@ -102,6 +106,9 @@ public:
     void hide() { set_visible(false); }
 
 private:
+    engine::texture* fill_ = nullptr;
+    engine::texture* have_ = nullptr;
+    engine::texture* empty_ = nullptr;
     look look_;
 };
 

@@ -263,9 +263,26 @@ TEST_F(shop_tabs, parts_choose_their_sub_tab_through_the_bar_event) {
     EXPECT_EQ(events_of(engine::make<shop::shop_equipment>(atlas.get()), 1), std::pair(0, 1));
 }
 
-// On an atlas without the sub-tab picture a tab whose list follows its bar has no bar: its reset answers false and
-// lists nothing, at the first showing too.
-TEST_F(shop_tabs, a_tab_without_its_bar_refuses_its_reset) {
+// Each of the five tabs draws its own icon picture over its stone, in the bar's order.
+TEST_F(shop_tabs, each_tab_draws_its_icon) {
+    auto* const bar =
+        game_manager::getInstance().vexel_root()->add_child(engine::make<contents::shop::tab::tab_list>(atlas.get()));
+    const char* const icons[] = {"menu/equipment", "menu/skill", "menu/item", "menu/goods", "menu/special"};
+    std::vector<const engine::texture*> drawn;
+    for (const auto& child : bar->children())
+        if (const auto* tab = dynamic_cast<const engine::container*>(child.get()))
+            for (const auto& part : tab->children())
+                if (const auto* picture = dynamic_cast<const engine::image*>(part.get()))
+                    for (const char* icon : icons)
+                        if (picture->get_texture() == atlas->get_texture(icon)) drawn.push_back(picture->get_texture());
+    ASSERT_EQ(drawn.size(), std::size(icons));
+    for (std::size_t at = 0; at < std::size(icons); ++at) EXPECT_EQ(drawn[at], atlas->get_texture(icons[at])) << at;
+    bar->dispose();
+}
+
+// On an atlas without the sub-tab picture the bar stands without sub-tabs: a reset answers true and selects nothing, so
+// the lists that follow the bar stay empty, while the item tab lists the type asked for under its empty bar.
+TEST_F(shop_tabs, a_bar_without_its_picture_holds_no_sub_tab) {
     namespace shop = contents::shop;
     engine::ref<engine::texture_atlas> other;
     packbound::load_atlas(atlas_paths::of("popups/notice/notice"),
@@ -282,10 +299,10 @@ TEST_F(shop_tabs, a_tab_without_its_bar_refuses_its_reset) {
         in_part->dispose();
         return std::pair{answer, shown};
     };
-    EXPECT_EQ(reset_of(engine::make<shop::shop_skill>(other.get()), 1), std::pair(false, -1));
-    EXPECT_EQ(reset_of(engine::make<shop::shop_item>(other.get()), 1), std::pair(false, -1));
-    EXPECT_EQ(reset_of(engine::make<shop::shop_goods>(other.get()), 2), std::pair(false, -1));
-    EXPECT_EQ(reset_of(engine::make<shop::shop_special>(other.get()), 0), std::pair(false, -1));
+    EXPECT_EQ(reset_of(engine::make<shop::shop_skill>(other.get()), 1), std::pair(true, -1));
+    EXPECT_EQ(reset_of(engine::make<shop::shop_item>(other.get()), 1), std::pair(true, 1));
+    EXPECT_EQ(reset_of(engine::make<shop::shop_goods>(other.get()), 2), std::pair(true, -1));
+    EXPECT_EQ(reset_of(engine::make<shop::shop_special>(other.get()), 0), std::pair(true, -1));
 }
 
 // A sub-tab that the bar does not hold selects nothing: before the first choice the list stays empty, after one it
@@ -324,16 +341,16 @@ TEST_F(shop_tabs, the_random_shop_knows_the_shown_equipment_sub_tab_until_the_sh
     EXPECT_TRUE(part->init_list());
     EXPECT_FALSE(part->init_list());
     part->show(2);
-    EXPECT_EQ(random_shop.current_tab, 2);
+    EXPECT_EQ(random_shop.current_tab(), 2);
     part->reset(contents::shop::shop_equipment::TAB_TYPE_CUBE);
-    EXPECT_EQ(random_shop.current_tab, contents::shop::shop_equipment::TAB_TYPE_CUBE);
+    EXPECT_EQ(random_shop.current_tab(), contents::shop::shop_equipment::TAB_TYPE_CUBE);
     // Hidden, the part hears the game's cool-down news no more.
     const auto& game = game_manager::getInstance();
     EXPECT_TRUE(game.has_event_listener(game_enum::EVENT_EQUIPMENT_SHOP_COOLTIME_REFRESH));
     part->hide();
     EXPECT_FALSE(game.has_event_listener(game_enum::EVENT_EQUIPMENT_SHOP_COOLTIME_REFRESH));
     part->dispose();
-    EXPECT_EQ(random_shop.current_tab, -1);
+    EXPECT_EQ(random_shop.current_tab(), -1);
 }
 
 // The gold packs rebuilt for the sub-tab they show, by the shop's remake or by the bar choosing it again, stay where

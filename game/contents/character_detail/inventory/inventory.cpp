@@ -258,7 +258,7 @@ namespace slot {
 
 slot::slot(int in_type, const engine::texture_atlas* in_atlas, character_manage::gear_slot_row* in_owner,
            std::string_view in_icon, double in_icon_x, double in_icon_y)
-    : gear_slot(in_type, in_atlas, in_owner, in_icon, in_icon_x, in_icon_y) {
+    : gear_slot(in_type, in_atlas, in_owner, in_atlas->get_texture(in_icon), in_icon_x, in_icon_y) {
     // Only the piece's picture takes a touch.
     set_ground_touchable(false);
 }

@@ -91,9 +91,9 @@ protected:
     void on_dispose() override;
 
 private:
-    engine::ref<text_button> btn_change_;
     int pet_index_ = -1;
     int slot_index_ = -1;
+    engine::ref<text_button> btn_change_;
 };
 
 /// An owned pet in no team slot, with the button that puts it into the slot on show.
@@ -111,9 +111,9 @@ private:
     /// Puts the pet of the last fill into the slot of the last fill.
     void on_change();
 
-    engine::ref<text_button> btn_change_;
     int pet_index_ = -1;
     int slot_index_ = -1;
+    engine::ref<text_button> btn_change_;
 };
 
 /// A pet that the player does not own: faded, at level 1. A debug build offers to take it at once.
@@ -128,9 +128,9 @@ protected:
     void on_dispose() override;
 
 private:
+    int pet_index_ = -1;
     /// Only in a debug build.
     engine::ref<text_button> btn_take_;
-    int pet_index_ = -1;
 };
 
 /// The pet part's stat area: of the three panels in one place, the one that suits the pet on show.

@@ -15,7 +15,7 @@ using logic::equipment::equipment_enum;
 
 } // namespace
 
-void pet_equipment::init() {
+void pet_equipment::init(int /*in_unit_type*/) {
     build({"inventory_bg", "equipment/btn_go_warehouse", grid_options{.has_sell_all = true}});
 }
 

@@ -34,7 +34,7 @@ protected:
     item_grid* grid() const override;
 
 private:
-    void init() override;
+    void init(int in_unit_type) override;
     void onTabSelect(int in_type) override;
     bool add_event() override;
     void on_dispose() override;

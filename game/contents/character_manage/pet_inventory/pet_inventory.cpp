@@ -89,8 +89,8 @@ void pet_inventory::init_lists(inventory::inven::inven_abstract& in_panel) {
 }
 
 void pet_inventory::release_own() {
+    // The cube panel goes with the part's other children.
     slot_.dispose_and_reset();
-    info_cube_.dispose_and_reset();
     pet_index_ = -1;
     select_type_ = -1;
 }

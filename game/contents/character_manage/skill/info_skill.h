@@ -13,11 +13,9 @@ namespace skill::info {
 /// A skill's picture and its lines, which the panels and the list's cards each hold as their own: its type, name and
 /// description, built into the display object that holds them.
 class skill_lines {
-public:
+protected:
     /// Plain texts of one colour.
     void set_text_color(theme::color in_color);
-
-protected:
     void reset() { pic_->reset(); }
     const engine::rect& pic_box() const { return pic_box_; }
 
@@ -50,10 +48,8 @@ protected:
 
 /// The same lines closed by one for the skill's cooltime: the list's cards and a pet's skill panel.
 class skill_lines_with_cost : public skill_lines {
-public:
-    void set_text_color(theme::color in_color);
-
 protected:
+    void set_text_color(theme::color in_color);
     void init_column(engine::container* in_parent, engine::rect in_room, bool in_is_large, engine::point in_picture);
     void finish_lines();
     void shift_lines(double in_dy);

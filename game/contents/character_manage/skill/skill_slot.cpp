@@ -11,28 +11,18 @@
 
 namespace packbound::contents::character_manage {
 
-namespace {
-
-/// The empty frame's size, or the frame's usual size where the atlas lacks it.
-engine::rect frame_box(const engine::texture* in_frame) {
-    if (!in_frame) return {0, 0, 117, 111};
-    return {0, 0, in_frame->width(), in_frame->height()};
-}
-
-} // namespace
-
 skill::slot::skill_slot_base::skill_slot_base(int in_type, const engine::texture_atlas* in_atlas,
                                               skill_slot_row* in_owner)
-    : slot_abstract(in_type, frame_box(in_atlas->get_texture("slot_skill_empty")),
-                    in_atlas->get_texture("slot_skill_empty"), in_owner) {
-    pic_ = kit::add_pic(contents(), face());
-}
+    : slot_abstract(in_type, in_owner), atlas_(in_atlas) {}
 
 void skill::slot::skill_slot_base::init() {
-    slot_abstract::init();
+    // The empty frame at its own size, no icon on it.
+    slot_abstract::init(atlas_, {}, 0, 0);
     // The third slot's lock lies over the selection mark.
     if (type() == logic::skill::skill_enum::SLOT_3) add_lock(this);
 }
+
+void skill::slot::skill_slot_base::init_pic() { pic_ = kit::add_pic(contents(), face()); }
 
 void skill::slot::skill_slot_base::add_lock(engine::container* in_parent) {
     // At its own size, in the middle of the slot.

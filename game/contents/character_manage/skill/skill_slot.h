@@ -36,15 +36,19 @@ protected:
     /// Only the skill's picture takes the touch, so a slot whose picture is not there yet ignores it; the ground
     /// under it swallows touches.
     engine::display_object* touch_target() override;
+    /// Built once made, on the empty skill frame.
     void init() override;
+    void init_pic() override;
+    std::string_view ground_frame() const override { return "slot_skill_empty"; }
 
 private:
     void add_lock(engine::container* in_parent);
 
+    int skill_index_ = -1;
+    const engine::texture_atlas* atlas_;
     engine::ref<user_pic> pic_;
     /// Only on the third slot.
     engine::ref<engine::image> img_lock_;
-    int skill_index_ = -1;
 };
 
 /// What a slot's selection tells: the slot's kind and its skill, -1 for none.

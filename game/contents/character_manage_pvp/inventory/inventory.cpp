@@ -41,7 +41,7 @@ engine::point outline_offset(int in_type) {
 
 } // namespace
 
-slot::slot::slot(int in_type, const engine::texture_atlas* in_atlas, slot_list* in_owner, std::string_view in_icon,
+slot::slot::slot(int in_type, const engine::texture_atlas* in_atlas, slot_list* in_owner, engine::texture* in_icon,
                  double in_icon_x, double in_icon_y)
     : gear_slot(in_type, in_atlas, in_owner, in_icon, in_icon_x, in_icon_y) {}
 
@@ -65,7 +65,7 @@ slot::slot_list::slot_list(const engine::texture_atlas* in_atlas) {
           [this, in_atlas](int in_type, std::string_view in_icon) {
               const engine::point offset = outline_offset(in_type);
               return engine::ref<character_manage::gear_slot>(
-                  engine::make<slot>(in_type, in_atlas, this, in_icon, offset.x, offset.y));
+                  engine::make<slot>(in_type, in_atlas, this, in_atlas->get_texture(in_icon), offset.x, offset.y));
           });
 }
 
@@ -274,7 +274,7 @@ const character_manage::grid_options GRID{
 
 } // namespace
 
-void equipment::init() { build({"inventory_bg", nullptr, GRID, character_manage::DUEL_RED, true}); }
+void equipment::init(int /*in_unit_type*/) { build({"inventory_bg", nullptr, GRID, character_manage::DUEL_RED, true}); }
 
 character_manage::inventory::inven::inven_layout equipment::places(const engine::texture_atlas* in_atlas) const {
     character_manage::inventory::inven::inven_layout places;

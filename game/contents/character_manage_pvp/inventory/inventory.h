@@ -17,7 +17,7 @@ class slot_list;
 /// the touch, also while the slot is empty; the tile's rim swallows touches.
 class slot : public character_manage::gear_slot {
 public:
-    slot(int in_type, const engine::texture_atlas* in_atlas, slot_list* in_owner, std::string_view in_icon,
+    slot(int in_type, const engine::texture_atlas* in_atlas, slot_list* in_owner, engine::texture* in_icon,
          double in_icon_x, double in_icon_y);
 
 protected:
@@ -91,7 +91,7 @@ public:
     bool list_select(int in_inventory_index) override;
 
 protected:
-    void init() override;
+    void init(int in_unit_type) override;
     /// In the editor's frame, under the duel slots.
     character_manage::inventory::inven::inven_layout places(const engine::texture_atlas* in_atlas) const override;
     bool add_event() override;

@@ -57,8 +57,6 @@ skill_manage::skill_manage(engine::texture_atlas* in_atlas)
 void skill_manage::init(engine::texture_atlas* /*in_atlas*/) {
     info_ = add_child(engine::make<info::info_skill>(atlas_));
     info_->set_position(duel::SKILL_INFO.x, duel::SKILL_INFO.y);
-    // The panel stands on the grey camp itself, written in the red of its cards.
-    info_->set_text_color(DUEL_RED);
     info_->set_visible(false);
     init_slots([](int in_at) {
         return engine::point{duel::SKILL_SLOTS.x + in_at * duel::SKILL_SLOT_PITCH, duel::SKILL_SLOTS.y};

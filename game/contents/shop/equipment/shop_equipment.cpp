@@ -56,7 +56,7 @@ void shop_equipment::on_dispose() {
     stop_count();
     end_time_ = -1;
     // The shop has closed: no sub-tab is shown any more.
-    logic::equipment::equipment_shop_info_manager::getInstance().current_tab = -1;
+    logic::equipment::equipment_shop_info_manager::getInstance().current_tab(-1);
     shop_part_abstract::on_dispose();
 }
 
@@ -66,7 +66,7 @@ shop_list* shop_equipment::list_for(int in_sub_tab) const {
 
 void shop_equipment::fill(int in_sub_tab, bool in_keep_offset) {
     if (in_sub_tab < 0) return;
-    logic::equipment::equipment_shop_info_manager::getInstance().current_tab = in_sub_tab;
+    logic::equipment::equipment_shop_info_manager::getInstance().current_tab(in_sub_tab);
     const bool is_cube = in_sub_tab == TAB_TYPE_CUBE;
     if (cube_list_obj_) cube_list_obj_->set_visible(is_cube);
     main_list()->set_visible(!is_cube);

@@ -27,11 +27,16 @@ public:
     int equip_card_index(int in_position) const;
 
     int deck_index() const { return deck_index_; }
-    bool did_receive_reward = false;
     int equip_card_length() const { return static_cast<int>(card_index_vec_.size()); }
 
 private:
     int deck_index_;
+
+public:
+    /// Set by the deck manager just before the deck is completed or given up.
+    bool did_receive_reward = false;
+
+private:
     /// In the order of placing.
     std::vector<int> card_index_vec_;
 };

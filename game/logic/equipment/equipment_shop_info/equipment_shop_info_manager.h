@@ -58,7 +58,8 @@ public:
     bool did_init_slot(int in_equipment_type);
     int get_slot_count(int in_equipment_type);
     /// The equipment type that the shop screen shows, or -1.
-    int current_tab = -1;
+    int current_tab() const { return current_tab_; }
+    void current_tab(int in_tab) { current_tab_ = in_tab; }
     /// The second field names the type whose shop reads the list.
     bool load_info_from_server(const network::reply& in_reply);
 
@@ -66,6 +67,7 @@ private:
     std::array<equipment_shop_info, 3> shops_{equipment_shop_info(equipment_enum::TYPE_WEAPON),
                                               equipment_shop_info(equipment_enum::TYPE_SHIELD),
                                               equipment_shop_info(equipment_enum::TYPE_ACCESSORY)};
+    int current_tab_ = -1;
 };
 
 } // namespace packbound::logic::equipment

@@ -45,10 +45,10 @@ public:
     equipment_info* get_item_using_inventory_index(int in_inventory_index) const;
     /// The first piece of that table row within one list, or null.
     static equipment_info* get_item_using_equipment_index(const piece_vec& in_vec, int in_equipment_index);
-    bool is_exist_equipment(int in_equipment_index) const;
     /// The store's own list of one type, in the order of arrival; for TYPE_ALL a new list of the four types one after
     /// the other; null for any other type. A caller that removes pieces while it walks a type's list copies it first.
     piece_list get_item_vec(unsigned in_type) const;
+    bool is_exist_equipment(int in_equipment_index) const;
     /// The piece added last, or -1 when that has left again.
     int last_item_inventory_index() const;
 

@@ -11,16 +11,24 @@ icon_tab::icon_tab(int in_type, const engine::texture_atlas* in_atlas, const eng
     look_.face = face_;
 }
 
+icon_tab::icon_tab(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                   engine::texture* in_icon, std::string_view in_caption, const look& in_look)
+    : icon_tab(in_type, in_atlas, in_box, std::string_view{}, in_caption, in_look) {
+    icon_texture_ = in_icon;
+}
+
 void icon_tab::init(const engine::texture_atlas* in_atlas, engine::texture* /*in_texture*/,
                     std::string_view in_caption) {
     set_position(box_.x, box_.y);
     const engine::rect face{0, 0, box_.width, box_.height};
     btn_ = ui_util::init_btn(this, in_atlas, look_.face, "", {this, &icon_tab::onClick}, 0, 0, true);
     kit::fit(btn_, face);
-    if (!icon_.empty()) {
+    engine::texture* const picture = icon_texture_   ? icon_texture_
+                                     : icon_.empty() ? nullptr
+                                                     : in_atlas->get_texture(icon_);
+    if (picture || !icon_.empty()) {
         const engine::point icon = look_.icon_place.value_or(engine::point{(face.width - look_.icon_size) / 2, 6});
-        kit::add_icon(this, {icon.x, icon.y, look_.icon_size, look_.icon_size}, in_atlas->get_texture(icon_))
-            ->set_touchable(false);
+        kit::add_icon(this, {icon.x, icon.y, look_.icon_size, look_.icon_size}, picture)->set_touchable(false);
     }
     // The mark goes under the caption.
     init_img_check(in_atlas);

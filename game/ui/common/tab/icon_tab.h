@@ -29,6 +29,9 @@ public:
 
     icon_tab(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box, std::string_view in_icon,
              std::string_view in_caption, const look& in_look);
+    /// The same with the icon's picture itself; none draws no icon.
+    icon_tab(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::texture* in_icon,
+             std::string_view in_caption, const look& in_look);
 
 protected:
     /// The face, the icon over it, the mark, then the caption.
@@ -38,6 +41,8 @@ protected:
 private:
     engine::rect box_;
     std::string icon_;
+    /// The icon's picture when it was given as one.
+    engine::texture* icon_texture_ = nullptr;
     look look_;
     /// The face's frame, which `look_` names.
     std::string face_;

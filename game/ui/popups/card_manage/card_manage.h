@@ -35,8 +35,8 @@ private:
         return engine::make<face_tab_list<tab::tab_list>>(atlas_.get(), std::move(in_places), std::move(in_make));
     }
 
-    engine::ref<card_shop> card_shop_;
     engine::ref<engine::image> img_title_;
+    engine::ref<card_shop> card_shop_;
 };
 
 } // namespace packbound::ui::popups::card_manage

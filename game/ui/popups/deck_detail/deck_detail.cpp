@@ -33,6 +33,13 @@ constexpr double REWARD_SIZE = 136;
 constexpr theme::text_style TITLE_STYLE{24, theme::LIGHT_GOLD};
 constexpr theme::text_style DESC_STYLE = theme::BODY_LIGHT.sized(20);
 
+/// What the header leaves beside the reward box, which stands square at its left: the title block's room.
+engine::rect title_room() {
+    engine::rect room = HEADER.grown(-theme::GAP);
+    kit::take_left(room, room.height);
+    return room;
+}
+
 constexpr int MAX_IN_ONE_ROW = 4;
 constexpr int IN_UPPER_ROW = 2;
 constexpr engine::point CARD_PITCH{CARD_WIDTH + 20, CARD_HEIGHT + OVERLAY_LIFT + 8};
@@ -110,13 +117,13 @@ void deck_detail_abstract::add_header(engine::rect in_box) {
     group_->add_child(reward)->set_position(ground.x, ground.y);
 
     engine::ref<info_stat>& title = title_block();
-    title = engine::make<info_stat>(in_box.width, in_box.height);
+    title = engine::make<info_stat>();
     group_->add_child(title)->set_position(in_box.x, in_box.y);
 }
 
-info_stat::info_stat(double in_width, double in_height) {
+info_stat::info_stat() {
     // The title first, then the reward's name under it.
-    engine::rect title{0, 0, in_width, in_height};
+    engine::rect title{0, 0, title_room().width, title_room().height};
     const engine::rect desc = kit::take_bottom(title, DESC_HEIGHT, 0);
     txt_title_ = kit::add_text(this, title, "", TITLE_STYLE);
     txt_desc_ = kit::add_text(this, desc, "", DESC_STYLE);

@@ -20,19 +20,20 @@ public:
     bool set_info(const logic::deck::data::deck_data* in_deck);
 
 private:
-    engine::rect box_;
     /// The ground, which takes the touch.
     engine::ref<engine::display_object> img_bg_;
     /// The reward, which takes none.
     engine::weak<engine::display_object> slot_;
     const logic::deck::data::deck_data* data_ = nullptr;
+    /// The ground's own size.
+    engine::rect box_;
 };
 
 /// A deck's title, with the ticket line of a pet choice, over the name of its reward.
 class info_stat : public engine::sprite {
 public:
-    /// Its texts centred across that width, from its own origin: the screen places it.
-    info_stat(double in_width, double in_height);
+    /// Its texts centred across the header's room beside the reward box, from its own origin: the screen places it.
+    info_stat();
 
     /// False for no row.
     bool set_info(const logic::deck::data::deck_data* in_deck);

@@ -16,10 +16,11 @@ constexpr double DISABLED_ALPHA = 0.5;
 } // namespace
 
 void deck_detail_have_boss::draw() {
-    const deck_data* const deck = set_info(arg_.deck_index, true, lang_enum::BOSS_DECK_TAKE);
+    deck_ = set_info(arg_.deck_index, true, lang_enum::BOSS_DECK_TAKE);
+    const deck_data* const deck = deck_;
     if (!deck) return;
     btn_take_ =
-        kit::init_text_btn(contents_, atlas_->get_texture("btn_receive"), {this, [this, deck] { take_reward(*deck); }},
+        kit::init_text_btn(contents_, atlas_->get_texture("btn_receive"), {this, &deck_detail_have_boss::take_reward},
                            lang_text(lang_enum::REWARD_TAKE), TAKE_BUTTON.x, TAKE_BUTTON.y);
     if (!btn_take_) return;
     btn_take_->alphaWhenDisabled(DISABLED_ALPHA);
@@ -29,11 +30,11 @@ void deck_detail_have_boss::draw() {
     btn_take_->enabled(can_take);
 }
 
-void deck_detail_have_boss::take_reward(const deck_data& in_deck) {
-    if (did_click_) return;
+void deck_detail_have_boss::take_reward() {
+    if (!deck_ || did_click_) return;
     play_click();
-    const bool shows_detail = in_deck.reward_type() == obj::reward_enum::TYPE_EQUIPMENT;
-    if (deck_manager::getInstance().receive_reward(in_deck.index(), shows_detail)) did_click_ = true;
+    const bool shows_detail = deck_->reward_type() == obj::reward_enum::TYPE_EQUIPMENT;
+    if (deck_manager::getInstance().receive_reward(deck_->index(), shows_detail)) did_click_ = true;
 }
 
 void deck_detail_have_boss::onHide() {

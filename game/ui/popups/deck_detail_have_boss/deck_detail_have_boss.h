@@ -10,8 +10,11 @@ namespace packbound::ui::popups {
 class deck_detail_have_boss : public popup_with<deck_detail_have_boss_arg, boss_poster> {
 private:
     void draw() override;
-    void take_reward(const deck_data& in_deck);
+    /// Nothing without the deck's row or once the reward was paid in this showing.
+    void take_reward();
 
+    /// The deck's row, null while none is shown.
+    const deck_data* deck_ = nullptr;
     /// Made anew with the deck at every show.
     engine::weak<text_button> btn_take_;
 

@@ -78,25 +78,25 @@ void deck_home::on_picture_loaded(const std::string&, engine::texture* in_pictur
 void deck_home::init_contents() {
     // Drawn in the scene, after its picture, but measured from the top of the screen.
     const double top = -scene_->y();
-    for (engine::text_field* title :
-         {kit::add_text(scene_, engine::rect{TITLE.x, top + TITLE.y, TITLE.width, TITLE.height},
-                        lang_text(lang_enum::DECK_HOME), theme::text_style{theme::SIZE_TITLE, theme::LIGHT}),
-          kit::add_text(scene_, engine::rect{SUBTITLE.x, top + SUBTITLE.y, SUBTITLE.width, SUBTITLE.height},
-                        lang_text(lang_enum::SOMEWHERE), theme::text_style{theme::SIZE_SMALL, theme::LIGHT})})
-        title->set_font(font_finder::title_font_vexel());
+    txt_title_ = kit::add_text(scene_, engine::rect{TITLE.x, top + TITLE.y, TITLE.width, TITLE.height},
+                               lang_text(lang_enum::DECK_HOME), theme::text_style{theme::SIZE_TITLE, theme::LIGHT});
+    txt_sub_title_ = kit::add_text(scene_, engine::rect{SUBTITLE.x, top + SUBTITLE.y, SUBTITLE.width, SUBTITLE.height},
+                                   lang_text(lang_enum::SOMEWHERE), theme::text_style{theme::SIZE_SMALL, theme::LIGHT});
+    txt_title_->set_font(font_finder::title_font_vexel());
+    txt_sub_title_->set_font(font_finder::title_font_vexel());
     init_figures();
     const auto close = [this] {
         if (!claim_click()) return;
         play_click();
         hide();
     };
-    ui_util::init_btn(scene_, common_atlas(), embed_image_common_name::btn_close2, "", {this, close},
-                      CLOSE_CENTER.x - CLOSE_SIZE / 2, top + CLOSE_CENTER.y - CLOSE_SIZE / 2, true);
-    ui_util::init_btn(scene_, atlas_, "btn_question", "", opening(this, popup_enums::POPUP_DECK_HOME_HELP),
-                      HELP_PLACE.x, HELP_PLACE.y, true);
-    add_door<btn::btn_manage>("btn_inventory", MANAGE_DOOR);
-    add_door<btn::btn_album>("btn_album", ALBUM_DOOR);
-    add_door<btn::btn_card_shop>("btn_card_market", SHOP_DOOR);
+    btn_close_ = ui_util::init_btn(scene_, common_atlas(), embed_image_common_name::btn_close2, "", {this, close},
+                                   CLOSE_CENTER.x - CLOSE_SIZE / 2, top + CLOSE_CENTER.y - CLOSE_SIZE / 2, true);
+    btn_help_ = ui_util::init_btn(scene_, atlas_, "btn_question", "", opening(this, popup_enums::POPUP_DECK_HOME_HELP),
+                                  HELP_PLACE.x, HELP_PLACE.y, true);
+    btn_manage_ = add_door<btn::btn_manage>("btn_inventory", MANAGE_DOOR);
+    btn_album_ = add_door<btn::btn_album>("btn_album", ALBUM_DOOR);
+    btn_card_shop_ = add_door<btn::btn_card_shop>("btn_card_market", SHOP_DOOR);
     complete_init();
 }
 
@@ -113,9 +113,12 @@ void deck_home::init_figures() {
     pet_list_ = engine::make<obj::pet_list>(party_, false);
 }
 
-template <class Door> void deck_home::add_door(std::string_view in_frame, engine::point in_place) {
-    // A door whose picture is missing keeps its caption, without a button.
-    scene_->add_child(engine::make<Door>(atlas_->get_texture(in_frame)))->set_position(in_place.x, in_place.y);
+template <class Door> Door* deck_home::add_door(std::string_view in_frame, engine::point in_place) {
+    engine::texture* const picture = atlas_->get_texture(in_frame);
+    if (!picture) return nullptr;
+    Door* const door = scene_->add_child(engine::make<Door>(picture));
+    door->set_position(in_place.x, in_place.y);
+    return door;
 }
 
 void deck_home::place_pets() {
@@ -155,7 +158,18 @@ void deck_home::onHide() {
 }
 
 void deck_home::on_dispose() {
+    txt_title_.dispose_and_reset();
+    txt_sub_title_.dispose_and_reset();
+    btn_close_.dispose_and_reset();
+    btn_help_.dispose_and_reset();
+    btn_manage_.dispose_and_reset();
+    btn_album_.dispose_and_reset();
+    btn_card_shop_.dispose_and_reset();
+    noel_.dispose_and_reset();
+    hero_.dispose_and_reset();
     pet_list_.dispose_and_reset();
+    party_.dispose_and_reset();
+    scene_.dispose_and_reset();
     popup_base::on_dispose();
 }
 

@@ -16,8 +16,10 @@ class noel;
 namespace packbound::ui::popups::deck_home {
 
 namespace btn {
-class btn_abstract;
-}
+class btn_manage;
+class btn_album;
+class btn_card_shop;
+} // namespace btn
 
 /// Noel's card library, whose doors lead to the decks, the album and the card shop.
 class deck_home : public popup_base {
@@ -36,15 +38,24 @@ private:
     void onHide() override;
     void on_dispose() override;
     void init_figures();
-    template <class Door> void add_door(std::string_view in_frame, engine::point in_place);
+    /// Null, and the door left out, without its picture.
+    template <class Door> Door* add_door(std::string_view in_frame, engine::point in_place);
     void place_pets();
 
     /// The part of the picture that the shortest screen shows, with everything that stands in it.
     engine::ref<engine::sprite> scene_;
-    engine::ref<engine::sprite> party_;
-    engine::ref<noel> noel_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_sub_title_;
+    engine::ref<engine::button> btn_close_;
+    engine::ref<engine::button> btn_help_;
     engine::ref<obj::hero::hero> hero_;
+    engine::ref<noel> noel_;
     engine::ref<obj::pet_list> pet_list_;
+    engine::ref<btn::btn_manage> btn_manage_;
+    engine::ref<btn::btn_album> btn_album_;
+    engine::ref<btn::btn_card_shop> btn_card_shop_;
+    /// Holds the hero and the pets, which take no touch.
+    engine::ref<engine::sprite> party_;
 };
 
 } // namespace packbound::ui::popups::deck_home

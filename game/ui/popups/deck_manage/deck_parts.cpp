@@ -81,12 +81,12 @@ bool deck_part_abstract::show() {
 void deck_shop::init() { init_text(lang_enum::DECK_BUY, lang_enum::DECK_BUY_DESC); }
 
 bool deck_shop::init_list() {
-    if (decks_) return false;
-    decks_ = add_deck_list<shop::list::item, shop::list::list>(SHOP_LIST_TOP, shop::list::ROW_HEIGHT, SHOP_ROW_GAP);
+    if (list_obj_) return false;
+    add_deck_list<shop::list::item, shop::list::list>(SHOP_LIST_TOP, shop::list::ROW_HEIGHT, SHOP_ROW_GAP);
     return true;
 }
 
-bool deck_shop::make_list(int) { return decks_ && decks_->make(atlas_.get(), {}); }
+bool deck_shop::make_list(int) { return decks() && decks()->make(atlas_.get(), {}); }
 
 bool shop::list::list::make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
     make_list(deck_manager::getInstance().get_shop_item_vec(), true, in_atlas);
@@ -108,15 +108,17 @@ void deck_inventory::init() {
 }
 
 bool deck_inventory::init_list() {
-    if (decks_) return false;
-    decks_ = add_deck_list<inventory::list::item, inventory::list::list>(
-        INVENTORY_LIST_TOP, inventory::list::ROW_HEIGHT, INVENTORY_ROW_GAP);
+    if (list_obj_) return false;
+    add_deck_list<inventory::list::item, inventory::list::list>(INVENTORY_LIST_TOP, inventory::list::ROW_HEIGHT,
+                                                                INVENTORY_ROW_GAP);
     return true;
 }
 
 bool deck_inventory::add_event() {
     if (!part_abstract::add_event()) return false;
-    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_EQUIP_CARD, this, [this] { decks_->refresh(); });
+    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_EQUIP_CARD, this, [this] {
+        if (decks()) decks()->refresh();
+    });
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { reset(); });
     sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, [this](int in_type) { make_list(in_type); });
     return true;
@@ -150,7 +152,7 @@ void deck_inventory::clear_new_flag() { deck_manager::getInstance().reset_invent
 
 bool deck_inventory::make_list(int in_type) {
     // -1 lists the sub-tab on show.
-    return decks_ && decks_->make(atlas_.get(), in_type < 0 ? sub_tab_list_->select_type() : in_type);
+    return decks() && decks()->make(atlas_.get(), in_type < 0 ? sub_tab_list_->select_type() : in_type);
 }
 
 bool inventory::list::list::make(const engine::texture_atlas* in_atlas, int in_type) {

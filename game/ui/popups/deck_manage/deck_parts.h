@@ -47,8 +47,8 @@ private:
     void init() override;
     bool make_list(int in_type) override;
     void clear_new_flag() override;
-
-    engine::ref<shop::list::list> decks_;
+    /// The list owner's list, once made.
+    shop::list::list* decks() const { return static_cast<shop::list::list*>(list_obj_.get()); }
 };
 
 /// The owned decks whose reward is still to be taken, by type, the fullest first.
@@ -65,9 +65,10 @@ private:
     bool remove_event() override;
     bool make_list(int in_type) override;
     void clear_new_flag() override;
+    /// The list owner's list, once made.
+    inventory::list::list* decks() const { return static_cast<inventory::list::list*>(list_obj_.get()); }
 
     engine::ref<sub_tab_list> sub_tab_list_;
-    engine::ref<inventory::list::list> decks_;
 };
 
 } // namespace packbound::ui::popups::deck_manage

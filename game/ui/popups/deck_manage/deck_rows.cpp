@@ -34,7 +34,6 @@ constexpr engine::rect BOSS_SLOT{16, 6, 140, 140};
 constexpr engine::rect OWNED_TEXTS{TEXTS_X, 6, 304, 128};
 /// The action button stands where the shop's buy button does, on the same face.
 constexpr engine::rect OWNED_BUTTON{492, (inventory::list::ROW_HEIGHT - OFFER_HEIGHT) / 2, OFFER_WIDTH, OFFER_HEIGHT};
-constexpr engine::rect BUTTON_GRID{28, 28, OFFER_WIDTH - 56, OFFER_HEIGHT - 56};
 constexpr theme::text_style COMPLETE_STYLE{theme::SIZE_BODY, 0xFFCC00};
 /// The rows' grounds stretch between their rounded corners.
 constexpr engine::rect ROW_GRID{40, 40, 568, 72};
@@ -126,11 +125,10 @@ void inventory::list::contents::contents_abstract::init_view(std::string_view in
         this, {0, 0, OWNED_BUTTON.x, inventory::list::ROW_HEIGHT},
         owner_->unless_dragged(
             {this, [this] { deck_manager::getInstance().show_detail_have_popup(deck_.index(), false); }}));
-    engine::texture* const face = atlas_ ? atlas_->get_texture("btn_buy") : nullptr;
     btn_action_ = add_child(engine::make<deck_action_btn>(
-        OWNED_BUTTON,
-        owner_->clicks_unless_dragged({this, [this] { act_on_deck(btn_action_->type(), deck_.index()); }}), false,
-        face ? kit::face{face, BUTTON_GRID} : kit::button_face(kit::hue::blue)));
+        atlas_ ? atlas_->get_texture("btn_buy") : nullptr,
+        owner_->clicks_unless_dragged({this, [this] { act_on_deck(btn_action_->type(), deck_.index()); }})));
+    btn_action_->set_position(OWNED_BUTTON.x, OWNED_BUTTON.y);
 }
 
 void inventory::list::contents::contents_abstract::set_action(int in_type) { btn_action_->set_info(in_type); }
@@ -159,8 +157,9 @@ inventory::list::contents::contents_normal::contents_normal(const engine::textur
                           COMPLETE_STYLE.sized(size), text_align_enum::LEFT);
         return;
     }
-    card::card_list* const places = add_child(engine::make<card::card_list>(card::card_list::look{
-        .atlas = atlas_, .fill_frame = "inventory/card_fill", .empty_frame = "inventory/card_empty"}));
+    engine::texture* const empty = atlas_->get_texture("inventory/card_empty");
+    card::card_list* const places =
+        add_child(engine::make<card::card_list>(atlas_->get_texture("inventory/card_fill"), empty, empty));
     places->set_position(strip.x, strip.y);
     places->refresh(&deck_);
 }

@@ -127,7 +127,7 @@ class slot : public contents::character_manage::gear_slot {
 public:
     slot(int in_type, const engine::texture_atlas* in_atlas, contents::character_manage::gear_slot_row* in_owner,
          std::string_view in_icon, double in_icon_x, double in_icon_y)
-        : gear_slot(in_type, in_atlas, in_owner, in_icon, in_icon_x, in_icon_y) {
+        : gear_slot(in_type, in_atlas, in_owner, in_atlas->get_texture(in_icon), in_icon_x, in_icon_y) {
         // Only the piece's picture takes a touch.
         set_ground_touchable(false);
         set_shows_level(false);

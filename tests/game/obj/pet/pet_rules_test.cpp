@@ -183,7 +183,7 @@ TEST_F(pet_rules, pets_and_slots_survive_a_restart_and_an_emptied_slot_is_filled
 TEST_F(pet_rules, a_damaged_save_loads_what_is_sound) {
     obj::pet_save_data::getInstance().load_using_obj(parse(R"({
         "i": {"1": {"i": 9, "e": 1e300, "e_i": {"e_a": 77}, "c": 5}, "2": null, "3": {"e": -8}, "30": {}, "x": {}},
-        "u": {"0": 3, "1": 3, "2": "x", "3": 1}, "s_u": {"1": 30, "3": 1, "9": 3}})"));
+        "u": {"0": 3, "1": 3, "2": "x", "3": 1}, "s_u": {"0": "3", "1": 30, "3": 1, "9": 3}})"));
     ASSERT_EQ(pets().data_length(), 2);
     EXPECT_EQ(pets().use_index_data(), (team{3, -1, -1}));
     EXPECT_EQ(pets().sub_use_index_data(), (reserve{-1, -1, -1, 1}));

@@ -46,6 +46,11 @@ public:
     /// The unit type chooses the tabs.
     inven_abstract(engine::texture_atlas* in_atlas, int in_unit_type) : atlas_(in_atlas), unit_type_(in_unit_type) {}
 
+protected:
+    /// Every panel builds its background, counter, change button and tab bar here; nothing in the base.
+    virtual void init(int /*in_unit_type*/) {}
+
+public:
     /// The part has a panel it made build its grid; false when it exists already.
     virtual bool init_list();
 
@@ -169,10 +174,12 @@ private:
     engine::ref<item_grid> grid_;
     engine::ref<engine::texture_atlas> atlas_;
     inven_layout layout_;
-    /// The display object builds in `init`, which takes no argument.
+    /// Kept for the build, which runs once the panel is made.
     int unit_type_;
     grid_options grid_options_;
     std::vector<engine::weak<item_grid>> added_grids_;
+
+    void init() final { init(unit_type_); }
 };
 
 } // namespace packbound::contents::character_manage::inventory::inven

@@ -124,12 +124,13 @@ private:
     void on_cell_click(cell_holder* in_cell);
 
     engine::ref<engine::texture_atlas> atlas_;
-    engine::rect box_;
-    grid_options options_;
     cell_holder* selected_cell_ = nullptr;
     int unit_type_ = -1;
     int unit_index_ = -1;
     unsigned equipment_type_ = logic::equipment::equipment_kind::NONE;
+    // Where the grid stands and how it lays its cells out, for the cells made later.
+    engine::rect box_;
+    grid_options options_;
 };
 
 /// One cell of a grid: the contents of its kind (an item, an empty place, the sell-all cell), made anew only when the

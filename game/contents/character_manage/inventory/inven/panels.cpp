@@ -29,7 +29,9 @@ const equipment_info* as_piece(const stat_obj_info& in_item) { return static_cas
 
 namespace inventory::inven::equipment {
 
-void equipment::init() { build({"inventory_bg", "equipment/btn_go_warehouse", grid_options{.has_sell_all = true}}); }
+void equipment::init(int /*in_unit_type*/) {
+    build({"inventory_bg", "equipment/btn_go_warehouse", grid_options{.has_sell_all = true}});
+}
 
 bool equipment::add_event() {
     if (!inven_abstract::add_event()) return false;
@@ -102,7 +104,9 @@ engine::ref<item_grid> warehouse::make_grid(engine::texture_atlas* in_atlas, con
     return engine::make<inven::warehouse::list::list>(in_atlas, in_box, std::move(in_options));
 }
 
-void warehouse::init() { build({"warehouse_bg", "equipment/btn_go_inven", {.slot_frame = "slot_warehouse"}}); }
+void warehouse::init(int /*in_unit_type*/) {
+    build({"warehouse_bg", "equipment/btn_go_inven", {.slot_frame = "slot_warehouse"}});
+}
 
 bool warehouse::list_select(int in_warehouse_index) {
     return grid() &&

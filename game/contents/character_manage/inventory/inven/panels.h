@@ -37,7 +37,7 @@ public:
     bool tuto_accessory_find() const { return grid()->tuto_accessory_find(); }
 
 protected:
-    void init() override;
+    void init(int in_unit_type) override;
     bool add_event() override;
     std::string count_text() const override;
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
@@ -62,7 +62,7 @@ public:
     bool list_select(int in_warehouse_index) override;
 
 private:
-    void init() override;
+    void init(int in_unit_type) override;
     std::string count_text() const override;
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                      grid_options in_options) const override;

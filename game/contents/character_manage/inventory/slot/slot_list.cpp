@@ -18,18 +18,6 @@ constexpr const char* OUTLINES[] = {"weapon", "shield", "accessory", "armor"};
 
 } // namespace
 
-item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
-                     std::string_view in_outline)
-    : slot_abstract(in_type, in_box, in_atlas->get_texture("btn_type1")) {
-    // The outline of what belongs there, at its own size where its picture is drawn to stand.
-    outline_ = ui_util::init_img(contents(), in_atlas, "icon_equipment/" + std::string(in_outline));
-    if (outline_) {
-        outline_->set_position(face().x + std::round((face().width - outline_->width()) / 2),
-                               face().y + std::round((face().height - outline_->height()) / 2));
-    }
-    init_pic();
-}
-
 void item_slot::init_pic() {
     icon_ = contents()->add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
     icon_->marks_cube_by_grade = true;
@@ -50,8 +38,8 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas) {
     const engine::rect strip = inven::equipment_sheet(in_atlas).strip;
     for (int at = 0; at < count; ++at) {
         const engine::rect box = place(strip, at, count, theme::GRID);
-        add_slot(slots_.emplace_back(
-            engine::make<slot>(in_atlas, equipment_kind::PIECE_TYPES[at], box, OUTLINES[at], false)));
+        add_slot(slots_.emplace_back(engine::make<slot>(equipment_kind::PIECE_TYPES[at], false)), in_atlas,
+                 std::string("icon_equipment/") + OUTLINES[at], box);
     }
 }
 

@@ -10,11 +10,10 @@
 
 namespace packbound::contents::character_manage::inventory::slot {
 
-/// The slot of a piece or a cube. While it is empty it shows the outline of what belongs there.
+/// The slot of a piece or a cube. While it is empty it shows the icon of what belongs there.
 class item_slot : public slot_abstract {
 public:
-    item_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
-              std::string_view in_outline);
+    using slot_abstract::slot_abstract;
 
     /// Null empties it, and answers false.
     bool set_info(stat_obj_info* in_item) override;
@@ -34,7 +33,6 @@ protected:
     stat_obj_info* item() const { return item_; }
 
 private:
-    engine::ref<engine::image> outline_;
     engine::ref<item_icon> icon_;
     engine::ref<stat_obj_info> item_;
 };
@@ -42,9 +40,7 @@ private:
 /// A hero's equipment slot, which takes no touches while empty unless asked.
 class slot : public item_slot {
 public:
-    slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box, std::string_view in_outline,
-         bool in_empty_takes_touch)
-        : item_slot(in_atlas, in_type, in_box, in_outline), empty_takes_touch_(in_empty_takes_touch) {}
+    slot(int in_type, bool in_empty_takes_touch) : item_slot(in_type), empty_takes_touch_(in_empty_takes_touch) {}
     bool is_enable_touch() const override { return empty_takes_touch_ || item() != nullptr; }
 
 private:

@@ -1,19 +1,31 @@
 #include "game/contents/character_manage/inventory/slot/slot_row.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace packbound::contents::character_manage::inventory::slot {
 
-slot_abstract::slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground, slot_row* in_owner)
-    : type_(in_type), owner_(in_owner), face_{0, 0, in_box.width, in_box.height} {
-    set_position(in_box.x, in_box.y);
-    img_bg_ = kit::add_icon(this, face_, in_ground);
+namespace {
+
+/// The slot's size where the atlas lacks its ground.
+constexpr double SLOT_SIZE = 112;
+
+} // namespace
+
+void slot_abstract::init(const engine::texture_atlas* in_atlas, std::string_view in_icon, double in_icon_x,
+                         double in_icon_y) {
+    engine::texture* const ground = in_atlas->get_texture(ground_frame());
+    face_ = {0, 0, ground ? ground->width() : SLOT_SIZE, ground ? ground->height() : SLOT_SIZE};
+    img_bg_ = kit::add_icon(this, face_, ground);
     img_bg_->set_touchable(true);
+    // What lies on the ground lets the touches through to it.
     contents_ = kit::init_sprite(this);
     contents_->set_touchable(false);
+    if (!in_icon.empty()) img_icon_ = ui_util::init_img(contents_, in_atlas, in_icon, in_icon_x, in_icon_y);
+    init_pic();
+    deco_select_ = add_child(engine::make<select_mark>(face_));
+    reset();
 }
-
-void slot_abstract::init() { deco_select_ = add_child(engine::make<select_mark>(face_)); }
 
 void slot_abstract::onTouch(const engine::touch_event& in_touch) {
     if (!owner_ || !ui_util::is_touch_end(in_touch, touched_)) return;
@@ -23,6 +35,18 @@ void slot_abstract::onTouch(const engine::touch_event& in_touch) {
 engine::rect slot_row::place(const engine::rect& in_strip, int in_position, int in_count, double in_gap) {
     const double width = in_count * (in_strip.height + in_gap) - in_gap;
     return kit::column(kit::centered(in_strip, width, in_strip.height), in_position, in_count, in_gap);
+}
+
+void slot_row::add_slot(slot_abstract* in_slot, const engine::texture_atlas* in_atlas, std::string_view in_icon,
+                        const engine::rect& in_box) {
+    const engine::texture* const ground = in_atlas->get_texture("btn_type1");
+    const engine::texture* const icon = in_atlas->get_texture(in_icon);
+    const auto middle = [](double in_room, double in_size) { return std::round((in_room - in_size) / 2); };
+    const double room = ground ? ground->width() : in_box.width;
+    const double room_y = ground ? ground->height() : in_box.height;
+    in_slot->init(in_atlas, in_icon, icon ? middle(room, icon->width()) : 0, icon ? middle(room_y, icon->height()) : 0);
+    in_slot->set_position(in_box.x, in_box.y);
+    add_slot(in_slot);
 }
 
 void slot_row::add_slot(slot_abstract* in_slot) {

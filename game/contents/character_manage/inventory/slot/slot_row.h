@@ -17,13 +17,18 @@ class slot_row;
 class slot_abstract : public engine::sprite {
 public:
     /// A slot that knows its row from the start; the row still takes it in through `add_slot`.
-    slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground, slot_row* in_owner = nullptr);
+    explicit slot_abstract(int in_type, slot_row* in_owner = nullptr) : type_(in_type), owner_(in_owner) {}
+
+    /// The ground "btn_type1", which takes the touches, the empty slot's icon at that offset on it, what the subclass
+    /// shows, and the selection mark over them; then the slot starts empty.
+    virtual void init(const engine::texture_atlas* in_atlas, std::string_view in_icon, double in_icon_x,
+                      double in_icon_y);
 
 protected:
-    /// The selection mark goes on last, over what the subclass made on the ground.
-    void init() override;
     /// What the slot shows on its ground; nothing in a plain slot.
     virtual void init_pic() {}
+    /// The ground's frame in the atlas.
+    virtual std::string_view ground_frame() const { return "btn_type1"; }
 
 public:
     /// A touch that ends on the touch target goes to the row, when the slot accepts it.
@@ -66,6 +71,7 @@ private:
     engine::rect face_;
     engine::ref<engine::image> img_bg_;
     engine::ref<engine::sprite> contents_;
+    engine::ref<engine::image> img_icon_;
     engine::ref<select_mark> deco_select_;
 };
 
@@ -89,6 +95,10 @@ protected:
     int select_type() const { return select_item_ ? select_item_->type() : -1; }
     /// The box of one of `in_count` square slots that stand in the middle of a strip.
     static engine::rect place(const engine::rect& in_strip, int in_position, int in_count, double in_gap);
+    /// Builds the slot with its empty slot's icon in the middle of its ground, stands it at the box's corner and takes
+    /// it in.
+    void add_slot(slot_abstract* in_slot, const engine::texture_atlas* in_atlas, std::string_view in_icon,
+                  const engine::rect& in_box);
 
     void add_slot(slot_abstract* in_slot);
     /// Forgets the slots and the selection; the slots go with the sprite's children.

@@ -23,22 +23,24 @@ constexpr double LEVEL_CAPTION_RISE = 9;
 /// Takes touches also while empty.
 class slot_cube : public inventory::slot::item_slot {
 public:
-    slot_cube(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
-        : item_slot(in_atlas, slot_list::TYPE_CUBE, in_box, "cube") {}
+    slot_cube() : item_slot(slot_list::TYPE_CUBE) {}
 };
 
 /// The hero's slot, taking touches also while empty.
 class slot_acc : public character_manage::inventory::slot::slot {
 public:
-    slot_acc(const engine::texture_atlas* in_atlas, const engine::rect& in_box, int in_type = slot_list::TYPE_ACC)
-        : character_manage::inventory::slot::slot(in_atlas, in_type, in_box, "accessory", true) {}
+    explicit slot_acc(int in_type = slot_list::TYPE_ACC) : character_manage::inventory::slot::slot(in_type, true) {}
 };
 
 class slot_acc2 : public slot_acc {
 public:
-    slot_acc2(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
-        : slot_acc(in_atlas, in_box, slot_list::TYPE_ACC2) {
-        kit::add_text(this, {0, -LEVEL_CAPTION_RISE, in_box.width, LEVEL_CAPTION_HEIGHT},
+    slot_acc2() : slot_acc(slot_list::TYPE_ACC2) {}
+
+    /// The level at which it opens stands over the slot.
+    void init(const engine::texture_atlas* in_atlas, std::string_view in_icon, double in_icon_x,
+              double in_icon_y) override {
+        slot_acc::init(in_atlas, in_icon, in_icon_x, in_icon_y);
+        kit::add_text(this, {0, -LEVEL_CAPTION_RISE, face().width, LEVEL_CAPTION_HEIGHT},
                       fill_text("{0}LV", ACCESSORY2_EQIUP_ENABLE_LV), theme::LABEL.sized(theme::SIZE_CAPTION));
     }
 
@@ -59,11 +61,12 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas) {
     const engine::rect strip{-width / 2, 0, width, size};
     const auto box = [&](int in_type) { return place(strip, in_type, COUNT, theme::GAP); };
     // Made left to right: cube, accessory, second accessory.
-    slots_.push_back(engine::make<slot_cube>(in_atlas, box(TYPE_CUBE)));
-    slots_.push_back(engine::make<slot_acc>(in_atlas, box(TYPE_ACC)));
-    acc2_ = engine::make<slot_acc2>(in_atlas, box(TYPE_ACC2));
+    slots_.push_back(engine::make<slot_cube>());
+    slots_.push_back(engine::make<slot_acc>());
+    acc2_ = engine::make<slot_acc2>();
     slots_.push_back(acc2_);
-    for (inventory::slot::item_slot* const entry : slots_) add_slot(entry);
+    constexpr const char* ICONS[] = {"icon_equipment/cube", "icon_equipment/accessory", "icon_equipment/accessory"};
+    for (int type = TYPE_CUBE; type <= TYPE_ACC2; ++type) add_slot(slots_[type], in_atlas, ICONS[type], box(type));
 }
 
 bool slot_list::refresh(const obj::pet_info* in_pet) {

@@ -42,7 +42,11 @@ engine::json save_slots(std::span<const int> in_slots) {
 
 bool load_slots(std::span<int> in_slots, const engine::json& in_data) {
     if (in_data.is_null()) return false;
-    for (int slot = 0; slot < std::ssize(in_slots); ++slot) in_slots[slot] = in_data[slot].as_int(-1);
+    // Only a number names a pet: a text or a flag leaves the slot empty.
+    for (int slot = 0; slot < std::ssize(in_slots); ++slot) {
+        const engine::json& value = in_data[slot];
+        in_slots[slot] = value.is_number() ? value.as_int() : -1;
+    }
     return true;
 }
 
