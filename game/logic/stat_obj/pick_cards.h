@@ -9,8 +9,10 @@ class pick_cards : protected util::counted_holdings {
 public:
     virtual ~pick_cards() = default;
 
-    using counted_holdings::get_count;
+    /// Null for a type never taken.
     using counted_holdings::get_info;
+    /// 0 for a type never taken.
+    using counted_holdings::get_count;
 
     /// A negative count takes cards away, down to none.
     bool take_card(int in_index, int in_count);
