@@ -9,12 +9,11 @@ namespace packbound {
 
 bool kinemo_loader_queue::push_data(const std::string& in_path, const std::string& in_armature_name) {
     if (is_cleared_ || in_path.empty() || in_armature_name.empty()) return false;
-    kinemo_loader_data added{in_path, in_armature_name};
-    if (std::ranges::find(load_data_vec_, added) != load_data_vec_.end() ||
-        std::ranges::find(loaded_data_vec_, added) != loaded_data_vec_.end()) {
-        return false;
-    }
-    load_data_vec_.push_back(std::move(added));
+    const auto is_same = [&](const kinemo_loader_data& in_entry) {
+        return in_entry.path() == in_path && in_entry.armature_name() == in_armature_name;
+    };
+    if (std::ranges::any_of(load_data_vec_, is_same) || std::ranges::any_of(loaded_data_vec_, is_same)) return false;
+    load_data_vec_.emplace_back(in_path, in_armature_name);
     return true;
 }
 

@@ -19,8 +19,6 @@ public:
     const std::string& path() const { return path_; }
     const std::string& armature_name() const { return armature_name_; }
 
-    bool operator==(const kinemo_loader_data&) const = default;
-
 private:
     std::string path_;
     std::string armature_name_;

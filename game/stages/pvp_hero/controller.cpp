@@ -30,6 +30,8 @@ namespace {
 
 using logic::pvp_hero::pvp_hero_manager;
 
+stage_pvp_hero* duel_of(stage_ingame_abstract* in_stage) { return dynamic_cast<stage_pvp_hero*>(in_stage); }
+
 /// The stage a state or the controller works for, once its owner is known to be the arena.
 stage_pvp_hero& as_duel(stage_ingame_abstract* in_stage) { return static_cast<stage_pvp_hero&>(*in_stage); }
 
@@ -38,7 +40,7 @@ pvp_hero_manager& duel() { return pvp_hero_manager::getInstance(); }
 } // namespace
 
 bool controller::add_event() {
-    if (!controller_abstract::add_event()) return false;
+    if (!controller_abstract::add_event() || !duel_of(stage_)) return false;
     game_manager& hub = game_manager::getInstance();
     listen(hub, game_enum::EVENT_DUNGEON_START, this, [this] {
         if (stage_->state_machine()->current_state() == &engine::instance<pvp_hero::state::intro::state_intro>())

@@ -10,8 +10,9 @@ class controller : public controller_abstract {
 public:
     explicit controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
 
-    bool start_game() override;
+    /// The shared subscriptions, then, on the arena only, the duel's own.
     bool add_event() override;
+    bool start_game() override;
     /// Alone on its side but for the field objects it raised: no pet, no revival.
     bool is_failed() const override;
 

@@ -132,25 +132,23 @@ TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
     log_in();
     conf::use_server(false);
     purse().ruby_add(399, "");
-    // The reset that a slot's confirmation runs.
-    struct control : contents::blacksmith_stat_reset::control::control {
-        using contents::blacksmith_stat_reset::control::control::control;
-        using contents::blacksmith_stat_reset::control::control::reset_stat;
-    };
     constexpr int PRICE_VALUE = 350;
+    using contents::blacksmith_stat_reset::control::control;
     const engine::ref<control> panel = engine::make<control>(nullptr);
+    // The reset that a slot's confirmation runs.
+    const auto reset = [&](bool in_is_all) { return forge_probe::reset_stat(*panel, in_is_all); };
 
     // Without its table row a piece has nothing to roll from.
     const engine::ref<equipment_info> rowless = engine::make<equipment_info>(900, -7);
     panel->set_info(rowless);
-    EXPECT_FALSE(panel->reset_stat(true));
-    EXPECT_FALSE(panel->reset_stat(false));
+    EXPECT_FALSE(reset(true));
+    EXPECT_FALSE(reset(false));
     EXPECT_EQ(purse().ruby(), 399);
 
     panel->set_info(piece(ROW_C));
-    EXPECT_TRUE(panel->reset_stat(false));
+    EXPECT_TRUE(reset(false));
     EXPECT_EQ(purse().ruby(), 399 - PRICE_VALUE);
-    EXPECT_FALSE(panel->reset_stat(true));
+    EXPECT_FALSE(reset(true));
     EXPECT_EQ(purse().ruby(), 399 - PRICE_VALUE);
 }
 

@@ -2,6 +2,10 @@
 
 #include "game/contents/blacksmith_stat_reset/control/slot/slot.h"
 
+namespace packbound {
+struct forge_probe;
+}
+
 namespace packbound::contents::blacksmith_stat_reset {
 
 namespace control {
@@ -20,13 +24,13 @@ public:
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
-protected:
-    /// Runs one reset on the chosen piece, as its confirmation does; false when it stopped early.
-    bool reset_stat(bool in_is_all);
-
 private:
+    friend struct ::packbound::forge_probe;
+
     void init() override;
     void on_dispose() override;
+    /// Runs one reset on the chosen piece, as its confirmation does; false when it stopped early.
+    bool reset_stat(bool in_is_all);
 
     const engine::texture_atlas* atlas_;
     /// The three lines on the resets.
