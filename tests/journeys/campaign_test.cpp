@@ -444,26 +444,22 @@ TEST_F(campaign, a_fallen_monster_drops_coins_that_count_at_once) {
     };
     for (const int summons : {obj::monster_enum::INDEX_MARTIN_MINI, obj::monster_enum::INDEX_MARTIN_MINI_MID_RANGE,
                               obj::monster_enum::INDEX_MARTIN_BOMB})
-        EXPECT_EQ(drop([&] {
-                      return drops.make_reward_after_monster_dead(&stage, {384, 500}, 0, true, summons);
-                  }),
+        EXPECT_EQ(drop([&] { return drops.make_reward_after_monster_dead(&stage, 384, 500, 0, true, summons); }),
                   std::pair(false, 0))
             << summons;
     for (int kill = 0; kill < 8; ++kill) {
-        const auto [answer, coins] = drop([&] {
-            return drops.make_reward_after_monster_dead(&stage, {384, 500}, 0, false, 1);
-        });
+        const auto [answer, coins] =
+            drop([&] { return drops.make_reward_after_monster_dead(&stage, 384, 500, 0, false, 1); });
         EXPECT_TRUE(answer);
         EXPECT_GE(coins, 1);
         EXPECT_LE(coins, 3);
-        const auto [boss_answer, boss_coins] = drop([&] {
-            return drops.make_reward_after_boss_dead(&stage, {384, 500}, obj::monster_enum::INDEX_MARTIN_MINI);
-        });
+        const auto [boss_answer, boss_coins] = drop(
+            [&] { return drops.make_reward_after_boss_dead(&stage, 384, 500, obj::monster_enum::INDEX_MARTIN_MINI); });
         EXPECT_TRUE(boss_answer);
         EXPECT_GE(boss_coins, 10);
         EXPECT_LE(boss_coins, 12);
     }
-    EXPECT_FALSE(drops.make_reward_gold(&stage, {384, 500}, 0, 0)) << "no coin, nothing counted";
+    EXPECT_FALSE(drops.make_reward_gold(&stage, 384, 500, 0, 0)) << "no coin, nothing counted";
 }
 
 TEST_F(campaign, a_drop_after_the_clear_is_granted_and_kept) {

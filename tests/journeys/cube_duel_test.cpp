@@ -929,8 +929,8 @@ TEST_F(side_mode_journey, a_weekday_cube_is_the_fallen_pet_s_and_legend_at_fifte
         run.reset();
         engine::seed_random(seed);
         const auto maker = engine::make<stages::cube_dungeon::util::util_reward>();
-        ASSERT_TRUE(maker->make_reward_after_monster_dead(&stage, {384, 500}, 0, true, ARINA));
-        EXPECT_FALSE(maker->make_reward_after_monster_dead(&stage, {384, 500}, 0, true, ARINA));
+        ASSERT_TRUE(maker->make_reward_after_monster_dead(&stage, 384, 500, 0, true, ARINA));
+        EXPECT_FALSE(maker->make_reward_after_monster_dead(&stage, 384, 500, 0, true, ARINA));
         const std::vector<obj::reward_data> dropped = run.total_gain_reward_during_game_vec();
         ASSERT_EQ(dropped.size(), 1u);
         EXPECT_EQ(dropped[0].type(), obj::reward_enum::TYPE_CUBE);
@@ -939,7 +939,7 @@ TEST_F(side_mode_journey, a_weekday_cube_is_the_fallen_pet_s_and_legend_at_fifte
     // A monster that stands for no pet drops nothing, even as the last.
     run.reset();
     EXPECT_FALSE(engine::make<stages::cube_dungeon::util::util_reward>()->make_reward_after_monster_dead(
-        &stage, {384, 500}, 0, true, 0));
+        &stage, 384, 500, 0, true, 0));
     EXPECT_TRUE(run.total_gain_reward_during_game_vec().empty());
 }
 

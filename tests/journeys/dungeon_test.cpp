@@ -667,7 +667,7 @@ TEST_F(dungeon, a_summoned_monster_falling_last_still_drops_and_pays_its_acts_ro
         if (act > 1) {
             ASSERT_GT(rolled, 0U) << "act " << act;
         }
-        engine::make<stages::dungeon::util_reward>()->make_reward_after_monster_dead(&stage, {384, 500}, 0, true,
+        engine::make<stages::dungeon::util_reward>()->make_reward_after_monster_dead(&stage, 384, 500, 0, true,
                                                                                      summoned[act - 1]);
         EXPECT_TRUE(run.get_gain_reward(act - 1)->empty()) << "act " << act;
         EXPECT_EQ(dropped_in(), dropped_before + rolled) << "act " << act;
@@ -765,7 +765,7 @@ TEST_F(dungeon, the_bosss_coins_count_into_the_fifth_act_whatever_the_act_counte
         run.wave_phase = counter;
         const int boss_act_gold = stages::dungeon::act_probe::act_gold(run, BOSS_ACT - 1);
         const int counted_act_gold = stages::dungeon::act_probe::act_gold(run, counter - 1);
-        engine::make<stages::dungeon::util_reward>()->make_reward_after_boss_dead(&stage, {384, 500}, 0);
+        engine::make<stages::dungeon::util_reward>()->make_reward_after_boss_dead(&stage, 384, 500, 0);
         EXPECT_GT(stages::dungeon::act_probe::act_gold(run, BOSS_ACT - 1), boss_act_gold) << counter;
         EXPECT_EQ(stages::dungeon::act_probe::act_gold(run, counter - 1), counted_act_gold) << counter;
     }

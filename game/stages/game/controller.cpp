@@ -136,7 +136,7 @@ bool controller::make_reward(int in_reward_type, int in_reward_index, int in_rew
 bool controller::make_reward_after_stage_clear(double in_src_x, double in_src_y, double in_offset,
                                                bool in_is_alpha_ani) {
     return util_reward_ && field_of(stage_) &&
-           util_reward_->make_reward_after_stage_clear(stage_, {in_src_x, in_src_y}, in_offset, in_is_alpha_ani);
+           util_reward_->make_reward_after_stage_clear(stage_, in_src_x, in_src_y, in_offset, in_is_alpha_ani);
 }
 
 std::string controller::loading_img_path() const { return game_enum::loading_img_path(); }

@@ -178,9 +178,8 @@ bool controller::make_reward(int in_reward_type, int in_reward_index, int in_rew
         run.did_gain_ad_reward(true);
     }
     return static_cast<infinite_bridge::util_reward*>(util_reward_.get())
-        ->make_reward_during_game(stage_, in_reward_type, in_reward_index, in_reward_value,
-                                  position{in_src_x, in_src_y}, in_dest_index, in_offset, in_is_alpha_ani,
-                                  std::move(in_additional_info));
+        ->make_reward_during_game(stage_, in_reward_type, in_reward_index, in_reward_value, in_src_x, in_src_y,
+                                  in_dest_index, in_offset, in_is_alpha_ani, std::move(in_additional_info));
 }
 
 bool controller::enter_worldmap() {

@@ -370,17 +370,17 @@ void controller_abstract::onMakeRewardAfterMonsterDead(const reward_drop_request
 void controller_abstract::make_reward_after_monster_dead(double in_x, double in_y, bool in_is_boss, double in_offset,
                                                          bool in_is_last_monster, int in_monster_index) {
     if (!util_reward_) return;
-    const position src{in_x, in_y};
     if (in_is_boss)
         boss_drop_timer_.set_timeout(
-            {this, [=, this] { util_reward_->make_reward_after_boss_dead(stage_, src, in_monster_index); }},
+            {this, [=, this] { util_reward_->make_reward_after_boss_dead(stage_, in_x, in_y, in_monster_index); }},
             BOSS_DROP_DELAY_MS);
     else
-        util_reward_->make_reward_after_monster_dead(stage_, src, in_offset, in_is_last_monster, in_monster_index);
+        util_reward_->make_reward_after_monster_dead(stage_, in_x, in_y, in_offset, in_is_last_monster,
+                                                     in_monster_index);
 }
 
-bool controller_abstract::make_reward_gold(position in_src, int in_count, double in_offset) {
-    return stage_ && util_reward_ && util_reward_->make_reward_gold(stage_, in_src, in_count, in_offset);
+bool controller_abstract::make_reward_gold(double in_src_x, double in_src_y, int in_count, double in_offset) {
+    return stage_ && util_reward_ && util_reward_->make_reward_gold(stage_, in_src_x, in_src_y, in_count, in_offset);
 }
 
 bool controller_abstract::gain_all_reward() {

@@ -40,7 +40,7 @@ public:
     bool set_ready_state();
     /// Has every drop fly to the player; false when there is none.
     bool gain_all_reward();
-    bool make_reward_gold(position in_src, int in_count, double in_offset);
+    bool make_reward_gold(double in_src_x, double in_src_y, int in_count, double in_offset);
     /// Walks a unit to a place, within the given seconds; false for one that is dead or there already.
     static bool move_unit_force(obj::unit::unit* in_unit, position in_dest, double in_duration_min,
                                 double in_duration_max);
@@ -161,7 +161,7 @@ private:
     void onMakeBullet(const obj::bullet_obj_data& in_bullet);
     void onMakeSkillObj(const obj::skill_obj_data& in_cast);
     void onMakeReward(const obj::reward_drop& in_drop);
-    void onMakeRewardGold(position in_src) { make_reward_gold(in_src, 1, 0); }
+    void onMakeRewardGold(position in_src) { make_reward_gold(in_src.x(), in_src.y(), 1, 0); }
     void onMyGameObjLoaded(obj::unit::unit* in_obj);
 
     void onLevelUpEffectShow(const unit_id& in_unit);

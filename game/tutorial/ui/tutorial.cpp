@@ -33,8 +33,8 @@ public:
     explicit msg(const engine::texture_atlas* in_atlas) {
         set_visible(false);
         set_touchable(false);
-        ui_util::init_img(this, in_atlas, "bg");
-        ui_util::init_img(this, in_atlas, "noel", PORTRAIT_PLACE.x, PORTRAIT_PLACE.y);
+        img_bg_ = ui_util::init_img(this, in_atlas, "bg");
+        img_noel_ = ui_util::init_img(this, in_atlas, "noel", PORTRAIT_PLACE.x, PORTRAIT_PLACE.y);
         txt_ =
             ui_util::init_text(this, TEXT_BOX.x, TEXT_BOX.y, TEXT_BOX.width, TEXT_BOX.height, TEXT_SIZE, theme::WHITE,
                                font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);
@@ -57,6 +57,8 @@ public:
     void reset() {}
 
 private:
+    engine::ref<engine::image> img_bg_;
+    engine::ref<engine::image> img_noel_;
     engine::ref<engine::text_field> txt_;
     engine::ref<tween_alpha> fade_ = engine::make<tween_alpha>(this, MSG_FADE_SEC);
 };
@@ -99,7 +101,9 @@ bool tutorial::init_type(int in_type, tutorial_info in_info) {
     return true;
 }
 
-tutorial_manager& tutorial::tuto_mgr() const { return tutorial_manager::getInstance(); }
+tutorial::tutorial() : tuto_mgr_(&tutorial_manager::getInstance()) {}
+
+tutorial_manager& tutorial::tuto_mgr() const { return *tuto_mgr_; }
 
 // The overlay begins loading once it stands on its layer.
 void tutorial::init() {

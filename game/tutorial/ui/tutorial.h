@@ -65,6 +65,8 @@ inline constexpr engine::rect MESSAGE_BOX{59, 70, 650, 115};
 /// It carries out the steps of its script, beginning when its pictures have loaded.
 class tutorial : public engine::sprite {
 public:
+    tutorial();
+
     /// Builds the step class of a tutorial type with its info; for the type it holds it replaces the info only.
     /// False, building nothing, for a number that is no tutorial.
     bool init_type(int in_type, tutorial_info in_info);
@@ -111,6 +113,7 @@ private:
     engine::button* skip_ = nullptr;
     engine::ref<engine::texture_atlas> atlas_;
     std::unique_ptr<type_abstract> type_;
+    tutorial_manager* const tuto_mgr_;
     bool is_complete_load_ = false;
 };
 

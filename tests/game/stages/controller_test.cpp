@@ -28,7 +28,7 @@ TEST_F(controller_test, a_controller_without_its_stage_does_nothing) {
     EXPECT_FALSE(controller->reset_touch(true, true));
     EXPECT_FALSE(controller->set_ready_state());
     EXPECT_FALSE(controller->gain_all_reward());
-    EXPECT_FALSE(controller->make_reward_gold({0, 0}, 1, 0));
+    EXPECT_FALSE(controller->make_reward_gold(0, 0, 1, 0));
     EXPECT_FALSE(controller->is_failed());
     EXPECT_FALSE(controller->revival_all());
     EXPECT_FALSE(controller->revival_hero());

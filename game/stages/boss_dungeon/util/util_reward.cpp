@@ -80,14 +80,14 @@ std::optional<obj::reward_data> util_reward::get_random_card_data(const obj::mon
     return boss ? card_reward(boss->card_index()) : std::nullopt;
 }
 
-bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
-                                                 bool, int in_monster_index) {
+bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                                 double in_offset, bool, int in_monster_index) {
     auto* const stage = dynamic_cast<stage_boss_dungeon*>(in_stage);
     if (!stage) return false;
     const auto* const monster = obj::monster_table::getInstance().get_data_using_index(in_monster_index);
     if (monster && monster->sort_order() >= 0) {
-        for (const double offset : BOSS_RING_OFFSETS) make_reward_gold(stage, in_src, RING_COINS, offset);
-        make_reward_gold(stage, in_src, random_gold_count(), LAST_RING_OFFSET);
+        for (const double offset : BOSS_RING_OFFSETS) make_reward_gold(stage, in_src_x, in_src_y, RING_COINS, offset);
+        make_reward_gold(stage, in_src_x, in_src_y, random_gold_count(), LAST_RING_OFFSET);
     }
     auto& run = *stage->game_data();
     if (run.boss_card_drop_count() >= boss_dungeon_enum::MAX_BOSS_CARD_DROP_COUNT ||
@@ -95,18 +95,19 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
         return true;
     // A kill whose row is gone drops no card.
     const std::optional<obj::reward_data> card = monster ? get_random_card_data(monster) : std::nullopt;
-    if (card && make_reward_internal(stage, in_src, in_offset, run.wave_phase, *card))
+    if (card && make_reward_internal(stage, in_src_x, in_src_y, in_offset, run.wave_phase, *card))
         run.boss_card_drop_count(run.boss_card_drop_count() + 1);
     return true;
 }
 
-bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int) {
+bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y, int) {
     act_stage* const stage = as_act_stage(in_stage);
     if (!stage) return false;
     // The boss may have been the act's last: the act has moved on by now, but its coins are the tenth act's.
     const int last_ring = random_gold_count();
-    for (const double offset : BOSS_RING_OFFSETS) make_reward_gold_of_wave(stage, in_src, RING_COINS, offset, BOSS_ACT);
-    make_reward_gold_of_wave(stage, in_src, last_ring, LAST_RING_OFFSET, BOSS_ACT);
+    for (const double offset : BOSS_RING_OFFSETS)
+        make_reward_gold_of_wave(stage, in_src_x, in_src_y, RING_COINS, offset, BOSS_ACT);
+    make_reward_gold_of_wave(stage, in_src_x, in_src_y, last_ring, LAST_RING_OFFSET, BOSS_ACT);
 
     const int row = logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count();
     const auto* const played = logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(row);
@@ -114,7 +115,7 @@ bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, p
     std::optional<obj::reward_data> clear =
         played->reward_data ? get_clear_data(row, *played->reward_data) : std::nullopt;
     if (!clear) clear = card_reward(dungeon_card());
-    if (clear) make_reward_internal(stage, in_src, CLEAR_REWARD_OFFSET, BOSS_ACT, *clear);
+    if (clear) make_reward_internal(stage, in_src_x, in_src_y, CLEAR_REWARD_OFFSET, BOSS_ACT, *clear);
     return true;
 }
 
@@ -168,12 +169,12 @@ std::optional<obj::reward_data> util_reward::get_deck_random_internal(int in_row
     return std::nullopt;
 }
 
-bool util_reward::make_reward_internal(stage_ingame_abstract* in_stage, position in_src, double in_offset, int in_act,
-                                       obj::reward_data in_reward) {
+bool util_reward::make_reward_internal(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                       double in_offset, int in_act, obj::reward_data in_reward) {
     act_stage* const stage = as_act_stage(in_stage);
     if (!stage || in_reward.type() < 0 || in_reward.index() < 0 || in_reward.value() < 1) return false;
     if (!act_data_of(*stage)->push_reward_during_game(in_act - 1, in_reward)) return false;
-    make_reward(stage, in_reward.type(), in_reward.index(), in_reward.value(), in_src,
+    make_reward(stage, in_reward.type(), in_reward.index(), in_reward.value(), in_src_x, in_src_y,
                 static_cast<int>(engine::random() * 5), in_offset, false, in_reward.additional_data());
     if (stage->gain_reward()) stage->gain_reward()->add_item(&in_reward);
     return true;

@@ -15,9 +15,10 @@ namespace packbound::stages::boss_dungeon::util {
 /// of the row, which may be a random boss deck under a catch-up rule. Everything is booked to its act as it drops.
 class util_reward : public util_reward_abstract {
 public:
-    bool make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
-                                        bool in_is_last_monster, int in_monster_index) override;
-    bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) override;
+    bool make_reward_after_monster_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                        double in_offset, bool in_is_last_monster, int in_monster_index) override;
+    bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                     int in_monster_index) override;
 
     /// What the row's clear reward becomes for this player; nothing for none.
     static std::optional<obj::reward_data> get_clear_data(int in_row, const obj::reward_data& in_reward);
@@ -36,8 +37,8 @@ private:
                                            266, 273, 280, 486, 487, 488, 489, 493, 494, 495, 276, 278, 279};
 
     /// Books a drop to an act and throws it onto the field; false where it cannot be booked.
-    bool make_reward_internal(stage_ingame_abstract* in_stage, position in_src, double in_offset, int in_act,
-                              obj::reward_data in_reward);
+    bool make_reward_internal(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y, double in_offset,
+                              int in_act, obj::reward_data in_reward);
 };
 
 } // namespace packbound::stages::boss_dungeon::util

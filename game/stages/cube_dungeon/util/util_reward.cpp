@@ -29,8 +29,8 @@ int cube_index_for(int in_monster_index, bool in_is_fix_grade_a, double in_roll)
 }
 } // namespace
 
-bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
-                                                 bool in_is_last_monster, int in_monster_index) {
+bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                                 double in_offset, bool in_is_last_monster, int in_monster_index) {
     auto* const run = dynamic_cast<game_data*>(in_stage->game_data_abstract());
     if (!run || run->did_take_reward() || logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max())
         return false;
@@ -46,7 +46,7 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     const obj::reward_data reward{obj::reward_enum::TYPE_CUBE, cube_index, 1, 1, cube};
     run->push_reward(reward);
     const int spot = std::min(LANDING_SPOTS - 1, static_cast<int>(engine::random() * LANDING_SPOTS));
-    make_reward(in_stage, reward.type(), reward.index(), reward.value(), in_src, spot, in_offset, false,
+    make_reward(in_stage, reward.type(), reward.index(), reward.value(), in_src_x, in_src_y, spot, in_offset, false,
                 reward.additional_data());
     if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&reward);
     return true;

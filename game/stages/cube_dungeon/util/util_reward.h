@@ -8,9 +8,9 @@ namespace packbound::stages::cube_dungeon::util {
 /// the last monster. No coins fall here.
 class util_reward : public util_reward_abstract {
 public:
-    bool make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
-                                        bool in_is_last_monster, int in_monster_index) override;
-    bool make_reward_after_boss_dead(stage_ingame_abstract*, position, int) override { return false; }
+    bool make_reward_after_monster_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                        double in_offset, bool in_is_last_monster, int in_monster_index) override;
+    bool make_reward_after_boss_dead(stage_ingame_abstract*, double, double, int) override { return false; }
 };
 
 } // namespace packbound::stages::cube_dungeon::util

@@ -18,27 +18,29 @@ void show_gained(stage_ingame_abstract* in_stage, const obj::reward_data& in_rew
 
 } // namespace
 
-bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
-                                                 bool in_is_last_monster, int in_monster_index) {
+bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                                 double in_offset, bool in_is_last_monster, int in_monster_index) {
     // Summoned monsters drop no coins, but an act's rewards still drop when one of them is the last to fall.
     const bool dropped_coins = util_reward_abstract::make_reward_after_monster_dead(
-        in_stage, in_src, in_offset, in_is_last_monster, in_monster_index);
+        in_stage, in_src_x, in_src_y, in_offset, in_is_last_monster, in_monster_index);
     game_data& run = *as_dungeon(in_stage).game_data();
     if (!run.is_boss_appear_phase() && in_is_last_monster)
-        return make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_DROP_OFFSET, false, run.wave_phase);
+        return make_dungeon_reward_after_act_clear(in_stage, position{in_src_x, in_src_y}, ACT_DROP_OFFSET, false,
+                                                   run.wave_phase);
     if (!dropped_coins) return false;
     if (const std::optional<obj::reward_data> early = run.get_random_reward_during_game(run.wave_phase - 1)) {
         const int spot = static_cast<int>(engine::random() * EARLY_SPOTS);
-        make_reward(in_stage, early->type(), early->index(), early->value(), in_src, spot, in_offset, false,
+        make_reward(in_stage, early->type(), early->index(), early->value(), in_src_x, in_src_y, spot, in_offset, false,
                     early->additional_data());
         show_gained(in_stage, *early);
     }
     return true;
 }
 
-bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) {
-    util_reward_abstract::make_reward_after_boss_dead(in_stage, in_src, in_monster_index);
-    return make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_DROP_OFFSET, false,
+bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                              int in_monster_index) {
+    util_reward_abstract::make_reward_after_boss_dead(in_stage, in_src_x, in_src_y, in_monster_index);
+    return make_dungeon_reward_after_act_clear(in_stage, position{in_src_x, in_src_y}, ACT_DROP_OFFSET, false,
                                                logic::dungeon::dungeon_enum::MAX_ACT);
 }
 
@@ -53,8 +55,8 @@ bool util_reward::make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_
     for (std::size_t at = 0; at < rolled->size(); ++at) {
         obj::reward_data reward = (*rolled)[at];
         if (!run.push_reward_during_game(in_act - 1, reward)) continue;
-        make_reward(in_stage, reward.type(), reward.index(), reward.value(), in_src, spots[at], in_offset,
-                    in_is_alpha_ani, reward.additional_data());
+        make_reward(in_stage, reward.type(), reward.index(), reward.value(), in_src.x(), in_src.y(), spots[at],
+                    in_offset, in_is_alpha_ani, reward.additional_data());
         show_gained(in_stage, reward);
     }
     rolled->clear();

@@ -8,9 +8,10 @@ namespace packbound::stages::dungeon {
 /// and the boss drops those of the fifth act.
 class util_reward : public util_reward_abstract {
 public:
-    bool make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
-                                        bool in_is_last_monster, int in_monster_index) override;
-    bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) override;
+    bool make_reward_after_monster_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                        double in_offset, bool in_is_last_monster, int in_monster_index) override;
+    bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                     int in_monster_index) override;
 
 private:
     /// Drops every reward still rolled for that act, from 1 to 5.

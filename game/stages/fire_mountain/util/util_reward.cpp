@@ -21,42 +21,42 @@ game_data* run_of(stage_ingame_abstract* in_stage) {
 }
 
 void show(util_reward_abstract& io_maker, stage_ingame_abstract* in_stage, const obj::reward_data& in_reward,
-          position in_src, int in_spot, double in_offset, bool in_is_alpha_ani = false) {
-    io_maker.make_reward(in_stage, in_reward.type(), in_reward.index(), in_reward.value(), in_src, in_spot, in_offset,
-                         in_is_alpha_ani, in_reward.additional_data());
+          double in_src_x, double in_src_y, int in_spot, double in_offset, bool in_is_alpha_ani = false) {
+    io_maker.make_reward(in_stage, in_reward.type(), in_reward.index(), in_reward.value(), in_src_x, in_src_y, in_spot,
+                         in_offset, in_is_alpha_ani, in_reward.additional_data());
     if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&in_reward);
 }
 
 } // namespace
 
-bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
-                                                 bool in_is_last_monster, int in_monster_index) {
-    if (!util_reward_abstract::make_reward_after_monster_dead(in_stage, in_src, in_offset, in_is_last_monster,
-                                                              in_monster_index))
+bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                                 double in_offset, bool in_is_last_monster, int in_monster_index) {
+    if (!util_reward_abstract::make_reward_after_monster_dead(in_stage, in_src_x, in_src_y, in_offset,
+                                                              in_is_last_monster, in_monster_index))
         return false;
     game_data* const run = run_of(in_stage);
     if (!run) return false;
     if (run->is_boss_appear_phase()) return true;
     if (in_is_last_monster) {
-        make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_CLEAR_OFFSET, false, run->wave_phase);
+        make_dungeon_reward_after_act_clear(in_stage, in_src_x, in_src_y, ACT_CLEAR_OFFSET, false, run->wave_phase);
         return true;
     }
     if (const std::optional<obj::reward_data> early = run->get_random_reward_during_game(run->wave_phase - 1))
-        show(*this, in_stage, *early, in_src, static_cast<int>(engine::random() * 5), in_offset);
+        show(*this, in_stage, *early, in_src_x, in_src_y, static_cast<int>(engine::random() * 5), in_offset);
     return true;
 }
 
-bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int) {
+bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y, int) {
     if (!in_stage) return false;
     const int last_ring = random_gold_count();
     for (const double offset : BOSS_RING_OFFSETS)
-        make_reward_gold_of_wave(in_stage, in_src, RING_COINS, offset, BOSS_ACT);
-    make_reward_gold_of_wave(in_stage, in_src, last_ring, LAST_RING_OFFSET, BOSS_ACT);
-    make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_CLEAR_OFFSET, false, BOSS_ACT);
+        make_reward_gold_of_wave(in_stage, in_src_x, in_src_y, RING_COINS, offset, BOSS_ACT);
+    make_reward_gold_of_wave(in_stage, in_src_x, in_src_y, last_ring, LAST_RING_OFFSET, BOSS_ACT);
+    make_dungeon_reward_after_act_clear(in_stage, in_src_x, in_src_y, ACT_CLEAR_OFFSET, false, BOSS_ACT);
     return true;
 }
 
-bool util_reward::make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_stage, position in_src,
+bool util_reward::make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
                                                       double in_offset, bool in_is_alpha_ani, int in_act) {
     game_data* const run = run_of(in_stage);
     if (!run) return false;
@@ -67,7 +67,7 @@ bool util_reward::make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_
     for (obj::reward_data reward : *rolled) {
         if (made >= spots.size()) break;
         if (!run->push_reward_during_game(in_act - 1, reward)) continue;
-        show(*this, in_stage, reward, in_src, spots[made++], in_offset, in_is_alpha_ani);
+        show(*this, in_stage, reward, in_src_x, in_src_y, spots[made++], in_offset, in_is_alpha_ani);
     }
     rolled->clear();
     return true;

@@ -27,30 +27,31 @@ std::vector<obj::reward_data> chest_drops(const game_data& in_run) {
 
 } // namespace
 
-bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
-                                                 bool in_is_last_monster, int in_monster_index) {
-    if (!util_reward_abstract::make_reward_after_monster_dead(in_stage, in_src, in_offset, in_is_last_monster,
-                                                              in_monster_index))
+bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                                 double in_offset, bool in_is_last_monster, int in_monster_index) {
+    if (!util_reward_abstract::make_reward_after_monster_dead(in_stage, in_src_x, in_src_y, in_offset,
+                                                              in_is_last_monster, in_monster_index))
         return false;
     game_data& run = *as_field(in_stage).game_data();
     if (const std::optional<obj::reward_data> early = run.get_random_reward_during_game(run.wave_phase)) {
-        make_reward(in_stage, early->type(), early->index(), early->value(), in_src, random_spot(), in_offset, false,
-                    early->additional_data());
+        make_reward(in_stage, early->type(), early->index(), early->value(), in_src_x, in_src_y, random_spot(),
+                    in_offset, false, early->additional_data());
         in_stage->gain_reward()->add_item(&*early);
     }
     return true;
 }
 
-bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) {
-    util_reward_abstract::make_reward_after_boss_dead(in_stage, in_src, in_monster_index);
-    return make_reward_after_stage_clear(in_stage, in_src, CLEAR_DROP_OFFSET, false);
+bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                              int in_monster_index) {
+    util_reward_abstract::make_reward_after_boss_dead(in_stage, in_src_x, in_src_y, in_monster_index);
+    return make_reward_after_stage_clear(in_stage, in_src_x, in_src_y, CLEAR_DROP_OFFSET, false);
 }
 
-bool util_reward::make_reward_after_stage_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
-                                                bool in_is_alpha_ani) {
+bool util_reward::make_reward_after_stage_clear(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                                double in_offset, bool in_is_alpha_ani) {
     if (!in_stage) return false;
     for (const obj::reward_data& drop : chest_drops(*as_field(in_stage).game_data()))
-        make_reward(in_stage, drop.type(), drop.index(), drop.value(), in_src, random_spot(), in_offset,
+        make_reward(in_stage, drop.type(), drop.index(), drop.value(), in_src_x, in_src_y, random_spot(), in_offset,
                     in_is_alpha_ani, drop.additional_data());
     return true;
 }
@@ -63,7 +64,7 @@ bool util_reward::make_reward_during_game(stage_ingame_abstract* in_stage, int i
     obj::reward_data recorded{in_reward_type, in_reward_index, in_reward_value, 1};
     if (!as_field(in_stage).game_data()->add_reawrd_during_game(recorded)) return false;
     in_stage->gain_reward()->add_item(&recorded);
-    make_reward(in_stage, in_reward_type, in_reward_index, in_reward_value, position{in_src_x, in_src_y}, in_dest_index,
+    make_reward(in_stage, in_reward_type, in_reward_index, in_reward_value, in_src_x, in_src_y, in_dest_index,
                 in_offset, in_is_alpha_ani, std::move(in_additional_info));
     return true;
 }

@@ -32,42 +32,44 @@ double scatter() { return engine::round(engine::random()) * 2 * SCATTER - SCATTE
 
 } // namespace
 
-bool util_reward_abstract::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src,
-                                                          double in_offset, bool, int in_monster_index) {
+bool util_reward_abstract::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, double in_src_x,
+                                                          double in_src_y, double in_offset, bool,
+                                                          int in_monster_index) {
     if (!in_stage) return false;
     if (in_monster_index == obj::monster_enum::INDEX_MARTIN_MINI ||
         in_monster_index == obj::monster_enum::INDEX_MARTIN_MINI_MID_RANGE ||
         in_monster_index == obj::monster_enum::INDEX_MARTIN_BOMB)
         return false;
     // Without a reward list the coins are not made, but the kill still counts as handled.
-    make_reward_gold(in_stage, in_src, random_gold_count(), in_offset);
+    make_reward_gold(in_stage, in_src_x, in_src_y, random_gold_count(), in_offset);
     return in_stage->game_data_abstract() != nullptr;
 }
 
-bool util_reward_abstract::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int) {
+bool util_reward_abstract::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, double in_src_x,
+                                                       double in_src_y, int) {
     if (!in_stage) return false;
     const int last_ring_count = random_gold_count();
     const int wave = boss_coin_wave(in_stage);
     for (const double offset : BOSS_RING_OFFSETS)
-        make_reward_gold_of_wave(in_stage, in_src, MAX_GOLD_COUNT, offset, wave);
-    make_reward_gold_of_wave(in_stage, in_src, last_ring_count, BOSS_LAST_RING_OFFSET, wave);
+        make_reward_gold_of_wave(in_stage, in_src_x, in_src_y, MAX_GOLD_COUNT, offset, wave);
+    make_reward_gold_of_wave(in_stage, in_src_x, in_src_y, last_ring_count, BOSS_LAST_RING_OFFSET, wave);
     return true;
 }
 
-bool util_reward_abstract::make_reward_gold(stage_ingame_abstract* in_stage, position in_src, int in_count,
-                                            double in_offset) {
-    return make_reward_gold_of_wave(in_stage, in_src, in_count, in_offset, -1);
+bool util_reward_abstract::make_reward_gold(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                            int in_count, double in_offset) {
+    return make_reward_gold_of_wave(in_stage, in_src_x, in_src_y, in_count, in_offset, -1);
 }
 
-bool util_reward_abstract::make_reward_gold_of_wave(stage_ingame_abstract* in_stage, position in_src, int in_count,
-                                                    double in_offset, int in_wave) {
+bool util_reward_abstract::make_reward_gold_of_wave(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                                    int in_count, double in_offset, int in_wave) {
     game_data_abstract* const run = in_stage ? in_stage->game_data_abstract() : nullptr;
     if (!run || !in_stage->reward_list() || in_count <= 0) return false;
     const obj::reward_data coin{obj::reward_enum::TYPE_GOLD, 1, static_cast<double>(run->gold_per_coin()), 1};
     // Every coin of one drop counts into the wave of the kill.
     const int wave = in_wave >= 0 ? in_wave : run->wave_phase;
     for (const int spot : obj::reward_list::make_dest_vec(in_count)) {
-        make_reward(in_stage, coin.type(), coin.index(), coin.value(), in_src, spot, in_offset, false,
+        make_reward(in_stage, coin.type(), coin.index(), coin.value(), in_src_x, in_src_y, spot, in_offset, false,
                     coin.additional_data());
         run->take_a_gold(wave);
     }
@@ -75,12 +77,13 @@ bool util_reward_abstract::make_reward_gold_of_wave(stage_ingame_abstract* in_st
 }
 
 bool util_reward_abstract::make_reward(stage_ingame_abstract* in_stage, int in_reward_type, int in_reward_index,
-                                       double in_reward_value, position in_src, int in_dest_index, double in_offset,
-                                       bool in_is_alpha_ani, engine::ref<engine::object> in_additional_info) {
+                                       double in_reward_value, double in_src_x, double in_src_y, int in_dest_index,
+                                       double in_offset, bool in_is_alpha_ani,
+                                       engine::ref<engine::object> in_additional_info) {
     if (!in_stage || !in_stage->reward_list()) return false;
     const position spot = landing_spot(in_dest_index, in_offset);
-    const position dest{in_src.x() + spot.x() + scatter(), in_src.y() + spot.y() + scatter()};
-    const position start = in_is_alpha_ani ? dest : in_src;
+    const position dest{in_src_x + spot.x() + scatter(), in_src_y + spot.y() + scatter()};
+    const position start = in_is_alpha_ani ? dest : position{in_src_x, in_src_y};
     return in_stage->reward_list()->make(in_reward_type, in_reward_index, in_reward_value, start.x(), start.y(),
                                          dest.x(), dest.y(), std::move(in_additional_info));
 }

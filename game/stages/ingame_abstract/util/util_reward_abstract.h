@@ -10,21 +10,24 @@ namespace packbound::stages {
 class util_reward_abstract : public engine::object {
 public:
     /// False for the summoned monsters, which drop nothing.
-    virtual bool make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
-                                                bool in_is_last_monster, int in_monster_index);
-    virtual bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index);
+    virtual bool make_reward_after_monster_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                                double in_offset, bool in_is_last_monster, int in_monster_index);
+    virtual bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                             int in_monster_index);
 
     /// A coin counts into the current wave when it drops, whether or not it is ever picked up.
-    virtual bool make_reward_gold(stage_ingame_abstract* in_stage, position in_src, int in_count, double in_offset);
+    virtual bool make_reward_gold(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y, int in_count,
+                                  double in_offset);
     /// The rewards of a cleared stage; none in the base.
-    virtual bool make_reward_after_stage_clear(stage_ingame_abstract* /*in_stage*/, position /*in_src*/,
-                                               double /*in_offset*/, bool /*in_is_alpha_ani*/) {
+    virtual bool make_reward_after_stage_clear(stage_ingame_abstract* /*in_stage*/, double /*in_src_x*/,
+                                               double /*in_src_y*/, double /*in_offset*/, bool /*in_is_alpha_ani*/) {
         return false;
     }
     /// Throws a reward to one of five spots around the source, `in_offset` further out, or fades it in there.
     virtual bool make_reward(stage_ingame_abstract* in_stage, int in_reward_type, int in_reward_index,
-                             double in_reward_value, position in_src, int in_dest_index, double in_offset,
-                             bool in_is_alpha_ani, engine::ref<engine::object> in_additional_info = {});
+                             double in_reward_value, double in_src_x, double in_src_y, int in_dest_index,
+                             double in_offset, bool in_is_alpha_ani,
+                             engine::ref<engine::object> in_additional_info = {});
     /// Nothing to let go of in the base.
     virtual bool clear() { return true; }
 
@@ -35,8 +38,8 @@ protected:
     static int random_gold_count();
     /// Drops coins as `make_reward_gold` does, counted into the named wave (-1 for the current one): a boss's coins
     /// fall after the fight may have moved the wave past the act they belong to.
-    bool make_reward_gold_of_wave(stage_ingame_abstract* in_stage, position in_src, int in_count, double in_offset,
-                                  int in_wave);
+    bool make_reward_gold_of_wave(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y, int in_count,
+                                  double in_offset, int in_wave);
     /// The wave into which a boss's coins count, -1 for the current one; by then the fight may have moved it on.
     virtual int boss_coin_wave(stage_ingame_abstract* /*in_stage*/) const { return -1; }
 };

@@ -24,18 +24,19 @@ text_button* add_circle_button(engine::container* in_parent, std::string_view in
 }
 
 void controller_abstract::init() {
-    init_list();
+    list_ = init_list();
+    engine::ref<text_button>* const buttons[] = {&btn_idle_, &btn_attack_, &btn_skill_, &btn_hurt_};
     constexpr int COUNT = std::size(BUTTONS);
     for (int at = 0; at < COUNT; ++at) {
         const engine::rect slot = kit::row(BUTTON_COLUMN, at, COUNT);
         const engine::event<>& sent = *BUTTONS[at].second;
-        add_circle_button(this, BUTTONS[at].first, {this, [this, &sent] { dispatch_event(sent); }},
-                          {slot.x, slot.y + (slot.height - CIRCLE_HEIGHT) / 2});
+        *buttons[at] = add_circle_button(this, BUTTONS[at].first, {this, [this, &sent] { dispatch_event(sent); }},
+                                         {slot.x, slot.y + (slot.height - CIRCLE_HEIGHT) / 2});
     }
 }
 
-void monster_controller::init_list() { add_child(engine::make<monster_select::list>()); }
+engine::display_object* monster_controller::init_list() { return add_child(engine::make<monster_select::list>()); }
 
-void character_controller::init_list() { add_child(engine::make<character_select::list>()); }
+engine::display_object* character_controller::init_list() { return add_child(engine::make<character_select::list>()); }
 
 } // namespace packbound::stages::test::controller

@@ -33,17 +33,24 @@ public:
 protected:
     void init() override;
     /// Adds the panel's selection list at its left.
-    virtual void init_list() = 0;
+    virtual engine::display_object* init_list() = 0;
+
+private:
+    engine::ref<engine::display_object> list_;
+    engine::ref<text_button> btn_idle_;
+    engine::ref<text_button> btn_attack_;
+    engine::ref<text_button> btn_skill_;
+    engine::ref<text_button> btn_hurt_;
 };
 
 /// The monsters, each at the level typed in.
 class monster_controller : public controller_abstract {
-    void init_list() override;
+    engine::display_object* init_list() override;
 };
 
 /// The costume sets for the hero, then the pets.
 class character_controller : public controller_abstract {
-    void init_list() override;
+    engine::display_object* init_list() override;
 };
 
 } // namespace packbound::stages::test::controller

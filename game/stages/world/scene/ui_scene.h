@@ -62,8 +62,8 @@ public:
     /// False once the floor text is gone.
     bool refresh_stage();
 
-    world::select_character_arrow* select_character_arrow() const { return select_character_arrow_; }
     ui::stat::stat* stat() const { return stat_; }
+    world::select_character_arrow* select_character_arrow() const { return select_character_arrow_; }
     stat_item_list* stat_item() const { return stat_item_; }
     decoration* deco_start_arrow() const { return deco_start_arrow_; }
     ui::menu::menu_abstract* menu_dungeon() const { return get_menu(ui::menu::menu_enum::TYPE_DUNGEON); }

@@ -20,12 +20,11 @@ void select_character_arrow::init() {
     btn_arrow_left_ = ui_util::init_btn(this, common_atlas(), embed_image_common_name::select_character_arrow_left, "",
                                         {this, [this] { step(-1); }}, LEFT_PLACE.x, LEFT_PLACE.y, true);
     // The right arrow is the left one mirrored, in the box that starts at its place.
-    engine::button* const right =
-        ui_util::init_btn(this, common_atlas(), embed_image_common_name::select_character_arrow_left, "",
-                          {this, [this] { step(1); }}, RIGHT_PLACE.x, RIGHT_PLACE.y, true);
-    if (right) {
-        right->set_scale_x(-1);
-        right->set_x(RIGHT_PLACE.x + right->width());
+    btn_arrow_right_ = ui_util::init_btn(this, common_atlas(), embed_image_common_name::select_character_arrow_left, "",
+                                         {this, [this] { step(1); }}, RIGHT_PLACE.x, RIGHT_PLACE.y, true);
+    if (btn_arrow_right_) {
+        btn_arrow_right_->set_scale_x(-1);
+        btn_arrow_right_->set_x(RIGHT_PLACE.x + btn_arrow_right_->width());
     }
 }
 

@@ -33,6 +33,7 @@ private:
     void step(int in_offset);
 
     engine::ref<engine::button> btn_arrow_left_;
+    engine::ref<engine::button> btn_arrow_right_;
     bool is_select_hero_ = false;
     /// The selected pet's team slot.
     int slot_index_ = NO_SLOT;

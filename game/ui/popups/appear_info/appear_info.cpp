@@ -101,7 +101,9 @@ void appear_info::init_contents() {
     // The title is a line of its own at the top of the panel, above the header.
     txt_title_ = kit::add_text(group_, {room.x, TITLE_TOP, room.width, room.y - TITLE_TOP}, {}, theme::HEADING);
     init_header(kit::take_top(room, HEADER_HEIGHT));
-    info_detail_ = group_->add_child(engine::make<info_detail>(atlas_, kit::take_bottom(room, DETAIL_HEIGHT)));
+    const engine::rect detail = kit::take_bottom(room, DETAIL_HEIGHT);
+    info_detail_ = group_->add_child(engine::make<info_detail>(atlas_));
+    info_detail_->set_position(detail.x, detail.y);
     add_panel_close();
     engine::texture_atlas* const atlas = atlas_;
     const auto make_row = [atlas]() -> engine::ref<row_layer> { return list::make_item(atlas); };
@@ -112,19 +114,19 @@ void appear_info::init_contents() {
 
 void appear_info::init_header(engine::rect in_box) {
     engine::rect icon = kit::take_left(in_box, ICON_COLUMN_WIDTH);
-    kit::add_icon(group_, kit::take_top(icon, ICON_SIZE, 0), atlas_->get_texture("menu_item"));
-    kit::add_text(group_, icon, lang_text(lang_enum::APPEAR_INFO), theme::CAPTION);
-    kit::add_text(group_, kit::row(in_box, 0, 2, 0), lang_text(lang_enum::APPEAR_INFO_DESC1), theme::BODY,
-                  text_align_enum::LEFT);
-    kit::add_text(group_, kit::row(in_box, 1, 2, 0), lang_text(lang_enum::APPEAR_INFO_DESC2), theme::CAPTION,
-                  text_align_enum::LEFT);
+    txt_desc1_ = kit::add_text(group_, kit::row(in_box, 0, 2, 0), lang_text(lang_enum::APPEAR_INFO_DESC1), theme::BODY,
+                               text_align_enum::LEFT);
+    txt_desc2_ = kit::add_text(group_, kit::row(in_box, 1, 2, 0), lang_text(lang_enum::APPEAR_INFO_DESC2),
+                               theme::CAPTION, text_align_enum::LEFT);
+    img_icon_ = kit::add_icon(group_, kit::take_top(icon, ICON_SIZE, 0), atlas_->get_texture("menu_item"));
+    txt_icon_ = kit::add_text(group_, icon, lang_text(lang_enum::APPEAR_INFO), theme::CAPTION);
 }
 
 void info_detail::init() {
-    // Its parts stand in the popup's own coordinates.
-    img_bg_ = ui_util::init_img(this, atlas_, "info_bg", box_.x, box_.y);
+    img_bg_ = ui_util::init_img(this, atlas_, "info_bg");
     if (img_bg_) kit::on_tap(img_bg_, {this, &info_detail::show_detail_popup});
-    engine::rect room = box_;
+    // The panel is as large as its ground.
+    engine::rect room{0, 0, img_bg_ ? img_bg_->width() : 0, img_bg_ ? img_bg_->height() : DETAIL_HEIGHT};
     const engine::rect slot = kit::centered(kit::take_left(room, DETAIL_HEIGHT, 0), DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE);
     img_slot_bg_ = ui_util::init_img(this, common_atlas(), "slot_bg");
     // The ground keeps its own size, centred behind the slot.

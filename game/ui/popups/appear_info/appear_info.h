@@ -10,7 +10,7 @@ namespace packbound::ui::popups::appear_info {
 /// The panel under the grid that names the selected drop; a touch on its ground opens the drop's detail.
 class info_detail : public engine::sprite {
 public:
-    info_detail(engine::texture_atlas* in_atlas, engine::rect in_box) : atlas_(in_atlas), box_(in_box) {}
+    explicit info_detail(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
     /// Shows the reward; false for a kind the panel has no presentation for.
     bool set_info(const obj::reward_data& in_reward);
@@ -22,7 +22,6 @@ private:
     void show_detail_popup();
 
     engine::texture_atlas* const atlas_;
-    const engine::rect box_;
     engine::ref<engine::image> img_bg_;
     engine::ref<engine::image> img_slot_bg_;
     engine::ref<engine::sprite> slot_;
@@ -47,6 +46,10 @@ private:
     void init_header(engine::rect in_box);
 
     engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc1_;
+    engine::ref<engine::text_field> txt_desc2_;
+    engine::ref<engine::image> img_icon_;
+    engine::ref<engine::text_field> txt_icon_;
     engine::ref<list::list> list_;
     engine::ref<info_detail> info_detail_;
     engine::ref<engine::button> btn_close_;

@@ -66,8 +66,10 @@ void map::init_contents() {
     // The panels stand on the night grounds that the map's "bg" draws for them.
     reward_list_ = group_->add_child(engine::make<reward::reward_list>());
     reward_list_->set_position(LEFT, PANELS_Y);
+    reward_list_->init_list(atlas_.get());
     enemy_list_ = group_->add_child(engine::make<enemy::enemy_list>());
     enemy_list_->set_position(LEFT, PANELS_Y + PANEL_STEP);
+    enemy_list_->init_list(atlas_.get());
 
     complete_init();
 }
@@ -108,7 +110,7 @@ menu::menu_difficulty* map::get_level_select_menu() const {
 
 tab_info* map::add_label(int in_place) {
     const engine::rect box = kit::column(LABEL_ROW, in_place, LABEL_COUNT, theme::GRID);
-    tab_info* const label = group_->add_child(engine::make<tab_info>(atlas_.get(), box.width, box.height).get());
+    tab_info* const label = group_->add_child(engine::make<tab_info>(atlas_.get()).get());
     label->set_position(box.x, box.y);
     return label;
 }

@@ -68,11 +68,12 @@ template <class Panel, class List> bool remove_event(List* in_list, Panel* in_pa
 }
 
 /// The title and its line, then the row of cells under them.
-template <class List, class Item> List* add_panel(engine::sprite* in_panel, int in_title_id, int in_desc_id) {
+template <class List, class Item>
+List* add_panel(engine::sprite* in_panel, const engine::texture_atlas* in_atlas, int in_title_id, int in_desc_id) {
     kit::add_text(in_panel, TITLE_BOX, lang_text(in_title_id), TITLE_STYLE, text_align_enum::LEFT);
     kit::add_text(in_panel, DESC_BOX, lang_text(in_desc_id), DESC_STYLE, text_align_enum::RIGHT);
     const auto make_row = []() -> engine::ref<row_layer> { return engine::make<Item>(); };
-    List* const list = in_panel->add_child(engine::make<List>(LIST_BOX, LAYOUT, make_row).get());
+    List* const list = in_panel->add_child(engine::make<List>(LIST_BOX, LAYOUT, make_row, in_atlas).get());
     // The row hears touches and scrolling only once the map listens.
     list->remove_event();
     return list;

@@ -44,7 +44,7 @@ protected:
     engine::ref<alarm> alarm_;
 
 private:
-    int type_;
+    int type_ = -1;
 };
 
 /// Makes the menu of one of menu_enum::TYPE_*; the plus-event menu is handed its button's picture.

@@ -35,7 +35,7 @@ void list::set_data(int in_level, int in_stage_lv, const std::vector<obj::unit_i
     std::vector<obj::unit_index_lv_data> enemies;
     if (in_boss_data) enemies.push_back(*in_boss_data);
     enemies.insert(enemies.end(), in_enemy_vec.begin(), in_enemy_vec.end());
-    make_list(panel::padded(enemies));
+    make_list(panel::padded(enemies), false, atlas_);
 }
 
 bool list::show_detail_popup() {
@@ -48,8 +48,10 @@ bool list::show_detail_popup() {
     return true;
 }
 
-void enemy_list::init() {
-    list_ = panel::add_panel<list, item>(this, lang_enum::TXT_MAP_MONSTER, lang_enum::TXT_MAP_MONSTER_DESC);
+bool enemy_list::init_list(const engine::texture_atlas* in_atlas) {
+    if (list_) return false;
+    list_ = panel::add_panel<list, item>(this, in_atlas, lang_enum::TXT_MAP_MONSTER, lang_enum::TXT_MAP_MONSTER_DESC);
+    return true;
 }
 
 bool enemy_list::add_event() { return panel::add_event(list_.get(), this, &enemy_list::show_monsters); }

@@ -12,12 +12,11 @@ class enemy_list : public engine::sprite {
 public:
     /// Keeps its cells when the stage is missing.
     void refresh(int in_level, int in_stage);
+    /// Builds the row once, with the map's atlas; false when it was built already.
+    bool init_list(const engine::texture_atlas* in_atlas);
     /// Its row takes touches and scrolls only while the map hears its own events.
     bool add_event();
     bool remove_event();
-
-protected:
-    void init() override;
 
 private:
     void show_monsters(int in_position);
@@ -31,7 +30,10 @@ using record = std::optional<obj::unit_index_lv_data>;
 /// The row of a stage's monsters, the boss first.
 class list : public list_view<record> {
 public:
-    using list_view::list_view;
+    /// Its cells are made with the map's atlas.
+    list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row,
+         const engine::texture_atlas* in_atlas)
+        : list_view(in_box, in_layout, std::move(in_make_row)), atlas_(in_atlas) {}
     /// Shows the boss, then the monsters in table order, at least five cells.
     void set_data(int in_level, int in_stage_lv, const std::vector<obj::unit_index_lv_data>& in_enemy_vec,
                   const std::optional<obj::unit_index_lv_data>& in_boss_data);
@@ -39,6 +41,7 @@ public:
     bool show_detail_popup();
 
 private:
+    const engine::texture_atlas* const atlas_;
     int level_ = -1;
     int stage_lv_ = -1;
 };

@@ -43,10 +43,10 @@ menu_select::menu_select(engine::callback<> in_on_touch)
 
 } // namespace menu
 
-tab_info::tab_info(const engine::texture_atlas* in_atlas, double in_width, double in_height) {
-    ui_util::init_img(this, in_atlas, "tab");
-    txt_ = kit::add_text(this, engine::rect{0, 0, in_width, in_height}.grown(-theme::GRID), {},
-                         {theme::SIZE_TAB, game_enum::TXT_COLOR_RUBY});
+tab_info::tab_info(const engine::texture_atlas* in_atlas) {
+    const engine::image* const face = ui_util::init_img(this, in_atlas, "tab");
+    const engine::rect box{0, 0, face ? face->width() : 0, face ? face->height() : 0};
+    txt_ = kit::add_text(this, box.grown(-theme::GRID), {}, {theme::SIZE_TAB, game_enum::TXT_COLOR_RUBY});
 }
 
 void tab_info::set_text(const std::string& in_text) { txt_->set_text(in_text); }

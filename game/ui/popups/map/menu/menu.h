@@ -52,7 +52,7 @@ public:
 /// A label on the map's "tab" frame.
 class tab_info : public engine::sprite {
 public:
-    tab_info(const engine::texture_atlas* in_atlas, double in_width, double in_height);
+    explicit tab_info(const engine::texture_atlas* in_atlas);
     void set_text(const std::string& in_text);
 
 private:

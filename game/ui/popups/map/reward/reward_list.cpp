@@ -40,12 +40,14 @@ bool list::set_data(int in_level, int in_stage) {
         logic::stage_data::stage_data_manager::getInstance().get_data_using_level(in_level, in_stage);
     if (!stage || !logic::stage_reward::local_data::getInstance().get_data_using_index(stage->reward_index()))
         return false;
-    make_list(panel::padded(logic::stage_reward::remaining_rewards(in_level, in_stage)));
+    make_list(panel::padded(logic::stage_reward::remaining_rewards(in_level, in_stage)), false, atlas_);
     return true;
 }
 
-void reward_list::init() {
-    list_ = panel::add_panel<list, item>(this, lang_enum::TXT_MAP_REWARD, lang_enum::TXT_MAP_REWARD_DESC);
+bool reward_list::init_list(const engine::texture_atlas* in_atlas) {
+    if (list_) return false;
+    list_ = panel::add_panel<list, item>(this, in_atlas, lang_enum::TXT_MAP_REWARD, lang_enum::TXT_MAP_REWARD_DESC);
+    return true;
 }
 
 bool reward_list::add_event() { return panel::add_event(list_.get(), this, &reward_list::show_reward); }

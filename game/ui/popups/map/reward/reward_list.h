@@ -11,10 +11,16 @@ using record = std::optional<obj::reward_data>;
 /// The row of what a stage can still give.
 class list : public list_view<record> {
 public:
-    using list_view::list_view;
+    /// Its cells are made with the map's atlas.
+    list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row,
+         const engine::texture_atlas* in_atlas)
+        : list_view(in_box, in_layout, std::move(in_make_row)), atlas_(in_atlas) {}
     /// Shows what that stage still gives, at least five cells; false, and nothing changes, without the stage or its
     /// reward row.
     bool set_data(int in_level, int in_stage);
+
+private:
+    const engine::texture_atlas* const atlas_;
 };
 
 /// What the selected stage can still give: a titled row of cells that open their rewards' details.
@@ -22,12 +28,11 @@ class reward_list : public engine::sprite {
 public:
     /// Keeps its cells when the stage or its reward row is missing.
     void refresh(int in_level, int in_stage);
+    /// Builds the row once, with the map's atlas; false when it was built already.
+    bool init_list(const engine::texture_atlas* in_atlas);
     /// Its row takes touches and scrolls only while the map hears its own events.
     bool add_event();
     bool remove_event();
-
-protected:
-    void init() override;
 
 private:
     void show_reward(int in_position);
