@@ -329,24 +329,28 @@ TEST_F(journey_test, the_dungeon_result_details_hidden_page_keeps_its_scrolling_
     EXPECT_TRUE(rows->add_event()) << "the page behind did not";
 }
 
-// The rows' list starts empty at every fill and takes only rewards, at least one of them.
-TEST_F(journey_test, the_dungeon_result_details_rows_take_only_rewards_and_start_empty) {
+// Both pages' lists start empty at every fill and take only rewards, at least one of them.
+TEST_F(journey_test, the_dungeon_result_details_lists_take_only_rewards_and_start_empty) {
     using namespace ui::popups::dungeon_result_detail;
     start({.profile = "late", .server = "off"});
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     ASSERT_TRUE(open_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
-    auto* const rows =
-        find_part<reward_detail::list::list>(drive::popup_lookup::get_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
-    ASSERT_TRUE(rows);
+    engine::display_object* const screen = drive::popup_lookup::get_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL);
     const std::vector<obj::reward_data> two{{obj::reward_enum::TYPE_GOLD, 0, 100, 1},
                                             {obj::reward_enum::TYPE_RUBY, 0, 5, 1}};
-    EXPECT_TRUE(rows->make(nullptr, two));
-    EXPECT_EQ(rows->records().size(), 2U);
-    EXPECT_FALSE(rows->make(nullptr, std::vector<obj::reward_data>()));
-    EXPECT_TRUE(rows->records().empty()) << "an empty fill leaves the rows of the last one";
-    EXPECT_TRUE(rows->make(nullptr, two));
-    EXPECT_FALSE(rows->make(nullptr, std::string("not rewards")));
-    EXPECT_TRUE(rows->records().empty()) << "other data leaves the rows of the last fill";
+    const auto check = [&two](auto* in_list, const char* in_name) {
+        SCOPED_TRACE(in_name);
+        ASSERT_TRUE(in_list);
+        EXPECT_TRUE(in_list->make(nullptr, two));
+        EXPECT_EQ(in_list->records().size(), 2U);
+        EXPECT_FALSE(in_list->make(nullptr, std::vector<obj::reward_data>()));
+        EXPECT_TRUE(in_list->records().empty()) << "an empty fill leaves the entries of the last one";
+        EXPECT_TRUE(in_list->make(nullptr, two));
+        EXPECT_FALSE(in_list->make(nullptr, std::string("not rewards")));
+        EXPECT_TRUE(in_list->records().empty()) << "other data leaves the entries of the last fill";
+    };
+    check(find_part<reward_detail::list::list>(screen), "rows");
+    check(find_part<reward_thumbnail::list::list>(screen), "cells");
 }
 
 class bridge_result : public journey_test {

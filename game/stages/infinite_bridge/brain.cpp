@@ -9,14 +9,16 @@ brain::brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage) {}
 
 void brain::init() {
     brain_abstract::init();
-    reward_data_.add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, &brain::on_table_answered);
-    reward_data_.add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, &brain::on_table_answered);
-    reward_data_.load_data();
+    reward_data_ = engine::make<logic::infinite_bridge::reward_data::local_data>();
+    reward_data_->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, &brain::on_table_answered);
+    reward_data_->add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, &brain::on_table_answered);
+    reward_data_->load_data();
 }
 
 bool brain::clear() {
     monster_appear_info_list_.clear();
-    reward_data_.remove_event_listeners(this);
+    if (reward_data_) reward_data_->remove_event_listeners(this);
+    reward_data_.reset();
     brain_abstract::clear();
     return true;
 }

@@ -53,14 +53,15 @@ public:
     const infinite_bridge::monster_appear_info_list& monster_appear_info_list() const {
         return monster_appear_info_list_;
     }
-    const logic::infinite_bridge::reward_data::local_data& reward_data() const { return reward_data_; }
+    /// Null once cleared.
+    const logic::infinite_bridge::reward_data::local_data* reward_data() const { return reward_data_.get(); }
 
 private:
     void init() override;
     void on_table_answered();
 
     infinite_bridge::monster_appear_info_list monster_appear_info_list_;
-    logic::infinite_bridge::reward_data::local_data reward_data_;
+    engine::ref<logic::infinite_bridge::reward_data::local_data> reward_data_;
 
 protected:
     void init_game_data() override { game_data_ = engine::make<infinite_bridge::game_data>(); }

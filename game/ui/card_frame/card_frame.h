@@ -54,11 +54,14 @@ public:
     /// False for an unknown card, which changes nothing.
     bool set_info(int in_card_index, bool in_is_shown_as_held);
     bool set_info_using_data(const logic::card::data::card_data* in_card, bool in_is_shown_as_held);
-    /// -1 once the small card is gone.
-    int card_index() const { return frame_ ? frame_->card_index() : -1; }
 
 protected:
+    /// Frees the texts and the small card.
     void on_dispose() override;
+
+public:
+    /// -1 once the small card is gone.
+    int card_index() const { return frame_ ? frame_->card_index() : -1; }
 
 private:
     engine::ref<card_frame> frame_;

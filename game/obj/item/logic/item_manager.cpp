@@ -41,8 +41,10 @@ constexpr std::array CARD_ITEMS{
 
 const item_data* find_row(int in_index) { return item_table::getInstance().get_data_using_index(in_index); }
 
+/// Every item index but the dolls', whose time is kept apart.
 bool is_counted(int in_index) {
-    return in_index == item_enum::TYPE_CARD || (find_row(in_index) && item_enum::get_buff_sec(in_index) == 0);
+    return in_index >= 0 && in_index != KEY_BUFF_GOLD_SEC && in_index != KEY_BUFF_EXP_SEC &&
+           item_enum::convert_buff_doll_type_using_index(in_index) == -1;
 }
 
 void save_and_sync() {

@@ -59,11 +59,15 @@ protected:
     static void pause_battle();
 
     reward_data reward_;
+
+private:
+    bool is_hiding_ = false;
+
+protected:
     bool is_init_ok_ = true;
 
 private:
     engine::weak<reward_list> owner_;
-    bool is_hiding_ = false;
 };
 
 } // namespace packbound::obj

@@ -214,12 +214,20 @@ void reward_cell_row::refresh() {
 }
 
 namespace dungeon_result_detail {
+namespace {
 
-bool dungeon_result_detail_reward_abstract::make_list(const std::vector<obj::reward_data>& in_data) {
-    if (!list_ || in_data.empty()) return false;
-    list_->make_list(in_data);
+/// Empties a page's list, then gives it a row for each reward; false, with the list left empty, for anything but
+/// rewards or for none.
+bool fill_rewards(list_view<obj::reward_data>& io_list, const std::any& in_data,
+                  const engine::texture_atlas* in_atlas) {
+    io_list.make_list({});
+    const auto* const rewards = std::any_cast<std::vector<obj::reward_data>>(&in_data);
+    if (!rewards || rewards->empty()) return false;
+    io_list.make_list(*rewards, false, in_atlas);
     return true;
 }
+
+} // namespace
 
 bool dungeon_result_detail_reward_abstract::reset(const std::vector<obj::reward_data>& in_rewards) {
     if (std::exchange(did_reset_, true)) return false;
@@ -242,11 +250,7 @@ list::list::list(const engine::texture_atlas* in_atlas)
       atlas_(in_atlas) {}
 
 bool list::list::make(const engine::texture_atlas* /*in_atlas*/, const std::any& in_data) {
-    make_list({});
-    const auto* const rewards = std::any_cast<std::vector<obj::reward_data>>(&in_data);
-    if (!rewards || rewards->empty()) return false;
-    make_list(*rewards, false, atlas_);
-    return true;
+    return fill_rewards(*this, in_data, atlas_);
 }
 
 reward_detail::reward_detail() : dungeon_result_detail_reward_abstract(tab::tab_list::TYPE_DETAIL) {}
@@ -273,9 +277,18 @@ list::list::list(const engine::texture_atlas* in_atlas)
                  .gap_v = THUMB_GAP_V,
                  .start_y = LIST_TOP,
                  .pool_lines = POOL_LINES},
-                [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
+                [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }),
+      atlas_(in_atlas) {}
+
+bool list::list::make(const engine::texture_atlas* /*in_atlas*/, const std::any& in_data) {
+    return fill_rewards(*this, in_data, atlas_);
+}
 
 reward_thumbnail::reward_thumbnail() : dungeon_result_detail_reward_abstract(tab::tab_list::TYPE_THUMBNAIL) {}
+
+bool reward_thumbnail::make_list(const std::vector<obj::reward_data>& in_data) {
+    return list_ && static_cast<list::list*>(list_)->make(nullptr, in_data);
+}
 
 void reward_thumbnail::init_list(const engine::texture_atlas* in_atlas) {
     list_ = add_child(engine::make<list::list>(in_atlas).get());
@@ -331,7 +344,7 @@ void dungeon_result_detail::refresh() {
     txt_act_->set_text(lang_text(lang_enum::ACT_CLEAR, clear_wave_));
     img_clear_->set_visible(clear_wave_ >= logic::dungeon::dungeon_enum::MAX_ACT);
     result_gold_->set_visible(gold_ >= 0);
-    result_gold_->set_info(gold_);
+    if (gold_ >= 0) result_gold_->set_info(gold_);
     tabs_->reset(TYPE_THUMBNAIL);
 }
 

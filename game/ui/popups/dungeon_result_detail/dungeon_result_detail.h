@@ -122,8 +122,8 @@ public:
 
     /// Builds the page's list with the popup's atlas; nothing in the base.
     virtual void init_list(const engine::texture_atlas* /*in_atlas*/) {}
-    /// Hands the rewards to the list; false in the base and for none.
-    virtual bool make_list(const std::vector<obj::reward_data>& in_data);
+    /// Hands the rewards to the list; false in the base.
+    virtual bool make_list(const std::vector<obj::reward_data>& /*in_data*/) { return false; }
     /// True the first time, which fills the list; false ever after.
     bool reset(const std::vector<obj::reward_data>& in_rewards);
     /// A page takes drags only while it shows, so that the one behind it keeps its place.
@@ -205,6 +205,12 @@ public:
 class list : public list_view<obj::reward_data> {
 public:
     explicit list(const engine::texture_atlas* in_atlas);
+    /// Starts empty, then shows the rewards, a `std::vector<obj::reward_data>`, a cell each; new cells take the
+    /// list's own atlas, not the one handed in. False, with the list left empty, for anything else or for no reward.
+    bool make(const engine::texture_atlas* in_atlas, const std::any& in_data);
+
+private:
+    const engine::texture_atlas* atlas_;
 };
 
 } // namespace list
@@ -214,6 +220,7 @@ class reward_thumbnail : public dungeon_result_detail_reward_abstract {
 public:
     reward_thumbnail();
     void init_list(const engine::texture_atlas* in_atlas) override;
+    bool make_list(const std::vector<obj::reward_data>& in_data) override;
 };
 
 } // namespace reward_thumbnail
@@ -246,12 +253,6 @@ private:
 
     void select(int in_type);
 
-    engine::ref<engine::image> img_title_;
-    engine::ref<engine::text_field> txt_dungeon_;
-    engine::ref<engine::text_field> txt_act_;
-    engine::ref<engine::image> img_clear_;
-    engine::ref<result_gold> result_gold_;
-    engine::ref<tab::tab_list> tabs_;
     /// What the result was told, stored at every showing that carries it.
     int dungeon_index_ = -1;
     int clear_wave_ = -1;
@@ -260,6 +261,12 @@ private:
     /// The two pages, each at the place of its tab's type.
     std::vector<engine::ref<dungeon_result_detail_reward_abstract>> part_vec_;
     engine::weak<dungeon_result_detail_reward_abstract> select_part_;
+    engine::ref<engine::image> img_title_;
+    engine::ref<engine::image> img_clear_;
+    engine::ref<engine::text_field> txt_dungeon_;
+    engine::ref<engine::text_field> txt_act_;
+    engine::ref<result_gold> result_gold_;
+    engine::ref<tab::tab_list> tabs_;
 };
 
 } // namespace dungeon_result_detail

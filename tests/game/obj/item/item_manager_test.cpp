@@ -87,7 +87,8 @@ TEST_F(battle_items, a_doll_adds_its_time_once_and_runs_down_only_while_the_time
 TEST_F(battle_items, a_damaged_save_loads_what_is_sound) {
     items().load_info(parse(R"({"0":-4,"1":1e300,"2":"3","3":{},"7":5,"16":2,"x":9,"1111":-1,"1112":90})"));
     EXPECT_TRUE(items().take_item(item_enum::TYPE_MP_POTION, 5, false));
-    EXPECT_EQ(items().save_info(), parse(R"({"1":2147483647,"2":3,"1111":0,"1112":90})"));
+    EXPECT_EQ(items().save_info(), parse(R"({"1":2147483647,"2":3,"16":2,"1111":0,"1112":90})"))
+        << "a count is kept for an index that the table lacks";
 }
 
 TEST_F(battle_items, holdings_keep_their_order_and_never_go_below_zero) {
