@@ -189,8 +189,11 @@ TEST_F(pet_rules, a_damaged_save_loads_what_is_sound) {
     EXPECT_EQ(pets().sub_use_index_data(), (reserve{-1, -1, -1, 1}));
     EXPECT_EQ(pets().get_level(1), 61);
     EXPECT_EQ(pets().get_item(3)->exp(), -8) << "a saved experience loads as it stands";
-    EXPECT_EQ(pets().get_item(1)->cube_index(), -1);
     EXPECT_EQ(pets().get_item(1)->get_inventory_index(equipment_enum::TYPE_ACCESSORY), -1);
+    // The cube is not in the bag: the start-up repair takes it off.
+    EXPECT_EQ(pets().get_item(1)->cube_index(), 5);
+    pets().check_equip_exception();
+    EXPECT_EQ(pets().get_item(1)->cube_index(), -1);
 }
 
 TEST_F(pet_rules, a_ring_that_the_hero_wears_too_comes_off_the_pet) {

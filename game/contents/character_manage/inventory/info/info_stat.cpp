@@ -166,17 +166,20 @@ double stat_panel::fill_stats(const stat_obj_info& in_item, const stat_obj_info*
         stat_line& line = *stats_[at];
         line.reset();
         line.reset_diff_stat();
-        line.set_visible(at < stats.size());
-        if (at >= stats.size()) continue;
+        if (at >= stats.size()) {
+            line.set_visible(false);
+            continue;
+        }
 
         const int index = stats[at].index();
         line.set_font_size(stat_size());
         line.set_info(index, words.str_stat(index, stats[at].value(), true));
-        line.color(in_color);
-        line.set_y(y);
         if (in_compares)
             line.set_diff_stat(index, words.diff_stat(stats[at], in_worn, in_inventory_index),
                                static_cast<int>(character_count(line.txt_stat()->text())));
+        line.color(in_color);
+        line.set_visible(true);
+        line.set_y(y);
         y += interval_y_;
     }
     return y;

@@ -262,8 +262,9 @@ bool pet_info::load(const engine::json& in_data) {
     // another owned pet. The experience is taken as stored, even above the cap.
     exp_ = prev_exp_ = in_data["e"].as_number();
     equipment_.load(in_data["e_i"]);
-    cube_index_ = in_data["c"].as_int(-1);
-    if (!worn_cube(*this)) cube_index_ = -1;
+    // A cube gone from the bag stays referenced here; the start-up repair takes it off, saving the change. A damaged
+    // negative reference is no cube.
+    cube_index_ = std::max(in_data["c"].as_int(-1), -1);
     return true;
 }
 
