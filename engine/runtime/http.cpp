@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::size_t MAX_BODY_SIZE = 1 << 20;
 constexpr int WAIT_SLICE_MS = 20;
+constexpr long STATUS_FIRST_ERROR = 400;
 
 struct waiting_rule {
     int patience_ms = 10000;
@@ -24,7 +25,6 @@ struct http_request::transfer {
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &transfer::receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     }
@@ -54,6 +54,8 @@ struct http_request::transfer {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         result.status = static_cast<int>(status);
+        result.is_complete = code == CURLE_OK;
+        if (result.is_complete && status >= STATUS_FIRST_ERROR) result.error = "HTTP status " + std::to_string(status);
         return true;
     }
 

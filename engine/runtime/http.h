@@ -13,6 +13,8 @@ struct http_result {
     std::string error;
     int status = 0;
     std::string body;
+    // A whole response came, whatever its status: a lost connection and a broken or oversized answer leave it false.
+    bool is_complete = false;
 
     bool ok() const { return error.empty(); }
 };

@@ -279,8 +279,12 @@ TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_on
 
 TEST_F(cards, the_deck_screen_opens_on_the_shop_unless_asked_for_the_owned_decks) {
     start({.profile = "mid"});
-    for (const int tab : {-1, 1}) {
-        deck_manager::getInstance().show_deck_manage(tab, 0);
+    // -2 opens it without an argument.
+    for (const int tab : {-2, -1, 1}) {
+        if (tab == -2)
+            popup_manager::getInstance().show(popup_enums::POPUP_DECK_MANAGE);
+        else
+            deck_manager::getInstance().show_deck_manage(tab, 0);
         ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_MANAGE));
         EXPECT_TRUE(box_of(lang_text(tab == 1 ? lang_enum::DECK_INVEN : lang_enum::DECK_BUY))) << tab;
         popup_manager::getInstance().hide(popup_enums::POPUP_DECK_MANAGE);

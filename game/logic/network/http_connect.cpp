@@ -218,7 +218,8 @@ void http_connect::on_complete(std::uint64_t in_order, const engine::http_result
         return send_head();
     }
     engine::clear_timer(connection_check_timer_);
-    if (!in_result.ok()) {
+    // A whole answer is a reply whatever its status; the server tells its own failures in the fields.
+    if (!in_result.is_complete) {
         if (conf::is_debug()) engine::log("[http_connect] onError : " + in_result.error);
         // Its load is over: nothing of it is left on its way for a reset to wait for.
         owner->loader.reset();

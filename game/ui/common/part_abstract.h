@@ -96,7 +96,7 @@ protected:
     /// Makes the arrows at their fixed places: the left one's corner, and the left edge of the right one's box, which
     /// is the left one mirrored. They click as they turn a page, unless a panel whose pages turn in silence makes them
     /// with `init_arrow(false)`.
-    void init_arrow(bool in_clicks = true);
+    virtual void init_arrow(bool in_clicks = true);
     /// The first page shown and every other hidden; false without pages.
     bool reset_page();
     /// The arrows' enabling for the page shown; nothing while they are hidden.
@@ -124,12 +124,12 @@ private:
     engine::ref<engine::button> btn_arrow_right_;
 
 protected:
+    /// Set by the first show's set-up; cleared by the disposal.
+    bool did_reset_ = false;
     /// The page shown and the index of the last page; -1 until the first show, and without pages. A part that
     /// sets them itself calls `reset_arrow` afterwards.
     int current_page_ = -1;
     int max_page_ = -1;
-    /// Set by the first show's set-up; cleared by the disposal.
-    bool did_reset_ = false;
 };
 
 /// The panel of one tab of a popup: pages only, without a list.

@@ -4,6 +4,7 @@
 #include "tests/support/scripted_server.h"
 
 #include <atomic>
+#include <tuple>
 
 namespace {
 
@@ -11,14 +12,15 @@ using namespace engine;
 using http_test = engine_test;
 
 TEST_F(http_test, answers_on_the_next_virtual_turn_and_tells_every_broken_answer_from_a_good_one) {
-    const std::pair<std::string, bool> cases[] = {
-        {scripted_server::response("fine"), true},
-        {scripted_server::response("sorry", 500), false},
-        {scripted_server::response(std::string(2 << 20, 'x')), false},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\ncut off", false},
-        {"\x01\x02 no HTTP at all", false},
+    // The answer, whether it is good, and whether it came whole (an error status still brings its body).
+    const std::tuple<std::string, bool, bool> cases[] = {
+        {scripted_server::response("fine"), true, true},
+        {scripted_server::response("sorry", 500), false, true},
+        {scripted_server::response(std::string(2 << 20, 'x')), false, false},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\ncut off", false, false},
+        {"\x01\x02 no HTTP at all", false, false},
     };
-    for (const auto& [answer, is_good] : cases) {
+    for (const auto& [answer, is_good, is_complete] : cases) {
         const scripted_server server([text = answer](const std::string&) { return text; });
         std::vector<http_result> results;
         const auto request = make<http_request>(
@@ -28,6 +30,8 @@ TEST_F(http_test, answers_on_the_next_virtual_turn_and_tells_every_broken_answer
         turn();
         ASSERT_EQ(results.size(), 1u);
         EXPECT_EQ(results[0].ok(), is_good) << answer.substr(0, 40);
+        EXPECT_EQ(results[0].is_complete, is_complete) << answer.substr(0, 40);
+        if (is_complete) EXPECT_EQ(results[0].body, is_good ? "fine" : "sorry");
         EXPECT_TRUE(server.requests().at(0).ends_with("\r\n\r\na=1"));
     }
 }

@@ -32,11 +32,11 @@ void act_ui_scene::init(const engine::texture_atlas* in_atlas) {
     add_result_words();
 }
 
-void act_ui_scene::set_visible_ui(bool in_visible) {
-    if (!follow_controls(in_visible)) return;
-    follow_act_widgets(in_visible);
-    if (!in_visible) hide_words();
-    follow_boss_words(in_visible);
+void act_ui_scene::set_visible_ui(bool in_is_visible) {
+    if (!follow_controls(in_is_visible)) return;
+    follow_act_widgets(in_is_visible);
+    if (!in_is_visible) hide_words();
+    follow_boss_words(in_is_visible);
 }
 
 bool act_ui_scene::reset() {

@@ -11,7 +11,7 @@ class act_ui_scene : public hud_layer_with_boss_stage {
 public:
     /// Makes the widgets up to the clear word; the title and act words are drawn from the mode's atlas.
     void init(const engine::texture_atlas* in_atlas);
-    void set_visible_ui(bool in_visible) override;
+    void set_visible_ui(bool in_is_visible) override;
     bool reset() override;
 
     game_ui::word::act* act() const { return act_; }

@@ -27,11 +27,11 @@ constexpr double START_WORD_ABOVE_CENTER = 100;
 
 } // namespace
 
-bool hud_layer::update(double in_elapsed_time, bool in_need_update_cooltime) {
+bool hud_layer::update(double in_time_elapsed, bool in_need_update_cooltime) {
     if (!skill_) return false;
     if (!in_need_update_cooltime) return true;
-    skill_->update(in_elapsed_time);
-    potion_->update(in_elapsed_time);
+    skill_->update(in_time_elapsed);
+    potion_->update(in_time_elapsed);
     return true;
 }
 

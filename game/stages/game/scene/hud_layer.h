@@ -27,7 +27,7 @@ public:
     virtual bool reset() = 0;
     /// With the flag, the skills' cooltimes move on, then the potions' (each only while shown). False before the
     /// build.
-    bool update(double in_elapsed_time, bool in_need_update_cooltime);
+    bool update(double in_time_elapsed, bool in_need_update_cooltime);
 
     game_ui::hud_btm* hud_btm() const { return hud_btm_; }
     game_ui::skill* skill() const { return skill_; }

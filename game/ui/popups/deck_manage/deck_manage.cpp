@@ -118,6 +118,11 @@ bool deck_manage::refresh_pos(double in_offset_x, double in_offset_y) {
     return popup_with::refresh_pos(in_offset_x, in_offset_y - 2 * DROP);
 }
 
+void deck_manage::on_dispose() {
+    popup_with::on_dispose();
+    arg_ = {};
+}
+
 void deck_manage::onHide() {
     popup_with::onHide();
     popup_manager::getInstance().remove_item(id());

@@ -74,6 +74,8 @@ private:
         return engine::make<tab::tab_item>(in_type, atlas_.get(), in_box, in_caption, in_look);
     }
     void refresh() override;
+    /// Also forgets the tab it was asked for.
+    void on_dispose() override;
     /// A deck became owned: the part on show lists its decks again.
     void on_take();
     /// Hands the two new flags to their tabs; no badge shows them, and the flag of the tab on show is cleared.

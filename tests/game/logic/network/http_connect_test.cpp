@@ -96,6 +96,16 @@ TEST_F(http_connect_test, requests_leave_one_at_a_time_as_one_encrypted_variable
     EXPECT_EQ(util_crypt::getInstance().decrypt(data), "uid=a%26b");
 }
 
+// The queue reads no status: a whole answer with an error status is a reply like any other, and the game stays online.
+TEST_F(http_connect_test, an_answer_with_an_error_status_is_still_a_reply) {
+    const scripted_server server([](const std::string&) { return scripted_server::response("x|fail", 500); });
+    go_online(server);
+    ASSERT_TRUE(send("first_req"));
+    turn();
+    EXPECT_EQ(outcomes, texts{"first_req fail"});
+    EXPECT_TRUE(conf::use_server());
+}
+
 TEST_F(http_connect_test, without_a_social_platform_the_stored_uid_signs_in_once) {
     auto& platforms = platform::platform_mgr::getInstance();
     ASSERT_TRUE(platforms.set_platform_using_factory(platform::platform_enum::TYPE_NONE));
