@@ -224,6 +224,7 @@ void stage_world::show() {
     refresh();
     deco_->show_deco();
     play_music();
+    set_touchable(true);
     set_visible(true);
     check_tuto();
     reset_ui();
@@ -338,7 +339,6 @@ void stage_world::reset() {
     ui_->refresh_stage();
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     state_machine()->change_state<state::state_idle>();
-    set_touchable(true);
 }
 
 void stage_world::refresh() {
@@ -491,6 +491,7 @@ void stage_world::next_stage() {
 
     // The gate led nowhere, so the team is back in the square.
     reset();
+    set_touchable(true);
     show_ui();
     loading_manager::getInstance().hide_curtain(true);
 }
@@ -534,7 +535,6 @@ void stage_world::on_tutorial_request(int in_state) {
     case tutorial_enum::STATE_INTRO_UI_SHOW: show_ui(); break;
     case tutorial_enum::STATE_MAP_BTN_FIND: tutorial::point_tutorial_at(ui_btm_->btn_map()); break;
     case tutorial_enum::STATE_DUNGEON_BTN_FIND: tutorial::point_tutorial_at(ui_->menu_dungeon()); break;
-    case tutorial_enum::STATE_OPTION_BTN_FIND: tutorial::point_tutorial_at(ui_->btn_option()); break;
     case tutorial_enum::STATE_PET_CHANGE_ARROW_FIND:
         tutorial::point_tutorial_at(ui_->select_character_arrow()->btn_arrow_left());
         break;
