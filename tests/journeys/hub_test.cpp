@@ -277,25 +277,27 @@ TEST_F(hub, a_tutorial_lets_only_the_control_that_it_points_at_be_touched) {
     EXPECT_FALSE(guide.start(PET_CHANGE));
 }
 
-// The hub answers only the requests for its own controls; any other leaves the tutorial on its step, uncovered.
-TEST_F(hub, a_request_the_hub_does_not_answer_leaves_the_tutorial_waiting_uncovered) {
+TEST_F(hub, a_tutorial_that_asks_for_the_option_button_is_pointed_at_it) {
     start({.profile = "mid"});
     auto& guide = tutorial::tutorial_manager::getInstance();
     tutorial::tutorial_data_manager::getInstance().reset();
+    // No screen of the hub answers the deck tutorial's request, so its next step points where it is told.
     ASSERT_TRUE(guide.start(tutorial::tutorial_enum::TYPE_DECK_TAKE));
     game->run(1);
     game->tap(EMPTY_GROUND);
     game->run(1);
     ASSERT_EQ(guide.current_step(), tutorial::type_deck_take::STEP_DETAIL_BTN_FIND);
-    for (const int request :
-         {tutorial::tutorial_enum::STATE_OPTION_BTN_FIND, tutorial::tutorial_enum::STATE_INVENTORY_BTN_FIND}) {
-        guide.dispatch_state_change_event(request);
-        game->run(0.5);
-        EXPECT_EQ(guide.current_step(), tutorial::type_deck_take::STEP_DETAIL_BTN_FIND) << request;
-        EXPECT_TRUE(guide.is_playing(tutorial::tutorial_enum::TYPE_DECK_TAKE));
-        EXPECT_FALSE(drive::tutorial_lookup::awaited_touch()) << request;
-    }
-    ASSERT_TRUE(press("menu/option")) << "the screen stays in play";
+    guide.dispatch_state_change_event(tutorial::tutorial_enum::STATE_OPTION_BTN_FIND);
+    ASSERT_EQ(guide.current_step(), tutorial::type_deck_take::STEP_DETAIL_BTN_SHOW);
+    const auto nodes = game->nodes();
+    const auto option = std::find_if(nodes.begin(), nodes.end(), [](const engine::shown_node& in_node) {
+        return in_node.description.name == "menu/option";
+    });
+    ASSERT_NE(option, nodes.end());
+    const std::optional<engine::rect> hole = drive::tutorial_lookup::awaited_touch();
+    ASSERT_TRUE(hole);
+    EXPECT_NEAR(hole->x, option->box.x, 1);
+    EXPECT_NEAR(hole->y, option->box.y, 1);
 }
 
 TEST_F(hub, the_options_survive_a_restart_and_the_credits_give_the_currency_bar_back) {

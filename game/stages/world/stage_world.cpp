@@ -535,6 +535,7 @@ void stage_world::on_tutorial_request(int in_state) {
     case tutorial_enum::STATE_INTRO_UI_SHOW: show_ui(); break;
     case tutorial_enum::STATE_MAP_BTN_FIND: tutorial::point_tutorial_at(ui_btm_->btn_map()); break;
     case tutorial_enum::STATE_DUNGEON_BTN_FIND: tutorial::point_tutorial_at(ui_->menu_dungeon()); break;
+    case tutorial_enum::STATE_OPTION_BTN_FIND: tutorial::point_tutorial_at(ui_->btn_option()); break;
     case tutorial_enum::STATE_PET_CHANGE_ARROW_FIND:
         tutorial::point_tutorial_at(ui_->select_character_arrow()->btn_arrow_left());
         break;
