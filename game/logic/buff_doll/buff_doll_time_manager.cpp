@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 
 namespace packbound::logic::buff_doll {
@@ -12,7 +13,8 @@ constexpr double TICK_MS = 1000;
 
 bool has_doll_time() {
     const auto& items = obj::item_manager::getInstance();
-    return items.exp_doll_remain_time() > 0 || items.gold_doll_remain_time() > 0;
+    return items.get_buff_doll_remain_time(obj::item_enum::BUFF_DOLL_TYPE_EXP) > 0 ||
+           items.get_buff_doll_remain_time(obj::item_enum::BUFF_DOLL_TYPE_GOLD) > 0;
 }
 
 } // namespace

@@ -64,16 +64,16 @@ int stage_data_manager::final_stage() const {
 std::string stage_data_manager::current_stage_for_log() const { return to_text(current_stage()) + "F"; }
 
 int stage_data_manager::get_current_stage_using_level(int in_level) const {
-    return is_level(in_level) ? levels_[in_level].current_stage : 0;
+    return is_level(in_level) ? current_stages_[in_level] : 0;
 }
 
 int stage_data_manager::get_last_clear_stage_using_level(int in_level) const {
-    return is_level(in_level) ? levels_[in_level].last_clear_stage : 0;
+    return is_level(in_level) ? last_clear_stages_[in_level] : 0;
 }
 
 int stage_data_manager::get_challenge_stage_using_level(int in_level) const {
     if (!is_level(in_level)) return 0;
-    const int cleared = levels_[in_level].last_clear_stage;
+    const int cleared = last_clear_stages_[in_level];
     if (!get_data_using_level(in_level, cleared)) return 1;
     return get_data_using_level(in_level, cleared + 1) ? cleared + 1 : cleared;
 }
@@ -84,7 +84,7 @@ bool stage_data_manager::is_enable_level(int in_level) const {
 }
 
 bool stage_data_manager::is_clear(int in_level, int in_stage) const {
-    return is_level(in_level) && is_enable_level(in_level) && in_stage <= levels_[in_level].last_clear_stage;
+    return is_level(in_level) && is_enable_level(in_level) && in_stage <= last_clear_stages_[in_level];
 }
 
 bool stage_data_manager::is_enable_play(int in_level, int in_stage) const {
@@ -93,15 +93,15 @@ bool stage_data_manager::is_enable_play(int in_level, int in_stage) const {
 
 bool stage_data_manager::clear_challenge_stage(int in_level, int in_stage) {
     last_game_clear_stage_ = in_stage;
-    if (!is_level(in_level) || in_stage <= levels_[in_level].last_clear_stage) return false;
-    levels_[in_level].last_clear_stage = in_stage;
+    if (!is_level(in_level) || in_stage <= last_clear_stages_[in_level]) return false;
+    last_clear_stages_[in_level] = in_stage;
     save_progress();
     return true;
 }
 
 bool stage_data_manager::set_current_stage_using_level(int in_level, int in_stage, bool in_is_send_server) {
     if (!is_enable_play(current_level_, in_stage) || !get_data_using_level(current_level_, in_stage)) return false;
-    if (is_level(in_level)) levels_[in_level].current_stage = in_stage;
+    if (is_level(in_level)) current_stages_[in_level] = in_stage;
     save_progress();
     dispatch_select_current_stage();
     if (in_is_send_server) stage_data_connect_manager::getInstance().current_stage_set(in_level, in_stage);
@@ -125,7 +125,8 @@ bool stage_data_manager::current_level_set(int in_level, bool in_need_send_serve
 
 bool stage_data_manager::reset() {
     current_level_ = LEVEL_NORMAL;
-    levels_ = {};
+    current_stages_ = FIRST_CURRENT_STAGES;
+    last_clear_stages_ = FIRST_LAST_CLEAR_STAGES;
     reset_did_clear_challenge_stage_this_time();
     save_progress();
     dispatch_select_current_stage();
@@ -208,9 +209,8 @@ void stage_data_manager::open_map_from_world() {
 engine::json stage_data_manager::save() const {
     engine::json saved;
     for (int level = 0; level < LEVEL_COUNT; ++level)
-        saved.set(KEYS_LAST_CLEAR_STAGE[level], levels_[level].last_clear_stage);
-    for (int level = 0; level < LEVEL_COUNT; ++level)
-        saved.set(KEYS_CURRENT_STAGE[level], levels_[level].current_stage);
+        saved.set(KEYS_LAST_CLEAR_STAGE[level], last_clear_stages_[level]);
+    for (int level = 0; level < LEVEL_COUNT; ++level) saved.set(KEYS_CURRENT_STAGE[level], current_stages_[level]);
     saved.set(KEY_CURRENT_LEVEL, current_level_);
     return saved;
 }
@@ -222,8 +222,8 @@ bool stage_data_manager::load(const engine::json& in_data) {
     };
     for (int level = 0; level < LEVEL_COUNT; ++level) {
         // Older saves have no blood difficulty.
-        levels_[level].current_stage = read_stage(KEYS_CURRENT_STAGE[level], level == LEVEL_BLOOD ? 1 : 0);
-        levels_[level].last_clear_stage = read_stage(KEYS_LAST_CLEAR_STAGE[level], 0);
+        current_stages_[level] = read_stage(KEYS_CURRENT_STAGE[level], level == LEVEL_BLOOD ? 1 : 0);
+        last_clear_stages_[level] = read_stage(KEYS_LAST_CLEAR_STAGE[level], 0);
     }
     current_level_ = in_data[KEY_CURRENT_LEVEL].as_int();
     dispatch_select_current_stage();

@@ -93,15 +93,16 @@ public:
     bool check_enable_start(bool in_need_notice);
 
 private:
-    struct progress {
-        int current_stage = 1;
-        int last_clear_stage = 0;
-    };
+    /// Each level's stages start there: the first selected, none cleared.
+    static constexpr std::array<int, LEVEL_COUNT> FIRST_CURRENT_STAGES{1, 1, 1, 1};
+    static constexpr std::array<int, LEVEL_COUNT> FIRST_LAST_CLEAR_STAGES{};
 
     void open_map_from_world();
 
     int current_level_ = stage_data_enum::LEVEL_NORMAL;
-    std::array<progress, LEVEL_COUNT> levels_;
+    /// By level.
+    std::array<int, LEVEL_COUNT> current_stages_ = FIRST_CURRENT_STAGES;
+    std::array<int, LEVEL_COUNT> last_clear_stages_ = FIRST_LAST_CLEAR_STAGES;
     /// The stage won last in the run under way, or -1.
     int last_game_clear_stage_ = -1;
 };

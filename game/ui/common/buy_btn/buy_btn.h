@@ -47,8 +47,6 @@ private:
 /// A button that shows a price in gold, ruby or keys. It fades while disabled.
 class buy_btn : public face_offer_btn {
 public:
-    static constexpr double ALPHA_WHEN_DISABLED = 0.3;
-
     buy_btn(engine::texture* in_texture, engine::callback<> in_callback);
 
 protected:
@@ -88,6 +86,9 @@ protected:
     /// Made by the first `set_info` with a known pay type, re-textured by the later ones.
     engine::ref<engine::image> img_cost_type_;
     engine::ref<engine::text_field> txt_cost_;
+
+public:
+    static constexpr double ALPHA_WHEN_DISABLED = 0.3;
 
 private:
     void made() override { init(texture_); }

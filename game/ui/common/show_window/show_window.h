@@ -17,8 +17,6 @@ class decoration;
 /// One thing a showcase shows: it fades in and then out, each over its own time, and says when it has gone.
 class show_window_item_abstract : public engine::sprite {
 public:
-    static constexpr engine::event<> EVENT_ANI_COMPLETE{"event_ani_complete"};
-
     show_window_item_abstract(double in_width, double in_height);
 
 protected:
@@ -46,6 +44,9 @@ private:
 protected:
     const double width_;
     const double height_;
+
+public:
+    static constexpr engine::event<> EVENT_ANI_COMPLETE{"event_ani_complete"};
 };
 
 /// A picture from an address, of the showcase's size; it shows nothing until the picture is in.
@@ -122,9 +123,9 @@ private:
     /// The inner showcase goes with it.
     void on_dispose() override;
 
+    engine::ref<show_window> window_;
     double width_;
     double height_;
-    engine::ref<show_window> window_;
 };
 
 /// The first four pets, in an order of its own. It waits for `show`.
@@ -140,16 +141,16 @@ private:
     /// The inner showcase goes with it.
     void on_dispose() override;
 
+    engine::ref<show_window> window_;
     double width_;
     double height_;
-    engine::ref<show_window> window_;
 };
 
 /// Three sample pieces of a pick, with its grade marks. A press lists everything that the pick can yield.
 class equipment_show_window : public engine::sprite {
 public:
     equipment_show_window(double in_width, double in_height, bool in_is_pick_premium)
-        : width_(in_width), height_(in_height), is_pick_premium_(in_is_pick_premium) {}
+        : is_pick_premium_(in_is_pick_premium), width_(in_width), height_(in_height) {}
 
     /// Starts the loop of an equipment type and a kind of pick (equipment_enum::GRADE_TYPE_*); false once the inner
     /// showcase is gone.
@@ -162,8 +163,6 @@ private:
     void on_dispose() override;
     void show_overview() const;
 
-    double width_;
-    double height_;
     engine::ref<show_window> window_;
     engine::ref<engine::image> img_legend_;
     engine::ref<engine::image> img_lv_51_;
@@ -171,6 +170,9 @@ private:
     unsigned type_ = logic::equipment::equipment_kind::NONE;
     unsigned grade_type_ = logic::equipment::equipment_kind::NONE;
     bool is_pick_premium_;
+    /// The size it was made with, which the inner showcase takes when it is built.
+    double width_;
+    double height_;
 };
 
 } // namespace packbound

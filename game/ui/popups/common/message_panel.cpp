@@ -42,9 +42,9 @@ void message_panel::place_button(text_button* in_button, button_place in_place) 
     }
 }
 
-void message_panel::add_close_button(engine::callback<> in_callback) {
-    ui_util::init_btn(group_, atlas_, "btn_close", "", std::move(in_callback), CLOSE_POSITION.x, CLOSE_POSITION.y,
-                      true);
+engine::button* message_panel::add_close_button(engine::callback<> in_callback) {
+    return ui_util::init_btn(group_, atlas_, "btn_close", "", std::move(in_callback), CLOSE_POSITION.x,
+                             CLOSE_POSITION.y, true);
 }
 
 } // namespace packbound

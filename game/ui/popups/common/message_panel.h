@@ -23,7 +23,7 @@ protected:
     text_button* add_button(const char* in_frame, std::string_view in_caption, engine::callback<> in_callback,
                             button_place in_place = button_place::center);
     void place_button(text_button* in_button, button_place in_place) const;
-    void add_close_button(engine::callback<> in_callback);
+    engine::button* add_close_button(engine::callback<> in_callback);
 
     void set_message(std::string_view in_text);
 

@@ -9,7 +9,7 @@ namespace packbound {
 void common_confirm::init_contents() {
     message_panel::init_contents();
     btn_action_ = add_button("btn_ok", "", {this, &common_confirm::on_action});
-    add_close_button({this, &common_confirm::onClose});
+    btn_close_ = add_close_button({this, &common_confirm::onClose});
     complete_init();
 }
 

@@ -16,6 +16,7 @@ protected:
 private:
     void on_action();
 
+    engine::ref<engine::button> btn_close_;
     engine::ref<text_button> btn_action_;
 };
 

@@ -38,12 +38,14 @@ private:
     void onHide() override;
     void refresh() override;
     void ask_to_reset();
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
     engine::ref<engine::image> img_icon_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_maker_;
     engine::ref<engine::text_field> txt_user_id_;
     engine::ref<engine::text_field> txt_version_;
+    engine::ref<engine::button> btn_close_;
     /// The grid's buttons in the order that the layout placed them.
     std::vector<engine::ref<btn::btn_abstract>> btn_vec_;
 };

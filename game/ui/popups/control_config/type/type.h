@@ -6,10 +6,6 @@ namespace packbound::ui::popups::control_config::type {
 
 /// One control mode. The current one is marked and takes no touches.
 class type_abstract : public engine::sprite {
-public:
-    static constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
-    static constexpr theme::color TXT_COLOR_SELECT = 0x10A8A3;
-
 protected:
     type_abstract(const engine::texture_atlas* in_atlas, int in_type) : type_(in_type) { init(in_atlas); }
 
@@ -36,6 +32,8 @@ private:
     engine::ref<scale9_image> img_choice_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_desc_;
+    static constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
+    static constexpr theme::color TXT_COLOR_SELECT = 0x10A8A3;
     int type_;
     /// Where the icon goes among the parts: between the texts and the marks.
     int icon_at_ = 0;
