@@ -48,8 +48,9 @@ std::optional<std::vector<obj::stat_data>> cube_manager::stat_make(const data::c
     return stat_.stat_make(in_data->stat_vec(), in_data->stat_count_min(), in_data->stat_count_max());
 }
 
-std::vector<ability::data::ability_stat_data> cube_manager::ability_make(const data::cube_data* in_data) const {
-    if (!in_data) return {};
+std::optional<std::vector<ability::data::ability_stat_data>>
+cube_manager::ability_make(const data::cube_data* in_data) const {
+    if (!in_data) return std::nullopt;
     return stat_.ability_make(in_data->ability_vec(), in_data->ability_count_min(), in_data->ability_count_max());
 }
 

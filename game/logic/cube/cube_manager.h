@@ -39,7 +39,7 @@ public:
     int get_cube_index_using_inventory_index(int in_inventory_index) const;
     /// The rolled stats and options of a new cube of the row; none for no row.
     std::optional<std::vector<obj::stat_data>> stat_make(const data::cube_data* in_data) const;
-    std::vector<ability::data::ability_stat_data> ability_make(const data::cube_data* in_data) const;
+    std::optional<std::vector<ability::data::ability_stat_data>> ability_make(const data::cube_data* in_data) const;
     /// Whether the left cube is listed first: locked, then by grade, level and row. A strict order for sorting.
     /// Negative when the left cube comes first, positive when the right one does, 0 when they tie.
     static int sort_inventory(const info::cube_info* in_left, const info::cube_info* in_right);

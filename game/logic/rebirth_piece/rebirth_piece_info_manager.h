@@ -12,8 +12,6 @@ class rebirth_piece_info_manager : public engine::event_dispatcher,
                                    public rebirth_piece_list<rebirth_piece_info>,
                                    public engine::singleton<rebirth_piece_info_manager> {
 public:
-    static constexpr engine::event<> EVENT_REFRESH{"event_refresh"};
-
     /// Numbers and stores the piece itself, and saves, without an event. False for null.
     bool add(rebirth_piece_info* in_piece);
     bool remove(int in_index, bool in_need_save, bool in_send_server, bool in_need_refresh);
@@ -24,6 +22,8 @@ public:
     /// How many pieces the last rebirth battle gave, until the hub has announced them.
     int recent_gain_count() const { return recent_gain_count_; }
     void recent_gain_count(int in_count) { recent_gain_count_ = in_count; }
+
+    static constexpr engine::event<> EVENT_REFRESH{"event_refresh"};
 
 private:
     int recent_gain_count_ = 0;

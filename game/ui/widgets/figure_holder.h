@@ -52,10 +52,10 @@ protected:
     void touched() override;
 
 private:
+    obj::pet_factory pet_factory_;
     /// The unit shown: 0 hero (by its full set) or 1 pet (by its index).
     int character_type_ = 0;
     int character_index_ = -1;
-    obj::pet_factory pet_factory_;
 };
 
 /// A hero's holder whose figure follows the pieces the player touches and wears, for the hero screen (on a holder of a

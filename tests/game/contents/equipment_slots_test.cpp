@@ -1,6 +1,8 @@
 #include "game/contents/character_manage/inventory/slot/slot_list.h"
+#include "game/contents/character_manage/pet_inventory/slot/slot_list.h"
 
 #include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/logic/cube/info/cube_info_manager.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
@@ -21,11 +23,46 @@ protected:
                               {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
         run(1);
         row = game_manager::getInstance().vexel_root()->add_child(engine::make<slot_list>(atlas));
+        pet_row =
+            game_manager::getInstance().vexel_root()->add_child(engine::make<pet_inventory::slot::slot_list>(atlas));
         run(1);
     }
 
     engine::ref<slot_list> row;
+    engine::ref<pet_inventory::slot::slot_list> pet_row;
 };
+
+// A slot shows only what belongs in it: an equipment slot a piece whose row exists, the cube slot a cube. Anything
+// else leaves it empty, so a second touch has nothing to take off.
+TEST_F(hero_slots, a_slot_shows_only_what_belongs_in_it) {
+    auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
+    auto& cube_bag = logic::cube::info::cube_info_manager::getInstance();
+    // The bags number apart: the piece shown takes index 1, the cube index 0.
+    bag.add_item(bag.make_info(1).get(), -1, 0, false, false);
+    equipment_info* const piece =
+        bag.get_item_using_inventory_index(bag.add_item(bag.make_info(1).get(), -1, 0, false, false));
+    cube_info* const cube =
+        cube_bag.get_item_using_inventory_index(cube_bag.add_item(cube_bag.make_info(0).get(), -1, 0, false, false));
+    const auto rowless = engine::make<equipment_info>(-1, 99999);
+    ASSERT_TRUE(piece && cube);
+    ASSERT_EQ(piece->inventory_index(), 1);
+    ASSERT_EQ(rowless->data(), nullptr);
+
+    slot_abstract* const weapon = drive::slot_lookup::slot_at(*row, 0);
+    slot_abstract* const pet_cube = drive::slot_lookup::slot_at(*pet_row, 0);
+    slot_abstract* const pet_ring = drive::slot_lookup::slot_at(*pet_row, 1);
+    const struct {
+        slot_abstract* slot;
+        stat_obj_info* item;
+        bool is_shown;
+    } cases[] = {{weapon, piece, true},   {weapon, cube, false},  {weapon, rowless, false}, {pet_ring, piece, true},
+                 {pet_ring, cube, false}, {pet_cube, cube, true}, {pet_cube, piece, false}};
+    for (const auto& each : cases) {
+        each.slot->set_info(each.slot == pet_cube ? static_cast<stat_obj_info*>(cube) : piece);
+        EXPECT_EQ(each.slot->set_info(each.item), each.is_shown);
+        EXPECT_EQ(each.slot->inventory_index(), each.is_shown ? each.item->inventory_index() : -1);
+    }
+}
 
 // A type without a slot changes nothing; a redraw that empties the selected slot hides its mark, but the row still
 // holds it as selected.

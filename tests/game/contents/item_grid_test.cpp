@@ -1,4 +1,5 @@
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
+#include "game/contents/character_manage/inventory/inven/panels.h"
 
 #include <optional>
 
@@ -202,6 +203,42 @@ TEST_F(grid_of_items, a_pets_bag_builds_its_grids_when_its_part_asks) {
     bag->reset_tab(pet_inventory::tab::tab_list::TAB_CUBE);
     EXPECT_EQ(bag->current_list_type(), pet_equipment::LIST_TYPE_CUBE);
     EXPECT_GT(bag->child_index(drive::grid_lookup::shown_grid(*bag)), rings_at);
+}
+
+// A bag panel's grid scrolls while the panel listens, and not once it is hidden, even where it still stands drawn.
+TEST_F(grid_of_items, a_bag_panel_scrolls_only_while_it_listens) {
+    engine::ref<engine::texture_atlas> atlas;
+    packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
+                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
+    for (int at = 0; at < 40; ++at) bag.add_item(bag.make_info(1).get(), -1, 0, false, false);
+    auto panel = game_manager::getInstance().vexel_root()->add_child(
+        engine::make<inventory::inven::equipment::equipment>(atlas, 0));
+    run(0.1);
+    panel->init_list();
+    panel->show();
+    panel->reset_tab(0);
+    run(0.5);
+    const item_grid* const shown = drive::grid_lookup::shown_grid(*panel);
+    ASSERT_NE(shown, nullptr);
+    const auto row_y = [&] { return drive::grid_lookup::get_cell(*shown, 6)->global_bounds().y; };
+    const engine::rect start = drive::grid_lookup::get_cell(*shown, 6)->global_bounds();
+    const engine::point from{start.x + start.width / 2, start.y + start.height / 2};
+    const auto drag_up = [&] {
+        drag(from, {from.x, from.y - 150}, 1);
+        run(3);
+    };
+
+    panel->hide();
+    panel->set_visible(true);
+    const double y = row_y();
+    drag_up();
+    EXPECT_EQ(row_y(), y);
+
+    panel->show();
+    drag_up();
+    EXPECT_LT(row_y(), y);
 }
 
 } // namespace

@@ -40,8 +40,6 @@ bool cube_data::load(const engine::json& in_row) {
     grade_ = in_row["g"].as_int();
     cost_ = in_row["c"].as_number();
     unit_index_ = in_row["u_i"].as_int(-1);
-    icon_file_path_ =
-        img_path(fill_text("overview_img/cube/{0}.png", is_cube_grade(grade_) ? grade_ : cube_enum::GRADE_NORMAL));
 
     stat_count_min_ = in_row["s_mi"].as_int();
     stat_count_max_ = in_row["s_ma"].as_int();
@@ -52,6 +50,8 @@ bool cube_data::load(const engine::json& in_row) {
     ability_count_max_ = in_row["op_ma"].as_int();
     for (int number = 1; number <= OPTION_COLUMNS; ++number)
         if (const auto range = read_option_range(in_row, "op" + to_text(number))) ability_vec_.push_back(*range);
+    icon_file_path_ =
+        img_path(fill_text("overview_img/cube/{0}.png", is_cube_grade(grade_) ? grade_ : cube_enum::GRADE_NORMAL));
     return true;
 }
 

@@ -54,16 +54,17 @@ util_stat::stat_make(const std::vector<equipment::data::equipment_stat_minmax_da
     return stats;
 }
 
-std::vector<ability::data::ability_stat_data>
+std::optional<std::vector<ability::data::ability_stat_data>>
 util_stat::ability_make(const std::vector<ability::data::ability_stat_minmax_data>& in_candidates, int in_count_min,
                         int in_count_max) const {
-    if (in_count_max < 1 || in_candidates.empty()) return {};
+    if (in_count_max < 1 || in_candidates.empty()) return std::nullopt;
     const bool is_optional = in_count_min == 0;
-    if (is_optional && engine::random() > OPTIONAL_ABILITY_PROB) return {};
+    if (is_optional && engine::random() > OPTIONAL_ABILITY_PROB) return std::nullopt;
 
     std::vector<ability::data::ability_stat_data> abilities;
     const int count = game_util::rand_int(in_count_max, is_optional ? 1 : in_count_min);
     for (const auto& range : chance::take_several(in_candidates, count)) abilities.push_back(roll_ability(range));
+    if (abilities.empty()) return std::nullopt;
     return abilities;
 }
 

@@ -16,8 +16,8 @@ public:
     std::optional<std::vector<obj::stat_data>>
     stat_make(const std::vector<equipment::data::equipment_stat_minmax_data>& in_candidates, int in_count_min,
               int in_count_max) const;
-    /// A random choice among the option candidates, in the order drawn.
-    std::vector<ability::data::ability_stat_data>
+    /// A random choice among the option candidates, in the order drawn; none when the row gives none.
+    std::optional<std::vector<ability::data::ability_stat_data>>
     ability_make(const std::vector<ability::data::ability_stat_minmax_data>& in_candidates, int in_count_min,
                  int in_count_max) const;
 };

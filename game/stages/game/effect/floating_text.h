@@ -60,6 +60,13 @@ class gain_item_effect_data : public engine::sprite {
 public:
     gain_item_effect_data(int in_reward_type, int in_amount);
 
+protected:
+    /// Stops its rise and leaves its container with its picture and text.
+    void on_dispose() override {
+        engine::kill_tweens_of(this);
+        engine::sprite::on_dispose();
+    }
+
 private:
     engine::ref<engine::image> img_;
     engine::ref<engine::text_field> txt_;

@@ -16,7 +16,6 @@ namespace packbound::stages {
 /// The arch between two stages, with a torch burning on each side.
 class gateway : public engine::sprite {
 public:
-    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
     static constexpr const char* TORCH_ANI_LEFT = "left";
     static constexpr const char* TORCH_ANI_RIGHT = "right";
 
@@ -24,6 +23,7 @@ public:
     bool show();
     /// Puts the torches out and hides the arch; true.
     bool hide();
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
 private:
     /// Its picture loads once it joins the screen.
@@ -38,9 +38,6 @@ private:
 /// The arch and its angel, which the field, the dungeon and the bridge place past their results.
 class gateway_scene : public engine::sprite {
 public:
-    /// Sent once, when both the arch and the angel are in.
-    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
-
     /// Shows the arch with its torches; the angel stays as it is.
     void show();
     /// Hides the angel too.
@@ -50,6 +47,8 @@ public:
     bool hide_gabriel();
     /// Where its arch stands on the screen; none without one.
     std::optional<position> get_gateway_pos() const;
+    /// Sent once, when both the arch and the angel are in.
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
 private:
     void init() override;

@@ -28,10 +28,9 @@ protected:
 /// The chest at the end of a stage. It opens at a touch, or by itself three seconds after it was shown.
 class reward_box : public engine::sprite {
 public:
-    static constexpr engine::event<> EVENT_OPEN{"event_open"};
-
     void show();
     void hide();
+    static constexpr engine::event<> EVENT_OPEN{"event_open"};
     /// Always the chest's own size, whatever its skeletons measure.
     double width() const override { return WIDTH; }
     double height() const override { return HEIGHT; }

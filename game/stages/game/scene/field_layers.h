@@ -22,9 +22,6 @@ namespace packbound::stages::game::scene {
 /// The ground: the scrolling list, the result strip, on a boss stage the boss's room, and the gateway.
 class bg_scene : public engine::sprite {
 public:
-    /// Sent once both the result strip and the gateway have loaded.
-    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
-
     explicit bg_scene(stage_field* in_stage_field);
 
     /// Makes the boss's room under the gateway, which tells the field stage once it has loaded; nothing when it exists.
@@ -39,6 +36,9 @@ public:
     stages::result_scene* result_scene() const { return result_scene_; }
     stages::gateway_scene* gateway_scene() const { return gateway_scene_; }
     stages::bg_boss_stage* bg_boss_stage() const { return bg_boss_stage_; }
+
+    /// Sent once both the result strip and the gateway have loaded.
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
 protected:
     void init() override;

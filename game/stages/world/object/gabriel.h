@@ -12,11 +12,10 @@ namespace packbound::stages {
 /// The angel who sometimes waits beside the arch.
 class gabriel : public engine::sprite {
 public:
-    /// Sent as soon as the figure has joined the screen and made its decoration, before its skeleton is read.
-    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
-
     void show();
     void hide();
+    /// Sent as soon as the figure has joined the screen and made its decoration, before its skeleton is read.
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
 private:
     void init() override;

@@ -90,8 +90,11 @@ TEST_F(cube_rules, optional_abilities_are_rare_and_empty_stats_get_a_second_chan
         EXPECT_EQ(lists::or_empty(made->stat_vec()), (std::vector<obj::stat_data>{{2, 10}}));
         for (const auto& option : lists::or_empty(made->ability_vec()))
             EXPECT_EQ(option.ratio() == std::floor(option.ratio()), option.index() == 20);
+        // A cube that rolled no option has no option list at all, as a row without candidates gives.
+        EXPECT_EQ(made->ability_vec() == nullptr, made->ability_size() == 0);
         return made->ability_size();
     });
+    EXPECT_FALSE(cubes().ability_make(nullptr));
 }
 
 TEST_F(cube_rules, the_table_drops_empty_slots_and_finds_the_first_row_of_an_index) {

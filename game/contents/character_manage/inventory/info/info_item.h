@@ -186,13 +186,15 @@ protected:
     /// The lock button of the panel's kind.
     virtual engine::ref<lock_btn> make_lock_btn() const { return engine::make<lock_btn>(atlas_.get()); }
 
+private:
+    engine::ref<text_button> btn_sell_;
+
+protected:
     engine::ref<lock_btn> btn_lock_;
 
 private:
     void on_sell();
     void on_lock();
-
-    engine::ref<text_button> btn_sell_;
 };
 
 } // namespace packbound::contents::character_manage::inventory::info

@@ -83,13 +83,31 @@ engine::ref<item_grid> inven_abstract::make_grid(engine::texture_atlas* in_atlas
     return engine::make<item_grid>(in_atlas, in_box, std::move(in_options));
 }
 
+/// The lists scroll only while the panel listens.
+static void set_scrolling(item_grid* in_grid, bool in_on) {
+    if (!in_grid) return;
+    if (in_on)
+        in_grid->add_event();
+    else
+        in_grid->remove_event();
+}
+
 bool inven_abstract::add_event() {
     if (!listening_sprite::add_event()) return false;
+    set_scrolling(grid_, true);
+    for (item_grid* const added : added_grids_) set_scrolling(added, true);
     if (tab_) listen(*tab_, tab_enum::EVENT_SELECT, this, [this](int in_type) { onTabSelect(in_type); });
     equipment_manager& pieces = equipment_manager::getInstance();
     listen(pieces, equipment_manager::EVENT_REFRESH_PICK, this, [this] { refresh(); });
     listen(pieces, equipment_manager::EVENT_REFRESH_SHOP, this, [this] { refresh(); });
     listen(pieces, equipment_manager::EVENT_REFRESH_ITEM, this, &inven_abstract::list_refresh);
+    return true;
+}
+
+bool inven_abstract::remove_event() {
+    if (!listening_sprite::remove_event()) return false;
+    set_scrolling(grid_, false);
+    for (item_grid* const added : added_grids_) set_scrolling(added, false);
     return true;
 }
 

@@ -70,6 +70,7 @@ protected:
     /// The tab bar for the unit type, the chosen tab in that colour.
     virtual void init_tab(int in_unit_type, theme::color in_select_color);
     bool add_event() override;
+    bool remove_event() override;
     /// A tab was chosen; the base lists it from the top.
     virtual void onTabSelect(int in_type) { make_list_using_info(in_type, false); }
 

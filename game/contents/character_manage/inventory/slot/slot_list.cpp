@@ -30,6 +30,14 @@ bool item_slot::set_info(stat_obj_info* in_item) {
     return in_item != nullptr;
 }
 
+bool slot::set_info(stat_obj_info* in_item) {
+    const auto* const piece = dynamic_cast<const equipment_info*>(in_item);
+    if (piece && piece->data()) return item_slot::set_info(in_item);
+    unselect();
+    item_slot::set_info(nullptr);
+    return false;
+}
+
 slot_list::slot_list(const engine::texture_atlas* in_atlas) {
     // The armour slot is there only when the bag holds armour as the row is built.
     const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();
@@ -38,7 +46,7 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas) {
     const engine::rect strip = inven::equipment_sheet(in_atlas).strip;
     for (int at = 0; at < count; ++at) {
         const engine::rect box = place(strip, at, count, theme::GRID);
-        add_slot(slots_.emplace_back(engine::make<slot>(equipment_kind::PIECE_TYPES[at], false)), in_atlas,
+        add_slot(slots_.emplace_back(engine::make<slot>(equipment_kind::PIECE_TYPES[at])), in_atlas,
                  std::string("icon_equipment/") + OUTLINES[at], box);
     }
 }

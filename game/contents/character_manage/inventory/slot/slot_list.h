@@ -37,14 +37,14 @@ private:
     engine::ref<stat_obj_info> item_;
 };
 
-/// A hero's equipment slot, which takes no touches while empty unless asked.
+/// A hero's equipment slot, which takes no touches while empty.
 class slot : public item_slot {
 public:
-    slot(int in_type, bool in_empty_takes_touch) : item_slot(in_type), empty_takes_touch_(in_empty_takes_touch) {}
-    bool is_enable_touch() const override { return empty_takes_touch_ || item() != nullptr; }
+    using item_slot::item_slot;
 
-private:
-    bool empty_takes_touch_;
+    /// Only an equipment piece with its row fills it; anything else empties it and answers false.
+    bool set_info(stat_obj_info* in_item) override;
+    bool is_enable_touch() const override { return item() != nullptr; }
 };
 
 /// What a hero wears: weapon, shield, ring and, when the bag holds armour, armour. The slots' types are those of the

@@ -24,12 +24,21 @@ constexpr double LEVEL_CAPTION_RISE = 9;
 class slot_cube : public inventory::slot::item_slot {
 public:
     slot_cube() : item_slot(slot_list::TYPE_CUBE) {}
+
+    /// Only a cube fills it; anything else empties it and answers false.
+    bool set_info(stat_obj_info* in_item) override {
+        if (dynamic_cast<const cube_info*>(in_item)) return item_slot::set_info(in_item);
+        unselect();
+        item_slot::set_info(nullptr);
+        return false;
+    }
 };
 
 /// The hero's slot, taking touches also while empty.
 class slot_acc : public character_manage::inventory::slot::slot {
 public:
-    explicit slot_acc(int in_type = slot_list::TYPE_ACC) : character_manage::inventory::slot::slot(in_type, true) {}
+    explicit slot_acc(int in_type = slot_list::TYPE_ACC) : character_manage::inventory::slot::slot(in_type) {}
+    bool is_enable_touch() const override { return true; }
 };
 
 class slot_acc2 : public slot_acc {
