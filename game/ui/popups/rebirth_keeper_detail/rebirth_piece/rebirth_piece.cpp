@@ -24,6 +24,8 @@ constexpr double WIDTH = 313;
 constexpr double HEIGHT = 104;
 /// The pieces stand on the slate sheet itself: their titles in white, the dual piece's help in a light green.
 constexpr theme::color DUAL_HELP_COLOR = theme::LIGHT_GOOD;
+/// The stat lines in the green of the pieces' stat lines elsewhere.
+constexpr theme::color STAT_COLOR = 0x07D48E;
 
 // The room the piece's picture takes at the left.
 constexpr double PICTURE = 112;
@@ -51,7 +53,7 @@ void item::init() {
                                text_align_enum::LEFT);
     txt_help_ = kit::add_text(this, {TEXT_X, HELP_TOP, text_width, 24}, "",
                               theme::BODY.sized(18).colored(DUAL_HELP_COLOR), text_align_enum::LEFT);
-    stats_ = add_child(engine::make<rebirth_piece_stat_list>(20, 18));
+    stats_ = add_child(engine::make<rebirth_piece_stat_list>(20, 18, STAT_COLOR));
 }
 
 void item::refresh() {
