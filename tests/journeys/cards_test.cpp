@@ -25,6 +25,7 @@
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/tutorial/ui/tutorial.h"
 #include "game/ui/common/tab/tab_list.h"
+#include "game/ui/popup/args/card_big_list_arg.h"
 #include "game/ui/popup/args/deck_detail_arg.h"
 #include "game/ui/popup/args/deck_detail_boss_arg.h"
 #include "game/ui/popup/args/deck_detail_have_arg.h"
@@ -275,6 +276,24 @@ TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_on
     ASSERT_TRUE(press_text(lang_enum::REWARD_TAKE));
     game->run(2);
     EXPECT_TRUE(deck_info_manager::getInstance().is_complete(deck.index()));
+}
+
+// The big card view opened without a list closes at once; with an empty list it shows the dimmed screen until a touch.
+TEST_F(cards, the_big_card_view_closes_at_once_without_a_list_and_on_a_touch_with_an_empty_one) {
+    start({.profile = "mid"});
+    popup_manager& popups = popup_manager::getInstance();
+    popups.show(popup_enums::POPUP_CARD_BIG_LIST, card_big_list_arg{std::vector<int>{}, -1});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CARD_BIG_LIST));
+    game->run(1);
+    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_CARD_BIG_LIST));
+    game->tap({384, 300});
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_CARD_BIG_LIST));
+
+    popups.show(static_cast<unsigned>(popup_enums::POPUP_CARD_BIG_LIST));
+    game->run(2);
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_CARD_BIG_LIST));
+    EXPECT_FALSE(popups.is_show(popup_enums::POPUP_CARD_BIG_LIST));
 }
 
 TEST_F(cards, the_deck_screen_opens_on_the_shop_unless_asked_for_the_owned_decks) {

@@ -165,7 +165,7 @@ dungeon_revival_confirm_arg sample_arg(popup_id<dungeon_revival_confirm_arg>) { 
 
 card_pick_multi_arg sample_arg(popup_id<card_pick_multi_arg>) { return {{30, 2, 16}}; }
 
-card_big_list_arg sample_arg(popup_id<card_big_list_arg>) { return {{3, 34, 12}, 34}; }
+card_big_list_arg sample_arg(popup_id<card_big_list_arg>) { return {std::vector<int>{3, 34, 12}, 34}; }
 
 story_note_arg sample_arg(popup_id<story_note_arg>) { return {}; }
 

@@ -33,10 +33,11 @@ private:
     void init() override;
     void on_dispose() override;
 
-    const engine::texture_atlas* atlas_;
-    engine::ref<engine::text_field> txt_reserved_;
     engine::ref<infinite_bridge::rebirth_icon> rebirth_icon_;
     engine::ref<infinite_bridge::title> title_;
+    engine::ref<engine::text_field> txt_reserved_;
+    /// The stage's, which frees it.
+    const engine::texture_atlas* atlas_;
 };
 } // namespace scene
 using namespace scene;

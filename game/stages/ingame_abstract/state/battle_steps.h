@@ -97,8 +97,8 @@ protected:
 
 private:
     clock clock_;
-    double total_time_ = 0;
     double duration_ = 0;
+    double total_time_ = 0;
 };
 
 /// A state that lasts a set time of the real clock, whatever the game speed.

@@ -48,7 +48,12 @@ void card_big_list::init_contents() {
 }
 
 void card_big_list::refresh() {
-    const list::fill_data fill{atlas_.get(), arg_.card_index_vec, arg_.select_card_index};
+    // Without a list there is nothing to leaf through.
+    if (!arg_.card_index_vec) {
+        hide(false);
+        return;
+    }
+    const list::fill_data fill{atlas_.get(), *arg_.card_index_vec, arg_.select_card_index};
     strip_->make(atlas_.get(), &fill);
     // A strip without a card leaves the whole screen to the touch that closes.
     strip_->set_touchable(!strip_->records().empty());

@@ -133,9 +133,8 @@ bool inventory::remove_event() {
 }
 
 bool inventory::init_list() {
-    if (grid_) return false;
-    grid_ = add_list<list::item, list::list>(this, GRID_BOX, GRID);
-    list_obj_ = grid_;
+    if (list_obj_) return false;
+    list_obj_ = add_list<list::item, list::list>(this, GRID_BOX, GRID);
     return true;
 }
 

@@ -75,11 +75,12 @@ private:
         sub_tab_list_->reset(sub_tab::sub_tab_list::TYPE_ALL);
         return true;
     }
-    void fill(int in_sub_tab) { grid_->make(atlas_.get(), in_sub_tab); }
+    void fill(int in_sub_tab) { grid()->make(atlas_.get(), in_sub_tab); }
+    /// The list owner's grid, once made.
+    list::list* grid() const { return static_cast<list::list*>(list_obj_.get()); }
 
     engine::ref<engine::image> img_layer_;
     engine::ref<sub_tab::sub_tab_list> sub_tab_list_;
-    engine::ref<list::list> grid_;
 };
 
 } // namespace packbound::ui::popups::card_manage::inventory

@@ -12,8 +12,8 @@ namespace packbound::ui::popups::card_manage {
 namespace {
 
 // On the card management's panel, each picture at its own size.
-constexpr engine::rect NORMAL_PICK{28, 164, 664, 272};
-constexpr engine::rect PICK_3{28, 444, 664, 272};
+constexpr engine::point NORMAL_PICK{28, 164};
+constexpr engine::point PICK_3{28, 444};
 constexpr engine::point BAND{28, 724};
 
 } // namespace
@@ -23,8 +23,10 @@ card_shop::~card_shop() = default;
 
 void card_shop::init() {
     img_btm_ = ui_util::init_img(this, atlas_, "shop/layer_btm", BAND.x, BAND.y);
-    pick_normal_ = add_child(engine::make<pick_normal>(atlas_, NORMAL_PICK));
-    pick_3_ = add_child(engine::make<pick_3>(atlas_, PICK_3));
+    pick_normal_ = add_child(engine::make<pick_normal>(atlas_));
+    pick_normal_->set_position(NORMAL_PICK.x, NORMAL_PICK.y);
+    pick_3_ = add_child(engine::make<pick_3>(atlas_));
+    pick_3_->set_position(PICK_3.x, PICK_3.y);
     init_select();
 }
 

@@ -31,6 +31,8 @@ constexpr double CONTENTS_HEIGHT = TITLE_HEIGHT + DESC_HEIGHT + CARD_GAP + CARD_
 /// Every price button of the shop wears its one face, stretched between its rounded ends.
 /// The boards of the offers stretch between their framed corners.
 constexpr engine::rect GROUND_GRID{36, 36, 592, 200};
+/// The normal pick's board and the three-card pick's are of one size.
+constexpr engine::rect PANEL_BOX{0, 0, 664, 272};
 
 } // namespace
 
@@ -108,6 +110,8 @@ bool pick_panel::card_reset() {
     return !card_vec_.empty();
 }
 
+pick_normal::pick_normal(const engine::texture_atlas* in_atlas) : pick_panel(in_atlas, PANEL_BOX) {}
+
 void pick_normal::init() {
     engine::rect row =
         init_plate("shop/layer_top", lang_text(lang_enum::CARD_PICK), "", lang_text(lang_enum::CARD_PICK_DESC));
@@ -145,6 +149,8 @@ void pick_normal::pick_ten() {
         card_manager::getInstance().pick_normal_multi(PICK_NORMAL_MULTI_COUNT);
     }
 }
+
+pick_3::pick_3(const engine::texture_atlas* in_atlas) : pick_panel(in_atlas, PANEL_BOX) {}
 
 void pick_3::init() {
     engine::rect row = init_plate(

@@ -57,20 +57,22 @@ protected:
     /// A price button of the shop, of the kind each panel names.
     template <class Button> Button* add_buy_btn(const engine::rect& in_box, engine::callback<> in_on_click);
 
-    std::vector<engine::ref<pick_card>> card_vec_;
-
 private:
     const engine::texture_atlas* atlas_;
     engine::rect box_;
     engine::weak<engine::display_object> img_bg_;
     engine::weak<engine::text_field> txt_title_;
     engine::weak<engine::text_field> txt_desc_;
+
+protected:
+    std::vector<engine::ref<pick_card>> card_vec_;
 };
 
 /// One card, or ten, for gold.
 class pick_normal : public pick_panel {
 public:
-    using pick_panel::pick_panel;
+    /// At its ground's size, from its own origin: the shop places it.
+    explicit pick_normal(const engine::texture_atlas* in_atlas);
 
 private:
     void init() override;
@@ -89,7 +91,8 @@ class pick_3 : public pick_panel {
 public:
     static constexpr int CARD_COUNT = 3;
 
-    using pick_panel::pick_panel;
+    /// At its ground's size, from its own origin: the shop places it.
+    explicit pick_3(const engine::texture_atlas* in_atlas);
 
 private:
     // The shop hands a paid pick over to the choice when the screen closes while its cards still turn.
