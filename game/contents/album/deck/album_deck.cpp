@@ -244,8 +244,8 @@ public:
     using list_view::list_view;
 
     /// False when no deck of that type is listed, and the list stays empty.
-    bool make(const engine::texture_atlas* /*in_atlas*/, int in_type) {
-        make_list(decks_of_type(in_type));
+    bool make(const engine::texture_atlas* in_atlas, int in_type) {
+        make_list(decks_of_type(in_type), false, in_atlas);
         return !records().empty();
     }
 };
