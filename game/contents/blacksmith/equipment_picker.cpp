@@ -164,8 +164,7 @@ equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, picker_look 
     : atlas_(in_atlas), look_(std::move(in_look)) {
     // The picker lies over the panels of its screen, which stay beneath it and out of play while it is open.
     if (!look_.background.empty())
-        if (engine::image* const ground = ui_util::init_img(this, atlas_, look_.background, 0, 0, -1, true))
-            ground->set_dimming(true);
+        if ((img_bg_ = ui_util::init_img(this, atlas_, look_.background, 0, 0, -1, true))) img_bg_->set_dimming(true);
     desc_ = kit::init_sprite(this, look_.desc_place.x, look_.desc_place.y);
 }
 
@@ -188,7 +187,9 @@ bool equipment_picker::init_list() {
 }
 
 void equipment_picker::on_dispose() {
-    // The rules, then the grid once it no longer hears of it, then the screen's atlas, which the screen frees.
+    // The picture and the rules, then the grid once it no longer hears of it, then the screen's atlas, which the
+    // screen frees.
+    img_bg_ = kit::clear(img_bg_);
     desc_ = kit::clear(desc_);
     if (list_obj_) list_obj_->remove_event_listeners(this);
     list_obj_ = kit::clear(list_obj_);

@@ -122,7 +122,8 @@ protected:
     /// The grid, once built.
     picker_grid* list() const { return list_obj_.get(); }
     engine::texture_atlas* atlas() const { return atlas_.get(); }
-    /// Frees the rules, stops hearing its grid and frees it, and lets go of the screen's atlas, which the screen frees.
+    /// Frees its picture and the rules, stops hearing its grid and frees it, and lets go of the screen's atlas, which
+    /// the screen frees.
     void on_dispose() override;
 
 private:
@@ -130,6 +131,8 @@ private:
 
     engine::ref<engine::texture_atlas> atlas_;
     picker_look look_;
+    /// The picture under the whole picker, where it has one.
+    engine::ref<engine::image> img_bg_;
     engine::ref<engine::sprite> desc_;
     /// The grid with its viewport and scroll.
     engine::ref<picker_grid> list_obj_;

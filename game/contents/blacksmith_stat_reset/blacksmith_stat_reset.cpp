@@ -49,16 +49,7 @@ void blacksmith_stat_reset::init_contents() {
 }
 
 void blacksmith_stat_reset::refresh() {
-    // The panels are heard from the first show to the end of the hide.
-    if (!std::exchange(is_listening_, true)) {
-        equipment_->add_event_listener(equipment::equipment::EVENT_SELECT, this, &blacksmith_stat_reset::on_select);
-        equipment_->add_event_listener(equipment::equipment::EVENT_SELECT_OK, this,
-                                       &blacksmith_stat_reset::on_select_ok);
-        control_->add_event_listener(control::control::EVENT_SHOW_RESULT, this, &blacksmith_stat_reset::on_show_result);
-        result_->add_event_listener(result::result::EVENT_CONTINUE, this, &blacksmith_stat_reset::on_continue);
-    }
     // Every show starts from picking, a pending reveal or return called off.
-    remove_click_event();
     continue_.clear_timeout();
     result_->stop();
     group_->set_touchable(true);
@@ -68,6 +59,15 @@ void blacksmith_stat_reset::refresh() {
     overview_->show();
     overview_->reset();
     show_picker(nullptr);
+    // Then the panels are heard, from the first show to the end of the hide.
+    if (!std::exchange(is_listening_, true)) {
+        equipment_->add_event_listener(equipment::equipment::EVENT_SELECT, this, &blacksmith_stat_reset::on_select);
+        equipment_->add_event_listener(equipment::equipment::EVENT_SELECT_OK, this,
+                                       &blacksmith_stat_reset::on_select_ok);
+        control_->add_event_listener(control::control::EVENT_SHOW_RESULT, this, &blacksmith_stat_reset::on_show_result);
+        result_->add_event_listener(result::result::EVENT_CONTINUE, this, &blacksmith_stat_reset::on_continue);
+    }
+    remove_click_event();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
 }
 

@@ -77,7 +77,6 @@ inline constexpr engine::point STAT{180, 115};
 // The skill part.
 inline constexpr engine::point SKILL_INFO{129, 80};
 inline constexpr engine::point SKILL_SLOTS{180, 248};
-inline constexpr double SKILL_SLOT_PITCH = 145;
 inline constexpr engine::point SKILL_TABS{45, 646};
 inline constexpr engine::rect SKILL_LIST{0, 693, 768, 337};
 

@@ -124,7 +124,7 @@ equipment_sub_factory::make(equipment_sub_list* in_list, const equipment_sub_dat
 }
 
 equipment_sub_list::equipment_sub_list(unit::unit* in_owner)
-    : owner_(in_owner), factory_(std::make_unique<equipment_sub_factory>()) {}
+    : factory_(std::make_unique<equipment_sub_factory>()), owner_(in_owner) {}
 equipment_sub_list::~equipment_sub_list() = default;
 
 bool equipment_sub_list::add_item(int in_equipment_index, double in_add_ratio) {

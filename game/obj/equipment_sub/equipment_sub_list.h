@@ -45,9 +45,9 @@ protected:
     void on_dispose() override;
 
 private:
-    engine::weak<unit::unit> owner_;
-    std::unique_ptr<equipment_sub_factory> factory_;
     std::vector<engine::ref<equipment_sub_item>> items_;
+    std::unique_ptr<equipment_sub_factory> factory_;
+    engine::weak<unit::unit> owner_;
 };
 
 } // namespace packbound::obj

@@ -431,7 +431,7 @@ private:
     cooltime cooltime_;
 
 protected:
-    unit_data data_;
+    unit_data data_{{}, 0};
     unit_ability_data ability_data_;
     engine::ref<ui::ui_scene> ui_;
     engine::ref<ui::ui_btm_scene> ui_btm_;

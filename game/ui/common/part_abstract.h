@@ -113,6 +113,9 @@ protected:
     /// Frees the arrows and the pages, and forgets the page shown.
     void on_dispose() override;
 
+    /// Set by the first show's set-up; cleared by the disposal.
+    bool did_reset_ = false;
+
 private:
     static constexpr engine::point ARROW_LEFT_PLACE{-67, 390};
     static constexpr double ARROW_RIGHT_X = 605;
@@ -124,8 +127,6 @@ private:
     engine::ref<engine::button> btn_arrow_right_;
 
 protected:
-    /// Set by the first show's set-up; cleared by the disposal.
-    bool did_reset_ = false;
     /// The page shown and the index of the last page; -1 until the first show, and without pages. A part that
     /// sets them itself calls `reset_arrow` afterwards.
     int current_page_ = -1;

@@ -61,6 +61,7 @@ bool equipment_ani::reset() {
 
 void equipment_ani::on_dispose() {
     engine::kill_tweens_of(this);
+    set_filter(std::nullopt);
     pic_ = kit::clear(pic_);
     engine::sprite::on_dispose();
 }
@@ -187,6 +188,7 @@ void reinforcement_ani::on_dispose() {
     wait_.clear();
     release_circle();
     img_bg_ = kit::clear(img_bg_);
+    set_filter(std::nullopt);
     main_ = kit::clear(main_);
     sub_ = kit::clear(sub_);
     engine::sprite::on_dispose();

@@ -24,7 +24,7 @@ public:
 
 private:
     void init() override;
-    /// Stops the slide and lets go of the picture.
+    /// Stops the slide and lets go of its filter and the picture.
     void on_dispose() override;
 
     engine::ref<user_pic> pic_;

@@ -19,6 +19,12 @@ void equipment_desc::add_line(double in_y, const std::string& in_text) {
     txt_vec_.emplace_back(blacksmith::add_desc_line(this, in_y, in_text));
 }
 
+void equipment_desc::on_dispose() {
+    for (engine::ref<engine::text_field>& line : txt_vec_) line = kit::clear(line);
+    txt_vec_.clear();
+    engine::sprite::on_dispose();
+}
+
 void main_desc::init_item() {
     using namespace lang_enum;
     add_line(0, lang_text(REINFORCE_HELP1));

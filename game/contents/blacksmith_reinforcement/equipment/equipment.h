@@ -14,6 +14,8 @@ protected:
     /// Adds the lines; each block calls it when made.
     virtual void init_item() {}
     void add_line(double in_y, const std::string& in_text);
+    /// Frees the lines.
+    void on_dispose() override;
 
 private:
     /// In display order.

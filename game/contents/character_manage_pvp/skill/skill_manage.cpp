@@ -18,6 +18,7 @@ constexpr int TYPE_ALL = -1;
 constexpr int NO_SKILL = -1;
 // The duel's skill pictures and slots are 117 x 111; its cards stand 186 apart, the first 40 and 17 into the list.
 constexpr engine::point PICTURE{117, 111};
+constexpr double SLOT_PITCH = 145;
 /// The two slots the duel does not use.
 constexpr double UNUSED_SLOT_ALPHA = 0.5;
 constexpr double CARD_PITCH = 186;
@@ -58,9 +59,9 @@ void skill_manage::init(engine::texture_atlas* /*in_atlas*/) {
     info_ = add_child(engine::make<info::info_skill>(atlas_));
     info_->set_position(duel::SKILL_INFO.x, duel::SKILL_INFO.y);
     info_->set_visible(false);
-    init_slots([](int in_at) {
-        return engine::point{duel::SKILL_SLOTS.x + in_at * duel::SKILL_SLOT_PITCH, duel::SKILL_SLOTS.y};
-    });
+    // The row spaces its own slots; the part puts the row in its place.
+    init_slots({});
+    slot_bar()->set_position(duel::SKILL_SLOTS.x, duel::SKILL_SLOTS.y);
     const std::vector<character_manage::tab_entry> tabs = {
         {TYPE_ALL, lang_text(lang_enum::TXT_ALL)},
         {skill_enum::TYPE_ATTACK, skill_enum::get_type_str(skill_enum::TYPE_ATTACK)},
@@ -91,12 +92,11 @@ void slot::slot_list::refresh() {
         each->set_info(set && each->type() == skill_enum::SLOT_1 ? set->pvp_data().skill_index : NO_SKILL);
 }
 
-slot::slot_list::slot_list(const engine::texture_atlas* in_atlas, const place_at& in_place_at) {
+slot::slot_list::slot_list(const engine::texture_atlas* in_atlas) {
     for (int at = 0; at < logic::dress::full_set::SKILL_SLOT_COUNT; ++at) {
         const engine::ref<slot> made = engine::make<slot>(at, in_atlas, this);
         if (at != skill_enum::SLOT_1) made->set_alpha(UNUSED_SLOT_ALPHA);
-        const engine::point origin = in_place_at(at);
-        made->set_position(origin.x, origin.y);
+        made->set_position(at * SLOT_PITCH, 0);
         add_skill_slot(made);
     }
 }

@@ -56,8 +56,8 @@ public:
 /// The three slots, 145 apart.
 class slot_list : public character_manage::skill::slot::skill_slot_row {
 public:
-    /// The three slots, each where its kind stands; only the first is used, and the other two are drawn faded.
-    slot_list(const engine::texture_atlas* in_atlas, const place_at& in_place_at);
+    /// The three slots, 145 apart from the row's origin; only the first is used, and the other two are drawn faded.
+    explicit slot_list(const engine::texture_atlas* in_atlas);
 
     /// Shows the current full set's duel skill in the first slot; the other two are never given one.
     void refresh();
@@ -92,8 +92,8 @@ protected:
     }
     engine::ref<character_manage::skill::slot::skill_slot_row>
     make_slot_list(const engine::texture_atlas* in_atlas,
-                   const character_manage::skill::slot::skill_slot_row::place_at& in_place_at) const override {
-        return engine::make<slot::slot_list>(in_atlas, in_place_at);
+                   const character_manage::skill::slot::skill_slot_row::place_at&) const override {
+        return engine::make<slot::slot_list>(in_atlas);
     }
     /// The duel's slot is marked at once, so that one touch on it takes the skill off again.
     void mark_equipped_slot(int in_slot) override { slot_bar()->select_using_type(in_slot); }

@@ -10,7 +10,6 @@ namespace packbound::obj {
 /// What a fighter carries on the field beside its stats: its home, its body size and its target.
 class unit_data {
 public:
-    unit_data() = default;
     unit_data(std::string in_name, int in_name_sub_type)
         : name_(std::move(in_name)), name_sub_type_(in_name_sub_type) {}
 
@@ -57,7 +56,7 @@ public:
     }
 
     bool clear() {
-        *this = {};
+        *this = unit_data({}, 0);
         is_cleared_ = true;
         return reset_target();
     }

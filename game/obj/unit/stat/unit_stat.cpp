@@ -12,61 +12,77 @@
 namespace packbound::obj {
 
 namespace {
+
 constexpr double MIN_ATTACK_INTERVAL = 0.1;
 constexpr double MAX_DODGE_RATIO = 0.9;
-} // namespace
 
-double unit_stat::scale_whole(double in_origin, double in_total) {
-    return engine::to_int(in_origin + in_origin * in_total);
-}
-
-double unit_stat::shorten_interval(double in_origin, double in_total) {
+double shorten_interval(double in_origin, double in_total) {
     return std::max(MIN_ATTACK_INTERVAL, in_origin - in_origin * in_total);
 }
 
-double unit_stat::add_chance(double in_origin, double in_total) { return in_origin + in_total; }
-
-double unit_stat::add_dodge(double in_origin, double in_total) {
-    return std::min(MAX_DODGE_RATIO, in_origin + in_total);
+double buff_total(const std::vector<unit_stat_buff_info>& in_buffs) {
+    double total = 0;
+    for (const auto& buff : in_buffs) total += buff.ratio();
+    return total;
 }
 
-void unit_stat::buffed_stat::recompute() {
-    double total = 0;
-    for (const auto& buff : buffs) total += buff.ratio();
-    const double before = current;
-    current = rule(origin, total);
+template <class T> void set_recomputed(T& out_current, double in_value) {
+    const T before = out_current;
+    out_current = static_cast<T>(in_value);
     if (conf::is_debug())
         logic::log::log::getInstance().print_trace("unit_stat", "recomputed " + std::to_string(before) + " -> " +
-                                                                    std::to_string(current));
+                                                                    std::to_string(out_current));
+}
+
+} // namespace
+
+void unit_stat::recompute_attack_speed() {
+    set_recomputed(attack_speed_, shorten_interval(origin_attack_speed_, buff_total(attack_speed_buffs_)));
+}
+
+void unit_stat::recompute_attack() {
+    set_recomputed(attack_, engine::to_int(origin_attack_ + origin_attack_ * buff_total(attack_buffs_)));
+}
+
+void unit_stat::recompute_defence() {
+    set_recomputed(defence_, engine::to_int(origin_defence_ + origin_defence_ * buff_total(defence_buffs_)));
+}
+
+void unit_stat::recompute_critical_ratio() {
+    set_recomputed(critical_ratio_, origin_critical_ratio_ + buff_total(critical_ratio_buffs_));
+}
+
+void unit_stat::recompute_dodge_ratio() {
+    set_recomputed(dodge_ratio_, std::min(MAX_DODGE_RATIO, origin_dodge_ratio_ + buff_total(dodge_ratio_buffs_)));
 }
 
 bool unit_stat::set_origin_attack(int in_value) {
     if (is_cleared_) return false;
-    attack_.set(in_value);
+    attack_ = origin_attack_ = in_value;
     return true;
 }
 
 bool unit_stat::set_origin_defence(int in_value) {
     if (is_cleared_) return false;
-    defence_.set(in_value);
+    defence_ = origin_defence_ = in_value;
     return true;
 }
 
 bool unit_stat::set_origin_attack_speed(double in_value) {
     if (is_cleared_) return false;
-    attack_speed_.set(std::max(MIN_ATTACK_INTERVAL, in_value));
+    attack_speed_ = origin_attack_speed_ = std::max(MIN_ATTACK_INTERVAL, in_value);
     return true;
 }
 
 bool unit_stat::set_origin_critical_ratio(double in_value) {
     if (is_cleared_) return false;
-    critical_ratio_.set(in_value);
+    critical_ratio_ = origin_critical_ratio_ = in_value;
     return true;
 }
 
 bool unit_stat::set_origin_dodge_ratio(double in_value) {
     if (is_cleared_) return false;
-    dodge_ratio_.set(in_value);
+    dodge_ratio_ = origin_dodge_ratio_ = in_value;
     return true;
 }
 
@@ -76,7 +92,7 @@ bool unit_stat::clear() {
     for (unit_stat_value<int>* value : {&skill_index, &skill_cooltime, &skill_duration}) value->lock(-1);
     for (unit_stat_value<double>* value : {&move_speed, &range_offset, &skill_ratio, &skill_probability})
         value->lock(0);
-    attack_speed_.origin = critical_ratio_.origin = dodge_ratio_.origin = -1;
+    origin_attack_speed_ = origin_critical_ratio_ = origin_dodge_ratio_ = -1;
     is_cleared_ = true;
     return true;
 }
@@ -104,21 +120,17 @@ bool unit_stat::set_using_base_stat(const unit_base_stat& in_base) {
     return true;
 }
 
-std::array<unit_stat::buffed_stat*, 5> unit_stat::buffed_stats() {
-    return {&attack_speed_, &attack_, &defence_, &critical_ratio_, &dodge_ratio_};
-}
-
 bool unit_stat::clone(const unit_stat& in_source) {
     if (is_cleared_) return false;
-    attack_speed_.current = in_source.attack_speed_.current;
-    attack_.current = in_source.attack_.current;
-    defence_.current = in_source.defence_.current;
+    attack_speed_ = in_source.attack_speed_;
+    attack_ = in_source.attack_;
+    defence_ = in_source.defence_;
     hp = in_source.hp;
     max_hp = in_source.max_hp;
     range = in_source.range;
     move_speed = in_source.move_speed;
-    critical_ratio_.current = in_source.critical_ratio_.current;
-    dodge_ratio_.current = in_source.dodge_ratio_.current;
+    critical_ratio_ = in_source.critical_ratio_;
+    dodge_ratio_ = in_source.dodge_ratio_;
     range_offset = in_source.range_offset;
     skill_index = in_source.skill_index;
     skill_cooltime = in_source.skill_cooltime;
@@ -127,11 +139,11 @@ bool unit_stat::clone(const unit_stat& in_source) {
     skill_probability = in_source.skill_probability;
     mp = in_source.mp;
     max_mp = in_source.max_mp;
-    attack_speed_.origin = in_source.attack_speed_.origin;
-    attack_.origin = in_source.attack_.origin;
-    defence_.origin = in_source.defence_.origin;
-    critical_ratio_.origin = in_source.critical_ratio_.origin;
-    dodge_ratio_.origin = in_source.dodge_ratio_.origin;
+    origin_attack_speed_ = in_source.origin_attack_speed_;
+    origin_attack_ = in_source.origin_attack_;
+    origin_defence_ = in_source.origin_defence_;
+    origin_critical_ratio_ = in_source.origin_critical_ratio_;
+    origin_dodge_ratio_ = in_source.origin_dodge_ratio_;
     copy_bullet_info(in_source.bullet_info_vec());
     return true;
 }
@@ -142,30 +154,92 @@ bool unit_stat::push_bullet_info(int in_bullet_type, double in_attack_pos_x, dou
     return true;
 }
 
-bool unit_stat::push_buff(buffed_stat& in_stat, double in_ratio, int in_id) {
+bool unit_stat::push_buff(buff_vec& in_buffs, double in_ratio, int in_id) {
     const auto has_id = [in_id](const unit_stat_buff_info& in_buff) { return in_buff.id() == in_id; };
-    if (is_cleared_ || in_id < 0 || std::any_of(in_stat.buffs.begin(), in_stat.buffs.end(), has_id)) return false;
-    in_stat.buffs.emplace_back(in_id, in_ratio);
-    in_stat.recompute();
+    if (is_cleared_ || in_id < 0 || std::any_of(in_buffs.begin(), in_buffs.end(), has_id)) return false;
+    in_buffs.emplace_back(in_id, in_ratio);
     return true;
 }
 
-bool unit_stat::remove_buff(buffed_stat& in_stat, int in_id) {
+bool unit_stat::remove_buff(buff_vec& in_buffs, int in_id) {
     if (is_cleared_ || in_id < 0) return false;
-    const auto found = std::find_if(in_stat.buffs.begin(), in_stat.buffs.end(),
+    const auto found = std::find_if(in_buffs.begin(), in_buffs.end(),
                                     [in_id](const unit_stat_buff_info& in_buff) { return in_buff.id() == in_id; });
-    if (found == in_stat.buffs.end()) return false;
-    in_stat.buffs.erase(found);
-    in_stat.recompute();
+    if (found == in_buffs.end()) return false;
+    in_buffs.erase(found);
+    return true;
+}
+
+bool unit_stat::buff_attack(double in_ratio, int in_id) {
+    if (!push_buff(attack_buffs_, in_ratio, in_id)) return false;
+    recompute_attack();
+    return true;
+}
+
+bool unit_stat::buff_attack_speed(double in_ratio, int in_id) {
+    if (!push_buff(attack_speed_buffs_, in_ratio, in_id)) return false;
+    recompute_attack_speed();
+    return true;
+}
+
+bool unit_stat::buff_defence(double in_ratio, int in_id) {
+    if (!push_buff(defence_buffs_, in_ratio, in_id)) return false;
+    recompute_defence();
+    return true;
+}
+
+bool unit_stat::buff_critical_ratio(double in_ratio, int in_id) {
+    if (!push_buff(critical_ratio_buffs_, in_ratio, in_id)) return false;
+    recompute_critical_ratio();
+    return true;
+}
+
+bool unit_stat::buff_dodge_ratio(double in_ratio, int in_id) {
+    if (!push_buff(dodge_ratio_buffs_, in_ratio, in_id)) return false;
+    recompute_dodge_ratio();
+    return true;
+}
+
+bool unit_stat::restore_attack(int in_id) {
+    if (!remove_buff(attack_buffs_, in_id)) return false;
+    recompute_attack();
+    return true;
+}
+
+bool unit_stat::restore_attack_speed(int in_id) {
+    if (!remove_buff(attack_speed_buffs_, in_id)) return false;
+    recompute_attack_speed();
+    return true;
+}
+
+bool unit_stat::restore_defence(int in_id) {
+    if (!remove_buff(defence_buffs_, in_id)) return false;
+    recompute_defence();
+    return true;
+}
+
+bool unit_stat::restore_critical_ratio(int in_id) {
+    if (!remove_buff(critical_ratio_buffs_, in_id)) return false;
+    recompute_critical_ratio();
+    return true;
+}
+
+bool unit_stat::restore_dodge_ratio(int in_id) {
+    if (!remove_buff(dodge_ratio_buffs_, in_id)) return false;
+    recompute_dodge_ratio();
     return true;
 }
 
 bool unit_stat::reset() {
     if (is_cleared_) return false;
-    for (buffed_stat* stat : buffed_stats()) {
-        stat->buffs.clear();
-        stat->recompute();
-    }
+    for (buff_vec* buffs :
+         {&attack_speed_buffs_, &attack_buffs_, &defence_buffs_, &critical_ratio_buffs_, &dodge_ratio_buffs_})
+        buffs->clear();
+    recompute_attack_speed();
+    recompute_attack();
+    recompute_defence();
+    recompute_critical_ratio();
+    recompute_dodge_ratio();
     return true;
 }
 

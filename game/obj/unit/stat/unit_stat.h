@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <vector>
 
@@ -57,58 +56,57 @@ private:
 /// A fighter's stats as they stand. Five of them are an origin value changed by a list of timed buffs.
 class unit_stat {
 private:
-    /// Turns an origin value and the total of its buffs into the current value.
-    using buff_rule = double (*)(double in_origin, double in_total);
+    using buff_vec = std::vector<unit_stat_buff_info>;
 
-    struct buffed_stat {
-        buff_rule rule;
-        double origin = 0;
-        double current = 0;
-        std::vector<unit_stat_buff_info> buffs = {};
-
-        void set(double in_value) { origin = current = in_value; }
-        void recompute();
-    };
-
-    static double scale_whole(double in_origin, double in_total);
-    static double shorten_interval(double in_origin, double in_total);
-    static double add_chance(double in_origin, double in_total);
-    static double add_dodge(double in_origin, double in_total);
-
-    bool push_buff(buffed_stat& in_stat, double in_ratio, int in_id);
-    bool remove_buff(buffed_stat& in_stat, int in_id);
+    bool push_buff(buff_vec& in_buffs, double in_ratio, int in_id);
+    bool remove_buff(buff_vec& in_buffs, int in_id);
+    // Each turns its origin value and the total of its buffs into the current value.
+    void recompute_attack_speed();
+    void recompute_attack();
+    void recompute_defence();
+    void recompute_critical_ratio();
+    void recompute_dodge_ratio();
     bool change_origin(int in_stat_index, double in_value, bool in_is_ratio);
     /// Anew from the source, each entry through `push_bullet_info`.
     void copy_bullet_info(const std::vector<unit_bullet_info>& in_source);
     /// The value of a stat by its index, for the traces.
     double value_of(int in_stat_index) const;
-    std::array<buffed_stat*, 5> buffed_stats();
 
-    // The record's fields, in their order; the five buffed stats hold their origin, current value and buff list.
-    buffed_stat attack_speed_{shorten_interval};
-    buffed_stat attack_{scale_whole};
-    buffed_stat defence_{scale_whole};
-    buffed_stat critical_ratio_{add_chance};
-    buffed_stat dodge_ratio_{add_dodge};
+    // The record's fields, in their order.
+    double attack_speed_ = 0;
+    int attack_ = 0;
+    int defence_ = 0;
+    double critical_ratio_ = 0;
+    double dodge_ratio_ = 0;
+    double origin_attack_speed_ = 0;
+    int origin_attack_ = 0;
+    int origin_defence_ = 0;
+    double origin_critical_ratio_ = 0;
+    double origin_dodge_ratio_ = 0;
+    buff_vec attack_speed_buffs_;
+    buff_vec attack_buffs_;
+    buff_vec defence_buffs_;
+    buff_vec critical_ratio_buffs_;
+    buff_vec dodge_ratio_buffs_;
 
 public:
     /// Seconds between two attacks.
-    double attack_speed() const { return attack_speed_.current; }
-    int attack() const { return static_cast<int>(attack_.current); }
-    int defence() const { return static_cast<int>(defence_.current); }
-    double critical_ratio() const { return critical_ratio_.current; }
-    double dodge_ratio() const { return dodge_ratio_.current; }
-    double origin_attack_speed() const { return attack_speed_.origin; }
-    int origin_attack() const { return static_cast<int>(attack_.origin); }
-    int origin_defence() const { return static_cast<int>(defence_.origin); }
-    double origin_critical_ratio() const { return critical_ratio_.origin; }
-    double origin_dodge_ratio() const { return dodge_ratio_.origin; }
+    double attack_speed() const { return attack_speed_; }
+    int attack() const { return attack_; }
+    int defence() const { return defence_; }
+    double critical_ratio() const { return critical_ratio_; }
+    double dodge_ratio() const { return dodge_ratio_; }
+    double origin_attack_speed() const { return origin_attack_speed_; }
+    int origin_attack() const { return origin_attack_; }
+    int origin_defence() const { return origin_defence_; }
+    double origin_critical_ratio() const { return origin_critical_ratio_; }
+    double origin_dodge_ratio() const { return origin_dodge_ratio_; }
     // The running timed buffs of each stat, in the order they came.
-    const std::vector<unit_stat_buff_info>& attack_speed_buffs() const { return attack_speed_.buffs; }
-    const std::vector<unit_stat_buff_info>& attack_buffs() const { return attack_.buffs; }
-    const std::vector<unit_stat_buff_info>& defence_buffs() const { return defence_.buffs; }
-    const std::vector<unit_stat_buff_info>& critical_ratio_buffs() const { return critical_ratio_.buffs; }
-    const std::vector<unit_stat_buff_info>& dodge_ratio_buffs() const { return dodge_ratio_.buffs; }
+    const buff_vec& attack_speed_buffs() const { return attack_speed_buffs_; }
+    const buff_vec& attack_buffs() const { return attack_buffs_; }
+    const buff_vec& defence_buffs() const { return defence_buffs_; }
+    const buff_vec& critical_ratio_buffs() const { return critical_ratio_buffs_; }
+    const buff_vec& dodge_ratio_buffs() const { return dodge_ratio_buffs_; }
 
     unit_stat_value<int> hp = 0;
     unit_stat_value<int> max_hp = 0;
@@ -136,17 +134,17 @@ public:
     bool push_bullet_info(int in_bullet_type, double in_attack_pos_x, double in_attack_pos_y);
 
     // A buff is refused for a negative id and for an id that the stat already has.
-    bool buff_attack(double in_ratio, int in_id) { return push_buff(attack_, in_ratio, in_id); }
-    bool buff_attack_speed(double in_ratio, int in_id) { return push_buff(attack_speed_, in_ratio, in_id); }
-    bool buff_defence(double in_ratio, int in_id) { return push_buff(defence_, in_ratio, in_id); }
-    bool buff_critical_ratio(double in_ratio, int in_id) { return push_buff(critical_ratio_, in_ratio, in_id); }
-    bool buff_dodge_ratio(double in_ratio, int in_id) { return push_buff(dodge_ratio_, in_ratio, in_id); }
+    bool buff_attack(double in_ratio, int in_id);
+    bool buff_attack_speed(double in_ratio, int in_id);
+    bool buff_defence(double in_ratio, int in_id);
+    bool buff_critical_ratio(double in_ratio, int in_id);
+    bool buff_dodge_ratio(double in_ratio, int in_id);
 
-    bool restore_attack(int in_id) { return remove_buff(attack_, in_id); }
-    bool restore_attack_speed(int in_id) { return remove_buff(attack_speed_, in_id); }
-    bool restore_defence(int in_id) { return remove_buff(defence_, in_id); }
-    bool restore_critical_ratio(int in_id) { return remove_buff(critical_ratio_, in_id); }
-    bool restore_dodge_ratio(int in_id) { return remove_buff(dodge_ratio_, in_id); }
+    bool restore_attack(int in_id);
+    bool restore_attack_speed(int in_id);
+    bool restore_defence(int in_id);
+    bool restore_critical_ratio(int in_id);
+    bool restore_dodge_ratio(int in_id);
 
     /// Drops every timed buff.
     bool reset();

@@ -60,6 +60,8 @@ public:
     bool move(double in_distance);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
+    /// Tells that the bridge's pictures are in; its bridge calls it.
+    void complete_load() { dispatch_event(EVENT_COMPLETE_LOAD); }
 
 protected:
     void init() override;
@@ -68,11 +70,6 @@ protected:
     const std::string& folder() const { return folder_; }
 
 private:
-    // Its bridge tells it when the pictures are in.
-    friend class bridge_strip;
-
-    void complete_load() { dispatch_event(EVENT_COMPLETE_LOAD); }
-
     std::string folder_;
     engine::ref<bridge_strip> bg_;
 };

@@ -170,6 +170,10 @@ private:
 
 /// The run is lost: the field is cleared and the team walks in for the result.
 template <class Mode> class state_dungeon_fail : public act_state<Mode> {
+public:
+    static constexpr double DURATION = 2;
+
+private:
     void enter(act_stage& in_stage) override;
     void execute(act_stage& in_stage, double in_elapsed_time) override;
 

@@ -22,8 +22,6 @@ namespace packbound::stages::boss_dungeon::act {
 namespace result_detail {
 
 constexpr double CLEAR_BRIDGE = 3;
-// The fail gathers the team as long as a clear does.
-constexpr double GATHER_SECONDS = 2;
 constexpr double LINE_UP_MIN = 1;
 constexpr double LINE_UP_MAX = 2;
 constexpr double WALK_OFF_VELOCITY = 500;
@@ -76,7 +74,8 @@ template <class Mode> void state_dungeon_clear<Mode>::enter(act_stage& in_stage)
 
 template <class Mode> void state_dungeon_clear<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
-    if (total_time_ >= GATHER_SECONDS) in_stage.state_machine()->change_state<typename Mode::state_result>();
+    if (total_time_ >= state_dungeon_clear::DURATION)
+        in_stage.state_machine()->change_state<typename Mode::state_result>();
 }
 
 template <class Mode> void state_dungeon_fail<Mode>::enter(act_stage& in_stage) {
@@ -94,7 +93,8 @@ template <class Mode> void state_dungeon_fail<Mode>::enter(act_stage& in_stage) 
 
 template <class Mode> void state_dungeon_fail<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
-    if (total_time_ >= GATHER_SECONDS) in_stage.state_machine()->change_state<typename Mode::state_result>();
+    if (total_time_ >= state_dungeon_fail::DURATION)
+        in_stage.state_machine()->change_state<typename Mode::state_result>();
 }
 
 template <class Mode> void state_result<Mode>::enter(act_stage& in_stage) {

@@ -114,6 +114,29 @@ void boss_dungeon_lobby::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
+void boss_dungeon_lobby::on_dispose() {
+    txt_floor_.reset();
+    act_lobby::on_dispose();
+}
+
+void act_lobby::on_dispose() {
+    game_manager::getInstance().remove_event_listeners(this);
+    did_add_event_ = false;
+    btn_world_.reset();
+    btn_inventory_.reset();
+    btn_platform_.reset();
+    btn_save_.reset();
+    sub_marks_.clear();
+    if (picker_) picker_->listen_to_arrows(false);
+    pet_arrow_.reset();
+    // The arrow's skeleton data leaves the cache with it.
+    start_arrow_ = deco_util::clear_deco(start_arrow_.get());
+    stat_.reset();
+    selected_unit_ = {};
+    picker_.reset();
+    popup_base::on_dispose();
+}
+
 void act_lobby::on_inventory() {
     play_click();
     popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE);

@@ -56,6 +56,8 @@ protected:
     virtual void add_own_texts() {}
     /// Fills them again at each showing.
     virtual void refresh_own_texts() {}
+    /// Stops hearing the game and the pet arrows, lets go of every widget and forgets the selected unit.
+    void on_dispose() override;
 
 private:
     void on_start();
@@ -88,6 +90,7 @@ protected:
     void add_own_texts() override;
     void refresh_own_texts() override;
     void onHide() override;
+    void on_dispose() override;
 
 private:
     static const act_lobby_rules RULES;

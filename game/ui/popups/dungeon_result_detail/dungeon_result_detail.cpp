@@ -345,7 +345,7 @@ void dungeon_result_detail::refresh() {
     img_clear_->set_visible(clear_wave_ >= logic::dungeon::dungeon_enum::MAX_ACT);
     result_gold_->set_visible(gold_ >= 0);
     if (gold_ >= 0) result_gold_->set_info(gold_);
-    tabs_->reset(TYPE_THUMBNAIL);
+    tabs_->select_using_type(TYPE_THUMBNAIL);
 }
 
 void dungeon_result_detail::select(int in_type) {

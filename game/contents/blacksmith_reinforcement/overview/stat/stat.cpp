@@ -21,7 +21,8 @@ bool stat_abstract::set_info(const equipment_info* in_info, bool in_is_after,
     if (!in_info) return false;
     const equipment_info& in_piece = *in_info;
     const int lv = in_piece.lv() + (in_is_after ? 1 : 0);
-    txt_name_->set_text(lang_text(lang_enum::TXT_REINFORCEMENT_LV, piece_name(in_piece), lv));
+    // The column's own words, the same in every language.
+    txt_name_->set_text(fill_text("{0} +{1}", piece_name(in_piece), lv));
     txt_name_->set_color(equipment_enum::get_grade_color(in_piece.data()->grade()));
     reset_stat();
     double ratio = in_piece.reinforcement_add_ratio();

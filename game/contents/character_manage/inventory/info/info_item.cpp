@@ -132,10 +132,10 @@ void item_panel::hide() {
     reset();
 }
 
-void item_panel::reset() {
+bool item_panel::reset() {
     item_.reset();
     is_equipped_ = false;
-    stat_->reset();
+    return stat_->reset();
 }
 
 bool item_panel::toggle_equip() {

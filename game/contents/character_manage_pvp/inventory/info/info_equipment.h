@@ -16,9 +16,10 @@ public:
     /// the panel left as it was, when the piece or one of its rows is missing.
     bool set_info(int in_inventory_index, int in_slot_type, unsigned in_equip_state);
     /// Also forgets the piece's base row.
-    void reset() override {
+    bool reset() override {
         item_panel::reset();
         base_data_ = nullptr;
+        return true;
     }
 
 private:

@@ -87,8 +87,10 @@ public:
     /// again. False, the row then empty, without an item.
     bool set_data(int in_index) override {
         remove_children(true);
+        pic_.reset();
         txt_name_.reset();
         txt_desc_.reset();
+        touch_.reset();
         txt_count_.reset();
         btn_ad_.reset();
         set_shown_index(in_index);
@@ -103,10 +105,10 @@ public:
         // Battle items stand on the common slot; the dolls on the row itself.
         // The row draws the frame beneath.
         const double left = init_ground("", ROW_HEIGHT, is_normal() ? ground::common_slot : ground::none);
-        add_picture(this, picture_box().grown(-8), row->icon_file_path);
+        pic_ = add_picture(this, picture_box().grown(-8), row->icon_file_path);
         engine::rect text = init_texts(left, row->name(), desc, NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED);
         if (is_normal()) txt_count_ = add_note(this, text, "");
-        add_touch_area(this, {0, 0, TOUCH_WIDTH, ROW_HEIGHT}, {this, &contents_abstract::show_detail});
+        touch_ = add_touch_area(this, {0, 0, TOUCH_WIDTH, ROW_HEIGHT}, {this, &contents_abstract::show_detail});
         if (shown().kind == kind::ITEM_AD) {
             btn_ad_ = add_child(engine::make<btn_ad>(button_face(), false));
             btn_ad_->set_position(button_box().x, button_box().y);
@@ -156,6 +158,9 @@ private:
                                   }}});
     }
 
+    /// The item's picture; the name and description are the base's; the touch area over them opens the detail.
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::button> touch_;
     engine::ref<engine::text_field> txt_count_;
     engine::ref<btn_ad> btn_ad_;
 };

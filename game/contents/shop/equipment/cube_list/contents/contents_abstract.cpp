@@ -65,7 +65,7 @@ const cube_row* equipment::cube_list::contents::contents_abstract::find(int in_k
 equipment::cube_list::contents::contents_abstract::contents_abstract(shop_row* in_owner,
                                                                      const engine::texture_atlas* in_atlas,
                                                                      offer in_offer, const cube_row& in_row)
-    : free_pick_contents(in_owner, in_atlas, in_offer), row_(in_row), shop_index_(in_row.goods), grade_(in_row.grade) {}
+    : free_pick_contents(in_owner, in_atlas, in_offer), shop_index_(in_row.goods), grade_(in_row.grade), row_(in_row) {}
 
 void equipment::cube_list::contents::contents_abstract::on_dispose() {
     // The frame, the texts, the cube figure with its skeleton, the buttons and the level badge go before the row is
@@ -102,15 +102,16 @@ void equipment::cube_list::contents::contents_abstract::init() {
     btn_free_ = add_free_btn({this, &contents_abstract::onClickFree});
     set_text();
     set_cost();
+    refresh();
 
-    // The level 51 rows add their badges, at their own size, in the picture's lower left and upper right corners.
+    // Then the level 51 rows add their badges, at their own size, in the picture's lower left and upper right
+    // corners.
     if (row_.is_lv_51)
         if ((img_lv_51_ = ui_util::init_img(this, common_atlas(), "equipment/lv_51")))
             img_lv_51_->set_position(picture.x, picture.bottom() - img_lv_51_->height());
     if (row_.is_legend)
         if (engine::image* const mark = ui_util::init_img(this, common_atlas(), "equipment/symbol_legend"))
             mark->set_position(picture.right() - mark->width(), picture.y);
-    refresh();
 }
 
 void equipment::cube_list::contents::contents_normal_51::init() {

@@ -60,10 +60,10 @@ private:
 
     void on_dispose() override;
 
-    const cube_row& row_;
     /// The goods that price the row, and the cube grade it sells (also its card type); -1 for none.
     int shop_index_ = -1;
     int grade_ = -1;
+    const cube_row& row_;
     engine::ref<engine::image> img_obj_bg_;
     engine::ref<decoration> deco_;
     /// The level 51 rows' badge on the picture.

@@ -121,7 +121,7 @@ const pick_row* pick_contents::find(int in_kind) {
 
 pick_contents::pick_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer,
                              const pick_row& in_row)
-    : free_pick_contents(in_owner, in_atlas, in_offer), row_(in_row), equipment_type_(in_offer.index) {}
+    : free_pick_contents(in_owner, in_atlas, in_offer), equipment_type_(in_offer.index), row_(in_row) {}
 
 unsigned pick_contents::equipment_type() const { return static_cast<unsigned>(equipment_type_); }
 

@@ -83,9 +83,9 @@ private:
 
     void on_dispose() override;
 
-    const pick_row& row_;
     /// The equipment type sold, 999 for every type; -1 once disposed.
     int equipment_type_ = -1;
+    const pick_row& row_;
     engine::ref<equipment_show_window> showcase_;
     engine::ref<engine::text_field> txt_fix_grade_b_desc_;
 };
