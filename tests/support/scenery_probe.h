@@ -10,6 +10,7 @@ struct scenery_probe {
     static bg* ground(const bg_list& in_list) { return in_list.bg_; }
     static intro_dungeon* entrance(const intro_list& in_list) { return in_list.intro_dungeon_; }
     static bool is_loaded(const intro_dungeon& in_entrance) { return in_entrance.is_loaded(); }
+    static double img_height(const intro_dungeon& in_entrance) { return in_entrance.img_height_; }
 };
 
 } // namespace packbound::stages::dungeon

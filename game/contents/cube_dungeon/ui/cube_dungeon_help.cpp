@@ -4,6 +4,7 @@
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/cube/data/local_data.h"
+#include "game/logic/equipment/equipment_manager.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
@@ -287,9 +288,9 @@ bool cube_item_grade_normal_51::set_stat(int in_cube_index) {
     for (const engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line : stat_vec_) line->hide();
     const auto* const row = cube_row(in_cube_index);
     if (!row) return false;
-    const auto& rules = packbound::logic::cube::cube_manager::getInstance();
+    const auto& ranges = packbound::logic::equipment::equipment_manager::getInstance();
     for (int at = 0; at < std::min<int>(STAT_LINES, std::ssize(row->stat_vec())); ++at)
-        set_stat_internal(*stat_vec_[at], row->stat_vec()[at].index(), rules.str_stat_min_max(row->stat_vec()[at]));
+        set_stat_internal(*stat_vec_[at], row->stat_vec()[at].index(), ranges.str_stat_min_max(row->stat_vec()[at]));
     return true;
 }
 

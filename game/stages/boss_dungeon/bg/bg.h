@@ -39,10 +39,11 @@ private:
     using picture_stack::is_loaded;
 
     engine::weak<bridge_list> owner_;
+    std::vector<engine::image*> pictures_;
+    /// Where the pictures still to load lie.
     std::string folder_;
     /// A picture whose top edge passes below it comes round to the top; it keeps the screen's height at making.
     double bottom_line_;
-    std::vector<engine::image*> pictures_;
     double bare_distance_ = 0;
 };
 

@@ -79,7 +79,8 @@ bool intro::state_intro_title_show::set_unit_pos(stage_ingame_abstract* in_stage
         in_unit.set_position(in_unit.home_x(), in_unit.home_y() + BELOW_HOME);
     };
     below_home(*in_stage->hero());
-    for_each_unit(*in_stage->pet_list(), below_home);
+    // Without a pet list the hero stands there alone.
+    if (in_stage->pet_list()) for_each_unit(*in_stage->pet_list(), below_home);
     return true;
 }
 

@@ -15,12 +15,17 @@ void intro_dungeon::report_loaded() {
     if (intro_list* const owner = owner_.get()) owner->complete_load();
 }
 
+// The copies hang from the top one: at 0, h - 3 and 2h - 3.
 void intro_dungeon::arrange(const std::vector<engine::image*>& in_pictures) {
-    double top = 0;
-    for (engine::image* const picture : in_pictures) {
-        picture->set_y(top);
-        top += picture->height() - (picture == in_pictures.front() ? SEAM_OVERLAP : 0);
-    }
+    if (in_pictures.empty()) return;
+    img_height_ = std::floor(in_pictures.front()->height());
+    for (std::size_t at = 0; at < in_pictures.size(); ++at)
+        in_pictures[at]->set_y(at == 0 ? 0 : img_height_ * static_cast<double>(at) - SEAM_OVERLAP);
+}
+
+void intro_dungeon::on_dispose() {
+    img_height_ = 0;
+    picture_stack::on_dispose();
 }
 
 void intro_list::init() {

@@ -24,8 +24,11 @@ private:
 
     void arrange(const std::vector<engine::image*>& in_pictures) override;
     void report_loaded() override;
+    void on_dispose() override;
 
     engine::weak<intro_list> owner_;
+    /// The height of one copy, on whole units; 0 until it has loaded.
+    double img_height_ = 0;
 };
 
 /// Holds the entrance picture, which scrolls down on whole units and never wraps.

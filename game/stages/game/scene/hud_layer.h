@@ -66,14 +66,14 @@ protected:
     /// before the build.
     bool reset_controls();
 
-    engine::ref<game_ui::gain_reward> gain_reward_;
     engine::ref<game_ui::hud_btm> hud_btm_;
-    engine::ref<game_ui::revival_time> revival_time_;
-    engine::ref<game_ui::pet_pic> pet_pic_;
     engine::ref<game_ui::skill> skill_;
     engine::ref<game_ui::potion> potion_;
     engine::ref<game_ui::potion_select> potion_select_;
+    engine::ref<game_ui::revival_time> revival_time_;
     engine::ref<game_ui::result_clear> result_clear_;
+    engine::ref<game_ui::gain_reward> gain_reward_;
+    engine::ref<game_ui::pet_pic> pet_pic_;
 };
 
 /// A HUD that also counts the gold picked up, has a word for a won wave and a panel for the boss.

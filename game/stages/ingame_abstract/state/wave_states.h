@@ -172,9 +172,9 @@ private:
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void exit(stage_ingame_abstract* in_stage) override;
 
-    double vel_ = 0;
     /// The team has been sent to its places.
     once did_refresh_pos_;
+    double vel_ = 0;
 };
 
 /// Has the drops gathered and moves the HUD's minimap's marker to the current wave.

@@ -61,11 +61,14 @@ using tutorial::tutorial_manager;
 constexpr engine::point TAB_PLACE{70, 22};
 constexpr double TAB_PITCH = 117;
 constexpr double TAB_WIDTH = 112;
-constexpr engine::rect DESC_BOX{40, 132, 428, 48};
-constexpr engine::rect DESC2_BOX{40, 184, 428, 48};
-constexpr engine::rect KEY_BOX{480, 132, 200, 48};
-constexpr engine::rect FREE_BOX{480, 184, 200, 48};
-constexpr engine::rect LIST_BOX{42, 256, 636, 608};
+constexpr double TAB_HEIGHT = 96;
+// Each page stands right under the tab bar; what it holds is placed from the page's own top left.
+constexpr double PAGE_TOP = TAB_PLACE.y + TAB_HEIGHT;
+constexpr engine::rect DESC_BOX{40, 132 - PAGE_TOP, 428, 48};
+constexpr engine::rect DESC2_BOX{40, 184 - PAGE_TOP, 428, 48};
+constexpr engine::rect KEY_BOX{480, 132 - PAGE_TOP, 200, 48};
+constexpr engine::rect FREE_BOX{480, 184 - PAGE_TOP, 200, 48};
+constexpr engine::rect LIST_BOX{42, 256 - PAGE_TOP, 636, 608};
 // Each tab's rows and the gaps between them, and where a row's button stands, from the row's top left. The bridge's
 // services and the key shop's offers stand on a plate, the services with their badge, the offers with the key at the
 // left turned 60 degrees back about its middle.
@@ -140,7 +143,6 @@ constexpr double TOKEN_STEP_CROWDED = 37;
 constexpr int TOKENS_UNCROWDED = 4;
 // The ruby colour of free entries, on the night-blue ground of the page's lines.
 constexpr theme::color TXT_COLOR_FREE = 0x00CCCC;
-constexpr double TAB_HEIGHT = 96;
 struct tab_face {
     const char* icon;
     lang_enum::text_id caption;
@@ -1802,6 +1804,7 @@ void dungeon_ready::init_contents() {
     for (int type = 0; type < TAB_COUNT; ++type) {
         engine::ref<dungeon_ready_part_abstract> part = make_part(type);
         if (!part) continue;
+        part->set_position(0, PAGE_TOP);
         group_->add_child(part.get());
         part_vec_.push_back(part);
         part->init_list();

@@ -268,10 +268,10 @@ private:
     /// The list's buttons with the time until the next token, once the list is made.
     void refresh_btn();
 
-    list::list* special_list_ = nullptr;
     engine::ref<engine::text_field> txt_desc2_;
     engine::ref<key_info> key_info_;
     engine::ref<cooltime_list> cooltime_;
+    list::list* special_list_ = nullptr;
     timeout_obj cooltime_timer_;
     /// Seconds until the next token; -1 while no countdown runs.
     double remain_cooltime_ = -1;

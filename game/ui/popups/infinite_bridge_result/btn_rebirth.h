@@ -29,9 +29,9 @@ private:
     void init() override;
     void build();
 
-    engine::callback<> on_touch_;
     engine::ref<stages::infinite_bridge::rebirth_icon> icon_;
     engine::ref<engine::text_field> caption_;
+    engine::callback<> on_touch_;
 };
 
 } // namespace packbound

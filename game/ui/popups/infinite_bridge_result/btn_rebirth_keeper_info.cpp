@@ -10,7 +10,8 @@ namespace packbound {
 
 btn_rebirth_keeper_info::btn_rebirth_keeper_info(const engine::texture_atlas* in_atlas, int in_floor)
     : floor_(in_floor) {
-    ui_util::init_btn(this, in_atlas, "btn_rebirth_info", "", {this, &btn_rebirth_keeper_info::on_click}, 0, 0, true);
+    btn_ = ui_util::init_btn(this, in_atlas, "btn_rebirth_info", "", {this, &btn_rebirth_keeper_info::on_click}, 0, 0,
+                             true);
 }
 
 void btn_rebirth_keeper_info::on_click() {

@@ -16,6 +16,7 @@ public:
 private:
     void on_click();
 
+    engine::ref<engine::button> btn_;
     int floor_ = -1;
 };
 

@@ -72,6 +72,14 @@ TEST_F(bridge_scenery, the_dungeon_s_ground_and_skill_layer_build_when_they_firs
     EXPECT_TRUE(dungeon::scenery_probe::is_loaded(*dungeon::scenery_probe::entrance(*entrance)));
     EXPECT_GT(ground->bg()->img_height(), 0) << "the picture of dungeon 1";
     EXPECT_EQ(told, 2);
+    // The entrance's copies hang down from the top one, each of the next two overlapping the one above by 3.
+    const dungeon::intro_dungeon& hanging = *dungeon::scenery_probe::entrance(*entrance);
+    const double height = dungeon::scenery_probe::img_height(hanging);
+    ASSERT_GT(height, 0);
+    std::vector<double> tops;
+    for (const auto& child : hanging.children())
+        if (const auto* const copy = dynamic_cast<const engine::image*>(child.get())) tops.push_back(copy->y());
+    EXPECT_EQ(tops, (std::vector<double>{0, height - 3, 2 * height - 3}));
 }
 
 // The entrance asks for its picture as it is made; one already in memory is told once the list can be heard.
