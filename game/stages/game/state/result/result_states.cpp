@@ -74,8 +74,8 @@ double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
     return LINE_UP_SECONDS;
 }
 
-bool state_stage_clear::clear_stage(stage_ingame_abstract* in_stage, bool) {
-    return is_field(in_stage) && as_field(in_stage).game_data()->clear_stage();
+bool state_stage_clear::clear_stage(stage_ingame_abstract* in_stage, bool in_is_boss_stage) {
+    return is_field(in_stage) && as_field(in_stage).game_data()->clear_stage(in_is_boss_stage);
 }
 
 std::optional<position> state_stage_clear::get_hero_base_pos(const obj::hero::hero* in_hero) {
