@@ -26,7 +26,7 @@ enum text_id : std::uint32_t {
     @members@
 };
 
-/// The id with that name, or 0.
+/// The id with that name. A name that is no id reads the loaded file's first record, as an id of 0 would.
 int idx_using_str(std::string_view in_name);
 
 } // namespace packbound::lang_enum

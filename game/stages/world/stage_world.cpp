@@ -224,6 +224,7 @@ void stage_world::show() {
     refresh();
     deco_->show_deco();
     play_music();
+    set_touchable(true);
     set_visible(true);
     check_tuto();
     reset_ui();
@@ -338,7 +339,6 @@ void stage_world::reset() {
     ui_->refresh_stage();
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     state_machine()->change_state<state::state_idle>();
-    set_touchable(true);
 }
 
 void stage_world::refresh() {
@@ -491,6 +491,7 @@ void stage_world::next_stage() {
 
     // The gate led nowhere, so the team is back in the square.
     reset();
+    set_touchable(true);
     show_ui();
     loading_manager::getInstance().hide_curtain(true);
 }

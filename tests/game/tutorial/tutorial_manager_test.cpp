@@ -1,6 +1,7 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/log/log_data.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/tutorial/logic/type/type_abstract.h"
@@ -78,6 +79,31 @@ TEST_F(tutorial_manager_test, a_pointing_step_waits_for_its_place_and_then_takes
     ASSERT_TRUE(manager().show(type_deck_take::STEP_DETAIL_BTN_SHOW, button));
     ASSERT_TRUE(drive::tutorial_lookup::awaited_touch());
     EXPECT_EQ(*drive::tutorial_lookup::awaited_touch(), button);
+}
+
+// Each tutorial's start and completion are told apart from every other's in the reports.
+TEST_F(tutorial_manager_test, every_type_reports_its_start_under_its_own_action) {
+    std::vector<std::string> started;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_TRACK_EVENT, listener_.get(),
+                                                   [&started](const log_data& in_data) {
+                                                       if (in_data.label() == "start")
+                                                           started.push_back(in_data.action());
+                                                   });
+    const int TYPES[] = {tutorial_enum::TYPE_INTRO,          tutorial_enum::TYPE_DECK_TAKE,
+                         tutorial_enum::TYPE_CARD_TAKE,      tutorial_enum::TYPE_PET_TAKE,
+                         tutorial_enum::TYPE_EQUIPMENT_TAKE, tutorial_enum::TYPE_MAP_SELECT,
+                         tutorial_enum::TYPE_LEVEL_SELECT,   tutorial_enum::TYPE_DUNGEON,
+                         tutorial_enum::TYPE_PET_CHANGE,     tutorial_enum::TYPE_INFINITE_BRIDGE};
+    for (const int type : TYPES) {
+        ASSERT_TRUE(manager().start(type)) << type;
+        run(1);
+        EXPECT_TRUE(manager().end());
+    }
+    ASSERT_EQ(started.size(), std::size(TYPES));
+    std::vector<std::string> distinct = started;
+    std::sort(distinct.begin(), distinct.end());
+    EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end()) << "two tutorials report alike";
+    game_manager::getInstance().remove_event_listeners(listener_.get());
 }
 
 } // namespace

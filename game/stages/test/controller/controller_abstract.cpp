@@ -7,6 +7,8 @@ namespace packbound::stages::test::controller {
 namespace {
 
 constexpr engine::rect BUTTON_COLUMN{260, 0, 112, 304};
+/// The height of the common atlas's ring under each caption.
+constexpr double CIRCLE_HEIGHT = 64;
 
 constexpr std::pair<const char*, const engine::event<>*> BUTTONS[] = {
     {"대기", &controller_abstract::EVENT_IDLE},

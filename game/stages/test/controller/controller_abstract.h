@@ -6,7 +6,6 @@
 namespace packbound::stages::test::controller {
 
 /// Every button of the sandbox: a caption on the common atlas's ring.
-inline constexpr double CIRCLE_HEIGHT = 64;
 text_button* add_circle_button(engine::container* in_parent, std::string_view in_caption, engine::callback<> in_action,
                                engine::point in_place);
 

@@ -138,18 +138,17 @@ static_assert(std::size(DUNGEON) == type_dungeon::STEP_END);
 static_assert(std::size(PET_CHANGE) == type_pet_change::STEP_END);
 static_assert(std::size(INFINITE_BRIDGE) == type_infinite_bridge::STEP_END);
 
-// The equipment-take and bridge tutorials report under the deck-take and dungeon names: the reports read them so.
 constexpr tutorial_script SCRIPTS[] = {
     {.type = tutorial_enum::TYPE_INTRO, .log_action = "intro", .steps = INTRO, .is_recorded_at_start = false},
     {.type = tutorial_enum::TYPE_DECK_TAKE, .log_action = "tuto-deck take", .steps = DECK_TAKE},
     {.type = tutorial_enum::TYPE_CARD_TAKE, .log_action = "tuto-card take", .steps = CARD_TAKE},
     {.type = tutorial_enum::TYPE_PET_TAKE, .log_action = "tuto-pet take", .steps = PET_TAKE},
-    {.type = tutorial_enum::TYPE_EQUIPMENT_TAKE, .log_action = "tuto-deck take", .steps = EQUIPMENT_TAKE},
+    {.type = tutorial_enum::TYPE_EQUIPMENT_TAKE, .log_action = "tuto-equipment take", .steps = EQUIPMENT_TAKE},
     {.type = tutorial_enum::TYPE_MAP_SELECT, .log_action = "tuto-map select", .steps = MAP_SELECT},
     {.type = tutorial_enum::TYPE_LEVEL_SELECT, .log_action = "tuto-level select", .steps = LEVEL_SELECT},
     {.type = tutorial_enum::TYPE_DUNGEON, .log_action = "tuto-dungeon", .steps = DUNGEON},
     {.type = tutorial_enum::TYPE_PET_CHANGE, .log_action = "tuto_pet_change", .steps = PET_CHANGE},
-    {.type = tutorial_enum::TYPE_INFINITE_BRIDGE, .log_action = "tuto-dungeon", .steps = INFINITE_BRIDGE},
+    {.type = tutorial_enum::TYPE_INFINITE_BRIDGE, .log_action = "tuto-infinite bridge", .steps = INFINITE_BRIDGE},
 };
 
 } // namespace

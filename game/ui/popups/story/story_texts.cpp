@@ -138,11 +138,10 @@ engine::text_field* add_story_text(engine::container* in_parent, const story_tex
     return field;
 }
 
-engine::image* add_story_sheet(engine::container* in_parent, const engine::rect& in_box, bool in_is_touch_img) {
+engine::image* add_story_sheet(engine::container* in_parent, const engine::rect& in_box) {
     constexpr double SHEET_ALPHA = 0.01;
     engine::texture* const white = image_manager::getInstance().get_texture(embed_image_name::bg_white);
-    engine::image* const sheet =
-        ui_util::init_img_using_texture(in_parent, white, in_box.x, in_box.y, -1, in_is_touch_img);
+    engine::image* const sheet = ui_util::init_img_using_texture(in_parent, white, in_box.x, in_box.y);
     sheet->set_scale(in_box.width / white->width(), in_box.height / white->height());
     sheet->set_color(theme::BLACK);
     sheet->set_alpha(SHEET_ALPHA);

@@ -53,6 +53,6 @@ engine::text_field* add_story_text(engine::container* in_parent, const story_tex
 
 /// The all but clear black sheet under a book's page or a note, drawn from the shared white picture; it gives its
 /// parent the size of the box.
-engine::image* add_story_sheet(engine::container* in_parent, const engine::rect& in_box, bool in_is_touch_img = false);
+engine::image* add_story_sheet(engine::container* in_parent, const engine::rect& in_box);
 
 } // namespace packbound

@@ -123,8 +123,8 @@ void story_note::init() {
 
 void story_note::init_contents() {
     init_group();
-    // The sheet holds the group to the note's size, so a touch on a note still loading is no touch outside it.
-    add_story_sheet(group_, {0, 0, WIDTH, HEIGHT}, true);
+    // The sheet holds the group to the note's size.
+    add_story_sheet(group_, {0, 0, WIDTH, HEIGHT});
     pic_ = kit::add_pic(group_, {0, 0, WIDTH, HEIGHT});
     pic_->set_touchable(true);
     kit::on_tap(pic_, {this, &story_note::close_on_touch});

@@ -28,16 +28,14 @@ std::optional<obj::reward_data> drawn(const obj::reward_data& in_reward) {
 
 class item : public list_row<std::optional<obj::reward_data>> {
 public:
-    explicit item(engine::texture_atlas* in_atlas) {
-        // The cell's ground is one frame or the other, with the reward drawn over it.
-        img_slot_ = ui_util::init_img(this, in_atlas, "slot");
-        img_select_ = ui_util::init_img(this, in_atlas, "slot_select");
+    explicit item(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {
+        // The cell's ground shows "slot", or "slot_select" while selected, with the reward drawn over it.
+        img_bg_ = ui_util::init_img(this, in_atlas, "slot");
         holder_ = kit::init_sprite(this);
     }
 
     void refresh() override {
-        if (img_slot_) img_slot_->set_visible(!is_selected());
-        if (img_select_) img_select_->set_visible(is_selected());
+        if (img_bg_) img_bg_->set_texture(atlas_->get_texture(is_selected() ? "slot_select" : "slot"));
         holder_->remove_children(true);
         if (!info()) return;
         // The cell's own frame is the slot's ground; the reward's picture fills the whole cell.
@@ -48,8 +46,8 @@ public:
     }
 
 private:
-    engine::ref<engine::image> img_slot_;
-    engine::ref<engine::image> img_select_;
+    engine::texture_atlas* const atlas_;
+    engine::ref<engine::image> img_bg_;
     engine::ref<engine::sprite> holder_;
 };
 
