@@ -73,7 +73,7 @@ constexpr double LAYER_Y = 16;
 } // namespace
 
 noel_talk::noel_talk(const engine::texture_atlas* /*in_atlas*/) {
-    kit::init_rect(this, TALK_BOX, theme::BLACK, 0.5, true);
+    img_bg_ = kit::init_rect(this, TALK_BOX, theme::BLACK, 0.5, true);
 }
 
 engine::ref<engine::image> album_part_abstract::add_layer() {

@@ -74,6 +74,10 @@ public:
 
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
+
+private:
+    /// The black band.
+    engine::ref<engine::image> img_bg_;
 };
 
 /// The collection book: every kind of equipment, the decks, the pets, the monsters and the story. The guide's reading

@@ -85,10 +85,11 @@ private:
     engine::rect line_box_;
     double line_size_;
     engine::ref<engine::image> plinth_img_;
+    /// Made for each record, standing on the plinth.
+    engine::ref<engine::display_object> figure_;
     engine::ref<engine::image> chain_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_line_;
-    engine::ref<engine::display_object> figure_;
 };
 
 } // namespace packbound::contents::album

@@ -30,7 +30,8 @@ class item;
 
 namespace contents {
 
-/// What an entry shows of one deck, built and filled at once; the entry makes it anew on every refresh.
+/// What an entry shows of one deck: made with the entry's atlas, the deck and the entry, it builds its elements
+/// (`init`) and fills them (`refresh`) at once. The entry makes it anew on every refresh.
 class contents_abstract : public engine::sprite {
 public:
     contents_abstract(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck,
@@ -38,6 +39,13 @@ public:
         : atlas_(in_atlas), deck_(in_deck), owner_(in_owner) {}
 
 protected:
+    void made() override {
+        init();
+        refresh();
+    }
+    /// Fills the elements from the deck and the player's records.
+    virtual void refresh() = 0;
+
     /// The unseen button over the whole entry, over its ground, that opens the deck's detail through the entry.
     void add_touch();
 
@@ -56,89 +64,114 @@ protected:
 /// A boss deck as a wanted poster: its boss card, its name and, until it is paid, its bounty.
 class contents_boss : public contents_abstract {
 public:
-    contents_boss(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck, item* in_owner)
-        : contents_abstract(in_atlas, in_deck, in_owner) {
+    using contents_abstract::contents_abstract;
+
+private:
+    void init() override {
         ui_util::init_img(this, atlas_, "deck/list_boss");
         if (engine::image* wanted = ui_util::init_img(this, atlas_, "deck/wanted"))
             wanted->set_position(std::round((DECK_CELL.x - wanted->width()) / 2), WANTED_TOP);
         add_touch();
-        const bool is_received = logic::deck::info::deck_info_manager::getInstance().did_receive_reward(deck_.index());
-        if (const auto card = reward_slot_factory::getInstance().make_for_deck(&deck_, false, is_received ? 1 : 0,
-                                                                               CARD_BOX.width, CARD_BOX.height)) {
-            card->set_touchable(false);
-            add_child(card)->set_position(CARD_BOX.x, CARD_BOX.y);
-        }
-        const std::string name = deck_.boss_appear_level() == -1
-                                     ? deck_.name()
-                                     : lang_text(lang_enum::TXT_DECK_LV, deck_.name(),
-                                                 logic::stage_data::stage_data_enum::str_lv(deck_.boss_appear_level()));
-        add_line(NAME_BOX, name, NAME_STYLE.colored(theme::WHITE));
-        user_pic* const prize = kit::add_pic(this, PRIZE_BOX);
-        obj::set_reward_pic(prize, deck_.reward_type(), deck_.reward_index());
+        card_ = kit::init_sprite(this, CARD_BOX.x, CARD_BOX.y);
+        txt_name_ = add_line(NAME_BOX, "", NAME_STYLE.colored(theme::WHITE));
+        pic_prize_ = kit::add_pic(this, PRIZE_BOX);
+        txt_bounty_ = add_line(BOUNTY_BOX, "", theme::BODY.sized(30).colored(BOUNTY_COLOR));
+    }
+
+    void refresh() override {
+        txt_name_->set_text(deck_.boss_appear_level() == -1
+                                ? deck_.name()
+                                : lang_text(lang_enum::TXT_DECK_LV, deck_.name(),
+                                            logic::stage_data::stage_data_enum::str_lv(deck_.boss_appear_level())));
+        obj::set_reward_pic(pic_prize_, deck_.reward_type(), deck_.reward_index());
         // Gold reads "5000G", ruby the plain amount; any other reward shows its picture alone.
         const std::string amount = to_text(deck_.reward_value());
         std::string bounty;
         if (deck_.reward_type() == obj::reward_enum::TYPE_GOLD_BOX) bounty = fill_text("{0}G", amount);
         if (deck_.reward_type() == obj::reward_enum::TYPE_RUBY) bounty = amount;
-        engine::text_field* const value = add_line(BOUNTY_BOX, bounty, theme::BODY.sized(30).colored(BOUNTY_COLOR));
+        txt_bounty_->set_text(bounty);
+        const bool is_received = logic::deck::info::deck_info_manager::getInstance().did_receive_reward(deck_.index());
+        card_->remove_children(true);
+        if (const auto card = reward_slot_factory::getInstance().make_for_deck(&deck_, false, is_received ? 1 : 0,
+                                                                               CARD_BOX.width, CARD_BOX.height)) {
+            card->set_touchable(false);
+            card_->add_child(card);
+        }
         // A bounty paid out is no longer on the poster.
-        prize->set_visible(!is_received);
-        value->set_visible(!is_received);
+        pic_prize_->set_visible(!is_received);
+        txt_bounty_->set_visible(!is_received);
     }
 
-private:
     static constexpr theme::color BOUNTY_COLOR = theme::BLACK;
     static constexpr double WANTED_TOP = 12;
     static constexpr engine::rect CARD_BOX{49, 70, 110, 132};
     static constexpr engine::rect NAME_BOX{14, 208, 180, 50};
     static constexpr engine::rect PRIZE_BOX{52.5, 262, 103, 103};
     static constexpr engine::rect BOUNTY_BOX{10, 352, 188, 38};
+
+    engine::sprite* card_ = nullptr;
+    engine::text_field* txt_name_ = nullptr;
+    user_pic* pic_prize_ = nullptr;
+    engine::text_field* txt_bounty_ = nullptr;
 };
 
 /// Any other deck: its reward, whether it is owned, how many of its cards are placed, and a mark for each card.
 class contents_normal : public contents_abstract {
 public:
-    contents_normal(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck, item* in_owner)
-        : contents_abstract(in_atlas, in_deck, in_owner) {
+    using contents_abstract::contents_abstract;
+
+private:
+    void init() override {
         ui_util::init_img(this, atlas_, "deck/list");
         add_touch();
+        prize_ = kit::init_sprite(this, PRIZE_BOX.x, PRIZE_BOX.y);
+        engine::rect room{theme::GRID, PRIZE_BOX.bottom() + 20, DECK_CELL.x - 2 * theme::GRID,
+                          DECK_CELL.y - PRIZE_BOX.bottom() - 20};
+        txt_name_ = add_line(kit::take_top(room, 52, 10), "", NAME_STYLE);
+        txt_have_ = add_line(kit::take_top(room, 26, 4), "", CAPTION_STYLE.colored(theme::LIGHT_MUTED));
+        txt_count_ = add_line(kit::take_top(room, 28, 18), "", CAPTION_STYLE.sized(22));
+        marks_top_ = room.y;
+        marks_ = add_child(engine::make<card::card_list>(card::card_list::look{.marks_every_deck = true,
+                                                                               .atlas = atlas_,
+                                                                               .fill_frame = "deck/card_fill",
+                                                                               .empty_frame = "deck/card_empty",
+                                                                               .pitch = MARK_PITCH,
+                                                                               .mark_size = 28}));
+    }
+
+    void refresh() override {
+        const bool is_owned = logic::deck::info::deck_info_manager::getInstance().get_item(deck_.index());
+        txt_name_->set_text(lang_text(lang_enum::TXT_DECK_NAME, deck_.name()));
+        txt_name_->set_color(is_owned ? OWNED_COLOR : theme::WHITE);
+        txt_have_->set_text(lang_text(is_owned ? lang_enum::TXT_DECK_HAVE : lang_enum::TXT_DECK_NOT_HAVE));
+        txt_count_->set_text(
+            is_owned ? lang_text(lang_enum::TXT_DECK_CARD_COUNT,
+                                 logic::deck::deck_manager::getInstance().get_have_count_using_data(&deck_, false),
+                                 deck_.card_count())
+                     : std::string());
+        txt_count_->set_visible(is_owned);
+        marks_->refresh(&deck_);
+        const double width = (deck_.card_count() - 1) * MARK_PITCH + MARK_WIDTH;
+        marks_->set_position(std::round((DECK_CELL.x - width) / 2), marks_top_);
+        prize_->remove_children(true);
         if (const auto prize =
                 reward_slot_factory::getInstance().make_for_deck(&deck_, false, 1, PRIZE_BOX.width, PRIZE_BOX.height)) {
             prize->set_touchable(false);
-            add_child(prize)->set_position(PRIZE_BOX.x, PRIZE_BOX.y);
+            prize_->add_child(prize);
         }
-        const bool is_owned = logic::deck::info::deck_info_manager::getInstance().get_item(deck_.index());
-        engine::rect room{theme::GRID, PRIZE_BOX.bottom() + 20, DECK_CELL.x - 2 * theme::GRID,
-                          DECK_CELL.y - PRIZE_BOX.bottom() - 20};
-        add_line(kit::take_top(room, 52, 10), lang_text(lang_enum::TXT_DECK_NAME, deck_.name()),
-                 NAME_STYLE.colored(is_owned ? OWNED_COLOR : theme::WHITE));
-        add_line(kit::take_top(room, 26, 4),
-                 lang_text(is_owned ? lang_enum::TXT_DECK_HAVE : lang_enum::TXT_DECK_NOT_HAVE),
-                 CAPTION_STYLE.colored(theme::LIGHT_MUTED));
-        const engine::rect count = kit::take_top(room, 28, 18);
-        if (is_owned)
-            add_line(count,
-                     lang_text(lang_enum::TXT_DECK_CARD_COUNT,
-                               logic::deck::deck_manager::getInstance().get_have_count_using_data(&deck_, false),
-                               deck_.card_count()),
-                     CAPTION_STYLE.sized(22));
-        card::card_list* const marks =
-            add_child(engine::make<card::card_list>(card::card_list::look{.marks_every_deck = true,
-                                                                          .atlas = atlas_,
-                                                                          .fill_frame = "deck/card_fill",
-                                                                          .empty_frame = "deck/card_empty",
-                                                                          .pitch = MARK_PITCH,
-                                                                          .mark_size = 28}));
-        marks->refresh(&deck_);
-        const double width = (deck_.card_count() - 1) * MARK_PITCH + MARK_WIDTH;
-        marks->set_position(std::round((DECK_CELL.x - width) / 2), room.y);
     }
 
-private:
     static constexpr theme::color OWNED_COLOR = 0x00CCCC;
     static constexpr engine::rect PRIZE_BOX{36, 32, 136, 136};
     static constexpr double MARK_PITCH = 38;
     static constexpr double MARK_WIDTH = 34;
+
+    engine::sprite* prize_ = nullptr;
+    engine::text_field* txt_name_ = nullptr;
+    engine::text_field* txt_have_ = nullptr;
+    engine::text_field* txt_count_ = nullptr;
+    card::card_list* marks_ = nullptr;
+    double marks_top_ = 0;
 };
 
 } // namespace contents
@@ -211,8 +244,8 @@ public:
     using list_view::list_view;
 
     /// False when no deck of that type is listed, and the list stays empty.
-    bool make(const engine::texture_atlas* /*in_atlas*/, int in_type) {
-        make_list(decks_of_type(in_type));
+    bool make(const engine::texture_atlas* in_atlas, int in_type) {
+        make_list(decks_of_type(in_type), false, in_atlas);
         return !records().empty();
     }
 };

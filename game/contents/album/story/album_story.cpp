@@ -154,7 +154,7 @@ public:
         if (in_type != album_story::TAB_STORY && in_type != album_story::TAB_NOTE) return false;
         atlas_ = in_atlas;
         kind_ = in_type;
-        make_list(story_of(in_type));
+        make_list(story_of(in_type), false, in_atlas);
         return !records().empty();
     }
 

@@ -28,7 +28,7 @@ void tab_list::init(const engine::texture_atlas* in_atlas) {
                                                   {TAB_PET, "menu/pet", lang_enum::TXT_ALBUM_PET},
                                                   {TAB_MONSTER, "menu/monster", lang_enum::TXT_ALBUM_MONSTER},
                                                   {TAB_STORY, "menu/story", lang_enum::TXT_ALBUM_STORY}},
-                                                 TAB_LOOK);
+                                                 TAB_LOOK, this);
     // Each tab keeps its own place in the row, whether or not the others are made.
     const double count = static_cast<double>(tabs.size());
     for (size_t at = 0; at < tabs.size(); ++at) {

@@ -257,8 +257,8 @@ void piece_lines::refresh_ability_pos(const equipment_info& in_piece) {
 namespace slot {
 
 slot::slot(int in_type, const engine::texture_atlas* in_atlas, character_manage::gear_slot_row* in_owner,
-           std::string_view in_icon, double in_icon_x, double in_icon_y)
-    : gear_slot(in_type, in_atlas, in_owner, in_atlas->get_texture(in_icon), in_icon_x, in_icon_y) {
+           engine::texture* in_icon, double in_icon_x, double in_icon_y)
+    : gear_slot(in_type, in_atlas, in_owner, in_icon, in_icon_x, in_icon_y) {
     // Only the piece's picture takes a touch.
     set_ground_touchable(false);
 }
@@ -298,7 +298,7 @@ bool slot_strip::select_using_type(int in_type) {
 slot_list::slot_list(const engine::texture_atlas* in_atlas)
     : slot_strip(in_atlas, [this, in_atlas](int in_type, std::string_view in_icon, engine::point in_at) {
           return engine::ref<character_manage::gear_slot>(
-              engine::make<slot>(in_type, in_atlas, this, in_icon, in_at.x, in_at.y));
+              engine::make<slot>(in_type, in_atlas, this, in_atlas->get_texture(in_icon), in_at.x, in_at.y));
       }) {}
 
 bool slot_list::refresh(bool in_is_hero) {

@@ -124,7 +124,7 @@ class slot_list;
 class slot : public character_manage::gear_slot {
 public:
     slot(int in_type, const engine::texture_atlas* in_atlas, character_manage::gear_slot_row* in_owner,
-         std::string_view in_icon, double in_icon_x, double in_icon_y);
+         engine::texture* in_icon, double in_icon_x, double in_icon_y);
 };
 
 /// Weapon, shield and ring, and armour once the player's own bag holds one: 124 apart, or 126 when there are three.

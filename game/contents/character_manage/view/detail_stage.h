@@ -29,8 +29,8 @@ protected:
     }
 
     engine::ref<engine::image> img_;
-    engine::ref<Marks> land_obj_hero_;
     engine::ref<Holder> character_;
+    engine::ref<Marks> land_obj_hero_;
 
 private:
     static constexpr engine::point GROUND_CORNER{-320, -56};

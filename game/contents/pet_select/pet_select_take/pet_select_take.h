@@ -29,10 +29,10 @@ private:
     /// The pet part, then the view.
     void free_parts() override;
 
-    engine::ref<view::character_view> view_;
-    engine::ref<pet::pet_manage> pet_manage_;
     /// The deck whose reward is chosen; -1 before the first and after disposal.
     int deck_index_ = -1;
+    engine::ref<view::character_view> view_;
+    engine::ref<pet::pet_manage> pet_manage_;
 };
 
 } // namespace packbound::contents::pet_select::pet_select_take

@@ -67,10 +67,12 @@ bool game_obj_list_abstract::update(double in_elapsed_time, bool in_need_update_
 
 void game_obj_list_abstract::remove_dead(unit::unit& in_obj) {
     const int index = in_obj.index();
+    const double center_x = in_obj.center_x();
+    const double center_y = in_obj.center_y();
+    remove_item(&in_obj);
     // A bomb has shown its blast instead.
     if (index != game_obj_enum::INDEX_BOMB && index != game_obj_enum::INDEX_BOMB_AUTO_EXPLODE)
-        battlefield::make_effect_at_center(effect_enum::TYPE_DEAD, in_obj);
-    remove_item(&in_obj);
+        battlefield::make_effect(effect_enum::TYPE_DEAD, center_x, center_y);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_GAME_OBJ_DEAD, index);
 }
 

@@ -11,14 +11,14 @@ bool picture_tab::has_pictures(const engine::texture_atlas* in_atlas, std::strin
 
 std::string picture_tab::caption_of(int in_caption) { return lang_text(in_caption); }
 
-picture_tab::picture_tab(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_icon,
-                         std::string_view in_caption, const look& in_look)
-    : tab_btn_abstract(in_type, in_atlas, nullptr, in_caption, nullptr, in_look.selected, in_look.normal),
-      icon_(in_icon), look_(in_look) {}
+picture_tab::picture_tab(int in_type, engine::texture* in_icon, engine::texture* in_check, std::string_view in_caption,
+                         tab_list_abstract* in_owner, const look& in_look)
+    : tab_btn_abstract(in_type, nullptr, in_icon, in_caption, in_owner, in_look.selected, in_look.normal),
+      check_(in_check), look_(in_look) {}
 
-void picture_tab::init(const engine::texture_atlas* in_atlas, engine::texture* /*in_texture*/,
+void picture_tab::init(const engine::texture_atlas* in_atlas, engine::texture* in_texture,
                        std::string_view in_caption) {
-    btn_ = ui_util::init_btn(this, in_atlas, icon_, "", {this, &picture_tab::onClick}, 0, 0, true);
+    btn_ = ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, &picture_tab::onClick}, 0, 0, true);
     const double width = btn_->width();
     txt_ = kit::add_text(
         this, {(width - look_.caption_width) / 2, btn_->height() + 2, look_.caption_width, look_.caption_height},
@@ -29,8 +29,8 @@ void picture_tab::init(const engine::texture_atlas* in_atlas, engine::texture* /
     init_img_check(in_atlas);
 }
 
-void picture_tab::init_img_check(const engine::texture_atlas* in_atlas) {
-    img_check_ = ui_util::init_img(this, in_atlas, "check");
+void picture_tab::init_img_check(const engine::texture_atlas* /*in_atlas*/) {
+    img_check_ = ui_util::init_img_using_texture(this, check_);
     img_check_->set_position(btn_->width() - img_check_->width() + 4, -6);
     img_check_->set_touchable(false);
 }

@@ -33,23 +33,26 @@ public:
     /// one place per entry, null where the atlas lacks the entry's picture or the mark, so that the tab is left out.
     template <class Tab = picture_tab>
     static std::vector<Tab*> make_all(const engine::texture_atlas* in_atlas, std::initializer_list<entry> in_entries,
-                                      const look& in_look) {
+                                      const look& in_look, tab_list_abstract* in_owner = nullptr) {
         std::vector<Tab*> made;
         for (const entry& each : in_entries)
-            made.push_back(make<Tab>(each.type, in_atlas, each.icon, caption_of(each.caption), in_look));
+            made.push_back(make<Tab>(each.type, in_atlas, each.icon, caption_of(each.caption), in_look, in_owner));
         return made;
     }
 
     /// Answers null, making nothing, when the atlas lacks the picture or the mark.
     template <class Tab = picture_tab>
     static Tab* make(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_icon,
-                     std::string_view in_caption, const look& in_look) {
+                     std::string_view in_caption, const look& in_look, tab_list_abstract* in_owner = nullptr) {
         if (!has_pictures(in_atlas, in_icon)) return nullptr;
-        return engine::make<Tab>(in_type, in_atlas, in_icon, in_caption, in_look);
+        return engine::make<Tab>(in_type, in_atlas->get_texture(in_icon), in_atlas->get_texture("check"), in_caption,
+                                 in_owner, in_look);
     }
 
-    picture_tab(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_icon,
-                std::string_view in_caption, const look& in_look);
+    /// The tab's number, its picture, its mark, its caption and the bar that it asks to select it, drawn with the
+    /// bar's look.
+    picture_tab(int in_type, engine::texture* in_icon, engine::texture* in_check, std::string_view in_caption,
+                tab_list_abstract* in_owner, const look& in_look);
 
 protected:
     /// The picture, the caption under it, then the mark over both.
@@ -60,7 +63,7 @@ private:
     static bool has_pictures(const engine::texture_atlas* in_atlas, std::string_view in_icon);
     static std::string caption_of(int in_caption);
 
-    std::string icon_;
+    engine::texture* check_;
     look look_;
 };
 

@@ -256,6 +256,61 @@ void point::point::init() {
     txt_point_->set_text(point_total());
 }
 
+void reinforcement::reinforcement_stone_desc::on_dispose() {
+    img_slot_.dispose_and_reset();
+    txt_title_.dispose_and_reset();
+    txt_desc_.dispose_and_reset();
+    pic_.dispose_and_reset();
+    engine::sprite::on_dispose();
+}
+
+void achievement::point_buff_desc::on_dispose() {
+    txt_title_.dispose_and_reset();
+    txt_target_.dispose_and_reset();
+    txt_progress_.dispose_and_reset();
+    img_gauge_bg_.dispose_and_reset();
+    gauge_.dispose_and_reset();
+    for (engine::ref<engine::text_field>& line : txt_desc_vec_) line.dispose_and_reset();
+    txt_desc_vec_.clear();
+    engine::sprite::on_dispose();
+}
+
+void achievement::page1::on_dispose() {
+    for (engine::ref<point_buff_desc>& block : desc_vec_) block.dispose_and_reset();
+    desc_vec_.clear();
+    atlas_page::on_dispose();
+}
+
+void achievement::page2::on_dispose() {
+    for (engine::ref<point_buff_desc>& block : desc_vec_) block.dispose_and_reset();
+    desc_vec_.clear();
+    atlas_page::on_dispose();
+}
+
+void achievement::achievement::on_dispose() {
+    txt_title_.dispose_and_reset();
+    txt_point_.dispose_and_reset();
+    part_abstract::on_dispose();
+}
+
+void point::page1::on_dispose() {
+    for (engine::ref<engine::text_field>& line : txt_vec_) line.dispose_and_reset();
+    txt_vec_.clear();
+    page_abstract::on_dispose();
+}
+
+void point::page2::on_dispose() {
+    for (engine::ref<engine::text_field>& line : txt_vec_) line.dispose_and_reset();
+    txt_vec_.clear();
+    page_abstract::on_dispose();
+}
+
+void point::point::on_dispose() {
+    txt_point_.dispose_and_reset();
+    txt_help_.dispose_and_reset();
+    part_abstract::on_dispose();
+}
+
 } // namespace blacksmith_reinforcement_help
 
 } // namespace packbound::ui::popups

@@ -98,6 +98,8 @@ public:
 
 private:
     void init() override;
+    /// Frees the slot, the texts and the picture, whose load still under way is dropped.
+    void on_dispose() override;
 
     int index_;
     const engine::texture_atlas* atlas_;
@@ -141,6 +143,8 @@ public:
 
 private:
     void init() override;
+    /// Frees the texts, the gauge's ground, the gauge and the benefit lines.
+    void on_dispose() override;
 
     int tier_;
     const engine::texture_atlas* atlas_;
@@ -157,6 +161,8 @@ public:
 
 private:
     void init() override;
+    /// Frees both blocks, then forgets the atlas.
+    void on_dispose() override;
 
     std::vector<engine::ref<point_buff_desc>> desc_vec_;
 };
@@ -166,6 +172,8 @@ public:
 
 private:
     void init() override;
+    /// Frees both blocks, then forgets the atlas.
+    void on_dispose() override;
 
     std::vector<engine::ref<point_buff_desc>> desc_vec_;
 };
@@ -175,6 +183,8 @@ public:
 
 private:
     void init() override;
+    /// Frees the two header texts, then the pages and arrows.
+    void on_dispose() override;
 
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_point_;
@@ -185,12 +195,16 @@ private:
 namespace point {
 class page1 : public page_abstract {
     void init() override;
+    /// Frees its lines.
+    void on_dispose() override;
 
     /// In display order.
     std::vector<engine::ref<engine::text_field>> txt_vec_;
 };
 class page2 : public page_abstract {
     void init() override;
+    /// Frees its lines.
+    void on_dispose() override;
 
     /// In display order.
     std::vector<engine::ref<engine::text_field>> txt_vec_;
@@ -201,6 +215,8 @@ public:
 
 private:
     void init() override;
+    /// Frees the total and the help, then the pages and arrows.
+    void on_dispose() override;
 
     engine::ref<engine::text_field> txt_point_;
     engine::ref<engine::text_field> txt_help_;

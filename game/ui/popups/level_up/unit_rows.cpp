@@ -53,7 +53,7 @@ kit::face buy_button(const engine::texture_atlas* in_atlas) { return {in_atlas->
 namespace list {
 
 exp_gauge::exp_gauge(const engine::texture_atlas* in_atlas) {
-    ui_util::init_img(this, in_atlas, "level_up/gauge_bg");
+    img_bg_ = ui_util::init_img(this, in_atlas, "level_up/gauge_bg");
     if (engine::texture* const fill = in_atlas->get_texture("level_up/gauge")) {
         gauge_ = add_child(engine::make<engine::gauge>(fill));
         gauge_->set_position(GAUGE_RIM, GAUGE_RIM);

@@ -42,6 +42,7 @@ public:
     bool set_info(double in_ratio);
 
 private:
+    engine::ref<engine::image> img_bg_;
     engine::ref<engine::gauge> gauge_;
 };
 } // namespace list

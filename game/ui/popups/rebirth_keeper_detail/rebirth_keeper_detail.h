@@ -126,8 +126,8 @@ namespace slot {
 class slot : public contents::character_manage::gear_slot {
 public:
     slot(int in_type, const engine::texture_atlas* in_atlas, contents::character_manage::gear_slot_row* in_owner,
-         std::string_view in_icon, double in_icon_x, double in_icon_y)
-        : gear_slot(in_type, in_atlas, in_owner, in_atlas->get_texture(in_icon), in_icon_x, in_icon_y) {
+         engine::texture* in_icon, double in_icon_x, double in_icon_y)
+        : gear_slot(in_type, in_atlas, in_owner, in_icon, in_icon_x, in_icon_y) {
         // Only the piece's picture takes a touch.
         set_ground_touchable(false);
         set_shows_level(false);
@@ -140,7 +140,7 @@ public:
     explicit slot_list(const engine::texture_atlas* in_atlas)
         : slot_strip(in_atlas, [this, in_atlas](int in_type, std::string_view in_icon, engine::point in_at) {
               return engine::ref<contents::character_manage::gear_slot>(
-                  engine::make<slot>(in_type, in_atlas, this, in_icon, in_at.x, in_at.y));
+                  engine::make<slot>(in_type, in_atlas, this, in_atlas->get_texture(in_icon), in_at.x, in_at.y));
           }) {}
 
     /// The keeper's loadout; false without it.

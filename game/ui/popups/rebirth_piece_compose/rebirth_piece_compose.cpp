@@ -296,7 +296,8 @@ void rebirth_piece_compose::reset_selection() {
     selection_ = {};
     grid()->unselect_all();
     grid()->make(atlas_.get());
-    control_->reset();
+    // Nothing chosen resets the panel.
+    control_->refresh(0, nullptr);
 }
 
 void rebirth_piece_compose::on_item_select(const item_select& in_select) {

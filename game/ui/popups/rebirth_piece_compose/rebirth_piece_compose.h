@@ -27,10 +27,10 @@ public:
 
     /// Shows a choice; for none, or no result, the panel is reset and the answer is false.
     bool refresh(int in_count, const logic::rebirth_piece::rebirth_piece_compose_data* in_data);
-    /// Every line at 0, the button off, the help line shown, and the price written on the button.
-    void reset();
 
 private:
+    /// Every line at 0, the button off, the help line shown, and the price written on the button.
+    void reset();
     void on_compose_btn();
 
     /// The four lines, top to bottom: the count chosen, the expected point, the expected stats, the dual chance.

@@ -65,7 +65,6 @@ void armature_set::on_built(const armature_data* in_data) {
 void armature_base_set::take(const armature_data& in_data) {
     armature_ = in_data.armature();
     animation_ = in_data.animation();
-    animation_->add_event_listener(engine::kinemo::armature::COMPLETE, this, &armature_base_set::on_complete);
 }
 
 void armature_set::give_up() {
@@ -107,7 +106,10 @@ void armature_base_set::on_dispose() {
 bool armature_base_set::start(std::string_view in_name, bool in_force) {
     if (!armature_ || armature_->animation_names().empty()) return false;
     const std::string_view name = in_name.empty() ? armature_->animation_names().front() : in_name;
-    if ((!in_force && name == ani_name()) || !animation_->play(name)) return false;
+    if ((!in_force && name == ani_name()) || !animation_->has_animation(name)) return false;
+    stop();
+    animation_->play(name);
+    animation_->add_event_listener(engine::kinemo::armature::COMPLETE, this, &armature_base_set::on_complete);
     engine::kinemo::world_clock::getInstance().add(armature_);
     return true;
 }
@@ -115,6 +117,7 @@ bool armature_base_set::start(std::string_view in_name, bool in_force) {
 bool armature_base_set::stop() {
     if (!armature_) return false;
     animation_->stop();
+    animation_->remove_event_listener(engine::kinemo::armature::COMPLETE, this, &armature_base_set::on_complete);
     engine::kinemo::world_clock::getInstance().remove(armature_);
     return true;
 }

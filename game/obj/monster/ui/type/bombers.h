@@ -30,8 +30,10 @@ protected:
     void on_dispose() override;
 
 private:
+    void on_fuse_out();
+
     engine::ref<decoration> symbol_;
-    timeout_obj fuse_;
+    std::optional<timeout_obj> fuse_;
 };
 
 /// It only stands there, and blasts both sides when it is killed.

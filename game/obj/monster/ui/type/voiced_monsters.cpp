@@ -22,7 +22,8 @@ void monster_voiced::start_countdown() {
 }
 
 bool monster_voiced::end_cooltime(int in_type, int in_id) {
-    if (in_type != cooltime_enum::TYPE_SOUND) return monster::monster::end_cooltime(in_type, in_id);
+    if (monster::monster::end_cooltime(in_type, in_id)) return true;
+    if (in_type != cooltime_enum::TYPE_SOUND) return false;
     sound_manager::getInstance().play_effect(sound_, volume_);
     start_countdown();
     return true;

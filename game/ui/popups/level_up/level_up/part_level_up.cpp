@@ -96,13 +96,13 @@ namespace list {
 class exp_buy_btn : public engine::sprite {
 public:
     exp_buy_btn(engine::texture* in_texture, engine::callback<> in_callback) {
-        engine::button* const face =
-            ui_util::init_btn_using_texture(this, in_texture, nullptr, std::move(in_callback), 0, 0, true);
-        const double width = face ? face->width() : 0;
+        btn_ = ui_util::init_btn_using_texture(this, in_texture, nullptr, std::move(in_callback), 0, 0, true);
+        const double width = btn_ ? btn_->width() : 0;
         // The gold icon at its own size between the two texts.
-        if (engine::texture* const gold = common_texture("gold"))
-            ui_util::init_img_using_texture(this, gold, std::round((width - gold->width()) / 2), GOLD_TOP)
-                ->set_touchable(false);
+        if (engine::texture* const gold = common_texture("gold")) {
+            img_gold_ = ui_util::init_img_using_texture(this, gold, std::round((width - gold->width()) / 2), GOLD_TOP);
+            img_gold_->set_touchable(false);
+        }
         txt_exp_ =
             kit::add_text(this, {14, 10, width - 28, 24}, "", theme::BODY.sized(BUY_EXP_SIZE).colored(GAIN_COLOR));
         txt_cost_ = kit::add_text(this, {4, COST_TOP, width - 8, 32}, "",
@@ -119,6 +119,8 @@ public:
     void hide() { set_visible(false); }
 
 private:
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::image> img_gold_;
     engine::ref<engine::text_field> txt_exp_;
     engine::ref<engine::text_field> txt_cost_;
 };

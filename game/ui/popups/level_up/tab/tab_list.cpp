@@ -29,7 +29,7 @@ void tab_list::init(const engine::texture_atlas* in_atlas) {
                                    {{TAB_LEVEL_UP, "menu/level_up", lang_enum::LEVELUP_TAB1},
                                     {TAB_REBIRTH_PIECE, "menu/rebirth_piece", lang_enum::LEVELUP_TAB2},
                                     {TAB_REBIRTH_PIECE_RESET, "menu/rebirth_piece_reset", lang_enum::LEVELUP_TAB3}},
-                                   TAB_LOOK);
+                                   TAB_LOOK, this);
     // A tab left out leaves no gap: the next takes its place.
     int made = 0;
     for (tab_btn* const tab : tabs) {
