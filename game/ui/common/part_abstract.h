@@ -96,7 +96,7 @@ protected:
     /// Makes the arrows at their fixed places: the left one's corner, and the left edge of the right one's box, which
     /// is the left one mirrored. They click as they turn a page, unless a panel whose pages turn in silence makes them
     /// with `init_arrow(false)`.
-    virtual void init_arrow(bool in_clicks = true);
+    void init_arrow(bool in_clicks = true);
     /// The first page shown and every other hidden; false without pages.
     bool reset_page();
     /// The arrows' enabling for the page shown; nothing while they are hidden.
@@ -113,9 +113,6 @@ protected:
     /// Frees the arrows and the pages, and forgets the page shown.
     void on_dispose() override;
 
-    /// Set by the first show's set-up; cleared by the disposal.
-    bool did_reset_ = false;
-
 private:
     static constexpr engine::point ARROW_LEFT_PLACE{-67, 390};
     static constexpr double ARROW_RIGHT_X = 605;
@@ -131,6 +128,8 @@ protected:
     /// sets them itself calls `reset_arrow` afterwards.
     int current_page_ = -1;
     int max_page_ = -1;
+    /// Set by the first show's set-up; cleared by the disposal.
+    bool did_reset_ = false;
 };
 
 /// The panel of one tab of a popup: pages only, without a list.
