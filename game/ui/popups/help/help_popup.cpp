@@ -78,10 +78,8 @@ monster_list::monster_list(const engine::rect& in_area, double in_name_size)
           return engine::make<monster_item>(width, in_name_size);
       }) {}
 
-bool monster_list::show_detail_popup() const {
-    if (records().empty()) return false;
-    obj::monster_manager::getInstance().show_detail_info_popup(records());
-    return true;
+void monster_list::show_detail_popup() const {
+    if (!records().empty()) obj::monster_manager::getInstance().show_detail_info_popup(records());
 }
 
 engine::rect still_monster_list_area() {
