@@ -49,7 +49,7 @@ bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, d
 
 bool util_reward::make_reward_after_stage_clear(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
                                                 double in_offset, bool in_is_alpha_ani) {
-    if (!in_stage) return false;
+    if (!in_stage || !as_field(in_stage).game_data()) return false;
     for (const obj::reward_data& drop : chest_drops(*as_field(in_stage).game_data()))
         make_reward(in_stage, drop.type(), drop.index(), drop.value(), in_src_x, in_src_y, random_spot(), in_offset,
                     in_is_alpha_ani, drop.additional_data());

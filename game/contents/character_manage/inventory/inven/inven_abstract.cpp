@@ -17,6 +17,11 @@ constexpr double CHANGE_WIDTH = 204;
 constexpr double INFO_HEIGHT = 236;
 constexpr double SLOT_HEIGHT = 112;
 
+/// The change button over the counter, in the middle of the panel's corner.
+engine::rect change_corner(const engine::rect& in_change) {
+    return kit::centered(in_change, in_change.width, CHANGE_HEIGHT + COUNT_HEIGHT);
+}
+
 } // namespace
 
 sheet_places equipment_sheet(const engine::texture_atlas* in_atlas) {
@@ -45,14 +50,14 @@ void inven_abstract::build(const look& in_look) {
         layout_.grid.height, BACKGROUND_GRID.x, BACKGROUND_GRID.y, BACKGROUND_GRID.right(), BACKGROUND_GRID.bottom());
     if (in_look.is_gray) ground->set_filter(engine::color_filter{.gray = true});
     img_list_bg_ = ground;
-    engine::rect corner = kit::centered(layout_.change, layout_.change.width, CHANGE_HEIGHT + COUNT_HEIGHT);
-    const engine::rect change = kit::take_top(corner, CHANGE_HEIGHT, 0);
+    engine::rect corner = change_corner(layout_.change);
+    kit::take_top(corner, CHANGE_HEIGHT, 0);
     kit::take_right(corner, theme::GRID, 0);
     txt_count_ =
         kit::add_text(this, corner, "", in_look.accent ? theme::CAPTION.colored(*in_look.accent) : theme::CAPTION_LIGHT,
                       text_align_enum::RIGHT);
     txt_count_->set_font(font_finder::title_font_vexel());
-    if (in_look.change_frame) init_btn_change(in_look.change_frame, change);
+    if (in_look.change_frame) init_btn_change(in_look.change_frame);
     init_tab(unit_type_, in_look.accent.value_or(TAB_SELECTED));
     grid_options_ = in_look.grid;
 }
@@ -63,10 +68,12 @@ bool inven_abstract::init_list() {
     return true;
 }
 
-void inven_abstract::init_btn_change(const char* in_frame, const engine::rect& in_place) {
+void inven_abstract::init_btn_change(const char* in_frame) {
+    engine::rect corner = change_corner(layout_.change);
+    const engine::rect place = kit::take_top(corner, CHANGE_HEIGHT, 0);
     btn_change_ = ui_util::init_btn(this, atlas_, in_frame, "",
                                     kit::with_click(this, {this, [this] { dispatch_event(EVENT_CHANGE_MODE); }}),
-                                    in_place.x, in_place.y, true);
+                                    place.x, place.y, true);
 }
 
 void inven_abstract::init_tab(int in_unit_type, theme::color in_select_color) {

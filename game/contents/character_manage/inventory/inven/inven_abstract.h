@@ -87,7 +87,7 @@ public:
 
 protected:
     /// The button that leads to the other store, darkened while pressed; it sends EVENT_CHANGE_MODE.
-    void init_btn_change(const char* in_frame, const engine::rect& in_place);
+    void init_btn_change(const char* in_frame);
 
 public:
     virtual bool refresh_count();
