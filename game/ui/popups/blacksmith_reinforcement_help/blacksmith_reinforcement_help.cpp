@@ -184,10 +184,9 @@ void part_abstract::add_page(page_abstract* in_page) {
 void part_abstract::init_arrow() {
     // The right arrow is the left one mirrored; neither plays a sound.
     const auto add_arrow = [&](double in_x, void (part_abstract::*in_on_click)()) {
-        engine::button* const arrow =
-            ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left, "",
-                              engine::callback<>{this, [this, in_on_click] { (this->*in_on_click)(); }}, in_x,
-                              ARROW_LEFT_PLACE.y, true);
+        engine::button* const arrow = ui_util::init_btn(
+            this, common_atlas(), embed_image_common_name::btn_arrow_left, "",
+            engine::callback<>{this, [this, in_on_click] { (this->*in_on_click)(); }}, in_x, ARROW_LEFT_PLACE.y, true);
         arrow->mAlphaWhenDisabled = ARROW_DISABLED_ALPHA;
         return arrow;
     };
