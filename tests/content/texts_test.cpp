@@ -29,6 +29,8 @@ TEST_F(texts, every_text_id_has_a_text_in_every_language) {
 TEST_F(texts, a_name_that_is_no_text_id_reads_the_first_record) {
     lang_manager::getInstance().set_lang(lang_enum::LANG_JP);
     EXPECT_EQ(lang_text(std::string_view("MONSTER_DESC_NONE")), "は");
+    // A number past every id has no record: it reads empty, not the first record.
+    EXPECT_EQ(lang_manager::getInstance().get_text(lang_enum::TEXT_COUNT + 1), "");
     lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
     EXPECT_EQ(lang_text(std::string_view("MONSTER_DESC_NONE")), "");
     EXPECT_NE(lang_text(std::string_view("TXT_CONFIRM")), "");

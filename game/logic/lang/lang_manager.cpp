@@ -59,7 +59,10 @@ bool lang_manager::set_lang(unsigned in_lang_type) {
 }
 
 const std::string& lang_manager::get_text(unsigned in_id) const {
-    if (in_id >= texts_.size()) return missing_.text;
+    static const std::string EMPTY;
+    // The number one past the ids is where a name that is no id leads; a number beyond it has no text at all.
+    if (in_id == static_cast<unsigned>(lang_enum::TEXT_COUNT)) return missing_.text;
+    if (in_id >= texts_.size()) return EMPTY;
     if (!texts_[in_id].is_written) engine::report_problem("missing text: " + std::string(lang_enum::NAMES[in_id]));
     return texts_[in_id].text;
 }
