@@ -164,12 +164,12 @@ bool unit::unit::set_rect(double in_width, double in_height) {
 }
 
 void unit::unit::init_hp_gauge(std::string_view in_bar_frame, gauge_place in_place) {
-    const engine::texture* ground = ingame_texture(STAT_GAUGE_GROUND_FRAME);
-    const engine::texture* bar = ingame_texture(in_bar_frame);
+    engine::texture* const ground = ingame_texture(STAT_GAUGE_GROUND_FRAME);
+    engine::texture* const bar = ingame_texture(in_bar_frame);
     if (!ground || !bar) return;
     // Its background is centred on the unit; the bar's box is that of its two pictures, both at its origin.
     const double height_of_bar = std::max(ground->height(), bar->height());
-    ui_->init_hp_gauge(STAT_GAUGE_GROUND_FRAME, in_bar_frame, -ground->width() * 0.5,
+    ui_->init_hp_gauge(ground, bar, -ground->width() * 0.5,
                        in_place == gauge_place::feet ? GAUGE_GAP : -(height() + height_of_bar + GAUGE_GAP));
 }
 

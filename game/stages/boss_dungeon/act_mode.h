@@ -31,7 +31,6 @@ struct act_mode {
     bool gives_story_note;
     /// Where the intro lays the gifted deck on the field, above the bottom of the screen.
     engine::point deck_gift_place;
-    /// Whether the HUD names the row and the act while the team walks.
     /// The row whose number the bottom bar writes before the act as each walk begins; null for no such text.
     int (*stage_row)(const act_stage& in_stage);
     /// Books a won run's clear, in the same turn as its payment; null where the mode keeps no clear.

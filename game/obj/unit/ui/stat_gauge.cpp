@@ -13,13 +13,6 @@ engine::ref<stat_gauge> make_stat_gauge(std::string_view in_bar_frame) {
     return made;
 }
 
-engine::ref<stat_gauge> make_stat_gauge(std::string_view in_tex_bg, std::string_view in_tex_gauge) {
-    engine::texture* background = ingame_texture(in_tex_bg);
-    engine::texture* bar = ingame_texture(in_tex_gauge);
-    if (!background || !bar) return nullptr;
-    return engine::make<stat_gauge>(background, bar);
-}
-
 stat_gauge::stat_gauge(engine::texture* in_background, engine::texture* in_bar) {
     add_child(engine::make<engine::image>(in_background));
     bar_ = add_child(engine::make<engine::gauge>(in_bar));

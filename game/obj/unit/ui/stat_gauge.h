@@ -25,7 +25,5 @@ private:
 inline constexpr std::string_view STAT_GAUGE_GROUND_FRAME = "gauge/bg";
 /// From "gauge/bg" and a frame of the "ingame" atlas, centred on x 0. Null while that atlas is not in.
 engine::ref<stat_gauge> make_stat_gauge(std::string_view in_bar_frame);
-/// From two frames of the "ingame" atlas, at the origin. Null without either.
-engine::ref<stat_gauge> make_stat_gauge(std::string_view in_tex_bg, std::string_view in_tex_gauge);
 
 } // namespace packbound::obj

@@ -88,13 +88,11 @@ bool unit::ui::ui_scene::ani_touch_point(double in_elapsed_time) {
     return is_visible_point() && point_->advanceTime(in_elapsed_time);
 }
 
-void unit::ui::ui_scene::init_hp_gauge(std::string_view in_tex_bg, std::string_view in_tex_gauge, double in_x,
+void unit::ui::ui_scene::init_hp_gauge(engine::texture* in_tex_bg, engine::texture* in_tex_gauge, double in_x,
                                        double in_y) {
-    if (hp_gauge_) return;
-    engine::ref<stat_gauge> made = make_stat_gauge(in_tex_bg, in_tex_gauge);
-    if (!made) return;
-    made->set_position(in_x, in_y);
-    hp_gauge_ = add_child(made);
+    if (hp_gauge_ || !in_tex_bg || !in_tex_gauge) return;
+    hp_gauge_ = add_child(engine::make<stat_gauge>(in_tex_bg, in_tex_gauge));
+    hp_gauge_->set_position(in_x, in_y);
 }
 
 // The bar takes whole numbers.

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/vexel/sprite.h"
 
@@ -11,7 +10,8 @@ class decoration;
 }
 namespace engine {
 class text_field;
-}
+class texture;
+} // namespace engine
 
 // The layers around a fighter's figure. Their origin is its feet. A part that was never made answers false.
 namespace packbound::obj {
@@ -47,8 +47,8 @@ public:
 
     /// The arrow's tip stands on the point.
     void init_deco_point(double in_x, double in_y);
-    /// The bar from a ground and a bar picture of the "ingame" atlas at that place; nothing without either.
-    void init_hp_gauge(std::string_view in_tex_bg, std::string_view in_tex_gauge, double in_x, double in_y);
+    /// The bar from a ground and a bar picture at that place; nothing without either.
+    void init_hp_gauge(engine::texture* in_tex_bg, engine::texture* in_tex_gauge, double in_x, double in_y);
     void init_bubble_msg(double in_x, double in_y);
     bool set_visible_point(bool in_visible);
     bool is_visible_point() const;

@@ -1,6 +1,7 @@
 #include "game/common_lib/image/image_manager.h"
 #include "game/obj/buff/buff_list.h"
 #include "game/obj/item/logic/item_enum.h"
+#include "game/obj/unit/ui/ingame_texture.h"
 #include "game/obj/unit/ui/stat_gauge.h"
 #include "game/obj/unit/ui/ui_scene.h"
 #include "tests/support/fight_test.h"
@@ -38,7 +39,9 @@ TEST_F(overlays, TheBarShowsItsShareWithinEmptyAndFull) {
     const engine::ref<ui_scene> overlay = make_overlay();
     image_manager::getInstance().init_game();
     fight(1);
-    overlay->init_hp_gauge(STAT_GAUGE_GROUND_FRAME, "gauge/hp", 0, 0);
+    overlay->init_hp_gauge(nullptr, ingame_texture("gauge/hp"), 0, 0);
+    EXPECT_FALSE(overlay->refresh_hp_gauge(1, 2)) << "no bar without its ground";
+    overlay->init_hp_gauge(ingame_texture(STAT_GAUGE_GROUND_FRAME), ingame_texture("gauge/hp"), 0, 0);
     stat_gauge* made = nullptr;
     for (int at = 0; at < overlay->num_children(); ++at)
         if (auto* const gauge = dynamic_cast<stat_gauge*>(overlay->child_at(at))) made = gauge;
