@@ -6,6 +6,7 @@
 #include "game/logic/back_btn_manager/back_btn_manager.h"
 #include "game/logic/log/log.h"
 #include "game/logic/log/log_enum.h"
+#include "game/sound/sound_manager.h"
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/tutorial/ui/vexel_mask.h"
 #include "game/ui/screen.h"
@@ -133,9 +134,13 @@ void tutorial::init_contents(engine::texture_atlas* in_atlas) {
 
     // These devices have no back key with which to skip.
     if (enums::is_ios()) {
-        skip_ =
-            ui_util::init_btn(this, in_atlas, "skip", "",
-                              {&back_btn_manager::getInstance(), &back_btn_manager::show_tuto_stop_popup}, 0, 0, true);
+        skip_ = ui_util::init_btn(this, in_atlas, "skip", "",
+                                  {this,
+                                   [] {
+                                       play_click();
+                                       back_btn_manager::getInstance().show_tuto_stop_popup();
+                                   }},
+                                  0, 0, true);
         if (skip_)
             skip_->set_position((enums::WIDTH() - skip_->width()) / 2, enums::HEIGHT() - skip_->height() - SKIP_MARGIN);
     }
@@ -148,7 +153,7 @@ bool tutorial::check_complete_load() {
         return false;
     is_complete_load_ = true;
     loading_manager::getInstance().hide_circle();
-    tuto_mgr().show(0);
+    tuto_mgr().show(static_cast<int>(tuto_mgr().current_step()));
     game_manager::getInstance().dispatch_event(game_enum::EVENT_TOTURIAL_START);
     return true;
 }
