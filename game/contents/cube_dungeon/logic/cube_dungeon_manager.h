@@ -99,8 +99,8 @@ private:
 
     int free_count_ = 0;
     int today_ = cube_dungeon_enum::DB_DAY_MON;
-    bool is_known_ = false;
     util_fix_grade fix_grade_;
+    bool is_known_ = false;
 };
 
 } // namespace packbound::logic::cube_dungeon

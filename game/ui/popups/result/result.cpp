@@ -4,6 +4,7 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/deck/deck_manager.h"
+#include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/log/log.h"
 #include "game/logic/log/log_enum.h"
@@ -226,6 +227,7 @@ void result::on_world() {
 }
 
 void result::on_screen_opened(unsigned in_popup_id) {
+    game_etc_manager::getInstance().sync_game_mode();
     stop_timer();
     if (in_popup_id == popup_enums::POPUP_CHARACTER_MANAGE) tutorial::advance_tutorial();
 }
@@ -244,6 +246,16 @@ void result::on_tutorial_state(int in_state) {
 void result::onHide() {
     run_end_screen::onHide();
     popup_manager::getInstance().remove_item(id());
+}
+
+void result::on_dispose() {
+    engine::clear_timer(timer_);
+    timer_ = 0;
+    remain_sec_ = 0;
+    need_auto_timer_ = false;
+    did_clear_final_stage_ = false;
+    arg_ = {};
+    clear_screen::on_dispose();
 }
 
 } // namespace packbound::ui::popups::result

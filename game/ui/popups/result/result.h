@@ -39,6 +39,7 @@ protected:
     void on_unit_faced() override { stop_timer(); }
     void on_takes_done() override { set_action_enable_state(); }
     void onHide() override;
+    void on_dispose() override;
     const std::vector<obj::reward_data>& take_rewards() const override { return arg_.reward_vec; }
 
 private:
