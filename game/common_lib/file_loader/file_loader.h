@@ -38,9 +38,9 @@ public:
     using bytes_callback = file_loader_data::bytes_callback;
     using fail_callback = engine::callback<const std::string&>;
 
-    enum img_result : unsigned { RESULT_IMG_EXIST, RESULT_ADD_READY_VEC, RESULT_LOADING_OK, RESULT_FAIL = 99 };
     /// What a request reads.
     enum load_type : unsigned { TYPE_IMG, TYPE_SWF, TYPE_OBJ, TYPE_JSON, TYPE_FONT };
+    enum img_result : unsigned { RESULT_IMG_EXIST, RESULT_ADD_READY_VEC, RESULT_LOADING_OK, RESULT_FAIL = 99 };
 
     /// Sent for every file that has arrived, with the bytes loaded and the bytes in total: a file is read whole.
     static constexpr engine::event<double, double> EVENT_PROGRESS{"progress"};

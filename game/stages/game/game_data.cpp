@@ -159,11 +159,11 @@ game_data::reward_vec game_data::total_gain_reward_during_game_vec() const {
     return joined(gain_reward_during_game_vec, gain_equipment_during_game_vec);
 }
 
-bool game_data::clear_stage() {
+bool game_data::clear_stage(bool in_is_boss_stage) {
     if (is_abusing()) return false;
     pay_result();
     auto& records = stage_data_info_manager::getInstance();
-    records.clear_stage(current_level(), stage_level, is_boss_stage(), false);
+    records.clear_stage(current_level(), stage_level, in_is_boss_stage, false);
     // Saved with the goods, as the rest of the clear.
     records.save_to_client(current_level());
     if (++play_count_for_save >= CLEARS_BETWEEN_SYNCS) {

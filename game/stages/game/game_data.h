@@ -78,7 +78,7 @@ private:
     friend class state::result::state_result;
     /// The clear's bookkeeping: grants the run once, records the clear and a boss's rest, and counts it; false for a
     /// run that was too fast. A boss stage runs it twice, at the boss's fall and at the line-up.
-    bool clear_stage();
+    bool clear_stage(bool in_is_boss_stage);
     /// At the result: saves the stage records; false for a run that was too fast.
     bool record_progress();
     /// The stage's row in the current difficulty's table, or null.

@@ -20,9 +20,9 @@ bool atlas_part::hide() {
     return true;
 }
 
-bool atlas_part::add_event() { return !std::exchange(did_add_event_, true); }
+bool atlas_part::add_event() { return !std::exchange(event_flag(), true); }
 
-bool atlas_part::remove_event() { return std::exchange(did_add_event_, false); }
+bool atlas_part::remove_event() { return std::exchange(event_flag(), false); }
 
 void atlas_part::on_dispose() {
     remove_event();
@@ -30,26 +30,26 @@ void atlas_part::on_dispose() {
     sprite::on_dispose();
 }
 
-bool list_part::show() {
+bool list_holder::show() {
     atlas_part::show();
     // A part is made before its popup places it: its lists measure their touch boxes where it now stands.
     refresh_scroll_rects(this);
     return true;
 }
 
-bool list_part::add_event() {
+bool list_holder::add_event() {
     if (!atlas_part::add_event()) return false;
     if (list_obj_) list_obj_->add_event();
     return true;
 }
 
-bool list_part::remove_event() {
+bool list_holder::remove_event() {
     if (!atlas_part::remove_event()) return false;
     if (list_obj_) list_obj_->remove_event();
     return true;
 }
 
-void list_part::on_dispose() {
+void list_holder::on_dispose() {
     remove_event();
     if (list_obj_) list_obj_->dispose();
     list_obj_.reset();
@@ -162,6 +162,6 @@ template <class Base> void paged_part<Base>::on_dispose() {
 }
 
 template class paged_part<atlas_part>;
-template class paged_part<list_part>;
+template class paged_part<list_holder>;
 
 } // namespace packbound::ui::common

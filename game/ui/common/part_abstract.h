@@ -56,11 +56,14 @@ protected:
     void on_dispose() override;
 
     engine::ref<engine::texture_atlas> atlas_;
-    bool did_add_event_ = false;
+
+private:
+    /// Whether the panel's events are heard; each kind of panel keeps it after its own fields.
+    virtual bool& event_flag() = 0;
 };
 
-/// A panel with at most one list: it hears the list while shown.
-class list_part : public atlas_part {
+/// A panel that holds at most one list and hears it while shown.
+class list_holder : public atlas_part {
 public:
     using atlas_part::atlas_part;
 
@@ -82,6 +85,18 @@ protected:
     engine::ref<list_obj> list_obj_;
 };
 
+/// A panel with at most one list and nothing more.
+class list_part : public list_holder {
+public:
+    using list_holder::list_holder;
+
+protected:
+    bool did_add_event_ = false;
+
+private:
+    bool& event_flag() override { return did_add_event_; }
+};
+
 /// Pages that two arrows flip through, over a panel of `Base`. A subclass builds them in `init`.
 template <class Base> class paged_part : public Base {
 public:
@@ -96,7 +111,7 @@ protected:
     /// Makes the arrows at their fixed places: the left one's corner, and the left edge of the right one's box, which
     /// is the left one mirrored. They click as they turn a page, unless a panel whose pages turn in silence makes them
     /// with `init_arrow(false)`.
-    virtual void init_arrow(bool in_clicks = true);
+    void init_arrow(bool in_clicks = true);
     /// The first page shown and every other hidden; false without pages.
     bool reset_page();
     /// The arrows' enabling for the page shown; nothing while they are hidden.
@@ -113,9 +128,6 @@ protected:
     /// Frees the arrows and the pages, and forgets the page shown.
     void on_dispose() override;
 
-    /// Set by the first show's set-up; cleared by the disposal.
-    bool did_reset_ = false;
-
 private:
     static constexpr engine::point ARROW_LEFT_PLACE{-67, 390};
     static constexpr double ARROW_RIGHT_X = 605;
@@ -131,6 +143,12 @@ protected:
     /// sets them itself calls `reset_arrow` afterwards.
     int current_page_ = -1;
     int max_page_ = -1;
+    bool did_add_event_ = false;
+    /// Set by the first show's set-up; cleared by the disposal.
+    bool did_reset_ = false;
+
+private:
+    bool& event_flag() override { return did_add_event_; }
 };
 
 /// The panel of one tab of a popup: pages only, without a list.
@@ -138,7 +156,7 @@ using page_part = paged_part<atlas_part>;
 
 /// The panel of one tab of a popup: a scrolling list, or pages that two arrows flip through. A subclass builds it in
 /// `init`; the popup makes all its parts, gives each its list, hides them and shows the chosen one.
-class part_abstract : public paged_part<list_part> {
+class part_abstract : public paged_part<list_holder> {
 public:
     using paged_part::paged_part;
 

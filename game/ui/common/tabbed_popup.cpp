@@ -97,7 +97,7 @@ void tabbed_popup::add_part(ui::common::part_base* in_part, int in_tab) {
 ui::common::part_base* tabbed_popup::join_part(ui::common::part_base* in_part) {
     // Into the panel first, so that its lists are made where they stand; out of sight until its tab is chosen.
     group_->add_child(in_part);
-    if (auto* const listed = dynamic_cast<ui::common::list_part*>(in_part)) listed->init_list();
+    if (auto* const listed = dynamic_cast<ui::common::list_holder*>(in_part)) listed->init_list();
     in_part->hide();
     return in_part;
 }

@@ -79,6 +79,22 @@ TEST_F(object_model, callbacks_die_with_an_owner_that_was_dropped) {
     EXPECT_EQ(calls, 0);
 }
 
+// A screen that subscribes again at every show hears each event once.
+TEST_F(object_model, one_owner_s_method_subscribed_twice_hears_once_and_other_owners_hear_on_their_own) {
+    const auto source = make<probe>(), first = make<probe>(), second = make<probe>();
+    for (int round = 0; round < 2; ++round) {
+        source->add_event_listener(PING, first, &probe::count);
+        source->add_event_listener(PING, second, &probe::count);
+    }
+    source->dispatch_event(PING, 1);
+    EXPECT_EQ(first->total, 1);
+    EXPECT_EQ(second->total, 1);
+    source->remove_event_listener(PING, first, &probe::count);
+    source->dispatch_event(PING, 10);
+    EXPECT_EQ(first->total, 1);
+    EXPECT_EQ(second->total, 11);
+}
+
 TEST_F(object_model, listeners_may_come_and_go_during_a_dispatch) {
     const auto source = make<probe>(), leaving = make<probe>(), coming = make<probe>();
     source->add_event_listener(PING, owner(), [&] {

@@ -35,6 +35,7 @@
 #include "game/ui/tween/tween_number.h"
 #include "game/ui/tween/tween_scale.h"
 #include "game/ui/util/vexel/util.h"
+#include "game/ui/widgets/rebirth_piece_stat_list.h"
 #include "game/ui/widgets/reward_cell.h"
 #include "tests/support/game_test.h"
 #include "tests/support/sound_probe.h"
@@ -570,6 +571,48 @@ TEST_F(widgets_test, lines_stack_at_a_fixed_pitch_or_each_under_the_text_before)
     EXPECT_NEAR(flowing->child_at(2)->y(), text_height(0) + text_height(1) + 2 * 25 + 20, 1e-9);
     flowing->dispose();
     EXPECT_FALSE(flowing->add("After"));
+}
+
+TEST_F(widgets_test, piece_stat_lines_fill_in_order_cut_values_and_hide_what_is_left) {
+    auto* const stats = root()->add_child(engine::make<rebirth_piece_stat_list>(24, 18, 0x07D48E));
+    ASSERT_EQ(stats->num_children(), 4);
+    const auto line = [&](int in_row) { return static_cast<engine::container*>(stats->child_at(in_row)); };
+    const auto text_of = [&](int in_row, int in_field) {
+        return static_cast<const engine::text_field*>(line(in_row)->child_at(in_field))->text();
+    };
+    const auto shown = [&] {
+        std::vector<bool> rows;
+        for (int row = 0; row < 4; ++row) rows.push_back(line(row)->visible());
+        return rows;
+    };
+    EXPECT_THAT(shown(), ElementsAre(true, true, true, true));
+    EXPECT_DOUBLE_EQ(line(3)->y(), 72);
+    EXPECT_EQ(static_cast<const engine::text_field*>(line(0)->child_at(0))->format().color, 0x07D48Eu);
+
+    // Five stats: four lines in order, values cut toward zero, the fifth dropped; 7 is "MP", 9 has no name.
+    ASSERT_TRUE(stats->set_info({{0, 12.9}, {7, 0}, {9, 3.7}, {2, 40}, {1, 5}}));
+    EXPECT_THAT(shown(), ElementsAre(true, true, true, true));
+    EXPECT_EQ(text_of(0, 1), "+12");
+    EXPECT_EQ(text_of(1, 0), "MP");
+    EXPECT_EQ(text_of(1, 1), "+0");
+    EXPECT_EQ(text_of(2, 0), "");
+    EXPECT_EQ(text_of(2, 1), "+3");
+    EXPECT_EQ(text_of(3, 1), "+40");
+
+    ASSERT_TRUE(stats->set_info({{1, 5}}));
+    EXPECT_THAT(shown(), ElementsAre(true, false, false, false));
+    EXPECT_FALSE(stats->set_info({}));
+    EXPECT_THAT(shown(), ElementsAre(false, false, false, false));
+
+    // Line by line: only the written row shows; a row past the last changes nothing.
+    ASSERT_TRUE(stats->set_info2(2, "Range", "10~20"));
+    EXPECT_FALSE(stats->set_info2(4, "Past", "the end"));
+    EXPECT_THAT(shown(), ElementsAre(false, false, true, false));
+    EXPECT_EQ(text_of(2, 1), "10~20");
+    ASSERT_TRUE(stats->hide_all_item());
+    EXPECT_EQ(text_of(2, 0), "Range");
+    stats->dispose();
+    EXPECT_EQ(stats->num_children(), 0);
 }
 
 TEST_F(widgets_test, a_sub_tab_caption_stands_in_the_box_its_screen_gives_or_in_the_bars_own) {

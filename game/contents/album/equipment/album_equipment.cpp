@@ -88,6 +88,7 @@ private:
         txt_option_->set_text(has_option ? logic::ability::ability_manager::getInstance().str_ability_using_data(
                                                row->ability_vec().front(), logic::equipment::equipment_kind::NONE)
                                          : std::string());
+        pic_->set_info(row->index(), false);
         // The name, who wears it (taking a row only when shown), then three rows kept whether shown or not.
         double line_y = CARD_LINES.y;
         for (engine::text_field* const line :
@@ -96,7 +97,6 @@ private:
             line->set_y(line_y);
             line_y += CARD_LINES.height;
         }
-        pic_->set_info(row->index(), false);
     }
     /// The card leaves its cell: its picture lets go of the kind's icon.
     void reset() override {

@@ -78,10 +78,8 @@ monster_list::monster_list(const engine::rect& in_area, double in_name_size)
           return engine::make<monster_item>(width, in_name_size);
       }) {}
 
-bool monster_list::show_detail_popup() const {
-    if (records().empty()) return false;
-    obj::monster_manager::getInstance().show_detail_info_popup(records());
-    return true;
+void monster_list::show_detail_popup() const {
+    if (!records().empty()) obj::monster_manager::getInstance().show_detail_info_popup(records());
 }
 
 engine::rect still_monster_list_area() {
@@ -281,7 +279,7 @@ void help_popup_abstract::complete_frame() {
 void help_popup_abstract::add_part(ui::common::part_base* in_part) {
     in_part->set_position(0, 0);
     part_vec_.emplace_back(group_->add_child(in_part));
-    if (auto* const listed = dynamic_cast<ui::common::list_part*>(in_part)) listed->init_list();
+    if (auto* const listed = dynamic_cast<ui::common::list_holder*>(in_part)) listed->init_list();
     // Its pages were built with the part, before it stood in the panel.
     refresh_scroll_rects(in_part);
     in_part->hide();

@@ -61,8 +61,8 @@ class monster_list : public list_view<obj::unit_index_lv_data> {
 public:
     monster_list(const engine::rect& in_area, double in_name_size);
 
-    /// Opens the monster details with the records of all rows, in list order; false without rows.
-    bool show_detail_popup() const;
+    /// Opens the monster details with the records of all rows, in list order; nothing without rows.
+    void show_detail_popup() const;
 
 protected:
     /// Rows `in_row_width` wide, whatever the area's width; 0 for the area's.

@@ -7,11 +7,11 @@ namespace packbound::contents::character_manage::inventory::inven {
 namespace equipment::list {
 
 /// The kinds of cell in the bag's grid.
-struct equipment_item_type {
-    static constexpr int TYPE_NORMAL = item_grid::TYPE_NORMAL;
-    static constexpr int TYPE_EMPTY = item_grid::TYPE_EMPTY;
-    static constexpr int TYPE_SELL_ALL = item_grid::TYPE_SELL_ALL;
-};
+namespace equipment_item_type {
+inline constexpr int TYPE_NORMAL = item_grid::TYPE_NORMAL;
+inline constexpr int TYPE_EMPTY = item_grid::TYPE_EMPTY;
+inline constexpr int TYPE_SELL_ALL = item_grid::TYPE_SELL_ALL;
+} // namespace equipment_item_type
 
 /// One cell of the bag's grid.
 class list_item : public item_grid::cell_holder {

@@ -21,6 +21,13 @@ public:
     kinemo_effect_data(std::string in_armature_name, kinemo_effect* in_owner);
 
 protected:
+    engine::ref<decoration> deco_;
+    engine::weak<kinemo_effect> owner_;
+
+private:
+    std::string armature_name_;
+
+protected:
     void init() override { init(armature_name_); }
     virtual void init(const std::string& in_armature_name);
     virtual void onCompleteLoad(decoration* in_deco);
@@ -34,12 +41,6 @@ public:
 
 protected:
     void on_dispose() override;
-
-    engine::ref<decoration> deco_;
-    engine::weak<kinemo_effect> owner_;
-
-private:
-    std::string armature_name_;
 };
 
 /// Makes the skeleton effect of a type, placed and scaled for its target.

@@ -64,7 +64,7 @@ double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
     game_data& run = *as_field(in_stage).game_data();
     state_go_to_result& approach = state_go_to_result::getInstance();
     approach.set_velocity();
-    velocity_ = run.is_boss_stage() ? 0 : approach.velocity();
+    velocity_ = approach.velocity();
     in_stage->controller()->gain_all_reward();
     in_stage->tomb_list()->reset();
     start_walking(in_stage, enums::FPS_NORMAL);
@@ -74,8 +74,8 @@ double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
     return LINE_UP_SECONDS;
 }
 
-bool state_stage_clear::clear_stage(stage_ingame_abstract* in_stage, bool) {
-    return is_field(in_stage) && as_field(in_stage).game_data()->clear_stage();
+bool state_stage_clear::clear_stage(stage_ingame_abstract* in_stage, bool in_is_boss_stage) {
+    return is_field(in_stage) && as_field(in_stage).game_data()->clear_stage(in_is_boss_stage);
 }
 
 std::optional<position> state_stage_clear::get_hero_base_pos(const obj::hero::hero* in_hero) {
@@ -84,6 +84,8 @@ std::optional<position> state_stage_clear::get_hero_base_pos(const obj::hero::he
 }
 
 void state_stage_clear::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    // The boss's room stays where it is.
+    if (as_field(in_stage).game_data()->is_boss_stage()) return;
     mode_rules::of(in_stage).update_bg(velocity_ * in_elapsed_time, false);
 }
 
@@ -180,10 +182,10 @@ void state_take_reward::finish(stage_ingame_abstract* in_stage) {
 
 double state_go_to_result_after_reward::begin(stage_ingame_abstract* in_stage) {
     distance_ = DISTANCE + state_go_to_result::getInstance().remain_distance();
+    in_stage->hero()->ani_walk();
     double accel = 0;
     approach::plan(distance_, LAST_STEPS_SECONDS, 0, velocity_, accel);
     deceleration_ = -accel;
-    in_stage->hero()->ani_walk();
     as_field(in_stage).bg_scene()->result_scene()->set_visible_reward_box(false);
     return LAST_STEPS_SECONDS;
 }
