@@ -14,6 +14,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/stage_data/stage_data_enum.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/user_currency.h"
 #include "game/obj/pet/ui/pet_list.h"
@@ -170,6 +171,37 @@ TEST_F(cards, a_shop_row_draws_its_reward_over_its_lines) {
                in_node.box.bottom() <= title->box.y + ui::popups::deck_manage::shop::list::ROW_HEIGHT - 20;
     });
     EXPECT_NE(slot, nodes.end());
+}
+
+// A locked shop row draws its unlock line with its other lines, under its disabled take button.
+TEST_F(cards, a_locked_shop_row_draws_its_unlock_line_under_its_button) {
+    start({.profile = "early"});
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_DECK_HOME));
+    ASSERT_TRUE(press("btn_inventory"));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_MANAGE));
+    game->run(1);
+    const std::vector<engine::shown_node> nodes = game->nodes();
+    const auto node_of = [&](const std::string& in_text) {
+        return std::ranges::find_if(nodes, [&](const auto& in_node) { return in_node.description.text == in_text; });
+    };
+    int checked = 0;
+    for (const deck_data* deck : deck_manager::getInstance().get_shop_item_vec()) {
+        if (deck_manager::getInstance().is_enable_appear(deck->appear_level(), deck->appear_stage_level())) continue;
+        const auto unlock = node_of(lang_text(lang_enum::UNLOCK_AFTER_CLEAR,
+                                              logic::stage_data::stage_data_enum::str_lv(deck->appear_level()),
+                                              deck->appear_stage_level()));
+        const auto name = node_of(deck->name());
+        if (unlock == nodes.end() || name == nodes.end()) continue;
+        // The take button's caption in the same row.
+        const auto caption = std::find_if(name + 1, nodes.end(), [&](const auto& in_node) {
+            return in_node.description.text == lang_text(lang_enum::FREE) &&
+                   in_node.box.y < name->box.y + ui::popups::deck_manage::shop::list::ROW_HEIGHT;
+        });
+        ASSERT_NE(caption, nodes.end()) << deck->name();
+        EXPECT_LT(unlock, caption) << deck->name();
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "no locked deck in view";
 }
 
 // An owned deck's row draws its name, then its reward's slot, then its strip of places.

@@ -67,6 +67,7 @@ void shop::list::item::init() {
     txt_reward_ = add_line(0, theme::TEXT_ACCENT);
     txt_need_card_ = add_line(1, theme::TEXT_MUTED);
     txt_have_card_ = add_line(2, theme::TEXT_MUTED);
+    txt_unlock_ = add_line(2, theme::TEXT_BAD);
     engine::texture* const buy_face = atlas_ ? atlas_->get_texture("btn_buy") : nullptr;
     const engine::callback<> buy =
         clicks_unless_dragged({this, [this] { deck_manager::getInstance().buy(info()->index()); }});
@@ -76,7 +77,6 @@ void shop::list::item::init() {
     // and does nothing with it, a locked deck's is disabled.
     btn_take_ = add_child(engine::make<take_btn>(buy_face, engine::callback<>{this, [] {}}));
     btn_take_->set_position(SHOP_BUTTON.x, SHOP_BUTTON.y);
-    txt_unlock_ = add_line(2, theme::TEXT_BAD);
 }
 
 void shop::list::item::refresh() {

@@ -28,10 +28,8 @@ void btn_abstract::on_dispose() {
     engine::sprite::on_dispose();
 }
 
-void btn_abstract::init_btn(const engine::texture_atlas* in_atlas) { init_btn_on(in_atlas, "btn_buy"); }
-
-void btn_abstract::init_btn_on(const engine::texture_atlas* in_atlas, const char* in_frame) {
-    btn_ = ui_util::init_btn(this, in_atlas, in_frame, "", {this, [this] { onClick(); }}, 0, 0, true);
+void btn_abstract::init_btn(const engine::texture_atlas* in_atlas) {
+    btn_ = ui_util::init_btn(this, in_atlas, "btn_buy", "", {this, [this] { onClick(); }}, 0, 0, true);
 }
 
 // The icon and the mark lie on the face, so that they press with it.

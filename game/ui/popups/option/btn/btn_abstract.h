@@ -27,8 +27,6 @@ public:
 
 protected:
     void on_dispose() override;
-    /// Makes the face on a frame of the button's own.
-    void init_btn_on(const engine::texture_atlas* in_atlas, const char* in_frame);
 
     engine::weak<engine::button> btn_;
     engine::weak<engine::image> img_icon_;

@@ -62,8 +62,12 @@ void btn_save::onClick() {
 btn_level_select::btn_level_select(const engine::texture_atlas* in_atlas) : btn_abstract(in_atlas) {}
 
 void btn_level_select::init(const engine::texture_atlas* in_atlas) {
-    init_btn_on(in_atlas, "btn_level");
+    init_btn(in_atlas);
     init_text(lang_text(lang_enum::LEVEL_SELECT));
+}
+
+void btn_level_select::init_btn(const engine::texture_atlas* in_atlas) {
+    btn_ = ui_util::init_btn(this, in_atlas, "btn_level", "", {this, [this] { onClick(); }}, 0, 0, true);
 }
 
 void btn_level_select::onClick() {
@@ -100,8 +104,12 @@ void btn_credit::onClick() {
 btn_facebook::btn_facebook(const engine::texture_atlas* in_atlas) : btn_abstract(in_atlas) {}
 
 void btn_facebook::init(const engine::texture_atlas* in_atlas) {
-    init_btn_on(in_atlas, "btn_facebook");
+    init_btn(in_atlas);
     init_text(lang_text(lang_enum::FACEBOOK));
+}
+
+void btn_facebook::init_btn(const engine::texture_atlas* in_atlas) {
+    btn_ = ui_util::init_btn(this, in_atlas, "btn_facebook", "", {this, [this] { onClick(); }}, 0, 0, true);
 }
 
 void btn_facebook::onClick() {

@@ -41,6 +41,7 @@ public:
 
 protected:
     void init(const engine::texture_atlas* in_atlas) override;
+    void init_btn(const engine::texture_atlas* in_atlas) override;
     void onClick() override;
 };
 
@@ -71,6 +72,7 @@ public:
 
 protected:
     void init(const engine::texture_atlas* in_atlas) override;
+    void init_btn(const engine::texture_atlas* in_atlas) override;
     void onClick() override;
 };
 
