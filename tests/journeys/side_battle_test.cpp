@@ -21,6 +21,7 @@
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/scene/hud_layer.h"
 #include "game/stages/game/scene/scene.h"
+#include "game/stages/game/state/battle/battle_states.h"
 #include "game/stages/game/state/intro/intro_states.h"
 #include "game/stages/game/state/state_run.h"
 #include "game/stages/infinite_bridge/info/monster_appear_info.h"
@@ -263,6 +264,10 @@ TEST_P(act_battle, the_campaign_s_states_do_nothing_on_another_mode_s_stage) {
         EXPECT_EQ(field().hero()->x(), 100);
         EXPECT_EQ(field().hero()->y(), 100);
     }
+    // With nobody hiding, the field's graves would let the fight begin; here they answer false and change nothing.
+    const auto* const before = field().state_machine()->current_state();
+    EXPECT_FALSE(campaign::battle::state_monster_hiding::getInstance().check_next_state(&field()));
+    EXPECT_EQ(field().state_machine()->current_state(), before);
 }
 
 // A new run after a result starts with the mode's own title again, then its lobby.

@@ -45,7 +45,7 @@ bool controller::add_event() {
     });
     listen(hub, game_enum::EVENT_START_CONSECUTIVELY, this, [this] { as_field(stage_).start_game_consecutively(); });
     listen(hub, game_enum::EVENT_HIDE_OBJ_TOUCH, this, [this] {
-        if (stage_->brain()->is_monster_hiding_mode()) state_monster_hiding::check_next_state(stage_);
+        if (stage_->brain()->is_monster_hiding_mode()) state_monster_hiding::getInstance().check_next_state(stage_);
     });
     listen(*as_field(stage_).bg_scene()->result_scene()->reward_box(), reward_box::EVENT_OPEN, this,
            [this] { stage_->state_machine()->change_state<state_show_reward>(); });

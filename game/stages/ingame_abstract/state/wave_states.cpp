@@ -132,10 +132,10 @@ void monster_appear_abstract::choose_appearance(stage_ingame_abstract* in_stage)
         monsters.appear_hide_obj(true);
     } else if (wants_some_hidden && monsters.monster_count() > 2) {
         appear_type_ = APPEAR_TYPE_SOME_HIDE_USING_OBJ;
-        mode_rules::of(in_stage).mark_special_appearance();
         hide_some(monsters);
         if (telling.is_talkative) game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
         monsters.show_hp_gauge();
+        mode_rules::of(in_stage).mark_special_appearance();
     } else {
         monsters.show_hp_gauge();
         if (!telling.names_boss_always) show_boss_appear_in_normal_stage(in_stage);
@@ -227,7 +227,7 @@ void monster_hiding_abstract::exit(stage_ingame_abstract* in_stage) {
 }
 
 bool monster_hiding_abstract::check_next_state(stage_ingame_abstract* in_stage) {
-    if (in_stage->monster_list()->is_exist_hiding_monster()) return false;
+    if (!owns(in_stage) || in_stage->monster_list()->is_exist_hiding_monster()) return false;
     if (mode_rules::of(in_stage).telling().is_talkative &&
         !monster_appear_abstract::show_boss_appear_in_normal_stage(in_stage)) {
         const int count = in_stage->monster_list()->monster_count();

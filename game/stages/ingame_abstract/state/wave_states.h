@@ -91,8 +91,8 @@ public:
     /// Units a second that the team creeps up.
     static constexpr double MOVE_VEL = 70;
 
-    /// Goes on to the fight when nobody hides any more.
-    static bool check_next_state(stage_ingame_abstract* in_stage);
+    /// Goes on to the fight when nobody hides any more; false, and nothing done, on another mode's stage.
+    bool check_next_state(stage_ingame_abstract* in_stage);
 
 protected:
     /// Whether the state acts on that stage; a mode's own state does nothing on another mode's stage.
