@@ -21,6 +21,7 @@
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/skill_manager.h"
+#include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
 #include "tests/support/shop_part_probe.h"
@@ -414,6 +415,46 @@ TEST_F(shop_tabs, only_the_level_51_cube_row_counts_down_to_its_grade_a_cube) {
         collect_texts(list, texts);
         const bool has_pity = std::ranges::any_of(texts, [&](const auto* in_text) { return in_text->text() == pity; });
         EXPECT_EQ(has_pity, kind == kinds::CUBE_PICK_NORMAL_51) << kind;
+    }
+}
+
+// A pick or cube row shows exactly one of its price and card buttons; on an atlas without the button picture it builds
+// neither and stands without a button.
+TEST_F(shop_tabs, a_pick_row_without_the_button_picture_builds_no_button) {
+    namespace kinds = contents::shop::offer_kind;
+    namespace buttons = ui::common::buy_btn;
+    engine::ref<engine::texture_atlas> other;
+    packbound::load_atlas(atlas_paths::of("popups/notice/notice"),
+                          {screen, [&other](engine::texture_atlas* in_atlas) { other = in_atlas; }});
+    run(1);
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(other->get_texture("btn_buy"), nullptr);
+    // The buttons the row holds, and how many of them show.
+    const auto buttons_of = [&](engine::texture_atlas* in_atlas, int in_kind, int in_type) {
+        auto* const list = add_list<contents::shop::shop_row_of<contents::shop::offer>>(
+            game_manager::getInstance().vexel_root(), {0, 200, 768, 400}, {.item_height = contents::shop::ROW_HEIGHT},
+            in_atlas);
+        list->make_list({contents::shop::offer{in_kind, in_type, nullptr}});
+        run(0.1);
+        std::pair<int, int> found{0, 0};
+        const auto walk = [&found](auto&& in_self, const engine::display_object* in_node) -> void {
+            if (dynamic_cast<const buttons::buy_btn*>(in_node) || dynamic_cast<const buttons::free_btn*>(in_node)) {
+                ++found.first;
+                if (in_node->visible()) ++found.second;
+            }
+            if (const auto* group = dynamic_cast<const engine::container*>(in_node))
+                for (const auto& child : group->children()) in_self(in_self, child.get());
+        };
+        walk(walk, list);
+        list->dispose();
+        return found;
+    };
+    const std::pair<int, int> cases[] = {{kinds::PICK_PREMIUM_LV61, 0}, {kinds::PICK_PREMIUM, 1},
+                                         {kinds::PICK_NORMAL, 2},       {kinds::PICK_NORMAL_MULTI, 0},
+                                         {kinds::CUBE_PICK_NORMAL, -1}, {kinds::CUBE_PICK_NORMAL_51, -1}};
+    for (const auto& [kind, type] : cases) {
+        EXPECT_EQ(buttons_of(atlas.get(), kind, type), std::pair(2, 1)) << kind;
+        EXPECT_EQ(buttons_of(other.get(), kind, type), std::pair(0, 0)) << kind;
     }
 }
 

@@ -97,9 +97,12 @@ void equipment::cube_list::contents::contents_abstract::init() {
     txt_name_->set_font(font_finder::title_font_vexel());
     txt_desc_->set_font(font_finder::title_font_vexel());
     init_deco();
-    btn_buy_ = add_buy_btn({this, &contents_abstract::onClickBuy});
-    refresh_cost(btn_buy_, shop_index_);
-    btn_free_ = add_free_btn({this, &contents_abstract::onClickFree});
+    // Both buttons are the atlas's button picture; without it the row stands without a button.
+    if (button_face().texture) {
+        btn_buy_ = add_buy_btn({this, &contents_abstract::onClickBuy});
+        refresh_cost(btn_buy_, shop_index_);
+        btn_free_ = add_free_btn({this, &contents_abstract::onClickFree});
+    }
     set_text();
     set_cost();
     refresh();

@@ -162,8 +162,11 @@ void pick_contents::init() {
         txt_desc_->set_height(std::max(0.0, txt_fix_grade_b_desc_->y() - txt_desc_->y()));
     }
 
-    if (row_.has_price) btn_buy_ = add_buy_btn({this, &pick_contents::onClickBuy});
-    btn_free_ = add_free_btn({this, &pick_contents::onClickFree});
+    // Both buttons are the atlas's button picture; without it the row stands without a button.
+    if (button_face().texture) {
+        if (row_.has_price) btn_buy_ = add_buy_btn({this, &pick_contents::onClickBuy});
+        btn_free_ = add_free_btn({this, &pick_contents::onClickFree});
+    }
     set_info();
 }
 
