@@ -268,6 +268,12 @@ TEST_P(act_battle, the_campaign_s_states_do_nothing_on_another_mode_s_stage) {
     const auto* const before = field().state_machine()->current_state();
     EXPECT_FALSE(campaign::battle::state_monster_hiding::getInstance().check_next_state(&field()));
     EXPECT_EQ(field().state_machine()->current_state(), before);
+    // A wave led by a boss of an ordinary stage: the field's walk in would name it, but names nobody here.
+    const int leader = field().monster_list()->get_item(0)->index();
+    field().monster_list()->clear_items(false);
+    ASSERT_TRUE(field().monster_list()->make_item(leader, 1, obj::monster_enum::TYPE_BOSS_IN_NORMAL_STAGE, 0, 0, true,
+                                                  nullptr));
+    EXPECT_FALSE(campaign::battle::state_monster_appear::getInstance().show_boss_appear_in_normal_stage(&field()));
 }
 
 // A new run after a result starts with the mode's own title again, then its lobby.

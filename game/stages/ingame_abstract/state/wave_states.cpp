@@ -65,6 +65,21 @@ void end_fight(stage_ingame_abstract* in_stage, bool in_hides_boss_panel) {
     if (in_hides_boss_panel && in_stage->boss_info()) in_stage->boss_info()->hide();
 }
 
+// A mode that names its boss however the wave comes looks for it anywhere in the wave; elsewhere it leads the wave.
+bool tell_boss_in_wave(stage_ingame_abstract* in_stage) {
+    const obj::monster_list& monsters = *in_stage->monster_list();
+    const bool anywhere = mode_rules::of(in_stage).telling().names_boss_always;
+    const obj::monster::monster* const first = anywhere ? monsters.get_boss() : monsters.get_item(0);
+    if (in_stage->game_data_abstract()->is_boss_appear_phase() || !first ||
+        (!anywhere && first->type() != obj::monster_enum::TYPE_BOSS_IN_NORMAL_STAGE))
+        return false;
+    notice_manager::getInstance().show_notice(
+        lang_text(lang_enum::TXT_BOSS_APPEAR_IN_NORMAL_STAGE_NOTICE, first->name(),
+                  util_lang::str_name_sub_type2(first->data().name_sub_type())),
+        notice::POSITION_TOP, mode_rules::of(in_stage).telling().boss_notice_color);
+    return true;
+}
+
 } // namespace
 
 void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
@@ -143,19 +158,8 @@ void monster_appear_abstract::choose_appearance(stage_ingame_abstract* in_stage)
     if (telling.names_boss_always) show_boss_appear_in_normal_stage(in_stage);
 }
 
-// A mode that names its boss however the wave comes looks for it anywhere in the wave; elsewhere it leads the wave.
 bool monster_appear_abstract::show_boss_appear_in_normal_stage(stage_ingame_abstract* in_stage) {
-    const obj::monster_list& monsters = *in_stage->monster_list();
-    const bool anywhere = mode_rules::of(in_stage).telling().names_boss_always;
-    const obj::monster::monster* const first = anywhere ? monsters.get_boss() : monsters.get_item(0);
-    if (in_stage->game_data_abstract()->is_boss_appear_phase() || !first ||
-        (!anywhere && first->type() != obj::monster_enum::TYPE_BOSS_IN_NORMAL_STAGE))
-        return false;
-    notice_manager::getInstance().show_notice(
-        lang_text(lang_enum::TXT_BOSS_APPEAR_IN_NORMAL_STAGE_NOTICE, first->name(),
-                  util_lang::str_name_sub_type2(first->data().name_sub_type())),
-        notice::POSITION_TOP, mode_rules::of(in_stage).telling().boss_notice_color);
-    return true;
+    return owns(in_stage) && tell_boss_in_wave(in_stage);
 }
 
 void monster_appear_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
@@ -228,8 +232,7 @@ void monster_hiding_abstract::exit(stage_ingame_abstract* in_stage) {
 
 bool monster_hiding_abstract::check_next_state(stage_ingame_abstract* in_stage) {
     if (!owns(in_stage) || in_stage->monster_list()->is_exist_hiding_monster()) return false;
-    if (mode_rules::of(in_stage).telling().is_talkative &&
-        !monster_appear_abstract::show_boss_appear_in_normal_stage(in_stage)) {
+    if (mode_rules::of(in_stage).telling().is_talkative && !tell_boss_in_wave(in_stage)) {
         const int count = in_stage->monster_list()->monster_count();
         notice_manager::getInstance().show_notice(lang_text(count == 1 ? lang_enum::TXT_HIDING_MONSTER_APPEAR_NOTICE2
                                                                        : lang_enum::TXT_HIDING_MONSTER_APPEAR_NOTICE,
