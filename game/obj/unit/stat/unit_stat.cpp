@@ -154,80 +154,58 @@ bool unit_stat::push_bullet_info(int in_bullet_type, double in_attack_pos_x, dou
     return true;
 }
 
-bool unit_stat::push_buff(buff_vec& in_buffs, double in_ratio, int in_id) {
+bool unit_stat::push_buff(buff_vec& in_buffs, double in_ratio, int in_id, recompute_step in_recompute) {
     const auto has_id = [in_id](const unit_stat_buff_info& in_buff) { return in_buff.id() == in_id; };
     if (is_cleared_ || in_id < 0 || std::any_of(in_buffs.begin(), in_buffs.end(), has_id)) return false;
     in_buffs.emplace_back(in_id, in_ratio);
+    (this->*in_recompute)();
     return true;
 }
 
-bool unit_stat::remove_buff(buff_vec& in_buffs, int in_id) {
+bool unit_stat::remove_buff(buff_vec& in_buffs, int in_id, recompute_step in_recompute) {
     if (is_cleared_ || in_id < 0) return false;
     const auto found = std::find_if(in_buffs.begin(), in_buffs.end(),
                                     [in_id](const unit_stat_buff_info& in_buff) { return in_buff.id() == in_id; });
     if (found == in_buffs.end()) return false;
     in_buffs.erase(found);
+    (this->*in_recompute)();
     return true;
 }
 
 bool unit_stat::buff_attack(double in_ratio, int in_id) {
-    if (!push_buff(attack_buffs_, in_ratio, in_id)) return false;
-    recompute_attack();
-    return true;
+    return push_buff(attack_buffs_, in_ratio, in_id, &unit_stat::recompute_attack);
 }
 
 bool unit_stat::buff_attack_speed(double in_ratio, int in_id) {
-    if (!push_buff(attack_speed_buffs_, in_ratio, in_id)) return false;
-    recompute_attack_speed();
-    return true;
+    return push_buff(attack_speed_buffs_, in_ratio, in_id, &unit_stat::recompute_attack_speed);
 }
 
 bool unit_stat::buff_defence(double in_ratio, int in_id) {
-    if (!push_buff(defence_buffs_, in_ratio, in_id)) return false;
-    recompute_defence();
-    return true;
+    return push_buff(defence_buffs_, in_ratio, in_id, &unit_stat::recompute_defence);
 }
 
 bool unit_stat::buff_critical_ratio(double in_ratio, int in_id) {
-    if (!push_buff(critical_ratio_buffs_, in_ratio, in_id)) return false;
-    recompute_critical_ratio();
-    return true;
+    return push_buff(critical_ratio_buffs_, in_ratio, in_id, &unit_stat::recompute_critical_ratio);
 }
 
 bool unit_stat::buff_dodge_ratio(double in_ratio, int in_id) {
-    if (!push_buff(dodge_ratio_buffs_, in_ratio, in_id)) return false;
-    recompute_dodge_ratio();
-    return true;
+    return push_buff(dodge_ratio_buffs_, in_ratio, in_id, &unit_stat::recompute_dodge_ratio);
 }
 
-bool unit_stat::restore_attack(int in_id) {
-    if (!remove_buff(attack_buffs_, in_id)) return false;
-    recompute_attack();
-    return true;
-}
+bool unit_stat::restore_attack(int in_id) { return remove_buff(attack_buffs_, in_id, &unit_stat::recompute_attack); }
 
 bool unit_stat::restore_attack_speed(int in_id) {
-    if (!remove_buff(attack_speed_buffs_, in_id)) return false;
-    recompute_attack_speed();
-    return true;
+    return remove_buff(attack_speed_buffs_, in_id, &unit_stat::recompute_attack_speed);
 }
 
-bool unit_stat::restore_defence(int in_id) {
-    if (!remove_buff(defence_buffs_, in_id)) return false;
-    recompute_defence();
-    return true;
-}
+bool unit_stat::restore_defence(int in_id) { return remove_buff(defence_buffs_, in_id, &unit_stat::recompute_defence); }
 
 bool unit_stat::restore_critical_ratio(int in_id) {
-    if (!remove_buff(critical_ratio_buffs_, in_id)) return false;
-    recompute_critical_ratio();
-    return true;
+    return remove_buff(critical_ratio_buffs_, in_id, &unit_stat::recompute_critical_ratio);
 }
 
 bool unit_stat::restore_dodge_ratio(int in_id) {
-    if (!remove_buff(dodge_ratio_buffs_, in_id)) return false;
-    recompute_dodge_ratio();
-    return true;
+    return remove_buff(dodge_ratio_buffs_, in_id, &unit_stat::recompute_dodge_ratio);
 }
 
 bool unit_stat::reset() {

@@ -58,8 +58,10 @@ class unit_stat {
 private:
     using buff_vec = std::vector<unit_stat_buff_info>;
 
-    bool push_buff(buff_vec& in_buffs, double in_ratio, int in_id);
-    bool remove_buff(buff_vec& in_buffs, int in_id);
+    using recompute_step = void (unit_stat::*)();
+    /// Adds or removes one buff of a stat's list and recomputes that stat; false when nothing changed.
+    bool push_buff(buff_vec& in_buffs, double in_ratio, int in_id, recompute_step in_recompute);
+    bool remove_buff(buff_vec& in_buffs, int in_id, recompute_step in_recompute);
     // Each turns its origin value and the total of its buffs into the current value.
     void recompute_attack_speed();
     void recompute_attack();
