@@ -26,6 +26,11 @@ public:
     /// A cube cell is opaque when its row names the grid's pet and half transparent otherwise; every other cell is
     /// opaque. True.
     bool refresh_enabled();
+
+private:
+    /// The bag's tutorial finder and piece design are no part of a cube cell's face.
+    using cell_holder::equipment_base_index;
+    using cell_holder::tuto_accessory_find;
 };
 
 /// The cubes that no pet wears, those made for the grid's pet first and undimmed: a first touch shows a cube, a
