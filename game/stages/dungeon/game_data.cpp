@@ -24,6 +24,12 @@
 namespace packbound::stages::dungeon {
 namespace {
 
+/// The row of the chosen dungeon, or null.
+const logic::dungeon::data::dungeon_data* chosen_dungeon_row() {
+    return logic::dungeon::data::local_data::getInstance().get_data_using_index(
+        logic::dungeon::dungeon_manager::getInstance().dungeon_index);
+}
+
 using namespace logic::dungeon::dungeon_enum;
 
 obj::reward_data reward_of(const logic::dungeon::reward::dungeon_reward_data& in_row) {
@@ -57,11 +63,6 @@ bool game_data::reset() {
     stage_exp_ = dungeon->exp();
     set_gold_per_coin(dungeon->coin_value());
     return true;
-}
-
-const logic::dungeon::data::dungeon_data* chosen_dungeon_row() {
-    return logic::dungeon::data::local_data::getInstance().get_data_using_index(
-        logic::dungeon::dungeon_manager::getInstance().dungeon_index);
 }
 
 bool game_data::reset_appear_count() {

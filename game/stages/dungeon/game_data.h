@@ -76,7 +76,4 @@ private:
     int appear_count_ = 1;
 };
 
-/// The row of the chosen dungeon, or null.
-const logic::dungeon::data::dungeon_data* chosen_dungeon_row();
-
 } // namespace packbound::stages::dungeon

@@ -10,11 +10,10 @@ namespace {
 
 constexpr double REPORT_DELAY_MS = 0.2;
 
-} // namespace
-
-int chosen_dungeon_index() { return logic::dungeon::dungeon_manager::getInstance().dungeon_index; }
-
+/// The dungeon's picture, which its entrance shows too.
 std::string picture_path(int in_dungeon_index) { return fill_text("full_img/dungeon/{0}.jpg", in_dungeon_index); }
+
+} // namespace
 
 bg::bg(bg_list* in_owner, int in_dungeon_index)
     : scrolling_strip(true), owner_(in_owner), dungeon_index_(in_dungeon_index) {
@@ -35,7 +34,8 @@ void bg::report_loaded() {
 
 void bg_list::init() {
     set_touchable(false);
-    bg_ = add_child(engine::make<dungeon::bg>(this, chosen_dungeon_index()).get());
+    bg_ =
+        add_child(engine::make<dungeon::bg>(this, logic::dungeon::dungeon_manager::getInstance().dungeon_index).get());
 }
 
 bool bg_list::reset(double in_pos) {

@@ -10,11 +10,6 @@ namespace packbound::stages::dungeon {
 
 class bg_list;
 
-/// The chosen dungeon's index, read as a piece of its scenery is built.
-int chosen_dungeon_index();
-/// The dungeon's picture, which its entrance and its ground both show.
-std::string picture_path(int in_dungeon_index);
-
 /// The dungeon's ground: three copies of its picture stacked upwards, on whole units. It asks for the picture of
 /// its dungeon as soon as it is made, and tells its list once that is in.
 class bg : public scrolling_strip {
@@ -40,6 +35,8 @@ public:
     bool reset(double in_pos);
     bool move(double in_step) { return bg_->move(in_step); }
     double img_height() const { return bg_->img_height(); }
+    /// Its ground tells it when the picture is in.
+    using scenery_layer::complete_load;
 
 private:
     friend struct scenery_probe;

@@ -1,13 +1,23 @@
 #include "game/stages/dungeon/intro/intro_list.h"
-#include "game/stages/dungeon/bg/bg_list.h"
+
+#include "game/logic/dungeon/dungeon_manager.h"
+#include "game/logic/util/text_format.h"
 
 #include <cmath>
 
 namespace packbound::stages::dungeon {
+namespace {
+
+/// The chosen dungeon's picture, which its ground shows too.
+std::string picture_path() {
+    return fill_text("full_img/dungeon/{0}.jpg", logic::dungeon::dungeon_manager::getInstance().dungeon_index);
+}
+
+} // namespace
 
 intro_dungeon::intro_dungeon(intro_list* in_owner) : owner_(in_owner) {
     set_touchable(false);
-    const std::string path = picture_path(chosen_dungeon_index());
+    const std::string path = picture_path();
     load({path, path, path});
 }
 

@@ -38,6 +38,8 @@ public:
     bool reset(double in_y);
     /// False without a picture.
     bool move(double in_step);
+    /// Its entrance picture tells it when it is in.
+    using scenery_layer::complete_load;
 
 private:
     friend struct scenery_probe;

@@ -2,6 +2,8 @@
 
 #include "engine/runtime/log.h"
 #include "game/logic/dungeon/data/dungeon_data.h"
+#include "game/logic/dungeon/data/local_data.h"
+#include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"
@@ -20,6 +22,12 @@
 
 namespace packbound::stages::dungeon {
 namespace {
+
+/// The row of the chosen dungeon, or null.
+const logic::dungeon::data::dungeon_data* chosen_dungeon_row() {
+    return logic::dungeon::data::local_data::getInstance().get_data_using_index(
+        logic::dungeon::dungeon_manager::getInstance().dungeon_index);
+}
 
 constexpr double ACT_PAUSE_SECONDS = 6;
 constexpr double WORD_FADE_SECONDS = 1;

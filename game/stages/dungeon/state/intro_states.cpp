@@ -3,6 +3,8 @@
 
 #include "game/logic/deck/info/deck_info_manager.h"
 #include "game/logic/dungeon/data/dungeon_data.h"
+#include "game/logic/dungeon/data/local_data.h"
+#include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/story_note/story_note_data_manager.h"
@@ -27,6 +29,12 @@ void state_idle::enter(stage_ingame_abstract* in_stage) {
 }
 
 namespace {
+
+/// The row of the chosen dungeon, or null.
+const logic::dungeon::data::dungeon_data* chosen_dungeon_row() {
+    return logic::dungeon::data::local_data::getInstance().get_data_using_index(
+        logic::dungeon::dungeon_manager::getInstance().dungeon_index);
+}
 
 constexpr double START_LINE_BELOW_BASE = 150;
 constexpr double ENTRANCE_Y = -1500;

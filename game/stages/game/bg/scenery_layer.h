@@ -18,6 +18,9 @@ public:
         set_visible(false);
         return true;
     }
+
+protected:
+    /// Tells that the layer's pictures are in; a layer whose pictures report to it from outside makes it public.
     bool complete_load() {
         dispatch_event(EVENT_COMPLETE_LOAD);
         return true;

@@ -85,7 +85,7 @@ TEST_F(bridge_scenery, the_dungeon_s_ground_and_skill_layer_build_when_they_firs
 // The entrance asks for its picture as it is made; one already in memory is told once the list can be heard.
 TEST_F(bridge_scenery, the_dungeon_s_entrance_is_heard_when_its_picture_was_in_memory) {
     logic::dungeon::dungeon_manager::getInstance().dungeon_index = 1;
-    file_loader::getInstance().load_img(img_path(dungeon::picture_path(1)),
+    file_loader::getInstance().load_img(img_path("full_img/dungeon/1.jpg"),
                                         {owner(), [](const std::string&, engine::texture*) {}}, nullptr, false);
     run(0.5);
     const engine::ref<dungeon::intro_list> entrance = engine::make<dungeon::intro_list>();
