@@ -35,8 +35,8 @@ protected:
     }
 
 private:
-    engine::ref<kit::button> btn_;
     int type_ = TYPE_SHOW_DETAIL;
+    engine::ref<kit::button> btn_;
 };
 
 /// What the button of an owned deck offers: its reward once every card is placed, placing the cards at hand, or a

@@ -26,6 +26,11 @@ public:
     /// A cube cell is opaque when its row names the grid's pet and half transparent otherwise; every other cell is
     /// opaque. True.
     bool refresh_enabled();
+
+private:
+    /// The bag's tutorial finder and piece design are no part of a cube cell's face.
+    using cell_holder::equipment_base_index;
+    using cell_holder::tuto_accessory_find;
 };
 
 /// The cubes that no pet wears, those made for the grid's pet first and undimmed: a first touch shows a cube, a
@@ -36,9 +41,6 @@ public:
 
     /// Lists the cubes, from the top or from where the grid stood; false without the flag.
     bool make(engine::texture_atlas* in_atlas, const bool* in_keep_scroll);
-    bool make(engine::texture_atlas* in_atlas, const character_manage::grid_make_data* in_data) override {
-        return make(in_atlas, in_data ? &in_data->need_restore_pos : nullptr);
-    }
     /// Keeps the pet whose cubes come first and stay undimmed, and dims the cells again at once; true.
     bool set_unit_info(int in_pet_index);
     /// The pet whose cubes come first and stay undimmed.
@@ -58,6 +60,10 @@ protected:
                                                             engine::callback<> in_on_action) const override;
 
 private:
+    /// The pet equipment part makes its grid on show through the grids' common call.
+    bool make(engine::texture_atlas* in_atlas, const character_manage::grid_make_data* in_data) override {
+        return make(in_atlas, in_data ? &in_data->need_restore_pos : nullptr);
+    }
     /// The bag's tutorial finder and the plain reset are no part of this grid's face.
     using item_grid::reset;
     using item_grid::tuto_accessory_find;

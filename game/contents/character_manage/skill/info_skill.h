@@ -87,6 +87,8 @@ public:
     /// The equip button for an owned skill outside the remembered set's slots, the unequip button for one in them,
     /// else neither; false without buttons.
     bool refresh_btn() override;
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
     int skill_index() const override { return skill_index_; }
 
 private:

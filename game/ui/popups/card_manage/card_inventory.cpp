@@ -51,6 +51,8 @@ constexpr list_layout GRID{.item_width = CARD_SIDE,
 
 bool is_listed(int in_card_index, int in_sub_tab) {
     if (in_sub_tab == sub_tab::sub_tab_list::TYPE_ALL) return true;
+    // Another type takes no card.
+    if (in_sub_tab != sub_tab::sub_tab_list::TYPE_HAVE && in_sub_tab != sub_tab::sub_tab_list::TYPE_USED) return false;
     const auto* const owned = logic::card::info::card_info_manager::getInstance().get_item(in_card_index);
     return owned && (owned->count() != 0) == (in_sub_tab == sub_tab::sub_tab_list::TYPE_HAVE);
 }
