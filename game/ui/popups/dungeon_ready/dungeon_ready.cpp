@@ -559,12 +559,13 @@ private:
         if (ground && ground->height() == height_)
             img_ground_ = ui_util::init_img(this, atlas_, rows_.ground);
         else if (ground)
-            kit::add_face(this, {ground, PLATE_GRID}, {0, 0, ground->width(), height_});
+            img_ground_ = kit::add_face(this, {ground, PLATE_GRID}, {0, 0, ground->width(), height_});
         if (engine::image* const icon = rows_.icon ? ui_util::init_img(this, atlas_, rows_.icon) : nullptr) {
             icon->center_pivot();
             icon->set_position(KEY_PLACE.x + icon->width() / 2, KEY_PLACE.y + icon->height() / 2);
             icon->set_rotation(KEY_DEGREES * engine::PI / 180);
             icon->set_touchable(false);
+            img_icon_ = icon;
         }
         // The picture under everything, then the lines, the touch area over them, the buttons, and the lock on top.
         if (rows_.is_entry) banner_ = add_child(engine::make<user_pic>().get());
@@ -581,7 +582,8 @@ private:
         // amount and bonus.
         for (engine::text_field* text : {txt_title_.get(), txt_desc_.get(), txt_clear_user_count_.get()})
             if (text) text->set_font(font_finder::title_font_vexel());
-        if (rows_.is_entry) add_touch_area(this, atlas_, height_, unless_dragged({this, &entrance_row::touch}));
+        if (rows_.is_entry)
+            btn_touch_ = add_touch_area(this, atlas_, height_, unless_dragged({this, &entrance_row::touch}));
         engine::callback<> press = clicks_unless_dragged({this, &entrance_row::press});
         if (rows_.is_cooltime_btn) {
             btn_price_time_ = add_child(engine::make<buy_cooltime_btn>(price_texture(atlas_), std::move(press)).get());
@@ -732,14 +734,18 @@ private:
     double height_;
     page_rows rows_;
     engine::rect beside_;
+    // In the order they are made: an offer's ground and key, an entry's picture, the lines, an entry's touch area,
+    // the price button, an entry's free entry button and its lock.
+    engine::ref<engine::display_object> img_ground_;
+    engine::ref<engine::image> img_icon_;
     engine::ref<user_pic> banner_;
-    engine::ref<engine::image> img_ground_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::text_field> txt_clear_user_count_;
-    engine::ref<dungeon_free_btn> btn_free_;
+    engine::ref<kit::button> btn_touch_;
     engine::ref<buy_btn> btn_price_;
     engine::ref<buy_cooltime_btn> btn_price_time_;
+    engine::ref<dungeon_free_btn> btn_free_;
     engine::ref<engine::image> img_lock_;
     entrance_info shown_;
 };
@@ -943,11 +949,16 @@ protected:
     /// The price button; the floor reserve puts its own button there instead.
     virtual void make_btn(const engine::rect& in_box) {
         btn_buy_ = add_child(
-            engine::make<buy_btn>(price_texture(atlas_), engine::callback<>{this, [this] { on_touch(); }}).get());
+            engine::make<buy_btn>(price_texture(atlas_), engine::callback<>{this, [this] { press(); }}).get());
         btn_buy_->set_position(in_box.x, in_box.y);
     }
     virtual void set_info() = 0;
     virtual void on_touch() = 0;
+    /// A press on the service's button clicks, then the service acts.
+    void press() {
+        play_click();
+        on_touch();
+    }
     void on_dispose() override {
         img_bg_.reset();
         img_icon_.reset();
@@ -1058,8 +1069,7 @@ public:
 protected:
     void make_btn(const engine::rect& in_box) override {
         // It stands where the price button would.
-        btn_ =
-            add_child(engine::make<btn_floor_reserve>(atlas_, engine::callback<>{this, [this] { on_touch(); }}).get());
+        btn_ = add_child(engine::make<btn_floor_reserve>(atlas_, engine::callback<>{this, [this] { press(); }}).get());
         btn_->set_position(in_box.x, in_box.y);
     }
     void set_info() override {
