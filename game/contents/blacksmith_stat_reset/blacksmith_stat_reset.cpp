@@ -53,7 +53,6 @@ void blacksmith_stat_reset::refresh() {
     continue_.clear_timeout();
     result_->stop();
     group_->set_touchable(true);
-    control_->set_info(nullptr);
     control_->hide();
     result_->hide();
     overview_->show();

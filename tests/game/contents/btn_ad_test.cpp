@@ -14,7 +14,7 @@ class advert_button : public game_test {
 protected:
     contents::shop::btn_ad* place(int in_ad_type) {
         auto* button = game_manager::getInstance().vexel_root()->add_child(
-            engine::make<contents::shop::btn_ad>(kit::button_face(kit::hue::green), false));
+            engine::make<contents::shop::btn_ad>(kit::button_face(kit::hue::green).texture, false));
         button->show(in_ad_type);
         return button;
     }

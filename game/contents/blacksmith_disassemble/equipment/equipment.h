@@ -42,8 +42,8 @@ private:
     /// The select-all cell's toggle; false before the grid is built.
     bool set_all_btn(bool in_is_select_all);
 
-    std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
     select_info select_info_;
+    std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
     /// The grid with its viewport and scroll.
     engine::ref<list::list> list_obj_;
 };

@@ -61,6 +61,9 @@ public:
 
     /// Shows the current full set's duel skill in the first slot; the other two are never given one.
     void refresh();
+    /// Marks the slot of that number without telling the host, also when it is marked already; false when there is
+    /// no such slot.
+    bool select_using_slot_index(int in_type) { return select_using_type(in_type); }
 
 protected:
     /// The equip sound, then the slot emptied in the duel loadout.

@@ -70,15 +70,14 @@ engine::text_field* add_title_text(engine::container* in_parent, const engine::r
     return text;
 }
 
-/// The button's face: the picture at its own size, so nothing of it stretches.
+} // namespace
+
 kit::face face_of(engine::texture* in_texture) {
     if (!in_texture) return {};
     const double width = in_texture->width();
     const double height = in_texture->height();
     return {in_texture, {width / 3, height / 3, width / 3, height / 3}};
 }
-
-} // namespace
 
 face_offer_btn::face_offer_btn(engine::texture* in_texture, engine::callback<> in_callback, bool in_makes_button)
     : callback_(std::move(in_callback)) {

@@ -12,6 +12,9 @@ namespace ui::common::buy_btn {
 inline constexpr double OFFER_WIDTH = 144;
 inline constexpr double OFFER_HEIGHT = 136;
 
+/// A button's face from a picture drawn at its own size, so nothing of it stretches; empty without a picture.
+kit::face face_of(engine::texture* in_texture);
+
 /// What the price, free and take buttons share: a widget whose button stands at its (0, 0) at the picture's own size,
 /// and whose icon and texts keep their places and sizes, counted from its top left, so each screen gives its button a
 /// picture of the size they are made for. The screen places the widget. A press makes no sound: the screen that places

@@ -260,10 +260,10 @@ void reinforcement::page2::init() {
                              REINFORCEMENT_HELP_DESC7, REINFORCEMENT_HELP_DESC8};
     // One block of lines, each keeping its place, one every 53, whatever the length of the one before.
     constexpr double STEP = 53;
-    txt_multiline* const lines = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), 18, BODY_COLOR,
-                                                                       623, 70, STEP, text_align_enum::LEFT));
-    lines->set_position(21, 365);
-    for (const int step : STEPS) lines->add(lang_text(step));
+    txt_desc_ = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), 18, BODY_COLOR, 623, 70, STEP,
+                                                      text_align_enum::LEFT));
+    txt_desc_->set_position(21, 365);
+    for (const int step : STEPS) txt_desc_->add(lang_text(step));
 }
 
 void reinforcement::page3::init() {
@@ -272,10 +272,11 @@ void reinforcement::page3::init() {
     add_forge_help_heading(this, {19, 350, 623, 32}, lang_text(REINFORCEMENT_ADD_ITEM_DESC1), 18);
     add_forge_help_text(this, {21, 380, 623, 120}, lang_text(REINFORCEMENT_ADD_ITEM_DESC2), 17)
         ->set_leading(CLOSE_LEADING);
-    add_child(engine::make<reinforcement_stone_desc>(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD, atlas_))
-        ->set_position(33, 511);
-    add_child(engine::make<reinforcement_stone_desc>(obj::item_enum::TYPE_REINFORCEMENT_SAFE, atlas_))
-        ->set_position(33, 628);
+    for (const auto& [item, y] : {std::pair{obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD, 511.0},
+                                  std::pair{obj::item_enum::TYPE_REINFORCEMENT_SAFE, 628.0}}) {
+        desc_vec_.emplace_back(add_child(engine::make<reinforcement_stone_desc>(item, atlas_)));
+        desc_vec_.back()->set_position(33, y);
+    }
 }
 
 void reinforcement::reinforcement::init() {
@@ -355,6 +356,17 @@ void reinforcement::reinforcement_stone_desc::on_dispose() {
     txt_desc_.dispose_and_reset();
     pic_.dispose_and_reset();
     engine::sprite::on_dispose();
+}
+
+void reinforcement::page2::on_dispose() {
+    txt_desc_.dispose_and_reset();
+    page_abstract::on_dispose();
+}
+
+void reinforcement::page3::on_dispose() {
+    for (engine::ref<reinforcement_stone_desc>& block : desc_vec_) block.dispose_and_reset();
+    desc_vec_.clear();
+    atlas_page::on_dispose();
 }
 
 void achievement::point_buff_desc::on_dispose() {

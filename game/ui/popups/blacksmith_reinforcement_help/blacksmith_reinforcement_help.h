@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/vexel/gauge.h"
+#include "game/ui/common/txt_multiline.h"
 #include "game/ui/popups/help/help_popup.h"
 
 namespace packbound::ui::popups {
@@ -148,6 +149,10 @@ class page1 : public page_abstract {
 };
 class page2 : public page_abstract {
     void init() override;
+    /// Frees its block of lines.
+    void on_dispose() override;
+
+    engine::ref<txt_multiline> txt_desc_;
 };
 class page3 : public atlas_page {
 public:
@@ -155,6 +160,10 @@ public:
 
 private:
     void init() override;
+    /// Frees both item blocks, then forgets the atlas.
+    void on_dispose() override;
+
+    std::vector<engine::ref<reinforcement_stone_desc>> desc_vec_;
 };
 class reinforcement : public part_abstract {
 public:

@@ -183,8 +183,6 @@ class rebirth_unit_row : public row_layer {
 public:
     /// Lights the row up and down again, one second each way, with a notice at the turn.
     void play_bright_ani(std::string in_notice);
-    /// Rebirth values in aqua, a sum over the limit in red.
-    void set_point(std::string_view in_text, bool in_is_over);
     /// The row's brightness, 0 to 1: setting it redraws the row's filter with that brightness.
     double bright() const { return bright_; }
     void bright(double in_bright);
@@ -194,6 +192,8 @@ protected:
     static constexpr theme::color REBIRTH_COLOR = 0x00CCCC;
     static constexpr theme::color OVER_COLOR = 0xFF0000;
 
+    /// Rebirth values in aqua, a sum over the limit in red.
+    void set_point(std::string_view in_text, bool in_is_over);
     /// Builds the picture, the point and the stat lines; the row's `init` calls it first.
     void init_row();
     void set_picture(unit_ref in_unit, bool in_is_gray);

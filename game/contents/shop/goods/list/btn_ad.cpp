@@ -23,9 +23,10 @@ constexpr double COUNT_LINE_HEIGHT = 34;
 
 } // namespace
 
-btn_ad::btn_ad(const kit::face& in_face, bool in_need_online)
-    : need_online_(in_need_online), face_{0, 0, OFFER_WIDTH, OFFER_HEIGHT} {
-    btn_ = kit::add_button(this, face_, in_face, "", {this, &btn_ad::on_touch});
+btn_ad::btn_ad(engine::texture* in_texture, bool in_need_online)
+    : need_online_(in_need_online), face_{0, 0, in_texture ? in_texture->width() : OFFER_WIDTH,
+                                          in_texture ? in_texture->height() : OFFER_HEIGHT} {
+    btn_ = kit::add_button(this, face_, ui::common::buy_btn::face_of(in_texture), "", {this, &btn_ad::on_touch});
     btn_->is_gray_when_disabled = false;
     btn_->mAlphaWhenDisabled = 1;
     txt_ = kit::add_text(btn_->contents(), face_.grown(-theme::GRID), "", theme::BUTTON.sized(READY_SIZE));

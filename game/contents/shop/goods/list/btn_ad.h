@@ -10,9 +10,9 @@ namespace packbound::contents::shop::goods::list {
 /// button of the same type follows the same stored end.
 class btn_ad : public engine::sprite {
 public:
-    /// On the face it is given, at the size of a price button, which keeps its look while disabled: only the caption
+    /// On the picture it is given, at the picture's own size, which keeps its look while disabled: only the caption
     /// tells the states apart. Its user places it.
-    btn_ad(const kit::face& in_face, bool in_need_online);
+    btn_ad(engine::texture* in_texture, bool in_need_online);
 
     /// Starts following the advert type.
     void show(int in_ad_type);
@@ -43,7 +43,7 @@ private:
     bool is_listening_ = false;
     /// Recorded for the screens that place it; the button acts the same either way.
     [[maybe_unused]] bool need_online_;
-    /// The button's face, at the size of a price button.
+    /// The button's face, at the picture's size (a price button's without one).
     engine::rect face_;
 };
 

@@ -167,7 +167,7 @@ private:
     void init() override {
         contents_abstract::init();
         btn_buy_->set_visible(false);
-        btn_ad_ = add_child(engine::make<btn_ad>(button_face(), false));
+        btn_ad_ = add_child(engine::make<btn_ad>(button_face().texture, false));
         btn_ad_->set_position(button_box().x, button_box().y);
         set_info(shown().index);
     }

@@ -110,7 +110,7 @@ public:
         if (is_normal()) txt_count_ = add_note(this, text, "");
         touch_ = add_touch_area(this, {0, 0, TOUCH_WIDTH, ROW_HEIGHT}, {this, &contents_abstract::show_detail});
         if (shown().kind == kind::ITEM_AD) {
-            btn_ad_ = add_child(engine::make<btn_ad>(button_face(), false));
+            btn_ad_ = add_child(engine::make<btn_ad>(button_face().texture, false));
             btn_ad_->set_position(button_box().x, button_box().y);
             btn_ad_->show(shown().index);
         } else {
