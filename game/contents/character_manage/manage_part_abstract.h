@@ -83,7 +83,7 @@ protected:
 
 public:
     /// The part type given at construction.
-    int type() const { return type_; }
+    virtual int type() const { return type_; }
 
 protected:
     /// The part's scrolling list, for a part that has one.

@@ -62,8 +62,6 @@ public:
 
     /// Adds those tabs on the atlas's "tab" picture; none without it.
     void fill(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs);
-    /// How many tabs it holds.
-    int count() const { return count_; }
 
 protected:
     /// A bar whose tabs are of a class of their own makes them here.
@@ -71,9 +69,14 @@ protected:
     theme::color selected() const { return selected_; }
 
 private:
+    friend int tab_count(const type_tab_list& in_bar);
+
     theme::color selected_;
     int count_ = 0;
 };
+
+/// How many tabs such a bar holds, for the panel that stands it in the middle of its box.
+inline int tab_count(const type_tab_list& in_bar) { return in_bar.count_; }
 
 /// A bar of tabs on the screen's "tab" picture, 149 apart from the given top left, with black labels, and one of the
 /// given colour on the selected tab. A part whose tabs are of a class of their own hands its bar in.

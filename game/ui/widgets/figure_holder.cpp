@@ -52,16 +52,16 @@ template <class Holder> void fitting_figure<Holder>::on_equip(unsigned, int in_i
     if (in_inventory_index >= 0) ani_equip();
 }
 
-bool unit_holder::refresh(const character_id& in_unit) {
-    if (in_unit.type == character_type_ && in_unit.index == character_index_) return false;
+bool unit_holder::refresh(int in_type, int in_index) {
+    if (in_type == character_type_ && in_index == character_index_) return false;
     engine::ref<obj::unit::unit> figure;
-    if (in_unit.type == obj::unit_enum::UNIT_TYPE_HERO)
+    if (in_type == obj::unit_enum::UNIT_TYPE_HERO)
         figure = engine::make<obj::hero::hero>(false);
-    else if (in_unit.type == obj::unit_enum::UNIT_TYPE_PET)
-        figure = pet_factory_.make(-1, in_unit.index);
+    else if (in_type == obj::unit_enum::UNIT_TYPE_PET)
+        figure = pet_factory_.make(-1, in_index);
     if (!figure) return false;
-    character_type_ = in_unit.type;
-    character_index_ = in_unit.index;
+    character_type_ = in_type;
+    character_index_ = in_index;
     stand(figure);
     return true;
 }

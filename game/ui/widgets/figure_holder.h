@@ -44,7 +44,7 @@ class unit_holder : public figure_holder {
 public:
     /// The player's hero, by the index of its full set, or a pet. False when that unit stands there already, or when
     /// none could be made; the last one then stays.
-    bool refresh(const character_id& in_unit);
+    bool refresh(int in_type, int in_index);
     int character_type() const { return character_type_; }
     int character_index() const { return character_index_; }
 

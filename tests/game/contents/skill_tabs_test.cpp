@@ -40,7 +40,7 @@ TEST_F(skill_tabs, a_tab_is_chosen_before_its_click_sounds) {
     ASSERT_TRUE(atlas);
     auto bar = game_manager::getInstance().vexel_root()->add_child(engine::make<skill::tab::tab_list>());
     bar->fill(atlas.get(), {{-1, "Tab"}, {0, "Tab"}, {1, "Tab"}});
-    ASSERT_EQ(bar->count(), 3);
+    ASSERT_EQ(tab_count(*bar), 3);
     bar->select_using_type(-1);
 
     int sounds_when_chosen = -1;

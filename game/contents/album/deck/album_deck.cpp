@@ -180,14 +180,14 @@ private:
 /// deck's detail.
 class item : public list_row<const logic::deck::data::deck_data*> {
 public:
-    item(const engine::texture_atlas* in_atlas, double in_top) : atlas_(in_atlas), top_(in_top) {}
+    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 private:
     friend class contents::contents_abstract;
 
     /// What a touch on the entry's contents does: the deck's detail, unless the list is being dragged.
     engine::callback<> touch() { return unless_dragged({this, &item::open}); }
-    void init() override { holder_ = kit::init_sprite(this, 0, top_); }
+    void init() override { holder_ = kit::init_sprite(this); }
     /// Detached, the entry hides its contents; the next refresh makes them anew.
     void reset() override { holder_->set_visible(false); }
     void refresh() override {
@@ -216,7 +216,6 @@ private:
     }
 
     const engine::texture_atlas* atlas_;
-    double top_;
     engine::ref<engine::sprite> holder_;
 };
 
@@ -292,7 +291,7 @@ list_obj* album_deck::make_list_view(const engine::rect& in_area) {
                                                          .start_x = DECK_START_X,
                                                          .start_y = DECK_START_Y,
                                                          .pool_lines = 5},
-                                                        atlas_.get(), 0.0);
+                                                        atlas_.get());
 }
 
 } // namespace packbound::contents::album

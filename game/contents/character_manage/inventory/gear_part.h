@@ -51,8 +51,6 @@ protected:
     void show_piece(equipment_info* in_piece, unsigned in_equip_state);
     /// The very record the info panel shows, or null.
     equipment_info* shown_piece() const { return info_->piece(); }
-    /// Selects the cell of that item in the grid on show, without a touch event; null or an item it does not list
-    /// clears the selection.
     /// Marks the cell of that piece, quietly; with no piece, or one the grid does not list, none is marked.
     void select_in_grid(const stat_obj_info* in_item) {
         item_grid* const grid = panel_->grid();

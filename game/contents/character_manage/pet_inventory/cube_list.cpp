@@ -48,7 +48,7 @@ void list_item::refresh() {
 
 bool list_item::refresh_enabled() {
     const bool is_cube =
-        contents() && contents()->item_type() == character_manage::item_grid::TYPE_NORMAL && info().item;
+        contents() && contents()->item_type() == character_manage::grid_contents::kind::NORMAL && info().item;
     if (contents()) contents()->set_alpha(is_cube && is_foreign(*info().item, grid_unit_index()) ? 0.5 : 1);
     return true;
 }
@@ -76,9 +76,10 @@ void list::sell_all() {
 
 engine::ref<grid_contents::contents_base> list::make_contents(int in_kind, engine::callback<> in_on_click,
                                                               engine::callback<> in_on_action) const {
-    if (in_kind == TYPE_NORMAL)
+    if (in_kind == character_manage::grid_contents::kind::NORMAL)
         return engine::make<contents::contents_normal>(atlas(), std::move(in_on_click), options().slot_frame);
-    if (in_kind == TYPE_SELL_ALL) return engine::make<contents::contents_sell_all>(atlas(), std::move(in_on_action));
+    if (in_kind == character_manage::grid_contents::kind::SELL_ALL)
+        return engine::make<contents::contents_sell_all>(atlas(), std::move(in_on_action));
     return engine::make<contents::contents_empty>(atlas(), options().slot_frame);
 }
 

@@ -61,14 +61,14 @@ void layer_land::show_icons_of_hero(bool in_is_hero) {
 bool layer_land::refresh_character_hero() {
     const int full_set =
         static_cast<int>(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index());
-    if (!character_->refresh({obj::unit_enum::UNIT_TYPE_HERO, full_set})) return false;
+    if (!character_->refresh(obj::unit_enum::UNIT_TYPE_HERO, full_set)) return false;
     show_icons_of_hero(true);
     return true;
 }
 
 bool layer_land::refresh_character_pet(int in_pet_index) {
     const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
-    if (!pet || !character_->refresh({obj::unit_enum::UNIT_TYPE_PET, in_pet_index})) return false;
+    if (!pet || !character_->refresh(obj::unit_enum::UNIT_TYPE_PET, in_pet_index)) return false;
     show_icons_of_hero(false);
     return land_obj_pet_->refresh(pet);
 }

@@ -243,8 +243,10 @@ public:
 
 engine::ref<character_manage::grid_contents::contents_base>
 list::make_contents(int in_kind, engine::callback<> in_on_click, engine::callback<> in_on_action) const {
-    if (in_kind == TYPE_NORMAL) return engine::make<cell_normal>(atlas(), std::move(in_on_click), options().slot_frame);
-    if (in_kind == TYPE_SELL_ALL) return engine::make<contents::contents_sell_all>(atlas(), std::move(in_on_action));
+    if (in_kind == character_manage::grid_contents::kind::NORMAL)
+        return engine::make<cell_normal>(atlas(), std::move(in_on_click), options().slot_frame);
+    if (in_kind == character_manage::grid_contents::kind::SELL_ALL)
+        return engine::make<contents::contents_sell_all>(atlas(), std::move(in_on_action));
     return engine::make<cell_empty>(atlas(), options().slot_frame);
 }
 

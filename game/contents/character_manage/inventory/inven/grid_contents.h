@@ -31,6 +31,13 @@ private:
 /// it, and shares the three kinds below.
 namespace grid_contents {
 
+/// The kinds of cell that the grids share: a piece or cube, an empty place, the sell-all cell.
+namespace kind {
+inline constexpr int NORMAL = 0;
+inline constexpr int EMPTY = 1;
+inline constexpr int SELL_ALL = 2;
+} // namespace kind
+
 class contents_base : public engine::sprite {
 protected:
     /// The constructor of a family's base hands it the atlas; it does nothing in the base.
@@ -70,8 +77,6 @@ void touch_picture(const engine::touch_event& in_touch, const engine::display_ob
 /// mark.
 template <class Abstract, bool GradeLabel = true> class normal : public Abstract {
 public:
-    static constexpr int ITEM_TYPE = 0;
-
     normal(const engine::texture_atlas* in_atlas, engine::callback<> in_on_click, std::string_view in_slot)
         : normal(in_atlas, std::move(in_on_click), in_slot, slot_face(in_atlas, in_slot)) {}
 
@@ -98,7 +103,7 @@ public:
         mark_->set_selected(false);
         return true;
     }
-    int item_type() const override { return ITEM_TYPE; }
+    int item_type() const override { return kind::NORMAL; }
 
 protected:
     /// A cell of a size of its own draws its slot and picture in that box.
@@ -128,13 +133,11 @@ private:
 /// The bare slot with the fixed word "empty" over it; it takes no touch.
 template <class Abstract> class empty : public Abstract {
 public:
-    static constexpr int ITEM_TYPE = 1;
-
     empty(const engine::texture_atlas* in_atlas, std::string_view in_slot)
         : empty(in_atlas, in_slot, slot_face(in_atlas, in_slot)) {}
 
     bool refresh(const stat_obj_info*) override { return true; }
-    int item_type() const override { return ITEM_TYPE; }
+    int item_type() const override { return kind::EMPTY; }
 
 protected:
     /// A cell of a size of its own centres the slot and the word in that box.
@@ -154,14 +157,12 @@ private:
 /// The "btn_sell_all" text button with the sell-all caption, which acts unless the grid is being dragged.
 template <class Abstract> class sell_all : public Abstract {
 public:
-    static constexpr int ITEM_TYPE = 2;
-
     sell_all(const engine::texture_atlas* in_atlas, engine::callback<> in_on_action) : Abstract(in_atlas) {
         btn_ = add_sell_all_button(this, in_atlas, std::move(in_on_action));
     }
 
     bool refresh(const stat_obj_info*) override { return btn_ != nullptr; }
-    int item_type() const override { return ITEM_TYPE; }
+    int item_type() const override { return kind::SELL_ALL; }
 
 private:
     engine::ref<text_button> btn_;

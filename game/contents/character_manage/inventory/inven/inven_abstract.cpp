@@ -80,7 +80,7 @@ void inven_abstract::init_tab(int in_unit_type, theme::color in_select_color) {
     engine::ref<type_tab_list> bar = make_tab_bar(atlas_, in_unit_type, in_select_color);
     if (!bar) return;
     // The bar's choice is heard from `add_event`, so only while the panel shows.
-    const engine::point origin = tab_bar_origin(atlas_, bar->count(), layout_.tabs);
+    const engine::point origin = tab_bar_origin(atlas_, tab_count(*bar), layout_.tabs);
     bar->set_position(origin.x, origin.y);
     tab_ = add_child(bar);
 }

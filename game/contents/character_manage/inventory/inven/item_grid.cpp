@@ -92,7 +92,9 @@ void item_grid::cell_holder::refresh() {
     // Cells that come into view during a fast fling are drawn when it ends.
     if (is_strong_auto_move()) return;
     const entry& shown = info();
-    const int kind = shown.item ? TYPE_NORMAL : shown.is_action ? TYPE_SELL_ALL : TYPE_EMPTY;
+    const int kind = shown.item        ? grid_contents::kind::NORMAL
+                     : shown.is_action ? grid_contents::kind::SELL_ALL
+                                       : grid_contents::kind::EMPTY;
     if (!contents_ || contents_->item_type() != kind) make_contents(kind);
     contents_->refresh(shown.item);
     // A cell that scrolls back into view shows its selection again.
@@ -105,7 +107,7 @@ bool item_grid::cell_holder::unselect() { return contents_ && contents_->unselec
 
 bool item_grid::cell_holder::tuto_accessory_find() const {
     const engine::display_object* const picture = contents_ ? contents_->click_area() : nullptr;
-    if (!picture || contents_->item_type() != TYPE_NORMAL) return false;
+    if (!picture || contents_->item_type() != grid_contents::kind::NORMAL) return false;
     position root;
     ui_util::get_root_pos(picture, root);
     tutorial::tutorial_manager::getInstance().next_step(
@@ -174,9 +176,10 @@ item_grid::item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box
 engine::ref<grid_contents::contents_base> item_grid::make_contents(int in_kind, engine::callback<> in_on_click,
                                                                    engine::callback<> in_on_action) const {
     namespace contents = inventory::inven::equipment::list::contents;
-    if (in_kind == TYPE_NORMAL)
+    if (in_kind == grid_contents::kind::NORMAL)
         return engine::make<contents::contents_normal>(atlas_, std::move(in_on_click), options_.slot_frame);
-    if (in_kind == TYPE_SELL_ALL) return engine::make<contents::contents_sell_all>(atlas_, std::move(in_on_action));
+    if (in_kind == grid_contents::kind::SELL_ALL)
+        return engine::make<contents::contents_sell_all>(atlas_, std::move(in_on_action));
     return engine::make<contents::contents_empty>(atlas_, options_.slot_frame);
 }
 

@@ -51,11 +51,6 @@ struct grid_make_data {
 /// records, since each store numbers its items apart.
 class item_grid : public list_view<grid_entry> {
 public:
-    /// The kinds of cell: a piece or cube, an empty place, the sell-all cell.
-    static constexpr int TYPE_NORMAL = 0;
-    static constexpr int TYPE_EMPTY = 1;
-    static constexpr int TYPE_SELL_ALL = 2;
-
     class cell_holder;
     using entry = grid_entry;
 

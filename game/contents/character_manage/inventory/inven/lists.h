@@ -8,9 +8,9 @@ namespace equipment::list {
 
 /// The kinds of cell in the bag's grid.
 namespace equipment_item_type {
-inline constexpr int TYPE_NORMAL = item_grid::TYPE_NORMAL;
-inline constexpr int TYPE_EMPTY = item_grid::TYPE_EMPTY;
-inline constexpr int TYPE_SELL_ALL = item_grid::TYPE_SELL_ALL;
+inline constexpr int TYPE_NORMAL = grid_contents::kind::NORMAL;
+inline constexpr int TYPE_EMPTY = grid_contents::kind::EMPTY;
+inline constexpr int TYPE_SELL_ALL = grid_contents::kind::SELL_ALL;
 } // namespace equipment_item_type
 
 /// One cell of the bag's grid.

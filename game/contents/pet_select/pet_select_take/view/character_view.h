@@ -41,7 +41,7 @@ private:
 class character : public unit_holder {
 public:
     /// False, and nothing changed, when that unit stands there already or none could be made.
-    bool refresh(int in_type, int in_index) { return unit_holder::refresh({in_type, in_index}); }
+    bool refresh(int in_type, int in_index) { return unit_holder::refresh(in_type, in_index); }
 };
 
 /// The land with the pet on offer and its marks; the pet stands over them.
