@@ -29,6 +29,8 @@ const json& null_value() {
 class builder : public nlohmann::json::json_sax_t {
 public:
     json result;
+    // Why the text is no JSON.
+    std::string error;
 
     bool null() override { return put(json()); }
     bool boolean(bool in_value) override { return put(in_value); }
@@ -45,12 +47,17 @@ public:
         open_.back().key = in_key;
         return true;
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& in_error) override {
+        error = in_error.what();
+        return false;
+    }
 
 private:
     bool open(json in_container) {
         open_.push_back({"", std::move(in_container)});
-        return open_.size() <= DEEPEST_NESTING;
+        if (open_.size() <= DEEPEST_NESTING) return true;
+        error = "nested too deep";
+        return false;
     }
 
     bool close() {
@@ -137,9 +144,12 @@ json json::object(std::initializer_list<member> in_members) {
     return made;
 }
 
-std::optional<json> json::parse(std::string_view in_text) {
+std::optional<json> json::parse(std::string_view in_text, std::string* out_error) {
     builder events;
-    if (!nlohmann::json::sax_parse(in_text, &events)) return std::nullopt;
+    if (!nlohmann::json::sax_parse(in_text, &events)) {
+        if (out_error) *out_error = events.error;
+        return std::nullopt;
+    }
     return std::move(events.result);
 }
 

@@ -34,8 +34,9 @@ public:
     // `json::object({{"gold", 5}, {"name", "Pip"}})`
     static json object(std::initializer_list<member> in_members);
 
-    // Nothing for a text that is no JSON or is nested absurdly deep. A byte-order mark is skipped.
-    static std::optional<json> parse(std::string_view in_text);
+    // Nothing for a text that is no JSON or is nested absurdly deep, with the reason in `out_error` when given. A
+    // byte-order mark is skipped.
+    static std::optional<json> parse(std::string_view in_text, std::string* out_error = nullptr);
     // One line, members in the order in which they were added.
     std::string dump() const;
 

@@ -2,8 +2,9 @@
 
 #include <unordered_map>
 
+#include "engine/runtime/json.h"
 #include "engine/runtime/log.h"
-#include "game/common_lib/data/table_reader.h"
+#include "game/common_lib/data/embed_data.h"
 #include "game/logic/log/log.h"
 #include "lang_enum_names.h"
 
@@ -36,10 +37,10 @@ bool lang_manager::set_lang(unsigned in_lang_type) {
     if (in_lang_type < lang_enum::LANG_ENG || in_lang_type > lang_enum::LANG_CN) return true;
     static constexpr std::string_view DOCUMENTS[] = {"lang_eng", "lang_jp", "lang_tw", "lang_cn"};
     const std::string_view name = DOCUMENTS[in_lang_type - lang_enum::LANG_ENG];
-    const auto document = decode_document(name);
+    std::string error;
+    const auto document = engine::json::parse(embed_data::text(name), &error);
     if (!document) {
-        logic::log::log::getInstance().print_trace("lang_manager",
-                                                   "onLoadedFile error : " + std::string(name) + " is no JSON");
+        logic::log::log::getInstance().print_trace("lang_manager", "onLoadedFile error : " + error);
         return true;
     }
 

@@ -149,8 +149,8 @@ template <class Base> void paged_part<Base>::refresh_arrow() {
 
 template <class Base> void paged_part<Base>::on_dispose() {
     this->remove_event();
-    for (engine::button* const arrow : {btn_arrow_left_.get(), btn_arrow_right_.get()})
-        if (arrow) arrow->dispose();
+    ui_util::clear_btn(btn_arrow_left_.get());
+    ui_util::clear_btn(btn_arrow_right_.get());
     btn_arrow_left_.reset();
     btn_arrow_right_.reset();
     for (const engine::ref<page_abstract>& page : page_vec_) page->dispose();

@@ -74,6 +74,8 @@ public:
 protected:
     bool add_event() override;
     bool remove_event() override;
+    /// A list part fills its list here; false in the base.
+    virtual bool make_list() { return false; }
 
 public:
     bool show() override;
@@ -161,8 +163,6 @@ public:
     using paged_part::paged_part;
 
 protected:
-    /// A list part fills its list here; false in the base.
-    virtual bool make_list() { return false; }
     /// The first show also calls `make_list`.
     bool reset() override;
 };

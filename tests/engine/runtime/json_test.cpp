@@ -23,8 +23,14 @@ TEST(json, keeps_numbered_keys_in_numeric_order_and_survives_a_round_trip) {
 
 TEST(json, refuses_broken_and_bottomless_texts) {
     for (const std::string& text :
-         {std::string(), std::string("{\"a\":"), std::string("[1]x"), std::string(100000, '[')})
-        EXPECT_FALSE(json::parse(text));
+         {std::string(), std::string("{\"a\":"), std::string("[1]x"), std::string(100000, '[')}) {
+        std::string reason;
+        EXPECT_FALSE(json::parse(text, &reason));
+        EXPECT_FALSE(reason.empty()) << text.substr(0, 8);
+    }
+    std::string reason = "untouched";
+    EXPECT_TRUE(json::parse("[1]", &reason));
+    EXPECT_EQ(reason, "untouched");
 }
 
 } // namespace

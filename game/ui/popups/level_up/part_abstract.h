@@ -16,9 +16,6 @@ protected:
     /// False without a list holder or when already done; an override acts only when the base did.
     bool add_event() override { return list_obj_ && list_part::add_event(); }
     bool remove_event() override { return list_obj_ && list_part::remove_event(); }
-    /// False in the base; a subclass fills its list.
-    virtual bool make_list() { return false; }
-
     /// The description at the top of the tab, made by the subclass in `init`.
     engine::ref<engine::text_field> txt_desc_;
 };
