@@ -38,7 +38,7 @@ engine::rect caption_face(double in_width, double in_height) {
 engine::rect caption_line(double in_width, double in_height, double in_size) {
     const engine::rect face = caption_face(in_width, in_height);
     const double line = in_size * engine::LINE_HEIGHT;
-    return {face.x, face.y + (face.height - line) / 2, face.width, line};
+    return {face.x, (in_height - line) / 2, face.width, line};
 }
 
 text_button* init_text_btn(engine::container* in_parent, engine::texture* in_texture, engine::callback<> in_callback,

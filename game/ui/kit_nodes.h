@@ -49,7 +49,7 @@ struct text_btn_label {
 
 /// Where a caption goes on a button face of that size: clear of its sides and of the dark lip under it.
 engine::rect caption_face(double in_width, double in_height);
-/// One line of type of that size, across the middle of that face.
+/// One line of type of that size, clear of the face's sides and centred on the whole button, lip and all.
 engine::rect caption_line(double in_width, double in_height, double in_size);
 
 /// The helper library's text button with its label given as one record.

@@ -6,7 +6,6 @@
 #include "game/logic/back_btn_manager/back_btn_manager.h"
 #include "game/logic/log/log.h"
 #include "game/logic/log/log_enum.h"
-#include "game/sound/sound_manager.h"
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/tutorial/ui/vexel_mask.h"
 #include "game/ui/screen.h"
@@ -134,13 +133,9 @@ void tutorial::init_contents(engine::texture_atlas* in_atlas) {
 
     // These devices have no back key with which to skip.
     if (enums::is_ios()) {
-        skip_ = ui_util::init_btn(this, in_atlas, "skip", "",
-                                  {this,
-                                   [] {
-                                       play_click();
-                                       back_btn_manager::getInstance().show_tuto_stop_popup();
-                                   }},
-                                  0, 0, true);
+        skip_ =
+            ui_util::init_btn(this, in_atlas, "skip", "",
+                              {&back_btn_manager::getInstance(), &back_btn_manager::show_tuto_stop_popup}, 0, 0, true);
         if (skip_)
             skip_->set_position((enums::WIDTH() - skip_->width()) / 2, enums::HEIGHT() - skip_->height() - SKIP_MARGIN);
     }

@@ -505,6 +505,18 @@ TEST_F(widgets_test, a_text_buttons_label_is_centred_across_its_box_and_set_from
     EXPECT_THAT(seen, ElementsAre(1));
 }
 
+TEST_F(widgets_test, a_text_buttons_label_given_no_box_is_centred_on_the_whole_button) {
+    engine::texture* const face = common_texture("kit/pill");
+    ASSERT_NE(face, nullptr);
+    text_button* const button =
+        kit::init_text_btn(root(), face, engine::callback<>{owner(), [] {}}, "Yes", 0, 0, {.size = 30});
+    ASSERT_NE(button, nullptr);
+    const auto* const label = dynamic_cast<const engine::text_field*>(button->child_at(1));
+    ASSERT_NE(label, nullptr);
+    EXPECT_DOUBLE_EQ(label->y() + label->height() / 2, face->height() / 2);
+    EXPECT_DOUBLE_EQ(label->x() + label->width() / 2, face->width() / 2);
+}
+
 TEST_F(widgets_test, a_text_buttons_label_triggers_only_when_asked_and_even_on_a_disabled_button) {
     engine::texture* const face = common_texture("kit/pill");
     const double width = face->width();
@@ -695,9 +707,9 @@ TEST_F(widgets_test, a_card_back_takes_a_ready_picture_and_a_cleared_one_never_l
     ASSERT_NE(ready, nullptr);
     int loaded = 0;
     const engine::callback<> count{owner(), [&loaded] { ++loaded; }};
-    auto* const handed = root()->add_child(engine::make<card_frame_back>(ready));
+    auto* const handed = root()->add_child(engine::make<card_frame_back>(ready, -1));
     handed->add_event_listener(card_frame_back::EVENT_LOADED, count);
-    auto* const cleared = root()->add_child(engine::make<card_frame_back>());
+    auto* const cleared = root()->add_child(engine::make<card_frame_back>(nullptr, -1));
     cleared->add_event_listener(card_frame_back::EVENT_LOADED, count);
     EXPECT_EQ(loaded, 0);
     cleared->clear();
@@ -707,7 +719,7 @@ TEST_F(widgets_test, a_card_back_takes_a_ready_picture_and_a_cleared_one_never_l
 
 // The back's picture is made when its file has come, at the card's size, and takes the touch.
 TEST_F(widgets_test, a_card_back_makes_its_picture_only_on_arrival) {
-    auto* const back = root()->add_child(engine::make<card_frame_back>());
+    auto* const back = root()->add_child(engine::make<card_frame_back>(nullptr, -1));
     EXPECT_TRUE(back->children().empty());
     run(0.5);
     ASSERT_EQ(back->children().size(), 1U);

@@ -12,7 +12,9 @@
 #include "game/stages/game/game_ui/hud/gold_ui.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+#include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
+#include "game/ui/vexel/decoration.h"
 
 namespace packbound::obj {
 namespace {
@@ -58,6 +60,11 @@ bool reward_abstract::move_to(double in_x, double in_y) {
 }
 
 bool reward_abstract::clear() {
+    // What the kind built goes first: its figures leave the skeleton cache, its pictures and animation go.
+    const std::vector<engine::ref<engine::display_object>> parts = children();
+    for (const auto& part : parts)
+        if (auto* const figure = dynamic_cast<decoration*>(part.get())) deco_util::clear_deco(figure);
+    remove_children(true);
     remove_event_listener(engine::TOUCH, this);
     set_touchable(false);
     engine::kill_tweens_of(this);

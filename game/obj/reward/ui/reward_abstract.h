@@ -41,7 +41,8 @@ protected:
     virtual void show_notice() const {}
 
 public:
-    /// Stops it taking touches and moving, and forgets its reward and its layer.
+    /// Lets go of what it shows (its figures leave the skeleton cache), stops it taking touches and moving, and
+    /// forgets its reward and its layer.
     virtual bool clear();
 
     int type() const { return reward_.type(); }

@@ -109,7 +109,7 @@ public:
     /// Sent once the picture is in place, never on the turn in which the card was made.
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
-    explicit card_frame_back(engine::texture* in_ready = nullptr, int in_card_index = -1);
+    card_frame_back(engine::texture* in_ready, int in_card_index);
 
     void show() { set_visible(true); }
     void hide() { set_visible(false); }

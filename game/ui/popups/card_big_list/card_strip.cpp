@@ -35,7 +35,7 @@ public:
 private:
     // The back and the face stand at the row's origin; the face's grade mark juts out over the row before.
     void init() override {
-        back_ = add_child(engine::make<card_frame_back>());
+        back_ = add_child(engine::make<card_frame_back>(nullptr, -1));
         // The face builds on the next tick; a redraw asked for before then waits for it.
         front_ = add_child(engine::make<card_frame_front>(atlas_.get()));
         front_->add_event_listener(card_frame_front::EVENT_LOADED, this, &item::on_front_loaded);

@@ -42,6 +42,19 @@ TEST_F(reward_drops_test, ATakenDropLeavesTheFieldThroughItsLayer) {
     EXPECT_FALSE(layer()->reset_item_vec());
 }
 
+TEST_F(reward_drops_test, AClearedDropLetsGoOfWhatItShows) {
+    for (const int type : {reward_enum::TYPE_EQUIPMENT_CARD, reward_enum::TYPE_ITEM_CARD, reward_enum::TYPE_RUBY}) {
+        ASSERT_TRUE(layer()->make(type, 1, 5, 300, 300, 300, 300)) << type;
+        const engine::ref<reward_abstract> drop = layer()->data().back();
+        ASSERT_GT(drop->num_children(), 0) << type;
+        EXPECT_TRUE(drop->clear());
+        EXPECT_EQ(drop->num_children(), 0) << type;
+        EXPECT_EQ(drop->type(), -1);
+        EXPECT_EQ(drop->value(), 0);
+        EXPECT_TRUE(layer()->remove_item(drop.get()));
+    }
+}
+
 TEST_F(reward_drops_test, EachKindKeepsTheIndexAndAmountItShows) {
     struct row {
         reward_data given;
