@@ -8,6 +8,9 @@
 namespace packbound::obj {
 namespace {
 
+/// The show position of a status whose icon never shows.
+constexpr int NEVER_SHOWN = -1;
+
 constexpr engine::rect SLOW_TEXT_BOX{-15, 0, 100, 60};
 constexpr double SLOW_TEXT_SIZE = 20;
 constexpr std::uint32_t SLOW_TEXT_COLOR = 0x00FF00;
@@ -91,7 +94,7 @@ bool buff_list::show_buff(int in_type) {
         return true;
     }
     const buff_data* look = buff_table::getInstance().get_data_using_index(in_type);
-    if (!factory_ || !look || look->show_position() == BUFF_NEVER_SHOWN) return false;
+    if (!factory_ || !look || look->show_position() == NEVER_SHOWN) return false;
 
     engine::ref<buff_abstract> icon = factory_->make(in_type, buff_file_path(*look), look->filename());
     // Placed once, over the overlay as it is now; without one it stays at the origin.

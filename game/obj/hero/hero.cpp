@@ -91,6 +91,7 @@ engine::ref<unit_model> hero::hero::init_model() const { return engine::make<uni
 
 // The hero's skeleton data stays cached for the next battle and screen.
 void hero::hero::on_dispose() {
+    skill_index_.reset();
     mp_gauge_.dispose_and_reset();
     clear_model(false);
     clear_model_front(false);
@@ -107,6 +108,7 @@ void hero::hero::init() {
     const outfit::full_set_data* row = outfit::current_row();
     if (!row) return;
 
+    skill_index_ = -1;
     init_data(row->name(), row->name_sub_type());
     set_rect(row->offset_width_back(), row->offset_height_back());
     init_hp_gauge("gauge/hp", gauge_place::feet);
@@ -181,7 +183,7 @@ bool hero::hero::reset() {
     // The reset drops a rage's timer; one that outlived its fighter was never ended, so its dark goes here.
     set_bright(0);
     set_rotation(0);
-    skill_index_ = -1;
+    skill_index(-1);
     is_revival_ing_ = false;
     reset_stat();
     ability_cooltime_add();
@@ -201,7 +203,7 @@ bool hero::hero::reset_stat() {
     hero_manager::getInstance().refresh_stat(&ability_data_, is_pvp_mode_);
     stat_.clone(hero_manager::getInstance().stat());
     stat_buff_passive();
-    skill_index_ = -1;
+    skill_index(-1);
     show_hp_gauge();
     refresh_hp_gauge();
     refresh_mp_gauge();
@@ -274,11 +276,11 @@ bool hero::hero::use_skill() {
         game_manager::getInstance().dispatch_event(game_enum::EVENT_USE_SKILL, this);
         return true;
     }
-    const int skill = skill_index_;
+    const int skill = skill_index();
     if (!unit_my_team::use_skill()) return false;
     use_mp(logic::skill::info::skill_info_manager::getInstance().get_need_mp(skill, 0));
     logic::skill::skill_manager::getInstance().dispatch_use_skill(skill);
-    skill_index_ = -1;
+    skill_index(-1);
     return true;
 }
 
@@ -311,7 +313,8 @@ void hero::hero::strike_back(unit* in_killer) {
 }
 
 bool hero::hero::cooltime_1sec_passed(int in_type, double in_remain_time) {
-    if (in_type != cooltime_enum::TYPE_REVIVAL) return unit_my_team::cooltime_1sec_passed(in_type, in_remain_time);
+    const bool did_base = unit_my_team::cooltime_1sec_passed(in_type, in_remain_time);
+    if (in_type != cooltime_enum::TYPE_REVIVAL) return did_base;
     // The countdown shows the cut seconds and one more. A tick that lands on a whole second would so show one second
     // too many and never "1": it reports one fewer.
     const cooltime_info* const timer = get_cooltime(cooltime_enum::TYPE_REVIVAL);
@@ -323,7 +326,8 @@ bool hero::hero::cooltime_1sec_passed(int in_type, double in_remain_time) {
 }
 
 bool hero::hero::end_cooltime(int in_type, int in_id) {
-    if (in_type != cooltime_enum::TYPE_REVIVAL) return unit_my_team::end_cooltime(in_type, in_id);
+    const bool did_base = unit_my_team::end_cooltime(in_type, in_id);
+    if (in_type != cooltime_enum::TYPE_REVIVAL) return did_base;
     revival_ani(1);
     dispatch_event(EVENT_REVIVAL_TIME_REFRESH, -1);
     return true;
@@ -344,7 +348,7 @@ bool hero::hero::revival(double in_hp_ratio) {
 }
 
 void hero::hero::restore(double in_hp_ratio) {
-    skill_index_ = -1;
+    skill_index(-1);
     revival_hp(in_hp_ratio);
     stat_.mp = stat_.max_mp;
     refresh_mp_gauge();

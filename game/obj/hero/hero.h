@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/obj/unit/unit_my_team.h"
 
 namespace packbound::obj {
@@ -70,7 +72,7 @@ public:
     bool is_moving() const override;
     bool is_skill_auto() const override;
     /// The skill chosen to be cast next, or -1.
-    int skill_index() const override { return skill_index_; }
+    int skill_index() const override { return skill_index_.value_or(-1); }
     bool is_action_enable_state() const override;
     int lv() const override;
     int unit_type() const override { return unit_enum::UNIT_TYPE_HERO; }
@@ -83,7 +85,10 @@ public:
     /// Restores it like a revival, dead or not, without showing or moving it.
     bool reset_before_rebirth_battle();
     bool check_unbeatable_after_revival();
-    void skill_index(int in_index) { skill_index_ = in_index; }
+    /// Does nothing on a hero built without a full set.
+    void skill_index(int in_index) {
+        if (skill_index_) skill_index_ = in_index;
+    }
     /// Off, it keeps its look when the full set's equipment changes.
     void is_refresh_full_set_auto(bool in_value) { is_refresh_full_set_auto_ = in_value; }
     /// Its tomb is playing the rebirth.
@@ -106,7 +111,8 @@ private:
     bool is_pvp_mode_;
     /// Under the hit-point gauge.
     engine::ref<stat_gauge> mp_gauge_;
-    int skill_index_ = -1;
+    /// Made at -1 once the hero is built, dropped at disposal.
+    std::optional<int> skill_index_;
     bool is_refresh_full_set_auto_ = true;
     bool is_revival_ing_ = false;
     /// The loaded event goes out once.

@@ -168,7 +168,7 @@ public:
     /// -1 stands for the full `skill_cooltime`.
     bool add_skill_cooltime(double in_cooltime = -1);
     bool use_skill_using_target(int in_skill_index, const unit_vec& in_targets, bool in_need_notice,
-                                const optional_effect& in_effect = std::nullopt);
+                                const optional_effect& in_effect);
 
     // Mana.
     bool add_mp(int in_value);

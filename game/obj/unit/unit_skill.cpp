@@ -51,7 +51,7 @@ void unit::unit::onSkill() {
 
 bool unit::unit::use_skill() {
     if (is_dead() || skill_index() == -1) return false;
-    return use_skill_using_target(skill_index(), util_skill::find_target(skill_index(), this), true);
+    return use_skill_using_target(skill_index(), util_skill::find_target(skill_index(), this), true, std::nullopt);
 }
 
 bool unit::unit::use_skill_using_target(int in_skill_index, const unit_vec& in_targets, bool in_need_notice,

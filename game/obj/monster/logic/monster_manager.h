@@ -12,8 +12,9 @@ class monster_manager : public engine::singleton<monster_manager> {
 public:
     /// Shows those monsters side by side; false for none.
     bool show_detail_info_popup(std::vector<unit_index_lv_data> in_monsters) const {
-        return !in_monsters.empty() &&
-               popup_manager::getInstance().show(popup_enums::POPUP_MONSTER_DETAIL, {std::move(in_monsters)});
+        if (in_monsters.empty()) return false;
+        popup_manager::getInstance().show(popup_enums::POPUP_MONSTER_DETAIL, {std::move(in_monsters)});
+        return true;
     }
     /// Tells about a monster that fights as a copy of a pet, at that level.
     bool show_monster_pet_detail(int in_monster_index, int in_lv) const {

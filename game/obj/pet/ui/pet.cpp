@@ -221,7 +221,8 @@ bool pet::pet::cast_skill(const std::function<std::optional<skill_cast>()>& in_r
     if (skill_index() == -1) return false;
     const std::optional<skill_cast> variant = in_roll_variant();
     if (!variant) return unit_my_team::use_skill();
-    return variant->skill_index != -1 && use_skill_using_target(variant->skill_index, variant->targets, true);
+    return variant->skill_index != -1 &&
+           use_skill_using_target(variant->skill_index, variant->targets, true, std::nullopt);
 }
 
 bool pet::pet::end_cooltime(int in_type, int in_id) {

@@ -59,46 +59,9 @@ inline constexpr int TYPE_ABILITY_SKILL_BUBBLE_PRISON = 52;
 inline constexpr int TYPE_BUBBLE_PRISON = 53;
 inline constexpr int TYPE_ABILITY_SKILL_ATTACK_SPEED_UP_ALL = 54;
 
-namespace detail {
-
-struct status_timer {
-    int cooltime_type;
-    int buff_type;
-};
-
-inline constexpr status_timer STATUS_TIMERS[] = {
-    {TYPE_POISON, buff_enum::TYPE_POISON},
-    {TYPE_SONATA, buff_enum::TYPE_SONATA},
-    {TYPE_SHOCK, buff_enum::TYPE_SHOCK},
-    {TYPE_SHIELD, buff_enum::TYPE_SHIELD},
-    {TYPE_ATTACK_SPEED_UP, buff_enum::TYPE_ATTACK_SPEED_UP},
-    {TYPE_ATTACK_UP, buff_enum::TYPE_ATTACK_UP},
-    {TYPE_CRITICAL_RATIO_UP, buff_enum::TYPE_CRITICAL_RATIO_UP},
-    {TYPE_DEFENCE_UP, buff_enum::TYPE_DEFENCE_UP},
-    {TYPE_CLOCKING, buff_enum::TYPE_CLOCKING},
-    {TYPE_BLEEDING, buff_enum::TYPE_BLEEDING},
-    {TYPE_BERSERKER_MODE, buff_enum::TYPE_BERSERKER},
-    {TYPE_TIME_STOP, buff_enum::TYPE_TIME_STOP},
-    {TYPE_TIME_SLOW, buff_enum::TYPE_TIME_SLOW},
-    {TYPE_ATTACK_SPEED_DOWN, buff_enum::TYPE_ATTACK_SPEED_DOWN},
-    {TYPE_STUN, buff_enum::TYPE_STUN},
-    {TYPE_BUBBLE_PRISON, buff_enum::TYPE_BUBBLE_PRISON},
-};
-
-} // namespace detail
-
-constexpr int convert_buff_type_from_cooltime_type(int in_type) {
-    for (const detail::status_timer& row : detail::STATUS_TIMERS) {
-        if (row.cooltime_type == in_type) return row.buff_type;
-    }
-    return buff_enum::TYPE_NONE;
-}
-
-constexpr int convert_cooltime_type_from_buff_type(int in_buff_type) {
-    for (const detail::status_timer& row : detail::STATUS_TIMERS) {
-        if (row.buff_type == in_buff_type) return row.cooltime_type;
-    }
-    return -1;
-}
+/// The status that a timer of this type times; `buff_enum::TYPE_NONE` for any other.
+int convert_buff_type_from_cooltime_type(int in_type);
+/// The timer type that times this status; -1 for any other.
+int convert_cooltime_type_from_buff_type(int in_buff_type);
 
 } // namespace packbound::obj::cooltime_enum

@@ -23,7 +23,5 @@ private:
 
 /// The ground under every fighter's bar.
 inline constexpr std::string_view STAT_GAUGE_GROUND_FRAME = "gauge/bg";
-/// From "gauge/bg" and a frame of the "ingame" atlas, centred on x 0. Null while that atlas is not in.
-engine::ref<stat_gauge> make_stat_gauge(std::string_view in_bar_frame);
 
 } // namespace packbound::obj

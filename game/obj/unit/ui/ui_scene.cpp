@@ -8,12 +8,23 @@
 
 #include "game/obj/buff/buff_list.h"
 #include "game/obj/item/logic/item_enum.h"
+#include "game/obj/unit/ui/ingame_texture.h"
 #include "game/obj/unit/ui/stat_gauge.h"
 #include "game/stages/game/effect/bubble_msg_effect.h"
 #include "game/ui/util/kinemo/util.h"
 
 namespace packbound::obj {
 namespace {
+
+/// From "gauge/bg" and a frame of the "ingame" atlas, centred on x 0. Null while that atlas is not in.
+engine::ref<stat_gauge> make_stat_gauge(std::string_view in_bar_frame) {
+    engine::texture* background = ingame_texture(STAT_GAUGE_GROUND_FRAME);
+    engine::texture* bar = ingame_texture(in_bar_frame);
+    if (!background || !bar) return nullptr;
+    auto made = engine::make<stat_gauge>(background, bar);
+    made->set_x(-made->width() * 0.5);
+    return made;
+}
 
 constexpr double POTION_X = 90;
 constexpr double POTION_ABOVE_HEAD = 73;

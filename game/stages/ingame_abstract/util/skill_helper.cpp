@@ -99,7 +99,7 @@ bool skill_helper::use_skill(obj::unit::unit* in_src) {
     if (auto* const caster = dynamic_cast<obj::pet::pet*>(in_src);
         caster && !apply_pet_abilities(*caster, skill_index, targets))
         return false;
-    if (!in_src->use_skill_using_target(skill_index, targets, true)) return false;
+    if (!in_src->use_skill_using_target(skill_index, targets, true, std::nullopt)) return false;
 
     if (in_src == stage_->hero()) {
         in_src->use_mp(need_mp(skill_index));

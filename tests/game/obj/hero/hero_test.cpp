@@ -123,6 +123,20 @@ TEST_F(hero_in_battle, APoisonTickThatKillsEndsTheFrameThere) {
     EXPECT_TRUE(fight_until([this] { return !leader->is_dead(); }, 21));
 }
 
+// Only a built hero holds a chosen skill; one never built, or disposed, answers -1 to whatever it is told.
+TEST_F(hero_in_battle, OnlyABuiltHeroHoldsAChosenSkill) {
+    leader->skill_index(skill_enum::INDEX_THUNDER);
+    EXPECT_EQ(leader->skill_index(), skill_enum::INDEX_THUNDER);
+
+    const auto unbuilt = engine::make<hero::hero>(false);
+    unbuilt->skill_index(skill_enum::INDEX_THUNDER);
+    EXPECT_EQ(unbuilt->skill_index(), -1);
+
+    leader->dispose();
+    leader->skill_index(skill_enum::INDEX_THUNDER);
+    EXPECT_EQ(leader->skill_index(), -1);
+}
+
 TEST_F(hero_in_battle, TheCountdownIsShortenedButAlwaysRuns) {
     for (const auto& [share_off, seconds] :
          {std::pair{0.0, 20.0}, {0.25, 15.0}, {0.975, 0.5}, {-0.5, 20.0}, {1.0, 1.0}}) {

@@ -9,9 +9,6 @@
 
 namespace packbound::obj {
 
-/// The show position of a status whose icon never shows.
-inline constexpr int BUFF_NEVER_SHOWN = -1;
-
 /// How the icon of one status looks and where it sits.
 class buff_data {
 public:
@@ -29,7 +26,7 @@ public:
     int index() const { return index_; }
     /// The skeleton in "kinemo/buff/", which is also its armature; empty or "-" for none.
     const std::string& filename() const { return filename_; }
-    /// buff_enum::SHOW_POS_TOP above the fighter, BUFF_NEVER_SHOWN never, any other value at its middle height.
+    /// buff_enum::SHOW_POS_TOP above the fighter, -1 never, any other value at its middle height.
     int show_position() const { return show_position_; }
     /// To the left, and upward.
     double offset_x() const { return offset_x_; }

@@ -113,7 +113,7 @@ bool pet_pochi::use_skill() {
 bool pet_pochi::cast_shield() {
     if (skill_index() == -1) return false;
     const unit_vec targets = util_skill::find_target(skill_index(), this);
-    use_skill_using_target(skill_index(), targets, true);
+    use_skill_using_target(skill_index(), targets, true, std::nullopt);
     if (skill_index() == skill_enum::INDEX_SHIELD) ability_data_.use_ability_heal_when_shield_use(*this, targets);
     return true;
 }
