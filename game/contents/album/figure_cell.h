@@ -60,15 +60,17 @@ protected:
         figure_.reset();
     }
 
-    /// The plinth of the row's parity, and the chain unless the row is the table's last.
+    /// The plinth of the row's parity.
     void set_plinth() {
+        if (!plinth_img_) return;
         const int index = this->info()->index();
-        if (plinth_img_) {
-            if (engine::texture* const frame = this->atlas_->get_texture(plinth_ + std::to_string(1 + index % 2)))
-                plinth_img_->set_texture(frame);
-            plinth_img_->set_position(std::round(FEET.x - plinth_img_->width() / 2), PLINTH_TOP);
-        }
-        if (chain_) chain_->set_visible(index != last_row());
+        if (engine::texture* const frame = this->atlas_->get_texture(plinth_ + std::to_string(1 + index % 2)))
+            plinth_img_->set_texture(frame);
+        plinth_img_->set_position(std::round(FEET.x - plinth_img_->width() / 2), PLINTH_TOP);
+    }
+    /// The chain, unless the row is the table's last; set once the figure stands.
+    void set_chain() {
+        if (chain_) chain_->set_visible(this->info()->index() != last_row());
     }
     void set_caption(std::string_view in_name, std::string_view in_line) {
         txt_name_->set_text(fill_text("<{0}>", in_name));

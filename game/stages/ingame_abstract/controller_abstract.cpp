@@ -180,7 +180,8 @@ void controller_abstract::onTombTouchPointHide() {
 
 void controller_abstract::onMakeEffect(const effect_request& in_request) {
     if (stage_->effect_scene())
-        stage_->effect_scene()->make(in_request.type, position{in_request.x, in_request.y}, in_request.from_unit_type);
+        stage_->effect_scene()->make(in_request.type, position{in_request.x, in_request.y}, in_request.from_unit_type,
+                                     {});
 }
 
 void controller_abstract::onMakeEffectString(const effect_string_request& in_request) {
@@ -332,7 +333,8 @@ void controller_abstract::onLevelUpEffectShow(const unit_id& in_unit) {
     } else if (in_unit.unit_type != obj::unit_enum::UNIT_TYPE_HERO) {
         return;
     }
-    stage_->effect_scene()->make(obj::effect_enum::TYPE_LEVEL_UP, position{place.x(), place.y()}, obj::NO_UNIT_TYPE);
+    stage_->effect_scene()->make(obj::effect_enum::TYPE_LEVEL_UP, position{place.x(), place.y()}, obj::NO_UNIT_TYPE,
+                                 {});
 }
 
 // While the team lies fallen, changes made on the screens over the fail popup go to the records only: the revival, or

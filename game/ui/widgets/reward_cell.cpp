@@ -14,6 +14,14 @@ constexpr double COUNT_TEXT_SIZE = 20;
 } // namespace
 
 reward_cell::reward_cell(engine::texture* in_background, engine::callback<> in_on_click) {
+    build(in_background, std::move(in_on_click));
+}
+
+reward_cell::reward_cell(engine::texture* in_background) {
+    build(in_background, {this, [this] { on_click(); }});
+}
+
+void reward_cell::build(engine::texture* in_background, engine::callback<> in_on_click) {
     btn_ = ui_util::init_btn_using_texture(this, in_background, nullptr, std::move(in_on_click), 0, 0, true);
     box_ = local_bounds();
     holder_ = kit::init_sprite(btn_ ? btn_->contents() : this);

@@ -14,7 +14,15 @@ public:
     /// False when the reward has no slot to show.
     bool set_reward(const obj::reward_data& in_reward);
 
+protected:
+    /// A cell whose touch is its own `on_click`.
+    explicit reward_cell(engine::texture* in_background);
+    /// What a touch on the cell does; nothing here.
+    virtual void on_click() {}
+
 private:
+    void build(engine::texture* in_background, engine::callback<> in_on_click);
+
     engine::ref<engine::button> btn_;
     engine::ref<engine::sprite> holder_;
     engine::rect box_;

@@ -88,13 +88,13 @@ TEST_F(kinemo_effect_test, a_puff_plays_its_frames_out_on_real_time_and_then_lea
 TEST_F(kinemo_effect_test, the_effect_layer_builds_its_families_bottom_first_once_it_joins_the_screen) {
     engine::ref<effect_scene> effects = engine::make<effect_scene>();
     EXPECT_EQ(effects->num_children(), 0);
-    EXPECT_FALSE(effects->make(effect_enum::TYPE_LEVEL_UP, position{100, 100}, -1));
+    EXPECT_FALSE(effects->make(effect_enum::TYPE_LEVEL_UP, position{100, 100}, -1, {}));
 
     root()->add_child(effects.get());
     ASSERT_EQ(effects->num_children(), 7);
     EXPECT_EQ(effects->child_at(0), effects->sprite_effect());
     EXPECT_EQ(effects->child_at(3), effects->gain_item_effect());
-    EXPECT_TRUE(effects->make(effect_enum::TYPE_LEVEL_UP, position{100, 100}, -1));
+    EXPECT_TRUE(effects->make(effect_enum::TYPE_LEVEL_UP, position{100, 100}, -1, {}));
     effects->remove_from_parent();
     root()->add_child(effects.get());
     EXPECT_EQ(effects->num_children(), 7);
@@ -102,12 +102,12 @@ TEST_F(kinemo_effect_test, the_effect_layer_builds_its_families_bottom_first_onc
 
 TEST_F(kinemo_effect_test, the_effect_layer_refuses_a_number_without_its_record) {
     effect_scene* const effects = root()->add_child(engine::make<effect_scene>().get());
-    EXPECT_FALSE(effects->make(effect_enum::TYPE_DAMAGE_STRING, position{100, 100}, -1));
+    EXPECT_FALSE(effects->make(effect_enum::TYPE_DAMAGE_STRING, position{100, 100}, -1, {}));
     EXPECT_TRUE(
         effects->make(effect_enum::TYPE_DAMAGE_STRING, position{100, 100}, -1, effect_string_request{.damage = 5}));
     EXPECT_FALSE(
         effects->make(effect_enum::TYPE_BUFF_STRING, position{100, 100}, -1, effect_string_request{.damage = 5}));
-    EXPECT_FALSE(effects->make(99, position{100, 100}, -1));
+    EXPECT_FALSE(effects->make(99, position{100, 100}, -1, {}));
 }
 
 TEST_F(kinemo_effect_test, a_gained_gold_icon_is_drawn_sixty_square_at_its_corner) {

@@ -25,6 +25,7 @@ private:
         set_plinth();
         set_caption(row->name(), row->desc());
         add_model();
+        set_chain();
     }
     int last_row() const override { return obj::monster_table::getInstance().last_monster_index(); }
     void add_model() {

@@ -25,6 +25,7 @@ private:
         set_plinth();
         set_caption(pet->name(), pet->desc());
         add_pet_figure(*pet);
+        set_chain();
     }
     int last_row() const override { return obj::pet_table::getInstance().last_pet_index(); }
     void add_pet_figure(const obj::pet_data& in_pet) {

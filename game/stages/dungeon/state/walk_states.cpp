@@ -45,7 +45,7 @@ void scroll_walk(stage_ingame_abstract* in_stage, double in_step) {
     stage.update_bg(in_step);
     stage.update_intro(in_step);
     stage.move_result(in_step);
-    stage.tomb_list()->move(in_step);
+    stage.move_tomb_list(in_step);
 }
 
 } // namespace

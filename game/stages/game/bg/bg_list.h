@@ -11,9 +11,6 @@ namespace packbound::stages {
 /// The ground of a scrolling field.
 class bg_list_abstract : public engine::sprite {
 public:
-    /// Follows every `set_bg` that answered false.
-    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
-
     /// Makes the list's own parts. The field stage calls it once, when it has loaded and shown itself.
     void init() override {}
 
@@ -35,6 +32,8 @@ public:
     }
     virtual void show() { set_visible(true); }
     virtual void hide() { set_visible(false); }
+    /// Follows every `set_bg` that answered false.
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
 protected:
     /// Not touchable; its scale goes through the toolkit's origin scale, which leaves it as it is.

@@ -30,7 +30,7 @@ public:
 
     /// Hands the request to the family of its type; false for a type that shows nothing, for a type 4 or 10 without
     /// its record, or before the layer has joined the field.
-    bool make(unsigned in_type, std::optional<position> in_pos, int in_from_unit_type, const effect_info& in_info = {});
+    bool make(unsigned in_type, std::optional<position> in_pos, int in_from_unit_type, const effect_info& in_info);
 
     stages::sprite_effect* sprite_effect() const { return sprite_effect_; }
     stages::particle_effect* particle_effect() const { return particle_effect_; }

@@ -173,8 +173,8 @@ private:
     void exit(stage_ingame_abstract* in_stage) override;
 
     /// The team has been sent to its places.
-    once did_refresh_pos_;
     double vel_ = 0;
+    once did_refresh_pos_;
 };
 
 /// Has the drops gathered and moves the HUD's minimap's marker to the current wave.

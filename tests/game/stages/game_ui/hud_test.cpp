@@ -25,7 +25,9 @@
 #include "game/stages/pvp_hero/scene/ui_scene.h"
 #include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/game_test.h"
+#include "tests/support/sound_probe.h"
 
 namespace packbound::stages::game_ui {
 namespace {
@@ -152,6 +154,28 @@ TEST_F(hud_test, the_gained_rewards_take_each_record_once_in_columns_of_four) {
     EXPECT_TRUE(gained->add_item(&baseless));
     ASSERT_EQ(gained->num_children(), 2);
     EXPECT_EQ(static_cast<const gain_reward_item*>(gained->child_at(1))->data(), nullptr);
+}
+
+TEST_F(hud_test, a_gained_reward_opens_its_detail_with_the_click_and_an_empty_cell_stays_silent) {
+    gain_reward* const gained = add<gain_reward>();
+    gained->reset();
+    gained->show(0);
+    const obj::reward_data baseless{obj::reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX, -5, 1, 1};
+    const obj::reward_data ruby{obj::reward_enum::TYPE_RUBY, 0, 2, 1};
+    ASSERT_TRUE(gained->add_item(&baseless));
+    ASSERT_TRUE(gained->add_item(&ruby));
+    run(0.5);
+
+    const int before = effects_started();
+    tap_middle(*gained->child_at(0));
+    run(1);
+    EXPECT_EQ(effects_started(), before) << "a cell without a record does nothing";
+    EXPECT_FALSE(popup_manager::getInstance().is_show_anyting());
+
+    tap_middle(*gained->child_at(1));
+    run(1);
+    EXPECT_EQ(effects_started(), before + 1);
+    EXPECT_TRUE(popup_manager::getInstance().is_show_anyting()) << "the ruby's detail";
 }
 
 TEST_F(hud_test, a_potion_cooltime_counts_whole_seconds_and_then_frees_the_slot) {

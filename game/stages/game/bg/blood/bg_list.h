@@ -9,12 +9,11 @@ namespace blood {
 /// The blood difficulty's bridge, scrolled with the field.
 class bg : public scrolling_strip {
 public:
-    /// Sent once its copies exist.
-    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
-
     bg() : scrolling_strip(false) {}
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
+    /// Sent once its copies exist.
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
 protected:
     void init() override;
@@ -28,7 +27,6 @@ private:
 /// The river beneath the bridge, which flows by time.
 class bg_btm : public scrolling_strip {
 public:
-    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
     /// Units per second.
     static constexpr double VEL = 50;
 
@@ -37,6 +35,8 @@ public:
     bool move(double in_time_elapsed) { return scrolling_strip::move(VEL * in_time_elapsed); }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
+    /// Sent once its copies exist.
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
 protected:
     void init() override;

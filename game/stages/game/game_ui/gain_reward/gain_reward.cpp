@@ -5,6 +5,7 @@
 #include "game/logic/equipment/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/stages/game/game_ui/hud_kit.h"
 #include "game/ui/widgets/reward_cell.h"
 
@@ -28,19 +29,15 @@ bool gain_reward::add_item(const obj::reward_data* in_reward) {
         }))
         return false;
     const int count = static_cast<int>(item_vec_->size());
-    const auto show_detail = [this, count] {
-        if (item_vec_ && count < std::ssize(*item_vec_)) (*item_vec_)[count]->show_detail_popup();
-    };
-    engine::ref<gain_reward_item> cell =
-        engine::make<gain_reward_item>(*in_reward, engine::callback<>{this, show_detail});
+    engine::ref<gain_reward_item> cell = engine::make<gain_reward_item>(*in_reward);
     cell->set_position(STEP * (count / COLUMN_LENGTH), STEP * (count % COLUMN_LENGTH));
     add_child(cell);
     item_vec_->push_back(cell);
     return true;
 }
 
-gain_reward_item::gain_reward_item(const obj::reward_data& in_reward, engine::callback<> in_on_click)
-    : reward_cell(ingame_texture(frames::item_slot_bg), std::move(in_on_click)), data_(in_reward) {
+gain_reward_item::gain_reward_item(const obj::reward_data& in_reward)
+    : reward_cell(ingame_texture(frames::item_slot_bg)), data_(in_reward) {
     if (data_->type() != obj::reward_enum::TYPE_EQUIPMENT) return;
     if (!logic::equipment::data::local_data::getInstance().get_data_using_index(data_->index()))
         data_.reset();
@@ -54,10 +51,11 @@ void gain_reward_item::init() {
     if (data_ && !set_reward(*data_)) data_.reset();
 }
 
-void gain_reward_item::show_detail_popup() const {
-    if (data_)
-        obj::reward_manager::getInstance().show_detail_popup(data_->type(), data_->index(), data_->value(),
-                                                             data_->additional_data());
+void gain_reward_item::on_click() {
+    if (!data_) return;
+    play_click();
+    obj::reward_manager::getInstance().show_detail_popup(data_->type(), data_->index(), data_->value(),
+                                                         data_->additional_data());
 }
 
 bool gain_reward::reset() {

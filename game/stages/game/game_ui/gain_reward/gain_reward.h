@@ -14,19 +14,17 @@ namespace packbound::stages::game::game_ui::gain_reward {
 /// shows as one piece, and one missing from the table shows no slot and takes no touch.
 class gain_reward_item : public reward_cell {
 public:
-    gain_reward_item(const obj::reward_data& in_reward, engine::callback<> in_on_click);
+    explicit gain_reward_item(const obj::reward_data& in_reward);
 
     /// The record its slot shows; null when it has none.
     const obj::reward_data* data() const { return data_ ? &*data_ : nullptr; }
 
 protected:
     void init() override;
+    /// Opens the detail of the record it shows; nothing without one.
+    void on_click() override;
 
 private:
-    // A touch on the cell, which its panel hands on.
-    friend class gain_reward;
-    void show_detail_popup() const;
-
     std::optional<obj::reward_data> data_;
 };
 
