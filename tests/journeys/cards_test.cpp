@@ -1010,13 +1010,19 @@ TEST_F(cards, normal_picks_charge_for_every_card_and_ten_are_all_or_nothing) {
 
 TEST_F(cards, a_paid_choice_of_three_outlasts_the_shop_and_gives_exactly_one_card) {
     enter("btn_card_market", popup_enums::POPUP_CARD_MANAGE);
-    for (const bool closes_shop : {false, true}) {
-        SCOPED_TRACE(closes_shop);
+    // What happens while the three cards turn: nothing, the shop closing, or the cards told to turn back.
+    enum class meanwhile { nothing, shop_closes, cards_turn_back };
+    for (const meanwhile during : {meanwhile::nothing, meanwhile::cards_turn_back, meanwhile::shop_closes}) {
+        SCOPED_TRACE(static_cast<int>(during));
         const int before = cards_gained();
         const double ruby = game->state().ruby;
         ASSERT_TRUE(press("x70"));
         confirm();
-        if (closes_shop) popup_manager::getInstance().hide(popup_enums::POPUP_CARD_MANAGE);
+        if (during == meanwhile::shop_closes) popup_manager::getInstance().hide(popup_enums::POPUP_CARD_MANAGE);
+        if (during == meanwhile::cards_turn_back) {
+            game->run(0.3);
+            game_manager::getInstance().dispatch_event(game_enum::EVENT_CARD_SHOP_CARD_ANI_RESET);
+        }
         ASSERT_TRUE(await_popup(popup_enums::POPUP_CARD_PICK_MULTI));
         game->tap({384, 20});
         ASSERT_TRUE(press_text(lang_enum::TAKE));

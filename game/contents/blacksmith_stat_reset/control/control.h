@@ -20,9 +20,9 @@ public:
     explicit control(const engine::texture_atlas* in_atlas);
 
     bool set_info(equipment_info* in_piece);
-    equipment_info* select_equipment_info() const { return piece_; }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
+    equipment_info* select_equipment_info() const { return piece_; }
 
 private:
     friend struct ::packbound::forge_probe;

@@ -51,9 +51,8 @@ void pick_card::set_ani(int in_card_index, double in_delay) {
     turn(in_delay, CARD_ANI_DURATION, {this, [this] { dispatch_event(EVENT_ANI_COMPLETE); }});
 }
 
-void pick_card::reset() {
-    if (!is_turning()) lay(false);
-}
+// A turn under way goes on to its end, so a pick still reaches its choice.
+void pick_card::reset() { show_side(false); }
 
 engine::rect pick_panel::init_plate(std::string_view in_ground, std::string_view in_title, std::string_view in_subtitle,
                                     std::string_view in_desc, bool in_stretches_ground,

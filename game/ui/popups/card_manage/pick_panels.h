@@ -26,7 +26,7 @@ public:
 
     /// Puts the card on the face and, after the delay, turns it over.
     void set_ani(int in_card_index, double in_delay);
-    /// Face down again, unless it is just turning to a newer card.
+    /// The back shown and the face hidden.
     void reset();
 
 private:

@@ -23,9 +23,10 @@ public:
 
 protected:
     void on_dispose() override;
+    /// Shows one side and hides the other, leaving a running turn to go on.
+    void show_side(bool in_is_face);
 
 private:
-    void show_side(bool in_is_face);
     /// Both sides back on the card's place at their full size, as after every step of a turn.
     void place_sides();
 
