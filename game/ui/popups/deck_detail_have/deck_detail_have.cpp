@@ -50,8 +50,7 @@ void deck_detail_have::draw() {
 void deck_detail_have::init_btn() {
     btn_take_reward_ =
         kit::init_text_btn(group_, atlas_->get_texture("btn_receive"), {this, &deck_detail_have::take_reward},
-                           lang_text(lang_enum::REWARD_TAKE), btn_box_.x, btn_box_.y,
-                           {.box = {0, 0, btn_box_.width, btn_box_.height}, .size = theme::SIZE_BODY});
+                           lang_text(lang_enum::REWARD_TAKE), btn_box_.x, btn_box_.y, {.size = theme::SIZE_BODY});
     if (!btn_take_reward_) return;
     btn_take_reward_->enabled(false);
     btn_take_reward_->set_visible(false);
