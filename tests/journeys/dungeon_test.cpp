@@ -904,7 +904,8 @@ TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_c
         if (auto bridge_tab = open_dungeon_entrance(lang_enum::DUNGEON_TAB3); !bridge_tab) return bridge_tab;
         const int sounds = effects_started();
         if (auto pressed = press("300,000"); !pressed) return pressed;
-        if (effects_started() != sounds + 1) return testing::AssertionFailure() << "the service's button is silent";
+        // The service's button acts without a click of its own.
+        if (effects_started() != sounds) return testing::AssertionFailure() << "the service's button clicked";
         return testing::AssertionSuccess();
     };
     const auto shows = [this](const std::string& in_text) { return !game->find_all(in_text).empty(); };
@@ -1375,7 +1376,7 @@ TEST_F(journey_test, the_bridges_services_wait_dimmed_behind_its_lock_but_the_re
     EXPECT_EQ(buttons, 4);
     const int sounds = effects_started();
     ASSERT_TRUE(press("?????"));
-    EXPECT_EQ(effects_started(), sounds + 1) << "a service's button clicks as it acts";
+    EXPECT_EQ(effects_started(), sounds) << "a service's button acts without a click";
     ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
     EXPECT_TRUE(shows(lang_text(lang_enum::IB_RESERVE_LIMIT)));
 }

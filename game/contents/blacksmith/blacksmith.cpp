@@ -88,22 +88,17 @@ void blacksmith::load_picture(const std::string& in_path, engine::texture* in_ba
 }
 
 void blacksmith::load_atlas(const std::string&, engine::texture* in_picture) {
-    picture_ = in_picture;
-    make_atlas("popups/blacksmith/blacksmith");
-}
-
-void blacksmith::init_contents() {
     init_group();
     // The hall's picture at its own size is the group, which the base centres on the screen; without it the group
     // keeps the shortest screen's size.
     group_width_ = enums::WIDTH();
     group_height_ = theme::MIN_SCREEN_HEIGHT;
-    if (picture_) {
-        ui_util::init_img_using_texture(group_, picture_.get(), 0, 0);
-        group_width_ = picture_->width();
-        group_height_ = picture_->height();
-    }
-    picture_.reset();
+    if (in_picture) img_bg_ = ui_util::init_img_using_texture(group_, in_picture, 0, 0);
+    make_atlas("popups/blacksmith/blacksmith");
+}
+
+void blacksmith::init_contents() {
+    init_group();
     init_scene();
     // Over the scene: the title, the counters and the point panel, then the close button, the two helps and the
     // doors.
@@ -260,7 +255,6 @@ void blacksmith::on_dispose() {
     file_loader& files = file_loader::getInstance();
     files.reset_callback(file_loader::img_callback{this, &blacksmith::load_picture});
     files.reset_callback(file_loader::img_callback{this, &blacksmith::load_atlas});
-    picture_.reset();
     btn_close_ = kit::clear(btn_close_);
     btn_reinforcement_help_ = kit::clear(btn_reinforcement_help_);
     btn_stat_reset_help_ = kit::clear(btn_stat_reset_help_);

@@ -45,7 +45,8 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
-    /// The house's room behind the forge, then the forge's picture, then the atlas: one after the other.
+    /// The house's room behind the forge, then the forge's picture, on which the group is made, then the atlas: one
+    /// after the other.
     void init() override;
     void load_picture(const std::string& in_path, engine::texture* in_backdrop);
     void load_atlas(const std::string& in_path, engine::texture* in_picture);
@@ -68,8 +69,6 @@ private:
     void play_bgm();
     void dress_backdrop(const std::string& in_path, engine::texture* in_picture);
 
-    /// The forge's picture, from its arrival until the scene is built over it.
-    engine::ref<engine::texture> picture_;
     engine::ref<engine::button> btn_close_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<obj::hero::hero> unit_;

@@ -949,16 +949,11 @@ protected:
     /// The price button; the floor reserve puts its own button there instead.
     virtual void make_btn(const engine::rect& in_box) {
         btn_buy_ = add_child(
-            engine::make<buy_btn>(price_texture(atlas_), engine::callback<>{this, [this] { press(); }}).get());
+            engine::make<buy_btn>(price_texture(atlas_), engine::callback<>{this, [this] { on_touch(); }}).get());
         btn_buy_->set_position(in_box.x, in_box.y);
     }
     virtual void set_info() = 0;
     virtual void on_touch() = 0;
-    /// A press on the service's button clicks, then the service acts.
-    void press() {
-        play_click();
-        on_touch();
-    }
     void on_dispose() override {
         img_bg_.reset();
         img_icon_.reset();
@@ -1069,7 +1064,8 @@ public:
 protected:
     void make_btn(const engine::rect& in_box) override {
         // It stands where the price button would.
-        btn_ = add_child(engine::make<btn_floor_reserve>(atlas_, engine::callback<>{this, [this] { press(); }}).get());
+        btn_ =
+            add_child(engine::make<btn_floor_reserve>(atlas_, engine::callback<>{this, [this] { on_touch(); }}).get());
         btn_->set_position(in_box.x, in_box.y);
     }
     void set_info() override {
