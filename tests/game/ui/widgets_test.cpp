@@ -754,9 +754,16 @@ TEST_F(widgets_test, a_cleared_card_face_never_builds_and_refuses_a_card) {
     auto* const early = root()->add_child(engine::make<card_frame_front>());
     early->add_event_listener(card_frame_front::EVENT_LOADED, count);
     EXPECT_TRUE(early->clear());
+    // An atlas handed in stays the caller's, even when the face is cleared before it used it.
+    const engine::ref<engine::texture_atlas> handed = engine::make<engine::texture_atlas>("handed");
+    auto* const early_handed = root()->add_child(engine::make<card_frame_front>(handed.get()));
+    early_handed->add_event_listener(card_frame_front::EVENT_LOADED, count);
+    EXPECT_TRUE(early_handed->clear());
+    EXPECT_FALSE(handed->disposed());
     auto* const built = root()->add_child(engine::make<card_frame_front>());
     run(0.5);
     EXPECT_EQ(loaded, 0);
+    EXPECT_FALSE(handed->disposed());
     ASSERT_TRUE(built->set_info(card, false));
     EXPECT_TRUE(built->clear());
     EXPECT_FALSE(built->set_info(card, false));

@@ -188,6 +188,7 @@ bool card_frame_front::reset() {
 }
 
 bool card_frame_front::clear() {
+    const bool was_built = is_built();
     building_.clear_timeout();
     if (pic_) pic_->clear();
     remove_children(true);
@@ -198,8 +199,12 @@ bool card_frame_front::clear() {
     txt_take_path_.reset();
     texture_grade_pink_.reset();
     texture_grade_blue_.reset();
-    // Only an atlas that the face loaded is held here.
-    atlas_ = kit::clear(atlas_);
+    // Once built, only an atlas that the face loaded is held here; before that it may still hold the caller's, which
+    // stays the caller's.
+    if (was_built)
+        atlas_ = kit::clear(atlas_);
+    else
+        atlas_.reset();
     card_index_ = -1;
     category_.clear();
     return true;
