@@ -52,9 +52,9 @@ bool loading_curtain::hide(bool in_need_ani) {
 }
 
 void loading_curtain::finish_hiding() {
-    // The next show of the same picture loads it again.
+    // The picture goes with its texture; the next show of the same picture loads it again.
+    img_ = ui_util::clear_img(img_.get());
     img_path_.clear();
-    img_ = kit::clear(img_);
     engine::kill_tweens_of(this);
     set_visible(false);
 }

@@ -31,8 +31,7 @@ engine::sprite* init_sprite(engine::container* in_parent, double in_x, double in
 
 engine::rect caption_face(double in_width, double in_height) {
     constexpr double SIDE_MARGIN = 10;
-    constexpr double LIP = 6; // the dark edge under a button's face
-    return {SIDE_MARGIN, 0, in_width - 2 * SIDE_MARGIN, in_height - LIP};
+    return {SIDE_MARGIN, 0, in_width - 2 * SIDE_MARGIN, in_height};
 }
 
 engine::rect caption_line(double in_width, double in_height, double in_size) {

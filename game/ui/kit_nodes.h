@@ -47,9 +47,9 @@ struct text_btn_label {
     bool need_click_ani = true;
 };
 
-/// Where a caption goes on a button face of that size: clear of its sides and of the dark lip under it.
+/// Where a caption goes on a button face of that size: the whole face, clear of its sides.
 engine::rect caption_face(double in_width, double in_height);
-/// One line of type of that size, clear of the face's sides and centred on the whole button, lip and all.
+/// One line of type of that size, clear of the face's sides and centred on the whole button.
 engine::rect caption_line(double in_width, double in_height, double in_size);
 
 /// The helper library's text button with its label given as one record.

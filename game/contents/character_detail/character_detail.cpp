@@ -142,15 +142,15 @@ void loadout_detail::on_touch_unit(const std::optional<character_id>& /*in_unit*
 void loadout_detail::on_show_hero_info() { select(manage_part_abstract::TYPE_STAT); }
 
 engine::ref<detail::detail_part> loadout_detail::make_stat_part() const {
-    return manage_part_abstract::make<detail::hero_stat::hero_stat>(atlas_);
+    return engine::make<detail::hero_stat::hero_stat>(atlas_);
 }
 
 engine::ref<detail::detail_part> loadout_detail::make_gear_part() const {
-    return manage_part_abstract::make<detail::inventory::inventory>(atlas_);
+    return engine::make<detail::inventory::inventory>(atlas_);
 }
 
 engine::ref<detail::detail_part> loadout_detail::make_skill_part() const {
-    return manage_part_abstract::make<detail::skill::skill_manage>(atlas_);
+    return engine::make<detail::skill::skill_manage>(atlas_);
 }
 
 } // namespace packbound::ui::popups

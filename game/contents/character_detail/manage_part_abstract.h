@@ -10,17 +10,9 @@ namespace packbound::contents::character_detail {
 /// What the duel's parts and the bridge keeper's have in common: one of the three parts that take turns beneath a
 /// read-only character view, built at once through its own `init`. It hears what it listens to only while it is shown.
 class detail_part : public character_manage::listed_part {
-public:
-    /// A part made with its atlas and built at once, through its own `init`.
-    template <class Part> static engine::ref<Part> make(engine::texture_atlas* in_atlas) {
-        engine::ref<Part> part = engine::make<Part>(in_atlas);
-        static_cast<detail_part*>(part.get())->init(in_atlas);
-        return part;
-    }
-
 protected:
-    /// The part's type; `make` builds it with the atlas it draws from.
-    detail_part(int in_type, engine::texture_atlas* /*in_atlas*/) : listed_part(in_type) {}
+    /// The part's type; once made, the part builds its widgets through its own `init(atlas)`.
+    detail_part(int in_type, engine::texture_atlas* in_atlas) : listed_part(in_type), init_atlas_(in_atlas) {}
 
     /// Builds the part's widgets; the base has none.
     virtual void init(engine::texture_atlas* /*in_atlas*/) {}
@@ -32,6 +24,13 @@ protected:
         const engine::rect sheet = character_manage::layout::sheet();
         return {0, 0, sheet.width, std::round(sheet.height * sheet_share())};
     }
+
+private:
+    /// The step right after construction, where the part's own `init` is reached.
+    void made() final { init(std::exchange(init_atlas_, nullptr)); }
+
+    /// Only until the part has been built.
+    engine::texture_atlas* init_atlas_;
 };
 
 /// A part of the duel's view, shown for the player's own hero or for the opponent.

@@ -14,6 +14,10 @@
 
 namespace packbound::logic::equipment {
 
+namespace info {
+class equipment_info_manager;
+}
+
 /// The one entry point for acting on equipment: picks, equipping, selling, buying, texts and the events about them.
 class equipment_manager : public engine::event_dispatcher, public engine::singleton<equipment_manager> {
 public:
@@ -116,7 +120,6 @@ public:
     bool unequip_all(unsigned in_type, int in_inventory_index) {
         return equip_.unequip_all(in_type, in_inventory_index);
     }
-    void unequip_all_pvp(int in_inventory_index) { equip_.unequip_all_pvp(in_inventory_index); }
     unsigned is_enable_equip(int in_unit_type, int in_unit_index, int in_unit_level, int in_inventory_index,
                              unsigned in_slot, bool in_check_already_equipped) const {
         return equip_.is_enable_equip(in_unit_type, in_unit_index, in_unit_level, in_inventory_index, in_slot,
@@ -185,6 +188,10 @@ public:
     bool view_tab(int in_tab);
 
 private:
+    // The inventory takes a piece that leaves it out of the duel loadouts, which hold the piece itself.
+    friend class info::equipment_info_manager;
+    void unequip_all_pvp(int in_inventory_index) { equip_.unequip_all_pvp(in_inventory_index); }
+
     /// The capacity checks that come before any payment or card.
     static bool is_full();
     static bool lacks_room_for_ten();

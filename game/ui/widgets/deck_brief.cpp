@@ -85,7 +85,7 @@ card_item_abstract::card_item_abstract(engine::texture* in_texture)
 
 card_item_have::card_item_have(engine::texture* in_texture, double in_mark_size) : card_item_abstract(in_texture) {
     if (const engine::image* place = image())
-        kit::add_text(this, {0, 0, place->width(), place->height()}, "!", HELD_MARK.sized(in_mark_size));
+        txt_mark_ = kit::add_text(this, {0, 0, place->width(), place->height()}, "!", HELD_MARK.sized(in_mark_size));
 }
 
 card_list::card_list() : card_list(look{}) {}

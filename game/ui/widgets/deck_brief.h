@@ -74,6 +74,9 @@ public:
 class card_item_have final : public card_item_abstract {
 public:
     card_item_have(engine::texture* in_texture, double in_mark_size);
+
+private:
+    engine::weak<engine::text_field> txt_mark_;
 };
 
 /// The room between two places of a strip, and a strip's height.

@@ -476,13 +476,25 @@ TEST_F(loading_test, the_curtain_calls_only_its_latest_callback) {
     EXPECT_FALSE(signs().is_loading());
 }
 
-TEST_F(loading_test, the_curtain_builds_its_ground_once_it_joins_the_screen) {
+TEST_F(loading_test, the_curtain_builds_its_ground_on_joining_and_frees_its_picture_on_hiding) {
     const engine::ref<loading_curtain> curtain = engine::make<loading_curtain>();
     EXPECT_EQ(curtain->num_children(), 0);
     root()->add_child(curtain);
     ASSERT_EQ(curtain->num_children(), 1);
     EXPECT_FALSE(curtain->visible());
     EXPECT_FALSE(curtain->touchable());
+
+    // Once hidden, the picture goes with its texture.
+    curtain->show(false, {}, 0, 0, PICTURE);
+    run(0.1);
+    ASSERT_EQ(curtain->num_children(), 2);
+    const auto* const img = dynamic_cast<const engine::image*>(curtain->child_at(1));
+    ASSERT_NE(img, nullptr);
+    const engine::ref<engine::texture> picture = img->get_texture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(curtain->hide(false));
+    EXPECT_EQ(curtain->num_children(), 1);
+    EXPECT_TRUE(picture->disposed());
     curtain->remove_from_parent();
 }
 

@@ -257,9 +257,8 @@ TEST_F(detail_lines, the_duel_holder_makes_a_new_hero_at_each_refresh) {
 // The duel's stat panel has eight lines; the keeper's has no MP line at all, so its attack follows its HP.
 TEST_F(detail_lines, the_keeper_panel_has_no_mp_line) {
     // The opponent's loadout as the duel knows it, and the keeper of an unset floor, whose record is all zero.
-    const engine::rect room{0, 0, 500, 300};
-    auto duel = engine::make<contents::character_detail::hero_stat::stat>(room);
-    auto keeper = engine::make<ui::popups::rebirth_keeper_detail::hero_stat::stat>(room);
+    auto duel = engine::make<contents::character_detail::hero_stat::stat>();
+    auto keeper = engine::make<ui::popups::rebirth_keeper_detail::hero_stat::stat>();
     ASSERT_TRUE(duel->refresh(false));
     ASSERT_TRUE(keeper->refresh());
     const auto lines = [](const engine::container& in_panel) {
@@ -279,6 +278,22 @@ TEST_F(detail_lines, the_keeper_panel_has_no_mp_line) {
     EXPECT_FALSE(keeper_lines[0].empty());
     EXPECT_EQ(keeper_lines[2], words.str_hp(0));
     EXPECT_EQ(keeper_lines[3], words.str_attack(0));
+}
+
+// A part builds its widgets as it is made, through its own `init`, and reads its panel anew at every show.
+TEST_F(detail_lines, a_stat_part_is_built_when_made_and_read_at_every_show) {
+    const auto part = engine::make<contents::character_detail::hero_stat::hero_stat>(nullptr);
+    EXPECT_EQ(part->type(), contents::character_detail::manage_part_abstract::TYPE_STAT);
+    ASSERT_EQ(part->num_children(), 1) << "the stat panel";
+    const auto* const panel = dynamic_cast<const engine::container*>(part->child_at(0));
+    ASSERT_NE(panel, nullptr);
+    const auto* const mp = dynamic_cast<const engine::text_field*>(panel->child_at(3));
+    ASSERT_NE(mp, nullptr);
+    EXPECT_EQ(mp->text(), "");
+    part->show(false);
+    EXPECT_TRUE(part->visible());
+    EXPECT_EQ(mp->text(), obj::stat_manager::getInstance().str_mp(100));
+    part->dispose();
 }
 
 } // namespace

@@ -505,7 +505,7 @@ TEST_F(widgets_test, a_text_buttons_label_is_centred_across_its_box_and_set_from
     EXPECT_THAT(seen, ElementsAre(1));
 }
 
-TEST_F(widgets_test, a_text_buttons_label_given_no_box_is_centred_on_the_whole_button) {
+TEST_F(widgets_test, captions_given_no_box_are_centred_on_the_whole_button) {
     engine::texture* const face = common_texture("kit/pill");
     ASSERT_NE(face, nullptr);
     text_button* const button =
@@ -515,6 +515,19 @@ TEST_F(widgets_test, a_text_buttons_label_given_no_box_is_centred_on_the_whole_b
     ASSERT_NE(label, nullptr);
     EXPECT_DOUBLE_EQ(label->y() + label->height() / 2, face->height() / 2);
     EXPECT_DOUBLE_EQ(label->x() + label->width() / 2, face->width() / 2);
+
+    // The kit's own buttons, at the sizes screens give them, with and without a picture before the caption.
+    struct kit_case {
+        double width, height;
+        bool has_icon;
+    };
+    for (const kit_case& row : {kit_case{200, 64, false}, kit_case{160, 72, true}, kit_case{120, 96, true}}) {
+        kit::button* const made = kit::add_button(root(), {0, 0, row.width, row.height}, kit::hue::green, "Go", {});
+        if (row.has_icon) made->set_icon(common_texture("gold"));
+        const engine::text_field* const caption = made->caption();
+        EXPECT_DOUBLE_EQ(caption->y() + caption->height() / 2, row.height / 2) << row.width << "x" << row.height;
+        EXPECT_LE(caption->x() + caption->width(), row.width) << row.width << "x" << row.height;
+    }
 }
 
 TEST_F(widgets_test, a_text_buttons_label_triggers_only_when_asked_and_even_on_a_disabled_button) {

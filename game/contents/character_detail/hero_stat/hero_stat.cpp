@@ -15,8 +15,9 @@ constexpr double LINE_HEIGHT = 40;
 
 } // namespace
 
-stat_lines::stat_lines(const engine::rect& in_room, bool in_has_mp) : has_mp_(in_has_mp) {
-    engine::rect lines = in_room.grown(-theme::GAP);
+stat_lines::stat_lines(bool in_has_mp) : has_mp_(in_has_mp) {
+    const engine::rect sheet = character_manage::layout::sheet();
+    engine::rect lines = engine::rect{0, 0, sheet.width, sheet.height}.grown(-theme::GAP);
     // The lines stand in white on the slate sheet. The name's row stays in its place when it is empty.
     lines_.emplace_back(kit::add_text(this, kit::take_top(lines, LINE_HEIGHT, 2), "",
                                       theme::HEADING.colored(theme::LIGHT), text_align_enum::LEFT));
@@ -69,7 +70,7 @@ bool stat::refresh(bool in_is_hero) {
 
 hero_stat::hero_stat(engine::texture_atlas* in_atlas) : character_detail::manage_part_abstract(TYPE_STAT, in_atlas) {}
 
-void hero_stat::init(engine::texture_atlas* /*in_atlas*/) { stat_ = add_child(engine::make<stat>(part_room())); }
+void hero_stat::init(engine::texture_atlas* /*in_atlas*/) { stat_ = add_child(engine::make<stat>()); }
 
 void hero_stat::on_dispose() {
     stat_.dispose_and_reset();

@@ -19,8 +19,8 @@ public:
     void hide() { set_visible(false); }
 
 protected:
-    /// The lines stand in the room, from its top; a panel without mana has no MP line.
-    stat_lines(const engine::rect& in_room, bool in_has_mp);
+    /// The lines stand across the character sheet's width, from the panel's top; a panel without mana has no MP line.
+    explicit stat_lines(bool in_has_mp);
     /// Writes every line from the level and the stats. True.
     bool set_info(const std::string& in_name, int in_level, const obj::unit_stat& in_stat);
     /// Frees the lines.
@@ -34,7 +34,7 @@ private:
 /// The duel's stat panel: eight lines, with mana.
 class stat : public stat_lines {
 public:
-    explicit stat(const engine::rect& in_room) : stat_lines(in_room, true) {}
+    stat() : stat_lines(true) {}
 
     /// The player's own duel hero as it fights on the duel's field, or the duel opponent's loadout; the name line
     /// empty. False, and every line as it was, without that source.

@@ -59,11 +59,11 @@ public:
     /// The three slots, 145 apart from the row's origin; only the first is used, and the other two are drawn faded.
     explicit slot_list(const engine::texture_atlas* in_atlas);
 
-    /// Shows the current full set's duel skill in the first slot; the other two are never given one.
-    void refresh();
     /// Marks the slot of that number without telling the host, also when it is marked already; false when there is
     /// no such slot.
     bool select_using_slot_index(int in_type) { return select_using_type(in_type); }
+    /// Shows the current full set's duel skill in the first slot; the other two are never given one.
+    void refresh();
 
 protected:
     /// The equip sound, then the slot emptied in the duel loadout.

@@ -13,8 +13,6 @@ public:
     constexpr int type() const { return type_; }
     constexpr int count() const { return count_; }
 
-    bool operator==(const blacksmith_type_value_data&) const = default;
-
 private:
     int type_ = -1;
     int count_ = 0;

@@ -173,7 +173,7 @@ void state_run_current_act_gate_before::execute(stage_ingame_abstract* in_stage,
     stage_dungeon& stage = as_dungeon(in_stage);
     stage.update_bg(step);
     stage.move_result(step);
-    stage.tomb_list()->move(step);
+    stage.move_tomb_list(step);
     total_time_ += in_elapsed_time;
     if (total_time_ < duration_) return;
     hand_over(state_bridge::getInstance(), in_stage, WAVE_PAUSE, enter_state<state_make_monster>);

@@ -84,21 +84,15 @@ void util_rebirth_piece::push_stat(rebirth_piece_info& io_piece, int in_type, in
     if (amount >= 1 && stat >= 0) io_piece.push_stat(stat, amount);
 }
 
-// The pieces of one keeper's drop: each a single piece at a fixed place in its value list, or a dual one whose two
-// places are drawn between two.
-struct util_rebirth_piece_plan {
-    struct piece {
-        bool is_dual;
-        int from;
-        int to;
-    };
-    int point;
-    std::vector<piece> pieces;
-};
-
 namespace {
 
-using piece_plan = util_rebirth_piece_plan::piece;
+// One piece of a keeper's drop: a single piece at a fixed place in its value list, or a dual one whose two places are
+// drawn between two.
+struct piece_plan {
+    bool is_dual;
+    int from;
+    int to;
+};
 
 piece_plan single(int in_position) { return {false, in_position, in_position}; }
 piece_plan dual(int in_from, int in_to) { return {true, in_from, in_to}; }
@@ -108,39 +102,45 @@ std::vector<piece_plan> duals(int in_count, int in_from, int in_to) {
 
 } // namespace
 
+// The pieces of one keeper's drop, and their point.
+struct util_rebirth_piece::plan {
+    int point;
+    std::vector<piece_plan> pieces;
+};
+
 // Up to the fifth hundred the point is the hundred's; floor 100 alone drops one piece of point 1.
-util_rebirth_piece_plan util_rebirth_piece::make_point_normal(int in_band, int in_bucket) {
+util_rebirth_piece::plan util_rebirth_piece::make_point_normal(int in_band, int in_bucket) {
     if (in_band == 1) return {1, {single(0)}};
     const std::vector<piece_plan> pieces[BUCKETS] = {
         {single(0)}, {single(1)}, {single(2), single(0)}, {single(2), single(1)}, {single(2), dual(0, 2)}};
     return {in_band, pieces[in_bucket]};
 }
 
-util_rebirth_piece_plan util_rebirth_piece::make_point_5_high(int in_bucket) {
+util_rebirth_piece::plan util_rebirth_piece::make_point_5_high(int in_bucket) {
     const std::vector<piece_plan> pieces[BUCKETS] = {
         {single(3)}, {single(4)}, {single(5), single(3)}, {single(5), single(4)}, {single(5), dual(3, 5)}};
     return {TOP_POINT, pieces[in_bucket]};
 }
 
-util_rebirth_piece_plan util_rebirth_piece::make_point_5_very_high(int in_bucket) {
+util_rebirth_piece::plan util_rebirth_piece::make_point_5_very_high(int in_bucket) {
     if (in_bucket < 2) return {TOP_POINT, {single(5)}};
     if (in_bucket < BUCKETS - 1) return {TOP_POINT, {single(5), single(5)}};
     return {TOP_POINT, duals(2, 3, 5)};
 }
 
-util_rebirth_piece_plan util_rebirth_piece::make_point_5_dual2(int in_bucket) {
+util_rebirth_piece::plan util_rebirth_piece::make_point_5_dual2(int in_bucket) {
     return {TOP_POINT, duals(in_bucket < BUCKETS - 1 ? 2 : 3, 3, 5)};
 }
 
-util_rebirth_piece_plan util_rebirth_piece::make_point_5_dual3(int in_bucket) {
+util_rebirth_piece::plan util_rebirth_piece::make_point_5_dual3(int in_bucket) {
     return {TOP_POINT, duals(in_bucket < BUCKETS - 1 ? 3 : 4, 3, 5)};
 }
 
-util_rebirth_piece_plan util_rebirth_piece::make_point_5_dual4(int) { return {TOP_POINT, duals(4, 3, 5)}; }
+util_rebirth_piece::plan util_rebirth_piece::make_point_5_dual4(int) { return {TOP_POINT, duals(4, 3, 5)}; }
 
 // The hundred chooses the roll, the place within it the pieces; the last floor of a hundred counts with the top
 // places.
-std::optional<util_rebirth_piece_plan> util_rebirth_piece::plan_of(int in_floor) {
+std::optional<util_rebirth_piece::plan> util_rebirth_piece::plan_of(int in_floor) {
     using logic::infinite_bridge::infinite_bridge_enum::REBIRTH_ENABLE_STAGE;
     if (in_floor < REBIRTH_ENABLE_STAGE) return std::nullopt;
     const int band = ceil_div(in_floor, FLOORS_IN_BAND);
@@ -189,21 +189,21 @@ obj::reward_data util_rebirth_piece::make_multi_type(int in_point, int in_from, 
 }
 
 bool util_rebirth_piece::make(std::vector<obj::reward_data>* io_rewards, int in_floor) const {
-    const std::optional<util_rebirth_piece_plan> plan = plan_of(in_floor);
-    if (!io_rewards || !io_rewards->empty() || !plan) return false;
+    const std::optional<plan> drop = plan_of(in_floor);
+    if (!io_rewards || !io_rewards->empty() || !drop) return false;
     if (conf::is_debug())
         logic::log::log::getInstance().print_trace("util_rebirth_piece", "make floor " + std::to_string(in_floor));
-    for (const piece_plan& piece : plan->pieces)
-        io_rewards->push_back(piece.is_dual ? make_multi_type(plan->point, piece.from, piece.to)
-                                            : make_random_type(plan->point, piece.from));
+    for (const piece_plan& piece : drop->pieces)
+        io_rewards->push_back(piece.is_dual ? make_multi_type(drop->point, piece.from, piece.to)
+                                            : make_random_type(drop->point, piece.from));
     return true;
 }
 
 std::optional<rebirth_piece_drop_count> util_rebirth_piece::get_drop_count(int in_floor) const {
-    const std::optional<util_rebirth_piece_plan> plan = plan_of(in_floor);
-    if (!plan) return std::nullopt;
+    const std::optional<plan> drop = plan_of(in_floor);
+    if (!drop) return std::nullopt;
     rebirth_piece_drop_count count;
-    for (const piece_plan& piece : plan->pieces) ++(piece.is_dual ? count.multi_count : count.single_count);
+    for (const piece_plan& piece : drop->pieces) ++(piece.is_dual ? count.multi_count : count.single_count);
     return count;
 }
 
@@ -229,8 +229,7 @@ rebirth_piece_overview_info util_rebirth_piece::make_overview_multi_type(int in_
 }
 
 // The preview of a roll names each kind once, over the places that all pieces of its sort may take.
-std::vector<rebirth_piece_overview_info>
-util_rebirth_piece::make_overview_of(const util_rebirth_piece_plan& in_plan) const {
+std::vector<rebirth_piece_overview_info> util_rebirth_piece::make_overview_of(const plan& in_plan) const {
     const auto range_of = [&](bool in_is_dual) -> std::optional<std::pair<int, int>> {
         std::optional<std::pair<int, int>> range;
         for (const piece_plan& piece : in_plan.pieces) {

@@ -16,9 +16,6 @@ struct rebirth_piece_drop_count {
     int multi_count = 0;
 };
 
-/// The pieces of one keeper's drop, as its floor plans them.
-struct util_rebirth_piece_plan;
-
 /// What the keeper of a floor drops, rolled or only described: the floor's hundred sets the pieces' point, and its
 /// place within the hundred how many pieces come and how high their values lie.
 class util_rebirth_piece {
@@ -35,25 +32,28 @@ public:
     int get_random_type(bool in_include_mp, int in_excepted = -1) const;
 
 private:
+    /// The pieces of one keeper's drop, as its floor plans them.
+    struct plan;
+
     /// The values of one point: the start, then the step added, for that many.
     static logic::rebirth_piece::rebirth_piece_stat_data make_stat_data(int in_start, int in_step, int in_count);
     using overview_vec = std::vector<logic::rebirth_piece::rebirth_piece_overview_info>;
 
-    static std::optional<util_rebirth_piece_plan> plan_of(int in_floor);
+    static std::optional<plan> plan_of(int in_floor);
     // The rolls by hundred: to the fifth, the sixth, the seventh, and with two, three and four dual pieces.
-    static util_rebirth_piece_plan make_point_normal(int in_band, int in_bucket);
-    static util_rebirth_piece_plan make_point_5_high(int in_bucket);
-    static util_rebirth_piece_plan make_point_5_very_high(int in_bucket);
-    static util_rebirth_piece_plan make_point_5_dual2(int in_bucket);
-    static util_rebirth_piece_plan make_point_5_dual3(int in_bucket);
-    static util_rebirth_piece_plan make_point_5_dual4(int in_bucket);
+    static plan make_point_normal(int in_band, int in_bucket);
+    static plan make_point_5_high(int in_bucket);
+    static plan make_point_5_very_high(int in_bucket);
+    static plan make_point_5_dual2(int in_bucket);
+    static plan make_point_5_dual3(int in_bucket);
+    static plan make_point_5_dual4(int in_bucket);
     overview_vec make_overview_point_normal(int in_band, int in_bucket) const;
     overview_vec make_overview_point_5_high(int in_bucket) const;
     overview_vec make_overview_point_5_very_high(int in_bucket) const;
     overview_vec make_overview_point_5_dual2(int in_bucket) const;
     overview_vec make_overview_point_5_dual3(int in_bucket) const;
     overview_vec make_overview_point_5_dual4(int in_bucket) const;
-    overview_vec make_overview_of(const util_rebirth_piece_plan& in_plan) const;
+    overview_vec make_overview_of(const plan& in_plan) const;
     logic::rebirth_piece::rebirth_piece_overview_info make_overview_type(int in_type, int in_point, int in_from,
                                                                          int in_to = -1) const;
     logic::rebirth_piece::rebirth_piece_overview_info make_overview_multi_type(int in_point, int in_from,

@@ -82,7 +82,7 @@ void walk_team_home(stage_ingame_abstract* in_stage, double in_duration_max, dou
 
 void scroll_ground(stage_ingame_abstract* in_stage, double in_step, bool in_need_make_new_item) {
     mode_rules::of(in_stage).update_bg(in_step, in_need_make_new_item);
-    in_stage->tomb_list()->move(in_step);
+    in_stage->move_tomb_list(in_step);
 }
 
 void approach::plan(double in_distance, double in_duration, double in_end_velocity, double& out_velocity,

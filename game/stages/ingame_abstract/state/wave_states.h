@@ -46,12 +46,13 @@ public:
     static constexpr int APPEAR_TYPE_HIDE_USING_OBJ = 1;
     static constexpr int APPEAR_TYPE_SOME_HIDE_USING_OBJ = 2;
 
-    /// Names a boss that leads an ordinary wave; false when there is none, and on another mode's stage.
-    bool show_boss_appear_in_normal_stage(stage_ingame_abstract* in_stage);
     /// How long that unit takes to walk home at the run's pace times the share; 3 seconds without one.
     static double calc_duration(const obj::unit::unit* in_unit, double in_offset = 1);
 
 protected:
+    /// Names a boss that leads an ordinary wave; false when there is none, and on another mode's stage. The field
+    /// offers it to others; the other modes keep it to themselves.
+    bool show_boss_appear_in_normal_stage(stage_ingame_abstract* in_stage);
     /// Enters the mode's own state in which the team creeps up on the graves.
     virtual void enter_hiding(stage_ingame_abstract* in_stage) = 0;
 

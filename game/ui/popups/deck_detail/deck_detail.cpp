@@ -71,8 +71,8 @@ void deck_detail_abstract::onHide() {
     popup_base::onHide();
 }
 
-obj_reward::obj_reward(engine::texture* in_bg)
-    : box_{0, 0, in_bg ? in_bg->width() : REWARD_SIZE, in_bg ? in_bg->height() : REWARD_SIZE} {
+obj_reward::obj_reward(engine::texture* in_bg) {
+    const engine::rect box{0, 0, in_bg ? in_bg->width() : REWARD_SIZE, in_bg ? in_bg->height() : REWARD_SIZE};
     // The ground takes the touch; the slot above it takes none.
     const engine::callback<> show_detail{this, [this] {
                                              if (!data_) return;
@@ -80,10 +80,10 @@ obj_reward::obj_reward(engine::texture* in_bg)
                                              deck_reward::show_detail(*data_);
                                          }};
     if (in_bg) {
-        img_bg_ = kit::add_icon(this, box_, in_bg);
+        img_bg_ = kit::add_icon(this, box, in_bg);
         kit::on_tap(img_bg_, show_detail);
     } else {
-        img_bg_ = add_touch_area(this, box_, show_detail);
+        img_bg_ = add_touch_area(this, box, show_detail);
     }
 }
 
@@ -91,8 +91,9 @@ bool obj_reward::set_info(const logic::deck::data::deck_data* in_deck) {
     data_ = in_deck;
     if (slot_) remove_child(slot_.get(), true);
     slot_ = nullptr;
-    if (!in_deck) return false;
-    slot_ = deck_reward::add_slot(this, box_, *in_deck);
+    if (!in_deck || !img_bg_) return false;
+    // The slot stands in the middle of the ground.
+    slot_ = deck_reward::add_slot(this, {0, 0, img_bg_->width(), img_bg_->height()}, *in_deck);
     return slot_ != nullptr;
 }
 

@@ -25,8 +25,6 @@ private:
     /// The reward, which takes none.
     engine::weak<engine::display_object> slot_;
     const logic::deck::data::deck_data* data_ = nullptr;
-    /// The ground's own size.
-    engine::rect box_;
 };
 
 /// A deck's title, with the ticket line of a pet choice, over the name of its reward.

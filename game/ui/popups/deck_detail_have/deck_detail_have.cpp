@@ -48,12 +48,11 @@ void deck_detail_have::draw() {
 }
 
 void deck_detail_have::init_btn() {
-    btn_take_reward_ = ui_util::init_btn(group_, atlas_, "btn_receive", "", {this, &deck_detail_have::take_reward},
-                                         btn_box_.x, btn_box_.y, true);
+    btn_take_reward_ =
+        kit::init_text_btn(group_, atlas_->get_texture("btn_receive"), {this, &deck_detail_have::take_reward},
+                           lang_text(lang_enum::REWARD_TAKE), btn_box_.x, btn_box_.y, {.size = theme::SIZE_BODY});
     if (!btn_take_reward_) return;
-    kit::add_text(btn_take_reward_->contents(), {0, 0, btn_box_.width, btn_box_.height},
-                  lang_text(lang_enum::REWARD_TAKE), theme::text_style{theme::SIZE_BODY, theme::LIGHT});
-    btn_take_reward_->set_enabled(false);
+    btn_take_reward_->enabled(false);
     btn_take_reward_->set_visible(false);
 }
 
@@ -65,7 +64,7 @@ void deck_detail_have::check_auto_equip() {
 void deck_detail_have::refresh_btn() {
     if (!btn_take_reward_) return;
     const bool can_take = deck_manager::getInstance().is_enable_receive_reward(deck_index_, false);
-    btn_take_reward_->set_enabled(can_take);
+    btn_take_reward_->enabled(can_take);
     btn_take_reward_->set_visible(can_take);
 }
 

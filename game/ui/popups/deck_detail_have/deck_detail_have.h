@@ -2,6 +2,7 @@
 
 #include "game/ui/popup/args/deck_detail_have_arg.h"
 #include "game/ui/popups/deck_detail/deck_detail.h"
+#include "game/ui/util/vexel/text_button.h"
 
 namespace packbound::ui::popups::deck_detail {
 
@@ -32,7 +33,7 @@ private:
     card_list card_vec_;
     engine::ref<obj_reward> obj_reward_;
     engine::ref<info_stat> info_stat_;
-    engine::ref<engine::button> btn_take_reward_;
+    engine::ref<text_button> btn_take_reward_;
 
 protected:
     void onHide() override;

@@ -28,7 +28,7 @@ bool rebirth_keeper_detail::hero_stat::stat::refresh() {
 }
 
 void rebirth_keeper_detail::hero_stat::hero_stat::init(engine::texture_atlas* /*in_atlas*/) {
-    stat_ = add_child(engine::make<stat>(part_room()));
+    stat_ = add_child(engine::make<stat>());
 }
 
 void rebirth_keeper_detail::hero_stat::hero_stat::on_dispose() {
@@ -42,7 +42,7 @@ void rebirth_keeper_detail::hero_stat::hero_stat::show() {
 }
 
 engine::ref<detail::detail_part> rebirth_keeper_detail::rebirth_keeper_detail::make_stat_part() const {
-    return manage_part_abstract::make<hero_stat::hero_stat>(atlas_);
+    return engine::make<hero_stat::hero_stat>(atlas_);
 }
 
 engine::sprite* rebirth_keeper_detail::rebirth_keeper_detail::add_view(engine::sprite* io_group) {
@@ -83,11 +83,11 @@ void rebirth_keeper_detail::rebirth_keeper_detail::on_shown() {
 namespace rebirth_keeper_detail {
 
 engine::ref<detail::detail_part> rebirth_keeper_detail::make_gear_part() const {
-    return manage_part_abstract::make<inventory::inventory>(atlas_);
+    return engine::make<inventory::inventory>(atlas_);
 }
 
 engine::ref<detail::detail_part> rebirth_keeper_detail::make_skill_part() const {
-    return manage_part_abstract::make<skill::skill_manage>(atlas_);
+    return engine::make<skill::skill_manage>(atlas_);
 }
 
 bool skill::slot::slot_list::refresh() {

@@ -29,7 +29,7 @@ namespace hero_stat {
 /// The keeper's stat lines: its name, level, HP, attack and defence, critical ratio and attack speed; no MP.
 class stat : public contents::character_detail::hero_stat::stat_lines {
 public:
-    explicit stat(const engine::rect& in_room) : stat_lines(in_room, false) {}
+    stat() : stat_lines(false) {}
     /// The keeper of the floor the bridge has set. True.
     bool refresh();
 };

@@ -14,9 +14,9 @@ public:
     bool set_info(int in_skill_index, int in_full_set_index) override;
     /// No button for a skill the player does not own; else unequip for the duel loadout's skill, equip otherwise.
     bool refresh_btn() override;
-    int skill_index() const override { return skill_index_; }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
+    int skill_index() const override { return skill_index_; }
 
 private:
     void on_press_equip();

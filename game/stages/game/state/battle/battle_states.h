@@ -12,7 +12,12 @@ struct field_states {
 /// The creep up on a wave that lies under graves; the walk in of a wave of the stage's row; the short wait after a
 /// wave and before a boss fight; the hold while a boss changes its form.
 using state_monster_hiding = own_state<monster_hiding_abstract, field_states>;
-using state_monster_appear = own_state<monster_appear_with<state_monster_hiding>, field_states>;
+/// The field's walk in, which lets others ask it to name a boss that leads an ordinary wave.
+class field_monster_appear : public monster_appear_with<state_monster_hiding> {
+public:
+    using monster_appear_abstract::show_boss_appear_in_normal_stage;
+};
+using state_monster_appear = own_state<field_monster_appear, field_states>;
 using state_idle_before_battle = own_state<idle_before_battle_abstract, field_states>;
 using state_change_mode_ready = own_state<change_mode_ready_abstract, field_states>;
 
