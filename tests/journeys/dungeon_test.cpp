@@ -1016,6 +1016,16 @@ TEST_F(dungeon, keys_bought_in_the_key_tab_show_in_its_key_box_at_once) {
     EXPECT_FALSE(game->find_all(fill_text("x{0}", keys_before + 5)).empty());
 }
 
+TEST_F(dungeon, the_reward_overview_of_a_dungeon_the_table_lacks_closes_at_once_and_the_next_opens) {
+    ASSERT_FALSE(logic::dungeon::data::local_data::getInstance().get_data_using_index(-1));
+    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REWARD, dungeon_reward_arg{-1});
+    game->run(2);
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_DUNGEON_REWARD));
+    EXPECT_TRUE(game->find_all(lang_text(lang_enum::TXT_EQUIPMENT)).empty()) << "no sheet was left behind";
+    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REWARD, dungeon_reward_arg{0});
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_REWARD));
+}
+
 TEST_F(dungeon, the_reward_overview_shows_each_piece_with_its_main_stat_and_what_is_rolled_when_it_drops) {
     const auto* const dungeon = logic::dungeon::data::local_data::getInstance().get_data_using_index(0);
     ASSERT_TRUE(dungeon);

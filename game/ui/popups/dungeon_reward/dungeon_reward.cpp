@@ -152,11 +152,17 @@ void dungeon_reward::init_contents() {
 }
 
 void dungeon_reward::refresh() {
-    const auto* const dungeon = row_of(arg_.dungeon_index);
-    if (!dungeon) {
+    if (!set_info()) {
         hide(false);
         return;
     }
+    // The tabs are heard from a show that found its row.
+    tabs_->add_event_listener(tab_enum::EVENT_SELECT, {this, &dungeon_reward::make_list});
+}
+
+bool dungeon_reward::set_info() {
+    const auto* const dungeon = row_of(arg_.dungeon_index);
+    if (!dungeon) return false;
     pic_->set_pic_using_url("", img_path(fill_text("overview_img/dungeon/normal/{0}.png", dungeon->index())));
     // The two lines as the entrance writes them on the same picture.
     const double name_y = PICTURE_PLACE.y + dungeon_picture_lines::name_y(dungeon->index());
@@ -168,8 +174,7 @@ void dungeon_reward::refresh() {
     const int tab = std::max(tabs_->select_tab(), TYPE_EQUIPMENT);
     tabs_->reset(tab);
     make_list(tab);
-    // The tabs are heard from a show that found its row.
-    tabs_->add_event_listener(tab_enum::EVENT_SELECT, {this, &dungeon_reward::make_list});
+    return true;
 }
 
 void dungeon_reward::make_list(int in_type) {

@@ -113,6 +113,9 @@ private:
     static constexpr int TYPE_ITEM = tab::tab_list::TYPE_ITEM;
     static constexpr int TYPE_MONSTER = tab::tab_list::TYPE_MONSTER;
 
+    /// Fills the sheet from the dungeon's row: picture, name, description, and the selected tab's page (the first when
+    /// none is). False, with nothing filled, when there is no row.
+    bool set_info();
     /// Makes and shows the page of that tab, and hides the other list.
     void make_list(int in_type);
 
