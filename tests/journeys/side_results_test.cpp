@@ -315,6 +315,26 @@ TEST_F(journey_test, the_dungeon_results_rewards_alone_do_not_scroll) {
     }
 }
 
+// A result's grid takes only a vector of rewards, an empty one too, and starts empty at every fill.
+TEST_F(journey_test, a_results_reward_grid_takes_only_rewards_and_starts_empty) {
+    start({.profile = "late", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    const std::vector<obj::reward_data> won(3, obj::reward_data{obj::reward_enum::TYPE_RUBY, 0, 5, 1});
+    popups().show(popup_enums::POPUP_DUNGEON_RESULT, dungeon_result_arg{{0, won, 1}, 0});
+    ASSERT_TRUE(game->run_until([this] { return shows("btn_world"); }, 10));
+    auto* const part = find_part<ui::popups::result::reward_list::reward_list>(
+        drive::popup_lookup::get_popup(popup_enums::POPUP_DUNGEON_RESULT));
+    ASSERT_TRUE(part);
+    auto* const grid = find_part<ui::popups::result::reward_list::list>(part);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->records().size(), won.size());
+    EXPECT_TRUE(part->set_info({}));
+    EXPECT_TRUE(grid->records().empty()) << "an empty fill leaves the rewards of the last one";
+    EXPECT_TRUE(grid->make(nullptr, won));
+    EXPECT_FALSE(grid->make(nullptr, std::string("not rewards")));
+    EXPECT_TRUE(grid->records().empty()) << "other data leaves the rewards of the last fill";
+}
+
 // The run's detail opens on its thumbnails; the rows' page behind them keeps its scrolling off until its tab is chosen.
 TEST_F(journey_test, the_dungeon_result_details_hidden_page_keeps_its_scrolling_off) {
     using namespace ui::popups::dungeon_result_detail;

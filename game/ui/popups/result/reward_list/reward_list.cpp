@@ -63,4 +63,12 @@ list::list(engine::rect in_area, reward_list* in_owner, bool in_is_success_resul
                 }),
       is_success_result_(in_is_success_result) {}
 
+bool list::make(const engine::texture_atlas* in_atlas, const std::any& in_data) {
+    make_list({});
+    const auto* const rewards = std::any_cast<std::vector<obj::reward_data>>(&in_data);
+    if (!rewards) return false;
+    make_list(*rewards, false, in_atlas);
+    return true;
+}
+
 } // namespace packbound::ui::popups::result::reward_list

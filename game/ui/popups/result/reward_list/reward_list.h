@@ -15,6 +15,10 @@ public:
     /// for taking the reward.
     list(engine::rect in_area, reward_list* in_owner, bool in_is_success_result);
 
+    /// Starts empty, then shows the rewards, a `std::vector<obj::reward_data>`, in order; rows made for them take the
+    /// atlas. False, with the list left empty, for anything else.
+    bool make(const engine::texture_atlas* in_atlas, const std::any& in_data);
+
     /// Whether the rows open their details in the form for taking the reward.
     bool is_success_result() const { return is_success_result_; }
 
@@ -31,11 +35,9 @@ public:
     reward_list(engine::texture_atlas* in_atlas, bool in_is_success_result)
         : atlas_(in_atlas), is_success_result_(in_is_success_result) {}
 
-    /// False before `init`.
+    /// False before `init`; else what the grid's `make` answers.
     bool set_info(std::vector<obj::reward_data> in_rewards) {
-        if (!list_) return false;
-        list_->make_list(std::move(in_rewards));
-        return true;
+        return list_ && list_->make(atlas_.get(), std::any(std::move(in_rewards)));
     }
     void show() {
         add_event();
