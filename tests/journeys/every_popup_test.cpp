@@ -200,10 +200,11 @@ TEST_F(help_screens, keep_the_header_picture_s_proportions) {
     EXPECT_NEAR(box.width / box.height, 2.8, 0.02);
 }
 
-// Each monster of the details stands on its plinth under the chain to the next, and the close button clicks.
+// Each monster of the details stands on its plinth under the chain to the next, and the close button hides the
+// screen without a sound.
 class monster_details : public journey_test {};
 
-TEST_F(monster_details, a_monster_stands_under_its_chain_and_the_close_clicks) {
+TEST_F(monster_details, a_monster_stands_under_its_chain_and_the_close_is_silent) {
     start({.profile = "late"});
     ASSERT_TRUE(game->popup(popup_enums::POPUP_MONSTER_DETAIL.value));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_MONSTER_DETAIL.value));
@@ -222,7 +223,7 @@ TEST_F(monster_details, a_monster_stands_under_its_chain_and_the_close_clicks) {
     ASSERT_TRUE(press("btn/btn_close2"));
     game->run(1);
     EXPECT_FALSE(game->state().shows(popup_enums::POPUP_MONSTER_DETAIL.value));
-    EXPECT_EQ(effects_started(), before + 1);
+    EXPECT_EQ(effects_started(), before);
 
     // Nothing to show opens nothing; a single monster has no neighbour to be chained to.
     EXPECT_FALSE(obj::monster_manager::getInstance().show_detail_info_popup({}));

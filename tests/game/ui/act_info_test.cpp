@@ -209,9 +209,8 @@ TEST_F(act_info, a_cube_page_shows_the_grade_a_cube_under_the_normal_one_with_ea
         EXPECT_TRUE(shows(logic::ability::ability_manager::getInstance().str_ability_minmax_using_data(ability, true)));
 }
 
-// The pages of the boss dungeon's account and of the fire mountain's armours click as they turn, as buttons do; only
-// the boss dungeon's pieces turn theirs in silence.
-TEST_F(act_info, the_helps_account_and_armour_pages_click_as_they_turn) {
+// The pages of the boss dungeon's account and of the fire mountain's armours turn in silence, as the pieces' do.
+TEST_F(act_info, the_helps_account_and_armour_pages_turn_in_silence) {
     const struct {
         int popup;
         std::string tab;
@@ -222,7 +221,7 @@ TEST_F(act_info, the_helps_account_and_armour_pages_click_as_they_turn) {
         const int clicks = effects_started();
         ASSERT_TRUE(press(embed_image_common_name::btn_arrow_left)) << each.popup;
         run(0.5);
-        EXPECT_EQ(effects_started(), clicks + 1) << each.popup;
+        EXPECT_EQ(effects_started(), clicks) << each.popup;
         popup_manager::getInstance().hide(each.popup);
         run(1);
     }
@@ -310,8 +309,8 @@ TEST_F(act_info, a_weekday_helps_description_page_repeats_the_dungeons_title) {
     EXPECT_LT(shown_titles[0].y, shown_titles[1].y);
 }
 
-// A touch on any row's picture lists every monster of the help, in list order, from the first; a touch on a name
-// does nothing.
+// A touch on any row's picture lists every monster of the help, in list order, from the first, with the button sound
+// where the help gives one; a touch on a name does nothing.
 TEST_F(act_info, a_helps_monster_pictures_open_the_details_of_the_whole_list) {
     contents::cube_dungeon::logic::data::local_data table;
     table.load_data();
@@ -325,14 +324,16 @@ TEST_F(act_info, a_helps_monster_pictures_open_the_details_of_the_whole_list) {
         std::string tab;
         std::vector<obj::unit_index_lv_data> monsters;
         std::size_t touched;
+        int sounds;
     };
     const std::vector<help_case> cases{
         {[] { popup_manager::getInstance().show(popup_enums::POPUP_FIRE_MOUNTAIN_HELP); },
          "몬스터",
          {{74, 80}, {73, 75}, {21, 75}, {44, 75}, {46, 75}, {48, 75}, {49, 75}, {58, 75}, {61, 75}, {63, 75}},
-         2},
+         2,
+         1},
         {[] { popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_HELP, cube_dungeon_help_arg{0}); },
-         lang_text(lang_enum::CUBE_DUNGEON_TAB3), weekday_monsters, 1},
+         lang_text(lang_enum::CUBE_DUNGEON_TAB3), weekday_monsters, 1, 0},
         {[] { popup_manager::getInstance().show(popup_enums::POPUP_BOSS_DUNGEON_REWARD); },
          lang_text(lang_enum::BOSS_DUNGEON_TAB4),
          {{65, 80},
@@ -351,7 +352,8 @@ TEST_F(act_info, a_helps_monster_pictures_open_the_details_of_the_whole_list) {
           {53, 75},
           {64, 75},
           {28, 75}},
-         3},
+         3,
+         1},
     };
     for (const help_case& each : cases) {
         SCOPED_TRACE(each.tab);
@@ -366,9 +368,11 @@ TEST_F(act_info, a_helps_monster_pictures_open_the_details_of_the_whole_list) {
         EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_MONSTER_DETAIL));
         // The picture stands at the row's left, a margin before the name.
         const double ratio = enums::RESOLUTION_RATIO();
+        const int before = effects_started();
         tap(name->x / ratio - theme::MARGIN - 60, name->center().y / ratio);
         run(0.5);
         ASSERT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_MONSTER_DETAIL));
+        EXPECT_EQ(effects_started(), before + each.sounds);
         const auto& first = each.monsters.front();
         EXPECT_TRUE(shows(fill_text("{0} Lv.{1}", name_of(first), first.lv())));
         for (const unsigned id :

@@ -188,7 +188,7 @@ namespace help {
 part_cube_dungeon_help::part_cube_dungeon_help(engine::texture_atlas* in_atlas,
                                                const logic::data::cube_dungeon_data* in_row,
                                                std::vector<help_page::build> in_pages)
-    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages)), cube_dungeon_data_(in_row) {}
+    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages), false), cube_dungeon_data_(in_row) {}
 
 desc::part_desc::part_desc(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
     : part_cube_dungeon_help(

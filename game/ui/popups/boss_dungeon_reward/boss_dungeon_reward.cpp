@@ -205,7 +205,7 @@ desc::page3::page3() : help_page(item_page_room(), block(lang_enum::BOSS_DUNGEON
 
 // Each page is a class that writes its own texts; the part only counts them.
 desc::boss_dungeon_reward_desc::boss_dungeon_reward_desc(engine::texture_atlas* in_atlas)
-    : boss_dungeon_reward_part_abstract(in_atlas, std::vector<help_page::build>(3)) {}
+    : boss_dungeon_reward_part_abstract(in_atlas, std::vector<help_page::build>(3), false) {}
 
 engine::ref<help_page> desc::boss_dungeon_reward_desc::make_page(int in_at, engine::rect in_room,
                                                                  help_page::build in_build) {

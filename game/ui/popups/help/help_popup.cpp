@@ -65,7 +65,7 @@ void monster_item::refresh() {
 }
 
 void monster_item::open() {
-    play_click();
+    if (open_clicks()) play_click();
     static_cast<const monster_list*>(owner())->show_detail_popup();
 }
 

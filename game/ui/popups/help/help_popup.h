@@ -44,6 +44,8 @@ public:
 protected:
     /// The colour of the name; the help's body colour unless a help gives its own.
     virtual theme::color name_color() const { return help_style::BODY_COLOR; }
+    /// Whether a touch on the picture plays the button sound before the details open.
+    virtual bool open_clicks() const { return true; }
     void init() override;
     void refresh() override;
 
@@ -260,8 +262,10 @@ public:
         : Base(in_atlas), room_(in_room), builds_(std::move(in_pages)), arrows_click_(in_arrows_click) {}
     /// The same with texts of the part's own, made before the pages, which stay in sight whichever page shows.
     help_paged_part(engine::texture_atlas* in_atlas, engine::rect in_room,
-                    std::function<void(engine::container*)> in_own, std::vector<help_page::build> in_pages)
-        : Base(in_atlas), room_(in_room), own_(std::move(in_own)), builds_(std::move(in_pages)) {}
+                    std::function<void(engine::container*)> in_own, std::vector<help_page::build> in_pages,
+                    bool in_arrows_click = true)
+        : Base(in_atlas), room_(in_room), own_(std::move(in_own)), builds_(std::move(in_pages)),
+          arrows_click_(in_arrows_click) {}
 
 protected:
     /// The page at that place, of the part's own class where it has one.

@@ -13,7 +13,10 @@ namespace packbound::ui::popups::monster_detail {
 /// A whole screen on which the enemies of a stage stand side by side, each above its stats.
 class monster_detail : public popup_with<monster_detail_arg, panel_popup> {
 public:
-    monster_detail() : popup_with(true, true, 1) {}
+    monster_detail() : popup_with(true, true, 1) {
+        // The close button hides the screen without a sound.
+        close_clicks_ = false;
+    }
 
 protected:
     /// Keeps the records it was last given.

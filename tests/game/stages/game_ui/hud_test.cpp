@@ -156,7 +156,7 @@ TEST_F(hud_test, the_gained_rewards_take_each_record_once_in_columns_of_four) {
     EXPECT_EQ(static_cast<const gain_reward_item*>(gained->child_at(1))->data(), nullptr);
 }
 
-TEST_F(hud_test, a_gained_reward_opens_its_detail_with_the_click_and_an_empty_cell_stays_silent) {
+TEST_F(hud_test, a_gained_reward_opens_its_detail_silently_and_an_empty_cell_does_nothing) {
     gain_reward* const gained = add<gain_reward>();
     gained->reset();
     gained->show(0);
@@ -174,7 +174,7 @@ TEST_F(hud_test, a_gained_reward_opens_its_detail_with_the_click_and_an_empty_ce
 
     tap_middle(*gained->child_at(1));
     run(1);
-    EXPECT_EQ(effects_started(), before + 1);
+    EXPECT_EQ(effects_started(), before) << "the cell opens its detail without a sound";
     EXPECT_TRUE(popup_manager::getInstance().is_show_anyting()) << "the ruby's detail";
 }
 

@@ -274,7 +274,7 @@ void ingredient_item_type_d::set_info() {
 
 desc::part_desc::part_desc(engine::texture_atlas* in_atlas)
     : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, fire_mountain_about_title,
-                      std::vector<help_page::build>{fire_mountain_about}) {}
+                      std::vector<help_page::build>{fire_mountain_about}, false) {}
 
 void tab::tab_list::init(const engine::texture_atlas* in_atlas) {
     make_tabs(in_atlas, {FIRE_MOUNTAIN_NAME, "장비", "아이템", "몬스터"},
@@ -291,14 +291,14 @@ part_equipment::part_equipment(engine::texture_atlas* in_atlas)
               add_left(in_part, {room.x, DUNGEON_HELP_PAGES.y + DROP_NOTE_Y, room.width, NOTE_HEIGHT}, DROP_NOTE,
                        NOTE_SIZE, TEAL);
           },
-          std::vector<help_page::build>{armour_page(in_atlas, 307), armour_page(in_atlas, 306)}) {}
+          std::vector<help_page::build>{armour_page(in_atlas, 307), armour_page(in_atlas, 306)}, false) {}
 
 part_item::part_item(engine::texture_atlas* in_atlas)
     : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::vector<help_page::build>{stones}) {}
 
 void desc::part_desc::init() {
     help_paged_part::init();
-    init_arrow();
+    init_arrow(false);
 }
 
 engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {

@@ -5,7 +5,6 @@
 #include "game/logic/equipment/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
-#include "game/sound/sound_manager.h"
 #include "game/stages/game/game_ui/hud_kit.h"
 #include "game/ui/widgets/reward_cell.h"
 
@@ -53,7 +52,6 @@ void gain_reward_item::init() {
 
 void gain_reward_item::on_click() {
     if (!data_) return;
-    play_click();
     obj::reward_manager::getInstance().show_detail_popup(data_->type(), data_->index(), data_->value(),
                                                          data_->additional_data());
 }
