@@ -8,6 +8,7 @@
 #include "engine/vexel/texture.h"
 #include "game/common_lib/image/embed_image.h"
 #include "game/common_lib/image/image_manager.h"
+#include "game/contents/album/album.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/story/story_data_manager.h"
@@ -382,6 +383,28 @@ TEST_F(album_book, a_deck_entry_opens_its_detail_and_offers_nothing_else) {
     game->run(1);
     ASSERT_TRUE(tap_on(lang_text(lang_enum::TXT_DECK_NOT_HAVE)));
     EXPECT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL));
+}
+
+// A tab that lists by its sub-tabs reaches its list only through its bar: without one it answers false and lists
+// nothing.
+class barless_tab : public contents::album::album_part_abstract {
+public:
+    barless_tab() : album_part_abstract(nullptr) {}
+    bool reset(int in_tab) override { return reset_to(in_tab, 0); }
+    int lists = 0;
+
+protected:
+    bool make_list(int /*in_type*/) override {
+        ++lists;
+        return true;
+    }
+};
+
+TEST_F(album_book, a_tab_without_its_bar_opens_no_sub_tab) {
+    const auto tab = engine::make<barless_tab>();
+    for (const int sub_tab : {-1, 0, 1}) EXPECT_FALSE(tab->reset(sub_tab));
+    EXPECT_EQ(tab->lists, 0);
+    tab->dispose();
 }
 
 } // namespace

@@ -126,8 +126,7 @@ void album_part_abstract::on_dispose() {
 
 bool album_part_abstract::reset_to(int in_tab, int in_default_type) {
     const int type = in_tab == -1 ? in_default_type : in_tab;
-    if (tab_) return tab_->reset(type);
-    return make_list(type);
+    return tab_ && tab_->reset(type);
 }
 
 // The backdrop's picture first, straight from its file, then the album's atlas.

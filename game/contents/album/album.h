@@ -58,8 +58,8 @@ protected:
     void add_sub_tab(int in_type, int in_caption_id, double in_font_size = 24, double in_caption_y = 14);
     /// Where a tab's list stands, 768 wide and that high: under the bar, or nearer the top without one.
     engine::rect list_room(double in_height) const;
-    /// Opens the sub-tab through the bar, -1 being the tab's default, and the bar rebuilds the list; a tab without a
-    /// bar lists it at once. An id without a button changes nothing.
+    /// Opens the sub-tab through the bar, -1 being the tab's default, and the bar rebuilds the list. False, and
+    /// nothing listed, without a bar; an id without a button changes nothing.
     bool reset_to(int in_tab, int in_default_type);
 
 private:

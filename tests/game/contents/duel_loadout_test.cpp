@@ -14,6 +14,7 @@
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/obj/hero/outfit.h"
 #include "game/obj/unit/unit_enum.h"
+#include "game/ui/user_pic/user_pic.h"
 #include "game/ui/util/vexel/text_button.h"
 #include "tests/support/game_test.h"
 
@@ -107,6 +108,42 @@ TEST_F(duel_loadout, a_skill_card_is_as_large_as_its_picture) {
     const double list_x = part->local_to_global({character_manage::duel::SKILL_LIST.x, 0}).x;
     EXPECT_EQ(cards[0]->local_to_global({0, 0}).x, list_x + 40);
     EXPECT_EQ(cards[1]->local_to_global({0, 0}).x - cards[0]->local_to_global({0, 0}).x, 186);
+}
+
+// A hero's card draws its check over its lines; a duel card draws it right above its picture, under the lines.
+TEST_F(duel_loadout, a_card_s_check_stands_where_its_screen_builds_it) {
+    ASSERT_TRUE(load_atlas());
+    const engine::rect box{0, 0, 212, 340};
+    struct case_ {
+        engine::ref<character_manage::skill::list::card> card;
+        bool is_check_under_lines;
+    };
+    const case_ cases[] = {{engine::make<hero_skill::list::item>(atlas.get(), box, false), false},
+                           {engine::make<skill::list::item>(atlas.get(), box, false), true}};
+    for (const case_& each : cases) {
+        int picture = -1, check = -1, first_line = -1, last_line = -1;
+        for (int at = 0; at < each.card->num_children(); ++at) {
+            const engine::display_object* child = each.card->child_at(at);
+            if (dynamic_cast<const user_pic*>(child))
+                picture = at;
+            else if (dynamic_cast<const engine::image*>(child))
+                check = at;
+            else if (dynamic_cast<const engine::text_field*>(child)) {
+                if (first_line < 0) first_line = at;
+                last_line = at;
+            }
+        }
+        ASSERT_GE(picture, 0);
+        ASSERT_GE(check, 0);
+        ASSERT_GE(first_line, 0);
+        if (each.is_check_under_lines) {
+            EXPECT_EQ(check, picture + 1);
+            EXPECT_LT(check, first_line);
+        } else {
+            EXPECT_LT(picture, first_line);
+            EXPECT_GT(check, last_line);
+        }
+    }
 }
 
 // The duel loadout's bag has the bag's tab bar by equipment type, and its chosen tab reads in the duel's red.

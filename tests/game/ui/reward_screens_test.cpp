@@ -361,6 +361,34 @@ TEST_F(reward_screens, a_showcase_goes_round_and_resumes_where_it_stood) {
     EXPECT_EQ(order, (ids{0, 1, 2, 3, 0}));
 }
 
+// A press on a pick's showcase lists the pick only while both its equipment type and its kind are 0 or more.
+TEST_F(reward_screens, a_pick_showcase_lists_its_pick_only_for_a_type_and_kind_of_0_or_more) {
+    const struct {
+        bool is_reset;
+        int type;
+        int grade_type;
+        bool opens;
+    } cases[] = {
+        {false, 0, 0, false},
+        {true, static_cast<int>(equipment_enum::TYPE_WEAPON), static_cast<int>(equipment_enum::GRADE_TYPE_NORMAL),
+         true},
+        {true, static_cast<int>(equipment_enum::TYPE_ALL), static_cast<int>(equipment_enum::GRADE_TYPE_TOP10), true},
+        {true, -1, static_cast<int>(equipment_enum::GRADE_TYPE_NORMAL), false},
+        {true, static_cast<int>(equipment_enum::TYPE_SHIELD), -2, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.type << " " << each.grade_type);
+        equipment_show_window* const picks = put(engine::make<equipment_show_window>(90, 90, false));
+        if (each.is_reset) ASSERT_TRUE(picks->reset(each.type, each.grade_type));
+        tap_middle(*picks);
+        run(0.5);
+        EXPECT_EQ(popups().is_show(popup_enums::POPUP_EQUIPMENT_PICK_OVERVIEW), each.opens);
+        popups().hide_all();
+        run(0.5);
+        picks->dispose();
+    }
+}
+
 // A showcase disposes its inner showcase with it, and answers false after.
 TEST_F(reward_screens, a_disposed_showcase_no_longer_shows_or_resets) {
     item_show_window* const items = put(engine::make<item_show_window>(90, 90));

@@ -42,7 +42,7 @@ bool set_equip(int in_slot, int in_skill_index) {
 } // namespace
 
 skill::list::card::card(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture,
-                        bool in_starts_at_picture, bool in_is_fixed) {
+                        bool in_starts_at_picture, bool in_is_fixed, bool in_is_check_under_lines) {
     // Rows are made as the list fills, long after the screen was built in its frame: they take its sizes again.
     std::optional<layout::fixed_frame> frame;
     if (in_is_fixed) frame.emplace();
@@ -51,6 +51,8 @@ skill::list::card::card(const engine::texture_atlas* in_atlas, const engine::rec
     if (in_starts_at_picture) shift_lines(-pic_box().y);
     img_check_ =
         ui_util::init_img(this, in_atlas, "check", pic_box().right() - CHECK_OVERHANG, pic_box().y - theme::GRID);
+    // The lines are laid before the check takes its place; such a card draws its check right above the picture.
+    if (in_is_check_under_lines && img_check_) set_child_index(img_check_.get(), child_index(pic_.get()) + 1);
     // Only a touch that ends on the skill's picture selects it.
     set_click_area(pic_);
 }

@@ -61,9 +61,10 @@ namespace skill::list {
 /// lines, which each card's class writes.
 class card : public list_row<const logic::skill::data::skill_data*>, public info::skill_lines_with_cost {
 public:
-    /// A card that begins at its picture stands where its picture does in the list.
+    /// A card that begins at its picture stands where its picture does in the list. The check stands over the
+    /// lines, or, for a card whose check comes right after its picture, under them.
     card(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture,
-         bool in_starts_at_picture, bool in_is_fixed);
+         bool in_starts_at_picture, bool in_is_fixed, bool in_is_check_under_lines);
     ~card() override;
 
     void refresh() override;
@@ -85,7 +86,7 @@ private:
 class item : public card {
 public:
     item(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_fixed)
-        : card(in_atlas, in_box, {}, false, in_is_fixed) {}
+        : card(in_atlas, in_box, {}, false, in_is_fixed, false) {}
 
 protected:
     void paint(const logic::skill::data::skill_data& in_skill) override;

@@ -39,7 +39,7 @@ bool set_equip_pvp(int in_slot, int in_skill_index) {
 } // namespace
 
 list::item::item(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_fixed)
-    : card(in_atlas, in_box, PICTURE, true, in_is_fixed) {}
+    : card(in_atlas, in_box, PICTURE, true, in_is_fixed, true) {}
 
 void list::item::paint(const logic::skill::data::skill_data& in_skill) {
     // The cost line's words are the same in every language.

@@ -20,7 +20,6 @@ namespace packbound {
 namespace {
 
 using equipment_enum = logic::equipment::equipment_enum;
-using equipment_kind = logic::equipment::equipment_kind;
 
 constexpr double MIN_FADE_SECONDS = 1.5;
 constexpr double MAX_FADE_SECONDS = 2.5;
@@ -52,11 +51,12 @@ constexpr pick_kind PICK_KINDS[] = {
     {{}, TOP_SAMPLES, true, true},
 };
 
-samples samples_of(unsigned in_type, unsigned in_grade_type) {
+samples samples_of(int in_type, int in_grade_type) {
     const pick_kind& kind = PICK_KINDS[in_grade_type];
-    if (in_type == equipment_enum::TYPE_ALL || in_grade_type >= equipment_enum::GRADE_TYPE_TOP10)
+    if (in_type == static_cast<int>(equipment_enum::TYPE_ALL) ||
+        in_grade_type >= static_cast<int>(equipment_enum::GRADE_TYPE_TOP10))
         return kind.of_all_types;
-    return in_type < std::size(kind.by_type) ? kind.by_type[in_type] : NO_SAMPLES;
+    return in_type >= 0 && in_type < std::ssize(kind.by_type) ? kind.by_type[in_type] : NO_SAMPLES;
 }
 
 } // namespace
@@ -228,12 +228,12 @@ void equipment_show_window::init() {
                           {this, &equipment_show_window::show_overview});
 }
 
-bool equipment_show_window::reset(unsigned in_type, unsigned in_grade_type) {
+bool equipment_show_window::reset(int in_type, int in_grade_type) {
     if (!window_) return false;
     type_ = in_type;
     grade_type_ = in_grade_type;
     window_->reset();
-    const bool is_known = in_grade_type < std::size(PICK_KINDS);
+    const bool is_known = in_grade_type >= 0 && in_grade_type < std::ssize(PICK_KINDS);
     if (is_known) {
         for (const int index : samples_of(in_type, in_grade_type)) {
             const std::string path = obj::get_reward_pic_path(obj::reward_enum::TYPE_EQUIPMENT, index);
@@ -254,15 +254,17 @@ void equipment_show_window::on_dispose() {
     img_legend_.dispose_and_reset();
     img_lv_51_.dispose_and_reset();
     btn_.dispose_and_reset();
-    type_ = equipment_kind::NONE;
-    grade_type_ = equipment_kind::NONE;
+    type_ = -1;
+    grade_type_ = -1;
     sprite::on_dispose();
 }
 
 void equipment_show_window::show_overview() const {
-    if (type_ == equipment_kind::NONE || grade_type_ == equipment_kind::NONE) return;
+    if (type_ < 0 || grade_type_ < 0) return;
     popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_OVERVIEW,
-                                      equipment_pick_overview_arg{type_, grade_type_, is_pick_premium_});
+                                      equipment_pick_overview_arg{static_cast<unsigned>(type_),
+                                                                  static_cast<unsigned>(grade_type_),
+                                                                  is_pick_premium_});
 }
 
 } // namespace packbound

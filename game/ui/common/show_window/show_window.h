@@ -154,7 +154,7 @@ public:
 
     /// Starts the loop of an equipment type and a kind of pick (equipment_enum::GRADE_TYPE_*); false once the inner
     /// showcase is gone.
-    bool reset(unsigned in_type, unsigned in_grade_type);
+    bool reset(int in_type, int in_grade_type);
     bool show();
     bool hide();
 
@@ -167,8 +167,9 @@ private:
     engine::ref<engine::image> img_legend_;
     engine::ref<engine::image> img_lv_51_;
     engine::ref<engine::button> btn_;
-    unsigned type_ = logic::equipment::equipment_kind::NONE;
-    unsigned grade_type_ = logic::equipment::equipment_kind::NONE;
+    /// The equipment type and the kind of pick; -1 until the first `reset`.
+    int type_ = -1;
+    int grade_type_ = -1;
     bool is_pick_premium_;
     /// The size it was made with, which the inner showcase takes when it is built.
     double width_;

@@ -20,9 +20,22 @@ using result::state_stage_clear;
 
 constexpr double GATE_OPEN_SECONDS = 3;
 
+/// Whether the stage is the campaign's.
+bool is_field_stage(stage_ingame_abstract* in_stage) { return dynamic_cast<stage_field*>(in_stage) != nullptr; }
+
 } // namespace
 
-bool is_field_stage(stage_ingame_abstract* in_stage) { return dynamic_cast<stage_field*>(in_stage) != nullptr; }
+template <class Base> bool field_state<Base>::owns(stage_ingame_abstract* in_stage) const {
+    return is_field_stage(in_stage);
+}
+
+template class field_state<init_boss_stage_abstract>;
+template class field_state<run_boss_stage_abstract>;
+template class field_state<enter_boss_stage_abstract>;
+template class field_state<ready_battle_boss_stage_abstract>;
+template class field_state<monster_ready_abstract>;
+template class field_state<boss_stage_clear_abstract>;
+template class field_state<boss_gate_open_abstract>;
 
 void state_init_boss_stage::finish(stage_ingame_abstract* in_stage) {
     in_stage->state_machine()->change_state<state_make_monster>();

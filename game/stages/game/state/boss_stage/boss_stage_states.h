@@ -6,14 +6,19 @@
 // The campaign's way to a boss and away from it, in the order in which the states follow each other.
 namespace packbound::stages::game::state::boss_stage {
 
-/// Whether the stage is the campaign's; these states do nothing on any other.
-bool is_field_stage(stage_ingame_abstract* in_stage);
-
-/// A campaign state over a shared one.
+/// A campaign state over a shared one; it does nothing on any stage but the campaign's.
 template <class Base> class field_state : public Base {
 protected:
-    bool owns(stage_ingame_abstract* in_stage) const override { return is_field_stage(in_stage); }
+    bool owns(stage_ingame_abstract* in_stage) const override;
 };
+
+extern template class field_state<init_boss_stage_abstract>;
+extern template class field_state<run_boss_stage_abstract>;
+extern template class field_state<enter_boss_stage_abstract>;
+extern template class field_state<ready_battle_boss_stage_abstract>;
+extern template class field_state<monster_ready_abstract>;
+extern template class field_state<boss_stage_clear_abstract>;
+extern template class field_state<boss_gate_open_abstract>;
 
 class state_init_boss_stage : public field_state<init_boss_stage_abstract>,
                               public engine::singleton<state_init_boss_stage> {
