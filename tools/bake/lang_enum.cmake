@@ -19,8 +19,6 @@ inline constexpr unsigned LANG_JP = 2;
 inline constexpr unsigned LANG_TW = 3;
 inline constexpr unsigned LANG_CN = 4;
 
-inline constexpr int TEXT_COUNT = @count@;
-
 /// Each text of the game, by its own unsigned number.
 enum text_id : std::uint32_t {
     @members@
@@ -37,6 +35,9 @@ file(CONFIGURE OUTPUT "${OUT}/lang_enum_names.h" @ONLY CONTENT [[
 #pragma once
 
 namespace packbound::lang_enum {
+
+/// How many text ids there are; the number one past the last is where a name that is no id leads.
+inline constexpr int TEXT_COUNT = @count@;
 
 /// The name of each text id, by its number.
 inline constexpr const char* NAMES[] = {
