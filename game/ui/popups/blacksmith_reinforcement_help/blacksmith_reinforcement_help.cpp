@@ -380,13 +380,7 @@ void achievement::point_buff_desc::on_dispose() {
     engine::sprite::on_dispose();
 }
 
-void achievement::page1::on_dispose() {
-    for (engine::ref<point_buff_desc>& block : desc_vec_) block.dispose_and_reset();
-    desc_vec_.clear();
-    atlas_page::on_dispose();
-}
-
-void achievement::page2::on_dispose() {
+void achievement::blocks_page::on_dispose() {
     for (engine::ref<point_buff_desc>& block : desc_vec_) block.dispose_and_reset();
     desc_vec_.clear();
     atlas_page::on_dispose();

@@ -199,27 +199,30 @@ private:
     engine::ref<engine::gauge> gauge_;
     std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
 };
-class page1 : public atlas_page {
+/// The two pages of point blocks: each holds its blocks and frees them itself.
+class blocks_page : public atlas_page {
 public:
     using atlas_page::atlas_page;
 
-private:
-    void init() override;
+protected:
     /// Frees both blocks, then forgets the atlas.
     void on_dispose() override;
 
     std::vector<engine::ref<point_buff_desc>> desc_vec_;
 };
-class page2 : public atlas_page {
+class page1 : public blocks_page {
 public:
-    using atlas_page::atlas_page;
+    using blocks_page::blocks_page;
 
 private:
     void init() override;
-    /// Frees both blocks, then forgets the atlas.
-    void on_dispose() override;
+};
+class page2 : public blocks_page {
+public:
+    using blocks_page::blocks_page;
 
-    std::vector<engine::ref<point_buff_desc>> desc_vec_;
+private:
+    void init() override;
 };
 class achievement : public part_abstract {
 public:
