@@ -19,6 +19,7 @@
 #include "game/obj/unit/ui/ingame_texture.h"
 #include "game/obj/unit/ui/stat_gauge.h"
 #include "game/obj/unit/ui/ui_scene.h"
+#include "game/ui/util/vexel/util.h"
 
 // A fighter's parts, its life in a battle and its looks. Its fighting is in unit_attack, unit_hurt and unit_skill.
 namespace packbound::obj {
@@ -189,7 +190,7 @@ bool unit::unit::remove_touch_event() {
 }
 
 void unit::unit::onTouch(const engine::touch_event& in_touch) {
-    if (visible() && in_touch.phase == engine::touch_phase::began)
+    if (visible() && ui_util::is_touch_began(in_touch, this))
         game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_UNIT, this);
 }
 
