@@ -47,7 +47,8 @@ void unit::unit::init() {
     cooltime_.add_event_listener(cooltime::EVENT_COOLTIME_END, this, &unit::unit::end_cooltime);
     cooltime_.add_event_listener(
         cooltime::EVENT_COOLTIME_1SEC_PASSED, this,
-        [this](int in_type, double in_remain_time) { cooltime_1sec_passed(in_type, in_remain_time); });
+        // The list reports the remaining time with its fraction; a fighter hears whole seconds.
+        [this](int in_type, double in_remain_time) { cooltime_1sec_passed(in_type, engine::to_int(in_remain_time)); });
     ui_btm_ = add_child(engine::make<ui::ui_btm_scene>());
     model_front_ = add_child(init_model_front());
     model_front_->hide();
