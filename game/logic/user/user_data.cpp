@@ -151,9 +151,13 @@ void user_data::save_version(int in_version) {
 
 bool user_data::login_offline(bool in_count) {
     if (record_.is_recent_login_offline) return false;
-    if (in_count) record_.save_version = engine::to_int(record_.save_version + 1.0);
-    did_raise_version_ = in_count;
     is_recent_login_offline(true);
+    // Not through the setter: this rise is the offline period's own, which a reconnect takes back.
+    if (in_count) {
+        record_.save_version = engine::to_int(record_.save_version + 1.0);
+        save_data();
+    }
+    did_raise_version_ = in_count;
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "game/obj/unit/ui/ingame_texture.h"
 #include "game/obj/unit/ui/stat_gauge.h"
 #include "game/obj/unit/ui/ui_scene.h"
+#include "game/ui/util/vexel/util.h"
 
 // A fighter's parts, its life in a battle and its looks. Its fighting is in unit_attack, unit_hurt and unit_skill.
 namespace packbound::obj {
@@ -46,7 +47,8 @@ void unit::unit::init() {
     cooltime_.add_event_listener(cooltime::EVENT_COOLTIME_END, this, &unit::unit::end_cooltime);
     cooltime_.add_event_listener(
         cooltime::EVENT_COOLTIME_1SEC_PASSED, this,
-        [this](int in_type, double in_remain_time) { cooltime_1sec_passed(in_type, in_remain_time); });
+        // The list reports the remaining time with its fraction; a fighter hears whole seconds.
+        [this](int in_type, double in_remain_time) { cooltime_1sec_passed(in_type, engine::to_int(in_remain_time)); });
     ui_btm_ = add_child(engine::make<ui::ui_btm_scene>());
     model_front_ = add_child(init_model_front());
     model_front_->hide();
@@ -189,7 +191,7 @@ bool unit::unit::remove_touch_event() {
 }
 
 void unit::unit::onTouch(const engine::touch_event& in_touch) {
-    if (visible() && in_touch.phase == engine::touch_phase::began)
+    if (visible() && ui_util::is_touch_began(in_touch, this))
         game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_UNIT, this);
 }
 

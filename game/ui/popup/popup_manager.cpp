@@ -8,8 +8,8 @@ bool popup_manager::show(int in_id, engine::object* in_arg) {
     if (!popups_.contains(in_id)) {
         popup* const made = popup_factory::getInstance().make_popup(in_id);
         if (!made) return false;
-        popups_[in_id] = made;
         common_lib::layer::layer_manager::getInstance().add_obj(layer_enum::LAYER_POPUP, made);
+        popups_[in_id] = made;
     }
     popups_[in_id]->show(in_arg);
     return true;
