@@ -37,8 +37,12 @@ public:
 protected:
     void init(const engine::texture_atlas* in_atlas) override {
         Bar::init(in_atlas);
-        for (const face_tab_place& place : std::exchange(places_, {}))
-            if (const engine::ref<tab_btn_abstract> tab = make_(place)) this->add_tab(tab.get());
+        for (const face_tab_place& place : std::exchange(places_, {})) {
+            if (const engine::ref<tab_btn_abstract> tab = make_(place)) {
+                tab->set_position(place.box.x, place.box.y);
+                this->add_tab(tab.get());
+            }
+        }
         make_ = nullptr;
     }
 

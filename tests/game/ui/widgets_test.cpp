@@ -433,6 +433,9 @@ TEST_F(widgets_test, a_face_bar_makes_its_tabs_as_it_is_made_and_owns_them) {
     ASSERT_EQ(bar->num_children(), 2);
     EXPECT_EQ(find_tab(bar.get(), 0), bar->child_at(0));
     EXPECT_EQ(find_tab(bar.get(), 7), nullptr);
+    // The bar stands each tab at its box's corner; a tab does not place itself.
+    EXPECT_EQ(find_tab(bar.get(), 0)->x(), 0);
+    EXPECT_EQ(find_tab(bar.get(), 1)->x(), 84);
     bar->add_event_listener(tab_enum::EVENT_SELECT, note());
     EXPECT_TRUE(bar->reset(1));
     EXPECT_FALSE(find_tab(bar.get(), 1)->enabled());

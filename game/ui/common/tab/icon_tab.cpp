@@ -19,7 +19,7 @@ icon_tab::icon_tab(int in_type, const engine::texture_atlas* in_atlas, const eng
 
 void icon_tab::init(const engine::texture_atlas* in_atlas, engine::texture* /*in_texture*/,
                     std::string_view in_caption) {
-    set_position(box_.x, box_.y);
+    // The bar places the tab; the box gives its size.
     const engine::rect face{0, 0, box_.width, box_.height};
     btn_ = ui_util::init_btn(this, in_atlas, look_.face, "", {this, &icon_tab::onClick}, 0, 0, true);
     kit::fit(btn_, face);
