@@ -17,27 +17,25 @@ class act_game_data : public game_data_abstract {
 public:
     using reward_vec = std::vector<obj::reward_data>;
 
-    /// Groups of the current act still to come.
-    int appear_count() const { return appear_count_e_; }
-    void appear_count(int in_count) { appear_count_e_ = in_count; }
-
     bool reset() override;
-    /// Drops the acts' records and the counters, then what the base holds.
-    bool clear() override;
     /// Books a coin's gold to an act; false for an act outside 1 to 10.
     bool add_gain_gold(int in_wave, int in_gold) override;
     /// Books a drop to an act slot. A piece of equipment is rolled and attached to `io_reward` first.
     bool push_reward_during_game(int in_slot, obj::reward_data& io_reward);
     const reward_vec* get_gain_reward_during_game(int in_slot) const;
     const reward_vec* get_gain_equipment_during_game(int in_slot) const;
-    bool is_boss_appear_phase() const override { return wave_phase == MAX_ACT; }
-
     /// Pays the first acts, at most ten, once a run; then syncs. False when paid already or for a negative count.
     bool take_reward(int in_clear_wave);
     /// What the first acts booked, in act order: each act's drops, then its equipment; none for a negative count.
     std::optional<reward_vec> total_gain_reward_vec(int in_clear_act) const;
     /// What the payment really granted, in the same order; a piece refused by a full bag is not among them.
     const reward_vec& granted_reward_vec() const { return granted_; }
+    bool is_boss_appear_phase() const override { return wave_phase == MAX_ACT; }
+    /// Groups of the current act still to come.
+    int appear_count() const { return appear_count_e_; }
+    void appear_count(int in_count) { appear_count_e_ = in_count; }
+    /// Drops the acts' records and the counters, then what the base holds.
+    bool clear() override;
 
 protected:
     /// Grants one booked drop; false where the player's records refuse it.

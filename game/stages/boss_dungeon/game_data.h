@@ -11,17 +11,16 @@ namespace packbound::stages::boss_dungeon {
 /// A boss dungeon run: the table row of the player's clear count, and the cards that its kills have dropped.
 class game_data : public act_game_data {
 public:
+    /// False, after the base's part, without a table row for the clear count.
+    bool reset() override;
+    /// Refills the groups for the act that `wave_phase` now names; false without a table row.
+    bool reset_appear_count();
     /// Cards that kills have dropped in this run.
     int boss_card_drop_count() const { return boss_card_drop_count_e_; }
     void boss_card_drop_count(int in_count) { boss_card_drop_count_e_ = in_count; }
     /// The row played in this run.
     int current_index() const { return current_index_e_; }
-
-    /// False, after the base's part, without a table row for the clear count.
-    bool reset() override;
     bool clear() override;
-    /// Refills the groups for the act that `wave_phase` now names; false without a table row.
-    bool reset_appear_count();
 
 private:
     const logic::boss_dungeon::data::boss_dungeon_data* row() const;

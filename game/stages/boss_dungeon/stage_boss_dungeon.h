@@ -45,20 +45,21 @@ class act_stage : public stage_with_hud<boss_dungeon::scene::act_ui_scene> {
 public:
     act_stage(const act_mode& in_mode, std::string in_tag) : stage_with_hud(std::move(in_tag)), mode_(in_mode) {}
 
-    boss_dungeon::bg::bridge_list* bg() const;
-    const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_.get(); }
-
-    /// Starts a run on the contents there are: false without them, or while a run is still in its intro.
-    bool start_game_internal();
     void reset() override;
+    stages::skill_bg_effect* skill_bg_effect() const override;
+
     /// Scrolls the bridge and its side shadows; a move of 0 changes nothing.
     bool update_bg(double in_move, bool in_need_make_new_item = true) override;
     /// Moves the magic print down by the move; false without its layer.
     bool move_result(double in_move);
+    /// Starts a run on the contents there are: false without them, or while a run is still in its intro.
+    bool start_game_internal();
+
+    boss_dungeon::bg::bridge_list* bg() const;
     boss_dungeon::scene::act_bg_scene* bg_scene() const { return bg_scene_.get(); }
     boss_dungeon::scene::act_deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_.get(); }
     boss_dungeon::scene::act_deco_scene* deco_scene() const { return deco_scene_.get(); }
-    stages::skill_bg_effect* skill_bg_effect() const override;
+    const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_.get(); }
 
 protected:
     /// The mode's scenes of the ground, under the fighters and over them.

@@ -186,17 +186,6 @@ bool game_data::push_reward_during_game(int in_act_index, obj::reward_data& io_r
     return true;
 }
 
-game_data::reward_vec game_data::total_gain_reward_during_game_vec() const {
-    reward_vec all;
-    for (int act = 0; act < MAX_ACT; ++act) {
-        const reward_vec& dropped = gain_reward_during_game_act_vec_[act];
-        const reward_vec& equipment = gain_equipment_during_game_act_vec_[act];
-        all.insert(all.end(), dropped.begin(), dropped.end());
-        all.insert(all.end(), equipment.begin(), equipment.end());
-    }
-    return all;
-}
-
 bool game_data::take_reward(int in_cleared_acts) {
     if (in_cleared_acts < 0 || std::exchange(did_take_reward_, true)) return false;
     pay_acts(std::min(in_cleared_acts, MAX_ACT));

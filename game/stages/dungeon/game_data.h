@@ -46,8 +46,6 @@ public:
     /// Clears every list, for the end of a visit.
     bool clear() override;
 
-    reward_vec total_gain_reward_during_game_vec() const override;
-
 private:
     static constexpr int MAX_ACT = logic::dungeon::dungeon_enum::MAX_ACT;
 

@@ -45,11 +45,11 @@ void refresh_usable(stage_ingame_abstract* in_stage, bool in_is_enable_state);
 /// Waits for as long as its caller says, then does what the caller said.
 class hand_over_state : public timed_state {
 public:
-    void duration(double in_duration) { duration_ = in_duration; }
     /// None leaves the state that was set.
     void next_state(battle_step in_next) {
         if (in_next) next_state_ = in_next;
     }
+    void duration(double in_duration) { duration_ = in_duration; }
 
 protected:
     double begin(stage_ingame_abstract*) override { return duration_; }

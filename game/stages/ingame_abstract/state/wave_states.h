@@ -173,8 +173,8 @@ private:
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void exit(stage_ingame_abstract* in_stage) override;
 
-    /// The team has been sent to its places.
     double vel_ = 0;
+    /// The team has been sent to its places.
     once did_refresh_pos_;
 };
 

@@ -22,6 +22,20 @@ public:
     item(std::shared_ptr<list::frame_atlas> in_frame, engine::callback<int> in_on_take)
         : atlas_(in_frame->atlas), on_take_(std::move(in_on_take)) {}
 
+    /// Draws the card, or, while the face is still building, asks for a redraw once it stands.
+    void refresh() override {
+        if (!info() || is_strong_auto_move()) return;
+        if (!did_loaded_card_) {
+            need_refresh_ = true;
+            return;
+        }
+        front_->set_info(info(), true);
+    }
+    void reset() override {
+        need_refresh_ = false;
+        front_->reset();
+    }
+
     /// Stops listening to the face, drops the back's pending load and frees both.
     bool clear() {
         if (front_) {
@@ -42,19 +56,6 @@ private:
         if (!on_take_) return;
         kit::add_button(this, TAKE_BUTTON, kit::hue::green, lang_text(lang_enum::TAKE),
                         clicks_unless_dragged({this, [this] { on_take_(static_cast<int>(info()->index)); }}), false);
-    }
-
-    void refresh() override {
-        if (is_strong_auto_move()) return;
-        if (!did_loaded_card_) {
-            need_refresh_ = true;
-            return;
-        }
-        front_->set_info(info(), true);
-    }
-    void reset() override {
-        need_refresh_ = false;
-        front_->reset();
     }
 
     void on_dispose() override {

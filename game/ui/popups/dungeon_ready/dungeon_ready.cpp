@@ -1221,14 +1221,14 @@ protected:
 template <class Record, int Tab> class tab_item : public list_row<const Record*, tab_row> {
 public:
     explicit tab_item(const engine::texture_atlas* in_atlas) : list_row<const Record*, tab_row>(in_atlas, Tab) {}
-    /// The record's index, -1 without a record.
-    int dungeon_index() const { return this->has_record() ? static_cast<int>(this->info()->index()) : -1; }
     /// Sets the buttons from the free entries and the keys as they stand; false without a record.
     bool refresh_btn() {
         if (!this->has_record()) return false;
         this->redraw_buttons();
         return true;
     }
+    /// The record's index, -1 without a record.
+    int dungeon_index() const { return this->has_record() ? static_cast<int>(this->info()->index()) : -1; }
 };
 
 /// A tab's list of `Item` rows.
@@ -1657,6 +1657,10 @@ public:
 
 protected:
     entrance_info look() const override { return cube_look(*info()); }
+
+private:
+    // The weekday rows answer no index to others; the row reads it for its pity text.
+    using tab_item::dungeon_index;
 };
 
 /// The weekday dungeons, today's free ones first, in the order taken when the list is made.
