@@ -89,7 +89,8 @@ void forge_grid::make_cells(const engine::texture_atlas* in_atlas, const std::ve
         entries.push_back({.type = std::ssize(entries) == SELECT_INDEX ? TYPE_SELECT : TYPE_EMPTY});
     for (std::size_t place = 0; place < in_marks.size() && place < entries.size(); ++place)
         *entries[place].is_select = in_marks[place];
-    make_list(std::move(entries));
+    // Each row is made with the workshop's atlas and this grid.
+    make_list(std::move(entries), false, in_atlas);
 }
 
 } // namespace packbound::contents::blacksmith

@@ -56,6 +56,14 @@ protected:
     /// The share of the sheet that the lower parts take.
     virtual double parts_share() const { return 1; }
 
+private:
+    void init() override;
+    void init_contents() override;
+    void build(const std::string& in_path, engine::texture* in_background);
+    /// The base's completion is followed by the lower parts.
+    void build_parts(const engine::rect& in_room);
+
+protected:
     void refresh() override;
     /// Invisible, and deaf to the figure, the marks and the touch on a fighter until the next show.
     void onHide() override;
@@ -64,10 +72,6 @@ protected:
     void on_dispose() override;
 
 private:
-    void init() override;
-    void init_contents() override;
-    void build(const std::string& in_path, engine::texture* in_background);
-    void build_parts(const engine::rect& in_room);
     /// The part of that type, as its base numbers them.
     void select(int in_type);
     void on_select_menu(int in_menu);
@@ -95,12 +99,13 @@ public:
     static constexpr int TYPE_INVENTORY = manage_part_abstract::TYPE_INVENTORY;
     static constexpr int TYPE_SKILL_MANAGE = manage_part_abstract::TYPE_SKILL_MANAGE;
 
+protected:
+    /// Kept as `is_hero_` when shown; a show without an argument keeps it.
+    void set_arg(const character_detail_arg& in_arg) override;
+
+public:
     /// Closing over the hub brings the currency bar back, whether or not the popup was shown.
     bool hide(bool in_use_tween = true) override;
-
-protected:
-    /// Kept as `is_hero_`; a show without an argument keeps it.
-    void set_arg(const character_detail_arg& in_arg) override;
 
 private:
     bool is_gray() const override { return true; }

@@ -190,10 +190,10 @@ public:
         : list_view<Record, shop_list>(in_area, in_layout, std::move(in_make_row)), offers_(in_offers) {}
 
 protected:
-    /// Fills the list with the sub-tab's rows; false when there are none.
-    bool make_rows(int in_sub_tab, bool in_keep_place) {
+    /// Fills the list with the sub-tab's rows, made with the shop's atlas; false when there are none.
+    bool make_rows(const engine::texture_atlas* in_atlas, int in_sub_tab, bool in_keep_place) {
         this->shown_sub_tab_ = in_sub_tab;
-        this->make_list(offers_(in_sub_tab), in_keep_place);
+        this->make_list(offers_(in_sub_tab), in_keep_place, in_atlas);
         return !this->records().empty();
     }
 
@@ -228,8 +228,8 @@ public:
         : shop_list_of(in_area, in_layout, std::move(in_make_row), Offers) {}
 
     /// Always true.
-    bool make_sub_tab(const engine::texture_atlas*, int in_sub_tab, bool in_keep_place) override {
-        make_rows(in_sub_tab, in_keep_place);
+    bool make_sub_tab(const engine::texture_atlas* in_atlas, int in_sub_tab, bool in_keep_place) override {
+        make_rows(in_atlas, in_sub_tab, in_keep_place);
         return true;
     }
 };

@@ -19,25 +19,30 @@ constexpr tab::tab_btn::look TAB_LOOK{.caption_width = TAB_STEP,
 
 namespace tab {
 
+tab_btn::tab_btn(int in_type, engine::texture* in_icon, engine::texture* in_check, std::string_view in_caption,
+                 tab_list_abstract* in_owner)
+    : picture_tab(in_type, in_icon, in_check, in_caption, in_owner, TAB_LOOK) {}
+
 tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
 
 void tab_list::init(const engine::texture_atlas* in_atlas) {
-    const auto tabs = tab_btn::make_all<tab_btn>(in_atlas,
-                                                 {{TAB_EQUIPMENT, "menu/equipment", lang_enum::TXT_ALBUM_EQUIPMENT},
-                                                  {TAB_DECK, "menu/deck", lang_enum::TXT_ALBUM_DECK},
-                                                  {TAB_PET, "menu/pet", lang_enum::TXT_ALBUM_PET},
-                                                  {TAB_MONSTER, "menu/monster", lang_enum::TXT_ALBUM_MONSTER},
-                                                  {TAB_STORY, "menu/story", lang_enum::TXT_ALBUM_STORY}},
-                                                 TAB_LOOK, this);
-    // Each tab keeps its own place in the row, whether or not the others are made.
-    const double count = static_cast<double>(tabs.size());
-    for (size_t at = 0; at < tabs.size(); ++at) {
-        if (!tabs[at]) continue;
-        add_tab(tabs[at]);
-        tabs[at]->set_position(std::round(enums::WIDTH() / 2 +
-                                          (static_cast<double>(at) - (count - 1) / 2.0) * TAB_STEP -
-                                          tabs[at]->width() / 2),
-                               0);
+    constexpr picture_tab::entry TABS[] = {{TAB_EQUIPMENT, "menu/equipment", lang_enum::TXT_ALBUM_EQUIPMENT},
+                                           {TAB_DECK, "menu/deck", lang_enum::TXT_ALBUM_DECK},
+                                           {TAB_PET, "menu/pet", lang_enum::TXT_ALBUM_PET},
+                                           {TAB_MONSTER, "menu/monster", lang_enum::TXT_ALBUM_MONSTER},
+                                           {TAB_STORY, "menu/story", lang_enum::TXT_ALBUM_STORY}};
+    // A tab whose picture or check the atlas lacks is left out; each keeps its own place in the row.
+    engine::texture* const check = in_atlas ? in_atlas->get_texture("check") : nullptr;
+    const double count = static_cast<double>(std::size(TABS));
+    for (size_t at = 0; at < std::size(TABS); ++at) {
+        engine::texture* const icon = in_atlas ? in_atlas->get_texture(TABS[at].icon) : nullptr;
+        if (!icon || !check) continue;
+        const engine::ref<tab_btn> made =
+            engine::make<tab_btn>(TABS[at].type, icon, check, lang_text(TABS[at].caption), this);
+        add_tab(made.get());
+        made->set_position(std::round(enums::WIDTH() / 2 + (static_cast<double>(at) - (count - 1) / 2.0) * TAB_STEP -
+                                      made->width() / 2),
+                           0);
     }
 }
 

@@ -14,7 +14,9 @@ public:
     static constexpr theme::color TXT_COLOR_NORMAL = 0x666666;
     static constexpr theme::color TXT_COLOR_SELECT = 0x00CCCC;
 
-    using picture_tab::picture_tab;
+    /// Its tab id, its picture, the check picture, its caption and the bar that it asks to select it.
+    tab_btn(int in_type, engine::texture* in_icon, engine::texture* in_check, std::string_view in_caption,
+            tab_list_abstract* in_owner);
 };
 
 /// The five main tabs in a row, 125 apart, centred on the screen.

@@ -15,10 +15,10 @@ namespace marks = character_manage::view::land_obj::menu_icon;
 
 /// The marks' base: the character screen's ring, and for the skill and the equipment an emblem with its caption
 /// in red.
-using menu_icon = marks::detail_menu_icon<0xFF0000, lang_enum::SKILL, lang_enum::EQUIPMENT>;
+using menu_icon = marks::detail_menu_icon<0xFF0000>;
 using menu_icon_hero = marks::detail_icon_hero<menu_icon>;
-using menu_icon_skill = marks::detail_icon_skill<menu_icon>;
-using menu_icon_inventory = marks::detail_icon_inventory<menu_icon>;
+using menu_icon_skill = marks::detail_icon_skill<menu_icon, lang_enum::SKILL>;
+using menu_icon_inventory = marks::detail_icon_inventory<menu_icon, lang_enum::EQUIPMENT>;
 
 } // namespace land_obj::menu_icon
 

@@ -162,12 +162,10 @@ private:
 
 /// The base of the marks of a view that only looks at one fighter: the three ids of its parts, and captions plain in
 /// one colour.
-template <theme::color Caption, int SkillCaption, int EquipmentCaption> class detail_menu_icon : public menu_icon {
+template <theme::color Caption> class detail_menu_icon : public menu_icon {
 public:
     /// The three marks, by the part each stands for.
     enum menu_id { MENU_ICON_HERO_STAT = 0, MENU_ICON_SKILL = 1, MENU_ICON_INVENTORY = 2 };
-    static constexpr int SKILL_CAPTION = SkillCaption;
-    static constexpr int EQUIPMENT_CAPTION = EquipmentCaption;
 
 protected:
     using menu_icon::menu_icon;
@@ -182,7 +180,7 @@ template <class Base> class detail_icon_hero : public Base {
 protected:
     void init() override { this->init_deco_select(); }
 };
-template <class Base> using detail_icon_skill = emblem_icon<Base, SKILL_SKELETON, Base::SKILL_CAPTION>;
-template <class Base> using detail_icon_inventory = emblem_icon<Base, EQUIPMENT_SKELETON, Base::EQUIPMENT_CAPTION>;
+template <class Base, int Caption> using detail_icon_skill = emblem_icon<Base, SKILL_SKELETON, Caption>;
+template <class Base, int Caption> using detail_icon_inventory = emblem_icon<Base, EQUIPMENT_SKELETON, Caption>;
 
 } // namespace packbound::contents::character_manage::view::land_obj::menu_icon

@@ -140,7 +140,7 @@ template <class Base> bool with_boss_stage<Base>::clear_boss_info() {
 }
 
 template <class Base> void with_boss_stage<Base>::follow_boss_words(bool in_visible) {
-    if (boss_stage_ && !in_visible) boss_stage_->hide();
+    if (boss_stage_) boss_stage_->set_visible(in_visible);
     this->follow_boss_info(in_visible);
 }
 

@@ -77,6 +77,20 @@ TEST_F(hud_test, a_word_holds_for_a_second_and_only_its_own_show_brings_it_up) {
     EXPECT_TRUE(countdown->visible()) << "the countdown stays while it counts";
 }
 
+// A HUD that shows all its panels again must not bring back a banner that has gone.
+TEST_F(hud_test, the_boss_banner_comes_up_only_through_its_own_show) {
+    boss_stage* const banner = add<boss_stage>();
+    run(0.5);
+    banner->show();
+    ASSERT_TRUE(banner->visible());
+    banner->set_visible(false);
+    EXPECT_FALSE(banner->visible());
+    banner->set_visible(true);
+    EXPECT_FALSE(banner->visible());
+    banner->show();
+    EXPECT_TRUE(banner->visible());
+}
+
 // The HUD centres the start word by its own size, and the revival word on the screen's width, whatever their
 // pictures and texts measure.
 TEST_F(hud_test, the_start_and_revival_words_report_their_own_sizes) {

@@ -109,7 +109,7 @@ bool list::make(const engine::texture_atlas* in_atlas, const std::vector<equipme
     // The piece picked last leads.
     std::vector<engine::ref<equipment_info>> rows;
     if (in_atlas && in_selection) rows.assign(in_selection->rbegin(), in_selection->rend());
-    make_list(std::move(rows));
+    make_list(std::move(rows), false, in_atlas);
     return !records().empty();
 }
 

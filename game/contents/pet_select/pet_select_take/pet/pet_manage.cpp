@@ -121,6 +121,25 @@ public:
         pic_ = made.pic;
     }
 
+    void refresh() override {
+        is_selected() ? select() : unselect();
+        // A fast fling redraws every card when it ends; the pictures wait for that.
+        if (is_strong_auto_move()) return;
+        pic_->set_pic_using_url("", info()->file_path());
+    }
+    void reset() override { pic_->reset(); }
+    /// Raised, its button taking no click; true.
+    bool select() {
+        card_->set_y(-RAISE);
+        enabled(false);
+        return true;
+    }
+    /// Back in its row, its button taking clicks again; true.
+    bool unselect() {
+        card_->set_y(0);
+        enabled(true);
+        return true;
+    }
     /// The card's pet; -1 while it holds none.
     int pet_index() const { return item() && info() ? info()->index() : -1; }
     /// Whether the card's button takes a click; false without a button.
@@ -128,15 +147,6 @@ public:
     void enabled(bool in_enabled) {
         if (btn_) btn_->set_enabled(in_enabled);
     }
-
-    void refresh() override {
-        card_->set_y(is_selected() ? -RAISE : 0);
-        enabled(!is_selected());
-        // A fast fling redraws every card when it ends; the pictures wait for that.
-        if (is_strong_auto_move()) return;
-        pic_->set_pic_using_url("", info()->file_path());
-    }
-    void reset() override { pic_->reset(); }
 
 private:
     engine::ref<engine::sprite> card_;
@@ -148,11 +158,12 @@ list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas)
     : pet_card_list(in_area, CARDS, [this]() -> engine::ref<row_layer> { return engine::make<list_item>(atlas_); }),
       atlas_(in_atlas) {}
 
-bool list::make(const engine::texture_atlas* /*in_atlas*/, const engine::json& /*in_data*/) {
+bool list::make(const engine::texture_atlas* in_atlas, const engine::json& /*in_data*/) {
     std::vector<const pet_data*> offered;
     for (const int index : obj::pick_enable_pet_indexes())
         if (const pet_data* pet = obj::pet_table::getInstance().get_data_using_index(index)) offered.push_back(pet);
-    make_list(std::move(offered));
+    // Each card is made with the popup's atlas and this strip.
+    make_list(std::move(offered), false, in_atlas ? in_atlas : atlas_);
     return true;
 }
 

@@ -51,9 +51,9 @@ namespace equipment::cube_list {
 list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
     : shop_list_of(in_area, in_layout, std::move(in_make_row), cube_offers) {}
 
-bool list::make(const engine::texture_atlas*, const bool* in_start_at_top) {
+bool list::make(const engine::texture_atlas* in_atlas, const bool* in_start_at_top) {
     if (!in_start_at_top) return false;
-    make_rows(goods_enum::SUB_TAB_CUBE, !*in_start_at_top);
+    make_rows(in_atlas, goods_enum::SUB_TAB_CUBE, !*in_start_at_top);
     return true;
 }
 } // namespace equipment::cube_list

@@ -78,8 +78,8 @@ offer to_offer(const row_info& in_info) { return {in_info.item_type, in_info.equ
 list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
     : shop_list_of(in_area, in_layout, std::move(in_make_row), equipment_offers) {}
 
-bool list::make(const engine::texture_atlas*, const data& in_data) {
-    make_rows(in_data.equipment_type, !in_data.is_init_pos);
+bool list::make(const engine::texture_atlas* in_atlas, const data& in_data) {
+    make_rows(in_atlas, in_data.equipment_type, !in_data.is_init_pos);
     return true;
 }
 } // namespace equipment::list

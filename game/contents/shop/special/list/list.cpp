@@ -179,8 +179,8 @@ offer to_offer(const record& in_record) {
 list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
     : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), special_offers) {}
 
-bool list::make(const engine::texture_atlas*, int in_sub_tab) {
-    make_rows(in_sub_tab, in_sub_tab == shown_sub_tab());
+bool list::make(const engine::texture_atlas* in_atlas, int in_sub_tab) {
+    make_rows(in_atlas, in_sub_tab, in_sub_tab == shown_sub_tab());
     return in_sub_tab == 0;
 }
 } // namespace special::list

@@ -73,14 +73,18 @@ void boss_stage::init() {
     deco_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &boss_stage::hide);
 }
 
+void boss_stage::set_visible(bool in_is_visible) {
+    if (!in_is_visible) hide();
+}
+
 void boss_stage::show() {
     deco_->show();
-    set_visible(true);
+    sprite::set_visible(true);
 }
 
 void boss_stage::hide() {
     deco_->hide();
-    set_visible(false);
+    sprite::set_visible(false);
 }
 
 // Its skeleton's data leaves the cache with it.

@@ -102,6 +102,8 @@ private:
 /// The banner that sweeps across the screen once before a boss.
 class boss_stage : public engine::sprite {
 public:
+    /// As every word, it comes up only through `show`; hiding it stops its sweep.
+    void set_visible(bool in_is_visible);
     void show();
     void hide();
 

@@ -156,11 +156,13 @@ private:
         if (is_strong_auto_move() || !(full_set_data_ || pet_data_)) return;
         const unit_ref unit = this->unit();
         const bool owned = is_owned(unit);
+        const auto progress = owned ? progress_of(unit) : std::nullopt;
+        // An owned unit whose table row is missing leaves its row undrawn.
+        if (owned && !progress) return;
         const bool in_team = unit.is_hero() || obj::pet_info_manager::getInstance().is_using_pet(unit.pet_index());
         set_ground(owned && in_team);
         show_unit_pic(*pic_, unit, !owned);
         txt_lv_->set_color(theme::BLACK);
-        const auto progress = owned ? progress_of(unit) : std::nullopt;
         if (!progress) return show_not_owned(unit);
 
         txt_lv_->set_text(progress->level < MAX_LEVEL ? fill_text("LV{0} -> {1}", progress->level, progress->level + 1)
