@@ -10,6 +10,7 @@
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/obj/hero/outfit.h"
@@ -17,6 +18,7 @@
 #include "game/ui/user_pic/user_pic.h"
 #include "game/ui/util/vexel/text_button.h"
 #include "tests/support/game_test.h"
+#include "tests/support/sound_probe.h"
 
 #include <type_traits>
 
@@ -248,6 +250,46 @@ TEST_F(duel_loadout, emptying_an_empty_slot_leaves_the_piece_panel_up) {
     ASSERT_TRUE(logic::equipment::equipment_manager::getInstance().set_equip_pvp(0, 0, full_set, -1, true));
     EXPECT_TRUE(panel->visible());
     EXPECT_EQ(panel->inventory_index(), -1);
+}
+
+// The piece panel's picture is a touchable entry: once a piece shows, a touch clicks and opens the piece's detail;
+// the blank panel's picture does neither.
+TEST_F(duel_loadout, the_piece_panel_s_picture_clicks_and_opens_the_detail_only_over_a_piece) {
+    ASSERT_TRUE(load_atlas());
+    const auto panel =
+        game_manager::getInstance().vexel_root()->add_child(engine::make<inventory::info::info_equipment>(atlas.get()));
+    const int index =
+        logic::equipment::info::equipment_info_manager::getInstance().add_item_using_data_index(1, 0, 0, false, false);
+    ASSERT_GE(index, 0);
+    ASSERT_TRUE(panel->set_info(index, -1, logic::equipment::equipment_enum::EQUIP_STATE_INVENTORY));
+    panel->show();
+    run(0.5);
+    // The picture's frame, in screen pixels.
+    const std::optional<engine::rect> frame = find_shown("btn_type3");
+    ASSERT_TRUE(frame);
+    const double ratio = enums::RESOLUTION_RATIO();
+    const engine::point middle{frame->center().x / ratio, frame->center().y / ratio};
+    struct touch_case {
+        bool has_piece;
+        int clicks;
+        bool opens;
+    };
+    for (const touch_case& each : {touch_case{true, 1, true}, touch_case{false, 0, false}}) {
+        SCOPED_TRACE(each.has_piece);
+        if (!each.has_piece) {
+            popup_manager::getInstance().hide(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT);
+            run(1);
+            // Hidden, the panel forgets its piece; shown again, it is blank.
+            panel->hide();
+            panel->show();
+            run(0.5);
+        }
+        const int before = effects_started();
+        tap(middle.x, middle.y);
+        run(0.5);
+        EXPECT_EQ(effects_started(), before + each.clicks);
+        EXPECT_EQ(popup_manager::getInstance().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT), each.opens);
+    }
 }
 
 TEST_F(duel_loadout, the_hero_stands_at_its_own_size_in_front_of_the_menu_icons) {

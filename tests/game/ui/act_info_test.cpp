@@ -2,6 +2,7 @@
 #include "game/common_lib/font/font_finder.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
+#include "game/contents/fire_mountain/ui/help/help.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/cube/data/local_data.h"
@@ -309,8 +310,8 @@ TEST_F(act_info, a_weekday_helps_description_page_repeats_the_dungeons_title) {
     EXPECT_LT(shown_titles[0].y, shown_titles[1].y);
 }
 
-// A touch on any row's picture lists every monster of the help, in list order, from the first, with the button sound
-// where the help gives one; a touch on a name does nothing.
+// A touch on any row's picture lists every monster of the help, in list order, from the first, with the button sound;
+// a touch on a name does nothing.
 TEST_F(act_info, a_helps_monster_pictures_open_the_details_of_the_whole_list) {
     contents::cube_dungeon::logic::data::local_data table;
     table.load_data();
@@ -333,7 +334,7 @@ TEST_F(act_info, a_helps_monster_pictures_open_the_details_of_the_whole_list) {
          2,
          1},
         {[] { popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_HELP, cube_dungeon_help_arg{0}); },
-         lang_text(lang_enum::CUBE_DUNGEON_TAB3), weekday_monsters, 1, 0},
+         lang_text(lang_enum::CUBE_DUNGEON_TAB3), weekday_monsters, 1, 1},
         {[] { popup_manager::getInstance().show(popup_enums::POPUP_BOSS_DUNGEON_REWARD); },
          lang_text(lang_enum::BOSS_DUNGEON_TAB4),
          {{65, 80},
@@ -381,6 +382,24 @@ TEST_F(act_info, a_helps_monster_pictures_open_the_details_of_the_whole_list) {
             popup_manager::getInstance().hide(id);
         run(1);
     }
+}
+
+// The fire mountain's monster list answers whether it opened the details: not while it has no rows.
+TEST_F(act_info, the_fire_mountains_monster_list_opens_the_details_only_once_it_has_rows) {
+    const engine::ref<contents::fire_mountain::ui::help::monster::list::list> monsters =
+        engine::make<contents::fire_mountain::ui::help::monster::list::list>(engine::rect{0, 0, 463, 440});
+    root()->add_child(monsters.get());
+    run(0.1);
+    EXPECT_FALSE(monsters->show_detail_popup());
+    run(0.5);
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_MONSTER_DETAIL));
+    ASSERT_TRUE(monsters->make(nullptr));
+    EXPECT_TRUE(monsters->show_detail_popup());
+    run(0.5);
+    EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_MONSTER_DETAIL));
+    popup_manager::getInstance().hide(popup_enums::POPUP_MONSTER_DETAIL);
+    monsters->dispose();
+    run(1);
 }
 
 TEST_F(act_info, a_weekday_help_without_its_row_still_switches_its_tabs_over_nothing) {

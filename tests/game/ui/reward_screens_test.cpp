@@ -361,7 +361,8 @@ TEST_F(reward_screens, a_showcase_goes_round_and_resumes_where_it_stood) {
     EXPECT_EQ(order, (ids{0, 1, 2, 3, 0}));
 }
 
-// A press on a pick's showcase lists the pick only while both its equipment type and its kind are 0 or more.
+// A press on a pick's showcase lists the pick, with the button sound, only while both its equipment type and its kind
+// are 0 or more.
 TEST_F(reward_screens, a_pick_showcase_lists_its_pick_only_for_a_type_and_kind_of_0_or_more) {
     const struct {
         bool is_reset;
@@ -380,9 +381,11 @@ TEST_F(reward_screens, a_pick_showcase_lists_its_pick_only_for_a_type_and_kind_o
         SCOPED_TRACE(testing::Message() << each.type << " " << each.grade_type);
         equipment_show_window* const picks = put(engine::make<equipment_show_window>(90, 90, false));
         if (each.is_reset) ASSERT_TRUE(picks->reset(each.type, each.grade_type));
+        const int before = effects_started();
         tap_middle(*picks);
         run(0.5);
         EXPECT_EQ(popups().is_show(popup_enums::POPUP_EQUIPMENT_PICK_OVERVIEW), each.opens);
+        EXPECT_EQ(effects_started(), before + (each.opens ? 1 : 0));
         popups().hide_all();
         run(0.5);
         picks->dispose();

@@ -82,7 +82,8 @@ void menu_icon::on_dispose() {
     sprite::on_dispose();
 }
 
-menu_icon_hero::menu_icon_hero() = default;
+// The hero's place has no callback: the hero itself is touched.
+menu_icon_hero::menu_icon_hero() : menu_icon({}) {}
 
 menu_icon_skill::menu_icon_skill(engine::callback<> in_callback) : menu_icon(std::move(in_callback)) {
     init_icon("inventory_icon_skill", character_manage::view::land_obj::menu_icon::SKILL_EMBLEM_PLACE, CAPTION_SKILL);

@@ -18,7 +18,7 @@ enum menu_id { MENU_ICON_HERO_STAT = 0, MENU_ICON_SKILL = 1, MENU_ICON_INVENTORY
 class menu_icon : public engine::sprite {
 public:
     /// The ring at the origin; a kind with an emblem adds it and its caption.
-    explicit menu_icon(engine::callback<> in_callback = {});
+    explicit menu_icon(engine::callback<> in_callback);
 
     /// Both answer true. A selected icon takes no touch until another is selected.
     bool select();

@@ -196,10 +196,6 @@ namespace list {
 class item : public packbound::ui::popups::monster_item {
 public:
     using monster_item::monster_item;
-
-protected:
-    /// The picture opens the details without a sound.
-    bool open_clicks() const override { return false; }
 };
 /// The dungeon's monsters, in the row's order, at its monster level.
 class list : public packbound::ui::popups::monster_list_of<item> {

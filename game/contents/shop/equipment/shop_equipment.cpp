@@ -113,18 +113,19 @@ void shop_equipment::on_refresh_shop_after_get(int in_type) {
 void shop_equipment::on_random_shop_rest(int in_type) {
     if (in_type != sub_tab()) return;
     end_time_ = logic::equipment::equipment_shop_info_manager::getInstance().get_cooltime_end_sec(in_type);
-    count_rest();
-    if (end_time_ >= 1 && timer_ == 0) timer_ = engine::set_interval({this, &shop_equipment::count_rest}, REST_TICK_MS);
+    // The count ticks only while the rest goes on: one already over has been stopped and asked about.
+    if (count_rest() && timer_ == 0) timer_ = engine::set_interval({this, [this] { count_rest(); }}, REST_TICK_MS);
 }
 
-void shop_equipment::count_rest() {
+bool shop_equipment::count_rest() {
     const double left = engine::round(end_time_ - game_manager::getInstance().current_date_sec());
     if (end_time_ < 1 || left < 0) {
         stop_count();
         if (end_time_ >= 1) equipment_connect_manager::getInstance().equipment_shop_cooltime_refresh(sub_tab());
-        return;
+        return false;
     }
     main_list()->set_random_equipment_remain_time(util_time::time_to_str_num(left));
+    return true;
 }
 
 } // namespace packbound::contents::shop

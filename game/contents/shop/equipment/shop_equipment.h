@@ -46,8 +46,9 @@ private:
     /// As a change of the equipment shop, then asks for the rest of that type's random shop.
     void on_refresh_shop_after_get(int in_type);
     void on_random_shop_rest(int in_type);
-    /// Hands the time left of the random shop's rest to the rows, and ends the count when the rest is over.
-    void count_rest();
+    /// Hands the time left of the random shop's rest to the rows and answers true; ends the count when the rest is
+    /// over or unset, and answers false.
+    bool count_rest();
     void stop_count() { engine::clear_timer(std::exchange(timer_, 0)); }
 
     engine::ref<shop_list> cube_list_obj_;

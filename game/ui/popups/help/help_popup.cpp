@@ -56,16 +56,22 @@ void monster_item::refresh() {
     // A hard fling leaves the rows as they are; they are drawn again when it ends.
     if (is_strong_auto_move()) return;
     // A row passes from monster to monster as the list scrolls; one missing from the table leaves it empty.
-    name_->set_text("");
-    pic_->reset();
     const auto* const row = obj::monster_table::getInstance().get_data_using_index(info().index());
-    if (!row) return;
-    name_->set_text(fill_text("<{0}>", row->name()));
-    pic_->set_pic_using_url("", row->file_path());
+    set_name(row);
+    set_pic(row);
+}
+
+void monster_item::set_name(const obj::monster_data* in_row) {
+    name_->set_text(in_row ? fill_text("<{0}>", in_row->name()) : "");
+}
+
+void monster_item::set_pic(const obj::monster_data* in_row) {
+    pic_->reset();
+    if (in_row) pic_->set_pic_using_url("", in_row->file_path());
 }
 
 void monster_item::open() {
-    if (open_clicks()) play_click();
+    play_click();
     static_cast<const monster_list*>(owner())->show_detail_popup();
 }
 
@@ -78,8 +84,8 @@ monster_list::monster_list(const engine::rect& in_area, double in_name_size)
           return engine::make<monster_item>(width, in_name_size);
       }) {}
 
-void monster_list::show_detail_popup() const {
-    if (!records().empty()) obj::monster_manager::getInstance().show_detail_info_popup(records());
+bool monster_list::show_detail_popup() const {
+    return !records().empty() && obj::monster_manager::getInstance().show_detail_info_popup(records());
 }
 
 engine::rect still_monster_list_area() {

@@ -13,6 +13,10 @@
 #include "game/ui/user_pic/user_pic.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
+namespace packbound::obj {
+class monster_data;
+}
+
 namespace packbound::ui::popups {
 
 /// The help screens' type: headings, subheadings and light text on the night-blue inset.
@@ -44,12 +48,13 @@ public:
 protected:
     /// The colour of the name; the help's body colour unless a help gives its own.
     virtual theme::color name_color() const { return help_style::BODY_COLOR; }
-    /// Whether a touch on the picture plays the button sound before the details open.
-    virtual bool open_clicks() const { return true; }
     void init() override;
     void refresh() override;
 
 private:
+    // The two halves of a redraw; an empty name and no picture for a monster missing from the table.
+    void set_name(const obj::monster_data* in_row);
+    void set_pic(const obj::monster_data* in_row);
     void open();
 
     double width_;
@@ -63,8 +68,8 @@ class monster_list : public list_view<obj::unit_index_lv_data> {
 public:
     monster_list(const engine::rect& in_area, double in_name_size);
 
-    /// Opens the monster details with the records of all rows, in list order; nothing without rows.
-    void show_detail_popup() const;
+    /// Opens the monster details with the records of all rows, in list order; false, and nothing, without rows.
+    bool show_detail_popup() const;
 
 protected:
     /// Rows `in_row_width` wide, whatever the area's width; 0 for the area's.

@@ -79,10 +79,12 @@ item_panel::head_room item_panel::build_head() {
     engine::rect left = kit::take_left(room, PICTURE_SIZE, layout::GAP);
     const engine::rect picture = kit::take_top(left, PICTURE_SIZE, 0);
     icon_ = head_->add_child(engine::make<item_icon>(picture, "", atlas_->get_texture("btn_type3"), INFO_PICTURE));
-    // A touch that ends on the picture itself, not on the frame's rim round it, opens its piece's detail, and only
-    // while a piece is on show: the duel's blank panel has none.
+    // A touch that ends on the picture itself, not on the frame's rim round it, clicks and opens its piece's detail,
+    // and only while a piece is on show: the duel's blank panel has none.
     add_touch_area(head_, kit::centered(picture, INFO_PICTURE, INFO_PICTURE), {this, [this] {
-                                                                                   if (item_) show_detail();
+                                                                                   if (!item_) return;
+                                                                                   play_click();
+                                                                                   show_detail();
                                                                                }});
     if (has_grade_line())
         txt_grade_ =

@@ -138,7 +138,6 @@ class item : public list_row<const ranking_data*> {
 public:
     explicit item(engine::texture_atlas* in_atlas);
 
-    void init() override;
     void refresh() override { refresh_info(); }
     /// Keeps the record to show; false for none.
     bool set_info(const ranking_data* in_record);
@@ -146,6 +145,8 @@ public:
     void clear();
 
 protected:
+    /// Builds its layer and the look on it.
+    void init() override;
     void on_dispose() override;
 
 private:
