@@ -14,6 +14,7 @@
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/sound/sound_enum.h"
 #include "game/stages/game/game_ui/hud/gold_ui.h"
 #include "game/stages/game/game_ui/pet_pic/pet_pic.h"
 #include "game/stages/game/game_ui/potion/potion.h"
@@ -22,6 +23,7 @@
 #include "game/ui/popup/args/result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/field_test.h"
+#include "tests/support/sound_probe.h"
 
 namespace {
 
@@ -150,6 +152,47 @@ TEST_F(battle_hud_test, pause_holds_the_fight_and_leaving_grants_nothing) {
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_GO_TO_WORLD)));
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     EXPECT_EQ(game->state().gold, before.gold);
+}
+
+// The switches act at once and leave the box open; the effects switch clicks only once the effects are on again. The
+// back key closes the box without a click and without leaving, and the battle goes on by itself.
+TEST_F(battle_hud_test, the_pause_switches_act_at_once_and_the_back_key_only_closes) {
+    ASSERT_TRUE(endless_fight());
+    ASSERT_TRUE(press("hud/pause"));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_PAUSE));
+    ASSERT_NE(sound_probe::current_bgm(), sound_enum::BGM_NONE);
+    EXPECT_FALSE(shows("not_use"));
+
+    ASSERT_TRUE(tap_emblem("bgm"));
+    game->run(3);
+    EXPECT_FALSE(settings().use_bgm());
+    EXPECT_EQ(sound_probe::current_bgm(), sound_enum::BGM_NONE);
+    EXPECT_TRUE(shows("not_use"));
+    ASSERT_TRUE(tap_emblem("bgm"));
+    game->run(1);
+    EXPECT_TRUE(settings().use_bgm());
+    EXPECT_NE(sound_probe::current_bgm(), sound_enum::BGM_NONE);
+    EXPECT_FALSE(shows("not_use"));
+
+    const int before = effects_started();
+    ASSERT_TRUE(tap_emblem("effect"));
+    game->run(1);
+    EXPECT_FALSE(settings().use_effect());
+    EXPECT_EQ(effects_started(), before);
+    EXPECT_TRUE(shows("not_use"));
+    ASSERT_TRUE(tap_emblem("effect"));
+    game->run(1);
+    EXPECT_TRUE(settings().use_effect());
+    EXPECT_EQ(effects_started(), before + 1);
+    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_PAUSE));
+
+    game->back();
+    game->run(0.1);
+    EXPECT_EQ(effects_started(), before + 1);
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_PAUSE));
+    EXPECT_FALSE(field().game_data_abstract()->is_pause);
+    EXPECT_TRUE(is_fighting());
 }
 
 TEST_F(battle_hud_test, the_hero_casts_on_a_touch_or_in_auto_control_by_itself) {

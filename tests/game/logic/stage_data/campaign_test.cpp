@@ -1,4 +1,7 @@
+#include <optional>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "game/logic/card/card_enum.h"
 #include "game/logic/card/data/local_data.h"
@@ -7,6 +10,7 @@
 #include "game/logic/dungeon_special/dungeon_special_manager.h"
 #include "game/logic/equipment/appear_set_data/local_data.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/stage_data/data/local_data.h"
 #include "game/logic/stage_data/data/save_data.h"
 #include "game/logic/stage_reward/local_data.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
@@ -67,6 +71,60 @@ TEST_F(campaign, floors_and_bosses_follow_from_the_number) {
         EXPECT_EQ(stage_data_manager::get_stage_lv_floor_start(stage), start);
         EXPECT_EQ(stage_data_manager::is_boss_stage(stage), is_boss) << stage;
     }
+}
+
+// A stage row keeps only the pool entries whose index and level are both 0 or more, and only -1 in either key leaves a
+// stage without its boss; counts below 1 and waves other than 1 to 3 read 0.
+TEST(stage_row, reads_its_waves_pool_and_boss_as_the_table_writes_them) {
+    using logic::stage_data::data::stage_data;
+    struct row_case {
+        const char* json;
+        std::vector<std::pair<int, int>> pool;
+        std::optional<std::pair<int, int>> boss;
+        std::vector<int> counts; // waves 0 to 4
+    };
+    const row_case cases[] = {
+        {R"({"s": 2, "ec_w1": 1, "ec_w2": 1, "ec_w3": 2, "e1_i": -1, "e1_l": -1, "e2_i": 3, "e2_l": 1, "e3_i": -1,
+             "e3_l": -1, "e4_i": -1, "e4_l": -1, "e5_i": -1, "e5_l": -1, "b_i": -1, "b_l": -1, "r_i": 1})",
+         {{3, 1}},
+         std::nullopt,
+         {0, 1, 1, 2, 0}},
+        {R"({"ec_w1": 4, "ec_w2": 0, "ec_w3": -2, "e1_i": 5, "e1_l": 0, "e2_i": -2, "e2_l": 4, "e3_i": 6, "e3_l": -1,
+             "e4_i": 7.9, "e4_l": 2, "e5_i": -1, "e5_l": -1, "b_i": -1, "b_l": 5})",
+         {{5, 0}, {7, 2}},
+         std::nullopt,
+         {0, 4, 0, 0, 0}},
+        {R"({"b_i": 7, "b_l": 0})", {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, std::pair{7, 0}, {0, 0, 0, 0, 0}},
+        {R"({"b_i": -3, "b_l": 2})", {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, std::pair{-3, 2}, {0, 0, 0, 0, 0}},
+    };
+    for (const row_case& each : cases) {
+        SCOPED_TRACE(each.json);
+        stage_data row;
+        ASSERT_TRUE(row.load(*engine::json::parse(each.json)));
+        std::vector<std::pair<int, int>> pool;
+        for (const auto& enemy : row.enemy_data()) pool.emplace_back(enemy.index(), enemy.lv());
+        EXPECT_EQ(pool, each.pool);
+        std::optional<std::pair<int, int>> boss;
+        if (row.boss_data()) boss = std::pair{row.boss_data()->index(), row.boss_data()->lv()};
+        EXPECT_EQ(boss, each.boss);
+        for (int wave = 0; wave <= 4; ++wave) EXPECT_EQ(row.get_enemy_count(wave), each.counts[wave]) << wave;
+    }
+    stage_data empty;
+    EXPECT_FALSE(empty.load(engine::json()));
+    EXPECT_EQ(empty.reward_index(), -1);
+    EXPECT_FALSE(empty.boss_data());
+}
+
+TEST_F(campaign, a_table_answers_no_row_beside_its_stages_and_ends_at_its_last_row) {
+    const auto& normal = logic::stage_data::data::local_data_normal::getInstance();
+    ASSERT_FALSE(normal.data().empty());
+    EXPECT_EQ(normal.final_stage(), normal.data().back().stage());
+    EXPECT_FALSE(normal.get_data_using_level(0));
+    EXPECT_FALSE(normal.get_data_using_level(normal.final_stage() + 1));
+    const auto* first = normal.get_data_using_level(1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(std::tuple(first->exp(), first->coin_value(), first->reward_index(), first->enemy_data().size()),
+              std::tuple(57, 15, 0, std::size_t{1}));
 }
 
 TEST_F(campaign, a_beaten_boss_stays_away_for_half_an_hour) {

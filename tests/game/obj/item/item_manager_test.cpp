@@ -1,7 +1,11 @@
 #include "tests/support/loadout_test.h"
 
+#include <tuple>
+#include <utility>
+
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/data/save_data.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
@@ -82,6 +86,25 @@ TEST_F(battle_items, a_doll_adds_its_time_once_and_runs_down_only_while_the_time
     EXPECT_EQ(items().gold_doll_remain_time(), 0);
     EXPECT_TRUE(did_open(popup_enums::POPUP_NOTICE));
     EXPECT_FALSE(doll_timer().stop_timer()) << "it stopped by itself";
+}
+
+// Each doll pairs a gold and an exp item of one duration; any other item is no doll and the item card has no row.
+TEST_F(battle_items, dolls_pair_by_duration_and_prices_rise_from_the_second_level) {
+    const std::tuple<int, int, int> dolls[] = {{5, 1200, 0},  {6, 1200, 1},   {7, 3600, 0}, {8, 3600, 1},
+                                               {9, 86400, 0}, {10, 86400, 1}, {11, 600, 0}, {12, 600, 1},
+                                               {0, 0, -1},    {13, 0, -1},    {99, 0, -1}};
+    for (const auto& [index, seconds, type] : dolls) {
+        EXPECT_EQ(item_enum::get_buff_sec(index), seconds) << index;
+        EXPECT_EQ(item_enum::convert_buff_doll_type_using_index(index), type) << index;
+    }
+    EXPECT_EQ(item_enum::convert_item_index_using_buff_doll_type(item_enum::BUFF_DOLL_TYPE_GOLD), 5);
+    EXPECT_EQ(item_enum::convert_item_index_using_buff_doll_type(item_enum::BUFF_DOLL_TYPE_EXP), 6);
+    EXPECT_EQ(item_enum::convert_item_index_using_buff_doll_type(item_enum::BUFF_DOLL_TYPE_ALL), -1);
+    EXPECT_TRUE(item_enum::get_buff_doll_normal_name(13).empty());
+    EXPECT_FALSE(obj::item_table::getInstance().get_data_using_index(item_enum::TYPE_CARD));
+
+    for (const auto& [level, price] : {std::pair{0, 1000}, {1, 1000}, {2, 1100}, {10, 1900}})
+        EXPECT_EQ(items().calc_cost(1000, 100, level), price) << level;
 }
 
 TEST_F(battle_items, a_damaged_save_loads_what_is_sound) {
