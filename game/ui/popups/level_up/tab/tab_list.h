@@ -29,6 +29,9 @@ public:
 
     explicit tab_list(const engine::texture_atlas* in_atlas);
 
+    /// Marks the tab of that id without the event; false when no tab has it.
+    bool reset(int in_type) { return select(get_tab(in_type), false); }
+
 protected:
     /// Makes its tabs from the atlas.
     void init(const engine::texture_atlas* in_atlas) override;
