@@ -111,48 +111,49 @@ bool sub_all(const skill_obj_data& in_cast, skill_effect_data& in_effect) {
 
 } // namespace
 
-bool skill_obj_manager::make_skill(int in_skill_index, unit::unit* in_from, const unit_vec& in_targets,
-                                   bool in_need_notice, const optional_effect& in_effect) {
-    if (!in_from || in_skill_index < 0 || in_targets.empty()) return false;
-    dispatch_event(EVENT_MAKE_SKILL, skill_obj_data{in_skill_index, in_effect, in_from, in_targets});
+bool skill_obj_manager::make_skill(int in_skill_index, unit::unit* in_from, const unit_vec& in_target_vec,
+                                   bool in_need_notice, const optional_effect& in_skill_effect_data) {
+    if (!in_from || in_skill_index < 0 || in_target_vec.empty()) return false;
+    dispatch_event(EVENT_MAKE_SKILL, skill_obj_data{in_skill_index, in_skill_effect_data, in_from, in_target_vec});
     if (in_need_notice) show_use_notice(*in_from, in_skill_index);
     return true;
 }
 
-bool skill_obj_manager::do_effect(const skill_obj_data& in_cast, bool in_is_enable_reflect) {
-    const skill_data* skill = skill_row(in_cast.skill_index());
+bool skill_obj_manager::do_effect(const skill_obj_data& in_skill_obj_data, bool in_is_enable_reflect) {
+    const skill_data* skill = skill_row(in_skill_obj_data.skill_index());
     if (!skill) return false;
     optional_effect made;
-    skill_effect_data* effect = make_skill_effect_data(in_cast, *skill, made);
+    skill_effect_data* effect = make_skill_effect_data(in_skill_obj_data, *skill, made);
     if (!effect) return false;
     // The stunning blizzard alone both hurts and leaves a status.
     if (skill->index() == skill_enum::INDEX_BLIZZARD_STUN) {
-        attack_all(in_cast, *effect, in_is_enable_reflect);
-        sub_all(in_cast, *effect);
+        attack_all(in_skill_obj_data, *effect, in_is_enable_reflect);
+        sub_all(in_skill_obj_data, *effect);
         return true;
     }
     switch (skill->type()) {
-    case skill_enum::TYPE_ATTACK: return attack_all(in_cast, *effect, in_is_enable_reflect);
-    case skill_enum::TYPE_SUB: return sub_all(in_cast, *effect);
+    case skill_enum::TYPE_ATTACK: return attack_all(in_skill_obj_data, *effect, in_is_enable_reflect);
+    case skill_enum::TYPE_SUB: return sub_all(in_skill_obj_data, *effect);
     default: return false;
     }
 }
 
-bool skill_obj_manager::do_effect_each(const skill_obj_data& in_cast, unit::unit* in_target,
+bool skill_obj_manager::do_effect_each(const skill_obj_data& in_skill_obj_data, unit::unit* in_target,
                                        bool in_is_enable_reflect) {
     if (!in_target) return false;
-    const skill_data* skill = skill_row(in_cast.skill_index());
+    const skill_data* skill = skill_row(in_skill_obj_data.skill_index());
     if (!skill) return false;
     optional_effect made;
-    const skill_effect_data* effect = make_skill_effect_data(in_cast, *skill, made);
+    const skill_effect_data* effect = make_skill_effect_data(in_skill_obj_data, *skill, made);
     if (!effect) return false;
     if (skill->index() == skill_enum::INDEX_BLIZZARD_STUN) {
-        attack_one(in_cast.from(), *in_target, *effect, in_is_enable_reflect);
+        attack_one(in_skill_obj_data.from(), *in_target, *effect, in_is_enable_reflect);
         in_target->do_skill_effect(*effect);
         return true;
     }
     switch (skill->type()) {
-    case skill_enum::TYPE_ATTACK: return attack_one(in_cast.from(), *in_target, *effect, in_is_enable_reflect);
+    case skill_enum::TYPE_ATTACK:
+        return attack_one(in_skill_obj_data.from(), *in_target, *effect, in_is_enable_reflect);
     case skill_enum::TYPE_SUB: return in_target->do_skill_effect(*effect);
     default: return false;
     }

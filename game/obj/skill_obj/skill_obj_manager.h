@@ -41,12 +41,12 @@ public:
     static constexpr engine::event<const skill_obj_data&> EVENT_MAKE_SKILL{"event_make_skill"};
 
     /// False without a caster, a skill or a target.
-    bool make_skill(int in_skill_index, unit::unit* in_from, const unit_vec& in_targets, bool in_need_notice,
-                    const optional_effect& in_effect);
+    bool make_skill(int in_skill_index, unit::unit* in_from, const unit_vec& in_target_vec, bool in_need_notice,
+                    const optional_effect& in_skill_effect_data);
     /// Applies a cast to all its targets.
-    bool do_effect(const skill_obj_data& in_cast, bool in_is_enable_reflect);
+    bool do_effect(const skill_obj_data& in_skill_obj_data, bool in_is_enable_reflect);
     /// Applies a cast to one fighter.
-    bool do_effect_each(const skill_obj_data& in_cast, unit::unit* in_target, bool in_is_enable_reflect);
+    bool do_effect_each(const skill_obj_data& in_skill_obj_data, unit::unit* in_target, bool in_is_enable_reflect);
 };
 
 } // namespace packbound::obj

@@ -167,8 +167,8 @@ public:
     bool is_skill_cooltime_ok() const { return !get_cooltime(cooltime_enum::TYPE_SKILL); }
     /// -1 stands for the full `skill_cooltime`.
     bool add_skill_cooltime(double in_cooltime = -1);
-    bool use_skill_using_target(int in_skill_index, const unit_vec& in_targets, bool in_need_notice,
-                                const optional_effect& in_effect);
+    bool use_skill_using_target(int in_skill_index, const unit_vec& in_target_vec, bool in_need_notice,
+                                const optional_effect& in_skill_effect_data);
 
     // Mana.
     bool add_mp(int in_value);
@@ -176,8 +176,8 @@ public:
     bool use_mp(int in_value);
 
     // Rage.
-    bool elly_berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
-                                   double in_defence_ratio);
+    bool elly_berserker_mode_start(double in_duration, double in_buff_attack_add_ratio,
+                                   double in_buff_attack_spped_add_ratio, double in_buff_defence_add_ratio);
     bool elly_berserker_mode_end(int in_id);
     bool is_berserker_mode() const { return get_cooltime(cooltime_enum::TYPE_BERSERKER_MODE) != nullptr; }
 
@@ -249,7 +249,7 @@ protected:
     // Timers.
     /// Starts the timer of every timed ability that it holds.
     bool ability_cooltime_add();
-    bool check_add_ability_cooltime(const ability_stat_data* in_ability);
+    bool check_add_ability_cooltime(const ability_stat_data* in_ability_data);
 
     // Attacking.
     /// Starts the attack timer and the swing at these targets.
@@ -370,8 +370,8 @@ protected:
 
 public:
     virtual bool revival(double /*in_hp_ratio*/) { return false; }
-    virtual bool berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
-                                      double in_defence_ratio);
+    virtual bool berserker_mode_start(double in_duration, double in_buff_attack_add_ratio,
+                                      double in_buff_attack_spped_add_ratio, double in_buff_defence_add_ratio);
     virtual bool berserker_mode_end(int in_id);
 
 protected:

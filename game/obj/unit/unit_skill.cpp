@@ -54,17 +54,18 @@ bool unit::unit::use_skill() {
     return use_skill_using_target(skill_index(), util_skill::find_target(skill_index(), this), true, std::nullopt);
 }
 
-bool unit::unit::use_skill_using_target(int in_skill_index, const unit_vec& in_targets, bool in_need_notice,
-                                        const optional_effect& in_effect) {
-    if (in_targets.empty()) {
+bool unit::unit::use_skill_using_target(int in_skill_index, const unit_vec& in_target_vec, bool in_need_notice,
+                                        const optional_effect& in_skill_effect_data) {
+    if (in_target_vec.empty()) {
         add_skill_cooltime(unit_enum::SKILL_WAITING_COOLTIME);
         return false;
     }
     const skill_data* skill = skill_row(in_skill_index);
     if (is_dead() || !skill) return false;
     if (skill->trigger_type() != skill_enum::TRIGGER_TYPE_BULLET)
-        return skill_obj_manager::getInstance().make_skill(in_skill_index, this, in_targets, in_need_notice, in_effect);
-    unit_vec targets = in_targets;
+        return skill_obj_manager::getInstance().make_skill(in_skill_index, this, in_target_vec, in_need_notice,
+                                                           in_skill_effect_data);
+    unit_vec targets = in_target_vec;
     std::erase(targets, nullptr);
     set_attack_targets(targets);
     attack_internal(true, in_skill_index);
@@ -93,16 +94,16 @@ bool unit::unit::start_mp_auto_add() {
     return true;
 }
 
-bool unit::unit::berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
-                                      double in_defence_ratio) {
-    return start_rage(cooltime_enum::TYPE_BERSERKER_MODE, in_duration, in_attack_ratio, in_attack_speed_ratio,
-                      in_defence_ratio);
+bool unit::unit::berserker_mode_start(double in_duration, double in_buff_attack_add_ratio,
+                                      double in_buff_attack_spped_add_ratio, double in_buff_defence_add_ratio) {
+    return start_rage(cooltime_enum::TYPE_BERSERKER_MODE, in_duration, in_buff_attack_add_ratio,
+                      in_buff_attack_spped_add_ratio, in_buff_defence_add_ratio);
 }
 
-bool unit::unit::elly_berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
-                                           double in_defence_ratio) {
-    return start_rage(cooltime_enum::TYPE_ELLY_BERSERKER_MODE, in_duration, in_attack_ratio, in_attack_speed_ratio,
-                      in_defence_ratio);
+bool unit::unit::elly_berserker_mode_start(double in_duration, double in_buff_attack_add_ratio,
+                                           double in_buff_attack_spped_add_ratio, double in_buff_defence_add_ratio) {
+    return start_rage(cooltime_enum::TYPE_ELLY_BERSERKER_MODE, in_duration, in_buff_attack_add_ratio,
+                      in_buff_attack_spped_add_ratio, in_buff_defence_add_ratio);
 }
 
 bool unit::unit::berserker_mode_end(int in_id) { return end_rage(in_id, true); }
@@ -139,10 +140,10 @@ bool unit::unit::ability_cooltime_add() {
     return true;
 }
 
-bool unit::unit::check_add_ability_cooltime(const ability_stat_data* in_ability) {
-    if (!in_ability || in_ability->cooltime() < MIN_ABILITY_COOLTIME) return false;
-    const int type = ability_enum::convert_to_cooltime_type(in_ability->index());
-    return type != -1 && add_cooltime(type, in_ability->cooltime(), false, true) != -1;
+bool unit::unit::check_add_ability_cooltime(const ability_stat_data* in_ability_data) {
+    if (!in_ability_data || in_ability_data->cooltime() < MIN_ABILITY_COOLTIME) return false;
+    const int type = ability_enum::convert_to_cooltime_type(in_ability_data->index());
+    return type != -1 && add_cooltime(type, in_ability_data->cooltime(), false, true) != -1;
 }
 
 bool unit::unit::end_ability_cooltime(int in_type) {

@@ -118,6 +118,12 @@ public:
         static_cast<row_layer*>(layer_.get())->reset();
         return true;
     }
+    /// Frees the row's layer with all it holds, then lets go of the record.
+    bool clear() override {
+        const bool cleared = list_item::clear();
+        data_.reset();
+        return cleared;
+    }
     double width() const override { return width_; }
     double height() const override { return height_; }
     const Record& record() const { return *data_; }

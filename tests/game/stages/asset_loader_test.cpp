@@ -27,5 +27,27 @@ TEST_F(game_test, an_abandoned_monster_load_ends_without_its_report_and_the_next
     EXPECT_THAT(reports, testing::ElementsAre(asset_loader::LOAD_TYPE_MONSTER));
 }
 
+// A wave whose monsters an earlier wave already loaded has nothing to wait for: it is reported inside the call, once.
+TEST_F(game_test, a_monster_load_with_nothing_new_is_reported_at_once_and_an_empty_one_not_at_all) {
+    const engine::ref<asset_loader> loader = engine::make<asset_loader>();
+    std::vector<int> reports;
+    loader->add_event_listener(asset_loader::EVENT_COMPLETE_LOAD,
+                               {owner(), [&](int in_type) { reports.push_back(in_type); }});
+    EXPECT_FALSE(loader->load_monster_info({}));
+    run(2);
+    EXPECT_TRUE(reports.empty());
+
+    ASSERT_TRUE(loader->load_monster_info({obj::monster_enum::INDEX_SKELETON, obj::monster_enum::INDEX_SKELETON}));
+    run(2);
+    ASSERT_THAT(reports, testing::ElementsAre(asset_loader::LOAD_TYPE_MONSTER));
+    for (const std::vector<int>& wave : {std::vector{obj::monster_enum::INDEX_SKELETON}, std::vector{-1}}) {
+        reports.clear();
+        EXPECT_TRUE(loader->load_monster_info(wave));
+        EXPECT_THAT(reports, testing::ElementsAre(asset_loader::LOAD_TYPE_MONSTER));
+        run(2);
+        EXPECT_EQ(reports.size(), 1U);
+    }
+}
+
 } // namespace
 } // namespace packbound

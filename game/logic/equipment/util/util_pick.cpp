@@ -195,8 +195,8 @@ int util_pick::pick_paid(unsigned in_grade_type, unsigned in_type) {
     const int paid = shop::shop_manager::getInstance().sub_cost(pick->goods_type, pick->reason);
     if (paid != enums::BUY_OK) return paid;
     const int count = pity.add_count(in_grade_type, in_type);
-    if (count == equipment_enum::PICK_PREMIUM_FIX_GRADE_A_COUNT) pity.reset_count(in_grade_type, in_type);
     const data::equipment_data* row = draw_row(count);
+    if (count == equipment_enum::PICK_PREMIUM_FIX_GRADE_A_COUNT) pity.reset_count(in_grade_type, in_type);
     if (!is_storable(row)) return enums::BUY_FAIL_REASON_NOT_EXIST;
     return hand_over(*row, in_grade_type, in_type, {static_cast<int>(price->pay_type), price->cost});
 }

@@ -111,10 +111,10 @@ void roof::on_dispose() {
     file_loader& loader = file_loader::getInstance();
     loader.reset_callback(file_loader::img_callback{this, &roof::on_normal});
     loader.reset_callback(file_loader::img_callback{this, &roof::on_dark});
-    door_.dispose_and_reset();
     img_.reset();
     normal_texture_.reset();
     dark_texture_.reset();
+    door_.dispose_and_reset();
     sprite::on_dispose();
 }
 

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "game/logic/dress/full_set/data/local_data.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/dress/local_data.h"
 #include "game/logic/rebirth_piece/data/save_data.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
@@ -120,6 +123,40 @@ TEST_F(hero_record, an_owned_piece_lists_its_lines_by_stat_while_a_used_one_keep
     EXPECT_EQ(first_stats(rebirth_piece_info_manager::getInstance()), (std::vector{0, 7}));
     EXPECT_EQ(first_stats(logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance()),
               (std::vector{7, 0}));
+}
+
+TEST_F(hero_record, only_the_set_in_use_is_announced_and_the_owned_sets_wrap_around) {
+    auto& manager = logic::dress::full_set::full_set_manager::getInstance();
+    std::vector<int> refreshes;
+    manager.add_event_listener(logic::dress::full_set::full_set_manager::EVENT_REFRESH,
+                               {owner(), [&](int in_index) { refreshes.push_back(in_index); }});
+    // With the hero's set alone there is no other set to go to.
+    EXPECT_EQ(manager.get_next_using_full_set_index(0, 1), -1);
+    EXPECT_FALSE(manager.change_use(1));
+    EXPECT_FALSE(manager.change_use(-1));
+
+    sets().add_item(1, false);
+    sets().add_item(2, false);
+    // The set in use and a set past the last kind are refused, even when owned, and nothing is announced.
+    EXPECT_FALSE(manager.set_current_full_set(0, true, true, false));
+    EXPECT_FALSE(manager.set_current_full_set(1, true, true, false));
+    EXPECT_EQ(manager.current_full_set_index(), 0U);
+    EXPECT_TRUE(refreshes.empty());
+
+    EXPECT_TRUE(manager.dispatch_refresh(0));
+    EXPECT_FALSE(manager.dispatch_refresh(1));
+    EXPECT_TRUE(manager.dispatch_refresh(1, false));
+    EXPECT_THAT(refreshes, ::testing::ElementsAre(0, 1));
+
+    const struct {
+        int from, offset, next;
+    } steps[] = {{0, -1, 2}, {0, 1, 1}, {2, 1, 0}, {1, -1, 0}, {1, -3, 2}, {7, 1, -1}};
+    for (const auto& step : steps)
+        EXPECT_EQ(manager.get_next_using_full_set_index(step.from, step.offset), step.next)
+            << step.from << " by " << step.offset;
+    // The arrow answers true even though the set it finds is refused.
+    EXPECT_TRUE(manager.change_use(1));
+    EXPECT_EQ(manager.current_full_set_index(), 0U);
 }
 
 } // namespace

@@ -20,8 +20,8 @@ constexpr const char* PICTURES[] = {"game/obj/tomb", "game/obj/tomb2", "game/obj
 hide_obj::hide_obj(monster::monster* in_owner) : owner_(in_owner) {}
 
 void hide_obj::init() {
-    engine::image* picture = add_child(engine::make<engine::image>(ingame_texture(chance::any_of(PICTURES))));
-    picture->set_position(-picture->width() * 0.5, -picture->height());
+    picture_ = add_child(engine::make<engine::image>(ingame_texture(chance::any_of(PICTURES))));
+    picture_->set_position(-picture_->width() * 0.5, -picture_->height());
 }
 
 bool hide_obj::show(bool in_is_touch_enabled) {

@@ -3,8 +3,9 @@
 #include "engine/vexel/sprite.h"
 
 namespace engine {
+class image;
 struct touch_event;
-}
+} // namespace engine
 
 namespace packbound::obj {
 
@@ -31,6 +32,8 @@ protected:
 private:
     void on_touch(const engine::touch_event& in_touch);
 
+    /// A tombstone or a stone, drawn once when the cover is made.
+    engine::image* picture_ = nullptr;
     engine::weak<monster::monster> owner_;
     bool is_listening_ = false;
 };

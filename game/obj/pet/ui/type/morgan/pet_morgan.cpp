@@ -59,9 +59,10 @@ bool pet_morgan::hurt(unit* in_from, int in_damage, int in_damage_type, double i
     return true;
 }
 
-bool pet_morgan::berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
-                                      double in_defence_ratio) {
-    if (!pet::pet::berserker_mode_start(in_duration, in_attack_ratio, in_attack_speed_ratio, in_defence_ratio))
+bool pet_morgan::berserker_mode_start(double in_duration, double in_buff_attack_add_ratio,
+                                      double in_buff_attack_spped_add_ratio, double in_buff_defence_add_ratio) {
+    if (!pet::pet::berserker_mode_start(in_duration, in_buff_attack_add_ratio, in_buff_attack_spped_add_ratio,
+                                        in_buff_defence_add_ratio))
         return false;
     set_angry_look(true);
     did_berserker_mode_ = true;

@@ -18,8 +18,8 @@ protected:
 public:
     bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
               int in_dps_buff_type, bool in_is_enable_reflect) override;
-    bool berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
-                              double in_defence_ratio) override;
+    bool berserker_mode_start(double in_duration, double in_buff_attack_add_ratio,
+                              double in_buff_attack_spped_add_ratio, double in_buff_defence_add_ratio) override;
     bool berserker_mode_end(int in_id) override;
     /// A reset drops the rage's timer, so the angry look goes with it.
     bool reset() override;
