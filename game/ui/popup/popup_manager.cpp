@@ -22,13 +22,14 @@ bool popup_manager::hide(int in_id) {
 }
 
 bool popup_manager::remove_item(int in_id) {
-    const auto entry = popups_.extract(in_id);
-    if (entry) {
-        entry.mapped()->remove_from_parent();
-        entry.mapped()->clear();
-        entry.mapped()->dispose();
-    }
-    return !entry.empty();
+    const auto found = popups_.find(in_id);
+    if (found == popups_.end()) return false;
+    const engine::ref<popup> removed = found->second;
+    removed->remove_from_parent();
+    removed->clear();
+    popups_.erase(found);
+    removed->dispose();
+    return true;
 }
 
 unsigned popup_manager::showing_popup_count() const {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/runtime/log.h"
+#include "engine/vexel/asset_store.h"
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
+#include "game/common_lib/image/image_manager.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/common_lib/kinemo_loader/kinemo_loader_queue.h"
@@ -274,6 +276,43 @@ TEST_F(loading_test, an_atlas_asked_for_without_a_frame_list_is_accepted_and_nev
     EXPECT_FALSE(packbound::load_atlas(atlas_paths::of("popups/notice/notice"), {}));
     run(1);
     EXPECT_FALSE(is_answered);
+}
+
+TEST_F(loading_test, shared_atlases_started_together_are_told_in_once_after_the_last) {
+    image_manager& images = image_manager::getInstance();
+    engine::asset_store& store = *game_manager::getInstance().asset_manager();
+    const std::vector<std::string> loaded = {image_manager::TEXTURE_ATLAS_OUTGAME, image_manager::TEXTURE_ATLAS_INGAME,
+                                             image_manager::TEXTURE_ATLAS_EFFECT};
+    const auto in_store = [&] {
+        return std::ranges::count_if(loaded,
+                                     [&](const std::string& in_name) { return store.get_atlas(in_name) != nullptr; });
+    };
+    std::vector<long> told_with;
+    images.add_event_listener(image_manager::EVENT_COMPLETE_LOAD, owner(), [&] { told_with.push_back(in_store()); });
+    ASSERT_TRUE(images.init_common()) << "common is in from the start";
+    for (const std::string& name : loaded) store.remove_atlas(name);
+
+    EXPECT_FALSE(images.init_outgame());
+    EXPECT_FALSE(images.init_game());
+    for (int turn = 0; turn < 20 && in_store() < 3; ++turn) run(0.1);
+    run(0.1);
+    EXPECT_THAT(told_with, ElementsAre(3)) << "one event, once all three are in";
+
+    store.remove_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
+    told_with.clear();
+    EXPECT_FALSE(images.init_game()) << "ingame is in, effect is not";
+    for (int turn = 0; turn < 20 && in_store() < 3; ++turn) run(0.1);
+    EXPECT_THAT(told_with, ElementsAre(3));
+    EXPECT_TRUE(images.init_game());
+    EXPECT_TRUE(images.init_common());
+    run(0.1);
+    EXPECT_THAT(told_with, ElementsAre(3)) << "nothing loads for atlases that are in";
+
+    const engine::ref<engine::texture> white(images.get_texture("bg_white", false));
+    const engine::ref<engine::texture> again(images.get_texture("bg_white", false));
+    ASSERT_NE(white, nullptr);
+    EXPECT_NE(white, again) << "each caller has a white of its own";
+    EXPECT_EQ(images.get_texture("bg_black"), nullptr);
 }
 
 TEST_F(loading_test, decorations_share_their_data_until_the_last_is_cleared) {

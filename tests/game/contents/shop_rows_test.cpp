@@ -2,7 +2,10 @@
 
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/shop/shop_row.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
@@ -13,6 +16,7 @@
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/unit_enum.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
@@ -118,6 +122,30 @@ TEST_F(random_offer_row, shows_and_sells_the_piece_it_was_made_with) {
     EXPECT_FALSE(shows(second_name));
     EXPECT_FALSE(press("12,345"));
     EXPECT_EQ(gold - logic::user::user_data::getInstance().gold(), 12345);
+}
+
+// The first stat is weighed against the piece the hero wears in that slot on the current costume set.
+TEST_F(random_offer_row, weighs_its_first_stat_against_the_worn_piece_of_its_slot) {
+    equipment_info* offered = offers()[0].get();
+    const auto stat = offered->stat_include_reinforcement_vec()->front();
+    const obj::stat_manager& rules = obj::stat_manager::getInstance();
+    const std::string whole = rules.str_diff_stat_using_value(stat.index(), rules.diff_stat(stat, nullptr, -1));
+    ASSERT_NE(whole.find('+'), std::string::npos);
+    show({offered});
+    EXPECT_TRUE(shows(whole));
+
+    // The same piece worn on the current costume set: nothing to gain or lose.
+    const unsigned set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_index();
+    logic::dress::full_set::full_set_info_manager::getInstance().add_item(static_cast<int>(set));
+    const int copy = logic::equipment::info::equipment_info_manager::getInstance().add_item(
+        offered, logic::shop::shop_enum::PAY_TYPE_GOLD, 0, false, false);
+    ASSERT_GE(copy, 0);
+    ASSERT_TRUE(logic::equipment::equipment_manager::getInstance().set_equip(
+        ee::TYPE_SHIELD, obj::unit_enum::UNIT_TYPE_HERO, static_cast<int>(set), copy, false, false));
+    list_->refresh();
+    run(0.1);
+    EXPECT_TRUE(shows(name_of(offered)));
+    EXPECT_FALSE(shows(whole));
 }
 
 using shop_item_row = game_test;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/contents/shop/shop_row.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
@@ -13,9 +14,9 @@
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/util/util_lang.h"
-#include "game/obj/hero/outfit.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/unit_enum.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/screen.h"
@@ -119,8 +120,10 @@ private:
                        const engine::rect& in_box) {
         const auto stats = in_offered.stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>());
         if (stats.empty()) return;
-        const auto* const outfit = obj::outfit::current_info();
-        const auto* const worn = outfit ? obj::outfit::get_piece(*outfit, in_type, false) : nullptr;
+        // Against the piece the hero wears in that slot on the current costume set.
+        const auto* const worn = logic::equipment::equipment_manager::getInstance().get_equipped_info(
+            in_type, obj::unit_enum::UNIT_TYPE_HERO,
+            logic::dress::full_set::full_set_manager::getInstance().current_full_set_index());
         const obj::stat_manager& format = obj::stat_manager::getInstance();
         const std::string stat = format.str_stat(stats.front().index(), stats.front().value(), true);
         kit::add_text(this, in_box, stat, STAT_STYLE, text_align_enum::LEFT);
