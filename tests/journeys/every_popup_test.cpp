@@ -10,6 +10,7 @@
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/list_probe.h"
 #include "tests/support/popup_probe.h"
 #include "tests/support/sound_probe.h"
 #include "tools/drive/commands.h"
@@ -319,6 +320,58 @@ TEST_F(later_lists, a_list_built_before_its_part_was_placed_scrolls_where_it_is_
             game->run(1);
         }
         game.reset();
+    }
+}
+
+} // namespace
+} // namespace packbound
+
+namespace packbound {
+namespace {
+
+class list_rows : public journey_test {};
+
+// Every row that a screen's list makes holds the screen's own atlas, from which its pictures come; a list filled
+// without it leaves its rows with none. Each case opens a screen and, where the list stands behind a tab, touches it.
+TEST_F(list_rows, are_made_with_the_atlas_of_their_screen) {
+    struct shown_by {
+        int id;
+        // The button that brings the list forward, and which of those of that name; none for the first page.
+        std::string button;
+        int which = 0;
+    };
+    const shown_by cases[] = {
+        {popup_enums::POPUP_APPEAR_INFO.value, ""},
+        {popup_enums::POPUP_REBIRTH_PIECE_USE.value, ""},
+        {popup_enums::POPUP_BLACKSMITH_SHOP.value, ""},
+        {popup_enums::POPUP_MONSTER_DETAIL.value, ""},
+        {popup_enums::POPUP_ALBUM.value, ""},
+        {popup_enums::POPUP_ALBUM.value, "menu/pet"},
+        {popup_enums::POPUP_ALBUM.value, "menu/monster"},
+        {popup_enums::POPUP_INFINITE_BRIDGE_REWARD.value, "tab_btn", 2},
+        {popup_enums::POPUP_CHARACTER_MANAGE.value, "inventory_icon_skill"},
+        {popup_enums::POPUP_CHARACTER_MANAGE.value, "ui/btn_arrow_left", 1},
+    };
+    start({.profile = "late"});
+    for (const shown_by& each : cases) {
+        SCOPED_TRACE("popup " + std::to_string(each.id) + " " + each.button);
+        ASSERT_TRUE(open_popup(each.id));
+        if (!each.button.empty()) {
+            const std::vector<engine::shown_node> buttons = game->find_all(each.button);
+            ASSERT_GT(std::ssize(buttons), each.which);
+            game->tap(buttons[each.which].box.center());
+            game->run(2);
+        }
+        const ui::popup::vexel::popup* const screen = drive::popup_lookup::get_popup(each.id);
+        const engine::texture_atlas* const atlas = ui::popup::vexel::popup_probe::atlas(screen);
+        ASSERT_TRUE(atlas);
+        list_view_base* const view = shown_list(drive::popup_lookup::get_popup(each.id));
+        ASSERT_TRUE(view);
+        const std::vector<const engine::texture_atlas*> rows = ui::vexel::list::list_probe::row_atlases(view->list());
+        ASSERT_FALSE(rows.empty());
+        for (const engine::texture_atlas* const row : rows) EXPECT_EQ(row, atlas);
+        game->close(each.id);
+        game->run(1);
     }
 }
 

@@ -14,6 +14,10 @@ struct popup_probe {
         return {origin.x, origin.y, in_screen->group_width_ * in_screen->scale_x(),
                 in_screen->group_height_ * in_screen->scale_y()};
     }
+    /// The screen's own atlas; null before it has arrived.
+    static const engine::texture_atlas* atlas(const popup* in_screen) {
+        return in_screen ? in_screen->atlas_.get() : nullptr;
+    }
     /// A child of the panel's group in the order of building; null before it is built or past the last.
     static engine::display_object* group_child(const popup* in_screen, int in_index) {
         if (!in_screen || !in_screen->group_ || in_index < 0 || in_index >= in_screen->group_->num_children())

@@ -312,8 +312,7 @@ protected:
     template <class Record> void make_list_of(const list_layout& in_layout, row_factory in_make_row);
     /// Fills the list with the records, a `const std::vector<Record>*`, of which there are that many; new rows take
     /// the atlas.
-    void fill(const std::any& in_records, int in_count, bool in_keep_offset,
-              const engine::texture_atlas* in_atlas = nullptr);
+    void fill(const std::any& in_records, int in_count, bool in_keep_offset, const engine::texture_atlas* in_atlas);
 
 private:
     engine::sprite* area_ = nullptr;

@@ -145,8 +145,8 @@ public:
     using list_view::list_view;
 
     /// False when no kind of that slot is listed, and the list stays empty.
-    bool make(const engine::texture_atlas* /*in_atlas*/, int in_type) {
-        make_list(equipment_of_type(static_cast<unsigned>(in_type)));
+    bool make(const engine::texture_atlas* in_atlas, int in_type) {
+        make_list(equipment_of_type(static_cast<unsigned>(in_type)), false, in_atlas);
         return !records().empty();
     }
 };

@@ -47,8 +47,8 @@ public:
     using list_view::list_view;
 
     /// False when no monster fits the sub-tab.
-    bool make(const engine::texture_atlas* /*in_atlas*/, int in_type) {
-        make_list(monsters_of(in_type));
+    bool make(const engine::texture_atlas* in_atlas, int in_type) {
+        make_list(monsters_of(in_type), false, in_atlas);
         return !records().empty();
     }
 

@@ -46,10 +46,10 @@ public:
     using list_view::list_view;
 
     /// False when the table holds no pet; the type is not used.
-    bool make(const engine::texture_atlas* /*in_atlas*/, int /*in_type*/) {
+    bool make(const engine::texture_atlas* in_atlas, int /*in_type*/) {
         std::vector<const obj::pet_data*> rows;
         for (const auto& row : obj::pet_table::getInstance().data()) rows.push_back(&row);
-        make_list(std::move(rows));
+        make_list(std::move(rows), false, in_atlas);
         return !records().empty();
     }
 };

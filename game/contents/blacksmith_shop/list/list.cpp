@@ -105,7 +105,7 @@ bool list::make(const engine::texture_atlas* in_atlas, int in_tab) {
             if (goods_row found = logic::shop::shop_item_data::local_data::getInstance().get_item(goods))
                 rows.push_back(found);
         }
-    make_list(std::move(rows));
+    make_list(std::move(rows), false, in_atlas);
     return in_atlas && (in_tab == tab::tab_list::TYPE_ITEM_SAFE || in_tab == tab::tab_list::TYPE_ITEM_ADD);
 }
 

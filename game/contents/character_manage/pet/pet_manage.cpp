@@ -162,7 +162,7 @@ void pet_manage::show() {
 
 bool pet_manage::make_list(const engine::json&) {
     if (!list_obj_) return false;
-    pet_list()->make_list(listed_pets());
+    pet_list()->make_list(listed_pets(), false, atlas_.get());
     return true;
 }
 

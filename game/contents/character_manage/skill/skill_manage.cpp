@@ -132,7 +132,8 @@ bool skill::list::card_list::make(const engine::texture_atlas* /*in_atlas*/, int
         if (!is_listed(*skill)) continue;
         listed.push_back(skill);
     }
-    make_list(std::move(listed));
+    // New cards take the list's own atlas.
+    make_list(std::move(listed), false, atlas_);
     return true;
 }
 

@@ -168,7 +168,7 @@ void appear_info::refresh() {
                            [this](const obj::reward_data& in_reward) { info_detail_->set_info(in_reward); });
     txt_title_->set_text(lang_text(lang_enum::APPEAR_INFO_DESC3, arg_.stage_level,
                                    stage_data_manager::get_stage_lv_floor_end(arg_.stage_level)));
-    list_->make(arg_.level, arg_.stage_level);
+    list_->make(atlas_, arg_.level, arg_.stage_level);
     list_->select_first();
 }
 

@@ -212,7 +212,9 @@ void item::refresh() {
 list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas)
     : list_view(in_area, grid_of(KEEPER_CELL, KEEPER_GAP_Y), [in_atlas] { return engine::make<item>(in_atlas); }) {}
 
-void list::make() { make_list({std::begin(ROW_KEYS), std::end(ROW_KEYS)}); }
+void list::make(const engine::texture_atlas* in_atlas) {
+    make_list({std::begin(ROW_KEYS), std::end(ROW_KEYS)}, false, in_atlas);
+}
 
 void rebirth_keeper::init() {
     engine::rect room = room_;
@@ -232,7 +234,7 @@ bool rebirth_keeper::init_list() {
 // Without its atlas the page keeps its texts alone.
 bool rebirth_keeper::reset() {
     if (!atlas_ || !list_ || std::exchange(did_reset_, true)) return false;
-    list_->make();
+    list_->make(atlas_.get());
     return true;
 }
 

@@ -118,8 +118,8 @@ private:
 class list : public list_view<int> {
 public:
     list(const engine::rect& in_area, const engine::texture_atlas* in_atlas);
-    /// One row for each look.
-    void make();
+    /// One row for each look; new rows take the atlas.
+    void make(const engine::texture_atlas* in_atlas);
 };
 
 /// The four looks of the rebirth keeper, by name.

@@ -100,6 +100,9 @@ protected:
     double gap_v_ = 0;
 
 private:
+    /// The tests' look at the rows it made.
+    friend struct list_probe;
+
     list_owner_interface* owner_ = nullptr;
 
 protected:

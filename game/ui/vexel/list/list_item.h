@@ -63,6 +63,8 @@ public:
 protected:
     /// The layer that stands for a row on screen reads the row's list.
     friend class ::packbound::row_layer;
+    /// The tests' look at the atlas a row was made with.
+    friend struct list_probe;
 
     bool is_strong_auto_move() const;
 

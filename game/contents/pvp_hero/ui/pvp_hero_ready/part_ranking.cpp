@@ -184,7 +184,7 @@ bool list::make(engine::texture_atlas* in_atlas, const std::vector<ranking_data>
     if (in_records)
         for (const ranking_data& record : *in_records)
             if (record.uid() != own_uid()) others.push_back(&record);
-    make_list(std::move(others), true);
+    make_list(std::move(others), true, in_atlas);
     return in_records && !in_records->empty();
 }
 

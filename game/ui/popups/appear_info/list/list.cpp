@@ -58,11 +58,11 @@ void list::init() {
     add_event_listener(EVENT_ITEM_CLICK, this, &list::on_touch_cell);
 }
 
-void list::make(int in_level, int in_stage_level) {
+void list::make(const engine::texture_atlas* in_atlas, int in_level, int in_stage_level) {
     const std::vector<obj::reward_data> drops = logic::stage_reward::floor_drops(in_level, in_stage_level);
     std::vector<std::optional<obj::reward_data>> cells(drops.begin(), drops.end());
     cells.resize(std::max(cells.size(), MIN_CELLS));
-    make_list(std::move(cells));
+    make_list(std::move(cells), false, in_atlas);
 }
 
 void list::select_item(int in_position) {

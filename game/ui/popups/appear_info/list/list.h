@@ -22,8 +22,8 @@ class list : public list_view<std::optional<obj::reward_data>> {
 public:
     using list_view::list_view;
 
-    /// Fills the grid with what drops on the floor from that stage on, back at the top.
-    void make(int in_level, int in_stage_level);
+    /// Fills the grid with what drops on the floor from that stage on, back at the top; new cells take the atlas.
+    void make(const engine::texture_atlas* in_atlas, int in_level, int in_stage_level);
     /// Selects a cell and tells the panel of its drop; an empty cell tells nothing.
     void select_item(int in_position);
     void unselect();

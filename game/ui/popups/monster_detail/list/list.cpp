@@ -27,7 +27,7 @@ list::list(const engine::rect& in_box)
 bool list::make(engine::texture_atlas* in_atlas, const std::vector<obj::unit_index_lv_data>* in_records) {
     if (!in_records) return false;
     atlas_ = in_atlas;
-    make_list(*in_records);
+    make_list(*in_records, false, in_atlas);
     return !in_records->empty();
 }
 
