@@ -125,8 +125,8 @@ TEST_F(dungeon, a_player_enters_from_the_hub_clears_all_five_acts_and_keeps_the_
     // A free entry spends no key; otherwise exactly one key pays.
     EXPECT_EQ(keys(), is_free ? keys_before : keys_before - 1);
     // Beneath the fighters the skills' circles lie under the boss room's gate.
-    const auto& under = *static_cast<stages::dungeon::stage_dungeon&>(*stage_manager::getInstance().current_stage())
-                             .deco_btm_scene();
+    const auto& under =
+        *static_cast<stages::dungeon::stage_dungeon&>(*stage_manager::getInstance().current_stage()).deco_btm_scene();
     ASSERT_NE(under.skill_bg_effect(), nullptr);
     ASSERT_NE(under.boss_gate(), nullptr);
     EXPECT_LT(under.child_index(under.skill_bg_effect()), under.child_index(under.boss_gate()));

@@ -63,6 +63,7 @@ struct plain_screen : panel_popup {
         ui::popup::vexel::popup_manager::getInstance().remove_item(id());
     }
 
+    using panel_popup::atlas_;
     using panel_popup::group_;
     using panel_popup::img_dark_;
     int shows = 0;
@@ -194,11 +195,15 @@ TEST_F(popup_test, the_base_end_of_a_hide_only_hides_and_a_screen_that_closes_fo
     show_own<plain_screen>(popup_enums::POPUP_MAP);
     run(0.7);
     const engine::weak<popup_base> closing = drive::popup_lookup::get_popup(popup_enums::POPUP_MAP);
+    // A part of the screen that still holds its atlas does not keep it from being disposed with the screen.
+    const engine::ref<engine::texture_atlas> held = static_cast<plain_screen*>(closing.get())->atlas_;
+    ASSERT_TRUE(held);
     popups().hide(popup_enums::POPUP_MAP);
     EXPECT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_MAP), closing.get());
     run(0.6);
     EXPECT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_MAP), nullptr);
     EXPECT_EQ(closing.get(), nullptr);
+    EXPECT_TRUE(held->disposed());
 }
 
 TEST_F(popup_test, a_show_during_the_fade_out_keeps_the_screen_and_a_screen_without_a_fade_goes_within_its_hide) {

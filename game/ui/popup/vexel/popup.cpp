@@ -54,7 +54,7 @@ void popup::on_dispose() {
     }
     if (img_bg_) img_bg_->dispose();
     if (group_) group_->dispose();
-    atlas_.reset();
+    atlas_.dispose_and_reset();
     did_add_event_ = false;
     sprite::on_dispose();
 }
