@@ -38,7 +38,6 @@
 #include "game/stages/game/state/result/result_states.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/mode_rules.h"
-#include "game/stages/ingame_abstract/util/result_places.h"
 #include "game/stages/ingame_abstract/util/skill_helper.h"
 #include "game/stages/ingame_abstract/util/util_reward_abstract.h"
 #include "game/ui/popup/args/pause_arg.h"
@@ -323,7 +322,7 @@ void controller_abstract::onSkillBgEffectMake(const skill_bg_effect_request& in_
 }
 
 void controller_abstract::onLevelUpEffectShow(const unit_id& in_unit) {
-    position place = result_places::get_hero_base_pos(*stage_->hero());
+    position place = *game::state::result::state_stage_clear::get_hero_base_pos(stage_->hero());
     if (in_unit.unit_type == obj::unit_enum::UNIT_TYPE_PET && stage_->pet_list()->get_pet(in_unit.unit_index)) {
         // The dungeon lines its team up higher for the result.
         if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_DUNGEON)

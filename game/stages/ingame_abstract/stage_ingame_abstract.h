@@ -149,8 +149,6 @@ public:
     virtual bool update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts = {});
     /// The HUD's share of that step; nothing here. Always true.
     virtual bool update_ui_scene(double /*in_elapsed_time*/, bool /*in_need_update_cooltime*/) { return true; }
-    /// Forgets a monster load that is still under way: its end makes nothing.
-    void abandon_monster_load();
 
 protected:
     void made() override { set_visible(false); }
@@ -186,6 +184,12 @@ protected:
     engine::ref<asset_loader> asset_loader_;
 
 private:
+    // The wave watchdog draws its wave again and makes it at once: the load it gave up on may still end, and must
+    // not make that wave a second time.
+    friend class state_make_monster_abstract;
+    /// Forgets a monster load that is still under way: its end makes nothing.
+    void abandon_monster_load();
+
     engine::ref<stages::stage_helper> stage_helper_;
 
 protected:

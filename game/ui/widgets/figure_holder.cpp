@@ -54,14 +54,17 @@ template <class Holder> void fitting_figure<Holder>::on_equip(unsigned, int in_i
 
 bool unit_holder::refresh(int in_type, int in_index) {
     if (in_type == character_type_ && in_index == character_index_) return false;
+    if (in_type != obj::unit_enum::UNIT_TYPE_HERO && in_type != obj::unit_enum::UNIT_TYPE_PET) return false;
+    character_type_ = in_type;
+    character_index_ = in_index;
+    // The unit shown before goes first; a unit that cannot be made leaves the holder empty.
+    clear();
     engine::ref<obj::unit::unit> figure;
     if (in_type == obj::unit_enum::UNIT_TYPE_HERO)
         figure = engine::make<obj::hero::hero>(false);
-    else if (in_type == obj::unit_enum::UNIT_TYPE_PET)
+    else
         figure = pet_factory_.make(-1, in_index);
     if (!figure) return false;
-    character_type_ = in_type;
-    character_index_ = in_index;
     stand(figure);
     return true;
 }

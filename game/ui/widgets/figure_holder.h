@@ -42,8 +42,8 @@ private:
 /// stands there, then clicks. The character screen's and the pet choice's holders stand on it.
 class unit_holder : public figure_holder {
 public:
-    /// The player's hero, by the index of its full set, or a pet. False when that unit stands there already, or when
-    /// none could be made; the last one then stays.
+    /// The player's hero, by the index of its full set, or a pet. False when that unit stands there already (nothing
+    /// changes), for another type, or when none could be made: the holder then stands empty.
     bool refresh(int in_type, int in_index);
     int character_type() const { return character_type_; }
     int character_index() const { return character_index_; }

@@ -25,6 +25,7 @@ using ui::popups::reward_detail_equipment::stat_obj;
 constexpr theme::text_style LINE_STYLE{20, theme::LIGHT};
 constexpr engine::rect NAME_BOX{0, 0, 115, stat_obj::HEIGHT};
 constexpr engine::rect VALUE_BOX{110, 0, 158, stat_obj::HEIGHT};
+constexpr double NAME_VALUE_GAP = 4;
 constexpr double TWO_LINES_HEIGHT = 60;
 constexpr double SET_TEXT_SLACK = 5;
 constexpr theme::color SET_ACTIVE_COLOR = 0xCC00FF;
@@ -58,10 +59,18 @@ namespace ui::popups::reward_detail_equipment {
 
 stat_obj::stat_obj()
     : txt_name_(add_left_text(this, NAME_BOX)), txt_value_(add_left_text(this, VALUE_BOX)),
-      txt_diff_(kit::add_text(this, VALUE_BOX, "", LINE_STYLE, text_align_enum::RIGHT)) {}
+      txt_diff_(kit::add_text(this, VALUE_BOX, "", LINE_STYLE, text_align_enum::RIGHT)) {
+    // A name stays on its one line.
+    txt_name_->set_word_wrap(false);
+}
 
 void stat_obj::set_info(int in_stat_index, std::string_view in_value, const std::string& in_prefix) {
+    txt_name_->set_font_size(LINE_STYLE.size);
     txt_name_->set_text(in_prefix + stat_manager::getInstance().str_name(in_stat_index));
+    // The value starts inside the name's box: a long name is set smaller so that it ends a space before the value.
+    const double room = VALUE_BOX.x - NAME_VALUE_GAP;
+    const double used = txt_name_->text_bounds().right();
+    if (used > room) txt_name_->set_font_size(txt_name_->fitted_size() * room / used);
     txt_value_->set_text(in_value);
 }
 

@@ -37,6 +37,7 @@
 #include "game/ui/util/vexel/util.h"
 #include "game/ui/widgets/rebirth_piece_stat_list.h"
 #include "game/ui/widgets/reward_cell.h"
+#include "game/ui/widgets/stat_lines.h"
 #include "tests/support/game_test.h"
 #include "tests/support/sound_probe.h"
 
@@ -641,6 +642,36 @@ TEST_F(widgets_test, piece_stat_lines_fill_in_order_cut_values_and_hide_what_is_
     EXPECT_EQ(text_of(2, 0), "Range");
     stats->dispose();
     EXPECT_EQ(stats->num_children(), 0);
+}
+
+// The value stands at 110, inside the name's 115 box: a name that would run into it is set smaller, on its one line.
+TEST_F(widgets_test, a_stat_lines_name_ends_before_its_value_and_a_short_one_keeps_its_size) {
+    using ui::popups::reward_detail_equipment::stat_obj;
+    auto* const line = root()->add_child(engine::make<stat_obj>());
+    const auto field = [&](int in_at) { return static_cast<const engine::text_field*>(line->child_at(in_at)); };
+    ASSERT_DOUBLE_EQ(field(1)->x(), 110);
+    struct name_case {
+        int stat;
+        std::string prefix;
+        bool is_long;
+    };
+    // 0 "ATK"; 3 "Attack Speed", 4 "Evasion Rate", 5 "Critical Rate"; a prefix makes a short name long.
+    const name_case cases[] = {{0, "", false}, {3, "", true}, {4, "", true}, {5, "", true}, {0, "Set bonus: ", true}};
+    for (const name_case& each : cases) {
+        SCOPED_TRACE(each.stat);
+        line->set_info(each.stat, "1~5%", each.prefix);
+        EXPECT_EQ(field(0)->num_lines(), 1);
+        EXPECT_LT(field(0)->text_bounds().right(), field(1)->x());
+        if (each.is_long)
+            EXPECT_LT(field(0)->fitted_size(), 20);
+        else
+            EXPECT_DOUBLE_EQ(field(0)->fitted_size(), 20);
+    }
+    // The next short name is set at the full size again.
+    line->set_info(0, "50~125");
+    EXPECT_DOUBLE_EQ(field(0)->fitted_size(), 20);
+    EXPECT_EQ(field(1)->text(), "50~125");
+    line->dispose();
 }
 
 TEST_F(widgets_test, a_sub_tab_caption_stands_in_the_box_its_screen_gives_or_in_the_bars_own) {

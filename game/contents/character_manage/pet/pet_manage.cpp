@@ -75,17 +75,29 @@ public:
     }
 
     void refresh() override {
+        is_selected() ? select() : unselect();
         // A fling redraws every row when it ends.
         if (is_strong_auto_move()) return;
         const bool is_owned = pets().get_item(info()->index()) != nullptr;
         pic_->set_pic_using_url("", info()->file_path());
         img_lock_->set_visible(!is_owned);
         txt_progress_->set_text(is_owned ? "" : deck_progress(info()->index()));
-        // A selected row differs from the others only by its raise, and takes no touch.
-        card_->set_y(is_selected() ? -RAISE : 0);
-        if (btn_) btn_->set_enabled(!is_selected());
     }
     void reset() override { pic_->reset(); }
+    /// Raised, its button taking no touch; a selected row differs from the others only by its raise. True.
+    bool select() {
+        card_->set_y(-RAISE);
+        if (btn_) btn_->set_enabled(false);
+        return true;
+    }
+    /// Back in its row, its button taking touches again; true.
+    bool unselect() {
+        card_->set_y(0);
+        if (btn_) btn_->set_enabled(true);
+        return true;
+    }
+    /// The row's pet; -1 while it holds none.
+    int pet_index() const { return item() && info() ? info()->index() : -1; }
 
 private:
     engine::ref<engine::sprite> card_;

@@ -12,9 +12,9 @@
 #include "game/stages/boss_dungeon/controller.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/boss_dungeon/state/act_states.h"
+#include "game/stages/dungeon/state/states.h"
 #include "game/stages/game/state/result/result_states.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
-#include "game/stages/ingame_abstract/util/result_places.h"
 #include "game/ui/popup/args/act_result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -27,8 +27,6 @@ constexpr double LINE_UP_MAX = 2;
 constexpr double WALK_OFF_VELOCITY = 500;
 constexpr double WALK_OFF_TOP = -400;
 constexpr double WALK_OFF_PER_PET = 80;
-// The pets' column stands this much higher than behind the campaign's result, under the taller result popup.
-constexpr double PET_SHIFT_Y = -180;
 
 /// Takes the tombs away and lets the figures move at their usual pace.
 inline void settle_field(act_stage& in_stage) {
@@ -39,7 +37,8 @@ inline void settle_field(act_stage& in_stage) {
 /// Brings the pets back and walks everyone to the places of the result.
 inline void bring_team_back(act_stage& in_stage) {
     game::state::result::state_result::revival_pet(in_stage.hero(), in_stage.pet_list());
-    result_places::line_up(&in_stage, LINE_UP_MIN, LINE_UP_MAX, PET_SHIFT_Y);
+    dungeon::state_run_prev_act_gate_after::reset_character(in_stage.controller(), in_stage.hero(), in_stage.pet_list(),
+                                                            LINE_UP_MIN, LINE_UP_MAX, true);
     in_stage.hero()->ani_walk();
     logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time();
 }

@@ -18,7 +18,7 @@
 #include "game/stages/dungeon/stage_dungeon.h"
 #include "game/stages/dungeon/state/states.h"
 #include "game/stages/game/scene/boss_room_pieces.h"
-#include "game/stages/ingame_abstract/util/result_places.h"
+#include "game/stages/game/state/result/result_states.h"
 
 #include <algorithm>
 
@@ -72,7 +72,7 @@ void state_intro_run::enter(stage_ingame_abstract* in_stage) {
     if (!is_dungeon_stage(in_stage)) return;
     did_arrive_ = false;
     speed_ = VEL / speed_factor();
-    dest_y_ = result_places::get_hero_base_pos(*in_stage->hero()).y() + START_LINE_BELOW_BASE;
+    dest_y_ = game::state::result::state_stage_clear::get_hero_base_pos(in_stage->hero())->y() + START_LINE_BELOW_BASE;
     in_stage->hero()->ani_walk();
 }
 

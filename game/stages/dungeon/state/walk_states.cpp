@@ -13,8 +13,8 @@
 #include "game/stages/dungeon/stage_dungeon.h"
 #include "game/stages/dungeon/state/states.h"
 #include "game/stages/game/scene/boss_room_pieces.h"
+#include "game/stages/game/state/result/result_states.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
-#include "game/stages/ingame_abstract/util/result_places.h"
 
 namespace packbound::stages::dungeon {
 namespace {
@@ -80,14 +80,17 @@ bool state_run_prev_act_gate_after::reset_character(controller_abstract* in_cont
         }
         controller_abstract::move_unit_force(&in_unit, in_place, in_duration_min, in_duration_max);
     };
-    const position front = result_places::get_hero_base_pos(*in_hero);
+    using game::state::result::state_result;
+    using game::state::result::state_stage_clear;
+    const position front = *state_stage_clear::get_hero_base_pos(in_hero);
+    // The pets line up behind a point this far above the hero's place.
+    const position pets_from{front.x(), front.y() + PET_SHIFT_Y};
     // Only the hero has a mana gauge.
     if (in_need_reset && !in_hero->is_dead()) in_hero->hide_mp_gauge();
     send(*in_hero, front);
     int slot = 0;
-    for_each_unit(*in_pets, [&](obj::unit::unit& in_pet) {
-        send(in_pet, result_places::get_pet_base_pos(front, slot++, PET_SHIFT_Y));
-    });
+    for_each_unit(*in_pets,
+                  [&](obj::unit::unit& in_pet) { send(in_pet, *state_result::get_pet_base_pos(pets_from, slot++)); });
     return true;
 }
 

@@ -23,11 +23,11 @@ position get_hero_base_pos(const obj::hero::hero& in_hero) {
     return {game_enum::HERO_CENTER_POS_X, engine::round((enums::HEIGHT() - in_hero.height()) * 0.5) + HERO_OFFSET_Y};
 }
 
-position get_pet_base_pos(position in_hero_pos, int in_slot, double in_shift_y) {
-    return {in_hero_pos.x(), in_hero_pos.y() + in_shift_y + FIRST_PET_OFFSET_Y + PET_PITCH * in_slot};
+position get_pet_base_pos(position in_hero_pos, int in_slot) {
+    return {in_hero_pos.x(), in_hero_pos.y() + FIRST_PET_OFFSET_Y + PET_PITCH * in_slot};
 }
 
-void line_up(stage_ingame_abstract* in_stage, double in_duration_min, double in_duration_max, double in_pet_shift_y) {
+void line_up(stage_ingame_abstract* in_stage, double in_duration_min, double in_duration_max) {
     const auto send = [=](obj::unit::unit& in_unit, position in_place) {
         in_unit.hide_hp_gauge();
         in_unit.reset_cooltime();
@@ -41,7 +41,7 @@ void line_up(stage_ingame_abstract* in_stage, double in_duration_min, double in_
     send(hero, front);
     int slot = 0;
     for_each_unit(*in_stage->pet_list(),
-                  [&](obj::unit::unit& in_pet) { send(in_pet, get_pet_base_pos(front, slot++, in_pet_shift_y)); });
+                  [&](obj::unit::unit& in_pet) { send(in_pet, get_pet_base_pos(front, slot++)); });
 }
 
 bool revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets) {

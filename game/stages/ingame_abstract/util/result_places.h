@@ -9,12 +9,11 @@
 namespace packbound::stages::result_places {
 
 position get_hero_base_pos(const obj::hero::hero& in_hero);
-/// `in_slot` is the pet's place in the pet list; `in_shift_y` moves the pets' column from the campaign's place.
-position get_pet_base_pos(position in_hero_pos, int in_slot, double in_shift_y = 0);
+/// `in_slot` is the pet's place in the pet list.
+position get_pet_base_pos(position in_hero_pos, int in_slot);
 
 /// Raises the hero if it fell, takes gauges and buffs off everyone, and walks them there within the given seconds.
-void line_up(stage_ingame_abstract* in_stage, double in_duration_min, double in_duration_max,
-             double in_pet_shift_y = 0);
+void line_up(stage_ingame_abstract* in_stage, double in_duration_min, double in_duration_max);
 /// Brings the fallen pets back for the result; false without a pet list.
 bool revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets);
 /// Calms every pet, and walks the given ones in from below the screen; false without hero or pet list.

@@ -67,6 +67,7 @@ void result::init_own_contents() {
     engine::display_object* const beneath_gold[] = {up_.text, down_.text, txt_timer_};
     for (engine::display_object* text : beneath_gold) group_->set_child_index(text, place++);
     takes_.on_tutorial = {this, &result::check_tuto_start};
+    takes_.on_deck_popup = {this, [] { game_etc_manager::getInstance().sync_game_mode(); }};
 }
 
 void result::refresh() {

@@ -9,7 +9,6 @@
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/deck/info/deck_info_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
-#include "game/logic/game/game_etc_manager.h"
 #include "game/logic/story_note/story_note_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
@@ -99,7 +98,7 @@ bool reward_take_queue::show(const obj::reward_data& in_reward) {
     switch (in_reward.type()) {
     case reward_enum::TYPE_CARD: return show_card(in_reward.index());
     case reward_enum::TYPE_DECK:
-        game_etc_manager::getInstance().sync_game_mode();
+        on_deck_popup();
         obj::reward_manager::getInstance().show_detail_popup_deck(in_reward.index());
         on_tutorial(tutorial::tutorial_enum::TYPE_DECK_TAKE);
         return true;
@@ -116,7 +115,7 @@ bool reward_take_queue::show(const obj::reward_data& in_reward) {
 // The decks are looked up anew, since the player may have changed them from an earlier popup of the queue.
 bool reward_take_queue::show_card(int in_card_index) {
     popup_manager& popups = popup_manager::getInstance();
-    game_etc_manager::getInstance().sync_game_mode();
+    on_deck_popup();
     if (const deck_data* const completed = find_deck_completed_by_boss(in_card_index))
         return popups.show(popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS, {completed->index()});
 

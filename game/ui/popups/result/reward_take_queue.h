@@ -13,6 +13,8 @@ class reward_take_queue {
 public:
     /// Hears of the tutorial that suits a popup which has just opened.
     engine::callback<int> on_tutorial;
+    /// Hears that a deck's or a card's popup is about to be looked for and opened.
+    engine::callback<> on_deck_popup;
 
     /// Empties the queue, then queues the places of the rewards that deserve a popup, first to last.
     static void make_reward_take_popup(const std::vector<obj::reward_data>& in_rewards, std::vector<int>& out_queue);

@@ -1,5 +1,6 @@
 #include "game/ui/popups/level_up/tab/tab_list.h"
 
+#include "game/logic/lang/lang_manager.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups::level_up {
@@ -21,20 +22,25 @@ constexpr tab::tab_btn::look TAB_LOOK{.caption_width = TAB_STEP,
 
 namespace tab {
 
+tab_btn::tab_btn(int in_type, engine::texture* in_icon, engine::texture* in_check, std::string_view in_caption,
+                 tab_list_abstract* in_owner)
+    : picture_tab(in_type, in_icon, in_check, in_caption, in_owner, TAB_LOOK) {}
+
 tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
 
 void tab_list::init(const engine::texture_atlas* in_atlas) {
-    const auto tabs =
-        tab_btn::make_all<tab_btn>(in_atlas,
-                                   {{TAB_LEVEL_UP, "menu/level_up", lang_enum::LEVELUP_TAB1},
-                                    {TAB_REBIRTH_PIECE, "menu/rebirth_piece", lang_enum::LEVELUP_TAB2},
-                                    {TAB_REBIRTH_PIECE_RESET, "menu/rebirth_piece_reset", lang_enum::LEVELUP_TAB3}},
-                                   TAB_LOOK, this);
-    // A tab left out leaves no gap: the next takes its place.
+    constexpr picture_tab::entry TABS[] = {
+        {TAB_LEVEL_UP, "menu/level_up", lang_enum::LEVELUP_TAB1},
+        {TAB_REBIRTH_PIECE, "menu/rebirth_piece", lang_enum::LEVELUP_TAB2},
+        {TAB_REBIRTH_PIECE_RESET, "menu/rebirth_piece_reset", lang_enum::LEVELUP_TAB3}};
+    // A tab whose picture or check the atlas lacks is not made: the next takes its place, leaving no gap.
+    engine::texture* const check = in_atlas ? in_atlas->get_texture("check") : nullptr;
     int made = 0;
-    for (tab_btn* const tab : tabs) {
-        if (!tab) continue;
-        add_tab(tab);
+    for (const picture_tab::entry& each : TABS) {
+        engine::texture* const icon = in_atlas ? in_atlas->get_texture(each.icon) : nullptr;
+        if (!icon || !check) continue;
+        const engine::ref<tab_btn> tab = engine::make<tab_btn>(each.type, icon, check, lang_text(each.caption), this);
+        add_tab(tab.get());
         tab->set_x(TAB_STEP * made++);
     }
 }

@@ -14,7 +14,9 @@ public:
     static constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
     static constexpr theme::color TXT_COLOR_SELECT = 0x00FFFF;
 
-    using picture_tab::picture_tab;
+    /// Its tab id, its picture, the check picture, its caption and the bar that it asks to select it.
+    tab_btn(int in_type, engine::texture* in_icon, engine::texture* in_check, std::string_view in_caption,
+            tab_list_abstract* in_owner);
 };
 
 /// The popup's three tabs side by side, 123 apart; a tab whose picture or mark is missing is left out, and the next
@@ -26,6 +28,9 @@ public:
     static constexpr int TAB_REBIRTH_PIECE_RESET = 2;
 
     explicit tab_list(const engine::texture_atlas* in_atlas);
+
+    /// Marks the tab of that id without the event; false when no tab has it.
+    bool reset(int in_type) { return select(get_tab(in_type), false); }
 
 protected:
     /// Makes its tabs from the atlas.
