@@ -17,6 +17,7 @@
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/stages/world/ui/stat/stat.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/common/common_popup.h"
@@ -133,6 +134,57 @@ TEST_F(duel_entrance, the_lobby_holds_no_pet_arrows) {
     count(*lobby);
     EXPECT_EQ(arrows, 0);
     EXPECT_TRUE(press("arrow_fight"));
+}
+
+// A touch on a duellist shows its stats level with it and darkens the field; a touch on the other moves the panel
+// there and keeps the field dark; the darkened field clears both; a second touch on the same one opens its duel view.
+TEST_F(duel_entrance, the_lobby_shows_a_touched_duellist_s_stats_beside_it_and_its_duel_view_on_a_second_touch) {
+    drive::open_duel_lobby(*game, 2);
+    const engine::display_object* const lobby = drive::popup_lookup::get_popup(popup_enums::POPUP_PVP_HERO_LOBBY);
+    ASSERT_TRUE(lobby);
+    const stages::world::ui::stat::stat* panel = nullptr;
+    const std::function<void(const engine::display_object&)> seek = [&](const engine::display_object& in_node) {
+        if (const auto* const found = dynamic_cast<const stages::world::ui::stat::stat*>(&in_node)) panel = found;
+        if (const engine::container* const children = const_cast<engine::display_object&>(in_node).as_container())
+            for (int at = 0; at < children->num_children(); ++at) seek(*children->child_at(at));
+    };
+    seek(*lobby);
+    ASSERT_TRUE(panel);
+    std::vector<bool> dark;
+    game_manager& hub = game_manager::getInstance();
+    hub.add_event_listener(game_enum::EVENT_CHARACTER_DARK_LAYER_VISIBLE, owner(),
+                           [&](const dark_layer_request& in_request) { dark.push_back(in_request.visible); });
+    obj::unit::unit* const hero = hub.hero.get();
+    ASSERT_TRUE(hero && hub.monster_list && !hub.monster_list->data().empty());
+    obj::unit::unit* const rival = hub.monster_list->data().front().get();
+    const auto touch = [&](const obj::unit::unit* in_unit) {
+        game->tap(in_unit->parent()->local_to_global({in_unit->center_x(), in_unit->center_y()}));
+        game->run(0.1);
+    };
+    const double middle = enums::HEIGHT() / 2;
+
+    touch(hero);
+    EXPECT_TRUE(panel->visible());
+    EXPECT_EQ(panel->x(), 500);
+    EXPECT_EQ(panel->y(), middle + 230);
+    touch(rival);
+    EXPECT_TRUE(panel->visible());
+    EXPECT_EQ(panel->y(), middle - 430);
+    EXPECT_EQ(dark, (std::vector<bool>{true, true}));
+    hub.dispatch_event(game_enum::EVENT_DARK_IMG_TOUCH);
+    EXPECT_FALSE(panel->visible());
+    EXPECT_EQ(dark, (std::vector<bool>{true, true, false}));
+    // With nothing chosen the darkened field's touch changes nothing.
+    hub.dispatch_event(game_enum::EVENT_DARK_IMG_TOUCH);
+    EXPECT_EQ(dark.size(), 3u);
+
+    touch(rival);
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_CHARACTER_DETAIL));
+    touch(rival);
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_CHARACTER_DETAIL));
+    EXPECT_TRUE(panel->visible());
+    EXPECT_EQ(panel->y(), middle - 430);
+    EXPECT_EQ(dark, (std::vector<bool>{true, true, false, true}));
 }
 
 // The start asks a hero under level 30 to come back stronger, however often it is pressed; a stronger one's start

@@ -121,6 +121,8 @@ void character_manage::onHide() {
 }
 
 void character_manage::on_dispose() {
+    // A picture that comes late goes to nobody.
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &character_manage::build});
     remove_event();
     img_bg_layer_.dispose_and_reset();
     btn_close_.dispose_and_reset();

@@ -798,7 +798,7 @@ TEST_F(popup_test, the_revival_offer_builds_its_ruby_before_its_texts) {
     EXPECT_THAT(order, ElementsAre("ruby", "description", "price", "warning"));
 }
 
-TEST_F(popup_test, the_reserve_pages_turn_with_a_click_between_their_ends_and_keep_the_floor_chosen) {
+TEST_F(popup_test, the_reserve_pages_turn_silently_between_their_ends_and_keep_the_floor_chosen) {
     auto& progress = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
     progress.max_stage(500);
     progress.current_stage(1);
@@ -835,7 +835,7 @@ TEST_F(popup_test, the_reserve_pages_turn_with_a_click_between_their_ends_and_ke
 
     const int effects = effects_started();
     turn_page(right);
-    EXPECT_EQ(effects_started(), effects + 1) << "an arrow clicks as it turns the page";
+    EXPECT_EQ(effects_started(), effects) << "an arrow turns the page without a sound";
     EXPECT_TRUE(shows("300"));
     EXPECT_FALSE(shows("290"));
     EXPECT_TRUE(shows(chosen));
@@ -846,8 +846,8 @@ TEST_F(popup_test, the_reserve_pages_turn_with_a_click_between_their_ends_and_ke
     EXPECT_FALSE(right.enabled());
     turn_page(left);
     EXPECT_TRUE(shows("2090"));
-    // Eleven pages turned, one click each; the two taps on the disabled arrow at the last page made none.
-    EXPECT_EQ(effects_started(), effects + 11);
+    // Eleven pages turned, and the taps on the disabled arrow at the last page, all silent.
+    EXPECT_EQ(effects_started(), effects);
 }
 
 } // namespace packbound

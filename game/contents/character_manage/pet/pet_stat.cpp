@@ -14,6 +14,11 @@
 namespace packbound::contents::character_manage {
 namespace {
 
+/// A pet stat panel's size: the name, the card with the six lines beside it and the ability, inside a rim.
+constexpr engine::point PET_STAT_SIZE{640, 372};
+/// The pet's picture on its card.
+constexpr engine::rect PET_CARD_PICTURE{8, 14, 185, 175};
+
 constexpr double ALPHA_IMG = 0.5;
 constexpr double PADDING = 14;
 // The name stands centred above the card, the six stats beside it, the ability below; all in the title font.
@@ -36,12 +41,13 @@ engine::rect button_box(const engine::rect& in_room, const engine::texture* in_f
     return {in_room.right() - width, in_room.y, width, 0};
 }
 
-} // namespace
-
+/// The card's ground and the pet's picture on it.
 user_pic* add_pet_card(engine::container* in_parent, const engine::texture_atlas* in_atlas) {
     ui_util::init_img(in_parent, in_atlas, "character_bg/type2");
     return kit::add_pic(in_parent, PET_CARD_PICTURE);
 }
+
+} // namespace
 
 pet_card_button add_pet_card_button(engine::container* in_parent, const engine::texture_atlas* in_atlas,
                                     engine::callback<> in_on_click) {

@@ -156,18 +156,14 @@ private:
 
 } // namespace pet::stat
 
-/// A pet stat panel's size: the name, the card with the six lines beside it and the ability, inside a rim.
-inline constexpr engine::point PET_STAT_SIZE{640, 372};
 /// Places a pet stat panel at the left of a box, in the middle of its height.
 void place_pet_stat(engine::display_object* in_panel, const engine::rect& in_box);
 
-/// The card behind a pet's picture, and the picture on it.
+/// The card behind a pet's picture.
 inline constexpr engine::rect PET_CARD{0, 0, 202, 236};
 inline constexpr engine::rect PET_CARD_CAPTION{10, 192, 182, 34};
-inline constexpr engine::rect PET_CARD_PICTURE{8, 14, 185, 175};
 /// How far the selected card on the pets' shelf stands above the others.
 inline constexpr double PET_CARD_RAISE = 50;
-user_pic* add_pet_card(engine::container* in_parent, const engine::texture_atlas* in_atlas);
 /// A pet's card as a list row's button: the face, which darkens while pressed and stays fully drawn while disabled,
 /// and the pet's picture over it. The button is null without its face.
 struct pet_card_button {

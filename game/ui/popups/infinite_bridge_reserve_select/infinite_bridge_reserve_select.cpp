@@ -58,11 +58,10 @@ bool stage_list::refresh() {
     return true;
 }
 
-// An arrow clicks as every button does.
+// An arrow turns the page in silence; only a cell clicks.
 void stage_list::turn(int in_step) {
     page_ = std::clamp(page_ + in_step, 0, MAX_PAGE);
     refresh();
-    play_click();
 }
 
 } // namespace infinite_bridge_reserve_select::stage
