@@ -745,7 +745,7 @@ TEST_F(bridge_services, the_reserve_s_pages_keep_the_floor_chosen_and_mark_none)
     game->tap(arrows[1].box.center());
     game->run(0.5);
     EXPECT_TRUE(journey_test::shows("300"));
-    EXPECT_EQ(effects_started(), clicks + 1) << "the arrow clicks once";
+    EXPECT_EQ(effects_started(), clicks) << "the arrow turns the page in silence";
     game->tap(arrows[0].box.center());
     game->run(0.5);
     EXPECT_TRUE(marks().empty()) << "back on the first page, 190 is not marked";
