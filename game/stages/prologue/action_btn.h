@@ -11,8 +11,6 @@ namespace packbound::stages::prologue {
 /// A button of the picture book that tells of every press; the start button pulses.
 class action_btn : public engine::sprite {
 public:
-    static constexpr engine::event<> EVENT_CLICK{"event_click"};
-
     action_btn(engine::texture* in_texture, bool in_need_tween);
 
 private:
@@ -20,6 +18,10 @@ private:
 
     engine::ref<engine::button> btn_;
     engine::ref<tween_alpha> tween_;
+
+public:
+    /// Sent on the button itself at every press, with nothing.
+    static constexpr engine::event<> EVENT_CLICK{"event_click"};
 };
 
 } // namespace packbound::stages::prologue

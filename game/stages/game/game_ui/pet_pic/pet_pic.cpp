@@ -172,8 +172,8 @@ bool pet_pic::set_dead(int in_pet_index) {
     return item && item->set_dead();
 }
 
-void pet_pic::set_visible(bool in_shown) {
-    if (!in_shown || control_type() != game_enum::CONTROL_TYPE_AUTO) ui_sprite::set_visible(in_shown);
+void pet_pic::set_visible(bool in_is_visible) {
+    if (!in_is_visible || control_type() != game_enum::CONTROL_TYPE_AUTO) ui_sprite::set_visible(in_is_visible);
 }
 
 pet_pic_item* pet_pic::get_item(int in_pet_index) const {

@@ -25,7 +25,7 @@ public:
     /// Both are false for a pet without a portrait.
     bool set_remain_time(int in_pet_index, double in_remain_time);
     bool set_dead(int in_pet_index);
-    void set_visible(bool in_shown) override;
+    void set_visible(bool in_is_visible) override;
 
 private:
     pet_pic_item* get_item(int in_pet_index) const;
