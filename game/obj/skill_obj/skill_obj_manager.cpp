@@ -65,7 +65,8 @@ bool attack_one(unit::unit* in_caster, unit::unit& in_target, const skill_effect
                 bool in_is_enable_reflect) {
     if (!in_caster || in_caster->disposed()) return false;
     const bool is_fixed = in_effect.damage() >= 1;
-    const int damage = is_fixed ? in_effect.damage() : util_hurt::calc_random_damage(in_caster->stat().attack());
+    const int damage =
+        is_fixed ? in_effect.damage() : util_hurt::getInstance().calc_random_damage(in_caster->stat().attack());
     double ratio = in_effect.ratio() + in_caster->ability_data().attack_skill_damage_add_ratio();
 
     const skill_data* skill = skill_row(in_effect.index());

@@ -32,7 +32,7 @@ bool unit::unit::hurt(unit* in_from, int in_damage, int in_damage_type, double i
                                          in_dps_buff_type, in_is_enable_reflect);
         return false;
     }
-    if (is_skill_immunity(in_skill_index) || util_hurt::is_dodge(this, in_damage_type)) {
+    if (is_skill_immunity(in_skill_index) || util_hurt::getInstance().is_dodge(this, in_damage_type)) {
         hurt_effect(0, unit_enum::DAMAGE_TYPE_NORMAL, -1, -1, -1);
         return false;
     }
@@ -70,7 +70,7 @@ bool unit::unit::hurt_internal(int in_damage, int in_damage_type, double in_dama
     double ratio = in_damage_add_ratio;
     if (in_from && get_cooltime(cooltime_enum::TYPE_BLEEDING))
         ratio += in_from->ability_data_.target_attack_damage_add_when_bleeding();
-    const int damage = util_hurt::calc_damage(this, in_damage, in_damage_type, ratio, in_from);
+    const int damage = util_hurt::getInstance().calc_damage(this, in_damage, in_damage_type, ratio, in_from);
     if (damage < 1) return false;
 
     stat_.hp -= damage;

@@ -42,7 +42,8 @@ bool unit_my_team::check_reflect_attack_when_shield(unit* in_from, int in_damage
     if (!in_from || in_from->is_dead() || !pochi) return false;
     const double ratio = pochi->ability_data().reflect_attack_when_shield();
     if (ratio == 0) return false;
-    const int absorbed = util_hurt::calc_damage(this, in_damage, in_damage_type, in_damage_add_ratio, in_from);
+    const int absorbed =
+        util_hurt::getInstance().calc_damage(this, in_damage, in_damage_type, in_damage_add_ratio, in_from);
     if (absorbed < 1) return false;
     in_from->hurt(nullptr, engine::to_int(absorbed * ratio), unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     return true;

@@ -48,10 +48,6 @@ public:
     stages::skill_bg_effect* skill_bg_effect() const override;
 
 private:
-    bool holds_choice_through_change_of_form() const override { return true; }
-    bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
-    void init_brain() override;
-    void init_controller() override;
     void init() override {
         stage_ingame_abstract::init();
         init_internal_later();
@@ -59,10 +55,14 @@ private:
     void init_atlas() override;
     bool check_complete_load_atlas() override { return start_skeleton_load_when(atlas_dungeon_ != nullptr); }
     bool init_contents() override;
+    void init_brain() override;
+    void init_controller() override;
     bool check_complete_load() override;
     void clear_contents() override;
     /// Stops hearing the brain before it is let go.
     bool clear_brain() override;
+    bool holds_choice_through_change_of_form() const override { return true; }
+    bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
 
     void on_atlas_loaded(engine::texture_atlas* in_atlas);
 

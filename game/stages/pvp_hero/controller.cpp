@@ -62,6 +62,8 @@ bool controller::add_event() {
     return true;
 }
 
+bool controller::remove_event() { return controller_abstract::remove_event(); }
+
 bool controller::start_game() {
     stage_->hide_internal();
     loading_manager& loading = loading_manager::getInstance();

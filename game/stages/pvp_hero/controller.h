@@ -12,9 +12,9 @@ public:
 
     /// The shared subscriptions, then, on the arena only, the duel's own.
     bool add_event() override;
+    /// The shared ones, which drop the duel's own with them.
+    bool remove_event() override;
     bool start_game() override;
-    /// Alone on its side but for the field objects it raised: no pet, no revival.
-    bool is_failed() const override;
 
 private:
     void set_visible_ui(bool in_visible) override;
@@ -24,6 +24,12 @@ private:
     void onSelectResume() override;
     bool enter_worldmap() override;
     void onRevivalRemainTimeUiSet(const revival_countdown&) override {}
+
+public:
+    /// Alone on its side but for the field objects it raised: no pet, no revival.
+    bool is_failed() const override;
+
+private:
     std::string loading_img_path() const override;
 
     void onHpGaugeRefresh(const hp_gauge_change& in_change);

@@ -51,7 +51,7 @@ int calc_damage_against_defence(const unit::unit& in_target, int in_damage, int 
 
 } // namespace
 
-bool util_hurt::is_dodge(const unit::unit* in_target, int in_damage_type) {
+bool util_hurt::is_dodge(const unit::unit* in_target, int in_damage_type) const {
     if (!in_target || in_damage_type == DAMAGE_TYPE_SKILL || in_damage_type == DAMAGE_TYPE_SKILL_DPS ||
         in_damage_type == DAMAGE_TYPE_REFLECT)
         return false;
@@ -59,7 +59,7 @@ bool util_hurt::is_dodge(const unit::unit* in_target, int in_damage_type) {
 }
 
 int util_hurt::calc_damage(const unit::unit* in_target, int in_damage, int in_damage_type, double in_damage_add_ratio,
-                           const unit::unit* in_from) {
+                           const unit::unit* in_from) const {
     if (!in_target || in_damage < 1) return 0;
     switch (in_damage_type) {
     case DAMAGE_TYPE_REFLECT:
@@ -73,7 +73,7 @@ int util_hurt::calc_damage(const unit::unit* in_target, int in_damage, int in_da
     }
 }
 
-int util_hurt::calc_random_damage(int in_attack) {
+int util_hurt::calc_random_damage(int in_attack) const {
     const double low = engine::round(in_attack * SPREAD_LOW);
     const double high = engine::round(in_attack * SPREAD_HIGH);
     return to_int(low == high ? low : engine::round(low + engine::random() * (high - low)));

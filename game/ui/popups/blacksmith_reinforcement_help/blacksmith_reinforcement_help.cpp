@@ -20,11 +20,6 @@
 namespace packbound::ui::popups {
 namespace {
 
-// The arrows' places on the panel: the left one's corner, and the left edge of the right one's box.
-constexpr engine::point ARROW_LEFT_PLACE{-67, 390};
-constexpr double ARROW_RIGHT_X = 605;
-constexpr double ARROW_DISABLED_ALPHA = 0.3;
-
 using equipment_enum = logic::equipment::equipment_enum;
 using logic::blacksmith::reinforcement::reinforcement_info_manager;
 using logic::blacksmith::reinforcement::reinforcement_manager;
@@ -140,92 +135,6 @@ void desc::page1::init() {
     using namespace lang_enum;
     add_forge_help_heading(this, {19, 336, 575, 45}, lang_text(REINFORCEMENT_TITLE), 24);
     add_forge_help_text(this, {21, 378, 620, 400}, lang_text(REINFORCEMENT_DESC1), 19)->set_leading(CLOSE_LEADING);
-}
-
-bool part_abstract::show() {
-    add_event();
-    reset();
-    set_visible(true);
-    return true;
-}
-
-bool part_abstract::hide() {
-    remove_event();
-    set_visible(false);
-    return true;
-}
-
-bool part_abstract::add_event() { return !std::exchange(did_add_event_, true); }
-
-bool part_abstract::remove_event() { return std::exchange(did_add_event_, false); }
-
-bool part_abstract::reset() {
-    if (std::exchange(did_reset_, true)) return false;
-    if (!page_vec_.empty()) {
-        current_page_ = 0;
-        max_page_ = static_cast<int>(page_vec_.size()) - 1;
-        for (int page = 0; page <= max_page_; ++page) page_vec_[page]->set_visible(page == current_page_);
-    }
-    if (btn_arrow_left_) {
-        const bool is_shown = max_page_ >= 1;
-        btn_arrow_left_->set_visible(is_shown);
-        btn_arrow_right_->set_visible(is_shown);
-        refresh_arrow();
-    }
-    return true;
-}
-
-void part_abstract::add_page(page_abstract* in_page) {
-    in_page->hide();
-    if (btn_arrow_left_) set_child_index(in_page, child_index(btn_arrow_left_));
-    page_vec_.emplace_back(in_page);
-}
-
-void part_abstract::init_arrow() {
-    // The right arrow is the left one mirrored; neither plays a sound.
-    const auto add_arrow = [&](double in_x, void (part_abstract::*in_on_click)()) {
-        engine::button* const arrow = ui_util::init_btn(
-            this, common_atlas(), embed_image_common_name::btn_arrow_left, "",
-            engine::callback<>{this, [this, in_on_click] { (this->*in_on_click)(); }}, in_x, ARROW_LEFT_PLACE.y, true);
-        arrow->mAlphaWhenDisabled = ARROW_DISABLED_ALPHA;
-        return arrow;
-    };
-    btn_arrow_left_ = add_arrow(ARROW_LEFT_PLACE.x, &part_abstract::onClickLeft);
-    btn_arrow_right_ = add_arrow(ARROW_RIGHT_X + btn_arrow_left_->width(), &part_abstract::onClickRight);
-    btn_arrow_right_->set_scale_x(-1);
-}
-
-void part_abstract::refresh_arrow() {
-    if (!btn_arrow_left_ || !btn_arrow_left_->visible()) return;
-    btn_arrow_left_->set_enabled(current_page_ > 0);
-    btn_arrow_right_->set_enabled(current_page_ < max_page_);
-}
-
-void part_abstract::onClickLeft() {
-    if (current_page_ <= 0) return;
-    page_vec_[current_page_]->hide();
-    page_vec_[--current_page_]->show();
-    refresh_arrow();
-}
-
-void part_abstract::onClickRight() {
-    if (current_page_ >= max_page_) return;
-    page_vec_[current_page_]->hide();
-    page_vec_[++current_page_]->show();
-    refresh_arrow();
-}
-
-void part_abstract::on_dispose() {
-    remove_event();
-    btn_arrow_left_.dispose_and_reset();
-    btn_arrow_right_.dispose_and_reset();
-    for (engine::ref<page_abstract>& page : page_vec_) page.dispose_and_reset();
-    page_vec_.clear();
-    current_page_ = -1;
-    max_page_ = -1;
-    did_reset_ = false;
-    atlas_.reset();
-    part_base::on_dispose();
 }
 
 void desc::desc::init() { add_page(add_child(engine::make<page1>())); }

@@ -8,7 +8,6 @@ namespace packbound::ui::popups::deck_home_help {
 namespace {
 
 using namespace help_style;
-using page = help_page;
 
 // On the panel "bg" that the card library's help shares with the forge's, counted from its top left corner: the
 // banner under the two lines of the header, the tabs under it, and the page on the night board below them.
@@ -27,26 +26,26 @@ constexpr double HEADING_HEIGHT = 40;
 /// Between a heading and the subtitle after it on its line, and between two texts of a page.
 constexpr double GAP = 12;
 
-/// A heading, with a subtitle after it on its line when there is one, over texts that stand one under the other.
-page::build text_page(std::string in_heading, std::string in_subtitle, std::vector<std::string> in_texts) {
-    return [in_heading = std::move(in_heading), in_subtitle = std::move(in_subtitle),
-            in_texts = std::move(in_texts)](page* in_page, engine::rect in_box) {
-        engine::text_field* const heading = add_line(in_page, in_box, HEADING_HEIGHT, in_heading, HEADING);
-        if (!in_subtitle.empty()) {
-            const engine::rect line{heading->x(), heading->y(), heading->width(), heading->height()};
-            const double x = line.x + heading->text_bounds().right() + GAP;
-            // The smaller subtitle sits on the heading's baseline.
-            const double drop = HEADING.size - SUBHEADING.size;
-            kit::add_text(in_page, {x, line.y + drop, line.right() - x, line.height - drop}, in_subtitle, SUBHEADING,
-                          text_align_enum::LEFT, text_align_enum::TOP);
-        }
-        for (const std::string& text : in_texts) {
-            engine::text_field* const field =
-                kit::add_text(in_page, in_box, text, BODY, text_align_enum::LEFT, text_align_enum::TOP);
-            const double used = field->text_bounds().bottom() + GAP;
-            kit::take_top(in_box, std::min(used, in_box.height), 0);
-        }
-    };
+/// A heading, with a subtitle after it on its line when there is one, over texts that stand one under the other, in
+/// the pages' room on the night board.
+void add_texts(engine::container* in_page, const std::string& in_heading, const std::string& in_subtitle,
+               const std::vector<std::string>& in_texts) {
+    engine::rect box = PAGE_ROOM.grown(-theme::GAP);
+    engine::text_field* const heading = add_line(in_page, box, HEADING_HEIGHT, in_heading, HEADING);
+    if (!in_subtitle.empty()) {
+        const engine::rect line{heading->x(), heading->y(), heading->width(), heading->height()};
+        const double x = line.x + heading->text_bounds().right() + GAP;
+        // The smaller subtitle sits on the heading's baseline.
+        const double drop = HEADING.size - SUBHEADING.size;
+        kit::add_text(in_page, {x, line.y + drop, line.right() - x, line.height - drop}, in_subtitle, SUBHEADING,
+                      text_align_enum::LEFT, text_align_enum::TOP);
+    }
+    for (const std::string& text : in_texts) {
+        engine::text_field* const field =
+            kit::add_text(in_page, box, text, BODY, text_align_enum::LEFT, text_align_enum::TOP);
+        const double used = field->text_bounds().bottom() + GAP;
+        kit::take_top(box, std::min(used, box.height), 0);
+    }
 }
 
 } // namespace
@@ -75,19 +74,20 @@ void deck_home_help::init_contents() {
 
 using namespace lang_enum;
 
-desc::desc::desc(engine::texture_atlas* in_atlas)
-    : part_abstract(in_atlas, PAGE_ROOM,
-                    std::vector<page::build>{text_page(lang_text(DECK_HOME), "", {lang_text(DECK_HOME_DESC1)})}) {}
+void desc::page1::init() { add_texts(this, lang_text(DECK_HOME), "", {lang_text(DECK_HOME_DESC1)}); }
 
-deck::deck::deck(engine::texture_atlas* in_atlas)
-    : part_abstract(in_atlas, PAGE_ROOM,
-                    std::vector<page::build>{
-                        text_page(lang_text(TXT_ALBUM_DECK), lang_text(DECK_DESC), {lang_text(DECK_DESC1)})}) {}
+void desc::desc::init() { add_page(add_child(engine::make<page1>())); }
 
-card::card::card(engine::texture_atlas* in_atlas)
-    : part_abstract(in_atlas, PAGE_ROOM,
-                    std::vector<page::build>{text_page(lang_text(CARD_SHOP2) + " : " + lang_text(CARD_SHOP_DESC), "",
-                                                       {lang_text(CARD_SHOP_DESC1), lang_text(CARD_SHOP_DESC6)})}) {}
+void deck::page1::init() { add_texts(this, lang_text(TXT_ALBUM_DECK), lang_text(DECK_DESC), {lang_text(DECK_DESC1)}); }
+
+void deck::deck::init() { add_page(add_child(engine::make<page1>())); }
+
+void card::page1::init() {
+    add_texts(this, lang_text(CARD_SHOP2) + " : " + lang_text(CARD_SHOP_DESC), "",
+              {lang_text(CARD_SHOP_DESC1), lang_text(CARD_SHOP_DESC6)});
+}
+
+void card::card::init() { add_page(add_child(engine::make<page1>())); }
 
 void deck_home_help::make_parts(const engine::rect&) {
     add_part(engine::make<desc::desc>(atlas_));

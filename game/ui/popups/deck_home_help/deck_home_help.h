@@ -21,36 +21,54 @@ public:
 };
 } // namespace tab
 
-/// A help part of pages that turn with two arrows, without a list.
-using part_abstract = help_paged_part<ui::common::page_part>;
+/// A part of the help: its pages, made in `init`, and the two arrows that would turn them.
+class part_abstract : public help_arrow_part {
+public:
+    using help_arrow_part::help_arrow_part;
+};
 
 namespace desc {
-/// Its one page, built from its texts.
-using page1 = help_page;
+/// The card library itself: its title over its text.
+class page1 : public page_abstract {
+    void init() override;
+};
 /// The page about the card library itself.
 class desc : public part_abstract {
 public:
-    explicit desc(engine::texture_atlas* in_atlas);
+    explicit desc(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
+
+private:
+    void init() override;
 };
 } // namespace desc
 
 namespace deck {
-/// Its one page, built from its texts.
-using page1 = help_page;
+/// Decks: their title with its subtitle after it, over their text.
+class page1 : public page_abstract {
+    void init() override;
+};
 /// The page about decks.
 class deck : public part_abstract {
 public:
-    explicit deck(engine::texture_atlas* in_atlas);
+    explicit deck(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
+
+private:
+    void init() override;
 };
 } // namespace deck
 
 namespace card {
-/// Its one page, built from its texts.
-using page1 = help_page;
+/// The card shop: its joined title over its two texts.
+class page1 : public page_abstract {
+    void init() override;
+};
 /// The page about the card shop.
 class card : public part_abstract {
 public:
-    explicit card(engine::texture_atlas* in_atlas);
+    explicit card(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
+
+private:
+    void init() override;
 };
 } // namespace card
 

@@ -340,6 +340,48 @@ template <class List> engine::ref<List> add_still_monster_list(engine::container
     return list;
 }
 
+/// The base of the tabs of the helps that hold their own pages: pages without a list, which turn with two arrows,
+/// without a sound. Each part makes its pages in `init` and, where it turns them, then calls `init_arrow`.
+class help_arrow_part : public ui::common::part_base {
+public:
+    explicit help_arrow_part(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+protected:
+    /// Makes both arrows above the pages: the left one at the page area's left, the right one mirrored at its right.
+    virtual void init_arrow();
+    /// Both answer false when there is nothing to do; an override calls the base first.
+    virtual bool add_event();
+    virtual bool remove_event();
+    /// The first show opens the first page and sets the arrows; later shows keep the page the player left.
+    virtual bool reset();
+
+public:
+    bool show() override;
+    bool hide() override;
+
+protected:
+    /// Frees the arrows and the pages, forgets the page shown and the atlas.
+    void on_dispose() override;
+
+    /// Appends a page, hidden, beneath the arrows.
+    void add_page(page_abstract* in_page);
+
+    /// In page order.
+    std::vector<engine::ref<page_abstract>> page_vec_;
+    engine::ref<engine::button> btn_arrow_left_;
+    engine::ref<engine::button> btn_arrow_right_;
+    engine::ref<engine::texture_atlas> atlas_;
+    bool did_add_event_ = false;
+    bool did_reset_ = false;
+    int current_page_ = -1;
+    int max_page_ = -1;
+
+private:
+    void refresh_arrow();
+    void onClickLeft();
+    void onClickRight();
+};
+
 /// What the help screens share: a header with a picture and an explanation under the title, a bar of tabs and one
 /// part for each tab, in which pages may turn. Outside touches close it.
 class help_popup_abstract : public panel_popup {

@@ -287,20 +287,31 @@ void rebirth_piece_use::on_dispose() {
 
 void rebirth_piece_use::refresh() {
     state_ = {};
-    rebirth_piece_info_ = rebirth_piece_info_manager::getInstance().get_info_using_index(rebirth_piece_info_index_);
-    if (!rebirth_piece_info_) {
+    if (!set_info()) {
         hide(false);
         return;
     }
-    txt_stat_->set_text(piece_stat_line(*rebirth_piece_info_));
-    txt_point_->set_text(
-        fill_text("- {0} {1}", lang_text(lang_enum::REBIRTH_PIECE_POINT), rebirth_piece_info_->point()));
-    units()->make(atlas_.get(), rebirth_piece_info_.get());
     // Filled: a touch outside the panel no longer closes it, and the popup starts listening.
     remove_click_event();
     list_obj_->add_event();
     rebirth_piece_manager::getInstance().add_event_listener(rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this,
                                                             &rebirth_piece_use::onRebirthPieceUse);
+}
+
+bool rebirth_piece_use::set_info() {
+    rebirth_piece_info_ = rebirth_piece_info_manager::getInstance().get_info_using_index(rebirth_piece_info_index_);
+    if (!rebirth_piece_info_) return false;
+    set_stat();
+    set_point();
+    units()->make(atlas_.get(), rebirth_piece_info_.get());
+    return true;
+}
+
+void rebirth_piece_use::set_stat() { txt_stat_->set_text(piece_stat_line(*rebirth_piece_info_)); }
+
+void rebirth_piece_use::set_point() {
+    txt_point_->set_text(
+        fill_text("- {0} {1}", lang_text(lang_enum::REBIRTH_PIECE_POINT), rebirth_piece_info_->point()));
 }
 
 void rebirth_piece_use::onHide() {

@@ -68,6 +68,12 @@ private:
     /// After the base's completion: the list of units, above the texts.
     void complete_init() override;
     void refresh() override;
+    /// Finds the piece and fills the two lines and the list; false without an owned piece of the index.
+    bool set_info();
+    /// The piece's stats, after its name.
+    void set_stat();
+    /// The piece's point.
+    void set_point();
     void onHide() override;
     /// Deaf; the close button and the three texts go, the piece is forgotten, then what the base holds.
     void on_dispose() override;

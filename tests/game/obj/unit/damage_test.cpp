@@ -55,7 +55,7 @@ TEST_F(damage, FollowsTheFormulaStepByStep) {
         leader->ability_data() = {};
         for (const auto& [index, ratio] : row.reductions) give(leader, {index, ratio, -1, -1, -1});
         leader->stat().set_origin_defence(row.defence);
-        EXPECT_EQ(util_hurt::calc_damage(leader, row.damage, row.type, row.add_ratio, boss), row.expected)
+        EXPECT_EQ(util_hurt::getInstance().calc_damage(leader, row.damage, row.type, row.add_ratio, boss), row.expected)
             << row.damage << " of type " << row.type << " against " << row.defence;
     }
 }
