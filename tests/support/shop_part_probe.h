@@ -7,6 +7,7 @@ namespace packbound::contents::shop {
 struct shop_part_probe {
     static shop_list* list(const shop_part_abstract* in_part) { return in_part->list(); }
     static int sub_tab(const shop_part_abstract* in_part) { return in_part->sub_tab(); }
+    static shop_list* main_list(const shop_part_abstract* in_part) { return in_part->main_list(); }
 };
 
 } // namespace packbound::contents::shop

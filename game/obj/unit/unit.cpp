@@ -169,10 +169,10 @@ void unit::unit::init_hp_gauge(std::string_view in_bar_frame, gauge_place in_pla
     engine::texture* const ground = ingame_texture(STAT_GAUGE_GROUND_FRAME);
     engine::texture* const bar = ingame_texture(in_bar_frame);
     if (!ground || !bar) return;
-    // Its background is centred on the unit; the bar's box is that of its two pictures, both at its origin.
-    const double height_of_bar = std::max(ground->height(), bar->height());
+    // Its background is centred on the unit; over the head its top stands the background's height and the gap
+    // above the box.
     ui_->init_hp_gauge(ground, bar, -ground->width() * 0.5,
-                       in_place == gauge_place::feet ? GAUGE_GAP : -(height() + height_of_bar + GAUGE_GAP));
+                       in_place == gauge_place::feet ? GAUGE_GAP : -(height() + ground->height() + GAUGE_GAP));
 }
 
 void unit::unit::init_select_marks() {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "game/common_lib/image/texture_atlas_loader.h"
@@ -14,6 +16,7 @@
 #include "game/contents/shop/special/shop_special.h"
 #include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/contents/shop/tab_list.h"
+#include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
@@ -352,6 +355,42 @@ TEST_F(shop_tabs, the_random_shop_knows_the_shown_equipment_sub_tab_until_the_sh
     EXPECT_FALSE(game.has_event_listener(game_enum::EVENT_EQUIPMENT_SHOP_COOLTIME_REFRESH));
     part->dispose();
     EXPECT_EQ(random_shop.current_tab(), -1);
+}
+
+// "event_refresh_shop" with -1 or the marked sub-tab rebuilds the equipment list for the marked sub-tab, never for
+// another; with the cubes marked it is the equipment list behind them that is rebuilt, and the cube list stays shown.
+TEST_F(shop_tabs, a_shop_refresh_rebuilds_the_equipment_list_of_the_marked_sub_tab) {
+    namespace shop = contents::shop;
+    using logic::equipment::equipment_manager;
+    const auto part = engine::make<shop::shop_equipment>(atlas.get());
+    game_manager::getInstance().vexel_root()->add_child(part.get());
+    static_cast<ui::common::part_abstract&>(*part).init_list();
+    part->show(2);
+    const auto* const gear = dynamic_cast<const shop::equipment::list::list*>(shop::shop_part_probe::main_list(part));
+    ASSERT_NE(gear, nullptr);
+    const auto slot_types = [&] {
+        std::vector<int> types;
+        for (const auto& row : gear->records()) types.push_back(row.equipment_type);
+        return types;
+    };
+    const auto refresh = [](int in_type) {
+        equipment_manager::getInstance().dispatch_event(equipment_manager::EVENT_REFRESH_SHOP, in_type);
+    };
+    ASSERT_FALSE(slot_types().empty());
+    refresh(-1);
+    EXPECT_THAT(slot_types(), ::testing::Each(2));
+
+    part->reset(shop::shop_equipment::TAB_TYPE_CUBE);
+    shop::shop_list* const cubes = shown_list(part);
+    ASSERT_NE(cubes, shop::shop_part_probe::main_list(part));
+    refresh(0);
+    EXPECT_THAT(slot_types(), ::testing::Each(2)) << "another slot type leaves the list";
+    refresh(-1);
+    EXPECT_THAT(slot_types(), ::testing::Each(shop::shop_equipment::TAB_TYPE_CUBE));
+    EXPECT_EQ(shown_list(part), cubes);
+    EXPECT_TRUE(cubes->visible());
+    EXPECT_FALSE(shop::shop_part_probe::main_list(part)->visible());
+    part->dispose();
 }
 
 // The gold packs rebuilt for the sub-tab they show, by the shop's remake or by the bar choosing it again, stay where

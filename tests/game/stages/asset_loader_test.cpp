@@ -4,6 +4,13 @@
 #include "game/stages/ingame_abstract/util/asset_loader.h"
 #include "tests/support/game_test.h"
 
+namespace packbound::stages {
+/// The stage's watchdog gives up on a load through the loader's own step.
+struct asset_loader_probe {
+    static void abandon(asset_loader& in_loader, int in_load_type) { in_loader.abandon(in_load_type); }
+};
+} // namespace packbound::stages
+
 namespace packbound {
 namespace {
 
@@ -18,7 +25,7 @@ TEST_F(game_test, an_abandoned_monster_load_ends_without_its_report_and_the_next
                                {owner(), [&](int in_type) { reports.push_back(in_type); }});
     ASSERT_TRUE(loader->load_monster_info({obj::monster_enum::INDEX_SKELETON}));
     ASSERT_TRUE(reports.empty()) << "the load must still be under way to be abandoned";
-    loader->abandon(asset_loader::LOAD_TYPE_MONSTER);
+    stages::asset_loader_probe::abandon(*loader, asset_loader::LOAD_TYPE_MONSTER);
     run(2);
     EXPECT_TRUE(reports.empty());
 

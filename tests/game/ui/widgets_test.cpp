@@ -4,6 +4,7 @@
 
 #include "game/common_lib/image/image_manager.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/contents/album/tab/tab_list.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 #include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
@@ -30,6 +31,7 @@
 #include "game/ui/popups/card_pick/card_shop_util.h"
 #include "game/ui/popups/card_pick/turning_card.h"
 #include "game/ui/popups/dungeon_reward/dungeon_reward.h"
+#include "game/ui/popups/level_up/tab/tab_list.h"
 #include "game/ui/screen.h"
 #include "game/ui/tween/tween_alpha.h"
 #include "game/ui/tween/tween_number.h"
@@ -468,6 +470,36 @@ TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
     auto* const sheet = root()->add_child(engine::make<ui::popups::dungeon_reward::tab::tab_list>());
     for (int type = 0; type < 3; ++type) ASSERT_TRUE(sheet->init_item(type, common_texture("kit/pill"), "T"));
     check(sheet, 3);
+
+    // The level-up bar and the album's main bar mark their tab the same way.
+    const auto atlas_of = [this](const char* in_path) {
+        engine::ref<engine::texture_atlas> atlas;
+        packbound::load_atlas(atlas_paths::of(in_path),
+                              {owner(), [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+        run(1);
+        return atlas;
+    };
+    const engine::ref<engine::texture_atlas> level_up_atlas = atlas_of("popups/level_up/level_up");
+    const engine::ref<engine::texture_atlas> album_atlas = atlas_of("popups/album/album");
+    ASSERT_TRUE(level_up_atlas && album_atlas);
+    auto* const level_up_bar =
+        root()->add_child(engine::make<ui::popups::level_up::tab::tab_list>(level_up_atlas.get()).get());
+    auto* const album_bar = root()->add_child(engine::make<contents::album::tab::tab_list>(album_atlas.get()).get());
+    const auto check_bar = [&](tab_list_abstract* in_bar) {
+        SCOPED_TRACE(find_tab(in_bar, 2) ? "made" : "no tabs");
+        ASSERT_NE(find_tab(in_bar, 2), nullptr);
+        seen.clear();
+        in_bar->add_event_listener(tab_enum::EVENT_SELECT, note());
+        EXPECT_FALSE(in_bar->reset(7));
+        EXPECT_TRUE(in_bar->reset(2));
+        EXPECT_EQ(in_bar->select_type(), 2);
+        EXPECT_FALSE(find_tab(in_bar, 2)->enabled());
+        EXPECT_TRUE(seen.empty());
+        EXPECT_TRUE(in_bar->select_using_type(1));
+        EXPECT_THAT(seen, ElementsAre(1));
+    };
+    check_bar(level_up_bar);
+    check_bar(album_bar);
 }
 
 // The cube dungeon's help bar makes its tabs from the atlas as it is made, and opens through its reset, which tells

@@ -28,10 +28,8 @@ public:
     static constexpr int TAB_MONSTER = 3;
     static constexpr int TAB_STORY = 4;
 
+    /// Its `reset` selects the tab of that id without telling.
     explicit tab_list(const engine::texture_atlas* in_atlas);
-
-    /// Selects the tab of that id without telling; false when none has it.
-    bool reset(int in_tab) { return select(get_tab(in_tab), false); }
 
 protected:
     /// Makes its tabs from the atlas.

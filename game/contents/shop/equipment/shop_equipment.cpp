@@ -101,8 +101,10 @@ bool shop_equipment::remove_event() {
 }
 
 void shop_equipment::on_refresh_shop(int in_type) {
-    // -1 refreshes every type, so the tab shown too.
-    if (in_type == -1 || in_type == sub_tab()) remake();
+    // -1 refreshes every slot type, so the marked one too. It is the equipment list that is rebuilt in place, also
+    // while the cube list shows, which stays as it is.
+    if (in_type != -1 && in_type != sub_tab()) return;
+    if (sub_tab() >= 0) main_list()->make_sub_tab(atlas_.get(), sub_tab(), true);
 }
 
 void shop_equipment::on_refresh_shop_after_get(int in_type) {

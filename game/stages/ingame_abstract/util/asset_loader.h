@@ -11,6 +11,8 @@ class kinemo_loader_queue;
 
 namespace packbound::stages {
 
+class stage_ingame_abstract;
+
 /// Loads a battle's skeletons ahead of their first use, and frees them all when it is disposed.
 class asset_loader : public engine::event_dispatcher {
 public:
@@ -25,14 +27,18 @@ public:
     bool load_monster_info(const std::vector<int>& in_monster_indexes);
     /// Frees every skeleton this battle loaded, whoever else holds it, and forgets the load under way.
     bool clear();
-    /// A load of that type that is under way ends without its report.
-    void abandon(int in_load_type);
 
 protected:
     void init() override;
     void on_dispose() override;
 
 private:
+    // The stage gives up on a wave's load when its watchdog makes that wave itself.
+    friend class stage_ingame_abstract;
+    friend struct asset_loader_probe;
+    /// A load of that type that is under way ends without its report.
+    void abandon(int in_load_type);
+
     void push(const std::string& in_path, const std::string& in_name);
     void start(int in_load_type);
     void on_queue_complete();

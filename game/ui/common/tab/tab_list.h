@@ -109,8 +109,9 @@ public:
     /// Selects a tab, even the selected one again, and sends tab_enum::EVENT_SELECT unless told not to.
     bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) override;
     bool unselect() override;
-    /// The first tab of that type, selected with the event; false when none has it.
-    bool reset(int in_type) { return select_using_type(in_type); }
+    /// The first tab of that type, selected with the event unless the bar marks its tab on `reset` alone; false when
+    /// none has it.
+    bool reset(int in_type) { return select(get_tab(in_type), reset_dispatches_); }
     bool select_using_type(int in_type) { return select(get_tab(in_type)); }
     /// -1 while none is selected.
     int select_type() const { return select_item_ ? select_item_->type() : -1; }
@@ -130,6 +131,8 @@ protected:
 
     /// The tabs in bar order, which are also its children.
     std::vector<engine::ref<tab_btn_abstract>> item_vec_;
+    /// Whether `reset` sends tab_enum::EVENT_SELECT; a bar whose `reset` only marks its tab clears it when made.
+    bool reset_dispatches_ = true;
 
 private:
     tab_btn_interface* select_item_ = nullptr;

@@ -110,10 +110,10 @@ std::function<void(help_page*, engine::rect)> monster_list_page_of(std::vector<o
 /// use.
 template <class Bar> class quiet_tab_list : public Bar {
 public:
-    using Bar::Bar;
+    template <class... Args> explicit quiet_tab_list(Args&&... in_args) : Bar(std::forward<Args>(in_args)...) {
+        this->reset_dispatches_ = false;
+    }
 
-    /// False when no tab has the type.
-    bool reset(int in_type) { return this->select(this->get_tab(in_type), false); }
     int select_tab() const { return this->select_type(); }
     void show() { this->set_visible(true); }
     void hide() { this->set_visible(false); }

@@ -65,7 +65,9 @@ void level_up::init_contents() {
         btn_rebirth_piece_compose_ = kit::init_text_btn(
             group_, face, {this, &level_up::on_compose}, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE), COMPOSE_PLACE.x,
             COMPOSE_PLACE.y, {.box = caption_under(face->width(), face->height()), .size = CAPTION_SIZE});
-    // Each tab stands under the tab bar, at the contents' left edge.
+    complete_init();
+    // Once the panel stands centred, the three parts in tab order, each under the tab bar at the contents' left edge;
+    // the popup shows itself a moment later.
     const auto add_tab = [this](engine::ref<part_abstract> in_part) {
         in_part->set_position(place::LEFT, PART_Y);
         add_part(in_part.get());
@@ -73,7 +75,6 @@ void level_up::init_contents() {
     add_tab(engine::make<part_level_up>(atlas_));
     add_tab(engine::make<rebirth_piece::rebirth_piece>(atlas_));
     add_tab(engine::make<rebirth_piece_reset::rebirth_piece_reset>(atlas_));
-    complete_init();
 }
 
 void level_up::set_arg(const level_up_arg& in_arg) {

@@ -26,7 +26,7 @@ tab_btn::tab_btn(int in_type, engine::texture* in_icon, engine::texture* in_chec
                  tab_list_abstract* in_owner)
     : picture_tab(in_type, in_icon, in_check, in_caption, in_owner, TAB_LOOK) {}
 
-tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
+tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) { reset_dispatches_ = false; }
 
 void tab_list::init(const engine::texture_atlas* in_atlas) {
     constexpr picture_tab::entry TABS[] = {

@@ -27,10 +27,8 @@ public:
     static constexpr int TAB_REBIRTH_PIECE = level_up_arg::TAB_REBIRTH_PIECE;
     static constexpr int TAB_REBIRTH_PIECE_RESET = 2;
 
+    /// Its `reset` marks the tab of that id without the event.
     explicit tab_list(const engine::texture_atlas* in_atlas);
-
-    /// Marks the tab of that id without the event; false when no tab has it.
-    bool reset(int in_type) { return select(get_tab(in_type), false); }
 
 protected:
     /// Makes its tabs from the atlas.
