@@ -12,9 +12,9 @@ bool unit_model_hero::init_body(unit::unit* in_unit, std::string_view in_bone_na
                        in_bone_name, in_texture_name);
 }
 
-bool unit_model_hero::clear(bool in_is_remove_from_cache) {
+bool unit_model_hero::clear(bool in_remove_from_cache) {
     is_pvp_mode_ = false;
-    return unit_model::clear(in_is_remove_from_cache);
+    return unit_model::clear(in_remove_from_cache);
 }
 
 } // namespace packbound::obj

@@ -14,7 +14,7 @@ public:
     bool init_body(unit::unit* in_unit, std::string_view in_bone_name = {},
                    std::string_view in_texture_name = {}) override;
     /// Forgets the duel flag too.
-    bool clear(bool in_is_remove_from_cache) override;
+    bool clear(bool in_remove_from_cache) override;
 
 private:
     bool is_pvp_mode_;

@@ -33,11 +33,11 @@ class my_team::states_of<hero::hero>::state_move_short_range
     : public own<my_team::state_walking_melee>,
       public engine::singleton<my_team::states_of<hero::hero>::state_move_short_range> {
 public:
-    static unit::unit* find_target(unit::unit& in_unit, bool in_is_force) {
-        return walk::find_target(in_unit, in_is_force);
-    }
     static int move_y(unit::unit& in_unit, double in_distance, const unit::unit* in_target, bool in_is_force) {
         return walk::move_y(in_unit, in_distance, in_target, in_is_force);
+    }
+    static unit::unit* find_target(unit::unit& in_unit, bool in_is_force) {
+        return walk::find_target(in_unit, in_is_force);
     }
     static unit::unit* get_unit_using_target_id(int in_id) { return walk::get_unit_using_target_id(in_id); }
 

@@ -100,14 +100,14 @@ bool unit_model::hide() {
     return true;
 }
 
-void unit_model::release(bool in_is_remove_from_cache) {
+void unit_model::release(bool in_remove_from_cache) {
     body_.dispose_and_reset();
-    if (armature_set_) armature_set_->clear(in_is_remove_from_cache);
+    if (armature_set_) armature_set_->clear(in_remove_from_cache);
     armature_set_.dispose_and_reset();
 }
 
-bool unit_model::clear(bool in_is_remove_from_cache) {
-    release(in_is_remove_from_cache);
+bool unit_model::clear(bool in_remove_from_cache) {
+    release(in_remove_from_cache);
     offset_x_ = offset_y_ = offset_w_ = offset_h_ = 0;
     return true;
 }

@@ -88,7 +88,7 @@ public:
     bool update(double in_elapsed_time);
     /// Drops the body and the skeleton, so that another may be loaded, leaving the skeleton's data in the cache
     /// unless asked, and forgets the body box; always true.
-    virtual bool clear(bool in_is_remove_from_cache);
+    virtual bool clear(bool in_remove_from_cache);
     virtual bool is_hurt_ani_ing() const;
     virtual bool is_skill_ani_ing() const;
     virtual bool is_attack_ani_ing() const;
@@ -122,7 +122,7 @@ protected:
 
 private:
     /// Drops the body and the skeleton, and when asked the skeleton's data in the cache.
-    void release(bool in_is_remove_from_cache);
+    void release(bool in_remove_from_cache);
     void on_loaded();
     void on_ani_end(const std::string& in_name);
 

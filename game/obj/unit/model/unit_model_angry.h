@@ -30,8 +30,8 @@ public:
     /// While angry the angry idle; the plain one when the skeleton lacks it or refuses it because it plays already.
     bool ani_idle() override { return (is_angry_mode_ && start_ani(ANI_NORMAL_ANGRY)) || unit_model::ani_idle(); }
     /// Calm again once the figure is cleared.
-    bool clear(bool in_is_remove_from_cache) override {
-        unit_model::clear(in_is_remove_from_cache);
+    bool clear(bool in_remove_from_cache) override {
+        unit_model::clear(in_remove_from_cache);
         is_angry_mode_ = false;
         return true;
     }

@@ -26,6 +26,9 @@ namespace packbound::stages::world::scene {
 /// The hero with the team's pets in file behind, and the marks on whoever is selected.
 class character_scene : public engine::sprite {
 public:
+    obj::hero::hero* hero() const { return hero_; }
+    obj::pet_list* pet_list() const { return pet_list_; }
+
     /// Puts the hero there and the pets behind, with nobody selected.
     bool reset(double in_hero_x = stage_world_enum::HERO_DEFAULT_POS_X,
                double in_hero_y = stage_world_enum::HERO_DEFAULT_POS_Y);
@@ -40,9 +43,6 @@ public:
     void show_back_character();
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
-
-    obj::hero::hero* hero() const { return hero_; }
-    obj::pet_list* pet_list() const { return pet_list_; }
 
 protected:
     void init() override;

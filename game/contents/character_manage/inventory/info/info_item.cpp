@@ -137,7 +137,8 @@ void item_panel::hide() {
 bool item_panel::reset() {
     item_.reset();
     is_equipped_ = false;
-    return stat_->reset();
+    stat_->reset();
+    return true;
 }
 
 bool item_panel::toggle_equip() {

@@ -87,7 +87,7 @@ void stat_panel::init() {
     }
 }
 
-bool stat_panel::reset() {
+void stat_panel::reset() {
     for (const auto& line : stats_) {
         line->reset();
         line->hide();
@@ -96,7 +96,6 @@ bool stat_panel::reset() {
         option->set_text("");
         option->set_visible(false);
     }
-    return true;
 }
 
 comparison stat_panel::compare(const equipment_info* in_worn, bool in_is_pvp) {

@@ -38,9 +38,9 @@ public:
     bool ani_skill_point() override;
     bool ani_hurt(bool in_is_moving, int in_damage_type) override;
     /// Small again, then the figure's own clearing.
-    bool clear(bool in_is_remove_from_cache) override {
+    bool clear(bool in_remove_from_cache) override {
         state_ = STATE_SMALL;
-        return unit_model::clear(in_is_remove_from_cache);
+        return unit_model::clear(in_remove_from_cache);
     }
     bool is_hurt_ani_ing() const override;
     bool is_skill_ani_ing() const override;

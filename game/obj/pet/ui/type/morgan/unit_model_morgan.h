@@ -24,8 +24,8 @@ public:
         return unit_model::is_attack_ani_ing() || is_playing({ANI_ATTACK_ANGRY, ANI_ATTACK_POINT_ANGRY});
     }
     /// Calm again once the figure is cleared.
-    bool clear(bool in_is_remove_from_cache) override {
-        unit_model::clear(in_is_remove_from_cache);
+    bool clear(bool in_remove_from_cache) override {
+        unit_model::clear(in_remove_from_cache);
         is_berserker_mode_ = false;
         return true;
     }

@@ -21,9 +21,9 @@ bool model_game_obj_ghost::init_body(unit::unit* in_unit, std::string_view in_bo
     return attach_body(std::move(made), in_bone_name, in_texture_name);
 }
 
-bool model_game_obj_ghost::clear(bool in_is_remove_from_cache) {
+bool model_game_obj_ghost::clear(bool in_remove_from_cache) {
     unit_type_ = NO_UNIT_TYPE;
-    return unit_model::clear(in_is_remove_from_cache);
+    return unit_model::clear(in_remove_from_cache);
 }
 
 } // namespace packbound::obj
