@@ -1006,6 +1006,50 @@ TEST_F(widgets_test, a_button_takes_a_down_picture_only_by_a_name_its_atlas_hold
     EXPECT_EQ(ui_util::init_btn(root(), atlas, "btn/btn_close2", "", {}), nullptr);
 }
 
+// A picture goes where it is asked, or nowhere without a parent; only a touch picture stops a tap on the button
+// beneath.
+TEST_F(widgets_test, pictures_stack_where_asked_and_let_taps_through_unless_they_take_touches) {
+    const engine::texture_atlas* const atlas = common_atlas();
+    const int before = root()->num_children();
+    EXPECT_EQ(ui_util::init_img(root(), atlas, "no_such_frame"), nullptr);
+    EXPECT_EQ(ui_util::init_img(root(), nullptr, "btn/btn_close2"), nullptr);
+    EXPECT_EQ(root()->num_children(), before) << "a missing picture attaches nothing";
+    const engine::ref<engine::image> loose{ui_util::init_img(nullptr, atlas, "btn/btn_close2")};
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(loose->parent(), nullptr);
+
+    engine::sprite* const stack = kit::init_sprite(root(), 0, 0);
+    engine::image* const first = ui_util::init_img(stack, atlas, "btn/btn_close2");
+    engine::image* const beneath = ui_util::init_img(stack, atlas, "btn/btn_close2", 0, 0, 0);
+    engine::image* const above = ui_util::init_img(stack, atlas, "btn/btn_close2", 0, 0, -1);
+    EXPECT_EQ(stack->child_at(0), beneath);
+    EXPECT_EQ(stack->child_at(1), first);
+    EXPECT_EQ(stack->child_at(2), above);
+    ui_util::clear_sprite(stack);
+
+    for (const bool is_touch_img : {false, true}) {
+        seen.clear();
+        engine::sprite* const layer = kit::init_sprite(root(), 0, 0);
+        engine::button* const btn =
+            ui_util::init_btn(layer, atlas, "btn/btn_close2", "", {owner(), [this] { seen.push_back(1); }});
+        ASSERT_NE(btn, nullptr);
+        engine::image* const cover = ui_util::init_img(layer, atlas, "btn/btn_close2", 0, 0, -1, is_touch_img);
+        EXPECT_EQ(cover->touchable(), is_touch_img);
+        EXPECT_TRUE(cover->is_smoothed());
+        tap(btn->width() / 2, btn->height() / 2);
+        EXPECT_EQ(seen.size(), is_touch_img ? 0U : 1U) << is_touch_img;
+        ui_util::clear_sprite(layer);
+    }
+
+    engine::text_field* const text = ui_util::init_text(nullptr, 5, 6, 100, 30, 20, 0xFFFFFF, "");
+    const engine::ref<engine::text_field> kept{text};
+    EXPECT_EQ(text->format().font, "Verdana");
+    EXPECT_EQ(text->format().halign, engine::text_align::left);
+    EXPECT_EQ(text->format().valign, engine::text_align::top);
+    EXPECT_EQ(text->text(), "");
+    EXPECT_FALSE(text->touchable());
+}
+
 // Clearing a picture lets its texture go unless told to keep it; either way the object leaves its parent, and a frame
 // of an atlas lets only its own reference go.
 TEST_F(widgets_test, clearing_a_picture_disposes_its_texture_only_when_asked) {

@@ -20,8 +20,7 @@ namespace ui::util::vexel {
 
 /// Makes the display objects of every screen; a class of static functions only. A make function takes the parent
 /// first (null attaches nowhere), and answers null when its picture or its callback is missing. `in_add_order` is a
-/// child index, or -1 for the top. A disposed parent takes its children with it, so only what goes earlier needs
-/// `clear`.
+/// child index, or -1 for the top. A screen clears every object it made, field by field, in its own dispose.
 class util {
 public:
     util() = delete;

@@ -73,6 +73,30 @@ TEST_F(campaign, floors_and_bosses_follow_from_the_number) {
     }
 }
 
+TEST_F(campaign, a_floors_rows_come_in_table_order_and_a_reward_is_told_by_floor_and_difficulty) {
+    for (const auto& [level, stage, path] : {std::tuple{LEVEL_NORMAL, 37, "Found on 31~40F "},
+                                             {LEVEL_BLOOD, 5, "Found on 1~10F (Blood)"},
+                                             {LEVEL_HARD, 100, "Found on 91~100F (Hard)"},
+                                             {9, 11, "Found on 11~20F "}}) {
+        EXPECT_EQ(progress().str_take_path(level, stage), path) << level << " " << stage;
+    }
+
+    const auto floor = progress().get_stage_data_vec_using_range(LEVEL_NORMAL, 11, 20);
+    ASSERT_TRUE(floor);
+    std::vector<int> stages;
+    for (const auto* row : *floor) stages.push_back(row->stage());
+    EXPECT_EQ(stages, (std::vector<int>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    const int last = logic::stage_data::data::local_data_normal::getInstance().final_stage();
+    const auto beyond = progress().get_stage_data_vec_using_range(LEVEL_NORMAL, last + 1, last + 10);
+    ASSERT_TRUE(beyond);
+    EXPECT_TRUE(beyond->empty());
+    EXPECT_FALSE(progress().get_stage_data_vec_using_range(4, 1, 10));
+
+    // A stage that is not open yet is refused with its message, even when no notice was asked for.
+    EXPECT_FALSE(progress().check_enable_start2(LEVEL_NORMAL, 50, false));
+    EXPECT_TRUE(did_open(popup_enums::POPUP_COMMON));
+}
+
 // A stage row keeps only the pool entries whose index and level are both 0 or more, and only -1 in either key leaves a
 // stage without its boss; counts below 1 and waves other than 1 to 3 read 0.
 TEST(stage_row, reads_its_waves_pool_and_boss_as_the_table_writes_them) {
