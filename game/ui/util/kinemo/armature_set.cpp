@@ -80,11 +80,13 @@ bool armature_set::clear(bool in_remove_from_cache) {
 
 bool armature_base_set::clear(bool in_remove_from_cache) {
     if (armature_name_.empty()) return true;
-    if (armature_ && in_remove_from_cache) kinemo_factory::getInstance().remove_data(armature_name_, armature_name_);
+    // Only a built armature holds a use of the cached data.
+    const bool holds_data = static_cast<bool>(armature_);
     stop();
     clear_clip();
     animation_ = nullptr;
     armature_.dispose_and_reset();
+    if (holds_data && in_remove_from_cache) kinemo_factory::getInstance().remove_data(armature_name_, armature_name_);
     armature_name_.clear();
     return true;
 }
