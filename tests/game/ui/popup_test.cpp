@@ -470,6 +470,23 @@ TEST_F(popup_test, a_message_opened_by_the_last_one_stays) {
     }
 }
 
+// A record of another kind leaves the message as it stands; a show without one draws the same message again.
+TEST_F(popup_test, the_message_refuses_a_record_of_another_kind) {
+    popups().show_common_popup("First", common_popup_btn_data{common_popup::BTN_CONFIRM, note('a')});
+    run(1);
+    auto* const message = drive::popup_lookup::get_popup(popup_enums::POPUP_COMMON);
+    ASSERT_NE(message, nullptr);
+    const infinite_bridge_common_popup_arg other{{"Confirm", "Move on?", note('b')}};
+    EXPECT_FALSE(message->show(&other));
+    EXPECT_TRUE(shows("First"));
+    EXPECT_FALSE(shows("Move on?"));
+    EXPECT_TRUE(message->show());
+    EXPECT_TRUE(shows("First"));
+    ASSERT_TRUE(press("Confirm"));
+    run(1);
+    EXPECT_EQ(calls, "a");
+}
+
 // The back key closes a message or a bridge question without its action; a button pressed while it fades out still
 // acts, once.
 TEST_F(popup_test, a_question_fading_after_the_back_key_still_takes_one_press) {

@@ -81,6 +81,11 @@ void common_popup::touch_outside() {
     if (did_click_) hide();
 }
 
+bool common_popup::show(popup_arg in_arg) {
+    if (in_arg && !in_arg.as<common_popup_data>()) return false;
+    return popup_with::show(in_arg);
+}
+
 bool common_popup::hide(bool in_use_tween) {
     if (!popup::hide(in_use_tween)) return false;
     game_manager::getInstance().dispatch_event(game_enum::EVENT_HIDE_COMMON_POPUP);

@@ -15,6 +15,8 @@ public:
     static constexpr unsigned BTN_CANCEL = 1;
     static constexpr unsigned BTN_CONFIRM = 2;
 
+    /// Refuses a record of another kind; without one it shows the present message again.
+    bool show(popup_arg in_arg = {}) override;
     bool hide(bool in_use_tween = true) override;
 
 protected:
