@@ -104,12 +104,9 @@ ui::common::part_base* tabbed_popup::join_part(ui::common::part_base* in_part) {
 
 void tabbed_popup::refresh() {
     remove_click_event();
-    if (opens_silently()) {
-        tab_->select(find_tab(tab_, first_tab()), false);
-        show_part(first_tab());
-    } else {
-        tab_->reset(first_tab());
-    }
+    // A screen that opens silently has a bar whose reset only marks its tab, and shows that tab's part itself.
+    tab_->reset(first_tab());
+    if (opens_silently()) show_part(first_tab());
     if (!shows_stat()) return;
     popup_manager& popups = popup_manager::getInstance();
     // A bar that the screen below already shows stays with that screen.

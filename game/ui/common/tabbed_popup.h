@@ -102,7 +102,7 @@ protected:
     }
     /// The tab on which every show starts.
     virtual int first_tab() const { return 0; }
-    /// Whether a show marks that tab without the bar's event and shows its part itself.
+    /// Whether the screen shows that tab's part itself on a show, its bar's reset marking the tab without its event.
     virtual bool opens_silently() const { return false; }
     /// Whether the screen brings the currency bar with it, and takes away again the bar that it brought.
     virtual bool shows_stat() const { return true; }
