@@ -88,11 +88,10 @@ bool pet_select_take::hide(bool in_use_tween) {
 }
 
 void pet_select_take::onHide() {
-    // The music goes back before the choice is taken off the screen.
-    set_visible(false);
-    stop_listening();
-    stop_music();
     popup_base::onHide();
+    stop_listening();
+    // The music goes back before the choice is taken off the screen.
+    stop_music();
     popup_manager::getInstance().remove_item(id());
 }
 

@@ -78,8 +78,8 @@ bool layer_land::refresh_character_pet(int in_pet_index) {
 
 character_view::character_view(const engine::texture_atlas* in_atlas) {
     layer_land_ = engine::make<layer_land>(in_atlas);
-    // The land's middle stands at the view's origin across the screen; the popup sets the height of the feet.
-    kit::init_sprite(this, enums::CENTER_X(), 0)->add_child(layer_land_);
+    // The land's middle stands across the screen from the view's origin; the popup sets the height of the feet.
+    add_child(layer_land_)->set_x(enums::CENTER_X());
     layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::on_select_menu);
 }
 
