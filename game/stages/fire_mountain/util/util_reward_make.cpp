@@ -58,8 +58,8 @@ bool util_reward_make::set_info(std::vector<act_game_data::reward_vec>& out_list
             const double ratio = row.get_ratio(slot);
             if (ratio <= 0) continue;
             if (engine::random() > ratio) continue;
-            const bool is_common_stone =
-                row.reward_type() == obj::reward_enum::TYPE_INGREDIENT && row.reward_index() <= 1;
+            const bool is_common_stone = row.reward_type() == obj::reward_enum::TYPE_INGREDIENT &&
+                                         (row.reward_index() == 0 || row.reward_index() == 1);
             if (!is_common_stone && has_rolled(out_lists, row.reward_type(), row.reward_index())) continue;
             if (is_barred(row.reward_type(), row.reward_index())) continue;
             if (row.reward_type() == obj::reward_enum::TYPE_EQUIPMENT) {
@@ -72,7 +72,7 @@ bool util_reward_make::set_info(std::vector<act_game_data::reward_vec>& out_list
             rolled.push_back({row.reward_type(), row.reward_index(), static_cast<double>(value), 1});
             ++count;
         }
-        const bool is_boss_act = slot == logic::boss_dungeon::boss_dungeon_enum::MAX_ACT - 1;
+        const bool is_boss_act = slot == static_cast<int>(fire_mountain_enum::MAX_ACT) - 1;
         if (is_boss_act && in_boss_deck_index >= 0 && in_record->boss_card_index() >= 0 &&
             !logic::deck::deck_manager::getInstance().is_complete(in_boss_deck_index))
             rolled.push_back({obj::reward_enum::TYPE_CARD, in_record->boss_card_index(), 1, 1});

@@ -34,10 +34,10 @@ void reinforcement_short_sword::onHide() {
 }
 
 void reinforcement_short_sword::on_dispose() {
+    btn_close_ = kit::clear(btn_close_);
+    type_obj_ = kit::clear(type_obj_);
     // Nothing shown any more.
     arg_.equipment_index = -1;
-    btn_close_.reset();
-    type_obj_.reset();
     forge_card::on_dispose();
 }
 
