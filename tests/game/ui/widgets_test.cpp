@@ -472,7 +472,7 @@ TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
     check(sheet, 3);
 
     // The level-up bar and the album's main bar mark their tab the same way.
-    const auto atlas_of = [this](const char* in_path) {
+    const auto atlas_of = [&](const char* in_path) {
         engine::ref<engine::texture_atlas> atlas;
         packbound::load_atlas(atlas_paths::of(in_path),
                               {owner(), [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
