@@ -68,6 +68,12 @@ protected:
         game_test::TearDown();
     }
 
+    /// Puts a shop part on the stage with its list made, as its popup does before it first shows it.
+    static void place(contents::shop::shop_part_abstract& in_part) {
+        game_manager::getInstance().vexel_root()->add_child(&in_part);
+        static_cast<ui::common::part_abstract&>(in_part).init_list();
+    }
+
     static constexpr unsigned LANGUAGES[] = {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW,
                                              lang_enum::LANG_CN};
     engine::ref<engine::texture_atlas> atlas;
@@ -178,8 +184,7 @@ TEST_F(shop_tabs, rows_draw_their_frames_beneath_their_contents) {
 TEST_F(shop_tabs, each_list_hands_its_rows_its_own_records) {
     namespace shop = contents::shop;
     const auto records_of = [&]<class List>(engine::ref<shop::shop_part_abstract> in_part, int in_sub_tab) {
-        game_manager::getInstance().vexel_root()->add_child(in_part.get());
-        static_cast<ui::common::part_abstract&>(*in_part).init_list();
+        place(*in_part);
         in_part->show(in_sub_tab);
         const auto* const list = dynamic_cast<const List*>(shown_list(in_part));
         std::vector<std::pair<int, int>> rows;
@@ -247,8 +252,7 @@ TEST_F(shop_tabs, pick_rows_keep_their_text_sizes_in_every_language) {
 TEST_F(shop_tabs, parts_choose_their_sub_tab_through_the_bar_event) {
     namespace shop = contents::shop;
     const auto events_of = [&](engine::ref<shop::shop_part_abstract> in_part, int in_sub_tab) {
-        game_manager::getInstance().vexel_root()->add_child(in_part.get());
-        static_cast<ui::common::part_abstract&>(*in_part).init_list();
+        place(*in_part);
         sub_tab_list* bar = nullptr;
         for (const auto& child : in_part->children())
             if (auto* const found = dynamic_cast<sub_tab_list*>(child.get())) bar = found;
@@ -295,8 +299,7 @@ TEST_F(shop_tabs, a_bar_without_its_picture_holds_no_sub_tab) {
     ASSERT_NE(other, nullptr);
     ASSERT_EQ(other->get_texture("sub_tab_btn"), nullptr);
     const auto reset_of = [&](engine::ref<shop::shop_part_abstract> in_part, int in_sub_tab) {
-        game_manager::getInstance().vexel_root()->add_child(in_part.get());
-        static_cast<ui::common::part_abstract&>(*in_part).init_list();
+        place(*in_part);
         in_part->show(-1);
         const bool answer = in_part->reset(in_sub_tab);
         const int shown = shown_sub_tab(in_part);
@@ -321,8 +324,7 @@ TEST_F(shop_tabs, a_sub_tab_the_bar_lacks_leaves_the_list_as_it_was) {
                               {engine::make<shop::shop_goods>(atlas.get()), 2},
                               {engine::make<shop::shop_special>(atlas.get()), 0}};
     for (const row_case& each : cases) {
-        game_manager::getInstance().vexel_root()->add_child(each.part.get());
-        static_cast<ui::common::part_abstract&>(*each.part).init_list();
+        place(*each.part);
         each.part->show(7);
         EXPECT_EQ(shown_sub_tab(each.part), -1);
         EXPECT_EQ(shown_list(each.part)->shown_rows().size(), 0u);
@@ -363,8 +365,7 @@ TEST_F(shop_tabs, a_shop_refresh_rebuilds_the_equipment_list_of_the_marked_sub_t
     namespace shop = contents::shop;
     using logic::equipment::equipment_manager;
     const auto part = engine::make<shop::shop_equipment>(atlas.get());
-    game_manager::getInstance().vexel_root()->add_child(part.get());
-    static_cast<ui::common::part_abstract&>(*part).init_list();
+    place(*part);
     part->show(2);
     const auto* const gear = dynamic_cast<const shop::equipment::list::list*>(shop::shop_part_probe::main_list(part));
     ASSERT_NE(gear, nullptr);
@@ -398,8 +399,7 @@ TEST_F(shop_tabs, a_shop_refresh_rebuilds_the_equipment_list_of_the_marked_sub_t
 TEST_F(shop_tabs, the_gold_packs_keep_their_scroll_when_rebuilt) {
     namespace shop = contents::shop;
     const auto part = engine::make<shop::shop_goods>(atlas.get());
-    game_manager::getInstance().vexel_root()->add_child(part.get());
-    static_cast<ui::common::part_abstract&>(*part).init_list();
+    place(*part);
     part->show(2);
     ASSERT_NE(shown_list(part), nullptr);
     shown_list(part)->set_offset(-120);
@@ -416,8 +416,7 @@ TEST_F(shop_tabs, a_skill_taken_rebuilds_only_the_shown_list_of_its_type) {
     namespace shop = contents::shop;
     using logic::skill::skill_manager;
     const auto part = engine::make<shop::shop_skill>(atlas.get());
-    game_manager::getInstance().vexel_root()->add_child(part.get());
-    static_cast<ui::common::part_abstract&>(*part).init_list();
+    place(*part);
     part->show(0);
     ASSERT_NE(shown_list(part), nullptr);
     int attack = -1, sub = -1;
