@@ -50,9 +50,12 @@ void reward_ad_maker::init() {
 }
 
 void reward_ad_maker::on_dispose() {
+    stop_hearing_touches();
     if (std::exchange(did_add_event_, false))
         ad_manager::getInstance().remove_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, this);
+    release_picture();
     state_machine_.reset();
+    reward_cloud::reset();
     did_make_reward_ = false;
     ad_type_ = -1;
     reward_cloud::on_dispose();

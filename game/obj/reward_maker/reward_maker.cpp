@@ -32,9 +32,12 @@ void reward_maker::init() {
 }
 
 void reward_maker::on_dispose() {
+    stop_hearing_touches();
+    release_picture();
     state_machine_.reset();
-    total_touch_ = 0;
+    reward_cloud::reset();
     did_take_special_item_ = false;
+    total_touch_ = 0;
     reward_cloud::on_dispose();
 }
 
