@@ -847,25 +847,18 @@ TEST_F(widgets_test, a_card_face_shows_only_the_lines_that_have_something_to_say
     const auto line = [face](int in_at) { return dynamic_cast<const engine::text_field*>(face->child_at(in_at)); };
     // Bottom to top: ground, picture, grade back, grade mark, title, deck line, take path.
     ASSERT_NE(line(6), nullptr);
-    const auto& decks = logic::deck::data::local_data::getInstance();
-    const auto* in_deck = static_cast<const logic::card::data::card_data*>(nullptr);
-    const auto* in_none = in_deck;
-    for (int index = 0; index < 2000 && !(in_deck && in_none); ++index) {
-        const auto* const card = ui::popups::card_shop_util::find_card(index);
-        if (!card) continue;
-        const auto* const deck = decks.get_data_include_card(index);
-        (deck && deck->get_card_order(index) > 0 ? in_deck : in_none) = card;
-    }
+    const auto* const in_deck = ui::popups::card_shop_util::find_card(0);
     ASSERT_NE(in_deck, nullptr);
     ASSERT_TRUE(face->set_info(in_deck, false, 1));
     EXPECT_TRUE(line(4)->visible());
     EXPECT_FALSE(line(4)->text().empty());
-    EXPECT_TRUE(line(5)->visible());
+    EXPECT_TRUE(line(5)->visible()) << "card 0 stands in a deck";
     EXPECT_FALSE(line(6)->visible()) << "a held card shows no way to win it";
-    if (in_none) {
-        ASSERT_TRUE(face->set_info(in_none, false, 1));
-        EXPECT_FALSE(line(5)->visible()) << "no deck holds this card";
-    }
+    // A card that no deck holds shows no deck line.
+    auto stray = *in_deck;
+    stray.index = 9999;
+    ASSERT_TRUE(face->set_info(&stray, false, 1));
+    EXPECT_FALSE(line(5)->visible());
     ASSERT_TRUE(face->reset());
     EXPECT_FALSE(line(4)->visible());
     EXPECT_FALSE(line(6)->visible());
