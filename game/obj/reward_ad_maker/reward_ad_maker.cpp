@@ -42,8 +42,8 @@ constexpr offer OFFERS[] = {
 } // namespace
 
 void reward_ad_maker::init() {
-    reward_cloud::init();
     state_machine_.change_state<state_idle>();
+    reward_cloud::init();
     if (std::exchange(did_add_event_, true)) return;
     ad_manager::getInstance().add_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, this,
                                                  &reward_ad_maker::on_ad_complete);

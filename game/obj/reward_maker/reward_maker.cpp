@@ -27,8 +27,8 @@ int roll_gold_box() {
 } // namespace
 
 void reward_maker::init() {
-    reward_cloud::init();
     state_machine_.change_state<state_idle>();
+    reward_cloud::init();
 }
 
 void reward_maker::on_dispose() {
