@@ -36,7 +36,7 @@ template <class Table> std::string icon_path(int in_index) {
 
 } // namespace
 
-engine::texture* get_reward_icon_texture(int in_type, int in_index) {
+engine::texture* reward_manager::get_reward_icon_texture(int in_type, int in_index) const {
     switch (in_type) {
     case reward_enum::TYPE_CARD: return card_icon(in_index);
     case reward_enum::TYPE_DECK: return common_texture("reward_icon/deck");
@@ -48,7 +48,7 @@ engine::texture* get_reward_icon_texture(int in_type, int in_index) {
     }
 }
 
-engine::texture* get_reward_icon_texture_ingame(int in_type) {
+engine::texture* reward_manager::get_reward_icon_texture_ingame(int in_type) const {
     switch (in_type) {
     case reward_enum::TYPE_GOLD_BOX: return common_texture("reward_icon/gold_box");
     case reward_enum::TYPE_RUBY: return common_texture("reward_icon/ruby");
@@ -73,7 +73,7 @@ std::string get_reward_pic_path(int in_type, int in_index, bool in_is_small_pic)
     return {};
 }
 
-bool set_reward_pic(user_pic* in_pic, int in_type, int in_index, bool in_is_small_pic) {
+bool reward_manager::set_reward_pic(user_pic* in_pic, int in_type, int in_index, bool in_is_small_pic) const {
     if (!in_pic) return false;
     if (in_type == reward_enum::TYPE_PET || in_type == reward_enum::TYPE_SKILL ||
         in_type == reward_enum::TYPE_EQUIPMENT || in_type == reward_enum::TYPE_ITEM)
