@@ -1,4 +1,4 @@
-#include "game/obj/reward/ui/reward_icons.h"
+#include "game/obj/reward/logic/reward_manager.h"
 
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/card/card_enum.h"
@@ -9,7 +9,6 @@
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
-#include "game/obj/reward/logic/reward_manager.h"
 #include "game/ui/user_pic/user_pic.h"
 
 namespace packbound::obj {
@@ -32,6 +31,20 @@ template <class Table> std::string icon_path(int in_index) {
         return row->icon_file_path();
     else
         return row->icon_file_path;
+}
+
+/// The address of a pet's, a skill's, a piece's or an item's picture; empty for other kinds and for a missing row.
+std::string get_reward_pic_path(int in_type, int in_index, bool in_is_small_pic) {
+    if (in_type == reward_enum::TYPE_SKILL) return icon_path<logic::skill::data::local_data>(in_index);
+    if (in_type == reward_enum::TYPE_ITEM) return icon_path<item_table>(in_index);
+    if (in_type == reward_enum::TYPE_PET) {
+        if (const pet_data* const pet = pet_table::getInstance().get_data_using_index(in_index))
+            return in_is_small_pic ? pet->file_small_path() : pet->file_path();
+    } else if (in_type == reward_enum::TYPE_EQUIPMENT) {
+        if (const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_index))
+            return icon_path<logic::equipment::base_data::local_data>(row->base_index());
+    }
+    return {};
 }
 
 } // namespace
@@ -58,19 +71,6 @@ engine::texture* reward_manager::get_reward_icon_texture_ingame(int in_type) con
     case reward_enum::TYPE_KEY: return common_texture("reward_icon/key");
     default: return nullptr;
     }
-}
-
-std::string get_reward_pic_path(int in_type, int in_index, bool in_is_small_pic) {
-    if (in_type == reward_enum::TYPE_SKILL) return icon_path<logic::skill::data::local_data>(in_index);
-    if (in_type == reward_enum::TYPE_ITEM) return icon_path<item_table>(in_index);
-    if (in_type == reward_enum::TYPE_PET) {
-        if (const pet_data* const pet = pet_table::getInstance().get_data_using_index(in_index))
-            return in_is_small_pic ? pet->file_small_path() : pet->file_path();
-    } else if (in_type == reward_enum::TYPE_EQUIPMENT) {
-        if (const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_index))
-            return icon_path<logic::equipment::base_data::local_data>(row->base_index());
-    }
-    return {};
 }
 
 bool reward_manager::set_reward_pic(user_pic* in_pic, int in_type, int in_index, bool in_is_small_pic) const {
