@@ -134,10 +134,10 @@ public:
     /// A slot was selected, with its piece; null for an empty slot.
     static constexpr engine::event<equipment_info*> EVENT_SELECT{"event_select"};
 
-    /// False for no slot; otherwise marks it and, for a touch, says so with its piece, also when it was selected.
-    bool select(ui::common::tab::tab_btn_interface* in_tab, bool in_is_touch = true) override;
     /// Selects the slot of that type and says so; false when no slot has it.
     bool select_using_type(int in_type);
+    /// False for no slot; otherwise marks it and, for a touch, says so with its piece, also when it was selected.
+    bool select(ui::common::tab::tab_btn_interface* in_tab, bool in_is_touch = true) override;
 
 protected:
     using slot_maker = gear_slot_row::slot_maker;
@@ -158,10 +158,10 @@ class slot_list : public slot_strip {
 public:
     explicit slot_list(const engine::texture_atlas* in_atlas);
 
-    /// Every slot emptied, then the loadout; false without it.
-    bool refresh(bool in_is_hero);
     /// Empties every slot; false when there are none.
     bool reset();
+    /// Every slot emptied, then the loadout; false without it.
+    bool refresh(bool in_is_hero);
 
 protected:
     /// The player's own duel loadout, of the full set in use.
