@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/contents/character_detail/manage_part_abstract.h"
 #include "game/contents/character_manage/gear_slot.h"
 #include "game/logic/equipment/equipment_enum.h"
@@ -17,9 +18,6 @@ struct unit_inventory_data;
 }
 
 namespace packbound::contents::character_detail::inventory {
-
-/// Drops the queued picture loads of the category.
-void drop_loads(const char* in_category);
 
 using logic::equipment::info::equipment_info;
 
@@ -191,7 +189,7 @@ protected:
         slot_->set_position(strip.x, strip.y);
     }
     void on_dispose() override {
-        drop_loads(CATEGORY);
+        file_loader_one_by_one::getInstance().reset_category(CATEGORY);
         this->remove_event();
         info_.dispose_and_reset();
         slot_.dispose_and_reset();
