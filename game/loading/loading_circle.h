@@ -11,13 +11,14 @@ class loading_circle : public engine::sprite {
 public:
     static constexpr double HIDE_DURATION = 0.2;
 
-    void show();
-    void hide();
-
 protected:
     void init() override;
 
 private:
+    friend class loading_manager;
+
+    void show();
+    void hide();
     void finish_hiding();
 
     engine::ref<decoration> deco_;

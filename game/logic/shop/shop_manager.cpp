@@ -90,8 +90,8 @@ int shop_manager::get_category(int in_goods_type) const {
 }
 
 int shop_manager::sub_cost(int in_goods_type, const std::string& in_reason) {
-    const auto* goods = find_goods(in_goods_type);
-    return goods ? sub_cost2(goods->pay_type, goods->cost, in_reason) : enums::BUY_FAIL_REASON_NOT_EXIST;
+    const auto price = calc_product_cost_info(in_goods_type);
+    return price ? sub_cost2(price->pay_type, price->cost, in_reason) : enums::BUY_FAIL_REASON_NOT_EXIST;
 }
 
 int shop_manager::sub_cost2(int in_pay_type, double in_cost, const std::string& in_reason) {

@@ -20,18 +20,18 @@ public:
     timeout_obj(const timeout_obj&) = delete;
     timeout_obj& operator=(const timeout_obj&) = delete;
 
-    /// False for an empty callback, which leaves the pending call alone.
-    bool set_timeout(engine::callback<> in_func, double in_delay_ms) {
+    /// Calls after `in_delay` milliseconds. False for an empty callback, which leaves the pending call alone.
+    bool set_timeout(engine::callback<> in_func, double in_delay) {
         if (!in_func) return false;
         clear_timeout();
-        id_ = static_cast<std::int64_t>(engine::set_timeout(std::move(in_func), in_delay_ms));
+        id_ = static_cast<std::int64_t>(engine::set_timeout(std::move(in_func), in_delay));
         return true;
     }
 
     /// The same, handing the values to the call when it runs, in the same order. More than ten are refused with an
     /// error, after the pending call has been cancelled.
     template <class... Args, class... Values>
-    requires(sizeof...(Values) > 0) bool set_timeout(engine::callback<Args...> in_func, double in_delay_ms,
+    requires(sizeof...(Values) > 0) bool set_timeout(engine::callback<Args...> in_func, double in_delay,
                                                      Values&&... in_values) {
         if (!in_func) return false;
         clear_timeout();
@@ -46,7 +46,7 @@ public:
                                     values = std::tuple<std::decay_t<Args>...>(std::forward<Values>(in_values)...)] {
                                        std::apply([&call](const auto&... in_args) { call(in_args...); }, values);
                                    }),
-                in_delay_ms));
+                in_delay));
             return true;
         }
     }

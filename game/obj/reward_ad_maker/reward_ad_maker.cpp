@@ -42,17 +42,20 @@ constexpr offer OFFERS[] = {
 } // namespace
 
 void reward_ad_maker::init() {
-    reward_cloud::init();
     state_machine_.change_state<state_idle>();
+    reward_cloud::init();
     if (std::exchange(did_add_event_, true)) return;
     ad_manager::getInstance().add_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, this,
                                                  &reward_ad_maker::on_ad_complete);
 }
 
 void reward_ad_maker::on_dispose() {
+    stop_hearing_touches();
     if (std::exchange(did_add_event_, false))
         ad_manager::getInstance().remove_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, this);
+    release_picture();
     state_machine_.reset();
+    reward_cloud::reset();
     did_make_reward_ = false;
     ad_type_ = -1;
     reward_cloud::on_dispose();

@@ -33,11 +33,15 @@ void reward_cloud::init() {
 }
 
 void reward_cloud::on_dispose() {
-    remove_event_listener(engine::TOUCH, this);
-    picture_ = deco_util::clear_deco(picture_);
+    stop_hearing_touches();
+    release_picture();
     did_appear_ = false;
     engine::sprite::on_dispose();
 }
+
+void reward_cloud::stop_hearing_touches() { remove_event_listener(engine::TOUCH, this); }
+
+void reward_cloud::release_picture() { picture_ = deco_util::clear_deco(picture_); }
 
 bool reward_cloud::reset() {
     did_appear_ = false;

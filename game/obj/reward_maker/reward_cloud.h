@@ -36,8 +36,10 @@ protected:
 
     explicit reward_cloud(std::string in_armature_name) : armature_name_(std::move(in_armature_name)) {}
     void init() override;
-    /// It stops hearing touches and lets its picture go.
+    /// It stops hearing touches and lets its picture go, if its kind has not done so already.
     void on_dispose() override;
+    void stop_hearing_touches();
+    void release_picture();
 
     /// Whether it comes now, in a battle where clouds come at all.
     static bool roll_appearance(double in_chance);

@@ -27,14 +27,17 @@ int roll_gold_box() {
 } // namespace
 
 void reward_maker::init() {
-    reward_cloud::init();
     state_machine_.change_state<state_idle>();
+    reward_cloud::init();
 }
 
 void reward_maker::on_dispose() {
+    stop_hearing_touches();
+    release_picture();
     state_machine_.reset();
-    total_touch_ = 0;
+    reward_cloud::reset();
     did_take_special_item_ = false;
+    total_touch_ = 0;
     reward_cloud::on_dispose();
 }
 

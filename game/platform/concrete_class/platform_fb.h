@@ -17,8 +17,8 @@ public:
 
     /// Asks the page for the player's own information.
     bool init() override { return get_my_info(); }
-    bool retrieve_info_from_loader_info(const engine::json& in_parameters) override {
-        return in_parameters.has("user_id");
+    bool retrieve_info_from_loader_info(const engine::json& in_loaderInfo) override {
+        return in_loaderInfo.has("user_id");
     }
     bool get_my_info() override;
     void feed(const std::string& in_pic, const std::string& in_title, const std::string& in_caption,

@@ -153,7 +153,7 @@ void controller_abstract::onPlayOutgameBgm() {
 }
 
 void controller_abstract::onEventUseSkill(obj::unit::unit* in_src) {
-    if (in_src && stage_->skill_helper()) stage_->skill_helper()->use_skill(in_src);
+    if (stage_ && stage_->skill_helper() && in_src) stage_->skill_helper()->use_skill(in_src);
 }
 
 void controller_abstract::onEventBattleStart() { stage_->brain()->set_battle_state(); }

@@ -175,7 +175,6 @@ private:
 
     void onTouchSkill(int in_skill_index);
     void onTouchPetSkill(obj::pet::pet* in_pet);
-    void select_skill(obj::unit::unit* in_src, int in_skill_index);
     void onTouchUnit(obj::unit::unit* in_unit);
     /// Reserves the touched unit for the selected skill; false when no skill waits or the reservation is refused.
     bool use_skill(obj::unit::unit* in_unit);

@@ -54,39 +54,38 @@ bool controller_abstract::set_ready_state() {
 }
 
 void controller_abstract::onTouchSkill(int in_skill_index) {
-    obj::hero::hero* const hero = stage_->hero();
+    obj::hero::hero* const hero = stage_ ? stage_->hero() : nullptr;
     if (!hero || !stage_->game_data_abstract() || hero->is_dead() || hero->is_skill_ani_ing() ||
         in_skill_index == obj::skill_enum::INDEX_AGRO_ALL_ATTACK_SKILL)
         return;
-    const game_data_abstract& run = *stage_->game_data_abstract();
+    game_data_abstract& run = *stage_->game_data_abstract();
     if (run.select_skill_index == in_skill_index && run.select_src_unit.get() == hero) {
         reset_touch(true, false);
         return;
     }
+    run.select_item_index = -1;
+    run.select_src_unit = hero;
+    // The hero keeps the touched skill even when the selection is refused.
     hero->skill_index(in_skill_index);
-    select_skill(hero, in_skill_index);
+    stage_->skill_helper()->touch_skill(hero, in_skill_index);
 }
 
 void controller_abstract::onTouchPetSkill(obj::pet::pet* in_pet) {
-    if (!in_pet || !stage_->game_data_abstract() || in_pet->is_dead() ||
-        in_pet->skill_index() == obj::skill_enum::INDEX_AGRO_ALL_ATTACK_SKILL)
+    if (!stage_ || !in_pet || in_pet->is_dead() ||
+        in_pet->skill_index() == obj::skill_enum::INDEX_AGRO_ALL_ATTACK_SKILL || !stage_->game_data_abstract())
         return;
-    const game_data_abstract& run = *stage_->game_data_abstract();
+    game_data_abstract& run = *stage_->game_data_abstract();
     if (run.select_skill_index != -1 && run.select_src_unit.get() == in_pet) {
         reset_touch(true, false);
         return;
     }
-    select_skill(in_pet, in_pet->skill_index());
-}
-
-void controller_abstract::select_skill(obj::unit::unit* in_src, int in_skill_index) {
-    stage_->game_data_abstract()->select_item_index = -1;
-    stage_->game_data_abstract()->select_src_unit = in_src;
-    stage_->skill_helper()->touch_skill(in_src, in_skill_index);
+    run.select_item_index = -1;
+    run.select_src_unit = in_pet;
+    stage_->skill_helper()->touch_skill(in_pet, in_pet->skill_index());
 }
 
 void controller_abstract::onTouchUnit(obj::unit::unit* in_unit) {
-    if (!in_unit || stage_->brain()->is_result_mode() || stage_->brain()->is_ready_mode()) return;
+    if (!stage_ || stage_->brain()->is_result_mode() || stage_->brain()->is_ready_mode() || !in_unit) return;
     if (!use_skill(in_unit)) reset_touch_point(true, true);
 }
 
@@ -101,7 +100,7 @@ bool controller_abstract::use_skill(obj::unit::unit* in_unit) {
 }
 
 void controller_abstract::onUseSkill(int in_skill_index) {
-    if (!stage_->skill()) return;
+    if (!stage_ || !stage_->skill()) return;
     stage_->skill()->start_cooltime(in_skill_index);
     onCheckUseSkillHero();
     reset_touch_point(true, false);
@@ -128,7 +127,7 @@ void controller_abstract::onCheckUseSkillAll() {
 }
 
 void controller_abstract::onTouchItem(int in_item_index) {
-    if (!stage_->game_data_abstract()) return;
+    if (!stage_ || !stage_->game_data_abstract()) return;
     game_data_abstract& run = *stage_->game_data_abstract();
     if (run.select_item_index != -1) {
         reset_touch(true, true);

@@ -68,11 +68,11 @@ bool card_frame::reset() {
 
 bool card_frame::clear() {
     remove_event_listener(engine::TOUCH, this);
-    callback_ = {};
     set_filter(std::nullopt);
     gray_filter_.reset();
     if (pic_) pic_->remove_from_parent(true);
     pic_.reset();
+    callback_ = {};
     card_index_ = -1;
     return true;
 }

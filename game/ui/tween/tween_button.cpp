@@ -9,6 +9,10 @@ namespace {
 
 constexpr double PRESSED_SCALE = 0.8;
 
+engine::rect box_in_parent(const engine::display_object* in_obj) {
+    return {in_obj->x(), in_obj->y(), in_obj->width(), in_obj->height()};
+}
+
 } // namespace
 
 tween_button::tween_button(engine::display_object* in_target)

@@ -7,11 +7,6 @@
 
 namespace packbound {
 
-/// An object's position and size in its parent, which the tweens keep it centred on.
-inline engine::rect box_in_parent(const engine::display_object* in_obj) {
-    return {in_obj->x(), in_obj->y(), in_obj->width(), in_obj->height()};
-}
-
 /// A press that springs back: the target shrinks at once and bounces to its size about its centre.
 class tween_button {
 public:

@@ -1,10 +1,14 @@
 #include "game/ui/tween/tween_scale.h"
 
 #include "game/logic/util/util.h"
-#include "game/ui/tween/tween_button.h"
 
 namespace packbound {
 namespace {
+
+/// An object's position and size in its parent, which the pops keep it centred on.
+engine::rect box_in_parent(const engine::display_object* in_obj) {
+    return {in_obj->x(), in_obj->y(), in_obj->width(), in_obj->height()};
+}
 
 engine::tween_builder<engine::display_object> start_pop(engine::display_object* in_obj, double in_duration,
                                                         double in_delay, double in_start_scale, double in_end_scale,

@@ -7,6 +7,7 @@
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/common_lib/kinemo_loader/kinemo_loader_queue.h"
+#include "game/common_lib/layer/vexel/layer_manager.h"
 #include "game/loading/loading_curtain.h"
 #include "game/loading/loading_manager.h"
 #include "game/ui/screen.h"
@@ -523,18 +524,24 @@ TEST_F(loading_test, the_curtain_builds_its_ground_on_joining_and_frees_its_pict
     EXPECT_FALSE(curtain->visible());
     EXPECT_FALSE(curtain->touchable());
 
+    curtain->remove_from_parent();
+
     // Once hidden, the picture goes with its texture.
-    curtain->show(false, {}, 0, 0, PICTURE);
+    signs().show_curtain(false, {}, 0, 0, PICTURE);
     run(0.1);
-    ASSERT_EQ(curtain->num_children(), 2);
-    const auto* const img = dynamic_cast<const engine::image*>(curtain->child_at(1));
+    const auto* const layer =
+        dynamic_cast<const engine::container*>(layer_manager::getInstance().child_at(layer_enum::LAYER_LOADING));
+    ASSERT_NE(layer, nullptr);
+    const auto* const shown = dynamic_cast<const loading_curtain*>(layer->child_at(0));
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->num_children(), 2);
+    const auto* const img = dynamic_cast<const engine::image*>(shown->child_at(1));
     ASSERT_NE(img, nullptr);
     const engine::ref<engine::texture> picture = img->get_texture();
     ASSERT_NE(picture, nullptr);
-    EXPECT_TRUE(curtain->hide(false));
-    EXPECT_EQ(curtain->num_children(), 1);
+    EXPECT_TRUE(signs().hide_curtain(false));
+    EXPECT_EQ(shown->num_children(), 1);
     EXPECT_TRUE(picture->disposed());
-    curtain->remove_from_parent();
 }
 
 } // namespace

@@ -361,8 +361,8 @@ TEST_F(reward_screens, a_showcase_goes_round_and_resumes_where_it_stood) {
     EXPECT_EQ(order, (ids{0, 1, 2, 3, 0}));
 }
 
-// A press on a pick's showcase lists the pick, with the button sound, only while both its equipment type and its kind
-// are 0 or more.
+// A press on a pick's showcase lists the pick, silently, only while both its equipment type and its kind are 0 or
+// more.
 TEST_F(reward_screens, a_pick_showcase_lists_its_pick_only_for_a_type_and_kind_of_0_or_more) {
     const struct {
         bool is_reset;
@@ -385,7 +385,7 @@ TEST_F(reward_screens, a_pick_showcase_lists_its_pick_only_for_a_type_and_kind_o
         tap_middle(*picks);
         run(0.5);
         EXPECT_EQ(popups().is_show(popup_enums::POPUP_EQUIPMENT_PICK_OVERVIEW), each.opens);
-        EXPECT_EQ(effects_started(), before + (each.opens ? 1 : 0));
+        EXPECT_EQ(effects_started(), before) << "the press plays no sound";
         popups().hide_all();
         run(0.5);
         picks->dispose();

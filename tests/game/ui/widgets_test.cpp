@@ -839,6 +839,34 @@ TEST_F(widgets_test, a_cleared_card_face_never_builds_and_refuses_a_card) {
     EXPECT_TRUE(built->children().empty()) << "no picture arrives after the face was cleared";
 }
 
+// The face's lines: the title and the deck line show what they have, the way to win a card only while none is held,
+// and a reset hides the title and the way again.
+TEST_F(widgets_test, a_card_face_shows_only_the_lines_that_have_something_to_say) {
+    auto* const face = root()->add_child(engine::make<card_frame_front>());
+    run(0.5);
+    const auto line = [face](int in_at) { return dynamic_cast<const engine::text_field*>(face->child_at(in_at)); };
+    // Bottom to top: ground, picture, grade back, grade mark, title, deck line, take path.
+    ASSERT_NE(line(6), nullptr);
+    const auto* const in_deck = ui::popups::card_shop_util::find_card(0);
+    ASSERT_NE(in_deck, nullptr);
+    ASSERT_TRUE(face->set_info(in_deck, false, 1));
+    EXPECT_TRUE(line(4)->visible());
+    EXPECT_FALSE(line(4)->text().empty());
+    EXPECT_TRUE(line(5)->visible()) << "card 0 stands in a deck";
+    EXPECT_FALSE(line(6)->visible()) << "a held card shows no way to win it";
+    // A card that no deck holds shows no deck line.
+    auto stray = *in_deck;
+    stray.index = 9999;
+    ASSERT_TRUE(face->set_info(&stray, false, 1));
+    EXPECT_FALSE(line(5)->visible());
+    ASSERT_TRUE(face->reset());
+    EXPECT_FALSE(line(4)->visible());
+    EXPECT_FALSE(line(6)->visible());
+    ASSERT_TRUE(face->set_info(in_deck, false, 1));
+    EXPECT_TRUE(line(4)->visible());
+    face->clear();
+}
+
 // The big face's picture holds a texture only while it shows one.
 TEST_F(widgets_test, a_card_picture_lets_its_texture_go_when_hidden_or_asked_for_another) {
     const std::vector<std::uint8_t> pixels(4 * 4 * 4, 0xFF);

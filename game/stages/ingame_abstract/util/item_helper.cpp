@@ -8,6 +8,7 @@
 #include "game/sound/sound_manager.h"
 #include "game/stages/game/game_ui/potion/potion.h"
 #include "game/stages/game/game_ui/potion_select/potion_select.h"
+#include "game/stages/game/scene/character_scene.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 
@@ -42,6 +43,8 @@ bool item_helper::touch_item(int in_item_index) {
     stage_->game_data_abstract()->select_item_index = in_item_index;
     stage_->reward_list()->set_touchable(false);
     if (stage_->potion_select()) stage_->potion_select()->refresh();
+    // Only the picker takes the choice: every unit's marker is hidden and no unit takes a touch.
+    stage_->character_scene()->reset_touch_point(false);
     stage_->controller()->set_ready_state();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "game/ui/card_frame/big/card_frame_big.h"
 
+#include <algorithm>
+
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/common_lib/font/font_finder.h"
@@ -9,7 +11,9 @@
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
+#include "game/logic/stage_data/data/stage_data.h"
 #include "game/logic/stage_data/stage_data_manager.h"
+#include "game/logic/stage_reward/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/text_align_enum.h"
@@ -47,17 +51,32 @@ const card_data* find_card(int in_index) {
 
 bool is_boss(const card_data* in_card) { return in_card && in_card->type == logic::card::card_enum::TYPE_BOSS; }
 
+/// Empty when no deck holds the card.
 std::string str_deck_place(int in_card_index) {
     const auto* const deck = logic::deck::data::local_data::getInstance().get_data_include_card(in_card_index);
-    if (!deck) return {};
-    return lang_text(lang_enum::CARD_POS, deck->name(), deck->get_card_order(in_card_index),
+    const int order = deck ? deck->get_card_order(in_card_index) : -1;
+    if (order == -1) return {};
+    return lang_text(lang_enum::CARD_POS, deck->name(), order,
                      logic::deck::deck_manager::getInstance().str_progress(deck->index()));
 }
 
+/// The first floor that still gives the card; empty when the player holds one or none gives it.
 std::string str_take_path(int in_card_index) {
+    const auto* const record = card_info_manager::getInstance().get_item(in_card_index);
+    if (record && record->count() > 0) return {};
     const auto& stages = logic::stage_data::stage_data_manager::getInstance();
     const auto place = stages.get_min_stage_level_data_include_reward(obj::reward_enum::TYPE_CARD, in_card_index, true);
-    return place ? stages.str_take_path(place->level, place->stage_level) : std::string();
+    if (!place) return {};
+    const auto* const stage = stages.get_data_using_level(place->level, place->stage_level);
+    const auto* const rewards =
+        stage ? logic::stage_reward::local_data::getInstance().get_data_using_index(stage->reward_index()) : nullptr;
+    if (!rewards || !rewards->get_reward_data_using_type(obj::reward_enum::TYPE_CARD, in_card_index)) return {};
+    return stages.str_take_path(place->level, place->stage_level);
+}
+
+void show_text(engine::text_field* in_text, const std::string& in_value) {
+    in_text->set_text(in_value);
+    in_text->set_visible(!in_value.empty());
 }
 
 } // namespace
@@ -161,27 +180,30 @@ bool card_frame_front::set_info(const card_data* in_card, bool in_is_one_by_one,
     const face_look& look = is_boss(in_card) ? BOSS_FACE : NORMAL_FACE;
     txt_title_->set_text(fill_text(look.title_format, in_card->name()));
     txt_title_->set_y(look.title_y);
-    engine::texture* const grade = is_boss(in_card) ? texture_grade_pink_.get() : texture_grade_blue_.get();
-    if (img_grade_ && grade) img_grade_->set_texture(grade);
+    txt_title_->set_visible(true);
 
-    if (std::exchange(card_index_, static_cast<int>(in_card->index)) != static_cast<int>(in_card->index)) {
+    const int index = static_cast<int>(in_card->index);
+    if (std::exchange(card_index_, index) != index) {
         pic_->set_pic_using_url(category_, conf::cdnurl() + in_card->filename_big, in_is_one_by_one);
         pic_->show();
     }
 
-    const bool is_held = in_count > 0 || card_info_manager::getInstance().get_count(card_index_) > 0;
-    txt_take_path_->set_text(is_held ? std::string() : str_take_path(card_index_));
+    const int count = std::max(in_count == -1 ? card_info_manager::getInstance().get_count(index) : in_count, 0);
+    show_text(txt_take_path_.get(), count == 0 ? str_take_path(index) : std::string());
 
-    txt_deck_->set_text(str_deck_place(card_index_));
+    show_text(txt_deck_.get(), str_deck_place(index));
     txt_deck_->set_color(look.deck_color);
     txt_deck_->set_y(look.deck_y);
+
+    engine::texture* const grade = is_boss(in_card) ? texture_grade_pink_.get() : texture_grade_blue_.get();
+    if (img_grade_ && grade) img_grade_->set_texture(grade);
     return true;
 }
 
 bool card_frame_front::reset() {
     if (!is_built()) return false;
-    txt_title_->set_text("");
-    txt_take_path_->set_text("");
+    txt_title_->set_visible(false);
+    txt_take_path_->set_visible(false);
     pic_->hide();
     card_index_ = -1;
     return true;

@@ -124,6 +124,7 @@ void buy_btn::set_alpha(engine::display_object* in_obj, double in_alpha) {
 }
 
 void buy_btn::on_dispose() {
+    btn_ = kit::clear(btn_);
     img_cost_type_ = kit::clear(img_cost_type_);
     txt_cost_ = kit::clear(txt_cost_);
     face_offer_btn::on_dispose();
@@ -143,21 +144,16 @@ bool buy_btn::set_info(int in_pay_type, double in_cost) {
     if (in_cost < 0 || !money) return false;
     init_img_cost_type(common_texture(money->frame));
     switch (in_pay_type) {
-    case shop_enum::PAY_TYPE_GOLD:
-        set_cost_img_pos_gold();
-        set_text_type_normal();
-        break;
-    case shop_enum::PAY_TYPE_RUBY:
-        set_cost_img_pos_ruby();
-        set_text_type_normal();
-        break;
-    default:
-        set_cost_img_pos_key();
-        set_text_rect(money->plain.text.x, money->plain.text.y, money->plain.text.width, money->plain.text.height,
-                      money->plain.size);
-        break;
+    case shop_enum::PAY_TYPE_GOLD: set_cost_img_pos_gold(); break;
+    case shop_enum::PAY_TYPE_RUBY: set_cost_img_pos_ruby(); break;
+    default: set_cost_img_pos_key(); break;
     }
     txt_cost_->set_color(money->color);
+    if (in_pay_type == shop_enum::PAY_TYPE_KEY)
+        set_text_rect(money->plain.text.x, money->plain.text.y, money->plain.text.width, money->plain.text.height,
+                      money->plain.size);
+    else
+        set_text_type_normal();
     txt_cost_->set_text(fill_text(money->format, UserCurrency::thousandsSeperate(in_cost)));
     return true;
 }

@@ -96,9 +96,9 @@ void stat_obj_pic::set_touchable(bool in_touchable) {
 }
 
 void stat_obj_pic::show_obj(const std::string& in_icon, bool in_is_direct, bool in_is_legend, bool in_is_grade_51) {
+    pic_->set_pic_using_url(category_, in_icon, in_is_direct);
     if (img_symbol_) img_symbol_->set_visible(in_is_legend);
     if (img_grade_lv_) img_grade_lv_->set_visible(in_is_grade_51);
-    pic_->set_pic_using_url(category_, in_icon, in_is_direct);
 }
 
 void equipment_pic::init(double in_width, double in_height) {

@@ -260,9 +260,8 @@ void equipment_show_window::on_dispose() {
 }
 
 void equipment_show_window::show_overview() const {
+    // The press is silent: the list that opens is its only answer.
     if (type_ < 0 || grade_type_ < 0) return;
-    // The showcase acts on its own press, so it clicks.
-    play_click();
     popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_OVERVIEW,
                                       equipment_pick_overview_arg{static_cast<unsigned>(type_),
                                                                   static_cast<unsigned>(grade_type_),
