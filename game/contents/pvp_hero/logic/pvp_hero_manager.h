@@ -28,11 +28,6 @@ public:
     static constexpr engine::event<const std::vector<std::string>&> EVENT_RANKING_USERS_NAME_SET{
         "event_ranking_users_name_set"};
 
-    /// The opponent's loadout; one record for the whole run of the game.
-    obj::unit_inventory_data& enemy_data() { return enemy_data_; }
-    const std::string& enemy_name() const { return enemy_name_; }
-    /// The empty name reads as the default one.
-    void set_enemy_name(std::string in_name);
     /// Fills the player's duel loadout from what the full set in use wears.
     bool set_default_my_data();
     /// Fills it from a list: elements 2 to 5 the inventory indexes of weapon, shield, accessory and armour, 6 the
@@ -50,6 +45,11 @@ public:
     bool show_common_popup(std::string in_msg, std::string in_msg2, bool in_is_show_close_btn,
                            std::vector<common_popup_btn_data> in_btns) const;
     bool match_reserved_enemy_reset();
+    /// The opponent's loadout; one record for the whole run of the game.
+    obj::unit_inventory_data& enemy_data() { return enemy_data_; }
+    const std::string& enemy_name() const { return enemy_name_; }
+    /// The empty name reads as the default one.
+    void set_enemy_name(std::string in_name);
     bool is_enable_enter() const;
 
 private:

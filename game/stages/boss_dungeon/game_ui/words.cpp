@@ -32,9 +32,14 @@ void act::on_dispose() {
 
 void title::init() {
     set_touchable(false);
-    engine::image* const picture = atlas_ ? ui_util::init_img(this, atlas_, "word/title", 0, 0) : nullptr;
-    const double width = picture ? picture->width() : 0;
+    if (atlas_) img_title_ = ui_util::init_img(this, atlas_, "word/title", 0, 0);
+    const double width = img_title_ ? img_title_->width() : 0;
     set_position((enums::WIDTH() - width) / 2, enums::HEIGHT() - TITLE_ABOVE_BOTTOM);
+}
+
+void title::on_dispose() {
+    img_title_ = kit::clear(img_title_.get());
+    stages::game_ui::word::on_dispose();
 }
 
 } // namespace packbound::stages::boss_dungeon::game_ui::word

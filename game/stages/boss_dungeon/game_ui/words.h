@@ -42,9 +42,12 @@ public:
 protected:
     void init() override;
     bool hides_itself() const override { return false; }
+    /// Takes down its picture, then what the word holds.
+    void on_dispose() override;
 
 private:
     const engine::texture_atlas* atlas_;
+    engine::ref<engine::image> img_title_;
 };
 
 } // namespace packbound::stages::boss_dungeon::game_ui::word

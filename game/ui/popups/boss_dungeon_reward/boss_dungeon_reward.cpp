@@ -462,9 +462,15 @@ void page1::hide() {
     help_page::hide();
 }
 
+// Its list stops hearing, then the page lets go of its widgets and the list.
 void page1::on_dispose() {
     if (list_obj_ && std::exchange(did_add_event_, false)) list_obj_->remove_event();
-    list_obj_.reset();
+    img_slot_.dispose_and_reset();
+    slot_.dispose_and_reset();
+    txt_title_.dispose_and_reset();
+    txt_desc2_.dispose_and_reset();
+    txt_list_.dispose_and_reset();
+    list_obj_.dispose_and_reset();
     did_reset_ = false;
     help_page::on_dispose();
 }

@@ -1842,13 +1842,14 @@ void dungeon_ready::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
-// Unhears the tabs and the tutorial, and frees the tab bar and the pages with the rest of the popup.
+// Unhears the tabs and the tutorial, and frees the close button, the tab bar and the pages before the rest.
 void dungeon_ready::on_dispose() {
     if (is_listening_) {
         is_listening_ = false;
         tab_->remove_event_listeners(this);
         tutorial_manager::getInstance().remove_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this);
     }
+    btn_close_.dispose_and_reset();
     tab_.dispose_and_reset();
     for (engine::ref<dungeon_ready_part_abstract>& part : part_vec_) part.dispose_and_reset();
     part_vec_.clear();

@@ -389,6 +389,7 @@ protected:
         make_atlas("popups/dungeon_ready/dungeon_ready");
     }
     void init_contents() override;
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
     void refresh() override;
     void onHide() override;
     void on_dispose() override;
@@ -407,6 +408,7 @@ private:
     /// Answers the bridge tutorial, which looks for the bridge's tab.
     void on_tutorial_request(int in_state);
 
+    engine::ref<engine::button> btn_close_;
     engine::ref<tab::tab_list> tab_;
     /// The pages in tab order, and the one that shows.
     std::vector<engine::ref<dungeon_ready_part_abstract>> part_vec_;

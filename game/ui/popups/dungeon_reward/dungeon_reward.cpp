@@ -194,9 +194,10 @@ void dungeon_reward::make_list(int in_type) {
 
 void dungeon_reward::on_dispose() {
     if (tabs_) tabs_->remove_event_listeners(this);
-    pic_.reset();
     txt_name_.reset();
     txt_desc_.reset();
+    btn_close_.reset();
+    pic_.reset();
     tabs_.reset();
     rewards_ = nullptr;
     monsters_ = nullptr;

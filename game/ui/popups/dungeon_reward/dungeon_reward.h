@@ -103,9 +103,10 @@ protected:
         make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward");
     }
     void init_contents() override;
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
     void onHide() override;
     void refresh() override;
-    /// Stops hearing the tabs and lets go of the texts, the picture, the tab bar and both lists.
+    /// Stops hearing the tabs and lets go of the texts, the close button, the picture, the tab bar and both lists.
     void on_dispose() override;
 
 private:
@@ -123,6 +124,7 @@ private:
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<tab::tab_list> tabs_;
+    engine::ref<engine::button> btn_close_;
     list::list* rewards_ = nullptr;
     monster::list* monsters_ = nullptr;
 };
