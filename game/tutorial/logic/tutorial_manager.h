@@ -25,6 +25,14 @@ class vexel_mask;
 /// Runs one guided sequence at a time over whatever screen shows. It drives no screen: the screens start a tutorial,
 /// answer its requests with the place of a control, and advance it when the player uses that control.
 class tutorial_manager : public engine::event_dispatcher, public engine::singleton<tutorial_manager> {
+    friend struct drive::tutorial_lookup;
+
+    engine::ref<tutorial> view_;
+    engine::ref<packbound::tutorial::vexel_mask> mask_;
+    unsigned current_type_ = tutorial_enum::TYPE_NONE;
+    unsigned current_step_ = 0;
+    timeout_obj delayed_step_;
+
 public:
     /// What the running tutorial asks of the screens: one of tutorial_enum::STATE_*.
     static constexpr engine::event<int> EVENT_CHANGE_TUTORIAL_STATE{"event_change_tuto_state"};
@@ -50,15 +58,7 @@ public:
     packbound::tutorial::vexel_mask* vexel_mask() const { return mask_; }
 
 private:
-    friend struct drive::tutorial_lookup;
-
     bool is_ready() const;
-
-    engine::ref<tutorial> view_;
-    engine::ref<packbound::tutorial::vexel_mask> mask_;
-    unsigned current_type_ = tutorial_enum::TYPE_NONE;
-    unsigned current_step_ = 0;
-    timeout_obj delayed_step_;
 };
 
 /// What a screen does after the player used the control that the running tutorial points at: it goes on if that

@@ -21,28 +21,29 @@ class vexel_mask;
 
 /// One guide over the control a step points at: a sprite holding one skeleton, hidden until a step shows it.
 class guide : public engine::sprite {
+    std::string filename_;
+    std::string armature_name_;
+    engine::ref<decoration> deco_;
+    bool is_loaded_ = false;
+
 public:
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
     guide(std::string in_filename, std::string in_armature_name)
         : filename_(std::move(in_filename)), armature_name_(std::move(in_armature_name)) {}
 
+protected:
+    /// Starts loading the skeleton; "event_loaded" follows on a later turn.
+    void init() override;
+
+public:
     /// Shows the skeleton, which plays its first animation, and the guide.
     void show();
     void hide();
     bool is_loaded() const { return is_loaded_; }
 
-protected:
-    /// Starts loading the skeleton; "event_loaded" follows on a later turn.
-    void init() override;
-
 private:
     void on_loaded();
-
-    std::string filename_;
-    std::string armature_name_;
-    engine::ref<decoration> deco_;
-    bool is_loaded_ = false;
 };
 
 /// The ring that circles the control a step points at.

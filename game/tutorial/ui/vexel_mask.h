@@ -17,6 +17,12 @@ namespace packbound::tutorial {
 /// Keeps touches from the screens beneath it, everywhere or around one hole: four covers, left, top, right and
 /// bottom. It starts covering everything.
 class vexel_mask : public engine::sprite {
+    friend struct drive::tutorial_lookup;
+
+    enum side { LEFT, TOP, RIGHT, BOTTOM, SIDE_COUNT };
+
+    std::array<engine::image*, SIDE_COUNT> covers_{};
+
 public:
     /// A touch began on a covered place.
     static constexpr engine::event<> EVENT_TOUCH{"event_touch"};
@@ -34,13 +40,7 @@ protected:
     void init() override;
 
 private:
-    friend struct drive::tutorial_lookup;
-
-    enum side { LEFT, TOP, RIGHT, BOTTOM, SIDE_COUNT };
-
     void place(side in_side, double in_x, double in_y, double in_width, double in_height);
-
-    std::array<engine::image*, SIDE_COUNT> covers_{};
 };
 
 } // namespace packbound::tutorial

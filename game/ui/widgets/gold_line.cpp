@@ -34,8 +34,13 @@ template <class Base> void gold_line_of<Base>::init() {
     count_->set_callback({this, &gold_line_of::write});
 }
 
+// The text goes first, then the coin, stopped before it is freed, and last the count.
 template <class Base> void gold_line_of<Base>::on_dispose() {
-    count_->dispose();
+    txt_gold_.dispose_and_reset();
+    if (coin_) coin_->stop();
+    coin_.dispose_and_reset();
+    if (count_) count_->stop();
+    count_.dispose_and_reset();
     Base::on_dispose();
 }
 

@@ -27,10 +27,15 @@ protected:
 
 /// The chest at the end of a stage. It opens at a touch, or by itself three seconds after it was shown.
 class reward_box : public engine::sprite {
+    engine::ref<deco_reward_box> deco_box_;
+    engine::ref<decoration> deco_arrow_;
+    timeout_obj timeout_obj_;
+
 public:
+    static constexpr engine::event<> EVENT_OPEN{"event_open"};
+
     void show();
     void hide();
-    static constexpr engine::event<> EVENT_OPEN{"event_open"};
     /// Always the chest's own size, whatever its skeletons measure.
     double width() const override { return WIDTH; }
     double height() const override { return HEIGHT; }
@@ -41,10 +46,6 @@ private:
 
     void init() override;
     void open();
-
-    engine::ref<deco_reward_box> deco_box_;
-    engine::ref<decoration> deco_arrow_;
-    timeout_obj timeout_obj_;
 };
 
 /// The clearing into which the field scrolls after its last wave.

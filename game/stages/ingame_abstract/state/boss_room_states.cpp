@@ -158,7 +158,7 @@ double monster_ready_abstract::begin(stage_ingame_abstract* in_stage) {
 }
 
 void monster_ready_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    in_stage->monster_list()->update(in_elapsed_time, false);
+    in_stage->update_monster(in_elapsed_time, false);
 }
 
 void monster_ready_abstract::finish(stage_ingame_abstract* in_stage) {

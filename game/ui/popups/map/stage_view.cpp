@@ -48,6 +48,18 @@ class stage_list;
 
 /// One stage: its number, whether it is open, a boss or selected, and the time until its boss returns.
 class stage_item : public engine::sprite {
+    int level_ = 0;
+    int stage_level_ = 0;
+    /// The floor's list that holds it.
+    [[maybe_unused]] stage_list* owner_;
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::text_field> txt_stage_;
+    engine::ref<engine::sprite> boss_mark_;
+    engine::ref<engine::image> img_selected_;
+    engine::ref<engine::sprite> cooltime_mark_;
+    engine::ref<engine::text_field> txt_cooltime_;
+    timeout_obj tick_;
+
 public:
     static constexpr theme::color TXT_COLOR_CLEAR = 0x00FFCC;
     static constexpr theme::color TXT_COLOR_NOT_CLEAR = 0x666666;
@@ -113,18 +125,6 @@ private:
         game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_STAGE_OVERVIEW, stage_level_);
         play_click();
     }
-
-    int level_ = 0;
-    int stage_level_ = 0;
-    /// The floor's list that holds it.
-    [[maybe_unused]] stage_list* owner_;
-    engine::ref<engine::button> btn_;
-    engine::ref<engine::text_field> txt_stage_;
-    engine::ref<engine::sprite> boss_mark_;
-    engine::ref<engine::image> img_selected_;
-    engine::ref<engine::sprite> cooltime_mark_;
-    engine::ref<engine::text_field> txt_cooltime_;
-    timeout_obj tick_;
 };
 
 /// The ten buttons of a floor, in two rows of five.
@@ -187,8 +187,8 @@ bool stage_view::refresh(int in_level, int in_floor_start, int in_selected_stage
     return true;
 }
 
-bool stage_view::is_exist_floor(int in_level, int in_floor_start) {
-    return stage_data_manager::getInstance().get_data_using_level(in_level, in_floor_start) != nullptr;
+bool stage_view::is_exist_floor(int in_level, int in_stage) {
+    return stage_data_manager::getInstance().get_data_using_level(in_level, in_stage) != nullptr;
 }
 
 } // namespace packbound::ui::popups::map

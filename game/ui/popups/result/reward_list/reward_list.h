@@ -55,6 +55,7 @@ protected:
     }
     void on_dispose() override {
         remove_event();
+        list_.dispose_and_reset();
         atlas_ = nullptr;
         sprite::on_dispose();
     }
