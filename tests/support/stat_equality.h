@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/logic/ability/data/ability_stat_data.h"
+#include "game/logic/equipment/data/equipment_stat_minmax_data.h"
 #include "game/obj/unit/data/unit_bullet_info.h"
 #include "game/obj/unit/stat/stat_data.h"
 
@@ -29,3 +30,13 @@ inline bool operator==(const ability_stat_data& in_left, const ability_stat_data
 }
 
 } // namespace packbound::logic::ability::data
+
+namespace packbound::logic::equipment::data {
+
+/// Two stat ranges are alike when they name the same stat with the same ends.
+inline bool operator==(const equipment_stat_minmax_data& in_left, const equipment_stat_minmax_data& in_right) {
+    return in_left.index() == in_right.index() && in_left.value_min() == in_right.value_min() &&
+           in_left.value_max() == in_right.value_max();
+}
+
+} // namespace packbound::logic::equipment::data

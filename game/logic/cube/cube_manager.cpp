@@ -86,14 +86,4 @@ std::string cube_manager::str_name_using_data(const data::cube_data* in_data, bo
     return lang_text(text, pet->name());
 }
 
-int pick_paid(int in_grade_type) {
-    cube_manager& picks = cube_manager::getInstance();
-    switch (in_grade_type) {
-    case cube_enum::GRADE_NORMAL: return picks.pick_normal();
-    case cube_enum::GRADE_NORMAL_51: return picks.pick_normal_51();
-    case cube_enum::GRADE_A_51: return picks.pick_grade_a_51();
-    default: return enums::BUY_FAIL_REASON_NOT_EXIST;
-    }
-}
-
 } // namespace packbound::logic::cube

@@ -121,9 +121,4 @@ private:
     util::util_pick pick_;
 };
 
-// A paid pick named by its kind (cube_enum::GRADE_*), for the screens that offer it again: the facade's pick of that
-// kind, or BUY_FAIL_REASON_NOT_EXIST for another kind; and the shop goods that price it, or -1.
-int pick_paid(int in_grade_type);
-inline int pick_goods(int in_grade_type) { return util::util_pick::get_pick_cost_index(in_grade_type); }
-
 } // namespace packbound::logic::cube

@@ -198,30 +198,4 @@ bool equipment_manager::load(const engine::json& in_data) {
     return true;
 }
 
-int pick_paid(unsigned in_grade_type, unsigned in_type) {
-    equipment_manager& picks = equipment_manager::getInstance();
-    switch (in_grade_type) {
-    case equipment_enum::GRADE_TYPE_NORMAL: return picks.pick_normal(in_type);
-    case equipment_enum::GRADE_TYPE_PREMIUM: return picks.pick_premium(in_type);
-    case equipment_enum::GRADE_TYPE_PREMIUM_61: return picks.pick_premium_61(in_type);
-    default: return enums::BUY_FAIL_REASON_NOT_EXIST;
-    }
-}
-
-int pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_use_card) {
-    equipment_manager& picks = equipment_manager::getInstance();
-    switch (in_grade_type) {
-    case equipment_enum::GRADE_TYPE_NORMAL: return picks.pick_normal_free(in_type, in_use_card);
-    case equipment_enum::GRADE_TYPE_PREMIUM: return picks.pick_premium_free(in_type, in_use_card);
-    case equipment_enum::GRADE_TYPE_PREMIUM_61: return picks.pick_premium_61_free(in_type, in_use_card);
-    case equipment_enum::GRADE_TYPE_A: return picks.pick_grade_a_free(in_type, in_use_card);
-    case equipment_enum::GRADE_TYPE_A_61: return picks.pick_grade_a_61_free(in_type, in_use_card);
-    case equipment_enum::GRADE_TYPE_B: return picks.pick_grade_b_free(in_type, in_use_card);
-    case equipment_enum::GRADE_TYPE_B_61: return picks.pick_grade_b_61_free(in_type, in_use_card);
-    case equipment_enum::GRADE_TYPE_TOP10: return picks.pick_top10_free(in_type, in_use_card);
-    case equipment_enum::GRADE_TYPE_TOP20: return picks.pick_top20_free(in_type, in_use_card);
-    default: return enums::BUY_FAIL_REASON_NOT_EXIST;
-    }
-}
-
 } // namespace packbound::logic::equipment

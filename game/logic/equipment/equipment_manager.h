@@ -203,9 +203,4 @@ private:
     std::array<bool, 3> is_new_{};
 };
 
-// A pick named by its kind (equipment_enum::GRADE_TYPE_*), for the screens that offer the same pick again; each calls
-// the facade's pick of that kind, and answers BUY_FAIL_REASON_NOT_EXIST for a kind without one.
-int pick_paid(unsigned in_grade_type, unsigned in_type);
-int pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_use_card);
-
 } // namespace packbound::logic::equipment

@@ -30,7 +30,6 @@ struct holding {
         return true;
     }
 
-    bool operator==(const holding&) const = default;
 };
 
 /// Counts by type, in the order in which the types first arrived. A count never falls below 0 and never overflows;

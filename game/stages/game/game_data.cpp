@@ -159,9 +159,13 @@ game_data::reward_vec game_data::total_gain_reward_during_game_vec() const {
     return joined(gain_reward_during_game_vec, gain_equipment_during_game_vec);
 }
 
-bool game_data::clear_stage(bool in_is_boss_stage) {
+bool game_data::clear_stage(bool in_is_boss_stage, stage_helper& in_stage_helper) {
     if (is_abusing()) return false;
-    pay_result();
+    // The experience follows the progress that the payment records, in this turn and so in the same commit.
+    if (pay_result()) {
+        in_stage_helper.take_exp(stage_exp(), false);
+        logic::save_data::save_data_manager::getInstance().sync();
+    }
     auto& records = stage_data_info_manager::getInstance();
     records.clear_stage(current_level(), stage_level, in_is_boss_stage, false);
     // Saved with the goods, as the rest of the clear.
@@ -184,14 +188,13 @@ void game_data::record_result() {
     stopwatch.start("take reward");
     take_reward();
     stopwatch.end("take reward");
-    // The progress and the experience go with the goods, and the rewards taken on the stage are saved with them: an
-    // end before the result would otherwise keep the gold and lose the clear, or let a once-only reward be won again.
+    // The progress goes with the goods, and the rewards taken on the stage are saved with them: an end before the
+    // result would otherwise keep the gold and lose the clear, or let a once-only reward be won again. The clear gives
+    // the experience and asks for the cloud copy right after, in this turn.
     stopwatch.start("stage info");
     stage_data_manager::getInstance().clear_challenge_stage(current_level(), stage_level);
     stage_data_info_manager::getInstance().save_to_client(current_level());
     stopwatch.end("stage info");
-    stage_helper::take_exp(stage_exp(), false);
-    logic::save_data::save_data_manager::getInstance().sync();
 }
 
 void game_data::take_reward() {

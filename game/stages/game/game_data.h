@@ -76,9 +76,10 @@ private:
     // The clear's and the result's states book the run through these.
     friend class state::result::state_stage_clear;
     friend class state::result::state_result;
-    /// The clear's bookkeeping: grants the run once, records the clear and a boss's rest, and counts it; false for a
-    /// run that was too fast. A boss stage runs it twice, at the boss's fall and at the line-up.
-    bool clear_stage(bool in_is_boss_stage);
+    /// The clear's bookkeeping: grants the run once, with the stage's experience shared out by the stage's helper,
+    /// records the clear and a boss's rest, and counts it; false for a run that was too fast. A boss stage runs it
+    /// twice, at the boss's fall and at the line-up.
+    bool clear_stage(bool in_is_boss_stage, stage_helper& in_stage_helper);
     /// At the result: saves the stage records; false for a run that was too fast.
     bool record_progress();
     /// The stage's row in the current difficulty's table, or null.

@@ -15,7 +15,6 @@
 #include "game/logic/user/user_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
-#include "game/stages/ingame_abstract/util/stage_helper.h"
 
 namespace packbound::stages::infinite_bridge {
 namespace {
@@ -102,8 +101,8 @@ game_data::reward_vec game_data::total_gain_reward_during_game_vec() const { ret
 
 bool game_data::take_reward() { return pay_result(); }
 
-// The goods and the experience of the hero and the team are written in this one turn, so a kill keeps both or
-// neither; the clear writes the floor reached right after, in the same turn.
+// The goods are written in the clear's turn, and the clear gives the experience of the hero and the team and writes
+// the floor reached right after, in the same turn: a kill keeps all of it or none.
 void game_data::record_result() {
     constexpr const char* REASON = logic::log::log_enum::GOODS_REASON_STAGE_CLEAR;
     if (gain_gold() > 0) logic::user::user_data::getInstance().gold_add(gain_gold(), REASON);
@@ -121,7 +120,6 @@ void game_data::record_result() {
         if (auto* const piece = bag.get_item_using_inventory_index(bag.last_item_inventory_index()))
             gain_equipment_info_vec_.emplace_back(piece);
     }
-    stage_helper::take_exp(stage_exp(), false);
     logic::save_data::save_data_manager::getInstance().sync();
 }
 

@@ -25,7 +25,7 @@ public:
     std::optional<obj::reward_data> get_random_reward_during_game(int in_wave) override;
     /// Records a reward that a cloud gave; false before the floor was rolled.
     bool add_reawrd_during_game(const obj::reward_data& in_reward);
-    /// Grants the floor's goods and experience, once.
+    /// Grants the floor's goods, once; false when they were granted already.
     bool take_reward();
     /// What the result lists: the rewards without equipment, then the pieces that really went into the bag.
     reward_vec total_gain_reward_vec() const;

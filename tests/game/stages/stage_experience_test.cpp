@@ -28,6 +28,9 @@ protected:
         pets.set_use_pet(2, INDEX_POCHI);
     }
 
+    // The stage makes one at the start of a visit and drops it at its end.
+    const engine::ref<stage_helper> helper_ = engine::make<stage_helper>();
+
     static double hero_exp() { return logic::dress::full_set::full_set_info_manager::getInstance().get_exp(0); }
     static double pet_exp(int in_pet) { return obj::pet_info_manager::getInstance().get_item(in_pet)->exp(); }
 };
@@ -38,17 +41,17 @@ TEST_F(stage_experience, every_member_of_the_team_gets_the_whole_amount_and_the_
     const double hero = hero_exp();
     const double elly = pet_exp(INDEX_ELLY);
     const double pochi = pet_exp(INDEX_POCHI);
-    EXPECT_FALSE(stage_helper::take_exp(0.5, false)) << "less than one is nothing";
+    EXPECT_FALSE(helper_->take_exp(0.5, false)) << "less than one is nothing";
     EXPECT_EQ(hero_exp(), hero);
 
-    ASSERT_TRUE(stage_helper::take_exp(100, false));
+    ASSERT_TRUE(helper_->take_exp(100, false));
     EXPECT_EQ(hero_exp(), hero + 100);
     EXPECT_EQ(pet_exp(INDEX_ELLY), elly + 100);
     EXPECT_EQ(pet_exp(INDEX_POCHI), pochi + 100);
 
     ASSERT_TRUE(obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_EXP_DOLL_1H, 1, false));
     ASSERT_GT(obj::item_manager::getInstance().exp_doll_remain_time(), 0);
-    ASSERT_TRUE(stage_helper::take_exp(101, false));
+    ASSERT_TRUE(helper_->take_exp(101, false));
     EXPECT_EQ(hero_exp(), hero + 100 + 151) << "151.5 cut to a whole number";
     EXPECT_EQ(pet_exp(INDEX_ELLY), elly + 100 + 151);
     EXPECT_EQ(pet_exp(INDEX_POCHI), pochi + 100 + 151);
@@ -56,7 +59,7 @@ TEST_F(stage_experience, every_member_of_the_team_gets_the_whole_amount_and_the_
 
 TEST_F(stage_experience, experience_stops_at_the_top_of_the_curve) {
     logic::dress::full_set::full_set_info_manager::getInstance().get_item(0)->exp(obj::unit_enum::MAX_EXP - 10);
-    ASSERT_TRUE(stage_helper::take_exp(100, false));
+    ASSERT_TRUE(helper_->take_exp(100, false));
     EXPECT_EQ(hero_exp(), obj::unit_enum::MAX_EXP);
 }
 

@@ -26,7 +26,10 @@ void inventory::show() {
     reset();
     // The panel stays as it was, unless a pet's part sold or stored its piece meanwhile: a panel left on it would
     // act on a record that is gone.
-    if (!info::is_in_bag(shown_piece())) info_->hide();
+    const equipment_info* const shown = shown_piece();
+    if (!shown || logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
+                      shown->inventory_index()) != shown)
+        info_->hide();
 }
 
 bool inventory::reset() {

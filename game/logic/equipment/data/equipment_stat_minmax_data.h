@@ -17,8 +17,6 @@ public:
     double value_min() const { return min_; }
     double value_max() const { return max_; }
 
-    bool operator==(const equipment_stat_minmax_data&) const = default;
-
 private:
     int index_;
     double min_;

@@ -81,7 +81,7 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
     const int cleared = run.wave_phase - 1;
     // The payment, the experience and the result's record all go into this turn's one commit.
     run.take_reward(cleared);
-    stage_helper::take_exp(run.stage_exp() * cleared, true);
+    in_stage->stage_helper()->take_exp(run.stage_exp() * cleared, true);
     dungeon_result_arg result;
     result.dungeon_index = logic::dungeon::dungeon_manager::getInstance().dungeon_index;
     result.gold = run.total_gain_gold();

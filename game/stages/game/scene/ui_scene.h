@@ -31,6 +31,7 @@ protected:
     /// Made, it builds its widgets once it first joins the screen.
     void made() override;
     void init() override;
+    /// Disposes every widget, the buff dolls first and the portraits last, then lets go of the stage.
     void on_dispose() override;
 
 private:

@@ -9,7 +9,7 @@ namespace packbound::stages {
 class stage_helper : public engine::object {
 public:
     /// Gives the hero and every pet of the team the whole amount each, with their own bonuses; false for less than 1.
-    static bool take_exp(double in_exp, bool in_need_send_server);
+    bool take_exp(double in_exp, bool in_need_send_server);
 };
 
 } // namespace packbound::stages

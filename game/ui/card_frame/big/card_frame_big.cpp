@@ -212,15 +212,17 @@ bool card_frame_front::reset() {
 bool card_frame_front::clear() {
     const bool was_built = is_built();
     building_.clear_timeout();
-    if (pic_) pic_->clear();
+    // The images and texts go first, then the grade textures, then the picture with its pending request.
+    if (pic_) pic_->remove_from_parent();
     remove_children(true);
-    pic_.reset();
     img_grade_.reset();
     txt_title_.reset();
     txt_deck_.reset();
     txt_take_path_.reset();
     texture_grade_pink_.reset();
     texture_grade_blue_.reset();
+    if (pic_) pic_->clear();
+    pic_ = kit::clear(pic_);
     // Once built, only an atlas that the face loaded is held here; before that it may still hold the caller's, which
     // stays the caller's.
     if (was_built)

@@ -156,7 +156,9 @@ void dungeon_reward::refresh() {
         hide(false);
         return;
     }
-    // The tabs are heard from a show that found its row.
+    // Both lists take touches and the tabs are heard from a show that found its row.
+    rewards_->add_event();
+    monsters_->add_event();
     tabs_->add_event_listener(tab_enum::EVENT_SELECT, {this, &dungeon_reward::make_list});
 }
 
@@ -182,18 +184,20 @@ void dungeon_reward::make_list(int in_type) {
     if (!dungeon) return;
     // Only the list shown scrolls.
     if (in_type == TYPE_MONSTER) {
-        rewards_->hide();
         monsters_->make(atlas_.get(), *dungeon);
         monsters_->show();
+        rewards_->hide();
     } else {
-        monsters_->hide();
         rewards_->make(atlas_.get(), in_type, *dungeon);
         rewards_->show();
+        monsters_->hide();
     }
 }
 
 void dungeon_reward::on_dispose() {
     if (tabs_) tabs_->remove_event_listeners(this);
+    if (rewards_) rewards_->remove_event();
+    if (monsters_) monsters_->remove_event();
     txt_name_.reset();
     txt_desc_.reset();
     btn_close_.reset();

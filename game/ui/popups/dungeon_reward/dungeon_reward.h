@@ -106,7 +106,8 @@ protected:
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
     void onHide() override;
     void refresh() override;
-    /// Stops hearing the tabs and lets go of the texts, the close button, the picture, the tab bar and both lists.
+    /// Stops hearing the tabs and both lists' touches, and lets go of the texts, the close button, the picture, the tab
+    /// bar and both lists.
     void on_dispose() override;
 
 private:

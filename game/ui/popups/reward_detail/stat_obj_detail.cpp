@@ -23,6 +23,7 @@
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
+#include "game/ui/common/pick_by_kind.h"
 #include "game/ui/popups/card_manage/btn_pick.h"
 #include "game/ui/widgets/stat_lines.h"
 
@@ -217,10 +218,10 @@ stat_obj_detail::repeat_pick reward_detail_equipment::reward_detail_equipment::m
     const int type = arg_.pick_equipment_type;
     if (kind < 0) return {};
     namespace cards = logic::equipment::equipment_card;
-    const engine::callback<> pay{this, [=] { logic::equipment::pick_paid(kind, type); }};
+    const engine::callback<> pay{this, [=] { pick_equipment_paid(kind, type); }};
     return {cards::equipment_card_info_manager::getInstance().get_count(cards::paying_card(kind, type)),
             equipment_manager::getInstance().get_pick_cost_index(type, kind),
-            {this, [=] { logic::equipment::pick_with_card(kind, type, true); }},
+            {this, [=] { pick_equipment_with_card(kind, type, true); }},
             {this, [=] { equipment_manager::getInstance().show_pick_premium_confirm_popup(kind, type, pay); }}};
 }
 
@@ -259,9 +260,9 @@ std::string reward_detail_cube_have::draw() {
 stat_obj_detail::repeat_pick reward_detail_cube_have::make_repeat_pick() {
     const int kind = arg_.pick_grade_type;
     if (kind < 0) return {};
-    const engine::callback<> pay{this, [=] { logic::cube::pick_paid(kind); }};
+    const engine::callback<> pay{this, [=] { pick_cube_paid(kind); }};
     return {logic::cube::cube_card::cube_card_info_manager::getInstance().get_count(kind),
-            logic::cube::pick_goods(kind),
+            logic::cube::util::util_pick::get_pick_cost_index(kind),
             {this, [=] { cube_manager::getInstance().pick_free(kind, true); }},
             {this, [=] { cube_manager::getInstance().show_pick_confirm_popup(kind, pay); }}};
 }

@@ -51,6 +51,8 @@ stat_counter::stat_counter(const stat_counter_layout& in_layout) {
     txt_->set_font(font_finder::title_font_vexel());
     img_->set_touchable(true);
     txt_->set_touchable(true);
+    btn_ = ui_util::init_btn(this, common_atlas(), "goods_more", "", {this, [this] { on_button(); }},
+                             in_layout.more_place.x, in_layout.more_place.y, true);
     if (in_layout.touch_whole) {
         kit::on_tap(this, touch_end);
     } else {
@@ -59,8 +61,6 @@ stat_counter::stat_counter(const stat_counter_layout& in_layout) {
             if (ui_util::is_touch_end(in_touch, img_.get()) || ui_util::is_touch_end(in_touch, txt_.get())) touch_end();
         });
     }
-    btn_ = ui_util::init_btn(this, common_atlas(), "goods_more", "", {this, [this] { on_button(); }},
-                             in_layout.more_place.x, in_layout.more_place.y, true);
 }
 
 bool stat_counter::refresh() {

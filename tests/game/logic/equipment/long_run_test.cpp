@@ -6,6 +6,7 @@
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/warehouse/warehouse_manager.h"
+#include "game/ui/common/pick_by_kind.h"
 #include "tests/support/gear_test.h"
 #include "tools/drive/profiles.h"
 
@@ -57,9 +58,9 @@ protected:
         const int slot = below(5);
         switch (below(16)) {
         case 0:
-        case 1: purchase(1, [&] { return logic::equipment::pick_paid(PAID_KINDS[below(3)], slot); }); break;
+        case 1: purchase(1, [&] { return packbound::ui::pick_equipment_paid(PAID_KINDS[below(3)], slot); }); break;
         case 2: purchase(10, [&] { return gear().pick_normal_multi(slot + below(8)); }); break;
-        case 3: purchase(1, [&] { return logic::cube::pick_paid(below(8)); }); break;
+        case 3: purchase(1, [&] { return packbound::ui::pick_cube_paid(below(8)); }); break;
         case 4: gear().set_equip(slot, UNIT_TYPE_HERO, 0, index, true, false); break;
         case 5:
         case 6:

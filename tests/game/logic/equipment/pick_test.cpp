@@ -4,6 +4,7 @@
 #include "game/logic/equipment/equipment_fix_grade_info/equipment_fix_grade_info_manager.h"
 #include "game/logic/equipment/equipment_prob_manager.h"
 #include "game/logic/network/reply.h"
+#include "game/ui/common/pick_by_kind.h"
 #include "tests/support/gear_test.h"
 
 namespace packbound::testing_gear {
@@ -49,7 +50,7 @@ TEST_F(equipment_picks, every_kind_meets_its_odds) {
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.first);
         expect_odds(kind.first == equipment_enum::GRADE_TYPE_NORMAL ? 8000 : 2000, kind.second, [&] {
-            return picked(logic::equipment::pick_with_card(kind.first, equipment_enum::TYPE_SHIELD, false))
+            return picked(packbound::ui::pick_equipment_with_card(kind.first, equipment_enum::TYPE_SHIELD, false))
                 .data()
                 ->grade();
         });
@@ -59,8 +60,8 @@ TEST_F(equipment_picks, every_kind_meets_its_odds) {
                  {equipment_enum::TYPE_SHIELD, 1 / 3.0},
                  {equipment_enum::TYPE_ACCESSORY, 1 / 3.0}},
                 [] {
-                    return picked(logic::equipment::pick_with_card(equipment_enum::GRADE_TYPE_A_61,
-                                                                   equipment_enum::TYPE_ALL, false))
+                    return picked(packbound::ui::pick_equipment_with_card(equipment_enum::GRADE_TYPE_A_61,
+                                                                          equipment_enum::TYPE_ALL, false))
                         .type();
                 });
     EXPECT_TRUE(pity().is_empty());
@@ -94,7 +95,7 @@ TEST_F(equipment_picks, a_single_pick_that_finds_nothing_takes_nothing) {
     purse().ruby_add(500, "");
     cards().take_card(card_enum::TYPE_ALL_TOP10, 1);
     EXPECT_EQ(gear().pick_premium(equipment_enum::TYPE_WEAPON), enums::BUY_FAIL_REASON_NOT_EXIST);
-    EXPECT_EQ(logic::equipment::pick_with_card(equipment_enum::GRADE_TYPE_TOP10, equipment_enum::TYPE_ALL, true),
+    EXPECT_EQ(packbound::ui::pick_equipment_with_card(equipment_enum::GRADE_TYPE_TOP10, equipment_enum::TYPE_ALL, true),
               enums::BUY_FAIL_REASON_NOT_EXIST);
     EXPECT_EQ(purse().ruby(), 500);
     EXPECT_EQ(cards().get_count(card_enum::TYPE_ALL_TOP10), 1);
@@ -103,8 +104,8 @@ TEST_F(equipment_picks, a_single_pick_that_finds_nothing_takes_nothing) {
 
 TEST_F(equipment_picks, a_pick_refused_at_the_till_leaves_the_chances_for_the_next_one) {
     const auto row_of_next_pick = [] {
-        return picked(
-                   logic::equipment::pick_with_card(equipment_enum::GRADE_TYPE_B, equipment_enum::TYPE_WEAPON, false))
+        return picked(packbound::ui::pick_equipment_with_card(equipment_enum::GRADE_TYPE_B, equipment_enum::TYPE_WEAPON,
+                                                              false))
             .equipment_index();
     };
     std::vector<int> untouched, after_refusals;
@@ -153,9 +154,9 @@ TEST_F(equipment_picks, each_card_pays_for_its_own_pick) {
     EXPECT_EQ(shop_refreshes, 26);
     EXPECT_EQ(card_enum::get_type(equipment_enum::TYPE_SHIELD, equipment_enum::GRADE_TYPE_B_61), 18);
     EXPECT_EQ(card_enum::get_type(equipment_enum::TYPE_WEAPON, equipment_enum::GRADE_TYPE_TOP10), 0);
-    EXPECT_EQ(logic::equipment::pick_with_card(equipment_enum::GRADE_TYPE_A, equipment_enum::TYPE_ALL, true),
+    EXPECT_EQ(packbound::ui::pick_equipment_with_card(equipment_enum::GRADE_TYPE_A, equipment_enum::TYPE_ALL, true),
               enums::BUY_FAIL_REASON_CARD_SHORTAGE);
-    EXPECT_EQ(logic::equipment::pick_with_card(equipment_enum::GRADE_TYPE_A, equipment_enum::TYPE_ALL, false),
+    EXPECT_EQ(packbound::ui::pick_equipment_with_card(equipment_enum::GRADE_TYPE_A, equipment_enum::TYPE_ALL, false),
               enums::BUY_FAIL_REASON_NOT_EXIST);
 }
 

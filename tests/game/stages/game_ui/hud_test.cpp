@@ -298,6 +298,18 @@ TEST_F(hud_test, the_field_hud_builds_its_widgets_in_draw_order_once_it_joins_th
     hud->remove_from_parent();
     game_manager::getInstance().vexel_root()->add_child(hud.get());
     EXPECT_EQ(hud->num_children(), static_cast<int>(order.size())) << "built once";
+
+    // Disposed, the layer lets go of every widget: no getter answers a disposed one.
+    std::vector<engine::ref<engine::display_object>> held(order.begin(), order.end());
+    hud->init_gold_ui();
+    held.emplace_back(hud->gold_ui());
+    hud->dispose();
+    for (const engine::ref<engine::display_object>& widget : held) EXPECT_TRUE(widget->disposed());
+    for (const engine::display_object* getter : std::initializer_list<const engine::display_object*>{
+             hud->gain_reward(), hud->hud_btm(), hud->minimap(), hud->revival_time(), hud->pet_pic(), hud->skill(),
+             hud->potion(), hud->potion_select(), hud->result_win(), hud->result_clear(), hud->game_start(),
+             hud->gold_ui()})
+        EXPECT_EQ(getter, nullptr);
 }
 
 TEST_F(hud_test, the_duel_hud_does_nothing_until_it_joins_the_screen_then_builds_in_draw_order_and_frees_it_all) {

@@ -36,12 +36,13 @@ std::string object_particle(const equipment_info& in_piece) {
     return util_lang::str_name_sub_type3(in_piece.name_sub_type());
 }
 
-} // namespace
-
+/// Whether that very record lies in the bag; a newer piece may have taken over its index.
 bool is_in_bag(const stat_obj_info* in_piece) {
     const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
     return in_piece && bag.get_item_using_inventory_index(in_piece->inventory_index()) == in_piece;
 }
+
+} // namespace
 
 void info_equipment::add_own_buttons() {
     btn_warehouse_ = add_child(engine::make<warehouse_btn>(atlas_));
@@ -91,19 +92,7 @@ bool info_equipment::set_info(equipment_info* in_piece, unsigned in_equip_state,
     return true;
 }
 
-void info_equipment::refresh_title() { write_title(*piece(), *txt_name_, *txt_grade_); }
-
-void write_title(const equipment_info& in_piece, engine::text_field& in_name, engine::text_field& in_grade) {
-    const equipment_manager& pieces = equipment_manager::getInstance();
-    const auto& row = *in_piece.data();
-    const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
-    in_name.set_text(wearers.empty() ? in_piece.name() : fill_text("{0}({1})", in_piece.name(), wearers));
-    in_grade.set_text(pieces.has_grade(row.index(), in_piece.type())
-                          ? fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true))
-                          : "");
-    in_name.set_color(equipment_enum::get_grade_color(row.grade()));
-    in_grade.set_color(equipment_enum::get_grade_color(row.grade()));
-}
+void info_equipment::refresh_title() { write_title(*piece()); }
 
 void info_equipment::set_equip(int in_inventory_index) {
     wearer_.equip(wearer_.slot_for(piece()->type()), in_inventory_index);

@@ -49,10 +49,4 @@ private:
     wearer wearer_;
 };
 
-/// A piece's name with its wearers, and its grade, both in the grade's colour; no grade for a piece that shows none.
-void write_title(const equipment_info& in_piece, engine::text_field& in_name, engine::text_field& in_grade);
-
-/// Whether that very record lies in the bag; a newer piece may have taken over its index.
-bool is_in_bag(const stat_obj_info* in_piece);
-
 } // namespace packbound::contents::character_manage::inventory::info

@@ -4,6 +4,7 @@
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
 
 namespace packbound::contents::character_manage::inventory::info {
 namespace {
@@ -97,6 +98,18 @@ item_panel::head_room item_panel::build_head() {
     txt_name_ = kit::add_text(head_, kit::take_top(room, NAME_HEIGHT, 0), "", theme::BODY_LIGHT.sized(theme::SIZE_TAB),
                               text_align_enum::LEFT);
     return {room, right, face, layout::stretched(2, layout::GAP)};
+}
+
+void item_panel::write_title(const equipment_info& in_piece) {
+    const logic::equipment::equipment_manager& pieces = logic::equipment::equipment_manager::getInstance();
+    const auto& row = *in_piece.data();
+    const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
+    txt_name_->set_text(wearers.empty() ? in_piece.name() : fill_text("{0}({1})", in_piece.name(), wearers));
+    txt_grade_->set_text(pieces.has_grade(row.index(), in_piece.type())
+                             ? fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true))
+                             : "");
+    txt_name_->set_color(equipment_enum::get_grade_color(row.grade()));
+    txt_grade_->set_color(equipment_enum::get_grade_color(row.grade()));
 }
 
 void item_panel::add_equip_button(const engine::rect& in_box, const kit::text_btn_label& in_label) {

@@ -115,6 +115,9 @@ protected:
     /// Puts the lines under the name, nearer and tighter for an item with many lines and nearest for a set's member,
     /// from the origin this far below the box's padding, and answers their spacing.
     double place_lines(int in_line_count, bool in_is_set_member, double in_origin_below);
+    /// A piece's name with its wearers, and its grade, both in the grade's colour; no grade for a piece that shows
+    /// none.
+    void write_title(const equipment_info& in_piece);
     /// One of equipment_enum::EQUIP_STATE_*.
     int shown_state() const { return equip_state_; }
     const engine::ref<stat_obj_info>& item_ref() const { return item_; }

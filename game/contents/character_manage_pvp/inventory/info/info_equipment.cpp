@@ -67,7 +67,7 @@ bool info_equipment::set_info(int in_inventory_index, int in_slot_type, unsigned
     // The captions are the same in every language, and red like the lines.
     btn_equip_->text(in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED ? character_manage::DUEL_UNEQUIP
                                                                             : character_manage::DUEL_EQUIP);
-    character_manage::inventory::info::write_title(*found, *txt_name_, *txt_grade_);
+    write_title(*found);
 
     const bool is_set_member =
         logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(

@@ -18,6 +18,7 @@
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/ingame_abstract/util/result_places.h"
+#include "game/stages/ingame_abstract/util/stage_helper.h"
 #include "game/ui/popup/args/result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -75,7 +76,8 @@ double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
 }
 
 bool state_stage_clear::clear_stage(stage_ingame_abstract* in_stage, bool in_is_boss_stage) {
-    return is_field(in_stage) && as_field(in_stage).game_data()->clear_stage(in_is_boss_stage);
+    return is_field(in_stage) &&
+           as_field(in_stage).game_data()->clear_stage(in_is_boss_stage, *in_stage->stage_helper());
 }
 
 std::optional<position> state_stage_clear::get_hero_base_pos(const obj::hero::hero* in_hero) {

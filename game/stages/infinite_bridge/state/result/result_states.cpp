@@ -18,6 +18,7 @@
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
 #include "game/stages/ingame_abstract/util/result_places.h"
+#include "game/stages/ingame_abstract/util/stage_helper.h"
 #include "game/ui/popup/args/infinite_bridge_result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -51,9 +52,10 @@ double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
 }
 
 bool state_stage_clear::clear_stage(stage_ingame_abstract* in_stage) {
-    // The gains, the leaderboard, the floor's advance and the clear counter, in that order and in one turn.
+    // The gains with the floor's experience, the leaderboard, the floor's advance and the clear counter, in that order
+    // and in one turn.
     game_data& run = *as_bridge(in_stage).game_data();
-    run.take_reward();
+    if (run.take_reward()) in_stage->stage_helper()->take_exp(run.stage_exp(), false);
     logic::leaderboard::leaderboard_manager::getInstance().infinite_bridge_clear(run.stage_level);
     auto& progress = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
     progress.current_stage(progress.current_stage() + 1);

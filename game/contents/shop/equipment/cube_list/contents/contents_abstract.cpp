@@ -9,6 +9,7 @@
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/ui/common/pick_by_kind.h"
 #include "game/ui/common/show_window/show_window.h"
 #include "game/ui/popup/args/cube_pick_overview_arg.h"
 #include "game/ui/popup/args/equipment_pick_premium_free_arg.h"
@@ -141,7 +142,7 @@ template <int Kind> void equipment::cube_list::contents::cube_member<Kind>::set_
 }
 
 template <int Kind> void equipment::cube_list::contents::cube_member<Kind>::onPick() {
-    if (has_room()) logic::cube::pick_paid(grade());
+    if (has_room()) packbound::ui::pick_cube_paid(grade());
 }
 
 template <int Kind> void equipment::cube_list::contents::cube_member<Kind>::onPickFree() {

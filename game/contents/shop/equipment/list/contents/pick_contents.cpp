@@ -13,6 +13,7 @@
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/ui/common/pick_by_kind.h"
 #include "game/ui/common/show_window/show_window.h"
 #include "game/ui/popup/args/cube_pick_overview_arg.h"
 #include "game/ui/popup/args/equipment_pick_premium_free_arg.h"
@@ -248,7 +249,7 @@ void pick_contents::onPick() {
     if (row_.is_multi) {
         picks.pick_normal_multi(equipment_type());
     } else {
-        logic::equipment::pick_paid(row_.grade_type, equipment_type());
+        packbound::ui::pick_equipment_paid(row_.grade_type, equipment_type());
     }
     if (*row_.action)
         logic::log::log::getInstance().track_event(logic::log::log_enum::CATEGORY_EQUIPMENT_PICK_BUY, row_.action,
@@ -261,7 +262,7 @@ void pick_contents::onPickFree() {
     if (row_.is_multi) {
         picks.pick_normal_free_ten(equipment_type());
     } else {
-        logic::equipment::pick_with_card(row_.grade_type, equipment_type(), true);
+        packbound::ui::pick_equipment_with_card(row_.grade_type, equipment_type(), true);
     }
 }
 
