@@ -36,6 +36,7 @@
 #include "game/stages/game/state/battle/battle_states.h"
 #include "game/stages/game/state/boss_stage/boss_stage_states.h"
 #include "game/stages/game/util/util_reward.h"
+#include "game/stages/infinite_bridge/util/util_reward.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
@@ -360,6 +361,17 @@ TEST_F(campaign, the_clouds_pay_for_touches_and_for_one_advert) {
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     ASSERT_TRUE(game->run_until([&] { return !black.visible(); }, 20));
     EXPECT_EQ(field().game_data()->total_gain_reward_during_game_vec().size(), rewards_before + 1);
+}
+
+// The bridge's cloud drops belong to the bridge: on the campaign's field they answer false and record nothing.
+TEST_F(campaign, the_bridge_drop_rules_refuse_another_stage) {
+    ASSERT_NO_FATAL_FAILURE(hold_a_fight(12));
+    const std::size_t rewards_before = field().game_data()->total_gain_reward_during_game_vec().size();
+    const std::size_t drops_before = field().reward_list()->data().size();
+    auto bridge_drops = engine::make<stages::infinite_bridge::util::util_reward>();
+    EXPECT_FALSE(bridge_drops->make_reward_during_game(&field(), 7, 1, 10, 100, 200, 0, 0, false, {}));
+    EXPECT_EQ(field().game_data()->total_gain_reward_during_game_vec().size(), rewards_before);
+    EXPECT_EQ(field().reward_list()->data().size(), drops_before);
 }
 
 TEST_F(campaign, a_grave_opens_to_a_touch_that_ends_on_it_and_a_shut_one_stays_deaf) {

@@ -126,7 +126,7 @@ std::optional<std::vector<int>> card_manager::pick_3() {
     return drawn;
 }
 
-bool card_manager::offer_pending_pick() const {
+bool offer_pending_pick() {
     const auto& waiting = info::card_info_manager::getInstance().pending_picks();
     popup_manager& popups = popup_manager::getInstance();
     if (waiting.empty() || popups.is_show(popup_enums::POPUP_CARD_PICK_MULTI)) return false;

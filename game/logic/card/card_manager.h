@@ -24,8 +24,6 @@ public:
     /// Pays for three different cards and keeps them as a waiting offer, in the same turn. The choice grants the one
     /// that the player keeps.
     std::optional<std::vector<int>> pick_3();
-    /// Opens the choice of the oldest paid pick still waiting, unless it shows; false when there is nothing to open.
-    bool offer_pending_pick() const;
     /// Pays for a choice from the select offer and opens it.
     bool pick_select();
 
@@ -39,5 +37,9 @@ public:
 
 /// That many different cards, each of a type rolled anew, or fewer when the table cannot give them.
 std::vector<int> draw_distinct(double in_prob_pet, double in_prob_equipment, int in_count);
+
+/// Opens the choice of the oldest paid three-card pick still waiting, unless it shows; false when there is nothing to
+/// open. A pick paid for stays in the card record until a card is kept, so a quit does not lose it.
+bool offer_pending_pick();
 
 } // namespace packbound::logic::card

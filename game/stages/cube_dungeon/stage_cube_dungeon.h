@@ -32,20 +32,6 @@ namespace packbound::stages::cube_dungeon {
 class stage_cube_dungeon : public stage_with_hud<cube_dungeon::scene::ui_scene> {
 public:
     stage_cube_dungeon() : stage_with_hud("stage_cube_dungeon") {}
-    /// The run data of the vault's run.
-    cube_dungeon::game_data* game_data() const {
-        return static_cast<cube_dungeon::game_data*>(stage_ingame_abstract::game_data_abstract());
-    }
-    cube_dungeon::bg::bg_list* bg() const;
-    cube_dungeon::scene::bg_scene* bg_scene() const { return bg_scene_; }
-    cube_dungeon::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
-    cube_dungeon::scene::deco_scene* deco_scene() const { return deco_scene_; }
-    const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_; }
-
-    /// Starts a run with the title; false while one is already in its title or lobby.
-    bool start_game_internal();
-    void reset() override;
-    stages::skill_bg_effect* skill_bg_effect() const override;
 
 private:
     void init() override {
@@ -58,9 +44,30 @@ private:
     void init_brain() override;
     void init_controller() override;
     bool check_complete_load() override;
+
+public:
+    void reset() override;
+
+private:
     void clear_contents() override;
     /// Stops hearing the brain before it is let go.
     bool clear_brain() override;
+
+public:
+    stages::skill_bg_effect* skill_bg_effect() const override;
+    /// Starts a run with the title; false while one is already in its title or lobby.
+    bool start_game_internal();
+    cube_dungeon::bg::bg_list* bg() const;
+    cube_dungeon::scene::bg_scene* bg_scene() const { return bg_scene_; }
+    cube_dungeon::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
+    cube_dungeon::scene::deco_scene* deco_scene() const { return deco_scene_; }
+    const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_; }
+    /// The run data of the vault's run.
+    cube_dungeon::game_data* game_data() const {
+        return static_cast<cube_dungeon::game_data*>(stage_ingame_abstract::game_data_abstract());
+    }
+
+private:
     bool holds_choice_through_change_of_form() const override { return true; }
     bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
 

@@ -229,7 +229,7 @@ void stage_world::show() {
     check_tuto();
     reset_ui();
     // A quit between paying for a pick and choosing its card leaves the choice waiting.
-    logic::card::card_manager::getInstance().offer_pending_pick();
+    logic::card::offer_pending_pick();
     logic::buff_doll::buff_doll_time_manager::getInstance().stop_timer();
     logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_WORLD);
 }

@@ -110,7 +110,7 @@ template <class Mode> void state_revival_wait<Mode>::enter(act_stage& in_stage) 
 
 template <class Mode> void state_revival_wait<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     total_time_ += real_elapsed_time();
-    in_stage.monster_list()->update(in_elapsed_time, false);
+    in_stage.update_monster(in_elapsed_time, false);
     if (total_time_ < SHOW_POPUP_TIME || std::exchange(did_show_popup_, true)) return;
     popup_manager& popups = popup_manager::getInstance();
     const obj::item_manager& items = obj::item_manager::getInstance();

@@ -262,8 +262,8 @@ template <class Mode> void state_go_to_battle<Mode>::enter(act_stage& in_stage) 
 template <class Mode> void state_go_to_battle<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     const double step = vel_ * in_elapsed_time;
     in_stage.update_bg(step);
-    in_stage.hero()->update(in_elapsed_time, false);
-    in_stage.pet_list()->update(in_elapsed_time, false);
+    in_stage.update_hero(in_elapsed_time, false);
+    in_stage.update_pet(in_elapsed_time, false);
     in_stage.monster_list()->move_monster(step);
     in_stage.move_result(step);
     in_stage.move_tomb_list(step);
@@ -293,7 +293,7 @@ template <class Mode> void state_monster_appear<Mode>::enter(act_stage& in_stage
 }
 
 template <class Mode> void state_monster_appear<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
-    in_stage.monster_list()->update(in_elapsed_time, false);
+    in_stage.update_monster(in_elapsed_time, false);
     total_time_ += in_elapsed_time;
     if (total_time_ >= DURATION) resume_battle(&in_stage);
 }

@@ -154,7 +154,7 @@ void battle::state_revival_wait::enter(stage_ingame_abstract* in_stage) {
 void battle::state_revival_wait::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     if (!is_vault(in_stage)) return;
     total_time_ += real_elapsed_time();
-    in_stage->monster_list()->update(in_elapsed_time, false);
+    in_stage->update_monster(in_elapsed_time, false);
     if (!offer_.when(total_time_ >= OFFER_SECONDS)) return;
     const obj::item_manager& items = obj::item_manager::getInstance();
     if (!items.did_use_revival_item() && items.get_count(obj::item_enum::TYPE_REVIVAL_STONE) > 0)

@@ -64,7 +64,8 @@ bool util_reward::make_reward_during_game(stage_ingame_abstract* in_stage, int i
                                           double in_reward_value, double in_src_x, double in_src_y, int in_dest_index,
                                           double in_offset, bool in_is_alpha_ani,
                                           engine::ref<engine::object> in_additional_info) {
-    if (!in_stage || !as_bridge(in_stage).game_data()) return false;
+    // Another stage's record is not the bridge's, whatever it holds.
+    if (!in_stage || !is_bridge_stage(in_stage) || !as_bridge(in_stage).game_data()) return false;
     const obj::reward_data reward{in_reward_type, in_reward_index, in_reward_value, 1};
     if (!as_bridge(in_stage).game_data()->add_reawrd_during_game(reward)) return false;
     if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&reward);

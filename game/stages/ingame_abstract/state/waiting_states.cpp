@@ -98,7 +98,7 @@ void change_mode_ready_abstract::execute(stage_ingame_abstract* in_stage, double
     }
 
     is_battle_state_ = is_battle_state_ || monsters.is_battle_enable_state();
-    monsters.update(in_elapsed_time, false);
+    in_stage->update_monster(in_elapsed_time, false);
     in_stage->bullet_list()->update(in_elapsed_time);
     in_stage->character_scene()->update_reward_maker(in_elapsed_time);
     in_stage->character_scene()->update_reward_ad_maker(in_elapsed_time);
@@ -123,7 +123,7 @@ void stage_fail_abstract::enter(stage_ingame_abstract* in_stage) {
 void stage_fail_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     if (!owns(in_stage)) return;
     total_time_ += real_elapsed_time();
-    in_stage->monster_list()->update(in_elapsed_time, false);
+    in_stage->update_monster(in_elapsed_time, false);
     if (did_show_popup_.when(total_time_ >= SHOW_POPUP_TIME)) offer_revival(in_stage);
 }
 

@@ -164,7 +164,7 @@ bool monster_appear_abstract::show_boss_appear_in_normal_stage(stage_ingame_abst
 
 void monster_appear_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     mode_rules::of(in_stage).update_bg(vel_ * in_elapsed_time);
-    in_stage->monster_list()->update(in_elapsed_time, false);
+    in_stage->update_monster(in_elapsed_time, false);
 }
 
 void monster_appear_abstract::finish(stage_ingame_abstract* in_stage) {
@@ -191,7 +191,7 @@ double state_monster_stand_appear::begin(stage_ingame_abstract* in_stage) {
 }
 
 void state_monster_stand_appear::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    in_stage->monster_list()->update(in_elapsed_time, false);
+    in_stage->update_monster(in_elapsed_time, false);
 }
 
 void state_monster_stand_appear::finish(stage_ingame_abstract* in_stage) { resume_battle(in_stage); }

@@ -55,7 +55,7 @@ void card_manage::refresh() {
     hear_tabs(true);
     tabbed_popup::refresh();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
-    logic::card::card_manager::getInstance().offer_pending_pick();
+    logic::card::offer_pending_pick();
 }
 
 // The currency bar goes with the screen, whoever showed it.

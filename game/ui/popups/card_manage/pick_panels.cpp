@@ -166,7 +166,7 @@ void pick_3::init() {
 
 void pick_3::pick() {
     // A pick paid for before is chosen first.
-    if (card_manager::getInstance().offer_pending_pick()) return;
+    if (logic::card::offer_pending_pick()) return;
     const auto drawn = card_manager::getInstance().pick_3();
     if (!drawn) return;
     pick_index_vec_ = *drawn;
@@ -182,7 +182,7 @@ void pick_3::on_card_turned() {
 void pick_3::open_choice() {
     if (std::exchange(pick_index_vec_, {}).empty()) return;
     btn_buy_->show();
-    card_manager::getInstance().offer_pending_pick();
+    logic::card::offer_pending_pick();
 }
 
 } // namespace packbound::ui::popups::card_manage

@@ -73,12 +73,6 @@ bool deck_part_abstract::reset() {
     return true;
 }
 
-bool deck_part_abstract::show() {
-    part_abstract::show();
-    clear_new_flag();
-    return true;
-}
-
 void deck_shop::init() { init_text(lang_enum::DECK_BUY, lang_enum::DECK_BUY_DESC); }
 
 bool deck_shop::init_list() {
@@ -94,7 +88,11 @@ bool shop::list::list::make(const engine::texture_atlas* in_atlas, const std::an
     return true;
 }
 
-void deck_shop::clear_new_flag() { deck_manager::getInstance().reset_shop_new(); }
+bool deck_shop::show() {
+    deck_part_abstract::show();
+    deck_manager::getInstance().reset_shop_new();
+    return true;
+}
 
 void deck_inventory::init() {
     init_text(lang_enum::DECK_INVEN, lang_enum::DECK_INVEN_DESC);
@@ -149,7 +147,11 @@ bool inventory::list::list::refresh_using_deck_index(int in_deck_index) {
     return true;
 }
 
-void deck_inventory::clear_new_flag() { deck_manager::getInstance().reset_inventory_new(); }
+bool deck_inventory::show() {
+    deck_part_abstract::show();
+    deck_manager::getInstance().reset_inventory_new();
+    return true;
+}
 
 bool deck_inventory::make_list(int in_type) {
     // -1 lists the sub-tab on show.

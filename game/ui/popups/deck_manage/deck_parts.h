@@ -17,8 +17,6 @@ public:
     bool reset() override;
     /// Lists the decks of that type (-1: the part's own choice); false without a list.
     virtual bool make_list(int in_type) = 0;
-    /// What is on show is not new: showing the part clears its new flag.
-    bool show() override;
 
 protected:
     using deck_data = logic::deck::data::deck_data;
@@ -30,7 +28,6 @@ protected:
     template <class Row, class List> List* add_deck_list(double in_top, double in_row_height, double in_gap);
 
     bool remove_event() override;
-    virtual void clear_new_flag() = 0;
 
 private:
     engine::weak<engine::text_field> txt_title_;
@@ -42,11 +39,12 @@ class deck_shop : public deck_part_abstract {
 public:
     using deck_part_abstract::deck_part_abstract;
     bool init_list() override;
+    /// What is on show is not new: showing the part clears the shop's new flag.
+    bool show() override;
 
 private:
     void init() override;
     bool make_list(int in_type) override;
-    void clear_new_flag() override;
     /// The list owner's list, once made.
     shop::list::list* decks() const { return static_cast<shop::list::list*>(list_obj_.get()); }
 };
@@ -58,13 +56,14 @@ public:
     bool init_list() override;
     /// Chooses the chosen sub-tab again, or the boss decks' at first, which lists its decks.
     bool reset() override;
+    /// What is on show is not new: showing the part clears the owned decks' new flag.
+    bool show() override;
 
 private:
     void init() override;
     bool add_event() override;
     bool remove_event() override;
     bool make_list(int in_type) override;
-    void clear_new_flag() override;
     /// The list owner's list, once made.
     inventory::list::list* decks() const { return static_cast<inventory::list::list*>(list_obj_.get()); }
 

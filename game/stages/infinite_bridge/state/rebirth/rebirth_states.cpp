@@ -242,7 +242,7 @@ void state_rebirth_fail::enter(stage_ingame_abstract* in_stage) {
 void state_rebirth_fail::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     if (!is_bridge_stage(in_stage)) return;
     total_time_ += real_elapsed_time();
-    in_stage->monster_list()->update(in_elapsed_time, false);
+    in_stage->update_monster(in_elapsed_time, false);
     // The same wait as any lost run before the way back is offered.
     if (offer_.when(total_time_ >= stage_fail_abstract::SHOW_POPUP_TIME)) offer_revival();
 }
