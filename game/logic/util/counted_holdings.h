@@ -29,7 +29,6 @@ struct holding {
         count = in_count;
         return true;
     }
-
 };
 
 /// Counts by type, in the order in which the types first arrived. A count never falls below 0 and never overflows;

@@ -193,16 +193,23 @@ TEST_F(grid_of_items, a_pets_bag_builds_its_grids_when_its_part_asks) {
     auto bag = game_manager::getInstance().vexel_root()->add_child(engine::make<pet_equipment>(atlas));
     EXPECT_EQ(drive::grid_lookup::shown_grid(*bag), nullptr);
     EXPECT_EQ(bag->current_list_type(), -1);
+    // Whose slot a second touch fills is the rings' grid's answer: none before it is built.
+    EXPECT_FALSE(bag->set_unit_info(1, 2, 2));
     EXPECT_TRUE(bag->init_list());
     EXPECT_FALSE(bag->init_list());
     EXPECT_EQ(bag->current_list_type(), pet_equipment::LIST_TYPE_EQUIPMENT);
     const int rings_at = bag->child_index(drive::grid_lookup::shown_grid(*bag));
     EXPECT_TRUE(bag->init_cube_list());
     EXPECT_FALSE(bag->init_cube_list());
+    EXPECT_TRUE(bag->set_unit_info(1, 2, 2));
     bag->show();
     bag->reset_tab(pet_inventory::tab::tab_list::TAB_CUBE);
     EXPECT_EQ(bag->current_list_type(), pet_equipment::LIST_TYPE_CUBE);
     EXPECT_GT(bag->child_index(drive::grid_lookup::shown_grid(*bag)), rings_at);
+    // The cubes' grid is handed the pet alone.
+    const auto* const cubes =
+        static_cast<const pet_inventory::inven::equipment::cube_list::list*>(drive::grid_lookup::shown_grid(*bag));
+    EXPECT_EQ(cubes->unit_index(), 2);
 }
 
 // A bag panel's grid scrolls while the panel listens, and not once it is hidden, even where it still stands drawn.

@@ -50,13 +50,13 @@ void pet_equipment::onTabSelect(int in_type) {
 
 bool pet_equipment::add_event() {
     if (!inven_abstract::add_event()) return false;
-    // A pet wears rings only.
-    listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this,
-           [] { logic::equipment::equipment_manager::getInstance().sell_all_confirm(equipment_enum::TYPE_ACCESSORY); });
     // A cube's lock redraws its cell even while the rings show.
     listen(cube_manager::getInstance(), cube_manager::EVENT_REFRESH_ITEM, this, [this](int in_inventory_index) {
         if (cube_grid_) cube_grid_->list_refresh_using_inventory_index(in_inventory_index);
     });
+    // A pet wears rings only.
+    listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this,
+           [] { logic::equipment::equipment_manager::getInstance().sell_all_confirm(equipment_enum::TYPE_ACCESSORY); });
     listen(game_manager::getInstance(), game_enum::EVENT_CUBE_SELL_ALL_CONFIRM, this,
            [] { cube_manager::getInstance().sell_all_confirm(); });
     return true;
@@ -75,9 +75,9 @@ bool pet_equipment::refresh_list(bool in_keep_offset) {
 }
 
 bool pet_equipment::set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
-    const bool has_rings = inven_abstract::set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
+    // The cubes' grid needs only the pet; the rings' grid takes all three.
     if (cube_grid_) cube_grid_->set_unit_info(in_unit_index);
-    return has_rings;
+    return inven_abstract::set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
 }
 
 } // namespace packbound::contents::character_manage

@@ -17,10 +17,12 @@ struct boss_room_pieces {
     /// A piece of the mode's own that goes down with the room on the run up to it, such as the dungeon's magic print.
     engine::display_object* rider = nullptr;
 
-    /// Puts the gateway, with its closed door, at that height.
-    void show_gateway(double in_y) const {
+    /// Puts the gateway, with its closed door, at that height; the run up to the boss room shows the angel with the
+    /// gateway, before the door.
+    void show_gateway(double in_y, bool in_with_gabriel = false) const {
         gateway->set_y(in_y);
         gateway->show();
+        if (in_with_gabriel) gateway->show_gabriel();
         gateway_door->show();
         gateway_door->set_pos_using_gate(gateway->get_gateway_pos());
     }

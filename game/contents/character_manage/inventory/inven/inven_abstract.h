@@ -78,8 +78,6 @@ public:
     /// Whose slot a second touch on a cell fills, handed to the grids; false before the grid is built.
     virtual bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
         wearer_ = {.unit_type = in_unit_type, .unit_index = in_unit_index, .equipment_type = in_equipment_type};
-        for (item_grid* const added : added_grids_)
-            added->set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
         if (!grid_) return false;
         grid_->set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
         return true;
