@@ -40,10 +40,10 @@ void blacksmith_reinforcement::init_contents() {
     init_group();
     // Nearly invisible, it gives the screen its size and keeps touches off what lies beside it.
     img_bg_ = kit::init_rect(group_, {0, 0, GROUP_SIZE.x, GROUP_SIZE.y}, theme::BLACK, 0.01, true);
-    ui_util::init_img(group_, atlas_, "bg_top");
-    ui_util::init_img(group_, atlas_, "bg_mid", 0, MID_Y);
-    ui_util::init_img(group_, atlas_, "bg_btm", 0, BTM_Y);
-    blacksmith::add_corner_icon(group_, atlas_.get());
+    img_frame_vec_.emplace_back(ui_util::init_img(group_, atlas_, "bg_top"));
+    img_frame_vec_.emplace_back(ui_util::init_img(group_, atlas_, "bg_mid", 0, MID_Y));
+    img_frame_vec_.emplace_back(ui_util::init_img(group_, atlas_, "bg_btm", 0, BTM_Y));
+    img_frame_vec_.emplace_back(blacksmith::add_corner_icon(group_, atlas_.get()));
     for (const int warning : {lang_enum::REINFORCE_WARNING1, lang_enum::REINFORCE_WARNING2})
         txt_warning_vec_.emplace_back(
             kit::add_text(group_,
@@ -60,8 +60,8 @@ void blacksmith_reinforcement::init_contents() {
     // The reinforced piece waits on the result page where the scene brought the two together.
     result_ = group_->add_child(engine::make<result::result>(atlas_.get()));
     // The close button stays above every panel but the scene.
-    ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", "", {this, &blacksmith_reinforcement::onClose},
-                      CLOSE_PLACE.x, CLOSE_PLACE.y, true);
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", "",
+                                   {this, &blacksmith_reinforcement::onClose}, CLOSE_PLACE.x, CLOSE_PLACE.y, true);
     ani_ = group_->add_child(engine::make<reinforcement_ani>());
     ani_->hide(false);
     complete_init();
@@ -137,8 +137,12 @@ void blacksmith_reinforcement::onHide() {
 
 void blacksmith_reinforcement::on_dispose() {
     remove_event();
+    for (engine::image* const frame : img_frame_vec_)
+        if (frame) frame->dispose();
+    img_frame_vec_.clear();
     for (engine::text_field* const text : txt_warning_vec_) text->dispose();
     txt_warning_vec_.clear();
+    btn_close_ = ui_util::clear_btn(btn_close_.get());
     const auto let_go = [](auto& in_panel) {
         if (in_panel) in_panel->dispose();
         in_panel = nullptr;

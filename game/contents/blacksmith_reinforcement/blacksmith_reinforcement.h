@@ -66,7 +66,10 @@ private:
     bool remove_event();
     void on_dispose() override;
 
+    /// The three bands and the title icon.
+    std::vector<engine::ref<engine::image>> img_frame_vec_;
     std::vector<engine::ref<engine::text_field>> txt_warning_vec_;
+    engine::ref<engine::button> btn_close_;
     engine::ref<overview::overview> overview_;
     engine::ref<etc> etc_;
     engine::ref<control::control> control_;

@@ -417,10 +417,22 @@ void stage_world::onTouchUnit(obj::unit::unit* in_unit) {
         return;
     }
 
-    set_selected(in_unit);
-    if (!(is_hero ? has_spare_costume() : has_spare_pet())) arrows->hide(false);
-    if (is_hero) return refresh_hero_stat();
+    characters_->show_back_character();
+    in_unit->show_front();
+    if (is_hero) {
+        ui_->stat_item()->show();
+        ui_->stat()->show();
+        characters_->show_select(in_unit->center_x(), in_unit->center_y());
+        set_dark(true);
+        refresh_hero_stat();
+        if (!has_spare_costume()) arrows->hide(false);
+        return;
+    }
     ui_->stat()->refresh_pet(in_unit->index());
+    ui_->stat_item()->show();
+    characters_->show_select(in_unit->center_x(), in_unit->center_y());
+    set_dark(true);
+    if (!has_spare_pet()) arrows->hide(false);
     tutorial::advance_tutorial();
 }
 
@@ -440,24 +452,18 @@ void stage_world::refresh_hero_stat() {
         ui_->stat()->refresh_hero(full_set_manager::getInstance().current_full_set_index());
 }
 
-void stage_world::set_selected(obj::unit::unit* in_unit) {
-    const bool is_any = in_unit != nullptr;
-    characters_->show_back_character();
-    if (is_any) {
-        in_unit->show_front();
-        characters_->show_select(in_unit->center_x(), in_unit->center_y());
-    } else {
-        characters_->set_visible_select(false);
-    }
-    img_dark_->set_visible(is_any);
-    is_any ? roof_->set_dark() : roof_->set_normal();
-    ui_->stat()->set_visible(is_any);
-    is_any ? ui_->stat_item()->show() : ui_->stat_item()->hide();
+void stage_world::set_dark(bool in_is_dark) {
+    img_dark_->set_visible(in_is_dark);
+    in_is_dark ? roof_->set_dark() : roof_->set_normal();
 }
 
 void stage_world::hide_stat() {
+    ui_->stat()->hide();
+    ui_->stat_item()->hide();
     ui_->select_character_arrow()->hide();
-    set_selected(nullptr);
+    characters_->set_visible_select(false);
+    characters_->show_back_character();
+    set_dark(false);
 }
 
 void stage_world::on_enter_game() {

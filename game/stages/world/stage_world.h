@@ -83,8 +83,8 @@ private:
     void onTouchUnit(obj::unit::unit* in_unit);
     void on_pet_slot(const obj::pet_slot_change& in_change);
     void refresh_hero_stat();
-    /// Null for nobody.
-    void set_selected(obj::unit::unit* in_unit);
+    /// The dark overlay over the background and the lower menus, with the roof darkened under it.
+    void set_dark(bool in_is_dark);
     void hide_stat();
 
     // Leaving for a battle.

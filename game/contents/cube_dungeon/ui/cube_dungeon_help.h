@@ -167,8 +167,9 @@ public:
               int in_cube_index_grade_a_51);
 
 private:
-    int cube_index_grade_normal_51_ = -1;
-    int cube_index_grade_a_51_ = -1;
+    // The page's pair, kept as given; its entries are built from the same pair.
+    [[maybe_unused]] int cube_index_grade_normal_51_ = -1;
+    [[maybe_unused]] int cube_index_grade_a_51_ = -1;
 };
 
 /// A page for each of the dungeon's monsters with cubes: its pet's two level-51 cubes.
