@@ -170,7 +170,8 @@ private:
             timeout_obj_->set_timeout({ane_handler_, &handler::ane_handler_android::process_after_activate},
                                       AFTER_ACTIVATE_DELAY_MS);
         }
-        if (!std::exchange(game_enum::DEACTIVATE_NOT_PAUSE(), false)) hub().dispatch_event(game_enum::EVENT_PLAY_BGM);
+        if (!game_enum::DEACTIVATE_NOT_PAUSE()) hub().dispatch_event(game_enum::EVENT_PLAY_BGM);
+        game_enum::DEACTIVATE_NOT_PAUSE() = false;
         send_packet_after_activate();
     }
 

@@ -95,7 +95,8 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
         return true;
     // A kill whose row is gone drops no card.
     const std::optional<obj::reward_data> card = monster ? get_random_card_data(monster) : std::nullopt;
-    if (card && make_reward_internal(stage, in_src_x, in_src_y, in_offset, run.wave_phase, *card))
+    if (card && make_reward_internal(stage, &run, in_src_x, in_src_y, in_offset, run.wave_phase, card->type(),
+                                     card->index(), card->value()))
         run.boss_card_drop_count(run.boss_card_drop_count() + 1);
     return true;
 }
@@ -115,7 +116,9 @@ bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, d
     std::optional<obj::reward_data> clear =
         played->reward_data ? get_clear_data(row, *played->reward_data) : std::nullopt;
     if (!clear) clear = card_reward(dungeon_card());
-    if (clear) make_reward_internal(stage, in_src_x, in_src_y, CLEAR_REWARD_OFFSET, BOSS_ACT, *clear);
+    if (clear)
+        make_reward_internal(stage, act_data_of(*stage), in_src_x, in_src_y, CLEAR_REWARD_OFFSET, BOSS_ACT,
+                             clear->type(), clear->index(), clear->value());
     return true;
 }
 
@@ -169,14 +172,16 @@ std::optional<obj::reward_data> util_reward::get_deck_random_internal(int in_row
     return std::nullopt;
 }
 
-bool util_reward::make_reward_internal(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
-                                       double in_offset, int in_act, obj::reward_data in_reward) {
+bool util_reward::make_reward_internal(stage_ingame_abstract* in_stage, act_game_data* in_game_data, double in_src_x,
+                                       double in_src_y, double in_offset, int in_act, int in_type, int in_index,
+                                       double in_value) {
     act_stage* const stage = as_act_stage(in_stage);
-    if (!stage || in_reward.type() < 0 || in_reward.index() < 0 || in_reward.value() < 1) return false;
-    if (!act_data_of(*stage)->push_reward_during_game(in_act - 1, in_reward)) return false;
-    make_reward(stage, in_reward.type(), in_reward.index(), in_reward.value(), in_src_x, in_src_y,
-                static_cast<int>(engine::random() * 5), in_offset, false, in_reward.additional_data());
-    if (stage->gain_reward()) stage->gain_reward()->add_item(&in_reward);
+    if (!stage || !in_game_data || in_type < 0 || in_index < 0 || in_value < 1) return false;
+    obj::reward_data reward{in_type, in_index, in_value, 1};
+    if (!in_game_data->push_reward_during_game(in_act - 1, reward)) return false;
+    make_reward(stage, reward.type(), reward.index(), reward.value(), in_src_x, in_src_y,
+                static_cast<int>(engine::random() * 5), in_offset, false, reward.additional_data());
+    if (stage->gain_reward()) stage->gain_reward()->add_item(&reward);
     return true;
 }
 

@@ -9,6 +9,10 @@ namespace packbound::obj {
 class monster_data;
 }
 
+namespace packbound::stages::boss_dungeon {
+class act_game_data;
+}
+
 namespace packbound::stages::boss_dungeon::util {
 
 /// What a boss dungeon kill drops: coins from bosses only, now and then a card, and from the last boss the clear reward
@@ -37,8 +41,9 @@ private:
                                            266, 273, 280, 486, 487, 488, 489, 493, 494, 495, 276, 278, 279};
 
     /// Books a drop to an act and throws it onto the field; false where it cannot be booked.
-    bool make_reward_internal(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y, double in_offset,
-                              int in_act, obj::reward_data in_reward);
+    bool make_reward_internal(stage_ingame_abstract* in_stage, act_game_data* in_game_data, double in_src_x,
+                              double in_src_y, double in_offset, int in_act, int in_type, int in_index,
+                              double in_value);
 };
 
 } // namespace packbound::stages::boss_dungeon::util

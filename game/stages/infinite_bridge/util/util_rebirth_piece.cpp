@@ -5,7 +5,7 @@
 #include "engine/runtime/log.h"
 #include "engine/runtime/random.h"
 #include "game/conf.h"
-#include "game/logic/infinite_bridge/infinite_bridge_enum.h"
+#include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/log/log.h"
 #include "game/logic/rebirth_piece/rebirth_piece_compose.h"
 #include "game/logic/rebirth_piece/rebirth_piece_enum.h"
@@ -141,8 +141,8 @@ util_rebirth_piece::plan util_rebirth_piece::make_point_5_dual4(int) { return {T
 // The hundred chooses the roll, the place within it the pieces; the last floor of a hundred counts with the top
 // places.
 std::optional<util_rebirth_piece::plan> util_rebirth_piece::plan_of(int in_floor) {
-    using logic::infinite_bridge::infinite_bridge_enum::REBIRTH_ENABLE_STAGE;
-    if (in_floor < REBIRTH_ENABLE_STAGE) return std::nullopt;
+    if (!logic::infinite_bridge::infinite_bridge_manager::getInstance().is_enable_rebirth(in_floor))
+        return std::nullopt;
     const int band = ceil_div(in_floor, FLOORS_IN_BAND);
     const int place = in_floor % FLOORS_IN_BAND;
     const int bucket = place == 0 ? BUCKETS - 1 : (place - 1) / PLACES_IN_BUCKET;
@@ -269,8 +269,8 @@ std::vector<rebirth_piece_overview_info> util_rebirth_piece::make_overview_point
 }
 
 std::optional<std::vector<rebirth_piece_overview_info>> util_rebirth_piece::make_overview_info(int in_floor) const {
-    using logic::infinite_bridge::infinite_bridge_enum::REBIRTH_ENABLE_STAGE;
-    if (in_floor < REBIRTH_ENABLE_STAGE) return std::nullopt;
+    if (!logic::infinite_bridge::infinite_bridge_manager::getInstance().is_enable_rebirth(in_floor))
+        return std::nullopt;
     const int band = ceil_div(in_floor, FLOORS_IN_BAND);
     const int place = in_floor % FLOORS_IN_BAND;
     const int bucket = place == 0 ? BUCKETS - 1 : (place - 1) / PLACES_IN_BUCKET;

@@ -9,8 +9,8 @@ class save_data : public common_lib::save_data::save_data_abstract, public engin
 public:
     save_data() : save_data_abstract("fullset_data") {}
 
-    bool set_info(const engine::json& in_info) override;
     engine::json make_info_obj() override;
+    bool set_info(const engine::json& in_info) override;
 };
 
 } // namespace packbound::logic::dress::full_set::data
