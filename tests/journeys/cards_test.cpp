@@ -20,7 +20,6 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
-#include "game/obj/reward/logic/reward_names.h"
 #include "game/sound/sound_manager.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/logic/tutorial_manager.h"
@@ -898,8 +897,9 @@ TEST_F(cards, a_boss_s_poster_writes_an_equipment_bounty_as_its_name_and_count) 
     ASSERT_TRUE(deck_manager::getInstance().show_detail_popup(deck.index()));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_BOSS));
     game->run(1);
-    const std::string bounty = obj::str_reward(deck.reward_type(), deck.reward_index(), deck.reward_value()) + "x" +
-                               std::to_string(engine::to_int(deck.reward_value()));
+    const std::string bounty =
+        obj::reward_manager::getInstance().str_reward(deck.reward_type(), deck.reward_index(), deck.reward_value()) +
+        "x" + std::to_string(engine::to_int(deck.reward_value()));
     const auto nodes = game->nodes();
     EXPECT_TRUE(std::ranges::any_of(nodes, [&](const engine::shown_node& in_node) {
         return in_node.description.text == bounty;

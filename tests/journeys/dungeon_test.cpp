@@ -46,7 +46,7 @@
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
-#include "game/obj/reward/logic/reward_names.h"
+#include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/ui/reward_abstract.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/unit/model/unit_model.h"
@@ -215,7 +215,7 @@ TEST_F(dungeon, the_results_gold_line_has_the_battles_coin_only_while_the_battle
 // The run's detail turns its pages while it is shown; a tab touched as it fades out turns none.
 TEST_F(dungeon, the_runs_detail_turns_its_pages_only_while_it_is_shown) {
     const obj::reward_data ruby{obj::reward_enum::TYPE_RUBY, 0, 5, 1};
-    const std::string name = obj::str_reward(ruby);
+    const std::string name = obj::reward_manager::getInstance().str_reward(ruby.type(), ruby.index(), ruby.value());
     logic::dungeon::dungeon_manager::getInstance().show_result_detail(0, 5, 0, {ruby});
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
     EXPECT_FALSE(shows(name)) << "it opens on the thumbnails";

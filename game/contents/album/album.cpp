@@ -29,7 +29,6 @@
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
-#include "game/obj/reward/ui/reward_icons.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"

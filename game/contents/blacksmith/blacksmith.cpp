@@ -139,11 +139,11 @@ void blacksmith::init_scene() {
     character_layer_->set_touchable(false);
     unit_ = character_layer_->add_child(engine::make<obj::hero::hero>(false));
     unit_->remove_touch_event();
-    unit_->set_position(HERO_PLACE.x, HERO_PLACE.y);
-    unit_->set_scale(FIGURE_SCALE);
     unit_->hide_hp_gauge();
     unit_->hide_mp_gauge();
     unit_->show_front();
+    unit_->set_position(HERO_PLACE.x, HERO_PLACE.y);
+    unit_->set_scale(FIGURE_SCALE);
     pet_list_ = engine::make<obj::pet_list>(character_layer_, false);
 }
 

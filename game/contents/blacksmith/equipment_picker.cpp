@@ -51,14 +51,14 @@ int picker_item::equipment_base_index() const {
     return piece ? piece->base_index() : -1;
 }
 
-bool picker_item::set_btn_ok() {
-    forge_cell::cells::contents_select* const cell = select_cell(item_type(), contents());
-    return cell && cell->set_type_ok();
-}
-
 bool picker_item::set_btn_prev() {
     forge_cell::cells::contents_select* const cell = select_cell(item_type(), contents());
     return cell && cell->set_type_prev();
+}
+
+bool picker_item::set_btn_ok() {
+    forge_cell::cells::contents_select* const cell = select_cell(item_type(), contents());
+    return cell && cell->set_type_ok();
 }
 
 picker_grid::picker_grid(const engine::rect& in_viewport, bool in_goes_back)

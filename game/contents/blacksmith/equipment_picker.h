@@ -86,8 +86,8 @@ public:
     int inventory_index() const;
     int equipment_base_index() const;
     /// The button's state; false for the other kinds.
-    bool set_btn_ok();
     bool set_btn_prev();
+    bool set_btn_ok();
 };
 
 /// A picker's grid whose rows are `Item`.

@@ -43,9 +43,6 @@ constexpr int SELECT_TYPE_SUB = 1;
 double control_slot_top(const engine::rect& in_box);
 /// Where the reinforce button stands in that band.
 engine::rect control_button_box(const engine::rect& in_box);
-/// Where the two slots' pictures stand in that band, where the scene of an attempt starts.
-engine::point control_main_pic(const engine::rect& in_box);
-engine::point control_sub_pic(const engine::rect& in_box);
 
 /// What the screen's panels share: their colours, sizes and places, and how they write a piece's stat lines.
 namespace parts {

@@ -53,11 +53,12 @@ void blacksmith_stat_reset::refresh() {
     continue_.clear_timeout();
     result_->stop();
     group_->set_touchable(true);
-    control_->hide();
+    // The picker with nothing chosen, the result page away, the overview empty and the controls away.
+    show_picker(nullptr);
     result_->hide();
     overview_->show();
     overview_->reset();
-    show_picker(nullptr);
+    control_->hide();
     // Then the panels are heard, from the first show to the end of the hide.
     if (!std::exchange(is_listening_, true)) {
         equipment_->add_event_listener(equipment::equipment::EVENT_SELECT, this, &blacksmith_stat_reset::on_select);

@@ -142,8 +142,8 @@ bool hero::hero::remove_event() {
 // A state set before the skeleton arrived is kept; the figure starts from its idle pose either way.
 void hero::hero::onLoadedArmatureSet() {
     model_->init_body(this);
-    if (!has_state(*this)) state_machine().change_state(hero_states::state_idle::getInstance());
     ani_idle();
+    if (!has_state(*this)) state_machine().change_state(hero_states::state_idle::getInstance());
     check_models_loaded();
 }
 

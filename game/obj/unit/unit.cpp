@@ -4,6 +4,7 @@
 
 #include "engine/runtime/numbers.h"
 #include "engine/vexel/touch.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/dress/dress_data.h"
 #include "game/logic/dress/dress_enum.h"
 #include "game/logic/equipment/info/equipment_info.h"
@@ -166,7 +167,7 @@ bool unit::unit::set_rect(double in_width, double in_height) {
 }
 
 void unit::unit::init_hp_gauge(std::string_view in_bar_frame, gauge_place in_place) {
-    engine::texture* const ground = ingame_texture(STAT_GAUGE_GROUND_FRAME);
+    engine::texture* const ground = ingame_texture(embed_image_ingame_name::gauge_bg);
     engine::texture* const bar = ingame_texture(in_bar_frame);
     if (!ground || !bar) return;
     // Its background is centred on the unit; over the head its top stands the background's height and the gap

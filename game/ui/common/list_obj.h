@@ -74,6 +74,9 @@ protected:
 private:
     template <class Record> friend class record_item;
 
+    /// What its row's `refresh` answers once the layer is redrawn: true, unless the screen's rows answer false.
+    virtual bool refresh_answer() const { return true; }
+
     void on_touch(const engine::touch_event& in_touch);
 
     engine::weak<ui::vexel::list::list_item> item_;
@@ -110,8 +113,9 @@ public:
     }
     bool refresh() override {
         if (!layer_ || !data_) return false;
-        static_cast<row_layer*>(layer_.get())->refresh();
-        return true;
+        row_layer* const row = static_cast<row_layer*>(layer_.get());
+        row->refresh();
+        return row->refresh_answer();
     }
     bool reset() override {
         if (!layer_) return false;

@@ -16,7 +16,6 @@
 #include "game/obj/monster/logic/monster_manager.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_manager.h"
-#include "game/obj/reward/logic/reward_names.h"
 #include "game/sound/sound_manager.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/logic/tutorial_manager.h"
@@ -120,7 +119,8 @@ TEST_P(reward_screens_in, every_reward_has_its_slot_name_and_popup) {
     for (const auto& each : cases) {
         SCOPED_TRACE(fill_text("type {0}, index {1}", each.type, each.index));
         const obj::reward_data reward{each.type, each.index, 1500, 1};
-        EXPECT_EQ(!obj::str_reward(reward).empty(), each.is_named);
+        EXPECT_EQ(!obj::reward_manager::getInstance().str_reward(reward.type(), reward.index(), reward.value()).empty(),
+                  each.is_named);
         reward_slot_abstract* const slot = put(reward_slot_factory::getInstance().make(reward, false, 0, 0));
         EXPECT_TRUE(shows_part_of(each.picture));
         slot->dispose();
@@ -148,11 +148,13 @@ TEST_P(reward_screens_in, every_piece_and_cube_fits_its_page) {
 INSTANTIATE_TEST_SUITE_P(languages, reward_screens_in, ::testing::Values("en", "ja", "zh-TW", "zh-CN"));
 
 TEST_F(reward_screens, names_group_amounts_and_mark_high_grades) {
-    EXPECT_EQ(obj::str_reward(obj::reward_enum::TYPE_GOLD, 1, 1500), "1,500 Gold");
-    EXPECT_EQ(obj::str_reward(obj::reward_enum::TYPE_EQUIPMENT_CARD, 21, 1), lang_text(lang_enum::TXT_CARD_ARMOR_A51));
-    EXPECT_TRUE(obj::str_reward_equipment(equipment_enum::INDEX_WEAPON_BLOOD).ends_with("(51)"));
-    EXPECT_FALSE(obj::str_reward_equipment(17).ends_with("(51)"));
-    EXPECT_EQ(obj::str_reward(obj::reward_enum::TYPE_PET, 9999, 1), "");
+    EXPECT_EQ(obj::reward_manager::getInstance().str_reward(obj::reward_enum::TYPE_GOLD, 1, 1500), "1,500 Gold");
+    EXPECT_EQ(obj::reward_manager::getInstance().str_reward(obj::reward_enum::TYPE_EQUIPMENT_CARD, 21, 1),
+              lang_text(lang_enum::TXT_CARD_ARMOR_A51));
+    EXPECT_TRUE(
+        obj::reward_manager::getInstance().str_reward_equipment(equipment_enum::INDEX_WEAPON_BLOOD).ends_with("(51)"));
+    EXPECT_FALSE(obj::reward_manager::getInstance().str_reward_equipment(17).ends_with("(51)"));
+    EXPECT_EQ(obj::reward_manager::getInstance().str_reward(obj::reward_enum::TYPE_PET, 9999, 1), "");
     // A base without pieces gives no slot at all.
     EXPECT_FALSE(reward_slot_factory::getInstance().make(
         {obj::reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX, 9999, 1, 1}, false, 0, 0));
@@ -187,7 +189,7 @@ TEST_F(reward_screens, a_boss_bounty_reads_by_its_kind) {
     const auto piece = describe_bounty(reward_enum::TYPE_EQUIPMENT, 17, 1);
     ASSERT_TRUE(piece);
     EXPECT_FALSE(piece->is_goods);
-    EXPECT_EQ(piece->text, obj::str_reward(reward_enum::TYPE_EQUIPMENT, 17, 1) + "x1");
+    EXPECT_EQ(piece->text, obj::reward_manager::getInstance().str_reward(reward_enum::TYPE_EQUIPMENT, 17, 1) + "x1");
     const auto* const design = logic::equipment::data::local_data::getInstance().get_data_using_index(17);
     ASSERT_NE(design, nullptr);
     EXPECT_EQ(piece->fill, logic::equipment::equipment_enum::get_grade_color(design->grade()));

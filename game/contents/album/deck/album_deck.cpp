@@ -83,7 +83,7 @@ private:
                                 ? deck_.name()
                                 : lang_text(lang_enum::TXT_DECK_LV, deck_.name(),
                                             logic::stage_data::stage_data_enum::str_lv(deck_.boss_appear_level())));
-        obj::set_reward_pic(pic_prize_, deck_.reward_type(), deck_.reward_index());
+        obj::reward_manager::getInstance().set_reward_pic(pic_prize_, deck_.reward_type(), deck_.reward_index());
         // Gold reads "5000G", ruby the plain amount; any other reward shows its picture alone.
         const std::string amount = to_text(deck_.reward_value());
         std::string bounty;

@@ -13,7 +13,6 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/ingredient/ingredient_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
-#include "game/obj/reward/logic/reward_names.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
 

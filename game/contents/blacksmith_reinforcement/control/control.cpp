@@ -12,14 +12,6 @@ engine::rect control_button_box(const engine::rect& in_box) {
             BUTTON_SIZE.x, BUTTON_SIZE.y};
 }
 
-engine::point control_main_pic(const engine::rect& /*in_box*/) {
-    return {reinforcement_ani::MAIN_POS_X, reinforcement_ani::MAIN_POS_Y};
-}
-
-engine::point control_sub_pic(const engine::rect& /*in_box*/) {
-    return {reinforcement_ani::SUB_POS_X, reinforcement_ani::SUB_POS_Y};
-}
-
 namespace control {
 
 equipment_slot::equipment_slot(const engine::texture_atlas* in_atlas, std::string in_frame, double in_size,

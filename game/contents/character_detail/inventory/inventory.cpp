@@ -339,8 +339,6 @@ bool slot_strip::refresh_equipment(const obj::unit_inventory_data* in_loadout) {
 
 } // namespace slot
 
-void drop_loads(const char* in_category) { file_loader_one_by_one::getInstance().reset_category(in_category); }
-
 engine::ref<info::info_equipment> inventory::make_info(engine::texture_atlas* in_atlas) const {
     return engine::make<info::info_equipment>(in_atlas);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/contents/character_detail/manage_part_abstract.h"
 #include "game/contents/character_manage/gear_slot.h"
 #include "game/logic/equipment/equipment_enum.h"
@@ -17,9 +18,6 @@ struct unit_inventory_data;
 }
 
 namespace packbound::contents::character_detail::inventory {
-
-/// Drops the queued picture loads of the category.
-void drop_loads(const char* in_category);
 
 using logic::equipment::info::equipment_info;
 
@@ -134,10 +132,10 @@ public:
     /// A slot was selected, with its piece; null for an empty slot.
     static constexpr engine::event<equipment_info*> EVENT_SELECT{"event_select"};
 
-    /// False for no slot; otherwise marks it and, for a touch, says so with its piece, also when it was selected.
-    bool select(ui::common::tab::tab_btn_interface* in_tab, bool in_is_touch = true) override;
     /// Selects the slot of that type and says so; false when no slot has it.
     bool select_using_type(int in_type);
+    /// False for no slot; otherwise marks it and, for a touch, says so with its piece, also when it was selected.
+    bool select(ui::common::tab::tab_btn_interface* in_tab, bool in_is_touch = true) override;
 
 protected:
     using slot_maker = gear_slot_row::slot_maker;
@@ -158,10 +156,10 @@ class slot_list : public slot_strip {
 public:
     explicit slot_list(const engine::texture_atlas* in_atlas);
 
-    /// Every slot emptied, then the loadout; false without it.
-    bool refresh(bool in_is_hero);
     /// Empties every slot; false when there are none.
     bool reset();
+    /// Every slot emptied, then the loadout; false without it.
+    bool refresh(bool in_is_hero);
 
 protected:
     /// The player's own duel loadout, of the full set in use.
@@ -191,7 +189,7 @@ protected:
         slot_->set_position(strip.x, strip.y);
     }
     void on_dispose() override {
-        drop_loads(CATEGORY);
+        file_loader_one_by_one::getInstance().reset_category(CATEGORY);
         this->remove_event();
         info_.dispose_and_reset();
         slot_.dispose_and_reset();

@@ -65,7 +65,7 @@ public:
     static constexpr engine::event<const reward_drop&> EVENT_MAKE_REWARD{"event_make_reward"};
     static constexpr engine::event<position> EVENT_MAKE_REWARD_GOLD{"event_make_reward_gold"};
 
-    // How a reward looks and is called, the same on every screen (reward_icons.h, reward_names.h).
+    // How a reward looks and is called, the same on every screen (reward_icons.cpp, reward_names.cpp).
     engine::texture* get_reward_icon_texture(int in_type, int in_index) const;
     engine::texture* get_reward_icon_texture_ingame(int in_type) const;
     bool set_reward_pic(user_pic* in_pic, int in_type, int in_index, bool in_is_small_pic = false) const;

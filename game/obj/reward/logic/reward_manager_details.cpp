@@ -9,8 +9,6 @@
 #include "game/logic/story_note/story_note_manager.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/reward/logic/reward_enum.h"
-#include "game/obj/reward/logic/reward_names.h"
-#include "game/obj/reward/ui/reward_icons.h"
 #include "game/ui/popup/args/croong_hammer_arg.h"
 #include "game/ui/popup/args/ingredient_arg.h"
 #include "game/ui/popup/args/reinforcement_short_sword_arg.h"
@@ -39,28 +37,6 @@ using equipment_table = logic::equipment::data::local_data;
 namespace {
 popup_manager& popups() { return popup_manager::getInstance(); }
 } // namespace
-
-engine::texture* reward_manager::get_reward_icon_texture(int in_type, int in_index) const {
-    return obj::get_reward_icon_texture(in_type, in_index);
-}
-
-engine::texture* reward_manager::get_reward_icon_texture_ingame(int in_type) const {
-    return obj::get_reward_icon_texture_ingame(in_type);
-}
-
-bool reward_manager::set_reward_pic(user_pic* in_pic, int in_type, int in_index, bool in_is_small_pic) const {
-    return obj::set_reward_pic(in_pic, in_type, in_index, in_is_small_pic);
-}
-
-std::string reward_manager::str_reward(int in_type, int in_index, double in_value) const {
-    return obj::str_reward(in_type, in_index, in_value);
-}
-
-std::string reward_manager::str_reward_equipment(int in_equipment_index) const {
-    return obj::str_reward_equipment(in_equipment_index);
-}
-
-std::string reward_manager::str_reward_cube_card(int in_kind) const { return obj::str_reward_cube_card(in_kind); }
 
 bool reward_manager::show_detail_popup(int in_type, int in_index, double in_value,
                                        detail_additional in_additional) const {

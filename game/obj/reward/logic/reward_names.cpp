@@ -1,4 +1,4 @@
-#include "game/obj/reward/logic/reward_names.h"
+#include "game/obj/reward/logic/reward_manager.h"
 
 #include <span>
 
@@ -50,7 +50,7 @@ std::string equipment_name(const logic::equipment::data::equipment_data* in_row)
 
 } // namespace
 
-std::string str_reward(int in_type, int in_index, double in_value) {
+std::string reward_manager::str_reward(int in_type, int in_index, double in_value) const {
     switch (in_type) {
     case reward_enum::TYPE_GOLD_BOX:
     case reward_enum::TYPE_GOLD: return lang_text(TXT_GOLD_VALUE, UserCurrency::thousandsSeperate(in_value));
@@ -78,10 +78,10 @@ std::string str_reward(int in_type, int in_index, double in_value) {
     }
 }
 
-std::string str_reward_equipment(int in_equipment_index) {
+std::string reward_manager::str_reward_equipment(int in_equipment_index) const {
     return equipment_name(equipment_table::getInstance().get_data_using_index(in_equipment_index));
 }
 
-std::string str_reward_cube_card(int in_kind) { return text_at(CUBE_CARDS, in_kind); }
+std::string reward_manager::str_reward_cube_card(int in_kind) const { return text_at(CUBE_CARDS, in_kind); }
 
 } // namespace packbound::obj

@@ -1,4 +1,4 @@
-#include "game/obj/reward/ui/reward_icons.h"
+#include "game/obj/reward/logic/reward_manager.h"
 
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/card/card_enum.h"
@@ -9,7 +9,6 @@
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
-#include "game/obj/reward/logic/reward_manager.h"
 #include "game/ui/user_pic/user_pic.h"
 
 namespace packbound::obj {
@@ -34,32 +33,7 @@ template <class Table> std::string icon_path(int in_index) {
         return row->icon_file_path;
 }
 
-} // namespace
-
-engine::texture* get_reward_icon_texture(int in_type, int in_index) {
-    switch (in_type) {
-    case reward_enum::TYPE_CARD: return card_icon(in_index);
-    case reward_enum::TYPE_DECK: return common_texture("reward_icon/deck");
-    case reward_enum::TYPE_SKILL: return common_texture("reward_icon/skill");
-    case reward_enum::TYPE_INGREDIENT:
-        return in_index >= 0 && in_index < std::ssize(INGREDIENT_FRAMES) ? common_texture(INGREDIENT_FRAMES[in_index])
-                                                                         : nullptr;
-    default: return get_reward_icon_texture_ingame(in_type);
-    }
-}
-
-engine::texture* get_reward_icon_texture_ingame(int in_type) {
-    switch (in_type) {
-    case reward_enum::TYPE_GOLD_BOX: return common_texture("reward_icon/gold_box");
-    case reward_enum::TYPE_RUBY: return common_texture("reward_icon/ruby");
-    case reward_enum::TYPE_CARD: return common_texture("reward_icon/card");
-    case reward_enum::TYPE_GOLD: return common_texture("gold");
-    case reward_enum::TYPE_STORY_NOTE: return common_texture("reward_icon/story_note");
-    case reward_enum::TYPE_KEY: return common_texture("reward_icon/key");
-    default: return nullptr;
-    }
-}
-
+/// The address of a pet's, a skill's, a piece's or an item's picture; empty for other kinds and for a missing row.
 std::string get_reward_pic_path(int in_type, int in_index, bool in_is_small_pic) {
     if (in_type == reward_enum::TYPE_SKILL) return icon_path<logic::skill::data::local_data>(in_index);
     if (in_type == reward_enum::TYPE_ITEM) return icon_path<item_table>(in_index);
@@ -73,7 +47,33 @@ std::string get_reward_pic_path(int in_type, int in_index, bool in_is_small_pic)
     return {};
 }
 
-bool set_reward_pic(user_pic* in_pic, int in_type, int in_index, bool in_is_small_pic) {
+} // namespace
+
+engine::texture* reward_manager::get_reward_icon_texture(int in_type, int in_index) const {
+    switch (in_type) {
+    case reward_enum::TYPE_CARD: return card_icon(in_index);
+    case reward_enum::TYPE_DECK: return common_texture("reward_icon/deck");
+    case reward_enum::TYPE_SKILL: return common_texture("reward_icon/skill");
+    case reward_enum::TYPE_INGREDIENT:
+        return in_index >= 0 && in_index < std::ssize(INGREDIENT_FRAMES) ? common_texture(INGREDIENT_FRAMES[in_index])
+                                                                         : nullptr;
+    default: return get_reward_icon_texture_ingame(in_type);
+    }
+}
+
+engine::texture* reward_manager::get_reward_icon_texture_ingame(int in_type) const {
+    switch (in_type) {
+    case reward_enum::TYPE_GOLD_BOX: return common_texture("reward_icon/gold_box");
+    case reward_enum::TYPE_RUBY: return common_texture("reward_icon/ruby");
+    case reward_enum::TYPE_CARD: return common_texture("reward_icon/card");
+    case reward_enum::TYPE_GOLD: return common_texture("gold");
+    case reward_enum::TYPE_STORY_NOTE: return common_texture("reward_icon/story_note");
+    case reward_enum::TYPE_KEY: return common_texture("reward_icon/key");
+    default: return nullptr;
+    }
+}
+
+bool reward_manager::set_reward_pic(user_pic* in_pic, int in_type, int in_index, bool in_is_small_pic) const {
     if (!in_pic) return false;
     if (in_type == reward_enum::TYPE_PET || in_type == reward_enum::TYPE_SKILL ||
         in_type == reward_enum::TYPE_EQUIPMENT || in_type == reward_enum::TYPE_ITEM)

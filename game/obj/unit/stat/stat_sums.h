@@ -21,7 +21,6 @@ public:
         const auto found = sums_.find(in_index);
         return found == sums_.end() ? 0 : found->second;
     }
-    bool has(int in_index) const { return sums_.contains(in_index); }
 
     void apply_flat(unit_stat& in_stat) const {
         for (const auto& [index, value] : sums_) in_stat.buff_origin(index, value);

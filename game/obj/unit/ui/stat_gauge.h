@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/vexel/gauge.h"
 #include "engine/vexel/sprite.h"
 
@@ -20,8 +18,5 @@ public:
 private:
     engine::ref<engine::gauge> bar_;
 };
-
-/// The ground under every fighter's bar.
-inline constexpr std::string_view STAT_GAUGE_GROUND_FRAME = "gauge/bg";
 
 } // namespace packbound::obj

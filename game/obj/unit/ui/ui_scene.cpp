@@ -6,6 +6,7 @@
 #include "engine/runtime/numbers.h"
 #include "engine/vexel/text_field.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/obj/buff/buff_list.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/unit/ui/ingame_texture.h"
@@ -18,7 +19,7 @@ namespace {
 
 /// From "gauge/bg" and a frame of the "ingame" atlas, centred on x 0. Null while that atlas is not in.
 engine::ref<stat_gauge> make_stat_gauge(std::string_view in_bar_frame) {
-    engine::texture* background = ingame_texture(STAT_GAUGE_GROUND_FRAME);
+    engine::texture* background = ingame_texture(embed_image_ingame_name::gauge_bg);
     engine::texture* bar = ingame_texture(in_bar_frame);
     if (!background || !bar) return nullptr;
     auto made = engine::make<stat_gauge>(background, bar);
@@ -120,7 +121,7 @@ bool unit::ui::ui_scene::set_visible_hp_gauge(bool in_visible) {
 obj::stat_gauge* unit::ui::add_mp_gauge(ui_scene& in_overlay, std::optional<double> in_drop) {
     const stat_gauge* hp_gauge = in_overlay.hp_gauge_.get();
     if (!hp_gauge) return nullptr;
-    stat_gauge* const made = in_overlay.add_child(make_stat_gauge("gauge/mp"));
+    stat_gauge* const made = in_overlay.add_child(make_stat_gauge(embed_image_ingame_name::gauge_mp));
     if (made) made->set_y(hp_gauge->y() + in_drop.value_or(hp_gauge->height()));
     return made;
 }

@@ -4,7 +4,7 @@
 #include "game/logic/util/text_format.h"
 #include "game/logic/util/util.h"
 #include "game/obj/reward/logic/reward_enum.h"
-#include "game/obj/reward/ui/reward_icons.h"
+#include "game/obj/reward/logic/reward_manager.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
@@ -41,7 +41,8 @@ engine::text_field* add_number(engine::container* in_parent, double in_width, do
 } // namespace floating_text
 
 gain_item_effect_data::gain_item_effect_data(int in_reward_type, int in_amount) {
-    img_ = ui_util::init_img_using_texture(this, obj::get_reward_icon_texture_ingame(in_reward_type));
+    img_ = ui_util::init_img_using_texture(
+        this, obj::reward_manager::getInstance().get_reward_icon_texture_ingame(in_reward_type));
     if (img_ && in_reward_type == obj::reward_enum::TYPE_GOLD) {
         img_->set_width(GOLD_ICON_SIZE);
         img_->set_height(GOLD_ICON_SIZE);

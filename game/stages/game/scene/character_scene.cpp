@@ -43,7 +43,9 @@ void character_scene::build() {
 }
 
 void character_scene::on_dispose() {
+    // The fighters and their lists go first, then the tombs, the clouds, what flies and the depth layer.
     if (hero_) {
+        hero_->dispose();
         monster_list_->clear();
         monster_list_->dispose();
         pet_list_->clear();
@@ -52,6 +54,12 @@ void character_scene::on_dispose() {
         enemy_game_obj_list_->clear();
         my_game_obj_list_->dispose();
         enemy_game_obj_list_->dispose();
+        tomb_list_->dispose();
+        if (reward_maker_) reward_maker_->dispose();
+        if (reward_ad_maker_) reward_ad_maker_->dispose();
+        bullet_list_->dispose();
+        skill_obj_list_->dispose();
+        character_layer_->dispose();
     }
     sprite::on_dispose();
 

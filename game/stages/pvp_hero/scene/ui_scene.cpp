@@ -172,13 +172,13 @@ bool monster_skill_item::start_cooltime(bool in_is_half) {
 }
 
 bool monster_skill_item::refresh(bool in_is_skill_enable_state) {
+    // Neither an icon not yet loaded nor an opponent gone from the field changes the button.
     const obj::unit::unit* const enemy = opponent();
-    if (!enemy) return false;
+    if (!btn_ || !enemy) return false;
     const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(index());
     const bool has_mana = row && enemy->mp() >= row->need_mp();
-    // Kept for the icon, when it has not arrived yet.
     enabled(in_is_skill_enable_state && has_mana && cooltime_ <= 0);
-    return btn_ != nullptr;
+    return true;
 }
 
 bool monster_skill::make(int in_skill_index) {

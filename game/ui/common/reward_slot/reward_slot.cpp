@@ -11,7 +11,6 @@
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
-#include "game/obj/reward/ui/reward_icons.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/card_frame/card_frame.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
@@ -90,7 +89,7 @@ void reward_slot_abstract::add_pet() {
 user_pic* reward_slot_abstract::add_picture() {
     user_pic* const pic = kit::add_pic(this, {0, 0, width_, height_});
     pic->set_touchable(true);
-    obj::set_reward_pic(pic, data_->type(), data_->index());
+    obj::reward_manager::getInstance().set_reward_pic(pic, data_->type(), data_->index());
     return pic;
 }
 

@@ -4,13 +4,14 @@
 
 #include "engine/runtime/random.h"
 #include "engine/tween/tween.h"
+#include "game/logic/equipment/base_data/local_data.h"
+#include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/util/util.h"
+#include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/pet_enum.h"
-#include "game/obj/reward/logic/reward_enum.h"
-#include "game/obj/reward/ui/reward_icons.h"
 #include "game/ui/popup/args/equipment_pick_overview_arg.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
@@ -20,6 +21,20 @@ namespace packbound {
 namespace {
 
 using equipment_enum = logic::equipment::equipment_enum;
+
+/// An item's icon; empty for a row the table lacks.
+std::string item_icon_path(int in_index) {
+    const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(in_index);
+    return row ? row->icon_file_path : std::string();
+}
+
+/// The icon of an equipment row's base row; empty when either row is missing.
+std::string equipment_icon_path(int in_index) {
+    const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_index);
+    const auto* const base =
+        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index()) : nullptr;
+    return base ? base->icon_file_path() : std::string();
+}
 
 constexpr double MIN_FADE_SECONDS = 1.5;
 constexpr double MAX_FADE_SECONDS = 2.5;
@@ -185,7 +200,7 @@ void item_show_window::init() {
     window_ = add_child(engine::make<show_window>(width_, height_));
     for (const int index : {item_enum::TYPE_HP_POTION, item_enum::TYPE_MP_POTION, item_enum::TYPE_REVIVAL_STONE,
                             item_enum::TYPE_RECOVER_STATUS}) {
-        const std::string path = obj::get_reward_pic_path(obj::reward_enum::TYPE_ITEM, index);
+        const std::string path = item_icon_path(index);
         if (!path.empty()) window_->add_img_item(path);
     }
 }
@@ -236,7 +251,7 @@ bool equipment_show_window::reset(int in_type, int in_grade_type) {
     const bool is_known = in_grade_type >= 0 && in_grade_type < std::ssize(PICK_KINDS);
     if (is_known) {
         for (const int index : samples_of(in_type, in_grade_type)) {
-            const std::string path = obj::get_reward_pic_path(obj::reward_enum::TYPE_EQUIPMENT, index);
+            const std::string path = equipment_icon_path(index);
             if (!path.empty()) window_->add_img_item(path);
         }
     }

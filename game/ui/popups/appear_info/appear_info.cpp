@@ -12,7 +12,6 @@
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
-#include "game/obj/reward/logic/reward_names.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
 
 namespace packbound::ui::popups::appear_info {
@@ -69,7 +68,8 @@ std::optional<std::string> title_of(const obj::reward_data& in_reward) {
         return fill_text("{0}x{1}", item->name(), in_reward.value());
     }
     case reward_enum::TYPE_STORY_NOTE: return lang_text(lang_enum::TXT_STORY_NOTE);
-    default: return obj::str_reward(in_reward);
+    default:
+        return obj::reward_manager::getInstance().str_reward(in_reward.type(), in_reward.index(), in_reward.value());
     }
 }
 

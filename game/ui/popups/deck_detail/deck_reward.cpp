@@ -9,8 +9,6 @@
 #include "game/logic/util/text_format.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
-#include "game/obj/reward/logic/reward_names.h"
-#include "game/obj/reward/ui/reward_icons.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
 
 namespace packbound::ui::popups::deck_reward {
@@ -21,7 +19,8 @@ using reward_enum = obj::reward_enum;
 } // namespace
 
 std::string name(const deck_data& in_deck) {
-    return obj::str_reward(in_deck.reward_type(), in_deck.reward_index(), in_deck.reward_value());
+    return obj::reward_manager::getInstance().str_reward(in_deck.reward_type(), in_deck.reward_index(),
+                                                         in_deck.reward_value());
 }
 
 void show_detail(const deck_data& in_deck) {
@@ -48,7 +47,9 @@ engine::display_object* add_slot(engine::container* in_parent, const engine::rec
 std::optional<bounty_words> describe_bounty(int in_type, int in_index, double in_value) {
     if (in_type == reward_enum::TYPE_GOLD_BOX || in_type == reward_enum::TYPE_RUBY)
         return bounty_words{true, fill_text(in_type == reward_enum::TYPE_RUBY ? "{0}" : "{0}G", in_value)};
-    bounty_words words{false, fill_text("{0}x{1}", obj::str_reward(in_type, in_index, in_value), in_value)};
+    bounty_words words{
+        false,
+        fill_text("{0}x{1}", obj::reward_manager::getInstance().str_reward(in_type, in_index, in_value), in_value)};
     if (in_type == reward_enum::TYPE_EQUIPMENT) {
         const auto* const design = logic::equipment::data::local_data::getInstance().get_data_using_index(in_index);
         if (!design) return std::nullopt;
@@ -65,8 +66,9 @@ bounty add_bounty(engine::container* in_parent, engine::rect in_box, const deck_
     if (words->is_goods) {
         if (in_name_align == text_align_enum::CENTER) kit::take_left(in_box, in_box.width / 2 - in_box.height * 1.5, 0);
         bounty made;
-        made.picture = kit::add_icon(in_parent, kit::take_left(in_box, in_box.height, theme::GRID),
-                                     obj::get_reward_icon_texture(type, in_deck.reward_index()));
+        made.picture =
+            kit::add_icon(in_parent, kit::take_left(in_box, in_box.height, theme::GRID),
+                          obj::reward_manager::getInstance().get_reward_icon_texture(type, in_deck.reward_index()));
         made.text = kit::add_text(in_parent, in_box, words->text, theme::text_style{in_amount_size, theme::WHITE},
                                   text_align_enum::LEFT);
         return made;

@@ -12,7 +12,6 @@
 #include "game/logic/util/util_lang.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
-#include "game/obj/reward/logic/reward_names.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/popups/deck_detail/deck_reward.h"
 #include "game/ui/screen.h"

@@ -86,6 +86,8 @@ struct page_rows {
     /// The price button is the one with a time line; `shows_time` when the row writes its time there.
     bool is_cooltime_btn = false;
     bool shows_time = false;
+    /// The row writes its name before it sets its buttons and its lock; else its lines come after them.
+    bool is_name_first = false;
 };
 // The bridge's entrance and its three services stand still, all four filling the page: the services are as high as
 // their button with a little room, on the plate drawn to their height.
@@ -101,7 +103,7 @@ constexpr double RESERVE_LABEL_SIZE = 24;
 constexpr double RESERVE_COST_SIZE = 30;
 constexpr theme::color RESERVE_COST_COLOR = 0xFFCC00;
 constexpr page_rows PAGE_ROWS[] = {
-    {158, 11},
+    {.height = 158, .gap = 11, .is_name_first = true},
     {.height = 158, .gap = 11, .has_clear_user_line = true, .is_cooltime_btn = true, .shows_time = true},
     {BRIDGE_ROW_HEIGHT, BRIDGE_ROW_GAP, BRIDGE_BUTTON_PLACE, "shop/layer"},
     {.height = 158, .gap = 11, .is_cooltime_btn = true},
@@ -607,11 +609,15 @@ public:
     }
 
 private:
+    // An entrance's row answers false to its redraw, drawn or not.
+    bool refresh_answer() const override { return false; }
+
     void draw(const entrance_info& row) {
         if (banner_ && !row.picture.empty()) banner_->set_pic_using_url("", img_path(row.picture));
-        lay_texts(row);
+        if (rows_.is_name_first) txt_title_->set_text(row.title);
         draw_buttons(row);
         draw_lock(row);
+        lay_texts(row);
     }
 
     // The free entry or the price, whichever the row offers now.

@@ -11,7 +11,6 @@
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
-#include "game/obj/reward/logic/reward_names.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/popups/result/result_gold.h"
@@ -167,7 +166,7 @@ void reward_name_row::refresh() {
         picture->set_position(0, SLOT_Y);
         slot_ = add_child(picture.get());
     }
-    txt_name_->set_text(obj::str_reward(shown));
+    txt_name_->set_text(obj::reward_manager::getInstance().str_reward(shown.type(), shown.index(), shown.value()));
     if (const std::optional<theme::color> color = name_color(shown, kind_)) txt_name_->set_color(*color);
     const std::vector<stat_line> lines = stat_lines(shown, kind_);
     // A name alone stands in the middle of its row.

@@ -331,8 +331,8 @@ bool help_popup_abstract::select(int in_tab) {
     ui::common::part_base* const part = get_part(in_tab);
     if (!part || part == select_part_.get()) return false;
     unselect();
-    select_part_ = part;
     part->show();
+    select_part_ = part;
     return true;
 }
 

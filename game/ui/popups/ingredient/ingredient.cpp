@@ -75,12 +75,12 @@ void ingredient::refresh() {
     if (!type_obj_) make_body(group_, room_);
 }
 
-void ingredient::make_body(engine::sprite* in_body, engine::rect in_room) {
+void ingredient::make_body(engine::sprite* in_body, engine::rect /*in_room*/) {
     switch (type_) {
-    case ingredient_enum::TYPE_D: type_obj_ = engine::make<type::type_d>(in_room); break;
-    case ingredient_enum::TYPE_C: type_obj_ = engine::make<type::type_c>(in_room); break;
-    case ingredient_enum::TYPE_B: type_obj_ = engine::make<type::type_b>(in_room); break;
-    case ingredient_enum::TYPE_A: type_obj_ = engine::make<type::type_a>(in_room); break;
+    case ingredient_enum::TYPE_D: type_obj_ = engine::make<type::type_d>(); break;
+    case ingredient_enum::TYPE_C: type_obj_ = engine::make<type::type_c>(); break;
+    case ingredient_enum::TYPE_B: type_obj_ = engine::make<type::type_b>(); break;
+    case ingredient_enum::TYPE_A: type_obj_ = engine::make<type::type_a>(); break;
     default: return;
     }
     type_obj_->set_visible_count(is_show_count_);

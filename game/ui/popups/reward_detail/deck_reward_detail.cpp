@@ -8,7 +8,7 @@
 #include "game/logic/deck/info/deck_info_manager.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
-#include "game/obj/reward/logic/reward_names.h"
+#include "game/obj/reward/logic/reward_manager.h"
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/tutorial/ui/tutorial.h"
 #include "game/ui/card_frame/big/card_frame_big.h"
@@ -78,7 +78,8 @@ std::string deck_reward_detail::draw_deck(int in_deck_index) {
                                 : lang_text(lang_enum::TXT_DECK3, deck->name()),
                   theme::HEADING);
     add_paragraph(lang_text(lang_enum::DECK_REWARD_TAKE_CONFIRM,
-                            obj::str_reward(deck->reward_type(), deck->reward_index(), deck->reward_value())));
+                            obj::reward_manager::getInstance().str_reward(deck->reward_type(), deck->reward_index(),
+                                                                          deck->reward_value())));
     if (deck->type() != deck_enum::TYPE_BOSS) add_small_cards(page_, next(SMALL_CARD_SIZE), *deck);
 
     const engine::callback<> open{this, [this, in_deck_index] { show_deck(in_deck_index); }};

@@ -16,7 +16,6 @@
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/reward/logic/reward_manager.h"
-#include "game/obj/reward/logic/reward_names.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
@@ -50,7 +49,7 @@ std::string str_item_desc(int in_index) {
 
 // A few equipment tickets have no name as a reward.
 std::string str_ticket(int in_reward_type, int in_index) {
-    const std::string name = obj::str_reward(in_reward_type, in_index, 1);
+    const std::string name = obj::reward_manager::getInstance().str_reward(in_reward_type, in_index, 1);
     return name.empty() ? lang_text(lang_enum::TXT_EQUIPMENT_CARD_PREMIUM) : name;
 }
 
@@ -78,7 +77,7 @@ void use_ticket(int in_reward_type, int in_index) {
 std::string reward_detail::reward_detail::draw() {
     const obj::reward_data reward{arg_.reward_type, arg_.reward_index, static_cast<double>(arg_.reward_value), 1};
     place_reward(page_, add_stage(STAGE_HEIGHT, PICTURE_SIZE), reward);
-    std::string name = obj::str_reward(reward);
+    std::string name = obj::reward_manager::getInstance().str_reward(reward.type(), reward.index(), reward.value());
     if (!obj::reward_manager::is_goods_type(reward.type()) && arg_.reward_value > 1)
         name += fill_text(" x{0}", arg_.reward_value);
     if (arg_.is_take)
@@ -105,7 +104,8 @@ std::string reward_detail_item_buff_doll::draw() {
     if (arg_.is_hide_time_in_name) {
         add_paragraph(obj::item_enum::get_buff_doll_normal_name(arg_.index), theme::HEADING);
     } else {
-        add_paragraph(obj::str_reward(obj::reward_enum::TYPE_ITEM, arg_.index, 1), theme::HEADING);
+        add_paragraph(obj::reward_manager::getInstance().str_reward(obj::reward_enum::TYPE_ITEM, arg_.index, 1),
+                      theme::HEADING);
         add_paragraph(str_item_desc(arg_.index));
     }
     return lang_text(lang_enum::TXT_ITEM2);

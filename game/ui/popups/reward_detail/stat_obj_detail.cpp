@@ -18,7 +18,7 @@
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/hero/outfit.h"
-#include "game/obj/reward/logic/reward_names.h"
+#include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/common/buy_btn/buy_btn.h"
@@ -157,7 +157,7 @@ std::string reward_detail_equipment::reward_detail_equipment::draw() {
         equipment.has_grade(row->index(), base->type()) ? equipment_enum::str_grade(row->grade(), true) : std::string();
     equipment_pic* const picture = add_heading<equipment_pic>(
         {equipment_grade_hue(row->grade()), equipment_enum::get_grade_color(row->grade(), true),
-         obj::str_reward_equipment(row->index()),
+         obj::reward_manager::getInstance().str_reward_equipment(row->index()),
          joined(grade, equipment.str_equip_type(row->unit_type(), row->unit_range(), row->unit_index()))});
     picture->set_info(row->index(), true);
 

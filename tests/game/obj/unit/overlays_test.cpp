@@ -1,3 +1,4 @@
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/obj/buff/buff_list.h"
 #include "game/obj/item/logic/item_enum.h"
@@ -41,7 +42,7 @@ TEST_F(overlays, TheBarShowsItsShareWithinEmptyAndFull) {
     fight(1);
     overlay->init_hp_gauge(nullptr, ingame_texture("gauge/hp"), 0, 0);
     EXPECT_FALSE(overlay->refresh_hp_gauge(1, 2)) << "no bar without its ground";
-    overlay->init_hp_gauge(ingame_texture(STAT_GAUGE_GROUND_FRAME), ingame_texture("gauge/hp"), 0, 0);
+    overlay->init_hp_gauge(ingame_texture(embed_image_ingame_name::gauge_bg), ingame_texture("gauge/hp"), 0, 0);
     stat_gauge* made = nullptr;
     for (int at = 0; at < overlay->num_children(); ++at)
         if (auto* const gauge = dynamic_cast<stat_gauge*>(overlay->child_at(at))) made = gauge;

@@ -12,7 +12,6 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/ingredient/ingredient_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
-#include "game/obj/reward/logic/reward_names.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
 
@@ -71,7 +70,7 @@ private:
         pic_->set_info(piece.equipment_index(), false);
         pic_->set_lv(piece.lv());
         if (piece.data()) {
-            txt_name_->set_text(obj::str_reward_equipment(piece.equipment_index()));
+            txt_name_->set_text(obj::reward_manager::getInstance().str_reward_equipment(piece.equipment_index()));
             txt_name_->set_color(equipment_enum::get_grade_color(piece.data()->grade()));
         }
         const std::vector<obj::stat_data> stats =

@@ -134,12 +134,12 @@ bool pvp_hero_ready::hide(bool in_use_tween) {
     return true;
 }
 
-// An entry and the tabs are heard until the fade out has ended.
+// An entry and the tabs are heard until the fade out has ended: out of sight, then deaf, then gone.
 void pvp_hero_ready::onHide() {
+    tabbed_popup::onHide();
     if (std::exchange(is_listening_, false))
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this);
     hear_tabs(false);
-    tabbed_popup::onHide();
     popup_manager::getInstance().remove_item(id());
 }
 

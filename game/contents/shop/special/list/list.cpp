@@ -106,42 +106,11 @@ class contents_armor : public contents_abstract {
 public:
     using contents_abstract::contents_abstract;
 
-    /// Shows one armour: its figure, its name and its price. False, with nothing shown, for a negative index or an
-    /// armour missing from the tables.
-    bool set_info(int in_index) override {
-        item_index_ = in_index;
-        const auto* row =
-            in_index < 0 ? nullptr : logic::equipment::data::local_data::getInstance().get_data_using_index(in_index);
-        const auto* base =
-            row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index())
-                : nullptr;
-        if (!base) return false;
-        constexpr engine::point FIGURE{183, 50};
-        if (preview_) preview_->dispose();
-        preview_ = add_child(engine::make<reward_obj_armor>(in_index));
-        preview_->set_position(FIGURE.x, FIGURE.y);
-        set_text(fill_text("- {0}", base->name()));
-        set_cost(row->cost_type(), row->cost());
-        return true;
-    }
-
 private:
-    /// Another armour in the same contents: only the figure, the name and the price change.
-    bool set_data(int in_index) override {
-        set_shown_index(in_index);
-        show(set_info(in_index));
-        return true;
-    }
-
     void init() override {
         init_text();
         init_buy_btn();
-        show(set_info(shown().index));
-    }
-    /// Without an armour the row shows no name and no figure; its button stays, and buys nothing.
-    void show(bool in_has_armor) {
-        txt_name_->set_visible(in_has_armor);
-        if (!in_has_armor && preview_) preview_.dispose_and_reset();
+        set_info(shown().index);
     }
 
     void onClickBuy() override {
@@ -159,10 +128,43 @@ private:
                  }});
     }
 
+public:
+    /// Shows one armour: its figure, its name and its price. False, with nothing shown, for a negative index or an
+    /// armour missing from the tables.
+    bool set_info(int in_index) override {
+        item_index_ = in_index;
+        const auto* row =
+            in_index < 0 ? nullptr : logic::equipment::data::local_data::getInstance().get_data_using_index(in_index);
+        const auto* base =
+            row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index())
+                : nullptr;
+        // Without an armour the row shows no name and no figure; its button stays, and buys nothing.
+        txt_name_->set_visible(base != nullptr);
+        if (!base) {
+            if (preview_) preview_.dispose_and_reset();
+            return false;
+        }
+        constexpr engine::point FIGURE{183, 50};
+        if (preview_) preview_->dispose();
+        preview_ = add_child(engine::make<reward_obj_armor>(in_index));
+        preview_->set_position(FIGURE.x, FIGURE.y);
+        set_text(fill_text("- {0}", base->name()));
+        set_cost(row->cost_type(), row->cost());
+        return true;
+    }
+
+private:
     /// The figure goes before the base's pieces.
     void on_dispose() override {
         preview_ = kit::clear(preview_);
         contents_abstract::on_dispose();
+    }
+
+    /// Another armour in the same contents: only the figure, the name and the price change.
+    bool set_data(int in_index) override {
+        set_shown_index(in_index);
+        set_info(in_index);
+        return true;
     }
 
     engine::ref<engine::display_object> preview_;

@@ -21,7 +21,6 @@
 #include "game/logic/skill/data/local_data.h"
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_manager.h"
-#include "game/obj/reward/ui/reward_icons.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/common/show_window/show_window.h"
 #include "game/ui/screen.h"
@@ -100,7 +99,8 @@ void reward_coin::onCompleteHideEffect() {
 }
 
 void reward_goods::init() {
-    if (!ui_util::init_img_using_texture(this, get_reward_icon_texture(type(), -1), 0, 0, -1, true)) {
+    if (!ui_util::init_img_using_texture(this, reward_manager::getInstance().get_reward_icon_texture(type(), -1), 0, 0,
+                                         -1, true)) {
         is_init_ok_ = false;
         return;
     }
@@ -162,7 +162,8 @@ template <class Table> void reward_img::notify_name(int in_text_id) const {
 
 void reward_img::init() {
     if (type() != reward_enum::TYPE_ITEM) {
-        is_init_ok_ = ui_util::init_img_using_texture(this, get_reward_icon_texture(type(), index()), 0, 0, -1, true);
+        is_init_ok_ = ui_util::init_img_using_texture(
+            this, reward_manager::getInstance().get_reward_icon_texture(type(), index()), 0, 0, -1, true);
         return;
     }
     const item_data* const item = item_table::getInstance().get_data_using_index(index());

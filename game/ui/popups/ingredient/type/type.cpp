@@ -13,16 +13,26 @@ namespace ingredient_enum = logic::ingredient::ingredient_enum;
 
 using namespace forge_card_look;
 
+/// The card's face "bg" is 460 x 470 with a rim of 36, and 6 more at its foot for its shadow; the body stands at the
+/// card's origin and keeps a gap inside the rim.
+constexpr double CARD_WIDTH = 460;
+constexpr double CARD_HEIGHT = 470;
+constexpr double CARD_RIM = 36;
+constexpr double CARD_SHADOW = 6;
+constexpr engine::rect ROOM{CARD_RIM + theme::GAP, CARD_RIM + theme::GAP, CARD_WIDTH - 2 * (CARD_RIM + theme::GAP),
+                            CARD_HEIGHT - 2 * (CARD_RIM + theme::GAP) - CARD_SHADOW};
+
 } // namespace
 
-type_abstract::type_abstract(int in_type, engine::rect in_room) : type_(in_type) {
+type_abstract::type_abstract(int in_type) : type_(in_type) {
+    engine::rect room = ROOM;
     // The picture above four texts of one size, each in its own place.
-    pic_box_ = kit::centered(kit::take_top(in_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
+    pic_box_ = kit::centered(kit::take_top(room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
     const theme::text_style text = theme::BODY_LIGHT.sized(TEXT_SIZE);
-    txt_name_ = add_card_line(this, in_room, 32, ingredient_enum::get_name(in_type), text);
-    txt_count_ = add_card_line(this, in_room, 32, "", text);
-    txt_desc_ = add_card_line(this, in_room, 72, "", text);
-    txt_help_ = add_card_line(this, in_room, 72, "", text);
+    txt_name_ = add_card_line(this, room, 32, ingredient_enum::get_name(in_type), text);
+    txt_count_ = add_card_line(this, room, 32, "", text);
+    txt_desc_ = add_card_line(this, room, 72, "", text);
+    txt_help_ = add_card_line(this, room, 72, "", text);
     // The card writes its four lines in the title font.
     for (engine::text_field* const line : {txt_name_.get(), txt_count_.get(), txt_desc_.get(), txt_help_.get()})
         line->set_font(font_finder::title_font_vexel());
@@ -51,16 +61,16 @@ bool type_abstract::set_visible_count(bool in_visible) {
     return true;
 }
 
-type_a::type_a(engine::rect in_room) : type_abstract(ingredient_enum::TYPE_A, in_room) {
+type_a::type_a() : type_abstract(ingredient_enum::TYPE_A) {
     fill(0xDE0067, lang_enum::INGREDIENT_A_DESC1, lang_enum::INGREDIENT_A_DESC2);
 }
-type_b::type_b(engine::rect in_room) : type_abstract(ingredient_enum::TYPE_B, in_room) {
+type_b::type_b() : type_abstract(ingredient_enum::TYPE_B) {
     fill(0xFF9900, lang_enum::INGREDIENT_B_DESC1, lang_enum::INGREDIENT_B_DESC2);
 }
-type_c::type_c(engine::rect in_room) : type_abstract(ingredient_enum::TYPE_C, in_room) {
+type_c::type_c() : type_abstract(ingredient_enum::TYPE_C) {
     fill(0x11D9D9, lang_enum::INGREDIENT_C_DESC1, lang_enum::INGREDIENT_C_DESC2);
 }
-type_d::type_d(engine::rect in_room) : type_abstract(ingredient_enum::TYPE_D, in_room) {
+type_d::type_d() : type_abstract(ingredient_enum::TYPE_D) {
     fill(theme::WHITE, lang_enum::INGREDIENT_D_DESC1, lang_enum::INGREDIENT_D_DESC2);
 }
 

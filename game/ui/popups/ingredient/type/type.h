@@ -16,8 +16,8 @@ public:
     bool set_visible_count(bool in_visible);
 
 protected:
-    /// Makes the texts and then the picture, in the card's room.
-    type_abstract(int in_type, engine::rect in_room);
+    /// Makes the texts and then the picture, inside the card's rim.
+    explicit type_abstract(int in_type);
     /// The name and the description take the ingredient's colour; the help stays white.
     void fill(theme::color in_color, int in_desc, int in_help);
 
@@ -32,19 +32,19 @@ protected:
 
 class type_a final : public type_abstract {
 public:
-    explicit type_a(engine::rect in_room);
+    type_a();
 };
 class type_b final : public type_abstract {
 public:
-    explicit type_b(engine::rect in_room);
+    type_b();
 };
 class type_c final : public type_abstract {
 public:
-    explicit type_c(engine::rect in_room);
+    type_c();
 };
 class type_d final : public type_abstract {
 public:
-    explicit type_d(engine::rect in_room);
+    type_d();
 };
 
 } // namespace type

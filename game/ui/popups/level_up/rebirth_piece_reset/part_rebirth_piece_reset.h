@@ -25,15 +25,18 @@ class rebirth_piece_reset : public part_abstract {
 public:
     explicit rebirth_piece_reset(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
 
+private:
+    void init() override;
+
+public:
     /// Makes the list once; false when it exists already.
     bool init_list() override;
 
 private:
-    void init() override;
     bool add_event() override;
     bool remove_event() override;
-    bool reset() override;
     bool make_list() override;
+    bool reset() override;
     void onReset(int in_unit_type, int in_unit_index);
 
     /// The list of units, which the base's list holder keeps.
