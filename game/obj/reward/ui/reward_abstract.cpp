@@ -36,7 +36,10 @@ int take_reward_mode(const reward_list* in_layer) {
 } // namespace
 
 reward_abstract::reward_abstract(reward_list* in_owner, int in_type, int in_index, double in_value)
-    : reward_(in_type, in_index, in_value, 1), owner_(in_owner) {
+    : reward_(in_type, in_index, in_value, 1), owner_(in_owner) {}
+
+void reward_abstract::made() {
+    init();
     add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
         if (ui_util::is_touch_began(in_touch, this)) touch_reward(0, take_reward_mode(owner_.get()));
     });

@@ -23,6 +23,8 @@ public:
 protected:
     /// Builds the picture; a kind that has nothing to show marks itself not ok.
     void init() override {}
+    /// Builds the picture, then listens for touches on itself.
+    void made() override;
 
 public:
     /// Takes it after the delay: it stops taking touches and rises away. False when it is taken already. The kinds

@@ -21,9 +21,10 @@ protected:
     /// Asks for the one picture that all three copies show.
     void set_picture(const std::string& in_path) { load({in_path, in_path, in_path}); }
     void arrange(const std::vector<engine::image*>& in_pictures) override;
+    /// Lets go of the loader and the copies, then of the height.
     void on_dispose() override {
-        img_height_ = 0;
         picture_stack::on_dispose();
+        img_height_ = 0;
     }
 
 private:

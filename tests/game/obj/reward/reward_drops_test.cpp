@@ -42,6 +42,15 @@ TEST_F(reward_drops_test, ATakenDropLeavesTheFieldThroughItsLayer) {
     EXPECT_FALSE(layer()->reset_item_vec());
 }
 
+TEST_F(reward_drops_test, ATouchThatBeginsOnADropTakesIt) {
+    ASSERT_TRUE(layer()->make(reward_enum::TYPE_RUBY, -1, 5, 300, 300, 300, 300));
+    run(1.1);
+    tap_middle(*layer()->data().back());
+    EXPECT_FALSE(layer()->data().back()->touchable());
+    run(1.2);
+    EXPECT_TRUE(layer()->data().empty());
+}
+
 TEST_F(reward_drops_test, AClearedDropLetsGoOfWhatItShows) {
     for (const int type : {reward_enum::TYPE_EQUIPMENT_CARD, reward_enum::TYPE_ITEM_CARD, reward_enum::TYPE_RUBY}) {
         ASSERT_TRUE(layer()->make(type, 1, 5, 300, 300, 300, 300)) << type;
