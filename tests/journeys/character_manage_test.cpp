@@ -453,6 +453,27 @@ TEST_F(character_screen, a_pet_gets_rings_and_cubes) {
     EXPECT_EQ(pets().get_item(second)->get_inventory_index(equipment_enum::TYPE_ACCESSORY2), ring);
 }
 
+// The lock button acts on the bag's cube of its number: once the bag is read again from its save, as a cloud copy's
+// arrival does, the new record of that number is the one locked, and the face and the notice follow it.
+TEST_F(character_screen, the_lock_locks_the_bags_cube_of_its_number) {
+    enter("mid");
+    const int cube = pets().get_item(pets().get_use_index(0))->cube_index();
+    ASSERT_GE(cube, 0);
+    open_first_pets_equipment();
+    push("Cube");
+    tap_slot(0);
+    push("Remove");
+    const auto* const shown = cube_bag().get_item_using_inventory_index(cube);
+    ASSERT_TRUE(shown && !shown->is_lock());
+    ASSERT_TRUE(cube_bag().load_info(cube_bag().save_info()));
+    ASSERT_NE(cube_bag().get_item_using_inventory_index(cube), shown);
+
+    push("Lock");
+    EXPECT_TRUE(cube_bag().get_item_using_inventory_index(cube)->is_lock());
+    EXPECT_TRUE(shows("equipment/btn_unlock"));
+    EXPECT_TRUE(shows(lang_text(lang_enum::CUBE_LOCK, lang_text(lang_enum::LOCK))));
+}
+
 // A touch on a pet's selected slot answers whether its item came off: once it has, nothing is left to take off.
 TEST_F(character_screen, taking_off_a_pets_ring_answers_whether_it_came_off) {
     using contents::character_manage::inventory::slot::slot_abstract;

@@ -87,13 +87,13 @@ bool list_obj::add_event() {
     if (!scroll_ || !list_ || did_add_event_) return false;
     did_add_event_ = true;
     scroll_->add_event();
-    scroll_->add_event_listener(ui::vexel::decorator::scroll_decorator::EVENT_MOVING, this,
-                                [this] { dispatch_event(EVENT_SCROLL_MOVING); });
     scroll_->add_event_listener(ui::vexel::decorator::scroll_decorator::EVENT_STRONG_AUTO_MOVE, this,
                                 [this](bool in_is_start, bool in_need_refresh) {
                                     is_strong_auto_move_ = in_is_start;
                                     if (in_need_refresh) list_->refresh();
                                 });
+    scroll_->add_event_listener(ui::vexel::decorator::scroll_decorator::EVENT_MOVING, this,
+                                [this] { dispatch_event(EVENT_SCROLL_MOVING); });
     // A screen that pages in more records hears the recycled lines here.
     for (const auto* const added : {&ui::vexel::list::list::EVENT_ADD_TOP_ITEM_AFTER_MOVE,
                                     &ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE}) {
@@ -107,8 +107,8 @@ bool list_obj::remove_event() {
     if (!scroll_ || !list_ || !did_add_event_) return false;
     did_add_event_ = false;
     scroll_->remove_event();
-    scroll_->remove_event_listener(ui::vexel::decorator::scroll_decorator::EVENT_MOVING, this);
     scroll_->remove_event_listener(ui::vexel::decorator::scroll_decorator::EVENT_STRONG_AUTO_MOVE, this);
+    scroll_->remove_event_listener(ui::vexel::decorator::scroll_decorator::EVENT_MOVING, this);
     list_->remove_event_listener(ui::vexel::list::list::EVENT_ADD_TOP_ITEM_AFTER_MOVE, this);
     list_->remove_event_listener(ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, this);
     // Stopped so, a fast fling sends no end: rows recycled after the next show would never be drawn.
@@ -119,11 +119,10 @@ bool list_obj::remove_event() {
 void list_obj::on_dispose() {
     remove_event();
     if (list_) list_->clear();
-    if (scroll_) {
-        scroll_->clear();
-        scroll_->dispose();
-    }
+    if (scroll_) scroll_->clear();
     is_strong_auto_move_ = false;
+    // Both are the list_obj's own, let go of with the rest of it.
+    if (scroll_) scroll_->dispose();
     if (list_) list_->dispose();
     sprite::on_dispose();
 }

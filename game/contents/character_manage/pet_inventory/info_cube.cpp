@@ -36,6 +36,10 @@ void info_cube::sell(const stat_obj_info& in_item) {
         cube_manager::getInstance().sell(index, true, true, true, true, true);
 }
 
+stat_obj_info* info_cube::bag_item(int in_inventory_index) const {
+    return logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
+}
+
 void info_cube::show_detail() {
     obj::reward_manager::getInstance().show_detail_popup_cube(cube()->cube_index(), cube(), false, -1);
 }

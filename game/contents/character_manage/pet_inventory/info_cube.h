@@ -27,7 +27,8 @@ private:
     void set_equip(int in_inventory_index) override;
     std::string sell_question(const std::string& in_price) const override;
     void sell(const stat_obj_info& in_item) override;
-    void toggle_lock() override { cube()->toggle_lock(); }
+    stat_obj_info* bag_item(int in_inventory_index) const override;
+    void toggle_lock(stat_obj_info& io_item) override { static_cast<cube_info&>(io_item).toggle_lock(); }
     void show_detail() override;
     engine::ref<inventory::info::lock_btn> make_lock_btn() const override {
         return engine::make<lock_btn>(atlas_.get());

@@ -3,6 +3,7 @@
 #include "game/logic/game/game_enum.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
+#include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
 
 namespace packbound::stages {
@@ -20,7 +21,8 @@ void go_to_next_state::enter(stage_ingame_abstract* in_stage) {
     did_door_open_ = false;
     in_stage->hero()->show_back();
     in_stage->pet_list()->show_back();
-    start_walking(in_stage, enums::FPS_FAST);
+    in_stage->hero()->ani_walk();
+    in_stage->controller()->set_fps(enums::FPS_FAST);
     show_way(in_stage);
     announce(game_enum::EVENT_PLAY_BGM);
     announce(game_enum::EVENT_REFRESH_SPEED);

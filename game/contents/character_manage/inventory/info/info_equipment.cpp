@@ -108,6 +108,16 @@ void info_equipment::sell(const stat_obj_info& in_item) {
         equipment_manager::getInstance().sell(in_item.inventory_index(), true, true, true, true, true);
 }
 
+stat_obj_info* info_equipment::bag_item(int in_inventory_index) const {
+    return logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
+        in_inventory_index);
+}
+
+void info_equipment::on_dispose() {
+    btn_warehouse_.dispose_and_reset();
+    info_item::on_dispose();
+}
+
 void info_equipment::show_detail() {
     obj::reward_manager::getInstance().show_detail_popup_equipment(piece()->equipment_index(), piece(), false, false,
                                                                    true, logic::equipment::equipment_kind::NONE,

@@ -42,8 +42,11 @@ private:
     void set_equip(int in_inventory_index) override;
     std::string sell_question(const std::string& in_price) const override;
     void sell(const stat_obj_info& in_item) override;
-    void toggle_lock() override { piece()->toggle_lock(); }
+    stat_obj_info* bag_item(int in_inventory_index) const override;
+    void toggle_lock(stat_obj_info& io_item) override { static_cast<equipment_info&>(io_item).toggle_lock(); }
     void show_detail() override;
+    /// Also releases the warehouse button.
+    void on_dispose() override;
 
     engine::ref<warehouse_btn> btn_warehouse_;
     wearer wearer_;

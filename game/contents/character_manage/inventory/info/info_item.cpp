@@ -175,7 +175,15 @@ void info_item::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
     btn_equip_->fontColor(theme::INK);
     btn_sell_->set_visible(in_equip_state == equipment_enum::EQUIP_STATE_INVENTORY);
     btn_lock_->set_visible(in_equip_state == equipment_enum::EQUIP_STATE_INVENTORY);
-    btn_lock_->set_info(in_item->inventory_index(), in_item->is_lock());
+    // Elsewhere the hidden lock button keeps the number and face it last had.
+    if (in_equip_state == equipment_enum::EQUIP_STATE_INVENTORY)
+        btn_lock_->set_info(in_item->inventory_index(), in_item->is_lock());
+}
+
+void info_item::on_dispose() {
+    btn_sell_.dispose_and_reset();
+    btn_lock_.dispose_and_reset();
+    item_panel::on_dispose();
 }
 
 double item_panel::place_lines(int in_line_count, bool in_is_set_member, double in_origin_below) {
@@ -199,12 +207,15 @@ void info_item::on_sell() {
         {this, [this, asked = item_ref()] { sell(*asked); }});
 }
 
+// Acts on the bag's item of the button's number, whatever the panel shows.
 void info_item::on_lock() {
-    if (!item() || !btn_lock_ || item()->inventory_index() != btn_lock_->inventory_index()) return;
-    toggle_lock();
-    btn_lock_->set_info(item()->inventory_index(), item()->is_lock());
+    if (!btn_lock_) return;
+    stat_obj_info* const found = bag_item(btn_lock_->inventory_index());
+    if (!found) return;
+    toggle_lock(*found);
+    btn_lock_->set_info(btn_lock_->inventory_index(), found->is_lock());
     notice_manager::getInstance().show_notice(
-        lang_text(words().lock_changed, lang_text(item()->is_lock() ? lang_enum::LOCK : lang_enum::UNLOCK)));
+        lang_text(words().lock_changed, lang_text(found->is_lock() ? lang_enum::LOCK : lang_enum::UNLOCK)));
 }
 
 } // namespace packbound::contents::character_manage::inventory::info

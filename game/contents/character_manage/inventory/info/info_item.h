@@ -185,9 +185,13 @@ protected:
     virtual std::string sell_question(const std::string& in_price) const = 0;
     /// Does nothing once the item has left the bag.
     virtual void sell(const stat_obj_info& in_item) = 0;
-    virtual void toggle_lock() = 0;
+    /// The item of that number in the bag, null when it holds none.
+    virtual stat_obj_info* bag_item(int in_inventory_index) const = 0;
+    virtual void toggle_lock(stat_obj_info& io_item) = 0;
     /// The lock button of the panel's kind.
     virtual engine::ref<lock_btn> make_lock_btn() const { return engine::make<lock_btn>(atlas_.get()); }
+    /// Also releases the sell and lock buttons.
+    void on_dispose() override;
 
 private:
     engine::ref<text_button> btn_sell_;

@@ -229,8 +229,7 @@ bool state_result::refresh_revival_pet(const obj::hero::hero* in_hero, obj::pet_
 void state_go_to_next::show_way(stage_ingame_abstract* in_stage) {
     stage_field& field = as_field(in_stage);
     const boss_room_pieces way = mode_rules::of(in_stage).boss_pieces();
-    way.show_gateway(field.bg_scene()->result_scene()->y() - game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
-    way.gateway->show_gabriel();
+    way.show_gateway(field.bg_scene()->result_scene()->y() - game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT, true);
     game::intro::intro_list& intro = *field.intro_list();
     intro.show();
     intro.reset(way.gateway->y() - (intro.total_y() + INTRO_GAP));
