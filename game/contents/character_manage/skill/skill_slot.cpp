@@ -50,7 +50,7 @@ bool skill::slot::skill_slot_base::set_info(int in_skill_index) {
 
 bool skill::slot::skill_slot_base::reset() {
     // An emptied slot drops its mark; the bar still counts it as the one selected.
-    unselect();
+    slot_abstract::unselect();
     skill_index_ = -1;
     pic_->reset();
     return true;
