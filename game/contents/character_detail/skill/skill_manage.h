@@ -69,6 +69,8 @@ public:
 
     /// Selects the slot of that kind and says so; false when there is none.
     bool select_using_slot_index(int in_type);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 protected:
     /// The second and third slots are drawn at that strength; each view's row makes its own slots.
