@@ -197,6 +197,8 @@ void tutorial::play_step(const tutorial_step& in_data, int in_step, const std::o
     set_mask(step.mask, in_target);
     if (step.message == tutorial_step::HIDE_MESSAGE) msg_->hide();
     if (step.message >= 0) msg_->set_info(lang_text(step.message));
+    // A message step listens for the touch that goes on once its words show.
+    if (step.mask == step_mask::touch) add_mask_touch_event();
 
     // A screen answers inside the request, so later steps may have been shown by the time it returns.
     if (step.request != 0) tuto_mgr().dispatch_state_change_event(step.request);
@@ -216,7 +218,6 @@ void tutorial::report_progress(int in_step) {
 
 void tutorial::set_mask(step_mask in_form, const std::optional<engine::rect>& in_target) {
     if (in_form == step_mask::cover || in_form == step_mask::touch) type_->set_mask_all_area();
-    if (in_form == step_mask::touch) add_mask_touch_event();
     if (in_form != step_mask::hole && in_form != step_mask::hole_arrow) return;
     if (!type_->set_mask_info_using_data(in_target)) return;
     // A step that points with the arrow alone hides the circle again at once.
