@@ -269,6 +269,8 @@ void skill::skill_part::on_click(int in_position) {
 }
 
 void skill::skill_part::on_equip_skill(int in_slot, int in_skill_index) {
+    // The placed cards take their colours again before the slots, then the selection moves.
+    skill_list()->refresh();
     refresh_slots();
     if (in_skill_index != NO_SKILL) {
         skill_list()->unselect();
