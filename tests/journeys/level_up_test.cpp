@@ -257,6 +257,30 @@ TEST_F(level_up_screens, a_piece_used_on_a_pet_goes_to_that_pet_alone_and_stands
     EXPECT_EQ(piece_count(), pieces - 1);
 }
 
+TEST_F(level_up_screens, the_used_rows_flash_runs_on_through_a_redraw_of_the_rows_and_ends_in_its_notice) {
+    start({.profile = "late"});
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_REBIRTH_PIECE_USE));
+    press_use();
+    confirm();
+    // Half-way up the flash, the list redraws the rows it shows, as it does when a fast fling ends.
+    const auto find_list = [](auto& in_self, const engine::display_object* in_node) -> list_view_base* {
+        if (auto* const found = dynamic_cast<list_view_base*>(const_cast<engine::display_object*>(in_node)))
+            return found;
+        if (const auto* const holder = dynamic_cast<const engine::container*>(in_node))
+            for (const auto& child : holder->children())
+                if (list_view_base* const found = in_self(in_self, child.get())) return found;
+        return nullptr;
+    };
+    list_view_base* const units =
+        find_list(find_list, drive::popup_lookup::get_popup(popup_enums::POPUP_REBIRTH_PIECE_USE));
+    ASSERT_NE(units, nullptr);
+    units->refresh();
+    game->run(1);
+    const std::string notice = lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT,
+                                         ui::popups::level_up::unit_name(ui::popups::level_up::unit_ref::hero()));
+    EXPECT_TRUE(shows(notice)) << "the notice at the flash's turn";
+}
+
 TEST_F(level_up_screens, a_piece_that_would_pass_a_hundred_points_is_refused) {
     start({.profile = "late"});
     const auto sorted = ui::popups::level_up::sorted_pieces();

@@ -192,6 +192,32 @@ TEST_F(pet_choice, the_views_of_a_pet_and_of_an_enemy_pet_show_its_skill_and_com
     }
 }
 
+// The close button of the pet views clicks once and closes with the fade; a second touch during the fade does nothing,
+// and the back key closes without a click.
+TEST_F(pet_choice, a_pet_view_s_close_button_clicks_once_and_the_back_key_not_at_all) {
+    start({.profile = "mid"});
+    for (const int id : {popup_enums::POPUP_PET_DETAIL.value, popup_enums::POPUP_MONSTER_PET_DETAIL.value,
+                         popup_enums::POPUP_PET_SELECT_TAKE.value}) {
+        ASSERT_TRUE(open_popup(id));
+        const auto close = game->find_all(embed_image_common_name::btn_close);
+        ASSERT_EQ(close.size(), 1U) << id;
+        const int sounds = effects_started();
+        game->tap(close[0].box.center());
+        game->run(0.1);
+        game->tap(close[0].box.center());
+        game->run(1);
+        EXPECT_FALSE(game->state().shows(id)) << id;
+        EXPECT_EQ(effects_started(), sounds + 1) << id;
+
+        ASSERT_TRUE(open_popup(id));
+        const int before_back = effects_started();
+        game->back();
+        game->run(1);
+        EXPECT_FALSE(game->state().shows(id)) << id;
+        EXPECT_EQ(effects_started(), before_back) << id;
+    }
+}
+
 // A pet's view, an enemy pet's and the pet choice hold the panel in the upper part of their frame and the land with the
 // pet in its lower middle, on the shortest screen and in the middle of a tall one.
 TEST_F(pet_choice, a_pet_s_view_holds_its_panel_above_and_its_land_in_the_lower_middle) {

@@ -113,9 +113,10 @@ bool picker_grid::make_offer(const engine::texture_atlas* in_atlas, const std::v
     reset();
     if (!in_atlas) return false;
     current_slot_equipment_info_ = in_current;
-    make_cells(in_atlas, in_offer);
-    // A grid that goes back starts in its back state, and the piece already in the slot leads it highlighted.
+    // A grid that goes back starts in its back state, drawn so as its cell is made; the piece already in the slot then
+    // leads it highlighted.
     if (goes_back_) set_action_type(contents_select::TYPE_PREV);
+    make_cells(in_atlas, in_offer);
     if (in_current && !in_offer.empty() && in_offer.front() == in_current)
         select(static_cast<forge_cell::item*>(shown_row(0)));
     return true;
@@ -123,13 +124,14 @@ bool picker_grid::make_offer(const engine::texture_atlas* in_atlas, const std::v
 
 bool picker_grid::select(forge_cell::item* in_row) {
     if (!in_row || !in_row->info() || in_row == select_item_.get()) return false;
+    // The highlight moves to this row first, then the button follows it.
     select_item_ = in_row;
+    refresh();
     equipment_info* const piece = in_row->info();
     // The way back stays offered while the piece already in the slot is highlighted.
     if (goes_back_)
         set_action_type(piece == current_slot_equipment_info_.get() ? contents_select::TYPE_PREV
                                                                     : contents_select::TYPE_OK);
-    refresh();
     dispatch_event(EVENT_SELECT, piece);
     return true;
 }
@@ -165,7 +167,6 @@ equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, picker_look 
     // The picker lies over the panels of its screen, which stay beneath it and out of play while it is open.
     if (!look_.background.empty())
         if ((img_bg_ = ui_util::init_img(this, atlas_, look_.background, 0, 0, -1, true))) img_bg_->set_dimming(true);
-    desc_ = kit::init_sprite(this, look_.desc_place.x, look_.desc_place.y);
 }
 
 void equipment_picker::show() {
@@ -190,7 +191,8 @@ void equipment_picker::on_dispose() {
     // The picture and the rules, then the grid once it no longer hears of it, then the screen's atlas, which the
     // screen frees.
     img_bg_ = kit::clear(img_bg_);
-    desc_ = kit::clear(desc_);
+    for (engine::ref<engine::display_object>& block : desc_vec_) block = kit::clear(block);
+    desc_vec_.clear();
     if (list_obj_) list_obj_->remove_event_listeners(this);
     list_obj_ = kit::clear(list_obj_);
     atlas_.reset();

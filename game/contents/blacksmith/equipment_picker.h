@@ -115,8 +115,13 @@ public:
     void hide() { set_visible(false); }
 
 protected:
-    /// Where the rules stand over the grid.
-    engine::sprite* desc() const { return desc_.get(); }
+    /// Puts a block of rules where they stand over the grid, the blocks one over another in the order added.
+    template <class Block> Block* add_desc(engine::ref<Block> in_block) {
+        Block* const block = add_child(std::move(in_block));
+        block->set_position(look_.desc_place.x, look_.desc_place.y);
+        desc_vec_.emplace_back(block);
+        return block;
+    }
     /// The grid of this picker's screen, in the picker's viewport.
     virtual engine::ref<picker_grid> make_list(const engine::rect& in_viewport) = 0;
     /// The grid, once built.
@@ -133,7 +138,8 @@ private:
     picker_look look_;
     /// The picture under the whole picker, where it has one.
     engine::ref<engine::image> img_bg_;
-    engine::ref<engine::sprite> desc_;
+    /// The blocks of rules, in the order added.
+    std::vector<engine::ref<engine::display_object>> desc_vec_;
     /// The grid with its viewport and scroll.
     engine::ref<picker_grid> list_obj_;
 };

@@ -24,12 +24,10 @@ void act_controller_base::init_util_reward() { util_reward_ = engine::make<boss_
 
 act_stage& act_controller_base::stage() const { return static_cast<act_stage&>(*stage_); }
 
-bool act_controller_base::add_event() {
-    if (!controller_with_hud::add_event()) return false;
+void act_controller_base::listen_monster_dead() {
     if (mode_of(stage()).shows_every_monster)
         listen(*stage_->monster_list(), obj::monster_list::EVENT_MONSTER_DEAD, this,
                &act_controller_base::onMonsterDead);
-    return true;
 }
 
 bool act_controller_base::start_game() {

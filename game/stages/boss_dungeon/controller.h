@@ -17,7 +17,6 @@ class act_stage;
 class act_controller_base : public controller_with_hud {
 public:
     explicit act_controller_base(stage_ingame_abstract* in_stage) : controller_with_hud(in_stage) {}
-    bool add_event() override;
 
     bool start_game() override;
     /// The team has fallen only when no reserve pet is left either.
@@ -26,6 +25,8 @@ public:
 protected:
     void init_util_reward() override;
     act_stage& stage() const;
+    /// Hears the monsters' deaths where the mode's panel shows every monster.
+    void listen_monster_dead();
 
 private:
     void onPlayBgm() override;
@@ -43,7 +44,7 @@ public:
     using act_controller_base::act_controller_base;
 
     bool add_event() override {
-        if (!act_controller_base::add_event()) return false;
+        if (!controller_with_hud::add_event()) return false;
         game_manager& hub = game_manager::getInstance();
         listen(obj::pet_manager::getInstance(), obj::pet_manager::EVENT_REFRESH_SUB_PET_POS, this, [this] {
             if (stage_->state_machine()->current_state() == &engine::instance<typename Mode::state_intro>())
@@ -57,6 +58,7 @@ public:
             if (stage_->state_machine()->current_state() == &engine::instance<typename Mode::state_move_bridge>())
                 stage_->state_machine()->template change_state<typename Mode::state_make_monster>();
         });
+        listen_monster_dead();
         listen(hub, game_enum::EVENT_RETRY_STAGE, this, &act_controller::onRetryStage);
         return true;
     }

@@ -62,8 +62,9 @@ public:
     }
     /// The rules over the grid, a line every `in_line_pitch`, as each workshop's picker writes its own.
     void set_desc(const std::vector<std::string>& in_desc, double in_line_pitch) {
+        engine::sprite* const block = add_desc(engine::make<engine::sprite>());
         for (int line = 0; line < std::ssize(in_desc); ++line)
-            contents::blacksmith::add_desc_line(desc(), line * in_line_pitch, in_desc[line]);
+            contents::blacksmith::add_desc_line(block, line * in_line_pitch, in_desc[line]);
     }
 
 protected:

@@ -585,6 +585,24 @@ TEST_F(popup_test, a_close_button_built_late_is_made_once_above_what_came_before
     EXPECT_FALSE(popups().is_show(popup_enums::POPUP_OPTION));
 }
 
+// A message's buttons are found by their place, and a button keeps the standard caption of its kind unless labelled.
+TEST(common_popup_records, buttons_are_found_by_place_and_keep_an_empty_label_by_default) {
+    const common_popup_data message{
+        common_popup_desc_data{"Sure?"},
+        {common_popup_btn_data{common_popup::BTN_CANCEL, {}}, common_popup_btn_data{common_popup::BTN_OK, {}, "Go"}}};
+    const struct {
+        int at;
+        int index; // -1: no button there
+    } cases[] = {{0, common_popup::BTN_CANCEL}, {1, common_popup::BTN_OK}, {2, -1}, {-1, -1}};
+    for (const auto& each : cases) {
+        const common_popup_btn_data* const button = message.get_btn_data(each.at);
+        EXPECT_EQ(button ? static_cast<int>(button->index()) : -1, each.index) << each.at;
+    }
+    EXPECT_EQ(message.get_btn_data(0)->str(), "");
+    EXPECT_EQ(message.get_btn_data(1)->str(), "Go");
+    EXPECT_EQ(common_popup_data{}.get_btn_data(0), nullptr);
+}
+
 TEST_F(popup_test, a_notice_stays_its_full_time_from_its_own_arrival) {
     notice_manager::getInstance().show_notice("First");
     run(1.5);

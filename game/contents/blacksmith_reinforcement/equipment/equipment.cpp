@@ -41,8 +41,8 @@ void sub_desc::init_item() {
 }
 
 equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker(in_atlas, LOOK) {
-    main_desc_ = desc()->add_child(engine::make<main_desc>());
-    sub_desc_ = desc()->add_child(engine::make<sub_desc>());
+    main_desc_ = add_desc(engine::make<main_desc>());
+    sub_desc_ = add_desc(engine::make<sub_desc>());
 }
 
 bool equipment::refresh(std::vector<int> in_enable_grade_vec, int in_enable_max_lv, int in_select_type,

@@ -20,8 +20,8 @@ constexpr theme::color HELP_COLOR = 0x0F9785;
 
 equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker(in_atlas, LOOK) {
     txt_multiline* const help =
-        desc()->add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), HELP_SIZE, HELP_COLOR,
-                                                      HELP_WIDTH, HELP_LINE_HEIGHT, HELP_PITCH, text_align_enum::LEFT));
+        add_desc(engine::make<txt_multiline>(font_finder::title_font_vexel(), HELP_SIZE, HELP_COLOR, HELP_WIDTH,
+                                             HELP_LINE_HEIGHT, HELP_PITCH, text_align_enum::LEFT));
     for (const int line : {lang_enum::STAT_RESET_HELP4, lang_enum::STAT_RESET_HELP5, lang_enum::STAT_RESET_HELP6})
         help->add(lang_text(line));
 }

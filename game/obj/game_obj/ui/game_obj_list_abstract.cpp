@@ -36,6 +36,17 @@ void game_obj_list_abstract::on_loaded(unit::unit* in_obj) {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_CHARACTER_SORT_ALL);
 }
 
+bool game_obj_list_abstract::remove_item(unit::unit* in_obj) {
+    const auto is_it = [in_obj](const unit::unit* in_listed) { return in_listed == in_obj; };
+    if (std::ranges::none_of(items_, is_it)) return false;
+    in_obj->remove_event_listener(unit_enum::EVENT_LOADED, this);
+    in_obj->state_machine().reset(); // one that falls while casting must not leave the field dark
+    in_obj->remove_from_parent();
+    in_obj->dispose();
+    std::erase_if(items_, is_it);
+    return true;
+}
+
 bool game_obj_list_abstract::remove_item_using_index(int in_index, bool in_need_effect) {
     return for_each([&](unit::unit& in_obj) {
         if (in_obj.index() != in_index) return;

@@ -47,7 +47,8 @@ public:
     bool make_item(int in_index, double in_x, double in_y, int in_summoner_attack, int in_summoner_defence,
                    int in_summoner_hp, const game_obj_additional_info& in_info = {});
     bool update(double in_elapsed_time, bool in_need_update_cooltime);
-    using unit_list::remove_item;
+    /// Stops hearing the object, takes it off the layer and disposes it, then forgets it; no effect, no event.
+    bool remove_item(unit::unit* in_obj);
     /// Removes every object of a kind, without an event.
     bool remove_item_using_index(int in_index, bool in_need_effect);
     /// Disposes every object, without effects or events; ids start again at 1001. With `in_set_null` the list

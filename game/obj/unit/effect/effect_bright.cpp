@@ -28,6 +28,7 @@ bool effect_bright::play(double in_duration, double in_value) {
 
 void effect_bright::on_dispose() {
     engine::kill_tweens_of(this);
+    filter_ = {};
     if (target_) target_->set_filter(std::nullopt);
     target_ = nullptr;
 }

@@ -146,9 +146,11 @@ bool item_use_list::make_deco(int in_item_index) {
     const char* armature = get_potion_armature(in_item_index);
     const auto* overlay = dynamic_cast<const unit::ui::ui_scene*>(parent());
     if (!armature || !overlay) return false;
-    decoration* potion = deco_util::init_deco(this, std::string("kinemo/effect/use_potion/") + armature, armature,
-                                              POTION_X, -(overlay->height() + POTION_ABOVE_HEAD), false);
+    decoration* potion =
+        deco_util::init_deco(nullptr, std::string("kinemo/effect/use_potion/") + armature, armature, 0, 0, false);
     potion->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &item_use_list::on_potion_end);
+    potion->set_position(POTION_X, -(overlay->height() + POTION_ABOVE_HEAD));
+    add_child(potion);
     return true;
 }
 

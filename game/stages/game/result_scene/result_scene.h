@@ -45,6 +45,8 @@ private:
     static constexpr double HEIGHT = 98;
 
     void init() override;
+    /// Frees the chest's skeleton, then the arrow with its skeleton data, then the timer.
+    void on_dispose() override;
     void open();
 };
 

@@ -16,10 +16,10 @@ constexpr double FADE_SECONDS = 1;
 void rebirth_icon::made() { kit::on_first_joining(this, {this, &rebirth_icon::init}); }
 
 void rebirth_icon::init() {
-    bright(0);
     deco_ = deco_util::init_deco(this, "kinemo/infinite_bridge/infinite_bridge_rebirth_btn",
                                  "infinite_bridge_rebirth_btn", 0, 0, false, 1, 1, "", "",
                                  {this, [this](decoration*) { dispatch_event(EVENT_LOADED); }}, -1, false);
+    bright(0);
 }
 
 void rebirth_icon::bright(double in_bright) {

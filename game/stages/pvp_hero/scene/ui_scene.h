@@ -34,11 +34,12 @@ protected:
 
 private:
     const engine::texture_atlas* atlas_;
-    std::uint32_t color_ = 0xFFFFFF;
     engine::ref<engine::image> img_bg_;
     engine::ref<engine::image> img_gauge_bg_;
     engine::ref<engine::gauge> gauge_;
     engine::ref<engine::text_field> txt_;
+    /// The line's colour, kept for a line made after it is set.
+    std::uint32_t color_ = 0xFFFFFF;
 };
 
 } // namespace packbound::stages::pvp_hero

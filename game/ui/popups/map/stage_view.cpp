@@ -1,6 +1,10 @@
 #include "game/ui/popups/map/stage_view.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
+#include <utility>
+
+#include "engine/runtime/timer.h"
+
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/stage_data/info/stage_data_info_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
@@ -58,7 +62,8 @@ class stage_item : public engine::sprite {
     engine::ref<engine::image> img_selected_;
     engine::ref<engine::sprite> cooltime_mark_;
     engine::ref<engine::text_field> txt_cooltime_;
-    timeout_obj tick_;
+    /// Repeats while a boss's rest is shown; 0 otherwise.
+    engine::timer_id timer_ = 0;
 
 public:
     static constexpr theme::color TXT_COLOR_CLEAR = 0x00FFCC;
@@ -86,8 +91,11 @@ public:
         stage_level_ = in_row.stage();
         txt_stage_->set_text(to_text(stage_level_));
         boss_mark_->set_visible(stage_data_manager::is_boss_stage(stage_level_));
-        tick_.clear_timeout();
-        check_cooltime();
+        stop_timer();
+        if (check_cooltime())
+            timer_ = engine::set_interval({this, &stage_item::on_tick}, TICK_MS);
+        else
+            cooltime_mark_->set_visible(false);
     }
     /// Open: it takes touches.
     void set_clear() {
@@ -110,16 +118,31 @@ public:
     void hide() { set_visible(false); }
     int stage_level() const { return stage_level_; }
 
+protected:
+    void on_dispose() override {
+        stop_timer();
+        engine::sprite::on_dispose();
+    }
+
 private:
-    void check_cooltime() {
+    /// Shows the time left of the boss's rest with the lock; false when none runs.
+    bool check_cooltime() {
         auto& records = logic::stage_data::info::stage_data_info_manager::getInstance();
         const std::optional<time_data> wait =
             util_time::time_to_str(records.get_cooltime_remain_sec(level_, stage_level_));
-        cooltime_mark_->set_visible(wait.has_value());
-        if (!wait) return;
+        if (!wait) return false;
         txt_cooltime_->set_text(fill_text("{0}:{1}", wait->min(), wait->sec()));
-        tick_.set_timeout({this, &stage_item::check_cooltime}, TICK_MS);
+        cooltime_mark_->set_visible(true);
+        return true;
     }
+
+    void on_tick() {
+        if (check_cooltime()) return;
+        cooltime_mark_->set_visible(false);
+        stop_timer();
+    }
+
+    void stop_timer() { engine::clear_timer(std::exchange(timer_, 0)); }
 
     void onClick() {
         game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_STAGE_OVERVIEW, stage_level_);
@@ -182,8 +205,8 @@ engine::button* stage_view::add_arrow(engine::point in_place, const engine::even
 
 bool stage_view::refresh(int in_level, int in_floor_start, int in_selected_stage) {
     stage_list_->refresh(in_level, in_floor_start, in_selected_stage);
-    btn_left_->set_visible(is_exist_floor(in_level, in_floor_start - MAX_STAGE_IN_FLOOR));
     btn_right_->set_visible(is_exist_floor(in_level, in_floor_start + MAX_STAGE_IN_FLOOR));
+    btn_left_->set_visible(is_exist_floor(in_level, in_floor_start - MAX_STAGE_IN_FLOOR));
     return true;
 }
 

@@ -72,7 +72,8 @@ void pet_view::build(const std::string&, engine::texture* in_background) {
     img_bg_layer_->set_y(std::round((theme::MIN_SCREEN_HEIGHT - img_bg_layer_->height()) / 2));
     stage_ = add_view();
     if (!builds_parts_last()) build_parts(PET_PANEL_ROOM);
-    keep_close(kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y, {this, &pet_view::onClose}));
+    keep_close(
+        kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y, {this, &pet_view::on_close_click}, false));
     complete_init();
     if (builds_parts_last()) build_parts(PET_PANEL_ROOM);
 }
@@ -119,14 +120,21 @@ void pet_view::onHide() {
 }
 void pet_view::stop_music() { game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM); }
 
+// A click already taken since the last show is ignored; otherwise it is taken, clicks and closes with the fade.
+void pet_view::on_close_click() {
+    if (!claim_click()) return;
+    play_click();
+    hide();
+}
+
 void pet_view::on_select_menu(int in_menu) {
     if (in_menu == menu_icon::MENU_ICON_PET_SKILL) show_skill();
     if (in_menu == menu_icon::MENU_ICON_PET_INVENTORY) show_gear();
 }
 
 void pet_detail::pet_detail::set_arg(const pet_detail_arg& in_arg) {
-    popup_with::set_arg(in_arg);
     pet_index_ = in_arg.pet_index;
+    popup_with::set_arg(in_arg);
 }
 
 void pet_detail::pet_detail::onHide() {
@@ -135,9 +143,9 @@ void pet_detail::pet_detail::onHide() {
     stop_music();
 }
 
-void pet_detail::pet_detail::on_dispose() {
+void pet_detail::pet_detail::free_parts() {
+    popup_with::free_parts();
     pet_index_ = -1;
-    popup_with::on_dispose();
 }
 
 engine::ref<manage::pet::stat::stat_not_have> pet_detail::pet_detail::make_stat() {
@@ -148,7 +156,7 @@ engine::ref<manage::pet::stat::stat_not_have> pet_detail::pet_detail::make_stat(
 void pet_detail::pet_detail::fill_panels() {
     const obj::pet_data& pet = *pet_table::getInstance().get_data_using_index(pet_index_);
     stat_->set_info(&pet);
-    stat_->set_visible(true);
+    stat_->show();
     // The skill panel is filled with the stats and waits, hidden, for the skill icon.
     const obj::unit_base_stat& base = pet.base_stat();
     info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
@@ -156,7 +164,7 @@ void pet_detail::pet_detail::fill_panels() {
 }
 
 void pet_detail::pet_detail::show_stat() {
-    stat_->set_visible(true);
+    stat_->show();
     info_skill_->hide();
 }
 

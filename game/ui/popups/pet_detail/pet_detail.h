@@ -95,6 +95,7 @@ private:
     void init() override;
     void init_contents() override;
     void build(const std::string& in_path, engine::texture* in_background);
+    void on_close_click();
     void on_select_menu(int in_menu);
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
@@ -111,8 +112,8 @@ protected:
     bool has_subject() const override { return pet_row() != nullptr; }
     double feet_y() const override { return 812; }
     engine::sprite* add_view() override {
-        layer_land_ = engine::make<contents::character_manage::view::layer_land>(atlas_);
-        kit::init_sprite(group_, enums::CENTER_X(), feet_y())->add_child(layer_land_);
+        layer_land_ = group_->add_child(engine::make<contents::character_manage::view::layer_land>(atlas_));
+        layer_land_->set_position(enums::CENTER_X(), feet_y());
         return layer_land_;
     }
     void build_parts(const engine::rect& in_room) override {
@@ -132,8 +133,8 @@ protected:
     /// The stat panel comes back, the other parts go.
     virtual void show_stat() = 0;
     void show_skill() override {
-        stat_->set_visible(false);
         info_skill_->show();
+        stat_->hide();
     }
     /// A pet's touch lights the pet icon and brings the stats back, while the shown pet has its row.
     void on_touch_unit(const std::optional<character_id>& in_unit) override {
@@ -173,7 +174,8 @@ protected:
 
 private:
     void onHide() override;
-    void on_dispose() override;
+    /// The parts go, then the pet is forgotten.
+    void free_parts() override;
     int pet_index() const override { return pet_index_; }
     engine::ref<contents::character_manage::pet::stat::stat_not_have> make_stat() override;
     void fill_panels() override;

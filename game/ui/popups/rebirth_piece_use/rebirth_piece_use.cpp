@@ -79,7 +79,6 @@ public:
 
     /// The piece went to this row's unit: the stats it raised light up with the point.
     void set_rebirth_complete_ok(const logic::rebirth_piece_use::rebirth_piece_use_info& in_use_info) {
-        engine::kill_tweens_of(this);
         set_alpha(1);
         btn_use_->hide();
         draw();
@@ -107,14 +106,15 @@ private:
 
     void refresh() override {
         if (is_strong_auto_move() || !info_ || !(full_set_data_ || pet_data_)) return;
-        stop_ani();
-        set_picture(unit(), false);
-        // A kind of piece without a picture leaves the button bare.
-        btn_use_->set_texture(common_texture(rebirth_piece_enum::get_tex_name(piece().type())));
         const bool is_done = state_->used_on.has_value();
         const bool is_used = is_done && *state_->used_on == unit();
         set_alpha(is_done && !is_used ? FADED_ALPHA : 1);
-        draw();
+        // The stats and the point, then the picture, the lines' colours and the piece on the button.
+        if (!draw()) return;
+        set_picture(unit(), false);
+        set_stat_lines_color(stats(), theme::LIGHT, rebirth_unit_row::REBIRTH_COLOR);
+        // A kind of piece without a picture leaves the button bare.
+        btn_use_->set_texture(common_texture(rebirth_piece_enum::get_tex_name(piece().type())));
         if (is_used) light_used(state_->raised_stats);
     }
 
@@ -124,26 +124,28 @@ private:
     }
 
     void on_dispose() override {
+        // Its picture, texts, lines, button and filter go first; then it forgets the unit and the piece.
+        list_row::on_dispose();
+        btn_use_ = nullptr;
         forget_unit();
         info_ = nullptr;
         is_enable_rebirth_ = true;
-        list_row::on_dispose();
     }
 
-    /// The preview of the piece until it is used, then the unit as it stands.
-    void draw() {
+    /// The preview of the piece until it is used, then the unit as it stands; false, the row undrawn, without the
+    /// unit's stats.
+    bool draw() {
         const unit_ref unit = this->unit();
         const auto current = base_stat(unit);
         btn_use_->hide();
-        if (!current) return;
+        if (!current) return false;
         const int point = rebirth_point(unit);
         const auto& piece = this->piece();
         constexpr int MAX_POINT = rebirth_piece_enum::MAX_REBITH_POINT;
-        set_stat_lines_color(stats(), theme::LIGHT, rebirth_unit_row::REBIRTH_COLOR);
         if (state_->used_on) {
             set_stat_lines(stats(), *current, *current, unit.is_hero(), true);
             set_point(fill_text("{0}/{2}", point, 0, MAX_POINT), false);
-            return;
+            return true;
         }
         obj::unit_stat after;
         after.clone(*current);
@@ -151,6 +153,7 @@ private:
         set_stat_lines(stats(), *current, after, unit.is_hero(), true);
         refresh_point(point, piece.point());
         btn_use_->show();
+        return true;
     }
 
     /// The point, and the lines of the stats that the piece raised, in the rebirth colour.
@@ -293,9 +296,9 @@ void rebirth_piece_use::refresh() {
     }
     // Filled: a touch outside the panel no longer closes it, and the popup starts listening.
     remove_click_event();
-    list_obj_->add_event();
     rebirth_piece_manager::getInstance().add_event_listener(rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this,
                                                             &rebirth_piece_use::onRebirthPieceUse);
+    list_obj_->add_event();
 }
 
 bool rebirth_piece_use::set_info() {
@@ -321,20 +324,20 @@ void rebirth_piece_use::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
-void rebirth_piece_use::onRebirthPieceUse(int /*in_unit_type*/, int /*in_unit_index*/,
+void rebirth_piece_use::onRebirthPieceUse(int in_unit_type, int in_unit_index,
                                           logic::rebirth_piece_use::rebirth_piece_use_info* in_record) {
     if (!in_record || state_.used_on) return;
-    const bool is_hero = in_record->unit_type() == obj::unit_enum::UNIT_TYPE_HERO;
+    const bool is_hero = in_unit_type == obj::unit_enum::UNIT_TYPE_HERO;
     std::string who;
     if (is_hero) who = lang_text(lang_enum::TXT_HERO);
-    if (in_record->unit_type() == obj::unit_enum::UNIT_TYPE_PET) {
-        const auto* pet = obj::pet_table::getInstance().get_data_using_index(in_record->unit_index());
+    if (in_unit_type == obj::unit_enum::UNIT_TYPE_PET) {
+        const auto* pet = obj::pet_table::getInstance().get_data_using_index(in_unit_index);
         if (pet) who = pet->name();
     }
     txt_desc_->set_text(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT2, who));
-    state_.used_on = is_hero ? unit_ref::hero() : unit_ref::pet(in_record->unit_index());
+    state_.used_on = is_hero ? unit_ref::hero() : unit_ref::pet(in_unit_index);
     for (const obj::stat_data& stat : in_record->stat_vec()) state_.raised_stats.push_back(stat.index());
-    units()->set_rebirth_complete(in_record->unit_type(), in_record->unit_index(), in_record);
+    units()->set_rebirth_complete(in_unit_type, in_unit_index, in_record);
 }
 
 } // namespace packbound::ui::popups::rebirth_piece_use

@@ -156,14 +156,15 @@ bool part_ready::reset() {
 }
 
 void part_ready::on_dispose() {
+    // The pictures, the texts, the text lines, then both buttons.
     img_desc_ = kit::clear(img_desc_);
     img_loadout_ = kit::clear(img_loadout_);
     txt_record_ = ui_util::clear_text(txt_record_);
     txt_desc_title_ = ui_util::clear_text(txt_desc_title_);
-    txt_desc_ = kit::clear(txt_desc_);
-    btn_inventory_ = kit::clear(btn_inventory_);
     txt_loadout_title_ = ui_util::clear_text(txt_loadout_title_);
+    txt_desc_ = kit::clear(txt_desc_);
     txt_loadout_ = kit::clear(txt_loadout_);
+    btn_inventory_ = kit::clear(btn_inventory_);
     btn_start_ = kit::clear(btn_start_);
     did_click_ = false;
     part_abstract::on_dispose();

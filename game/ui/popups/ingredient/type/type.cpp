@@ -22,12 +22,17 @@ constexpr double CARD_SHADOW = 6;
 constexpr engine::rect ROOM{CARD_RIM + theme::GAP, CARD_RIM + theme::GAP, CARD_WIDTH - 2 * (CARD_RIM + theme::GAP),
                             CARD_HEIGHT - 2 * (CARD_RIM + theme::GAP) - CARD_SHADOW};
 
+/// The picture's place at the top of the room, above the texts; what is left of the room goes to the texts.
+engine::rect take_pic_box(engine::rect& io_room) {
+    return kit::centered(kit::take_top(io_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
+}
+
 } // namespace
 
 type_abstract::type_abstract(int in_type) : type_(in_type) {
     engine::rect room = ROOM;
     // The picture above four texts of one size, each in its own place.
-    pic_box_ = kit::centered(kit::take_top(room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
+    take_pic_box(room);
     const theme::text_style text = theme::BODY_LIGHT.sized(TEXT_SIZE);
     txt_name_ = add_card_line(this, room, 32, ingredient_enum::get_name(in_type), text);
     txt_count_ = add_card_line(this, room, 32, "", text);
@@ -43,9 +48,10 @@ type_abstract::type_abstract(int in_type) : type_(in_type) {
 void type_abstract::fill(theme::color in_color, int in_desc, int in_help) {
     // The ingredient's picture at its own size, centred in its place above the texts.
     if (pic_->set_pic_using_texture(common_texture(ingredient_enum::get_tex_name(type_)))) {
+        engine::rect room = ROOM;
+        const engine::rect box = take_pic_box(room);
         const engine::rect own = pic_->local_bounds();
-        pic_->set_position(std::round(pic_box_.center().x - own.center().x),
-                           std::round(pic_box_.center().y - own.center().y));
+        pic_->set_position(std::round(box.center().x - own.center().x), std::round(box.center().y - own.center().y));
     }
     txt_name_->set_color(in_color);
     txt_desc_->set_text(lang_text(in_desc));

@@ -27,7 +27,6 @@ protected:
     engine::ref<engine::text_field> txt_count_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::text_field> txt_help_;
-    engine::rect pic_box_;
 };
 
 class type_a final : public type_abstract {

@@ -24,14 +24,14 @@ void obj_slime::on_dispose() {
 }
 
 void obj_slime::show_back() {
-    deco_front_->hide();
     deco_back_->show(unit_enum::ANI_NAME_IDLE);
+    deco_front_->hide();
     show();
 }
 
 void obj_slime::show_front() {
-    deco_back_->hide();
     deco_front_->show(); // its first animation
+    deco_back_->hide();
     show();
 }
 
