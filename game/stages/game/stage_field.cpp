@@ -87,12 +87,12 @@ void stage_field::clear_contents() {
     bg_scene_.reset();
     deco_btm_scene_.reset();
     deco_scene_.reset();
-    is_loaded_bg_scene_ = false;
-    is_waiting_start_ = false;
     for (const int id : {int{popup_enums::POPUP_RESULT}, int{popup_enums::POPUP_REVIVAL}})
         popup_manager::getInstance().remove_item(id);
     // The stone's offer closes too: left open, it would stand over the hub and spend a stone there.
     close_revival_questions();
+    is_loaded_bg_scene_ = false;
+    is_waiting_start_ = false;
     ui_scene_.reset();
     stage_ingame_abstract::clear_contents();
 }
@@ -124,16 +124,17 @@ bool stage_field::complete_load_bg_boss_stage() {
 
 bool stage_field::init_boss_stage() {
     if (!stage_data_manager::is_boss_stage(current_stage())) return true;
-    // A room made anew has still to load.
+    // A room that a reset took away has to be made and loaded again.
     if (!bg_scene_->bg_boss_stage()) is_loaded_boss_stage_bg_ = false;
-    bg_scene_->init_bg_boss_stage();
     if (atlas_boss_stage_ && is_loaded_boss_stage_bg_) return true;
     loading_manager::getInstance().show_circle();
-    // The layer that takes the gate owns the request, so that an answer after this visit reaches nobody.
-    if (!std::exchange(did_ask_boss_atlas_, true))
+    // The layer that takes the gate owns the request, so that an answer after this visit reaches nobody. One request
+    // at a time: a second answer would build a second gate.
+    if (!atlas_boss_stage_ && !std::exchange(did_ask_boss_atlas_, true))
         load_atlas_required(
             atlas_paths::of("ingame/boss_stage/boss_stage"),
             {deco_btm_scene_, [this](engine::texture_atlas* in_atlas) { on_boss_atlas_loaded(in_atlas); }});
+    if (!is_loaded_boss_stage_bg_) bg_scene_->init_bg_boss_stage();
     return false;
 }
 
@@ -147,9 +148,9 @@ void stage_field::on_boss_atlas_loaded(engine::texture_atlas* in_atlas) {
 }
 
 void stage_field::clear_boss_stage() {
+    is_loaded_boss_stage_bg_ = false;
     did_ask_boss_atlas_ = false;
     atlas_boss_stage_.reset();
-    is_loaded_boss_stage_bg_ = false;
     ui_scene()->clear_boss_stage();
     ui_scene()->clear_boss_info();
     deco_btm_scene_->clear_boss_gate();

@@ -68,6 +68,13 @@ bool deck_part_abstract::remove_event() {
     return part_abstract::remove_event();
 }
 
+void deck_part_abstract::on_dispose() {
+    remove_event();
+    txt_title_ = kit::clear(txt_title_.get());
+    txt_desc_ = kit::clear(txt_desc_.get());
+    part_abstract::on_dispose();
+}
+
 bool deck_part_abstract::reset() {
     make_list(-1);
     return true;

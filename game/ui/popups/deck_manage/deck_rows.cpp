@@ -199,12 +199,13 @@ void inventory::list::item::refresh() {
     // During a strong fling the rows keep what they show; the list redraws them when it ends.
     if (is_strong_auto_move()) return;
     const deck_data& deck = *info();
+    // The old contents go before the new ones are built.
+    if (contents_) remove_child(contents_.get(), true);
     engine::ref<inventory::list::contents::contents_abstract> made;
     if (deck.type() == logic::deck::deck_enum::TYPE_BOSS)
         made = engine::make<inventory::list::contents::contents_boss>(atlas_, deck, this);
     else
         made = engine::make<inventory::list::contents::contents_normal>(atlas_, deck, this);
-    if (contents_) remove_child(contents_.get(), true);
     add_child(made.get());
     contents_ = made.get();
 }

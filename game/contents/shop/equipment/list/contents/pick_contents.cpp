@@ -127,6 +127,11 @@ pick_contents::pick_contents(shop_row* in_owner, const engine::texture_atlas* in
 unsigned pick_contents::equipment_type() const { return static_cast<unsigned>(equipment_type_); }
 
 void pick_contents::on_dispose() {
+    // The row's pictures go with its texts: its frame, the showcase's frame and the badge.
+    std::vector<engine::image*> pictures;
+    for (const auto& child : children())
+        if (auto* const picture = dynamic_cast<engine::image*>(child.get())) pictures.push_back(picture);
+    for (engine::image* const picture : pictures) picture->dispose();
     txt_name_ = kit::clear(txt_name_);
     txt_desc_ = kit::clear(txt_desc_);
     txt_fix_grade_b_desc_ = kit::clear(txt_fix_grade_b_desc_);

@@ -96,6 +96,11 @@ public:
           duration_(std::max(SHORTEST_LIFE, in_info.duration)) {}
 
 protected:
+    // The hero's double turns black before its start-up.
+    void init() override {
+        this->set_bright(-1);
+        Base::init();
+    }
     void onLoadedArmatureSet() override {
         silhouette_kind<Base>::onLoadedArmatureSet();
         if (!this->disposed()) after_battle_seconds(timeout_obj_, duration_, {this, &ghost_varid_kind::vanish});
