@@ -80,12 +80,15 @@ int card_manager::pick_internal(int in_type) const {
     return !rows || rows->empty() ? -1 : chance::any_of(*rows)->index;
 }
 
-std::vector<int> draw_distinct(double in_prob_pet, double in_prob_equipment, int in_count) {
+std::vector<int> draw_distinct(double in_prob_pet, double in_prob_equipment, int in_count,
+                               const std::function<void(int, int)>& in_on_drawn) {
     const card_manager& manager = card_manager::getInstance();
     std::vector<int> drawn;
     for (int draw = 0; draw < MAX_DRAWS && std::ssize(drawn) < in_count; ++draw) {
         const int index = manager.pick_internal(manager.random_type(in_prob_pet, in_prob_equipment));
-        if (index >= 0 && std::find(drawn.begin(), drawn.end(), index) == drawn.end()) drawn.push_back(index);
+        if (index < 0 || std::find(drawn.begin(), drawn.end(), index) != drawn.end()) continue;
+        drawn.push_back(index);
+        if (in_on_drawn) in_on_drawn(static_cast<int>(drawn.size()) - 1, index);
     }
     return drawn;
 }

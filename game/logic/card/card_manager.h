@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,8 +36,10 @@ public:
     bool show_card_big_list_using_deck(int in_deck_index, int in_select_index) const;
 };
 
-/// That many different cards, each of a type rolled anew, or fewer when the table cannot give them.
-std::vector<int> draw_distinct(double in_prob_pet, double in_prob_equipment, int in_count);
+/// That many different cards, each of a type rolled anew, or fewer when the table cannot give them. `in_on_drawn`
+/// hears each card's slot and index as soon as it is kept, before the next roll.
+std::vector<int> draw_distinct(double in_prob_pet, double in_prob_equipment, int in_count,
+                               const std::function<void(int, int)>& in_on_drawn = {});
 
 /// Opens the choice of the oldest paid three-card pick still waiting, unless it shows; false when there is nothing to
 /// open. A pick paid for stays in the card record until a card is kept, so a quit does not lose it.

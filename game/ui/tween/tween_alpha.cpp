@@ -45,9 +45,9 @@ engine::display_object* tween_alpha::target() const {
 bool tween_alpha::start_show(engine::callback<> in_callback) {
     if (!target()) return false;
     stop();
-    target()->set_alpha(alpha_down_);
-    fade(alpha_up_, 0, &tween_alpha::finish);
+    arm(alpha_down_, alpha_up_);
     callback_ = std::move(in_callback);
+    tween_->play();
     state_ = tween_enum::STATE_PLAYING_SHOW;
     return true;
 }
@@ -55,9 +55,9 @@ bool tween_alpha::start_show(engine::callback<> in_callback) {
 bool tween_alpha::start_hide(engine::callback<> in_callback) {
     if (!target()) return false;
     stop();
-    target()->set_alpha(alpha_up_);
-    fade(alpha_down_, 0, &tween_alpha::finish);
+    arm(alpha_up_, alpha_down_);
     callback_ = std::move(in_callback);
+    tween_->play();
     state_ = tween_enum::STATE_PLAYING_HIDE;
     return true;
 }
@@ -71,6 +71,13 @@ bool tween_alpha::start(int in_repeat, engine::callback<> in_callback) {
     callback_ = std::move(in_callback);
     state_ = tween_enum::STATE_PLAYING;
     return true;
+}
+
+void tween_alpha::arm(double in_from, double in_to) {
+    engine::display_object* const target = this->target();
+    auto builder = tween_->arm(target, duration_).ease(engine::easing::linear);
+    target->set_alpha(in_from);
+    builder.alpha(in_to).on_complete({this, &tween_alpha::finish});
 }
 
 void tween_alpha::fade(double in_to, double in_delay, void (tween_alpha::*in_next)()) {

@@ -63,6 +63,8 @@ public:
     bool start(int in_repeat = FOR_EVER, engine::callback<> in_callback = {});
 
 private:
+    /// Arms a show or hide fade, the alpha already at its start; the caller puts it on the clock.
+    void arm(double in_from, double in_to);
     void fade(double in_to, double in_delay, void (tween_alpha::*in_next)());
     void blink_down();
     void blink_up();

@@ -21,8 +21,8 @@ tween_button::tween_button(engine::display_object* in_target)
 }
 
 void tween_button::start() {
-    velocity_ = {0, 0};
     if (target_) target_->set_scale(PRESSED_SCALE);
+    velocity_ = {0, 0};
 }
 
 bool tween_button::update(double) {

@@ -11,12 +11,10 @@ engine::rect box_in_parent(const engine::display_object* in_obj) {
 }
 
 engine::tween_builder<engine::display_object> start_pop(engine::display_object* in_obj, double in_duration,
-                                                        double in_delay, double in_start_scale, double in_end_scale,
+                                                        double in_delay, double in_end_scale,
                                                         const tween_scale_brief::pop_callback& in_callback,
                                                         engine::easing in_ease) {
-    in_obj->set_visible(true);
-    in_obj->set_scale(in_start_scale);
-    engine::kill_tweens_of(in_obj);
+    tween_scale_brief::kill_tween(in_obj);
     return engine::tween_to(in_obj, in_duration)
         .scale(in_end_scale)
         .delay(in_delay)
@@ -83,6 +81,7 @@ bool tween_scale_brief::play_tween(engine::display_object* in_obj, double in_dur
                                    double in_start_scale, double in_end_scale, bool in_need_init_obj, double in_init_x,
                                    double in_init_y, pop_callback in_complete_callback, engine::easing in_ease) {
     if (!in_obj) return false;
+    in_obj->set_visible(true);
     if (in_need_init_obj) {
         in_obj->set_position(in_init_x, in_init_y);
         in_obj->set_scale(1);
@@ -92,10 +91,9 @@ bool tween_scale_brief::play_tween(engine::display_object* in_obj, double in_dur
                                origin_y = in_obj->scale_y()] {
         game_util::set_center(in_obj, box.x, box.y, box.width, box.height, origin_x, origin_y);
     };
-    in_obj->set_visible(true);
     in_obj->set_scale(in_start_scale);
     keep_centred();
-    start_pop(in_obj, in_duration, in_delay, in_start_scale, in_end_scale, in_complete_callback, in_ease)
+    start_pop(in_obj, in_duration, in_delay, in_end_scale, in_complete_callback, in_ease)
         .on_update({in_obj, keep_centred});
     return true;
 }
@@ -118,11 +116,11 @@ bool tween_scale_brief::play_tween_pos(engine::display_object* in_obj, double in
                                        double /*in_init_x*/, double /*in_init_y*/, pop_callback in_complete_callback,
                                        engine::easing in_ease) {
     if (!in_obj) return false;
+    in_obj->set_visible(true);
     if (in_need_init_obj) in_obj->set_scale(1);
     in_obj->set_position(in_start_x, in_start_y);
-    start_pop(in_obj, in_duration, in_delay, in_start_scale, in_end_scale, in_complete_callback, in_ease)
-        .x(in_end_x)
-        .y(in_end_y);
+    in_obj->set_scale(in_start_scale);
+    start_pop(in_obj, in_duration, in_delay, in_end_scale, in_complete_callback, in_ease).x(in_end_x).y(in_end_y);
     return true;
 }
 
