@@ -16,8 +16,8 @@ constexpr double HEIGHT = 40;
 
 } // namespace
 
-rebirth_piece_stat::rebirth_piece_stat(double in_text_size, theme::color in_text_color) {
-    const theme::text_style style{in_text_size, in_text_color};
+rebirth_piece_stat::rebirth_piece_stat(unsigned in_text_size, theme::color in_text_color) {
+    const theme::text_style style{static_cast<double>(in_text_size), in_text_color};
     txt_name_ = kit::add_text(this, {0, 0, NAME_WIDTH, HEIGHT}, "", style, text_align_enum::LEFT);
     txt_value_ = kit::add_text(this, {NAME_WIDTH, 0, VALUE_WIDTH, HEIGHT}, "", style, text_align_enum::LEFT);
     txt_name_->set_font(font_finder::title_font_vexel());
@@ -36,7 +36,7 @@ void rebirth_piece_stat::set_info2(std::string_view in_name, std::string_view in
     txt_value_->set_text(in_value);
 }
 
-rebirth_piece_stat_list::rebirth_piece_stat_list(double in_row_spacing, double in_text_size,
+rebirth_piece_stat_list::rebirth_piece_stat_list(double in_row_spacing, unsigned in_text_size,
                                                  theme::color in_text_color) {
     for (int row = 0; row < LINE_COUNT; ++row) {
         rebirth_piece_stat* const line = add_child(engine::make<rebirth_piece_stat>(in_text_size, in_text_color));

@@ -13,7 +13,7 @@ namespace packbound {
 /// One line of a rebirth piece's stats: the stat's name, and its value right of it.
 class rebirth_piece_stat : public engine::sprite {
 public:
-    rebirth_piece_stat(double in_text_size, theme::color in_text_color);
+    rebirth_piece_stat(unsigned in_text_size, theme::color in_text_color);
 
     /// The stat's name and "+" with its value cut to a whole number; false for no stat.
     bool set_info(const obj::stat_data* in_stat);
@@ -33,7 +33,7 @@ private:
 /// Up to four lines of a rebirth piece's stats, a name and a value each.
 class rebirth_piece_stat_list : public engine::sprite {
 public:
-    explicit rebirth_piece_stat_list(double in_row_spacing = 29, double in_text_size = 20,
+    explicit rebirth_piece_stat_list(double in_row_spacing = 29, unsigned in_text_size = 20,
                                      theme::color in_text_color = theme::WHITE);
 
     /// One line for each stat, in order, as "+12"; false, with every line hidden, for none.

@@ -3,6 +3,7 @@
 #include "engine/vexel/image.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/contents/character_detail/skill/skill_manage.h"
 #include "game/contents/character_manage/skill/skill_manage.h"
 #include "game/contents/character_manage/skill/skill_slot.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
@@ -134,6 +135,28 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
     EXPECT_TRUE(bar->select(slot_at(1)));
     EXPECT_EQ(drive::slot_lookup::selected_type(*bar), 1);
     EXPECT_EQ(told.size(), 2u);
+}
+
+// In the read-only views the selected slot's icon takes no touch until another slot is chosen; choosing by kind, the
+// same slot again included, is announced each time.
+TEST_F(skill_tabs, a_detail_views_selected_slot_takes_no_touch) {
+    const engine::ref<engine::texture_atlas> atlas = load_atlas();
+    ASSERT_TRUE(atlas);
+    auto row = game_manager::getInstance().vexel_root()->add_child(
+        engine::make<contents::character_detail::skill::slot::slot_list>(atlas.get(), engine::rect{0, 0, 600, 124}));
+    std::vector<int> told;
+    row->add_event_listener(skill::slot::skill_slot_row::EVENT_SELECT, screen,
+                            [&](const skill::slot::select_data& in_data) { told.push_back(in_data.type); });
+    const auto icon_takes_touch = [&](int in_at) {
+        return drive::slot_lookup::touch_target(*drive::slot_lookup::slot_at(*row, in_at))->touchable();
+    };
+    for (const int kind : {0, 1, 1}) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(row->select_using_slot_index(kind));
+        for (int at = 0; at < 3; ++at) EXPECT_EQ(icon_takes_touch(at), at != kind) << at;
+    }
+    EXPECT_EQ(told, (std::vector<int>{0, 1, 1}));
+    EXPECT_FALSE(row->select_using_slot_index(3));
 }
 
 // A slot emptied while it is the bar's choice, by an equip elsewhere, drops its mark; the bar still holds it chosen.

@@ -46,9 +46,19 @@ bool info_panel::set_info(int in_skill_index) {
 
 namespace slot {
 
+bool detail_slot::select() {
+    if (user_pic* const picture = icon()) picture->set_touchable(false);
+    return skill_slot_base::select();
+}
+
+bool detail_slot::unselect() {
+    if (user_pic* const picture = icon()) picture->set_touchable(true);
+    return skill_slot_base::unselect();
+}
+
 slot_strip::slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, double in_unused_alpha,
                        slot_maker in_make_slot) {
-    // The selected slot's icon takes no touch.
+    // Selecting the selected slot again selects it again and says so.
     takes_off = false;
     for (int at = 0; at < SLOT_COUNT; ++at) {
         skill_slot* const added = slots_.emplace_back(in_make_slot(at, in_atlas, this)).get();

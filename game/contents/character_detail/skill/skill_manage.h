@@ -39,11 +39,22 @@ public:
 
 namespace slot {
 
-/// One skill slot: the empty frame, the skill's icon, which alone takes a touch, the selection mark and, on the
-/// third, the lock.
-class slot : public character_manage::skill::slot::skill_slot_base {
+/// What the two views' skill slots share: the selected slot's icon takes no touch.
+class detail_slot : public character_manage::skill::slot::skill_slot_base {
 public:
     using skill_slot_base::skill_slot_base;
+
+    /// The icon stops taking touches, then the mark shows; true.
+    bool select() override;
+    /// The icon takes touches again, then the mark hides; true.
+    bool unselect() override;
+};
+
+/// One skill slot: the empty frame, the skill's icon, which alone takes a touch, the selection mark and, on the
+/// third, the lock.
+class slot : public detail_slot {
+public:
+    using detail_slot::detail_slot;
 };
 
 using character_manage::skill::slot::select_data;
@@ -58,6 +69,8 @@ public:
 
     /// Selects the slot of that kind and says so; false when there is none.
     bool select_using_slot_index(int in_type);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 protected:
     /// The second and third slots are drawn at that strength; each view's row makes its own slots.

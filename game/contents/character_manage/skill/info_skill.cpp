@@ -138,9 +138,9 @@ void skill::info::skill_lines_with_cost::set_lines(const skill_data& in_skill) {
 
 void skill::info::skill_lines::fill(const skill_data& in_skill, int in_duration, double in_ratio) {
     const std::string strength = logic::skill::skill_manager::getInstance().str_ratio(in_skill.index(), in_ratio);
+    txt_name_->set_text(in_skill.name());
     pic_->set_pic_using_url("", in_skill.icon_file_path());
     txt_type_->set_text(fill_text("<{0}>", logic::skill::skill_enum::get_type_str(in_skill.type())));
-    txt_name_->set_text(in_skill.name());
     txt_desc_->set_text(fill_text(in_skill.desc(), in_duration, strength));
 }
 

@@ -50,8 +50,8 @@ bool skill::slot::skill_slot_base::set_info(int in_skill_index) {
 
 bool skill::slot::skill_slot_base::reset() {
     // An emptied slot drops its mark; the bar still counts it as the one selected.
+    slot_abstract::unselect();
     skill_index_ = -1;
-    unselect();
     pic_->reset();
     return true;
 }

@@ -40,6 +40,8 @@ protected:
     void init() override;
     void init_pic() override;
     std::string_view ground_frame() const override { return "slot_skill_empty"; }
+    /// The skill's picture, the slot's touch target; null before the slot is built.
+    user_pic* icon() const { return pic_; }
 
 private:
     void add_lock(engine::container* in_parent);

@@ -50,6 +50,7 @@ void monster::monster::init() {
     init_select_marks();
     ui_->set_text_lv(lv());
     init_armature_set(kind->filename(), kind->base_stat().offset_x, kind->base_stat().offset_y);
+    bridge_data_.reset();
 }
 
 void monster::monster::on_dispose() {

@@ -102,12 +102,12 @@ template <class Mode> void state_intro_title_show<Mode>::enter(act_stage& in_sta
     for_each_unit(*in_stage.pet_list(), [&](obj::unit::unit& in_pet) {
         const engine::point spot = PET_INTRO_PLACES[std::min(position++, 2)];
         place(in_pet, enums::CENTER_X() + spot.x, enums::HEIGHT() - spot.y);
-        in_pet.hide_hp_gauge();
     });
     set_sub_pet_pos(in_stage.pet_list());
     hero.refresh();
     hero.hide_mp_gauge();
     hero.hide_hp_gauge();
+    for_each_unit(*in_stage.pet_list(), [](obj::unit::unit& in_pet) { in_pet.hide_hp_gauge(); });
     in_stage.bg()->reset(BRIDGE_START);
     in_stage.bg()->show();
     announce(game_enum::EVENT_PLAY_BGM);
@@ -254,8 +254,8 @@ template <class Mode> void state_go_to_battle<Mode>::enter(act_stage& in_stage) 
     }
     for (game_ui::word::act* word : {hud.act(), small}) {
         if (!word) continue;
-        word->set_info(act);
         word->show(WORD_FADE);
+        word->set_info(act);
     }
 }
 

@@ -16,7 +16,7 @@ using rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 constexpr double HEADING_HEIGHT = 40;
 constexpr double PAGE_INSET = 12;
 constexpr double STAT_ROW = 24;
-constexpr double STAT_SIZE = 20;
+constexpr unsigned STAT_SIZE = 20;
 // Two cells a row in a list area 620 wide: the pieces' cells 270 x 130, 60 across and -10 down; the keepers' 270 x
 // 108, 60 across and 11 down.
 constexpr double LIST_WIDTH = 620;

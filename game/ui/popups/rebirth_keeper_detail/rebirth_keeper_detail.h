@@ -67,9 +67,9 @@ public:
 namespace slot {
 
 /// One of the keeper's skill slots.
-class slot : public contents::character_manage::skill::slot::skill_slot_base {
+class slot : public contents::character_detail::skill::slot::detail_slot {
 public:
-    using skill_slot_base::skill_slot_base;
+    using detail_slot::detail_slot;
 };
 
 /// The keeper's three slots, all at full strength.

@@ -196,15 +196,34 @@ TEST_F(pet_rules, a_damaged_save_loads_what_is_sound) {
     EXPECT_EQ(pets().get_item(1)->cube_index(), -1);
 }
 
-TEST_F(pet_rules, a_ring_that_the_hero_wears_too_comes_off_the_pet) {
+TEST_F(pet_rules, a_piece_that_the_hero_wears_too_comes_off_the_pet) {
     wear({equipment_enum::TYPE_ACCESSORY});
-    auto& pet = take_pet(1, 5000);
+    wear({equipment_enum::TYPE_SHIELD});
     const int ring = hero().get_inventory_index(equipment_enum::TYPE_ACCESSORY);
-    pet.load(pet.save().set("e_i", engine::json::object({{"e_a2", ring}})));
-    ASSERT_TRUE(pets().is_equipped_equipment(equipment_enum::TYPE_ACCESSORY, ring));
-    pets().check_equipment_duplicate();
-    EXPECT_FALSE(pets().is_equipped_equipment(equipment_enum::TYPE_ACCESSORY, ring));
+    const int shield = hero().get_inventory_index(equipment_enum::TYPE_SHIELD);
+    const int spare = add_piece({equipment_enum::TYPE_WEAPON});
+    // A damaged save may put any piece in any of a pet's slots; only what the hero wears comes off.
+    const struct {
+        const char* key;
+        unsigned slot;
+        int piece;
+        bool comes_off;
+    } cases[] = {
+        {"e_a2", equipment_enum::TYPE_ACCESSORY2, ring, true},
+        {"e_d", equipment_enum::TYPE_SHIELD, shield, true},
+        {"e_w", equipment_enum::TYPE_WEAPON, spare, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.key);
+        auto& pet = take_pet(1, 5000);
+        pet.load(pet.save().set("e_i", engine::json::object({{each.key, each.piece}})));
+        ASSERT_EQ(pet.get_inventory_index(each.slot), each.piece);
+        pets().check_equipment_duplicate();
+        EXPECT_EQ(pet.get_inventory_index(each.slot), each.comes_off ? -1 : each.piece);
+        pets().reset();
+    }
     EXPECT_TRUE(hero().is_equipped_equipment(ring));
+    EXPECT_TRUE(hero().is_equipped_equipment(shield));
 }
 
 TEST_F(pet_rules, the_start_up_repairs_answer_whether_any_pet_is_owned) {

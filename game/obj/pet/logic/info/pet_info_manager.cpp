@@ -1,7 +1,6 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 
 #include <algorithm>
-#include <set>
 #include <span>
 #include <utility>
 
@@ -214,15 +213,20 @@ bool pet_info_manager::is_equipped_equipment_using_index(int in_pet_index, int i
 
 bool pet_info_manager::check_equipment_duplicate() {
     if (pets_.empty()) return false;
-    std::set<int> on_pets;
+    // Each pet slot beside the base type under which a costume set wears the same piece.
+    struct slot_of_type {
+        unsigned type;
+        unsigned slot;
+    };
+    static constexpr std::array<slot_of_type, 4> SLOTS{
+        {{equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_WEAPON},
+         {equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_SHIELD},
+         {equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ACCESSORY},
+         {equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ACCESSORY2}}};
     for (const pet_info* owned : pets_) {
-        for (unsigned slot = 0; slot < EQUIPMENT_SLOT_COUNT; ++slot) {
+        for (const auto [type, slot] : SLOTS) {
             const int worn = owned->get_inventory_index(slot);
-            if (worn < 0) continue;
-            const bool is_free = equipment_kind::piece_type_of_slot(slot) == equipment_enum::TYPE_ACCESSORY &&
-                                 !full_set_info_manager::getInstance().is_equipped_equipment(slot, worn) &&
-                                 on_pets.insert(worn).second;
-            if (!is_free)
+            if (worn >= 0 && full_set_info_manager::getInstance().is_equipped_equipment(static_cast<int>(type), worn))
                 equipment_manager::getInstance().set_equip(slot, unit_enum::UNIT_TYPE_PET, owned->index(), -1, true,
                                                            false);
         }

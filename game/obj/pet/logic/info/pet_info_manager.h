@@ -59,7 +59,7 @@ public:
     bool is_equipped_equipment_using_index(int in_pet_index, int in_equipment_index) const;
 
     // The repairs made on entering the game, in this order; each is false when no pet is owned.
-    /// Takes off the pets what the hero or an earlier pet wears too, and whatever is no accessory.
+    /// Takes off the pets what a costume set of the hero wears too.
     bool check_equipment_duplicate();
     bool check_equip_exception();
     /// Fills empty team slots.
