@@ -186,12 +186,13 @@ void tutorial::reset() {
 void tutorial::show(int in_step, const std::optional<engine::rect>& in_target) {
     if (!is_complete_load_) return;
     reset();
-    type_->set_step(in_step, in_target);
+    // The step is carried out first; the overlay shows once the step class took it. A step whose request ended the
+    // tutorial leaves nothing to show.
+    if (type_->set_step(in_step, in_target) && !disposed()) set_visible(true);
 }
 
 void tutorial::play_step(const tutorial_step& in_data, int in_step, const std::optional<engine::rect>& in_target) {
     const tutorial_step& step = in_data;
-    set_visible(true);
     report_progress(in_step);
     set_mask(step.mask, in_target);
     if (step.message == tutorial_step::HIDE_MESSAGE) msg_->hide();

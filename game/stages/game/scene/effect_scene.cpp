@@ -43,7 +43,19 @@ bool effect_scene::make(unsigned in_type, std::optional<position> in_pos, int in
         const auto* const info = std::get_if<buff_string_request>(&in_info);
         return in_pos && info && buff_effect_->make(*in_pos, *info);
     }
-    default: return kinemo_effect_->make(in_type, in_pos, in_from_unit_type);
+    case effect_enum::TYPE_ATTACK1:
+    case effect_enum::TYPE_ATTACK2:
+    case effect_enum::TYPE_CRITICAL:
+    case effect_enum::TYPE_BOMB:
+    case effect_enum::TYPE_ATTACK_GUN:
+    case effect_enum::TYPE_LEVEL_UP:
+    case effect_enum::TYPE_PINK_FLARE:
+    case effect_enum::TYPE_ATTACK_AKADI:
+    case effect_enum::TYPE_BOMB_BERSERKER:
+    case effect_enum::TYPE_BLOOD_SUCKING:
+    case effect_enum::TYPE_BOMB_SMALL:
+    case effect_enum::TYPE_BOMB_BIG: return kinemo_effect_->make(in_type, in_pos, in_from_unit_type);
+    default: return false;
     }
 }
 

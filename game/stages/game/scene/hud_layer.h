@@ -59,6 +59,10 @@ protected:
     static void follow(game_ui::potion_select* in_picker, bool in_visible);
     /// Hides each, in the order given.
     static void hide_all(std::initializer_list<ui_sprite*> in_widgets);
+    /// Disposes and forgets each, in the order given.
+    template <class... Widgets> static void dispose_all(Widgets&... in_widgets) {
+        (in_widgets.dispose_and_reset(), ...);
+    }
     /// The bottom bar, the skills, the potions and the picker follow the flag, in that order; false, doing nothing,
     /// before the build.
     bool follow_controls(bool in_visible);

@@ -41,21 +41,8 @@ void ui_scene::set_visible_ui(bool in_visible) {
 }
 
 void ui_scene::on_dispose() {
-    buff_doll_list_.dispose_and_reset();
-    hud_btm_.dispose_and_reset();
-    skill_.dispose_and_reset();
-    potion_.dispose_and_reset();
-    potion_select_.dispose_and_reset();
-    minimap_.dispose_and_reset();
-    gold_ui_.dispose_and_reset();
-    revival_time_.dispose_and_reset();
-    boss_stage_.dispose_and_reset();
-    boss_info_.dispose_and_reset();
-    result_win_.dispose_and_reset();
-    result_clear_.dispose_and_reset();
-    game_start_.dispose_and_reset();
-    gain_reward_.dispose_and_reset();
-    pet_pic_.dispose_and_reset();
+    dispose_all(buff_doll_list_, hud_btm_, skill_, potion_, potion_select_, minimap_, gold_ui_, revival_time_,
+                boss_stage_, boss_info_, result_win_, result_clear_, game_start_, gain_reward_, pet_pic_);
     stage_field_.reset();
     sprite::on_dispose();
 }

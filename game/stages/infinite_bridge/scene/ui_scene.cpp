@@ -57,22 +57,8 @@ void ui_scene::init() {
 
 // The stage frees the atlas; the HUD only lets go of it.
 void ui_scene::on_dispose() {
-    hud_btm_.dispose_and_reset();
-    skill_.dispose_and_reset();
-    potion_.dispose_and_reset();
-    potion_select_.dispose_and_reset();
-    minimap_.dispose_and_reset();
-    revival_time_.dispose_and_reset();
-    gold_ui_.dispose_and_reset();
-    boss_info_.dispose_and_reset();
-    result_win_.dispose_and_reset();
-    result_clear_.dispose_and_reset();
-    game_start_.dispose_and_reset();
-    gain_reward_.dispose_and_reset();
-    pet_pic_.dispose_and_reset();
-    buff_doll_list_.dispose_and_reset();
-    rebirth_icon_.dispose_and_reset();
-    title_.dispose_and_reset();
+    dispose_all(hud_btm_, skill_, potion_, potion_select_, minimap_, revival_time_, gold_ui_, boss_info_, result_win_,
+                result_clear_, game_start_, gain_reward_, pet_pic_, buff_doll_list_, rebirth_icon_, title_);
     if (txt_reserved_) txt_reserved_->set_text("");
     atlas_ = nullptr;
     sprite::on_dispose();
