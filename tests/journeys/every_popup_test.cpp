@@ -216,8 +216,13 @@ TEST_F(monster_details, a_monster_stands_under_its_chain_and_the_close_is_silent
     const auto model =
         at([](const engine::shown_node& in_node) { return in_node.description.name == "monster_magician"; });
     const auto chain = at([](const engine::shown_node& in_node) { return in_node.description.name == "chain"; });
+    const auto name = at(
+        [](const engine::shown_node& in_node) { return in_node.description.text.find(" Lv.") != std::string::npos; });
     ASSERT_LT(chain, std::ssize(shown));
+    ASSERT_LT(name, std::ssize(shown));
     EXPECT_LT(plinth, model);
+    // The texts, made before the model, still stand in front of it.
+    EXPECT_LT(model, name);
     EXPECT_LT(model, chain);
 
     const int before = effects_started();

@@ -23,6 +23,7 @@
 #include "game/stages/game/scene/scene.h"
 #include "game/stages/game/state/battle/battle_states.h"
 #include "game/stages/game/state/intro/intro_states.h"
+#include "game/stages/game/state/result/result_states.h"
 #include "game/stages/game/state/state_run.h"
 #include "game/stages/infinite_bridge/info/monster_appear_info.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
@@ -274,6 +275,37 @@ TEST_P(act_battle, the_campaign_s_states_do_nothing_on_another_mode_s_stage) {
     ASSERT_TRUE(field().monster_list()->make_item(leader, 1, obj::monster_enum::TYPE_BOSS_IN_NORMAL_STAGE, 0, 0, true,
                                                   nullptr));
     EXPECT_FALSE(campaign::battle::state_monster_appear::getInstance().show_boss_appear_in_normal_stage(&field()));
+}
+
+// A lost run clears the field, walks the hero in from below the screen at the result's x, and opens the mode's
+// result two seconds later.
+TEST_P(act_battle, a_lost_run_walks_the_hero_in_from_below_and_reaches_the_result_two_seconds_later) {
+    ASSERT_TRUE(fight_first_of_two_groups());
+    const auto is_in = [](const auto& in_state) { return field().state_machine()->current_state() == &in_state; };
+    const bool boss = is_boss_dungeon();
+    const auto failing = [&] {
+        return boss ? is_in(engine::instance<stages::boss_dungeon::state::result::state_dungeon_fail>())
+                    : is_in(engine::instance<stages::fire_mountain::state::result::state_dungeon_fail>());
+    };
+    const auto at_result = [&] {
+        return boss ? is_in(engine::instance<stages::boss_dungeon::state::result::state_result>())
+                    : is_in(engine::instance<stages::fire_mountain::state::result::state_result>());
+    };
+    if (boss)
+        field().state_machine()->change_state<stages::boss_dungeon::state::result::state_dungeon_fail>();
+    else
+        field().state_machine()->change_state<stages::fire_mountain::state::result::state_dungeon_fail>();
+    // The wait for a revival that leads here has turned the clock to the result's pace.
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_REFRESH_SPEED);
+    ASSERT_TRUE(failing());
+    const obj::hero::hero& hero = *field().hero();
+    EXPECT_FALSE(field().monster_list()->is_exist());
+    EXPECT_EQ(hero.x(), stages::game::state::result::state_stage_clear::get_hero_base_pos(&hero)->x());
+    EXPECT_EQ(hero.y(), game_enum::hero_btm_pos_y());
+    game->run(1.5);
+    EXPECT_TRUE(failing()) << "the team walks for two seconds";
+    EXPECT_LT(hero.y(), game_enum::hero_btm_pos_y()) << "the hero walks up from below the screen";
+    EXPECT_TRUE(game->run_until(at_result, 1.5));
 }
 
 // A new run after a result starts with the mode's own title again, then its lobby.

@@ -54,7 +54,7 @@ game_data::reward_vec joined(game_data::reward_vec in_first, const game_data::re
 
 bool game_data::reset() {
     if (!game_data_abstract::reset()) return false;
-    stage_level = stage_data_manager::getInstance().current_stage();
+    stage_level = stage_data_manager::getInstance().get_current_stage_using_level(current_level());
     if (!row()) return false;
     gain_reward_vec_.clear();
     gain_reward_during_game_vec.clear();

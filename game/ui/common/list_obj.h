@@ -76,6 +76,9 @@ private:
 
     /// What its row's `refresh` answers once the layer is redrawn: true, unless the screen's rows answer false.
     virtual bool refresh_answer() const { return true; }
+    /// What its row's `reset` answers once the layer has dropped its passing state: true, unless the screen's rows
+    /// answer false for a layer with nothing to reset.
+    virtual bool reset_answer() const { return true; }
 
     void on_touch(const engine::touch_event& in_touch);
 
@@ -119,14 +122,15 @@ public:
     }
     bool reset() override {
         if (!layer_) return false;
-        static_cast<row_layer*>(layer_.get())->reset();
-        return true;
+        row_layer* const row = static_cast<row_layer*>(layer_.get());
+        row->reset();
+        return row->reset_answer();
     }
-    /// Frees the row's layer with all it holds, then lets go of the record.
+    /// Frees the row's layer with all it holds, lets go of the record, then clears the row itself.
     bool clear() override {
-        const bool cleared = list_item::clear();
+        layer_.dispose_and_reset();
         data_.reset();
-        return cleared;
+        return list_item::clear();
     }
     double width() const override { return width_; }
     double height() const override { return height_; }

@@ -39,7 +39,6 @@ inline void bring_team_back(act_stage& in_stage) {
     game::state::result::state_result::revival_pet(in_stage.hero(), in_stage.pet_list());
     dungeon::state_run_prev_act_gate_after::reset_character(in_stage.controller(), in_stage.hero(), in_stage.pet_list(),
                                                             LINE_UP_MIN, LINE_UP_MAX, true);
-    in_stage.hero()->ani_walk();
     logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time();
 }
 
@@ -86,7 +85,8 @@ template <class Mode> void state_dungeon_fail<Mode>::enter(act_stage& in_stage) 
     hero.revival(1);
     hero.reset();
     hero.ani_walk();
-    hero.set_position(game_enum::HERO_CENTER_POS_X, game_enum::hero_btm_pos_y());
+    hero.set_position(game::state::result::state_stage_clear::get_hero_base_pos(&hero)->x(),
+                      game_enum::hero_btm_pos_y());
     bring_team_back(in_stage);
 }
 

@@ -71,10 +71,10 @@ void idle_before_battle_abstract::step(stage_ingame_abstract* in_stage, double i
 
 void change_mode_ready_abstract::enter(stage_ingame_abstract* in_stage) {
     if (!owns(in_stage)) return;
-    total_time_ = 0;
-    battle_state_total_time_ = 0;
     duration_ = DURATION * speed_factor();
     battle_state_duration_ = BATTLE_STATE_DURATION * speed_factor();
+    total_time_ = 0;
+    battle_state_total_time_ = 0;
     is_battle_state_ = false;
     did_change_state_ = false;
     if (mode_rules::of(in_stage).holds_choice_through_change_of_form()) forbid_skills(in_stage);
@@ -93,8 +93,9 @@ void change_mode_ready_abstract::execute(stage_ingame_abstract* in_stage, double
     // The fight is asked back once, even if the asking did not end the hold.
     if (!did_change_state_ &&
         (total_time_ > duration_ || battle_state_total_time_ > battle_state_duration_ || !monsters.is_exist())) {
+        announce(game_enum::EVENT_BATTLE_START);
         did_change_state_ = true;
-        return announce(game_enum::EVENT_BATTLE_START);
+        return;
     }
 
     is_battle_state_ = is_battle_state_ || monsters.is_battle_enable_state();

@@ -159,6 +159,9 @@ private:
     void refresh() override;
     void reset() override;
     void onClickSlot();
+    /// A redraw answers false, drawn or not; a reset answers false without a slot.
+    bool refresh_answer() const override { return false; }
+    bool reset_answer() const override { return slot_ != nullptr; }
 
     engine::ref<engine::button> btn_slot_;
     engine::ref<reward_slot_abstract> slot_;

@@ -123,6 +123,14 @@ tab_list::tab_list(engine::texture_atlas* in_atlas) {
 
 } // namespace tab
 
+void infinite_bridge_reward_part_abstract::on_dispose() {
+    remove_event();
+    if (list_obj_) list_obj_->dispose();
+    list_obj_.reset();
+    did_reset_ = false;
+    list_part::on_dispose();
+}
+
 namespace desc {
 
 void desc::init() {
@@ -176,16 +184,16 @@ void rebirth_piece::init() {
 }
 
 bool rebirth_piece::init_list() {
-    if (list_) return false;
-    list_ = add_child(engine::make<list>(list_area_).get());
-    list_->refresh_scroll_rect();
-    list_obj_ = list_;
+    if (list_obj_) return false;
+    list* const made = add_child(engine::make<list>(list_area_).get());
+    made->refresh_scroll_rect();
+    list_obj_ = made;
     return true;
 }
 
 bool rebirth_piece::reset() {
-    if (!list_ || std::exchange(did_reset_, true)) return false;
-    list_->make();
+    if (!list_obj_ || std::exchange(did_reset_, true)) return false;
+    static_cast<list*>(list_obj_.get())->make();
     return true;
 }
 
@@ -224,17 +232,17 @@ void rebirth_keeper::init() {
 }
 
 bool rebirth_keeper::init_list() {
-    if (list_) return false;
-    list_ = add_child(engine::make<list>(list_area_, atlas_.get()).get());
-    list_->refresh_scroll_rect();
-    list_obj_ = list_;
+    if (list_obj_) return false;
+    list* const made = add_child(engine::make<list>(list_area_, atlas_.get()).get());
+    made->refresh_scroll_rect();
+    list_obj_ = made;
     return true;
 }
 
 // Without its atlas the page keeps its texts alone.
 bool rebirth_keeper::reset() {
-    if (!atlas_ || !list_ || std::exchange(did_reset_, true)) return false;
-    list_->make(atlas_.get());
+    if (!atlas_ || !list_obj_ || std::exchange(did_reset_, true)) return false;
+    static_cast<list*>(list_obj_.get())->make(atlas_.get());
     return true;
 }
 

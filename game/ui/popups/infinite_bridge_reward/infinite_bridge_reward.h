@@ -37,11 +37,8 @@ protected:
     /// Both answer false for a page without a list, as for one already in that state.
     bool add_event() override { return list_obj_ && list_part::add_event(); }
     bool remove_event() override { return list_obj_ && list_part::remove_event(); }
-    /// Lets go of the list and the atlas, and forgets that the list was made.
-    void on_dispose() override {
-        did_reset_ = false;
-        list_part::on_dispose();
-    }
+    /// Stops hearing the list and lets go of it, forgets that it was made, then lets go of the atlas.
+    void on_dispose() override;
 
     engine::rect room_;
     engine::rect list_area_;
@@ -92,8 +89,6 @@ public:
 private:
     void init() override;
     bool reset() override;
-
-    list* list_ = nullptr;
 };
 
 } // namespace rebirth_piece
@@ -131,8 +126,6 @@ public:
 private:
     void init() override;
     bool reset() override;
-
-    list* list_ = nullptr;
 };
 
 } // namespace rebirth_keeper

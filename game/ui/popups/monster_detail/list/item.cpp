@@ -35,17 +35,19 @@ void item::refresh() {
     // A hard fling leaves the rows as they are; they are drawn again when it ends.
     if (is_strong_auto_move()) return;
     reset();
-    refresh_chain();
-    // A monster the table does not know keeps the first plinth and shows nothing on it.
+    // A monster the table does not know keeps the first plinth and its chain, and shows nothing on it.
     const obj::monster_data* const row = obj::monster_table::getInstance().get_data_using_index(info().index());
     if (img_bg_) img_bg_->set_texture(atlas_->get_texture(row && index() % 2 == 1 ? "btm_monster2" : "btm_monster1"));
-    if (!row) return;
-    add_model();
-    txt_name_ = kit::add_text(contents_, NAME_BOX, fill_text("{0} Lv.{1}", row->name(), info().lv()),
-                              theme::HEADING_LIGHT.sized(theme::SIZE_TAB));
-    const auto stats = add_unit_stats(contents_, STATS_BOX, row->base_stat(), info().lv(),
-                                      obj::unit_enum::UNIT_TYPE_MONSTER, 1, theme::BODY_LIGHT.sized(theme::SIZE_SMALL));
-    std::copy(stats.begin(), stats.end(), txt_stats_.begin());
+    if (row) {
+        txt_name_ = kit::add_text(contents_, NAME_BOX, fill_text("{0} Lv.{1}", row->name(), info().lv()),
+                                  theme::HEADING_LIGHT.sized(theme::SIZE_TAB));
+        const auto stats =
+            add_unit_stats(contents_, STATS_BOX, row->base_stat(), info().lv(), obj::unit_enum::UNIT_TYPE_MONSTER, 1,
+                           theme::BODY_LIGHT.sized(theme::SIZE_SMALL));
+        std::copy(stats.begin(), stats.end(), txt_stats_.begin());
+        add_model();
+    }
+    refresh_chain();
 }
 
 void item::refresh_chain() {
@@ -53,7 +55,8 @@ void item::refresh_chain() {
 }
 
 void item::add_model() {
-    engine::sprite* const stand = kit::init_sprite(contents_, FEET.x(), FEET.y());
+    // Beneath the texts, just above the plinth.
+    engine::sprite* const stand = kit::init_sprite(contents_, FEET.x(), FEET.y(), 0);
     stand->set_touchable(false);
     monster_ = stand->add_child(
         factory_.make(-1, static_cast<unsigned>(info().index()), 1, obj::monster_enum::TYPE_NORMAL, nullptr, nullptr)
