@@ -27,6 +27,7 @@
 #include "game/ui/popups/dungeon_result/dungeon_result.h"
 #include "game/ui/popups/dungeon_result_detail/dungeon_result_detail.h"
 #include "game/ui/popups/result/exp/exp_list.h"
+#include "game/ui/widgets/reward_cell.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/sound_probe.h"
 #include "tests/support/stand_in.h"
@@ -333,6 +334,49 @@ TEST_F(journey_test, a_results_reward_grid_takes_only_rewards_and_starts_empty) 
     EXPECT_TRUE(grid->make(nullptr, won));
     EXPECT_FALSE(grid->make(nullptr, std::string("not rewards")));
     EXPECT_TRUE(grid->records().empty()) << "other data leaves the rewards of the last fill";
+}
+
+// A cell keeps one count over the slots it is given in turn: hidden for a single reward, written for more.
+TEST_F(journey_test, a_results_reward_cell_keeps_its_count_and_hides_it_for_one) {
+    start({.profile = "late", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    const auto rubies = [](int in_value) {
+        return std::vector<obj::reward_data>{obj::reward_data{obj::reward_enum::TYPE_RUBY, 0, double(in_value), 1}};
+    };
+    popups().show(popup_enums::POPUP_DUNGEON_RESULT, dungeon_result_arg{{0, rubies(5), 1}, 0});
+    ASSERT_TRUE(game->run_until([this] { return shows("btn_world"); }, 10));
+    auto* const part = find_part<ui::popups::result::reward_list::reward_list>(
+        drive::popup_lookup::get_popup(popup_enums::POPUP_DUNGEON_RESULT));
+    ASSERT_TRUE(part);
+    auto* const cell = find_part<reward_cell>(part);
+    ASSERT_TRUE(cell);
+    const auto counts = [cell] {
+        std::vector<engine::text_field*> found;
+        const std::function<void(engine::display_object*)> walk = [&](engine::display_object* in_node) {
+            if (auto* const text = dynamic_cast<engine::text_field*>(in_node); text && text->text().starts_with("x"))
+                found.push_back(text);
+            if (auto* const parent = dynamic_cast<engine::container*>(in_node))
+                for (const auto& child : parent->children()) walk(child.get());
+        };
+        walk(cell);
+        return found;
+    };
+    ASSERT_EQ(counts().size(), 1u);
+    engine::text_field* const count = counts().front();
+    EXPECT_EQ(count->text(), "x5");
+    EXPECT_TRUE(count->visible());
+
+    struct refill_case {
+        int value;
+        bool shown;
+        const char* text;
+    };
+    for (const refill_case& refill : {refill_case{1, false, nullptr}, refill_case{7, true, "x7"}}) {
+        ASSERT_TRUE(part->set_info(rubies(refill.value)));
+        ASSERT_EQ(counts(), std::vector<engine::text_field*>{count}) << "the cell's own count, for " << refill.value;
+        EXPECT_EQ(count->visible(), refill.shown) << refill.value;
+        if (refill.text) EXPECT_EQ(count->text(), refill.text);
+    }
 }
 
 // The run's detail opens on its thumbnails; the rows' page behind them keeps its scrolling off until its tab is chosen.

@@ -154,12 +154,14 @@ private:
     static constexpr int BREATH_COUNT = 2;
 
     void init() override {
-        deco_opening_ = add_skill_deco(this, opening_, enums::CENTER_X() + OPENING_OFFSET.x,
-                                       enums::HEIGHT() * 0.5 + OPENING_OFFSET.y,
+        deco_opening_ = add_skill_deco(this, opening_, 0, 0,
                                        {this, [this](decoration* in_deco) {
                                             in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
                                             in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
                                                                         &dragon_fire_abstract::on_opening_end);
+                                            // Placed once it has loaded, then started.
+                                            in_deco->set_rect_info(enums::CENTER_X() + OPENING_OFFSET.x,
+                                                                   enums::HEIGHT() * 0.5 + OPENING_OFFSET.y, 1, 1);
                                             in_deco->show(ANI_START);
                                         }});
     }
@@ -174,11 +176,21 @@ private:
         }
     }
 
+    // The breath lands at the end of the first "start" only; the end of the second "hit" asks once more, for
+    // nothing, and ends the object.
     void onCompleteAni(decoration* in_deco, const std::string& in_name) override {
-        if (in_name != ANI_START && ++loop_count_ < BREATH_COUNT)
+        if (in_name == ANI_START) {
+            // Without its hit the animation would stand still for good, so it ends instead.
+            const bool is_hitting = in_deco->start_ani(ANI_HIT);
+            if (loop_count_ == 0) do_effect();
+            if (is_hitting) return;
+        } else if (++loop_count_ < BREATH_COUNT) {
             in_deco->start_ani(ANI_START);
-        else
-            skill_obj_one::onCompleteAni(in_deco, in_name);
+            return;
+        } else {
+            do_effect();
+        }
+        dispatch_event(EVENT_ANI_COMPLETE);
     }
 
     const char* opening_;

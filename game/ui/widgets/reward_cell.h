@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/vexel/button.h"
+#include "engine/vexel/text_field.h"
 #include "game/obj/reward/logic/reward_data.h"
 
 namespace packbound {
@@ -8,8 +9,9 @@ namespace packbound {
 /// A reward of a run on a button, with its amount when that is more than one.
 class reward_cell : public engine::sprite {
 public:
-    /// The cell is as large as its background.
-    reward_cell(engine::texture* in_background, engine::callback<> in_on_click);
+    /// The cell is as large as its background. A cell that is given reward after reward keeps one count text, hidden
+    /// for an amount of one or less; otherwise the count is written only for an amount above one.
+    reward_cell(engine::texture* in_background, engine::callback<> in_on_click, bool in_keeps_count = false);
 
     /// False when the reward has no slot to show.
     bool set_reward(const obj::reward_data& in_reward);
@@ -21,10 +23,12 @@ protected:
     virtual void on_click() {}
 
 private:
-    void build(engine::texture* in_background, engine::callback<> in_on_click);
+    void build(engine::texture* in_background, engine::callback<> in_on_click, bool in_keeps_count);
 
     engine::ref<engine::button> btn_;
     engine::ref<engine::sprite> holder_;
+    /// Null unless the cell keeps its count.
+    engine::ref<engine::text_field> txt_count_;
     engine::rect box_;
 };
 

@@ -6,6 +6,7 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/obj/buff/buff_enum.h"
 #include "game/obj/hero/hero.h"
+#include "game/obj/pet/ui/pet.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/skill_obj/skill_obj_manager.h"
 #include "game/obj/tomb/tomb_list.h"
@@ -75,6 +76,8 @@ bool state_run_prev_act_gate_after::reset_character(controller_abstract* in_cont
         if (in_unit.is_dead()) return;
         if (in_need_reset) {
             in_unit.hide_hp_gauge();
+            // Only the hero has a mana gauge.
+            if (&in_unit == in_hero) in_hero->hide_mp_gauge();
             in_unit.reset_cooltime();
             in_unit.reset_buff();
         }
@@ -85,12 +88,10 @@ bool state_run_prev_act_gate_after::reset_character(controller_abstract* in_cont
     const position front = *state_stage_clear::get_hero_base_pos(in_hero);
     // The pets line up behind a point this far above the hero's place.
     const position pets_from{front.x(), front.y() + PET_SHIFT_Y};
-    // Only the hero has a mana gauge.
-    if (in_need_reset && !in_hero->is_dead()) in_hero->hide_mp_gauge();
     send(*in_hero, front);
-    int slot = 0;
-    for_each_unit(*in_pets,
-                  [&](obj::unit::unit& in_pet) { send(in_pet, *state_result::get_pet_base_pos(pets_from, slot++)); });
+    for_each_unit(*in_pets, [&](obj::pet::pet& in_pet) {
+        send(in_pet, *state_result::get_pet_base_pos(pets_from, in_pets->get_list_index(in_pet.index())));
+    });
     return true;
 }
 
@@ -133,9 +134,11 @@ void state_run_magic_print_before::enter(stage_ingame_abstract* in_stage) {
         stage.deco_scene()->magic_print()->set_y(
             -(stage.deco_scene()->magic_print()->height() + distance() - MAGIC_PRINT_MARGIN));
     }
-    for (act_word* const word : {stage.ui_scene()->act(), stage.ui_scene()->act_small()}) {
-        word->set_info(act);
-        word->show(WORD_FADE_SECONDS);
+    if (stage.atlas_dungeon()) {
+        for (act_word* const word : {stage.ui_scene()->act(), stage.ui_scene()->act_small()}) {
+            word->show(WORD_FADE_SECONDS);
+            word->set_info(act);
+        }
     }
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
 }

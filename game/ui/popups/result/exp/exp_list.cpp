@@ -33,9 +33,11 @@ void exp_list::init() {
 
 void exp_list::add_hero() {
     const obj::hero_data* const row = obj::hero_table::getInstance().get_data();
-    const auto* const set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
+    const auto& sets = logic::dress::full_set::full_set_manager::getInstance();
+    const auto* const set = sets.current_full_set_info();
     if (!row || !set) return;
-    add_gauge({obj::unit_enum::UNIT_TYPE_HERO, set->index()}, row->base_stat, set->prev_exp(), set->exp(), HERO_Y);
+    add_gauge({obj::unit_enum::UNIT_TYPE_HERO, static_cast<int>(sets.current_full_set_index())}, row->base_stat,
+              set->prev_exp(), set->exp(), HERO_Y);
 }
 
 void exp_list::add_pet(int in_pet_index) {

@@ -44,7 +44,7 @@ public:
             play_click();
             show_detail(info(), in_is_success_result);
         };
-        cell_ = add_child(engine::make<reward_cell>(in_background, unless_dragged({this, open})));
+        cell_ = add_child(engine::make<reward_cell>(in_background, unless_dragged({this, open}), true));
     }
 
     void refresh() override { cell_->set_reward(info()); }
