@@ -96,8 +96,8 @@ bool gear_slot_row::unselect() {
 
 void gear_slot_row::mark(gear_slot* in_slot) {
     if (select_item_) select_item_->unselect();
-    select_item_ = in_slot;
     if (in_slot) in_slot->select();
+    select_item_ = in_slot;
 }
 
 gear_slot* gear_slot_row::find(int in_type) const {
