@@ -73,6 +73,13 @@ protected:
         game_manager::getInstance().vexel_root()->add_child(&in_part);
         static_cast<ui::common::part_abstract&>(in_part).init_list();
     }
+    /// Makes a shop part on the shop's atlas, places it and shows it on that sub-tab.
+    template <class Part> engine::ref<Part> shown_part(int in_sub_tab) const {
+        auto part = engine::make<Part>(atlas.get());
+        place(*part);
+        part->show(in_sub_tab);
+        return part;
+    }
 
     static constexpr unsigned LANGUAGES[] = {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW,
                                              lang_enum::LANG_CN};
@@ -364,9 +371,7 @@ TEST_F(shop_tabs, the_random_shop_knows_the_shown_equipment_sub_tab_until_the_sh
 TEST_F(shop_tabs, a_shop_refresh_rebuilds_the_equipment_list_of_the_marked_sub_tab) {
     namespace shop = contents::shop;
     using logic::equipment::equipment_manager;
-    const auto part = engine::make<shop::shop_equipment>(atlas.get());
-    place(*part);
-    part->show(2);
+    const auto part = shown_part<shop::shop_equipment>(2);
     const auto* const gear = dynamic_cast<const shop::equipment::list::list*>(shop::shop_part_probe::main_list(part));
     ASSERT_NE(gear, nullptr);
     const auto slot_types = [&] {
@@ -398,9 +403,7 @@ TEST_F(shop_tabs, a_shop_refresh_rebuilds_the_equipment_list_of_the_marked_sub_t
 // the player scrolled them.
 TEST_F(shop_tabs, the_gold_packs_keep_their_scroll_when_rebuilt) {
     namespace shop = contents::shop;
-    const auto part = engine::make<shop::shop_goods>(atlas.get());
-    place(*part);
-    part->show(2);
+    const auto part = shown_part<shop::shop_goods>(2);
     ASSERT_NE(shown_list(part), nullptr);
     shown_list(part)->set_offset(-120);
     logic::shop::shop_manager::getInstance().dispatch_remake_list();
@@ -415,9 +418,7 @@ TEST_F(shop_tabs, the_gold_packs_keep_their_scroll_when_rebuilt) {
 TEST_F(shop_tabs, a_skill_taken_rebuilds_only_the_shown_list_of_its_type) {
     namespace shop = contents::shop;
     using logic::skill::skill_manager;
-    const auto part = engine::make<shop::shop_skill>(atlas.get());
-    place(*part);
-    part->show(0);
+    const auto part = shown_part<shop::shop_skill>(0);
     ASSERT_NE(shown_list(part), nullptr);
     int attack = -1, sub = -1;
     for (const auto& skill : logic::skill::data::local_data::getInstance().data()) {
