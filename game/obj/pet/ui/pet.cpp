@@ -53,11 +53,13 @@ void pet::pet::init() {
     refresh_equipment_sub();
 }
 
-// A state set before the skeleton arrived is kept; the figure starts from its idle pose either way.
+// A state set before the skeleton arrived is kept, and only the idle pose is played again.
 void pet::pet::onLoadedArmatureSet() {
     model_->init_body(this);
-    if (!has_state(*this)) state_machine().change_state(pet_states::state_idle::getInstance());
-    ani_idle();
+    if (!has_state(*this))
+        state_machine().change_state(pet_states::state_idle::getInstance());
+    else
+        ani_idle();
 }
 
 void pet::pet::onLoadedFrontArmatureSet() {

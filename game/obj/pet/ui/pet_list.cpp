@@ -204,9 +204,9 @@ void pet_list::place_at_revival_line(pet::pet& in_pet) {
 
 int pet_list::participate_sub_pet() {
     if (sub_items_.empty()) return -1;
-    pet::pet* joining = sub_items_.front();
-    items_.emplace_back(joining);
+    const engine::ref<pet::pet> joining = sub_items_.front();
     sub_items_.erase(sub_items_.begin());
+    items_.push_back(joining);
     layer_->add_child(joining);
     place_at_revival_line(*joining);
     joining->reset();
