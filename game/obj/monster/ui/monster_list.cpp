@@ -143,7 +143,9 @@ int monster_list::disappear_hide_obj_force(bool in_is_battle) {
     for_each([&](monster::monster& in_monster) {
         if (!in_monster.disappear_hide_obj_force()) return;
         ++opened;
-        if (in_is_battle) in_monster.start_move();
+        if (!in_is_battle) return;
+        in_monster.show_hp_gauge();
+        in_monster.start_move();
     });
     if (opened > 0 && in_is_battle)
         notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_MONSTER_APPEAR_ADD, opened));
