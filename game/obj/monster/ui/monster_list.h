@@ -90,7 +90,8 @@ public:
         dispatch_event(EVENT_SKILL_USE, in_index, in_skill_index);
     }
     void dispatch_change_mode_ready() { dispatch_event(EVENT_CHANGE_MODE_READY); }
-    using unit_list::remove_item;
+    /// Disposes the monster, then forgets it; false when it is not in the list.
+    bool remove_item(monster::monster* in_monster);
 
     /// Disposes every monster; with `in_is_drop` the list keeps no monsters from then on.
     void clear_items(bool in_is_drop);
