@@ -174,10 +174,14 @@ void run_end_screen::present_hidden(int in_gold, const std::vector<obj::reward_d
 }
 
 void run_end_screen::fill_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards) {
+    fill(in_gold, in_rewards);
+    hide_parts();
+}
+
+void run_end_screen::fill(int in_gold, const std::vector<obj::reward_data>& in_rewards) {
     gold_ = in_gold;
     if (reward_list_) reward_list_->set_info(in_rewards);
     if (buff_doll_list_) buff_doll_list_->refresh(obj::item_enum::BUFF_DOLL_TYPE_ALL);
-    hide_parts();
 }
 
 void run_end_screen::hear_tutorial() {
@@ -252,8 +256,15 @@ bool run_end_screen::hide(bool in_use_tween) {
 }
 
 void clear_screen::let_team_turn() {
-    game_manager& game = game_manager::getInstance();
-    game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, &clear_screen::on_touch_unit);
+    hear_team_touches();
+    make_team_touchable();
+}
+
+void clear_screen::hear_team_touches() {
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, &clear_screen::on_touch_unit);
+}
+
+void clear_screen::make_team_touchable() {
     ui::set_team_touchable(true, false);
     does_team_turn_ = true;
 }

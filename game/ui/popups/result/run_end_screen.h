@@ -81,6 +81,8 @@ protected:
     // Its steps, for a screen that puts its own steps between them: the gold, the rewards and the buff dolls filled
     // in and every part hidden; the tutorial heard; the end's sound.
     void fill_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards);
+    /// The gold, the rewards and the buff dolls filled in, the parts left as they are.
+    void fill(int in_gold, const std::vector<obj::reward_data>& in_rewards);
     void hear_tutorial();
     void play_end_sound();
     /// Pops in the title, the panel and the gold, which counts up.
@@ -158,6 +160,9 @@ protected:
 
     /// Lets a touch turn the hero or a pet on the field to face the player, and back, until the screen hides.
     void let_team_turn();
+    // Its two steps, for a screen that hears other events between them.
+    void hear_team_touches();
+    void make_team_touchable();
     /// Runs when a touch has turned someone to the front.
     virtual void on_unit_faced() {}
     /// Opens the popups of the rewards that deserve one, one at a time and the last first, then `on_takes_done`.
