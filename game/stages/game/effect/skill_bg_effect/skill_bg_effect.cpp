@@ -99,8 +99,8 @@ bool skill_bg_effect::remove_item(skill_bg_effect_data* in_item) {
         item_vec_, [in_item](const engine::ref<skill_bg_effect_data>& in_kept) { return in_kept.get() == in_item; });
     if (!in_item || found == item_vec_.end()) return false;
     const engine::ref<skill_bg_effect_data> kept = *found;
-    item_vec_.erase(found);
     kept->dispose();
+    item_vec_.erase(found);
     return true;
 }
 
