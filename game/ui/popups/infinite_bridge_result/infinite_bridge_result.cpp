@@ -168,7 +168,7 @@ void infinite_bridge_result::start_auto_timer() {
 void infinite_bridge_result::on_timer_tick() {
     if (--remain_sec_ > 0) return txt_timer_->show_seconds(remain_sec_);
     stop_timer();
-    on_up();
+    go_up();
 }
 
 void infinite_bridge_result::stop_timer() {
@@ -180,6 +180,11 @@ void infinite_bridge_result::stop_timer() {
 }
 
 void infinite_bridge_result::on_up() {
+    play_click();
+    go_up();
+}
+
+void infinite_bridge_result::go_up() {
     if (did_click_) return;
     stop_timer();
     const int next = arg_.stage_level + 1;
@@ -216,6 +221,7 @@ void infinite_bridge_result::start_rebirth() {
 }
 
 void infinite_bridge_result::on_world() {
+    play_click();
     stop_timer();
     did_click_ = true;
     hide();

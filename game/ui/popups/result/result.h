@@ -31,8 +31,16 @@ protected:
     void refresh() override;
     void pop_choices() override;
     void on_popped(engine::display_object* in_part) override;
-    void on_up() override { go_next_stage(); }
-    void on_down() override { retry_stage(); }
+    void on_up() override {
+        play_click();
+        stop_timer();
+        go_next_stage();
+    }
+    void on_down() override {
+        play_click();
+        stop_timer();
+        retry_stage();
+    }
     void on_world() override;
     void on_screen_opened(unsigned in_popup_id) override;
     void on_tutorial_state(int in_state) override;
@@ -55,6 +63,8 @@ private:
     /// Once stopped, the countdown never starts again in this popup.
     void stop_timer();
     void go_next_stage();
+    /// The world button's work, also where the last stage leaves no next one.
+    void leave_to_world();
     void retry_stage();
     /// False, with the reason shown, when the current stage may not be started.
     bool leave_for_run(const engine::event<>& in_event);

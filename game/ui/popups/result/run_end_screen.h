@@ -78,6 +78,11 @@ protected:
     void present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay = 0);
     /// `present` without the pop-in, which the screen starts later with `pop_first`.
     void present_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards);
+    // The steps of `present_hidden`, for a screen that puts its own steps between them.
+    /// Keeps the gold for its count and fills the reward list and the buff dolls.
+    void fill_parts(int in_gold, const std::vector<obj::reward_data>& in_rewards);
+    void listen_tutorial();
+    void play_result_sound();
     /// Pops in the title, the panel and the gold, which counts up.
     void pop_first(double in_delay = 0);
     /// Runs when the gold begins to count.
@@ -88,6 +93,8 @@ protected:
     /// The choices pop in as the gold's count-up ends.
     static constexpr double CHOICES_DELAY = 2;
     virtual void hide_parts();
+    /// Only the title goes, at once.
+    void hide_title();
     /// Shows the currency bar and the buff dolls, where the screen has them; the bar first unless asked otherwise.
     void show_status(bool in_dolls_first = false);
     /// A part that loads by itself, such as a skeleton: the screen completes only once the callback has run too.
@@ -97,7 +104,7 @@ protected:
     /// The end of the build: the framework's completion, then the reward list and the buff dolls' place.
     void finish_build();
     // The arrows and the world button are ignored, without a sound, once a choice has been made and while the
-    // screen does not take choices yet.
+    // screen does not take choices yet. Each action plays the click where its screen's order puts it.
     virtual bool takes_choices() const { return true; }
     virtual void on_up() = 0;
     virtual void on_down() = 0;
@@ -149,6 +156,9 @@ protected:
 
     /// Lets a touch turn the hero or a pet on the field to face the player, and back, until the screen hides.
     void let_team_turn();
+    // The two steps of `let_team_turn`, for a screen that puts its own steps between them.
+    void listen_team_touch();
+    void make_team_touchable();
     /// Runs when a touch has turned someone to the front.
     virtual void on_unit_faced() {}
     /// Opens the popups of the rewards that deserve one, one at a time and the last first, then `on_takes_done`.
