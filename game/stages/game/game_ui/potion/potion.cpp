@@ -99,11 +99,11 @@ public:
 protected:
     void on_dispose() override {
         file_loader::getInstance().reset_callback(file_loader::img_callback{this, &potion_item::on_icon});
-        img_icon_ = ui_util::clear_img(img_icon_.get());
         btn_ = ui_util::clear_btn(btn_.get());
+        img_icon_ = ui_util::clear_img(img_icon_.get());
         txt_count_ = ui_util::clear_text(txt_count_.get());
-        txt_cooltime_ = ui_util::clear_text(txt_cooltime_.get());
         gauge_cooltime_ = kit::clear(gauge_cooltime_);
+        txt_cooltime_ = ui_util::clear_text(txt_cooltime_.get());
         index_ = 0;
         cooltime_ = 0;
         total_time_ = 0;
