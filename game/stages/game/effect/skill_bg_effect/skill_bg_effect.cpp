@@ -1,6 +1,7 @@
 #include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/tween/tween.h"
 #include "game/common_lib/image/image_manager.h"
@@ -81,10 +82,10 @@ void skill_bg_effect::init() {
 
 bool skill_bg_effect::make(const std::string& in_filename, const std::string& in_armature_name,
                            const position& in_position) {
-    skill_bg_effect_data* const item =
-        add_child(engine::make<skill_bg_effect_data>(in_filename, in_armature_name, this).get());
+    engine::ref<skill_bg_effect_data> item = engine::make<skill_bg_effect_data>(in_filename, in_armature_name, this);
     item->set_position(in_position.x(), in_position.y());
-    item_vec_.emplace_back(item);
+    add_child(item.get());
+    item_vec_.push_back(std::move(item));
     return true;
 }
 
