@@ -47,8 +47,9 @@ void reset_home(obj::unit::unit& in_unit) {
     in_unit.set_position(in_unit.home_x(), in_unit.home_y());
 }
 
-void send_to_fight(obj::unit::unit& in_unit) {
-    in_unit.start_move();
+void start_moving(obj::unit::unit& in_unit) { in_unit.start_move(); }
+
+void heal_fully(obj::unit::unit& in_unit) {
     in_unit.stat().hp = in_unit.stat().max_hp;
     in_unit.refresh_hp_gauge();
 }
@@ -206,9 +207,12 @@ void stage_test::on_frame() {
 
 void stage_test::start_battle() {
     is_battle_ing_ = true;
-    send_to_fight(*hero_);
-    for_each_unit(*pet_list_, send_to_fight);
-    for_each_unit(*monster_list_, send_to_fight);
+    // Everyone sets off, then everyone is at full strength.
+    for (void (*const step)(obj::unit::unit&) : {start_moving, heal_fully}) {
+        step(*hero_);
+        for_each_unit(*pet_list_, step);
+        for_each_unit(*monster_list_, step);
+    }
     set_visible_controls(false);
 }
 
