@@ -76,7 +76,8 @@ void revival_abstract::refresh() {
     hide_parts();
     // The tombstone is heard from each show to its hide.
     tomb_->add_event_listener(tomb::EVENT_REVIVAL_ANI_END, this, &revival_abstract::revive);
-    listen_tutorial();
+    // Only the campaign's screen has a tutorial to answer; the bridge's hear their tombstone alone.
+    if (runs_map_tutorial()) listen_tutorial();
     if (syncs_game_mode()) game_etc_manager::getInstance().sync_game_mode();
     play_result_sound();
     pop_first();
