@@ -97,7 +97,6 @@ void act_result::announce_boss_deck() {
 }
 
 void act_result::on_up() {
-    play_click();
     if (!is_ready_) return;
     if (!logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max()) return enter_next();
     const std::string question =
@@ -114,7 +113,6 @@ void act_result::enter_next() {
 }
 
 void act_result::on_world() {
-    play_click();
     if (!is_ready_ || !claim_click()) return;
     hide();
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);

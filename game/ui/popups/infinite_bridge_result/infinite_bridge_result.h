@@ -58,8 +58,6 @@ private:
     /// Once stopped, the countdown never starts again in this popup.
     void stop_timer();
     void go_next_stage();
-    /// The arrow up's work, also when the countdown runs out.
-    void go_up();
     void on_rebirth();
     void start_rebirth();
 

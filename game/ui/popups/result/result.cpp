@@ -76,18 +76,18 @@ void result::refresh() {
     // A reward's popup closed before the ways on are in still moves the screen on.
     listen_for_takes();
     game.add_event_listener(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, this, [this] { stop_timer(); });
-    listen_team_touch();
+    hear_team_touches();
     game.add_event_listener(game_enum::EVENT_PET_DETAIL_POPUP_HIDE_AFTER_TAKE, this, &result::on_pet_taken);
-    listen_tutorial();
+    hear_tutorial();
     make_team_touchable();
     remove_click_event();
     did_clear_final_stage_ = arg_.stage_level + 1 > progress().final_stage();
     up_.text->set_text(did_clear_final_stage_ ? lang_text(lang_enum::WORLD_GO)
                                               : fill_text("{0}F", arg_.stage_level + 1));
     down_.text->set_text(fill_text("{0}F", arg_.stage_level));
-    fill_parts(arg_.gold, arg_.reward_vec);
+    fill(arg_.gold, arg_.reward_vec);
     hide_parts();
-    play_result_sound();
+    play_end_sound();
     need_auto_timer_ = true;
     pop_first();
 }
@@ -198,7 +198,7 @@ void result::stop_timer() {
 }
 
 void result::go_next_stage() {
-    if (did_clear_final_stage_) return leave_to_world();
+    if (did_clear_final_stage_) return on_world();
     const int level = progress().current_level();
     progress().set_current_stage_using_level(level, arg_.stage_level + 1, false);
     // After a refusal, a retry must still play the stage that was just cleared.
@@ -222,11 +222,6 @@ bool result::leave_for_run(const engine::event<>& in_event) {
 }
 
 void result::on_world() {
-    play_click();
-    leave_to_world();
-}
-
-void result::leave_to_world() {
     did_click_ = true;
     hide();
     progress().set_current_stage_when_clear_this_time();

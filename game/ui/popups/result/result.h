@@ -32,12 +32,10 @@ protected:
     void pop_choices() override;
     void on_popped(engine::display_object* in_part) override;
     void on_up() override {
-        play_click();
         stop_timer();
         go_next_stage();
     }
     void on_down() override {
-        play_click();
         stop_timer();
         retry_stage();
     }
@@ -63,8 +61,6 @@ private:
     /// Once stopped, the countdown never starts again in this popup.
     void stop_timer();
     void go_next_stage();
-    /// The world button's work, also where the last stage leaves no next one.
-    void leave_to_world();
     void retry_stage();
     /// False, with the reason shown, when the current stage may not be started.
     bool leave_for_run(const engine::event<>& in_event);

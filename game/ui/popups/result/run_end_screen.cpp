@@ -132,6 +132,7 @@ engine::button* run_end_screen::add_menu_button(engine::texture* in_face, int in
 engine::callback<> run_end_screen::choice(void (run_end_screen::*in_action)()) {
     return {this, [this, in_action] {
                 if (did_click_ || !takes_choices()) return;
+                if (!plays_choice_sound_itself()) play_click();
                 (this->*in_action)();
             }};
 }
@@ -167,26 +168,36 @@ void run_end_screen::present(int in_gold, const std::vector<obj::reward_data>& i
 
 void run_end_screen::present_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards) {
     remove_click_event();
-    fill_parts(in_gold, in_rewards);
-    hide_parts();
-    listen_tutorial();
-    play_result_sound();
+    fill_hidden(in_gold, in_rewards);
+    hear_tutorial();
+    play_end_sound();
 }
 
-void run_end_screen::fill_parts(int in_gold, const std::vector<obj::reward_data>& in_rewards) {
+void run_end_screen::fill_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards) {
+    fill(in_gold, in_rewards);
+    hide_parts();
+}
+
+void run_end_screen::fill(int in_gold, const std::vector<obj::reward_data>& in_rewards) {
     gold_ = in_gold;
     if (reward_list_) reward_list_->set_info(in_rewards);
     if (buff_doll_list_) buff_doll_list_->refresh(obj::item_enum::BUFF_DOLL_TYPE_ALL);
 }
 
-void run_end_screen::listen_tutorial() {
+void run_end_screen::hear_tutorial() {
     tutorial::tutorial_manager::getInstance().add_event_listener(
         tutorial::tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, &run_end_screen::on_tutorial_state);
 }
 
-void run_end_screen::play_result_sound() {
+void run_end_screen::play_end_sound() {
     sound_manager::getInstance().play_effect(is_success_ ? sound_enum::SOUND_RESULT_SUCCESS
                                                          : sound_enum::SOUND_RESULT_FAIL);
+}
+
+void run_end_screen::hide_title() {
+    if (!img_title_) return;
+    tween_scale_brief::kill_tween(img_title_);
+    img_title_->set_visible(false);
 }
 
 void run_end_screen::pop_first(double in_delay) {
@@ -230,12 +241,6 @@ void run_end_screen::hide_parts() {
     if (buff_doll_list_) buff_doll_list_->hide(0, 0);
 }
 
-void run_end_screen::hide_title() {
-    if (!img_title_) return;
-    tween_scale_brief::kill_tween(img_title_);
-    img_title_->set_visible(false);
-}
-
 void run_end_screen::show_status(bool in_dolls_first) {
     if (in_dolls_first && buff_doll_list_) buff_doll_list_->show(POP_SECONDS);
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
@@ -251,11 +256,11 @@ bool run_end_screen::hide(bool in_use_tween) {
 }
 
 void clear_screen::let_team_turn() {
-    listen_team_touch();
+    hear_team_touches();
     make_team_touchable();
 }
 
-void clear_screen::listen_team_touch() {
+void clear_screen::hear_team_touches() {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, &clear_screen::on_touch_unit);
 }
 

@@ -78,11 +78,13 @@ protected:
     void present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay = 0);
     /// `present` without the pop-in, which the screen starts later with `pop_first`.
     void present_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards);
-    // The steps of `present_hidden`, for a screen that puts its own steps between them.
-    /// Keeps the gold for its count and fills the reward list and the buff dolls.
-    void fill_parts(int in_gold, const std::vector<obj::reward_data>& in_rewards);
-    void listen_tutorial();
-    void play_result_sound();
+    // Its steps, for a screen that puts its own steps between them: the gold, the rewards and the buff dolls filled
+    // in and every part hidden; the tutorial heard; the end's sound.
+    void fill_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards);
+    /// The gold, the rewards and the buff dolls filled in, the parts left as they are.
+    void fill(int in_gold, const std::vector<obj::reward_data>& in_rewards);
+    void hear_tutorial();
+    void play_end_sound();
     /// Pops in the title, the panel and the gold, which counts up.
     void pop_first(double in_delay = 0);
     /// Runs when the gold begins to count.
@@ -93,7 +95,7 @@ protected:
     /// The choices pop in as the gold's count-up ends.
     static constexpr double CHOICES_DELAY = 2;
     virtual void hide_parts();
-    /// Only the title goes, at once.
+    /// The title goes at once, with its pop-in.
     void hide_title();
     /// Shows the currency bar and the buff dolls, where the screen has them; the bar first unless asked otherwise.
     void show_status(bool in_dolls_first = false);
@@ -104,8 +106,10 @@ protected:
     /// The end of the build: the framework's completion, then the reward list and the buff dolls' place.
     void finish_build();
     // The arrows and the world button are ignored, without a sound, once a choice has been made and while the
-    // screen does not take choices yet. Each action plays the click where its screen's order puts it.
+    // screen does not take choices yet.
     virtual bool takes_choices() const { return true; }
+    /// A screen whose choices play their sound at a step of their own; elsewhere the sound comes first.
+    virtual bool plays_choice_sound_itself() const { return false; }
     virtual void on_up() = 0;
     virtual void on_down() = 0;
     virtual void on_world() = 0;
@@ -156,8 +160,8 @@ protected:
 
     /// Lets a touch turn the hero or a pet on the field to face the player, and back, until the screen hides.
     void let_team_turn();
-    // The two steps of `let_team_turn`, for a screen that puts its own steps between them.
-    void listen_team_touch();
+    // Its two steps, for a screen that hears other events between them.
+    void hear_team_touches();
     void make_team_touchable();
     /// Runs when a touch has turned someone to the front.
     virtual void on_unit_faced() {}

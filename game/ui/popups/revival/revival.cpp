@@ -72,14 +72,12 @@ void revival_abstract::refresh() {
     need_ruby_ = revival_purchase::price(shop_type_);
     up_.text->set_text(lang_text(lang_enum::REVIVAL_RUBY_DESC, need_ruby_));
     if (down_.text) down_.text->set_text(fill_text("{0}F\n", retry_floor()) + lang_text(lang_enum::RETRY));
-    fill_parts(arg_.gold, arg_.reward_vec);
-    hide_parts();
-    // The tombstone is heard from each show to its hide.
+    fill_hidden(arg_.gold, arg_.reward_vec);
+    // The tombstone is heard from each show to its hide; the bridge's screens hear no tutorial.
     tomb_->add_event_listener(tomb::EVENT_REVIVAL_ANI_END, this, &revival_abstract::revive);
-    // Only the campaign's screen has a tutorial to answer; the bridge's hear their tombstone alone.
-    if (runs_map_tutorial()) listen_tutorial();
+    if (runs_map_tutorial()) hear_tutorial();
     if (syncs_game_mode()) game_etc_manager::getInstance().sync_game_mode();
-    play_result_sound();
+    play_end_sound();
     pop_first();
     track(log_enum::CATEGORY_STAGE_FAIL);
     if (runs_map_tutorial()) tutorials().start(tutorial_enum::TYPE_MAP_SELECT);
