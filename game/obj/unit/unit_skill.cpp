@@ -60,8 +60,9 @@ bool unit::unit::use_skill_using_target(int in_skill_index, const unit_vec& in_t
         add_skill_cooltime(unit_enum::SKILL_WAITING_COOLTIME);
         return false;
     }
+    if (is_dead()) return false;
     const skill_data* skill = skill_row(in_skill_index);
-    if (is_dead() || !skill) return false;
+    if (!skill) return false;
     if (skill->trigger_type() != skill_enum::TRIGGER_TYPE_BULLET)
         return skill_obj_manager::getInstance().make_skill(in_skill_index, this, in_target_vec, in_need_notice,
                                                            in_skill_effect_data);
