@@ -96,8 +96,8 @@ protected:
         unit::unit* from = list_ ? list_->owner() : nullptr;
         if (!from) return false;
         for (unit::unit* target :
-             util_skill::find_target2(from, -1, skill_enum::ACTION_TYPE_ATTACK, skill_enum::TARGET_TYPE_ONE,
-                                      skill_enum::TARGET_TEAM_ENEMY)) {
+             util_skill::getInstance().find_target2(from, -1, skill_enum::ACTION_TYPE_ATTACK,
+                                                    skill_enum::TARGET_TYPE_ONE, skill_enum::TARGET_TEAM_ENEMY)) {
             double delay = 0;
             for (const unit_bullet_info& info : data_.bullet_info_vec()) {
                 bullet_manager::getInstance().make_bullet(
