@@ -145,6 +145,7 @@ void hero::hero::onLoadedArmatureSet() {
     model_->init_body(this);
     ani_idle();
     if (!has_state(*this)) state_machine().change_state(hero_states::state_idle::getInstance());
+    did_init_ = true;
     check_models_loaded();
 }
 
