@@ -117,9 +117,10 @@ void btn_ad::on_touch() {
 void btn_ad::stop_timer() { engine::clear_timer(std::exchange(timer_, 0)); }
 
 void btn_ad::on_dispose() {
-    reset();
-    txt_ = kit::clear(txt_);
+    if (std::exchange(is_listening_, false)) game_manager::getInstance().remove_event_listeners(this);
     btn_ = kit::clear(btn_);
+    txt_ = kit::clear(txt_);
+    stop_timer();
     ad_type_ = -1;
     engine::sprite::on_dispose();
 }
