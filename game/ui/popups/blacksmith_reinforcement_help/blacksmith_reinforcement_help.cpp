@@ -143,13 +143,16 @@ void reinforcement::reinforcement_stone_desc::init() {
     const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(index_);
     if (!item) return;
     img_slot_ = ui_util::init_img(this, atlas_, "slot_on");
-    txt_title_ = add_forge_help_text(this, {120, 10, 470, 40}, item->name(), 22);
-    txt_desc_ = add_forge_help_text(this, {120, 49, 482, 40}, item->desc(), 18);
+    txt_title_ = add_forge_help_text(this, {120, 10, 470, 40}, "", 22);
+    txt_desc_ = add_forge_help_text(this, {120, 49, 482, 40}, "", 18);
     const engine::point icon = index_ == obj::item_enum::TYPE_REINFORCEMENT_SAFE       ? engine::point{10, 11}
                                : index_ == obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD ? engine::point{6, 15}
                                                                                        : engine::point{0, 0};
     pic_ = add_child(engine::make<user_pic>());
     pic_->set_position(icon.x, icon.y);
+    // The pieces stand first; the item's name, description and icon then fill them.
+    txt_title_->set_text(item->name());
+    txt_desc_->set_text(item->desc());
     pic_->set_pic_using_url({}, item->icon_file_path, false);
 }
 
