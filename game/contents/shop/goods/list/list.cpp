@@ -72,6 +72,12 @@ public:
 
     /// Fills the row; false, nothing then changed, where the row has nothing to show.
     virtual bool set_info(int in_type) = 0;
+    /// Another pack or advert of the same kind fills the same contents again.
+    bool set_data(int in_index) override {
+        if (!set_info(in_index)) return false;
+        set_shown_index(in_index);
+        return true;
+    }
 
 protected:
     static constexpr const char* PICTURE_CATEGORY = "shop";
