@@ -116,8 +116,8 @@ void pet_stat::use_light_ability() { txt_ability_->set_color(theme::LIGHT_GOOD);
 
 bool pet_stat::reset() {
     if (disposed()) return false;
-    for (engine::text_field* const text : stat_lines()) text->set_text("");
     txt_name_->set_text("");
+    for (engine::text_field* const text : stat_lines()) text->set_text("");
     pic_->reset();
     return true;
 }
