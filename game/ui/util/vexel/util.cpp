@@ -52,8 +52,9 @@ public:
 protected:
     void init() override { add_event_listener(engine::TOUCH, this, &touch_image::on_touch); }
     void on_dispose() override {
-        tween_button_manager::getInstance().remove(this);
         image::on_dispose();
+        tween_button_manager::getInstance().remove(this);
+        remove_event_listeners();
     }
 
 private:
