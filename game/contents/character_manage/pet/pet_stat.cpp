@@ -116,16 +116,24 @@ void pet_stat::use_light_ability() { txt_ability_->set_color(theme::LIGHT_GOOD);
 
 bool pet_stat::reset() {
     if (disposed()) return false;
-    for (engine::text_field* const text : stat_lines()) text->set_text("");
     txt_name_->set_text("");
+    for (engine::text_field* const text : stat_lines()) text->set_text("");
     pic_->reset();
     return true;
 }
 
-void pet_stat::set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded) {
+obj::unit_stat pet_stat::level_one_stat(const obj::pet_data& in_pet) {
     obj::unit_stat stat;
     obj::stat_manager::getInstance().refresh_stat(stat, in_pet.base_stat(), 1, obj::unit_enum::UNIT_TYPE_PET);
-    fill(in_pet, in_pet.name(), stat, in_is_faded ? ALPHA_IMG : 1);
+    return stat;
+}
+
+void pet_stat::set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded) {
+    fill_not_have(in_pet, level_one_stat(in_pet), in_is_faded);
+}
+
+void pet_stat::fill_not_have(const obj::pet_data& in_pet, const obj::unit_stat& in_stat, bool in_is_faded) {
+    fill(in_pet, in_pet.name(), in_stat, in_is_faded ? ALPHA_IMG : 1);
 }
 
 text_button* pet_stat_with_button::offer(int in_caption_id, engine::callback<> in_action) {
@@ -151,9 +159,9 @@ void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, co
         words.str_critical(in_stat.critical_ratio()),
         words.str_attack_speed(in_stat.attack_speed()),
     };
+    txt_name_->set_text(in_title);
     const auto texts = stat_lines();
     for (int at = 0; at < STAT_COUNT; ++at) texts[at]->set_text(lines[at]);
-    txt_name_->set_text(in_title);
     // A pet without an ability shows no line for it.
     txt_ability_->set_visible(in_shows_ability && in_pet.ability_data());
     txt_ability_->set_text(in_shows_ability && in_pet.ability_data()
@@ -227,8 +235,9 @@ stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas) : pet_stat_w
 bool stat_not_have::set_info(const obj::pet_data* in_pet) {
     reset();
     if (!in_pet) return false;
+    const obj::unit_stat stat = level_one_stat(*in_pet);
     pet_index_ = in_pet->index();
-    set_info_not_have(*in_pet);
+    fill_not_have(*in_pet, stat);
     return true;
 }
 
