@@ -192,10 +192,11 @@ bool stat_normal::set_info(const obj::pet_info* in_info, const obj::pet_data* in
     return true;
 }
 
+// The panel's pictures, texts and button go first, then what it kept.
 void stat_normal::on_dispose() {
+    pet_stat::on_dispose();
     pet_index_ = -1;
     slot_index_ = -1;
-    pet_stat::on_dispose();
 }
 
 stat_not_using::stat_not_using(const engine::texture_atlas* in_atlas) : pet_stat_with_button(in_atlas) {
@@ -212,10 +213,11 @@ bool stat_not_using::set_info(const obj::pet_info* in_info, const obj::pet_data*
     return true;
 }
 
+// The panel's pictures, texts and button go first, then what it kept.
 void stat_not_using::on_dispose() {
+    pet_stat::on_dispose();
     pet_index_ = -1;
     slot_index_ = -1;
-    pet_stat::on_dispose();
 }
 
 void stat_not_using::on_change() {
@@ -241,9 +243,10 @@ bool stat_not_have::set_info(const obj::pet_data* in_pet) {
     return true;
 }
 
+// The panel's pictures, texts and button go first, then what it kept.
 void stat_not_have::on_dispose() {
-    pet_index_ = -1;
     pet_stat::on_dispose();
+    pet_index_ = -1;
 }
 
 stat::stat(const engine::texture_atlas* in_atlas) {
