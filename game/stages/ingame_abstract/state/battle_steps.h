@@ -94,6 +94,10 @@ protected:
     virtual void finish(stage_ingame_abstract* in_stage) = 0;
     /// The time spent in the state so far.
     double total_time() const { return total_time_; }
+    /// Whether a frame counts its time before the state's step; a state that steps first counts it after.
+    virtual bool counts_time_before_step() const { return true; }
+    /// For a state that sets its length before the rest of its entry; `begin` still answers it.
+    void duration(double in_duration) { duration_ = in_duration; }
 
 private:
     clock clock_;
