@@ -150,6 +150,8 @@ text_button* pet_stat_with_button::offer(int in_caption_id, engine::callback<> i
 
 void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat,
                     double in_alpha, bool in_shows_ability) {
+    // The name line, the six stat lines, the ability, then the picture.
+    txt_name_->set_text(in_title);
     const obj::stat_manager& words = obj::stat_manager::getInstance();
     const std::string lines[STAT_COUNT] = {
         words.str_range(in_stat.range),
