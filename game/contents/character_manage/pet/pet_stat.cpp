@@ -161,7 +161,6 @@ void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, co
         words.str_critical(in_stat.critical_ratio()),
         words.str_attack_speed(in_stat.attack_speed()),
     };
-    txt_name_->set_text(in_title);
     const auto texts = stat_lines();
     for (int at = 0; at < STAT_COUNT; ++at) texts[at]->set_text(lines[at]);
     // A pet without an ability shows no line for it.
