@@ -74,7 +74,7 @@ void walk_team_home(stage_ingame_abstract* in_stage, double in_duration_max, dou
         // The forced move's own pace, quickened by the factor: its distance is the larger signed difference.
         const double distance = std::abs(std::max(in_unit.x() - in_unit.home_x(), in_unit.y() - in_unit.home_y()));
         const double duration = std::max(1.0, std::min(distance / WALK_HOME_SPEED / in_speed_factor, in_duration_max));
-        controller_abstract::move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()}, duration, duration);
+        in_stage->controller()->move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()}, duration, duration);
     };
     walk(*in_stage->hero());
     for_each_unit(*in_stage->pet_list(), walk);
