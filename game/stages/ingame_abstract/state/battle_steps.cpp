@@ -101,8 +101,10 @@ double approach::step(double& io_velocity, double in_accel, double& io_moved, do
 
 void timed_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     if (!owns(in_stage)) return;
-    total_time_ += clock_ == clock::real ? real_elapsed_time() : in_elapsed_time;
+    const double elapsed = clock_ == clock::real ? real_elapsed_time() : in_elapsed_time;
+    if (count_ == count::before_step) total_time_ += elapsed;
     step(in_stage, in_elapsed_time);
+    if (count_ == count::after_step) total_time_ += elapsed;
     if (total_time_ >= duration_ && in_stage->state_machine()->current_state() == this) finish(in_stage);
 }
 

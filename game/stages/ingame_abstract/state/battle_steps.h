@@ -74,8 +74,11 @@ private:
 class timed_state : public battle_state {
 public:
     enum class clock { game, real };
+    /// Whether a frame's time is counted before the frame's step or after it.
+    enum class count { before_step, after_step };
 
-    explicit timed_state(clock in_clock = clock::game) : clock_(in_clock) {}
+    explicit timed_state(clock in_clock = clock::game, count in_count = count::before_step)
+        : clock_(in_clock), count_(in_count) {}
 
     void enter(stage_ingame_abstract* in_stage) final {
         if (!owns(in_stage)) return;
@@ -97,6 +100,7 @@ protected:
 
 private:
     clock clock_;
+    count count_;
     double duration_ = 0;
     double total_time_ = 0;
 };
