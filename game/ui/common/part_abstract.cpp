@@ -5,6 +5,8 @@
 #include "game/ui/common/list_obj.h"
 #include "game/ui/util/vexel/util.h"
 
+#include <type_traits>
+
 namespace packbound::ui::common {
 
 bool atlas_part::show() {
@@ -157,6 +159,11 @@ template <class Base> void paged_part<Base>::on_dispose() {
     page_vec_.clear();
     current_page_ = -1;
     max_page_ = -1;
+    // The list goes before the built flag, and the atlas after it.
+    if constexpr (std::is_base_of_v<list_holder, Base>) {
+        if (this->list_obj_) this->list_obj_->dispose();
+        this->list_obj_.reset();
+    }
     did_reset_ = false;
     Base::on_dispose();
 }
