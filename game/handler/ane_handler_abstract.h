@@ -19,7 +19,7 @@ protected:
     virtual void init_complete();
 
 public:
-    virtual bool set_full_screen(engine::device::screen*) { return false; }
+    virtual bool set_full_screen(engine::device::screen* /*in_stage*/) { return false; }
     virtual int network_status() const { return 0; }
     virtual bool process_after_activate() { return false; }
     virtual bool process_after_deactivate() { return false; }

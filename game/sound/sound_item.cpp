@@ -64,10 +64,10 @@ void sound_item::on_pass_complete() {
 }
 
 void sound_item::stop() {
+    for (engine::sound_channel* const channel : std::exchange(vec_sound_channel_, {})) channel->stop();
     engine::kill_tweens_of(this);
     // A stopped sound must not start when its file arrives.
     is_play_reserved_ = false;
-    for (engine::sound_channel* const channel : std::exchange(vec_sound_channel_, {})) channel->stop();
 }
 
 void sound_item::set_volumn(double in_volumn) { volumn(std::clamp(in_volumn, 0.0, MAX_VOLUMN)); }
@@ -78,8 +78,8 @@ void sound_item::volumn(double in_volumn) {
 }
 
 void sound_item::fade_in(double in_duration, double in_volumn, engine::callback<> in_callback) {
-    engine::kill_tweens_of(this);
     set_volumn(0);
+    engine::kill_tweens_of(this);
     engine::tween_to(this, in_duration)
         .property(static_cast<double (sound_item::*)() const>(&sound_item::volumn),
                   static_cast<void (sound_item::*)(double)>(&sound_item::volumn), in_volumn)
@@ -87,9 +87,11 @@ void sound_item::fade_in(double in_duration, double in_volumn, engine::callback<
 }
 
 void sound_item::clear() {
+    engine::kill_tweens_of(this);
     stop();
     type_ = 0;
     state_ = STATE_NOT_LOADED;
+    is_play_reserved_ = false;
     volumn_ = tween_target_volumn_ = 1;
     loop_count_ = 1;
     if (sound_) sound_.dispose_and_reset();

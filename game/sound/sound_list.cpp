@@ -58,12 +58,13 @@ constexpr std::int32_t ENDLESS = 0;
 } // namespace
 
 bool sound_list_abstract::remove_item(int in_type) {
-    const auto removed = dic_.extract(in_type);
-    if (removed) {
-        removed.mapped()->clear();
-        removed.mapped()->dispose();
-    }
-    return !removed.empty();
+    const auto found = dic_.find(in_type);
+    if (found == dic_.end()) return false;
+    const engine::ref<sound_item> item = found->second;
+    item->clear();
+    dic_.erase(found);
+    item->dispose();
+    return true;
 }
 
 sound_item* sound_list_abstract::get_item(int in_type) const {
@@ -133,7 +134,10 @@ bool sound_bgm_list::stop(bool in_use_fade, double in_duration) {
 }
 
 void sound_bgm_list::on_faded_out() {
-    prev_bgm_.reset();
+    if (prev_bgm_) {
+        prev_bgm_->stop();
+        prev_bgm_.reset();
+    }
     // Music the player has turned off meanwhile does not come back with the reserved track.
     if (!logic::game::save_data::getInstance().use_bgm()) reserved_bgm_index_ = BGM_NONE;
     play(static_cast<int>(reserved_bgm_index_), volumn_, true);

@@ -122,7 +122,8 @@ private:
             game->run_until([] { return field_stage().brain()->is_battle_mode(); }, 15);
             for (unit::unit* caster : unit_vec{field_stage().hero(), field_stage().monster_list()->get_item(0)})
                 if (caster)
-                    caster->use_skill_using_target(skill, util_skill::find_target(skill, caster), true, std::nullopt);
+                    caster->use_skill_using_target(skill, util_skill::getInstance().find_target(skill, caster), true,
+                                                   std::nullopt);
             game->run_until(is_over, 1);
         }
     }

@@ -155,8 +155,22 @@ TEST_F(stage_map_test, only_an_open_difficulty_can_be_chosen_and_the_map_follows
     ASSERT_NE(panel, nodes.rend());
     EXPECT_NEAR(panel->box.y + panel->box.height / 2, game->screen_size().y / 2, 1);
     ASSERT_TRUE(press("lv_grimveil/normal"));
-    EXPECT_TRUE(shows(lang_text(lang_enum::LV_SELECT_LIMIT, lang_text(lang_enum::TXT_LV_HARD), 100)));
+    const std::string limit = lang_text(lang_enum::LV_SELECT_LIMIT, lang_text(lang_enum::TXT_LV_HARD), 100);
+    EXPECT_TRUE(shows(limit));
     EXPECT_EQ(game->state().difficulty, 0);
+    // The help line, then the close button over it, then the rows.
+    const std::vector<engine::shown_node> drawn = game->nodes();
+    const auto last = [&drawn](auto in_is) {
+        return std::find_if(drawn.rbegin(), drawn.rend(), in_is).base() - drawn.begin() - 1;
+    };
+    const auto help = last([&](const engine::shown_node& in_node) { return in_node.description.text == limit; });
+    const auto close =
+        last([](const engine::shown_node& in_node) { return in_node.description.name == "btn/btn_close"; });
+    const auto first_row =
+        last([](const engine::shown_node& in_node) { return in_node.description.name == "lv_difficult/normal"; });
+    ASSERT_GE(help, 0);
+    EXPECT_LT(help, close);
+    EXPECT_LT(close, first_row);
 
     ASSERT_TRUE(press("lv_difficult/normal"));
     game->back();

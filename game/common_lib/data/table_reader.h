@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/event.h"
@@ -164,8 +165,9 @@ private:
             if constexpr (requires { Row::from_json(record); }) {
                 rows_.push_back(Row::from_json(record));
             } else {
-                rows_.push_back(blank_row<Row>::make());
-                rows_.back().load(record);
+                Row row = blank_row<Row>::make();
+                row.load(record);
+                rows_.push_back(std::move(row));
             }
         }
         prepare_rows(rows_);

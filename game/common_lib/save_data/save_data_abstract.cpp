@@ -79,7 +79,7 @@ void save_data_abstract::loaded_from_cloud(const std::string& in_text) {
         save(true);
     else
         load();
-    dispatch_event(EVENT_LOADED_DATA);
+    dispatch_event(EventIDManager::EVENT_LOADED_DATA, engine::json::object());
 }
 
 std::string save_data_abstract::read_local() const {

@@ -16,7 +16,6 @@ namespace packbound::common_lib::save_data {
 class save_data_abstract : public engine::event_dispatcher {
 public:
     static constexpr const char* KEY_ENCRYPT = "e";
-    static constexpr engine::event<> EVENT_LOADED_DATA{"loaded_data"};
 
     explicit save_data_abstract(std::string in_data_name) : data_name_(std::move(in_data_name)) {}
 

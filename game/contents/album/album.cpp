@@ -118,8 +118,8 @@ void album_part_abstract::show(int in_tab) {
 
 void album_part_abstract::on_dispose() {
     remove_event();
-    // The sub-tab bar goes with the part's children.
-    tab_.reset();
+    // The sub-tab bar, then the list with its entries.
+    tab_.dispose_and_reset();
     list_part::on_dispose();
 }
 
@@ -241,8 +241,8 @@ bool album::reset(int in_tab, int in_sub_tab) {
 bool album::select(int in_tab, int in_sub_tab) {
     if (in_tab < 0 || in_tab >= std::ssize(part_vec_) || select_part_ == part_vec_[in_tab]) return false;
     unselect();
+    part_vec_[in_tab]->show(in_sub_tab);
     select_part_ = part_vec_[in_tab];
-    select_part_->show(in_sub_tab);
     talk_->show();
     return true;
 }

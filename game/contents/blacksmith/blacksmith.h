@@ -57,6 +57,9 @@ private:
     void init_scene();
     void init_counters();
     void init_buttons();
+    /// What every show refreshes: the music, the counters, the pets and the point panel.
+    void set_info();
+    void play_bgm();
     void refresh_pet();
     /// Where the pet of that place in the team stands, in the group.
     static engine::point get_pet_pos(int in_list_index);
@@ -64,9 +67,6 @@ private:
     /// The counters and the point panel follow their managers from the first show on.
     void add_event();
     void remove_event();
-    /// What every show refreshes: the music, the counters, the pets and the point panel.
-    void set_info();
-    void play_bgm();
     void dress_backdrop(const std::string& in_path, engine::texture* in_picture);
 
     engine::ref<engine::button> btn_close_;

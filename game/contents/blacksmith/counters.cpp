@@ -69,11 +69,10 @@ void reinforcement_point_stat::on_dispose() {
 
 bool reinforcement_point_stat::refresh() {
     const int point = reinforcement_info_manager::getInstance().point();
+    txt_point_->set_text(lang_text(lang_enum::TXT_REINFORCEMENT_POINT, std::to_string(point)));
     const reinforcement_manager& rules = reinforcement_manager::getInstance();
     const int type = rules.get_point_type(point);
-    txt_point_->set_text(lang_text(lang_enum::TXT_REINFORCEMENT_POINT, std::to_string(point)));
     txt_title_->set_text(rules.str_point_type(type));
-    txt_title_->set_visible(type >= 1);
     for (int line = 0; line < std::ssize(txt_buff_vec_); ++line) txt_buff_vec_[line]->set_visible(line + 1 <= type);
     return true;
 }

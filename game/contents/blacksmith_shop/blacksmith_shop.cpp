@@ -130,10 +130,10 @@ void blacksmith_shop::onHide() {
 
 void blacksmith_shop::on_dispose() {
     obj::item_manager::getInstance().remove_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this);
-    img_icon_.reset();
     txt_help_.reset();
     txt_count_.reset();
     txt_desc_.reset();
+    img_icon_.reset();
     btn_close_.reset();
     tab_list_.reset();
     // No start tab asked for, and none shown.

@@ -54,8 +54,8 @@ void loadout_detail::build(const std::string&, engine::texture* in_background) {
     img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), height}, theme::BLACK, BACKING_ALPHA, true);
     img_bg_layer_ = ui_util::init_img_using_texture(group_, in_background);
     img_bg_layer_->set_y(std::round((height - img_bg_layer_->height()) / 2));
-    view_node_ = add_view(group_);
     if (is_gray()) img_bg_layer_->set_filter(engine::color_filter{.gray = true});
+    view_node_ = add_view(group_);
     const engine::rect sheet = manage::layout::sheet();
     engine::rect room = sheet;
     const engine::rect parts = kit::take_top(room, std::round(sheet.height * parts_share()), theme::GRID);
@@ -112,6 +112,7 @@ void loadout_detail::on_dispose() {
     parts_.clear();
     if (view_node_) view_node_->dispose();
     selected_part_.reset();
+    forget_fighter();
     panel_popup::on_dispose();
 }
 
@@ -177,11 +178,6 @@ bool character_detail::hide(bool in_use_tween) {
 void character_detail::onHide() {
     popup_with::onHide();
     popup_manager::getInstance().remove_item(id());
-}
-
-void character_detail::on_dispose() {
-    is_hero_ = false;
-    popup_with::on_dispose();
 }
 
 void character_detail::refresh_view() { view_->refresh(is_hero_); }

@@ -53,6 +53,8 @@ protected:
     virtual void refresh_extra() {}
     /// Runs last on every showing.
     virtual void on_shown() {}
+    /// Forgets whose view it was, once the parts and the stage are gone; nothing in the base.
+    virtual void forget_fighter() {}
     /// The share of the sheet that the lower parts take.
     virtual double parts_share() const { return 1; }
 
@@ -111,7 +113,7 @@ private:
     bool is_gray() const override { return true; }
     bool is_own_hero() const override { return is_hero_; }
     void onHide() override;
-    void on_dispose() override;
+    void forget_fighter() override { is_hero_ = false; }
     engine::sprite* add_view(engine::sprite* io_group) override;
     void refresh_view() override;
     void select_menu(int in_menu) override;

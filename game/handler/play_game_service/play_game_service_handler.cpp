@@ -44,8 +44,9 @@ void set_identity(std::string in_uid, std::string in_name) {
 
 } // namespace
 
-play_game_service_handler::play_game_service_handler(ane_handler_abstract* in_owner)
-    : ane_(engine::make<service>()), owner_(in_owner) {}
+play_game_service_handler::play_game_service_handler(ane_handler_abstract* in_owner) : owner_(in_owner) {
+    ane_ = engine::make<service>();
+}
 
 void play_game_service_handler::init() {
     if (std::exchange(did_add_event_, true)) return;

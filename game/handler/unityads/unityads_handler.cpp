@@ -60,10 +60,16 @@ void unityads_handler::on_status(const std::string& /*in_code*/, const std::stri
 }
 
 bool unityads_handler::take_reward() {
-    // Cleared even with no video in progress: a stale reservation would pay the next video that is left unwatched.
+    if (!did_show_ad) {
+        // Cleared even with no video in progress: a stale reservation would pay the next video that is left unwatched.
+        is_reserved_reward = false;
+        return false;
+    }
+    ad_manager::getInstance().show_ad_complete(ad_type, show_type);
+    did_show_ad = false;
     is_reserved_reward = false;
-    if (!std::exchange(did_show_ad, false)) return false;
-    ad_manager::getInstance().show_ad_complete(std::exchange(ad_type, -1), std::exchange(show_type, -1));
+    ad_type = -1;
+    show_type = -1;
     return true;
 }
 

@@ -42,6 +42,10 @@ constexpr int CODE_DIGITS = 3;
 /// Ends the search for different cards in a table that holds too few.
 constexpr int MAX_DRAWS = 1000;
 
+bool has_price(int in_goods_type) {
+    return shop_manager::getInstance().calc_product_cost_info(in_goods_type).has_value();
+}
+
 bool pay(int in_goods_type, const char* in_reason) {
     return shop_manager::getInstance().sub_cost(in_goods_type, in_reason) == enums::BUY_OK;
 }
@@ -94,6 +98,7 @@ std::vector<int> draw_distinct(double in_prob_pet, double in_prob_equipment, int
 }
 
 int card_manager::pick_normal() {
+    if (!has_price(shop_enum::TYPE_CARD_PICK_NORMAL)) return -1;
     const int index = buy_normal_card(*this, true);
     if (index < 0) return -1;
     achievement_manager::getInstance().dispatch_complete(achievement_enum::ID_CARD_PICK);
@@ -101,7 +106,7 @@ int card_manager::pick_normal() {
 }
 
 bool card_manager::pick_normal_multi(int in_count) {
-    if (in_count < 1) return false;
+    if (in_count < 1 || !has_price(shop_enum::TYPE_CARD_PICK_NORMAL)) return false;
     std::vector<int> gained;
     // A payment that fails ends the run; a draw without a card is passed over.
     for (int draw = 0; draw < in_count; ++draw) {
@@ -119,6 +124,7 @@ bool card_manager::pick_normal_multi(int in_count) {
 }
 
 std::optional<std::vector<int>> card_manager::pick_3() {
+    if (!has_price(shop_enum::TYPE_CARD_PICK3_1)) return std::nullopt;
     const card_prob_manager& chances = card_prob_manager::getInstance();
     std::vector<int> drawn = draw_distinct(chances.prob_pick_3_pet, chances.prob_pick_3_equipment, PICK_3_COUNT);
     if (std::ssize(drawn) < PICK_3_COUNT ||
@@ -138,6 +144,7 @@ bool offer_pending_pick() {
 }
 
 bool card_manager::pick_select() {
+    if (!has_price(shop_enum::TYPE_CARD_SELECT_1)) return false;
     if (!pay(shop_enum::TYPE_CARD_SELECT_1, log::log_enum::GOODS_REASON_CARD_PICK_SELECT_1)) return false;
     popup_manager::getInstance().show(popup_enums::POPUP_CARD_PICK_SELECT);
     return true;

@@ -37,12 +37,12 @@ deck_list fill(const shelf& in_shelf, bool in_is_shop) {
     auto& decks = info::deck_info_manager::getInstance();
     deck_list picked;
     for (const data::deck_data* row : *data::local_data::getInstance().get_data_vec_using_type(in_shelf.type)) {
-        if ((in_is_shop && !row->is_sale()) || decks.is_complete(row->index()) || decks.get_item(row->index()))
-            continue;
+        if (in_is_shop && !row->is_sale()) continue;
         const bool is_preview = in_is_shop && picked.empty();
         if (!is_preview &&
             !deck_manager::getInstance().is_enable_appear(row->appear_level(), row->appear_stage_level()))
             continue;
+        if (decks.is_complete(row->index()) || decks.get_item(row->index())) continue;
         picked.push_back(row);
         if (std::ssize(picked) == in_shelf.max_count) break;
     }

@@ -167,7 +167,8 @@ void game_manager::atlas_loading() {
     }
     image_manager& images = image_manager::getInstance();
     if (images.init_common()) {
-        on_atlas_loaded();
+        init_state_ = STATE_INIT_ETC_ATLAS_LOAD_COMPLETE;
+        dispatch_event(game_enum::EVENT_ATLAS_LOAD_COMPLETE);
     } else {
         images.add_event_listener(image_manager::EVENT_COMPLETE_LOAD, this, &game_manager::on_atlas_loaded);
     }

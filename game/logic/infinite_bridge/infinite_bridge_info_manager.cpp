@@ -53,18 +53,18 @@ bool infinite_bridge_info_manager::revival(int in_stage_lv) {
 bool infinite_bridge_info_manager::move_1f() {
     current_stage(1);
     reserve_stage_set(-1, false);
-    infinite_bridge_connect_manager::getInstance().set_info(revival_count(), current_stage());
     dispatch_event(EVENT_REFRESH);
     show_notice_later(lang_text(lang_enum::SELECT_OK));
+    infinite_bridge_connect_manager::getInstance().set_info(revival_count(), current_stage());
     return true;
 }
 
 bool infinite_bridge_info_manager::move_stage(int in_stage_lv) {
     if (in_stage_lv < 1) return false;
     current_stage(in_stage_lv);
-    infinite_bridge_connect_manager::getInstance().set_info(revival_count(), current_stage());
     dispatch_event(EVENT_REFRESH);
     show_notice_later(lang_text(lang_enum::SELECT_OK));
+    infinite_bridge_connect_manager::getInstance().set_info(revival_count(), current_stage());
     return true;
 }
 

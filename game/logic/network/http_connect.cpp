@@ -187,8 +187,8 @@ void http_connect::send_head() {
         return send_report(report->first, report->second);
     if (packet_vec_.empty() || waits_for_next_request_) return;
     packet_data& packet = packet_vec_.front();
-    if (conf::is_debug()) engine::log("[http S] " + packet.url + "|" + packet.origin_data.to_string());
     packet.did_send = true;
+    if (conf::is_debug()) engine::log("[http S] " + packet.url + "|" + packet.origin_data.to_string());
     load(packet);
 }
 
@@ -217,14 +217,15 @@ void http_connect::on_complete(std::uint64_t in_order, const engine::http_result
         if (!is_in_flight()) engine::clear_timer(connection_check_timer_);
         return send_head();
     }
-    engine::clear_timer(connection_check_timer_);
     // A whole answer is a reply whatever its status; the server tells its own failures in the fields.
     if (!in_result.is_complete) {
         if (conf::is_debug()) engine::log("[http_connect] onError : " + in_result.error);
+        engine::clear_timer(connection_check_timer_);
         // Its load is over: nothing of it is left on its way for a reset to wait for.
         owner->loader.reset();
         return on_error();
     }
+    engine::clear_timer(connection_check_timer_);
     const reply_callback callback = owner->callback;
     packet_vec_.erase(owner);
     if (callback) callback(read_reply(in_result.body));

@@ -135,10 +135,10 @@ private:
     void remove_entry(std::uint64_t in_order, bool in_is_answered = false);
 
     std::deque<packet_data> packet_vec_;
-    /// The loads of requests that a reset dropped while they were on their way, by their order.
-    std::map<std::uint64_t, engine::ref<engine::http_request>> dropped_loaders_;
     /// Runs while a request is on its way: a minute without its reply takes the session offline.
     engine::timer_id connection_check_timer_ = 0;
+    /// The loads of requests that a reset dropped while they were on their way, by their order.
+    std::map<std::uint64_t, engine::ref<engine::http_request>> dropped_loaders_;
     std::map<std::uint64_t, outbox_entry> outbox_;
     /// The report on its way, 0 for none.
     std::uint64_t report_sent_ = 0;

@@ -1,11 +1,17 @@
 #include "game/logic/rebirth_piece_use/rebirth_piece_use_info.h"
 
+#include "game/logic/stat_obj/stat_list.h"
+
 namespace packbound::logic::rebirth_piece_use {
 
 engine::json rebirth_piece_use_info::save() const {
-    engine::json saved = rebirth_piece_record::save();
-    saved.set("u_t", unit_type_).set("u_i", unit_index_);
-    return saved;
+    // The unit it is bound to comes between the piece's kind and its points.
+    return engine::json::object({{"i", index()},
+                                 {"t", type()},
+                                 {"u_t", unit_type_},
+                                 {"u_i", unit_index_},
+                                 {"p", point()},
+                                 {"s", lists::save(stat_vec())}});
 }
 
 bool rebirth_piece_use_info::load(const engine::json& in_data) {

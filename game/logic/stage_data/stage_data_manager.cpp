@@ -217,14 +217,18 @@ engine::json stage_data_manager::save() const {
 
 bool stage_data_manager::load(const engine::json& in_data) {
     if (!in_data.is_object()) return false;
-    const auto read_stage = [&in_data](const char* in_key, int in_missing) {
-        return in_data[in_key].as_int(in_missing);
+    current_level_ = LEVEL_NORMAL;
+    current_stages_ = FIRST_CURRENT_STAGES;
+    last_clear_stages_ = FIRST_LAST_CLEAR_STAGES;
+    // Older saves have no blood difficulty: its stages keep their first values.
+    const auto read_stages = [&in_data](const auto& in_keys, std::array<int, LEVEL_COUNT>& in_stages) {
+        for (int level = 0; level < LEVEL_COUNT; ++level) {
+            if (level != LEVEL_BLOOD || in_data.has(in_keys[level]))
+                in_stages[level] = in_data[in_keys[level]].as_int();
+        }
     };
-    for (int level = 0; level < LEVEL_COUNT; ++level) {
-        // Older saves have no blood difficulty.
-        current_stages_[level] = read_stage(KEYS_CURRENT_STAGE[level], level == LEVEL_BLOOD ? 1 : 0);
-        last_clear_stages_[level] = read_stage(KEYS_LAST_CLEAR_STAGE[level], 0);
-    }
+    read_stages(KEYS_LAST_CLEAR_STAGE, last_clear_stages_);
+    read_stages(KEYS_CURRENT_STAGE, current_stages_);
     current_level_ = in_data[KEY_CURRENT_LEVEL].as_int();
     dispatch_select_current_stage();
     return true;

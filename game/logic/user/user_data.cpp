@@ -163,8 +163,10 @@ bool user_data::login_offline(bool in_count) {
 
 void user_data::reconnect() {
     if (!record_.is_recent_login_offline) return;
-    if (std::exchange(did_raise_version_, false)) --record_.save_version;
     is_recent_login_offline(false);
+    if (!std::exchange(did_raise_version_, false)) return;
+    --record_.save_version;
+    save_data();
 }
 
 void user_data::is_recent_login_offline(bool in_is_offline) {

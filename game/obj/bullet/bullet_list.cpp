@@ -64,17 +64,17 @@ protected:
         const bullet_data* kind = bullet_table::getInstance().get_data_using_index(data_.bullet_type());
         engine::texture* picture = kind ? picture_of(*kind) : nullptr;
         if (!picture) return;
-        set_position(data_.from()->origin_x() + data_.start_pos_offset_x(),
-                     data_.from()->origin_y() + data_.start_pos_offset_y());
-        dest_x_ = data_.target()->center_x();
-        dest_y_ = data_.target()->center_y();
-
         img_ = add_child(engine::make<engine::image>(picture));
         width_ = img_->width();
         height_ = img_->height();
         width_half_ = width_ / 2;
         height_half_ = height_ / 2;
         img_->center_pivot();
+
+        set_position(data_.from()->origin_x() + data_.start_pos_offset_x(),
+                     data_.from()->origin_y() + data_.start_pos_offset_y());
+        dest_x_ = data_.target()->center_x();
+        dest_y_ = data_.target()->center_y();
         img_->set_rotation(calc_rotation(x(), y(), dest_x_, dest_y_));
 
         const double dx = engine::round(dest_x_ - x());

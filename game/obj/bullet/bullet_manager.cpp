@@ -66,8 +66,9 @@ bool bullet_manager::make_bullet(unit::unit* in_from, unit::unit* in_target, int
 bool bullet_manager::attack(const bullet_obj_data& in_data) {
     unit::unit* const target = in_data.target();
     if (!target || target->is_dead()) return false;
-    target->hurt(in_data.from(), util_hurt::getInstance().calc_random_damage(in_data.attack()),
-                 get_damage_type(in_data), in_data.damage_add_ratio(), -1, -1, true);
+    const int damage = util_hurt::getInstance().calc_random_damage(in_data.attack());
+    const int damage_type = get_damage_type(in_data);
+    target->hurt(in_data.from(), damage, damage_type, in_data.damage_add_ratio(), -1, -1, true);
 
     // What the bullet carries takes hold even when the hit itself was dodged or absorbed.
     if (!target->is_dead() && in_data.buff_type() == buff_enum::TYPE_POISON)

@@ -57,6 +57,8 @@ protected:
     virtual bool use_skill() { return false; }
 
     void on_dispose() override {
+        cooltime_.remove_event_listener(cooltime::EVENT_COOLTIME_END, this);
+        if (model_) model_->remove_event_listener(equipment_sub_model::EVENT_SKILL, this);
         cooltime_.dispose();
         if (model_) model_->clear();
         engine::sprite::on_dispose();
@@ -96,8 +98,8 @@ protected:
         unit::unit* from = list_ ? list_->owner() : nullptr;
         if (!from) return false;
         for (unit::unit* target :
-             util_skill::find_target2(from, -1, skill_enum::ACTION_TYPE_ATTACK, skill_enum::TARGET_TYPE_ONE,
-                                      skill_enum::TARGET_TEAM_ENEMY)) {
+             util_skill::getInstance().find_target2(from, -1, skill_enum::ACTION_TYPE_ATTACK,
+                                                    skill_enum::TARGET_TYPE_ONE, skill_enum::TARGET_TEAM_ENEMY)) {
             double delay = 0;
             for (const unit_bullet_info& info : data_.bullet_info_vec()) {
                 bullet_manager::getInstance().make_bullet(
@@ -136,7 +138,9 @@ bool equipment_sub_list::add_item_using_index(int in_index, double in_add_ratio)
     const equipment_sub_data* kind = equipment_sub_table::getInstance().get_data_using_index(in_index);
     const auto is_of_kind = [in_index](const equipment_sub_item* in_item) { return in_item->index() == in_index; };
     if (!factory_ || !kind || std::any_of(items_.begin(), items_.end(), is_of_kind)) return false;
-    items_.emplace_back(add_child(factory_->make(this, kind, in_add_ratio)));
+    const engine::ref<equipment_sub_item> item = factory_->make(this, kind, in_add_ratio);
+    items_.push_back(item);
+    add_child(item);
     return true;
 }
 
@@ -147,6 +151,7 @@ bool equipment_sub_list::reset() {
 }
 
 void equipment_sub_list::on_dispose() {
+    remove_children(true);
     items_.clear();
     factory_.reset();
     owner_.reset();

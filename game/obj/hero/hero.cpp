@@ -116,8 +116,9 @@ void hero::hero::init() {
     model_front_->init_armature_set(unit_skeleton_path(SKELETON_FOLDER, row->armature_name_front()),
                                     row->armature_name_front(), row->offset_x_front(), row->offset_y_front(),
                                     row->offset_width_front(), row->offset_height_front());
-    init_select_marks();
+    ui_->init_deco_point(0, -height());
     ui_->init_bubble_msg(BUBBLE_POS.x, BUBBLE_POS.y);
+    ui_btm_->init_deco_circle(0, 0);
     ui_->set_text_lv(lv());
     model_->init_armature_set(unit_skeleton_path(SKELETON_FOLDER, row->armature_name_back()), row->armature_name_back(),
                               row->offset_x_back(), row->offset_y_back(), width(), height());
@@ -144,6 +145,7 @@ void hero::hero::onLoadedArmatureSet() {
     model_->init_body(this);
     ani_idle();
     if (!has_state(*this)) state_machine().change_state(hero_states::state_idle::getInstance());
+    did_init_ = true;
     check_models_loaded();
 }
 
@@ -182,6 +184,8 @@ bool hero::hero::reset() {
     if (!unit_my_team::reset()) return false;
     // The reset drops a rage's timer; one that outlived its fighter was never ended, so its dark goes here.
     set_bright(0);
+    set_visible(true);
+    set_alpha(1);
     set_rotation(0);
     skill_index(-1);
     is_revival_ing_ = false;

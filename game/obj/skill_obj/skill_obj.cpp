@@ -173,9 +173,10 @@ skill_obj_each_data* skill_obj_each::get_item_using_deco(const decoration* in_de
 void skill_obj_each::remove_item(const skill_obj_each_data* in_item) {
     for (auto at = item_vec_.begin(); at != item_vec_.end(); ++at) {
         if (&*at != in_item) continue;
-        skill_obj_each_data item = *at;
+        // The animation is still telling its end: it stays held until this step is over.
+        const skill_obj_each_data held = *at;
+        at->dispose();
         item_vec_.erase(at);
-        item.dispose();
         did_remove_current_frame_ = true;
         return;
     }

@@ -29,8 +29,8 @@ void skill_obj_list::on_obj_complete(skill_obj_abstract* in_obj) {
     if (at == obj_vec_.end()) return;
     in_obj->remove_event_listener(skill_obj_abstract::EVENT_ANI_COMPLETE, this);
     const engine::ref<skill_obj_abstract> done = *at;
-    obj_vec_.erase(at);
     remove_child(done.get(), true);
+    std::erase(obj_vec_, done);
     did_remove_current_frame_ = true;
 }
 
@@ -46,11 +46,12 @@ bool skill_obj_list::update(double in_time_elapsed) {
 }
 
 void skill_obj_list::reset() {
-    obj_vec_.clear();
     remove_children(true);
+    obj_vec_.clear();
 }
 
 void skill_obj_list::on_dispose() {
+    remove_children(true);
     obj_vec_.clear();
     did_remove_current_frame_ = false;
     engine::sprite::on_dispose();

@@ -34,6 +34,7 @@ bool tomb::ani_rebirth() {
 bool tomb::is_playing_revival_ani() const { return picture_ && (picture_->ani_name() == REBIRTH || is_rebirth_asked_); }
 
 void tomb::on_dispose() {
+    if (picture_) picture_->remove_event_listener(decoration::EVENT_ANI_COMPLETE, this);
     picture_ = deco_util::clear_deco(picture_.get());
     touch_point_ = deco_util::clear_deco(touch_point_.get());
     unit_type_ = -1;
@@ -73,7 +74,9 @@ std::vector<tomb*> tomb_list::waiting_tombs() const {
 
 bool tomb_list::add_tomb(int in_unit_type, int in_unit_index, double in_x, double in_y) {
     if (in_unit_type < 0 || get_item(in_unit_type, in_unit_index)) return false;
-    add_child(engine::make<tomb>(in_unit_type, in_unit_index))->set_position(in_x, in_y);
+    const engine::ref<tomb> grave = engine::make<tomb>(in_unit_type, in_unit_index);
+    grave->set_position(in_x, in_y);
+    add_child(grave);
     return true;
 }
 

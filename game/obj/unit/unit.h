@@ -262,6 +262,7 @@ protected:
     unit_vec attack_targets() const { return {attack_target_vec_.begin(), attack_target_vec_.end()}; }
     void set_attack_targets(const unit_vec& in_targets) {
         attack_target_vec_.assign(in_targets.begin(), in_targets.end());
+        ++attack_target_generation_;
     }
     /// False when the list is empty already.
     bool attack_target_reset() {
@@ -449,6 +450,8 @@ protected:
     std::vector<engine::ref<unit>> attack_target_vec_;
 
 private:
+    /// Counts the times the target list was replaced, so that a shot leaves a list made during it alone.
+    unsigned attack_target_generation_ = 0;
     bool did_add_event_ = false;
 
 protected:

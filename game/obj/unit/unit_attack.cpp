@@ -71,10 +71,11 @@ bool unit::unit::ani_attack_start() {
 bool unit::unit::ani_attack_point() { return model_ && model_->ani_attack_point(); }
 
 bool unit::unit::attack_internal(bool in_need_remove_target, int in_skill_index) {
-    // A hit may land at once and provoke an attack that replaces the list.
+    // A hit may land at once and provoke an attack of this fighter's own that replaces the list: the shot walks a
+    // copy, and leaves a list made meanwhile to that attack.
     const unit_vec targets = attack_targets();
     if (targets.empty()) return false;
-    if (in_need_remove_target) attack_target_reset();
+    const unsigned walked = attack_target_generation_;
 
     const std::vector<unit_bullet_info> bullets = std::as_const(stat_).bullet_info_vec();
     // One draw for the whole shot: every target gets the same effect.
@@ -98,6 +99,7 @@ bool unit::unit::attack_internal(bool in_need_remove_target, int in_skill_index)
             attack_internal_multiple(*target, bullets, attack, ratio, skill_index, effect);
         }
     }
+    if (in_need_remove_target && attack_target_generation_ == walked) attack_target_reset();
     attack_sound();
     return true;
 }

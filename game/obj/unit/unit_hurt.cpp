@@ -119,7 +119,8 @@ bool unit::unit::dispatch_refresh_hp_gauge() const {
 }
 
 bool unit::unit::do_skill_effect(const skill_effect_data& in_effect) {
-    if (in_effect.buff_index() == buff_enum::TYPE_NONE || !util_skill::is_skill_effect_enable(*this, in_effect))
+    if (in_effect.buff_index() == buff_enum::TYPE_NONE ||
+        !util_skill::getInstance().is_skill_effect_enable(*this, in_effect))
         return false;
     const int type = cooltime_enum::convert_cooltime_type_from_buff_type(in_effect.buff_index());
     int id = -1;
@@ -129,7 +130,7 @@ bool unit::unit::do_skill_effect(const skill_effect_data& in_effect) {
         if (id == -1) return false;
         if (buff_list* const icons = ui_ ? ui_->buff_list() : nullptr) icons->show_buff(in_effect.buff_index());
     }
-    util_skill::status_change(*this, in_effect, id);
+    util_skill::getInstance().status_change(*this, in_effect, id);
     return true;
 }
 
@@ -169,7 +170,7 @@ bool unit::unit::end_cooltime(int in_type, int in_id) {
         return true;
     default:
         if (buff_type != buff_enum::TYPE_NONE) hide_buff(buff_type);
-        return util_skill::status_restore(*this, buff_type, in_id);
+        return util_skill::getInstance().status_restore(*this, buff_type, in_id);
     }
 }
 
@@ -186,7 +187,7 @@ bool unit::unit::recover_status() {
     for (const int buff_type : {buff_enum::TYPE_SONATA, buff_enum::TYPE_SHOCK, buff_enum::TYPE_POISON}) {
         remove_cooltime(cooltime_enum::convert_cooltime_type_from_buff_type(buff_type));
         hide_buff(buff_type);
-        util_skill::status_restore(*this, buff_type, -1);
+        util_skill::getInstance().status_restore(*this, buff_type, -1);
     }
     return true;
 }

@@ -38,7 +38,7 @@ bool unit::unit::add_skill_cooltime(double in_cooltime) {
 
 bool unit::unit::ani_skill() {
     if (!model_) return false;
-    if (is_skill_auto() && util_skill::find_target(skill_index(), this).empty()) {
+    if (is_skill_auto() && util_skill::getInstance().find_target(skill_index(), this).empty()) {
         add_skill_cooltime(unit_enum::SKILL_WAITING_COOLTIME);
         return false;
     }
@@ -51,7 +51,8 @@ void unit::unit::onSkill() {
 
 bool unit::unit::use_skill() {
     if (is_dead() || skill_index() == -1) return false;
-    return use_skill_using_target(skill_index(), util_skill::find_target(skill_index(), this), true, std::nullopt);
+    return use_skill_using_target(skill_index(), util_skill::getInstance().find_target(skill_index(), this), true,
+                                  std::nullopt);
 }
 
 bool unit::unit::use_skill_using_target(int in_skill_index, const unit_vec& in_target_vec, bool in_need_notice,
@@ -60,8 +61,9 @@ bool unit::unit::use_skill_using_target(int in_skill_index, const unit_vec& in_t
         add_skill_cooltime(unit_enum::SKILL_WAITING_COOLTIME);
         return false;
     }
+    if (is_dead()) return false;
     const skill_data* skill = skill_row(in_skill_index);
-    if (is_dead() || !skill) return false;
+    if (!skill) return false;
     if (skill->trigger_type() != skill_enum::TRIGGER_TYPE_BULLET)
         return skill_obj_manager::getInstance().make_skill(in_skill_index, this, in_target_vec, in_need_notice,
                                                            in_skill_effect_data);

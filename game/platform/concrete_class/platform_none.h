@@ -37,8 +37,8 @@ public:
     void promotion_launch() override {}
     bool init_additional_api(const std::string&, unsigned) override { return false; }
 
-    bool call_js(const std::string&) { return true; }
-    bool update_friends_req(const std::vector<std::string>&) { return true; }
+    bool call_js(const std::string& /*in_func*/) { return true; }
+    bool update_friends_req(const std::vector<std::string>& /*friends*/) { return true; }
 };
 
 } // namespace packbound::platform::concrete_class

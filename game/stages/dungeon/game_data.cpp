@@ -187,8 +187,10 @@ bool game_data::push_reward_during_game(int in_act_index, obj::reward_data& io_r
 }
 
 bool game_data::take_reward(int in_cleared_acts) {
-    if (in_cleared_acts < 0 || std::exchange(did_take_reward_, true)) return false;
+    if (did_take_reward_ || in_cleared_acts < 0) return false;
     pay_acts(std::min(in_cleared_acts, MAX_ACT));
+    did_take_reward_ = true;
+    logic::save_data::save_data_manager::getInstance().sync();
     return true;
 }
 
@@ -200,7 +202,6 @@ void game_data::pay_acts(int in_cleared_acts) {
         for (const obj::reward_data& reward : gain_reward_during_game_act_vec_[act]) grant(act, reward);
         for (const obj::reward_data& reward : gain_equipment_during_game_act_vec_[act]) grant(act, reward);
     }
-    logic::save_data::save_data_manager::getInstance().sync();
 }
 
 bool game_data::grant(int in_act_index, const obj::reward_data& in_reward) {

@@ -51,7 +51,7 @@ private:
 
     friend struct act_probe;
 
-    /// Grants the first acts' gold and drops, and syncs, in this one turn.
+    /// Grants the first acts' gold and drops, in this one turn.
     void pay_acts(int in_cleared_acts);
     void reset_reward();
     void make_reward_major(int in_act_index, int& io_major_count, std::vector<int>& io_taken, int in_equipment_rolled);

@@ -87,20 +87,24 @@ bool stage_dungeon::check_complete_load() {
 }
 
 void stage_dungeon::clear_contents() {
+    if (intro_list_) intro_list_->remove_event_listener(intro_list::EVENT_COMPLETE_LOAD, this);
+    if (bg_scene_) bg_scene_->remove_event_listener(dungeon::bg_scene::EVENT_COMPLETE_LOAD, this);
     for (engine::display_object* const piece : std::initializer_list<engine::display_object*>{
-             intro_list_.get(), bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get()})
+             intro_list_.get(), bg_scene_.get(), ui_scene_.get(), deco_btm_scene_.get(), deco_scene_.get()})
         if (piece) piece->dispose();
     intro_list_.reset();
     bg_scene_.reset();
+    ui_scene_.reset();
     deco_btm_scene_.reset();
     deco_scene_.reset();
+    logic::dungeon::dungeon_manager::getInstance().reset();
+    // The hub composes its stats by the game type, so it goes back to the campaign's.
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     atlas_dungeon_.reset();
     atlas_boss_stage_.reset();
     is_loaded_intro_ = is_loaded_bg_scene_ = false;
-    logic::dungeon::dungeon_manager::getInstance().reset();
     close_revival_questions();
-    leave_side_mode({popup_enums::POPUP_DUNGEON_RESULT});
-    ui_scene_.reset();
+    remove_mode_popups({popup_enums::POPUP_DUNGEON_RESULT});
     stage_ingame_abstract::clear_contents();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/logic/infinite_bridge/reward_data/local_data.h"
 #include "game/stages/infinite_bridge/game_data.h"
 #include "game/stages/infinite_bridge/info/monster_appear_info.h"
@@ -51,7 +53,7 @@ public:
     bool clear() override;
 
     const infinite_bridge::monster_appear_info_list& monster_appear_info_list() const {
-        return monster_appear_info_list_;
+        return *monster_appear_info_list_;
     }
     /// Null once cleared.
     const logic::infinite_bridge::reward_data::local_data* reward_data() const { return reward_data_.get(); }
@@ -60,7 +62,8 @@ private:
     void init() override;
     void on_table_answered();
 
-    infinite_bridge::monster_appear_info_list monster_appear_info_list_;
+    /// Made with the brain, after its run data.
+    std::optional<infinite_bridge::monster_appear_info_list> monster_appear_info_list_;
     engine::ref<logic::infinite_bridge::reward_data::local_data> reward_data_;
 
 protected:

@@ -68,14 +68,21 @@ bool game_data::set_reward_info(const logic::infinite_bridge::reward_data::local
     const int level = logic::infinite_bridge::infinite_bridge_manager::getInstance().get_level(
         logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage());
     const auto* const row = in_table ? in_table->get_data_using_index(level) : nullptr;
-    gain_reward_vec_.clear();
-    gain_reward_during_game_vec_.clear();
-    gain_equipment_info_vec_.clear();
-    gain_rebirth_piece_vec_.clear();
+    const auto renew_lists = [this] {
+        gain_reward_vec_.clear();
+        gain_reward_during_game_vec_.clear();
+        gain_equipment_info_vec_.clear();
+        gain_rebirth_piece_vec_.clear();
+    };
+    // Without a row nothing of an earlier floor is left over.
     is_rolled_ = row;
-    if (!row) return false;
+    if (!row) {
+        renew_lists();
+        return false;
+    }
     stage_exp_ = row->exp;
     set_gold_per_coin(row->gold);
+    renew_lists();
     return util_reward_make_.set_info(&gain_reward_vec_, in_table);
 }
 

@@ -46,7 +46,8 @@ mode_rules::appearance_telling stage_infinite_bridge::telling() const {
             .boss_notice_color = theme::NOTICE_ALERT,
             .is_talkative = false,
             .floor_label = std::to_string(game_data() ? game_data()->stage_level : 0) + "F",
-            .shows_boss_panel = true};
+            .shows_boss_panel = true,
+            .shows_gauges_at_start_line = true};
 }
 
 bool is_bridge_stage(stage_ingame_abstract* in_stage) {

@@ -42,8 +42,7 @@ public:
     bool gain_all_reward();
     bool make_reward_gold(double in_src_x, double in_src_y, int in_count, double in_offset);
     /// Walks a unit to a place, within the given seconds; false for one that is dead or there already.
-    static bool move_unit_force(obj::unit::unit* in_unit, position in_dest, double in_duration_min,
-                                double in_duration_max);
+    bool move_unit_force(obj::unit::unit* in_unit, position in_dest, double in_duration_min, double in_duration_max);
 
     // What a mode overrides or supplies, in this order.
 protected:

@@ -25,6 +25,8 @@ public:
         std::string floor_label;
         /// A boss that walked in shows its life on the boss panel once the wave stands.
         bool shows_boss_panel = false;
+        /// The monsters show their life as soon as they stand at their start line, before the appearance is rolled.
+        bool shows_gauges_at_start_line = false;
     };
 
     virtual ~mode_rules() = default;

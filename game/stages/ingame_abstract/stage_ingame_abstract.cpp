@@ -132,7 +132,8 @@ bool stage_ingame_abstract::init_contents() {
     // Over the whole stage, the HUD included.
     if (conf::is_debug()) debug_text_ = add_debug_text(this);
     loaded_normal_ = true;
-    hide_internal();
+    set_visible(false);
+    scene_->set_visible(false);
     return true;
 }
 

@@ -47,8 +47,9 @@ void reset_home(obj::unit::unit& in_unit) {
     in_unit.set_position(in_unit.home_x(), in_unit.home_y());
 }
 
-void send_to_fight(obj::unit::unit& in_unit) {
-    in_unit.start_move();
+void start_moving(obj::unit::unit& in_unit) { in_unit.start_move(); }
+
+void heal_fully(obj::unit::unit& in_unit) {
     in_unit.stat().hp = in_unit.stat().max_hp;
     in_unit.refresh_hp_gauge();
 }
@@ -168,11 +169,8 @@ void stage_test::listen_to_panel(engine::event_dispatcher* in_panel,
         in_panel->add_event_listener(*heard, this, [in_each, act = act] { in_each(act); });
 }
 
+// The panels, the choice of a unit, the field's own events, then the frame.
 void stage_test::add_event() {
-    monster_list_->add_event_listener(obj::monster_list::EVENT_ALL_MONSTER_LOADED, this, &stage_test::place_monsters);
-    bullet_list_->add_event_listener(
-        obj::bullet_list::EVENT_HURT_TARGET, this,
-        [](const obj::bullet_obj_data& in_bullet) { obj::bullet_manager::getInstance().attack(in_bullet); });
     listen_to_panel(monster_controller_.get(),
                     [this](void (*in_action)(obj::unit::unit&)) { for_each_unit(*monster_list_, in_action); });
     listen_to_panel(character_controller_.get(), [this](void (*in_action)(obj::unit::unit&)) {
@@ -180,13 +178,17 @@ void stage_test::add_event() {
         for_each_unit(*pet_list_, in_action);
     });
     game_manager::getInstance().add_event_listener(game_enum::EVENT_CHARACTER_SELECT, this, &stage_test::on_select);
-    game_manager::getInstance().vexel_root()->add_event_listener(engine::ENTER_FRAME, this, &stage_test::on_frame);
+    monster_list_->add_event_listener(obj::monster_list::EVENT_ALL_MONSTER_LOADED, this, &stage_test::place_monsters);
+    bullet_list_->add_event_listener(
+        obj::bullet_list::EVENT_HURT_TARGET, this,
+        [](const obj::bullet_obj_data& in_bullet) { obj::bullet_manager::getInstance().attack(in_bullet); });
     obj::bullet_manager::getInstance().add_event_listener(
         obj::bullet_manager::EVENT_MAKE_BULLET, this,
         [this](const obj::bullet_obj_data& in_bullet) { bullet_list_->make_item(in_bullet); });
     obj::skill_obj_manager::getInstance().add_event_listener(
         obj::skill_obj_manager::EVENT_MAKE_SKILL, this,
         [this](const obj::skill_obj_data& in_cast) { skill_obj_list_->make_item(in_cast); });
+    game_manager::getInstance().vexel_root()->add_event_listener(engine::ENTER_FRAME, this, &stage_test::on_frame);
 }
 
 void stage_test::on_frame() {
@@ -205,9 +207,12 @@ void stage_test::on_frame() {
 
 void stage_test::start_battle() {
     is_battle_ing_ = true;
-    send_to_fight(*hero_);
-    for_each_unit(*pet_list_, send_to_fight);
-    for_each_unit(*monster_list_, send_to_fight);
+    // Everyone sets off, then everyone is at full strength.
+    for (void (*const step)(obj::unit::unit&) : {start_moving, heal_fully}) {
+        step(*hero_);
+        for_each_unit(*pet_list_, step);
+        for_each_unit(*monster_list_, step);
+    }
     set_visible_controls(false);
 }
 

@@ -73,8 +73,14 @@ engine::button* panel_popup::add_panel_close() {
 }
 
 void panel_popup::on_close_press() {
-    if (close_clicks_ && takes_clicks()) play_click();
-    onClose();
+    if (!claims_close_before_sound()) {
+        if (close_clicks_ && takes_clicks()) play_click();
+        return onClose();
+    }
+    const bool clicks = close_clicks_ && takes_clicks();
+    if (!claim_click()) return;
+    if (clicks) play_click();
+    hide();
 }
 
 } // namespace packbound

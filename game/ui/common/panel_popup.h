@@ -35,6 +35,8 @@ protected:
     virtual void keep_close(engine::button* /*in_close*/) {}
     /// The close button's action; hides the screen.
     virtual void onClose();
+    /// Whether the close button takes the guard before it clicks, and then hides; elsewhere it clicks, then closes.
+    virtual bool claims_close_before_sound() const { return false; }
 
     /// Whether the close button of `init_panel` clicks.
     bool close_clicks_ = true;

@@ -5,8 +5,6 @@
 #include "game/ui/common/list_obj.h"
 #include "game/ui/util/vexel/util.h"
 
-#include <type_traits>
-
 namespace packbound::ui::common {
 
 bool atlas_part::show() {
@@ -28,7 +26,10 @@ bool atlas_part::remove_event() { return std::exchange(event_flag(), false); }
 
 void atlas_part::on_dispose() {
     remove_event();
+    clear_list();
+    clear_arrows();
     atlas_.reset();
+    clear_did_reset();
     sprite::on_dispose();
 }
 
@@ -51,11 +52,9 @@ bool list_holder::remove_event() {
     return true;
 }
 
-void list_holder::on_dispose() {
-    remove_event();
+void list_holder::clear_list() {
     if (list_obj_) list_obj_->dispose();
     list_obj_.reset();
-    atlas_part::on_dispose();
 }
 
 template <class Base> bool paged_part<Base>::reset() {
@@ -150,22 +149,19 @@ template <class Base> void paged_part<Base>::refresh_arrow() {
 }
 
 template <class Base> void paged_part<Base>::on_dispose() {
-    this->remove_event();
-    ui_util::clear_btn(btn_arrow_left_.get());
-    ui_util::clear_btn(btn_arrow_right_.get());
-    btn_arrow_left_.reset();
-    btn_arrow_right_.reset();
+    // The pages are the panel's own content, which goes before the base's steps.
     for (const engine::ref<page_abstract>& page : page_vec_) page->dispose();
     page_vec_.clear();
     current_page_ = -1;
     max_page_ = -1;
-    // The list goes before the built flag, and the atlas after it.
-    if constexpr (std::is_base_of_v<list_holder, Base>) {
-        if (this->list_obj_) this->list_obj_->dispose();
-        this->list_obj_.reset();
-    }
-    did_reset_ = false;
     Base::on_dispose();
+}
+
+template <class Base> void paged_part<Base>::clear_arrows() {
+    ui_util::clear_btn(btn_arrow_left_.get());
+    ui_util::clear_btn(btn_arrow_right_.get());
+    btn_arrow_left_.reset();
+    btn_arrow_right_.reset();
 }
 
 template class paged_part<atlas_part>;

@@ -52,7 +52,7 @@ public:
     bool hide() override;
 
 protected:
-    /// Forgets the atlas.
+    /// Stops hearing its events, frees its list and its arrows, forgets the atlas and its set-up, in that order.
     void on_dispose() override;
 
     engine::ref<engine::texture_atlas> atlas_;
@@ -60,6 +60,10 @@ protected:
 private:
     /// Whether the panel's events are heard; each kind of panel keeps it after its own fields.
     virtual bool& event_flag() = 0;
+    // The steps of the disposal that the kinds of panel hold.
+    virtual void clear_list() {}
+    virtual void clear_arrows() {}
+    virtual void clear_did_reset() {}
 };
 
 /// A panel that holds at most one list and hears it while shown.
@@ -81,10 +85,10 @@ public:
     bool show() override;
 
 protected:
-    /// Frees the list, then what the base holds.
-    void on_dispose() override;
-
     engine::ref<list_obj> list_obj_;
+
+private:
+    void clear_list() override;
 };
 
 /// A panel with at most one list and nothing more.
@@ -127,7 +131,7 @@ protected:
     virtual bool hide_page(int in_page);
     /// Runs at every show. The first time it opens the first page and answers true.
     bool reset() override;
-    /// Frees the arrows and the pages, and forgets the page shown.
+    /// Frees the pages and forgets the page shown, then the base's steps.
     void on_dispose() override;
 
 private:
@@ -151,6 +155,8 @@ protected:
 
 private:
     bool& event_flag() override { return did_add_event_; }
+    void clear_arrows() override;
+    void clear_did_reset() override { did_reset_ = false; }
 };
 
 /// The panel of one tab of a popup: pages only, without a list.

@@ -156,8 +156,8 @@ void tabbed_popup::choose_part(int in_tab) {
     if (in_tab < 0 || in_tab >= std::ssize(part_vec_) || !part_vec_[in_tab] || select_part_ == part_vec_[in_tab])
         return;
     if (select_part_) select_part_->hide();
+    part_vec_[in_tab]->show();
     select_part_ = part_vec_[in_tab];
-    select_part_->show();
 }
 
 } // namespace packbound

@@ -16,8 +16,11 @@ double build_resolution() { return conf::is_mobile() ? enums::RESOLUTION_RATIO_P
 std::nullptr_t util::clear_bitmap(engine::display_object* in_bitmap, const std::string& in_dispose_img_url,
                                   bool in_dispose_bitmap_data) {
     if (!in_bitmap) return nullptr;
-    file_loader::getInstance().dispose_img(in_dispose_img_url);
-    in_bitmap->remove_from_parent(in_dispose_bitmap_data);
+    if (!in_dispose_img_url.empty()) file_loader::getInstance().dispose_img(in_dispose_img_url);
+    // Held until it is detached: its parent may be the last to hold it.
+    const engine::ref<engine::display_object> bitmap = in_bitmap;
+    if (in_dispose_bitmap_data) bitmap->dispose();
+    bitmap->remove_from_parent();
     return nullptr;
 }
 

@@ -29,6 +29,7 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/network/server_info_manager.h"
 #include "game/logic/shop/shop_item_data/local_data.h"
+#include "game/logic/util/user_currency.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
@@ -626,6 +627,48 @@ TEST_F(forge_popups, the_reinforcement_help_turns_its_pages_without_a_sound) {
     EXPECT_EQ(bar->select_tab(), tab_list::TYPE_DESC);
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCEMENT_HELP)));
     EXPECT_FALSE(bar->reset(7));
+}
+
+TEST_F(forge_popups, a_title_block_of_the_help_puts_its_target_gauge_and_total_under_its_benefits) {
+    popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP);
+    run(2);
+    ASSERT_TRUE(press(lang_text(lang_enum::REINFORCEMENT_TAB3)));
+    run(0.5);
+    std::vector<const engine::text_field*> texts;
+    const std::function<void(const engine::display_object*)> collect = [&](const engine::display_object* in_node) {
+        if (const auto* text = dynamic_cast<const engine::text_field*>(in_node)) texts.push_back(text);
+        if (const auto* parent = dynamic_cast<const engine::container*>(in_node))
+            for (const auto& child : parent->children()) collect(child.get());
+    };
+    collect(drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP));
+    // Tier t lists t benefits, so its target, its gauge and its total stand 22 lower for each.
+    const struct {
+        int tier;
+        int target;
+    } tiers[] = {{1, 1000}, {2, 5000}, {3, 10000}, {4, 50000}};
+    for (const auto& each : tiers) {
+        SCOPED_TRACE(each.tier);
+        const std::string target = UserCurrency::thousandsSeperate(each.target);
+        const auto named = [&](const std::string& in_text) -> const engine::text_field* {
+            for (const engine::text_field* text : texts)
+                if (text->text() == in_text) return text;
+            return nullptr;
+        };
+        const engine::text_field* line = named(lang_text(lang_enum::REINFORCEMENT_POINT_DESC4, target));
+        ASSERT_TRUE(line);
+        const double below = 27 + 22.0 * each.tier;
+        EXPECT_DOUBLE_EQ(line->y(), below);
+        const engine::text_field* total = nullptr;
+        for (const engine::text_field* text : texts)
+            if (text->parent() == line->parent() && text->text().ends_with("/" + target)) total = text;
+        ASSERT_TRUE(total);
+        EXPECT_DOUBLE_EQ(total->y(), below + 48);
+        const engine::display_object* ground = nullptr;
+        for (const auto& child : line->parent()->children())
+            if (const auto* picture = dynamic_cast<const engine::image*>(child.get())) ground = picture;
+        ASSERT_TRUE(ground);
+        EXPECT_DOUBLE_EQ(ground->y(), below + 30);
+    }
 }
 
 TEST_F(forge_popups, the_stat_reset_help_shows_one_fixed_page_a_tab) {

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <functional>
 
+#include "engine/vexel/text_field.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/shop/shop_row.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
@@ -207,6 +209,31 @@ TEST_F(shop_item_row, a_redraw_keeps_the_row_and_a_purchase_updates_its_count) {
     run(0.5);
     EXPECT_EQ(items.get_count(potion), held + 2);
     EXPECT_TRUE(shows(lang_text(lang_enum::ITEM_HAVE, held + 2)));
+}
+
+// A gold pack's row shown with another pack keeps its contents and fills them again.
+TEST_F(random_offer_row, a_gold_pack_row_takes_another_pack_in_place) {
+    namespace goods = logic::shop::shop_enum;
+    list_->make_list({{shop::offer_kind::GOODS, goods::TYPE_GOLD1}});
+    run(0.1);
+    const auto value_line = [](std::string_view in_text) -> const engine::text_field* {
+        const engine::text_field* found = nullptr;
+        const std::function<void(const engine::display_object*)> look = [&](const engine::display_object* in_node) {
+            if (const auto* text = dynamic_cast<const engine::text_field*>(in_node))
+                if (text->text() == in_text) found = text;
+            if (const auto* parent = dynamic_cast<const engine::container*>(in_node))
+                for (const auto& child : parent->children()) look(child.get());
+        };
+        look(game_manager::getInstance().vexel_root());
+        return found;
+    };
+    const engine::text_field* const before = value_line("50,000");
+    ASSERT_TRUE(before);
+    list_->make_list({{shop::offer_kind::GOODS, goods::TYPE_GOLD2}});
+    run(0.1);
+    EXPECT_EQ(value_line("105,000"), before);
+    EXPECT_TRUE(shows("(+5%)"));
+    EXPECT_FALSE(shows("50,000"));
 }
 
 // A gold pack's price button clicks and asks to confirm; a row whose goods the price table lacks stays silent.

@@ -32,6 +32,21 @@ TEST_F(picture_helpers, a_mask_is_made_once_beside_its_clip_and_nothing_is_done_
     EXPECT_EQ(clip->scale_x(), 2);
 }
 
+TEST_F(picture_helpers, a_cleared_bitmap_leaves_its_parent_and_is_freed_only_when_asked) {
+    const auto parent = engine::make<engine::sprite>();
+    const engine::ref<engine::quad> kept = engine::make<engine::quad>(10, 10);
+    parent->add_child(kept.get());
+    EXPECT_EQ(util::clear_bitmap(kept.get()), nullptr);
+    EXPECT_EQ(kept->parent(), nullptr);
+    EXPECT_FALSE(kept->disposed());
+    // One that only its parent holds is freed, and taken off without touching it once it is gone.
+    const engine::weak<engine::quad> freed = parent->add_child(engine::make<engine::quad>(10, 10).get());
+    EXPECT_EQ(util::clear_bitmap(freed.get(), "", true), nullptr);
+    EXPECT_EQ(parent->num_children(), 0);
+    EXPECT_TRUE(!freed || freed->disposed());
+    EXPECT_EQ(util::clear_bitmap(nullptr, "", true), nullptr);
+}
+
 TEST_F(picture_helpers, the_root_position_adds_every_ancestor_to_what_it_is_given) {
     const auto root = engine::make<engine::sprite>();
     root->set_position(5, 7);

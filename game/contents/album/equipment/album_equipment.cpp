@@ -71,10 +71,11 @@ private:
         const auto& words = logic::equipment::equipment_manager::getInstance();
         const theme::color grade_color = equipment_enum::get_grade_color(row->grade());
         txt_name_->set_text(words.str_name(base));
-        txt_name_->set_color(grade_color);
         const std::string wearer = words.str_equip_type(row->unit_type(), row->unit_range(), row->unit_index());
         txt_type_->set_visible(!wearer.empty());
         txt_type_->set_text(wearer.empty() ? std::string() : fill_text("({0})", wearer));
+        // Both take the grade's colour.
+        txt_name_->set_color(grade_color);
         txt_type_->set_color(grade_color);
         const bool has_stat = row->stat() && row->stat()->index() >= 0;
         txt_stat_->set_visible(has_stat);

@@ -19,11 +19,12 @@ private:
     void refresh() override {
         // A fast fling draws nothing, figures least of all; the list draws the cells in view once it ends.
         if (is_strong_auto_move()) return;
-        reset();
         const obj::monster_data* const row = info();
-        if (!row) return;
+        if (!row) return reset();
         set_plinth();
         set_caption(row->name(), row->desc());
+        // The figure is made anew, the one before it gone first.
+        reset();
         add_model();
         set_chain();
     }
@@ -32,12 +33,12 @@ private:
         obj::monster::monster* const model = obj::monster_factory().make(
             -1, static_cast<unsigned>(info()->index()), 1, obj::monster_enum::TYPE_NORMAL, nullptr, nullptr);
         add_figure(model);
-        model->set_position(FEET.x, FEET.y);
         model->remove_touch_event();
         model->hide_hp_gauge();
         model->show();
-        // Its battle model, as the field draws it.
+        // Its battle model, as the field draws it, standing on the plinth.
         model->show_back();
+        model->set_position(FEET.x, FEET.y);
     }
 };
 

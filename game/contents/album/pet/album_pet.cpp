@@ -19,11 +19,12 @@ private:
     void refresh() override {
         // A fast fling draws nothing, figures least of all; the list draws the cells in view once it ends.
         if (is_strong_auto_move()) return;
-        reset();
         const obj::pet_data* const pet = info();
-        if (!pet) return;
+        if (!pet) return reset();
         set_plinth();
         set_caption(pet->name(), pet->desc());
+        // The figure is made anew, the one before it gone first.
+        reset();
         add_pet_figure(*pet);
         set_chain();
     }

@@ -44,7 +44,9 @@ item::item(const engine::texture_atlas* in_atlas, int in_index) : counter_item(i
 int item::count() const { return obj::item_manager::getInstance().get_count(type_); }
 
 void item::on_dispose() {
-    // Cancels an icon still on its way.
+    // The button and the count, then the icon, which cancels a load still on its way.
+    btn_.dispose_and_reset();
+    txt_.dispose_and_reset();
     pic_.dispose_and_reset();
     counter_item::on_dispose();
 }

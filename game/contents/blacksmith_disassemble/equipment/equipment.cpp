@@ -68,15 +68,16 @@ bool equipment::list_make(const engine::texture_atlas* in_atlas) { return list_o
 bool equipment::refresh(const std::vector<equipment_info*>* in_selection) {
     if (!in_selection) return false;
     using namespace lang_enum;
-    select_info_.reset();
     if (in_selection->empty()) {
         set_all_btn(false);
         set_all(false);
+        select_info_.reset();
         txt_desc_vec_[0]->set_text(lang_text(TXT_DISASSEMBLE_DESC1_1));
         txt_desc_vec_[1]->set_text(lang_text(TXT_DISASSEMBLE_DESC1_2));
         txt_desc_vec_[2]->set_text(lang_text(TXT_DISASSEMBLE_DESC1_3));
         return true;
     }
+    select_info_.reset();
     select_info_ = count_selection(*in_selection);
     const select_info& counts = select_info_;
     txt_desc_vec_[0]->set_text(lang_text(TXT_DISASSEMBLE_DESC3, counts.grade_a_count, counts.grade_b_count,

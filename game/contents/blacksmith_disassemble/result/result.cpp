@@ -85,11 +85,11 @@ bool result::set_info(const logic::blacksmith::disassemble::disassemble_result_d
     if (gained.empty()) return false;
     for (result_item* const each : item_vec_) each->hide();
     const int count = std::min<int>(std::ssize(gained), std::ssize(item_vec_));
+    // The slots are placed for their number first, then filled in the list's order.
+    for (int position = 0; position < count; ++position) item_vec_[position]->set_x(RESULT_SLOT_X[count - 1][position]);
     for (int position = 0; position < count; ++position) {
-        result_item* const shown = item_vec_[position];
-        shown->set_x(RESULT_SLOT_X[count - 1][position]);
-        shown->set_info(&gained[position]);
-        shown->show();
+        item_vec_[position]->set_info(&gained[position]);
+        item_vec_[position]->show();
     }
     return true;
 }

@@ -36,25 +36,34 @@ void equipment_slot::init() {
     set_info(nullptr);
 }
 
-void equipment_slot::reset() { set_info(nullptr); }
+void equipment_slot::reset() {
+    pic_->set_visible(false);
+    pic_->reset();
+    txt_placeholder_->set_visible(true);
+    txt_name_->set_text("");
+    txt_name_->set_visible(false);
+    if (img_slot_on_) img_slot_on_->set_visible(false);
+    if (img_slot_) img_slot_->set_visible(true);
+    info_.reset();
+    equipment_index_ = -1;
+}
 
 bool equipment_slot::set_info(equipment_info* in_piece) {
-    info_ = in_piece;
-    equipment_index_ = in_piece ? in_piece->equipment_index() : -1;
-    txt_placeholder_->set_visible(!in_piece);
-    txt_name_->set_visible(in_piece);
-    pic_->set_visible(in_piece);
-    if (img_slot_) img_slot_->set_visible(!in_piece);
-    if (img_slot_on_) img_slot_on_->set_visible(in_piece);
     if (!in_piece) {
-        pic_->reset();
-        txt_name_->set_text("");
+        reset();
         return true;
     }
+    info_ = in_piece;
+    equipment_index_ = in_piece->equipment_index();
+    txt_placeholder_->set_visible(false);
+    if (img_slot_) img_slot_->set_visible(false);
+    if (img_slot_on_) img_slot_on_->set_visible(true);
     pic_->set_info(in_piece->equipment_index(), true);
     pic_->set_lv(in_piece->lv());
+    pic_->set_visible(true);
     txt_name_->set_text(lang_text(lang_enum::TXT_REINFORCEMENT_LV, piece_name(*in_piece), in_piece->lv()));
     txt_name_->set_color(equipment_enum::get_grade_color(in_piece->data()->grade()));
+    txt_name_->set_visible(true);
     return true;
 }
 

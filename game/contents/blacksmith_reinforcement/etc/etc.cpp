@@ -104,21 +104,21 @@ void item_slot::is_check(bool in_is_check) {
 }
 
 void etc::refresh_item_line(item_slot& in_slot, bool in_is_use) {
-    in_slot.is_check(in_is_use);
     const bool is_safe = &in_slot == slot_safe_.get();
     engine::text_field* const line = is_safe ? txt_item_safe_.get() : txt_item_add_.get();
     line->set_text(lang_text(is_safe ? lang_enum::REINFORCE_SAFE_ITEM : lang_enum::REINFORCE_ADD_ITEM,
                              lang_text(in_is_use ? lang_enum::USE : lang_enum::UNUSE)));
     line->set_color(in_is_use ? TXT_COLOR_ITEM_USE : TXT_COLOR_ITEM_NOT_USE);
+    in_slot.is_check(in_is_use);
 }
 
 void etc::refresh_add(bool in_is_use) { refresh_item_line(*slot_add_, in_is_use); }
 void etc::refresh_safe(bool in_is_use) { refresh_item_line(*slot_safe_, in_is_use); }
 
 void etc::set_gold(const equipment_info* in_main) {
-    txt_gold_->set_visible(true);
     if (!in_main) {
         txt_gold_->set_text(lang_text(lang_enum::REINFORCE_COST));
+        txt_gold_->set_visible(true);
         return;
     }
     const double cost = reinforcement_manager::getInstance().get_cost(in_main);
@@ -127,6 +127,7 @@ void etc::set_gold(const equipment_info* in_main) {
         return;
     }
     txt_gold_->set_text(lang_text(lang_enum::REINFORCE_GOLD, UserCurrency::thousandsSeperate(cost)));
+    txt_gold_->set_visible(true);
 }
 
 std::string etc::prob_words(double in_prob) {

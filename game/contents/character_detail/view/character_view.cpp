@@ -8,6 +8,7 @@
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_factory.h"
+#include "game/obj/monster/ui/type/varid/monster_varid.h"
 #include "game/obj/unit/unit.h"
 #include "game/sound/sound_manager.h"
 
@@ -39,28 +40,32 @@ bool character::refresh(bool in_is_hero) {
     auto& duel = logic::pvp_hero::pvp_hero_manager::getInstance();
     // The name stands under the opponent alone.
     set_name(in_is_hero ? std::string{} : duel.enemy_name());
-    // The fighter shown before gives way to a new one, the hero too; the duel's hero wears the duel loadout.
+    // The fighter shown before goes first, then the new one stands behind the name; the duel's hero wears the duel
+    // loadout.
+    clear();
     engine::ref<obj::unit::unit> figure;
     if (in_is_hero)
         figure = engine::make<obj::hero::hero>(true);
     else
         figure = obj::monster_factory().make(-1, obj::monster_enum::INDEX_VARID, duel.enemy_data().lv,
                                              obj::monster_enum::TYPE_NORMAL, nullptr, &duel.enemy_data());
-    if (!figure) {
-        clear();
-        return false;
+    if (!figure) return false;
+    add_child_at(figure.get(), child_index(txt_name_));
+    unit_ = figure;
+    if (auto* const hero = dynamic_cast<obj::hero::hero*>(unit_.get())) {
+        hero->hide_mp_gauge();
+        hero->show_front();
+    } else {
+        if (auto* const opponent = dynamic_cast<obj::monster_varid*>(unit_.get())) opponent->hide_mp_gauge();
+        // A monster has only its battle model.
+        unit_->show_back();
     }
-    stand(figure);
-    // A monster has only its battle model.
-    if (!in_is_hero) figure->show_back();
-    return true;
-}
-
-void character::on_unit_set() {
     // Every fighter stands in grey.
-    unit_->set_filter(engine::color_filter{.gray = true});
-    // The name stays above the figure.
-    set_child_index(txt_name_, num_children() - 1);
+    unit_->set_filter(GRAY);
+    unit_->hide_hp_gauge();
+    unit_->remove_touch_event();
+    unit_->set_position(0, 0);
+    return true;
 }
 
 void character::init() {

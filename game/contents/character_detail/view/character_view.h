@@ -50,7 +50,6 @@ protected:
     /// Tells the popup the figure was touched, naming no unit, then clicks.
     void touched() override;
     void init() override;
-    void on_unit_set() override;
 
 private:
     /// A line under the figure; empty hides it.

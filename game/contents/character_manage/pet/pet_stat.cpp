@@ -116,8 +116,8 @@ void pet_stat::use_light_ability() { txt_ability_->set_color(theme::LIGHT_GOOD);
 
 bool pet_stat::reset() {
     if (disposed()) return false;
-    for (engine::text_field* const text : stat_lines()) text->set_text("");
     txt_name_->set_text("");
+    for (engine::text_field* const text : stat_lines()) text->set_text("");
     pic_->reset();
     return true;
 }
@@ -142,6 +142,8 @@ text_button* pet_stat_with_button::offer(int in_caption_id, engine::callback<> i
 
 void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat,
                     double in_alpha, bool in_shows_ability) {
+    // The name line, the six stat lines, the ability, then the picture.
+    txt_name_->set_text(in_title);
     const obj::stat_manager& words = obj::stat_manager::getInstance();
     const std::string lines[STAT_COUNT] = {
         words.str_range(in_stat.range),
@@ -153,7 +155,6 @@ void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, co
     };
     const auto texts = stat_lines();
     for (int at = 0; at < STAT_COUNT; ++at) texts[at]->set_text(lines[at]);
-    txt_name_->set_text(in_title);
     // A pet without an ability shows no line for it.
     txt_ability_->set_visible(in_shows_ability && in_pet.ability_data());
     txt_ability_->set_text(in_shows_ability && in_pet.ability_data()

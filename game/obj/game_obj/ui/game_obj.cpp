@@ -58,7 +58,8 @@ bool game_obj::reset_stat() {
     stat_.set_using_base_stat(row.base_stat());
     stat_.set_origin_attack(engine::to_int(engine::round(summoner_attack_ * row.attack_ratio())));
     stat_.set_origin_defence(engine::to_int(engine::round(summoner_defence_ * row.defence_ratio())));
-    stat_.hp = stat_.max_hp = std::max(1, engine::to_int(engine::round(summoner_hp_ * row.hp_ratio())));
+    stat_.hp = std::max(1, engine::to_int(engine::round(summoner_hp_ * row.hp_ratio())));
+    stat_.max_hp = stat_.hp;
     return true;
 }
 

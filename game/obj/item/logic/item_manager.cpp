@@ -81,10 +81,14 @@ bool item_manager::take_card(int in_count) {
 }
 
 bool item_manager::use_card(bool in_is_use_card) {
-    if (in_is_use_card && !counts_.use(item_enum::TYPE_CARD, 1)) return false;
-    if (in_is_use_card) item_connect_manager::getInstance().item_use(item_enum::TYPE_CARD);
+    if (in_is_use_card && card_count() < 1) return false;
     const int drawn = chance::any_of(CARD_ITEMS);
+    if (in_is_use_card) {
+        counts_.use(item_enum::TYPE_CARD, 1);
+        item_connect_manager::getInstance().item_use(item_enum::TYPE_CARD);
+    }
     take_item(drawn, 1, true);
+    item_save_data::getInstance().save();
     reward_manager::getInstance().show_detail_popup(reward_enum::TYPE_ITEM, drawn, 1);
     return true;
 }
@@ -105,9 +109,12 @@ bool item_manager::buy_item(int in_index) {
 }
 
 bool item_manager::use_item(int in_index) {
-    const bool is_revival = in_index == item_enum::TYPE_REVIVAL_STONE;
-    if ((is_revival && did_use_revival_item_) || !counts_.use(in_index, 1)) return false;
-    if (is_revival) did_use_revival_item_ = true;
+    if (get_count(in_index) < 1) return false;
+    if (in_index == item_enum::TYPE_REVIVAL_STONE) {
+        if (did_use_revival_item_) return false;
+        did_use_revival_item_ = true;
+    }
+    counts_.use(in_index, 1);
     announce_count(in_index);
     item_connect_manager::getInstance().item_use(in_index);
     if (const item_data* row = find_row(in_index))

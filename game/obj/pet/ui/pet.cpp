@@ -53,11 +53,13 @@ void pet::pet::init() {
     refresh_equipment_sub();
 }
 
-// A state set before the skeleton arrived is kept; the figure starts from its idle pose either way.
+// A state set before the skeleton arrived is kept, and only the idle pose is played again.
 void pet::pet::onLoadedArmatureSet() {
     model_->init_body(this);
-    if (!has_state(*this)) state_machine().change_state(pet_states::state_idle::getInstance());
-    ani_idle();
+    if (!has_state(*this))
+        state_machine().change_state(pet_states::state_idle::getInstance());
+    else
+        ani_idle();
 }
 
 void pet::pet::onLoadedFrontArmatureSet() {
@@ -80,9 +82,10 @@ bool pet::pet::remove_event() {
 void pet::pet::on_dispose() {
     owner_ = nullptr;
     // Decided as it goes: the team may have changed since the figure was made.
-    const bool is_team_pet = pet_info_manager::getInstance().is_using_pet(index());
-    clear_model(!is_team_pet);
-    clear_model_front(!is_team_pet);
+    if (pet_info_manager::getInstance().is_using_pet(index())) {
+        clear_model(false);
+        clear_model_front(false);
+    }
     unit_my_team::on_dispose();
 }
 
@@ -166,8 +169,6 @@ bool pet::pet::revival(double in_hp_ratio) {
     reset_cooltime();
     reset_buff();
     reset_after_revival();
-    // The recomputed stat fills its hit points whatever the ratio; the gauge shows them.
-    refresh_hp_gauge();
     ability_cooltime_add();
     berserker_mode_end(-1);
     // Showing it played its idle, and one that fell while walking would glide on in that pose: a change to the same

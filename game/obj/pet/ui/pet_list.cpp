@@ -65,7 +65,6 @@ void pet_list::clear_sub_items() {
 }
 
 void pet_list::refresh(bool in_need_refresh_pos, bool in_need_change_pos, bool in_is_revival) {
-    if (!in_is_revival && has_reserve()) clear_sub_items();
     make_items();
     if (in_need_refresh_pos) refresh_pos(in_need_change_pos);
     if (!in_is_revival && has_reserve()) make_sub_items();
@@ -90,25 +89,26 @@ engine::ref<pet::pet> pet_list::make_pet(int in_pet_index) {
 
     engine::ref<pet::pet> made = factory_.make(last_id_, in_pet_index);
     made->set_owner(this);
-    layer_->add_child(made);
     made->show();
     return made;
 }
 
 pet::pet* pet_list::make_item(int in_pet_index) {
     const engine::ref<pet::pet> made = is_items_dropped_ || is_full_list() ? nullptr : make_pet(in_pet_index);
-    if (made) items_.push_back(made);
+    if (!made) return nullptr;
+    layer_->add_child(made);
+    items_.push_back(made);
     return made;
 }
 
 engine::ref<pet::pet> pet_list::make_sub_pet(int in_pet_index) {
-    engine::ref<pet::pet> made =
-        pet_info_manager::getInstance().get_item(in_pet_index) ? make_pet(in_pet_index) : nullptr;
-    if (made) made->set_y(enums::HEIGHT() + RESERVE_BELOW_SCREEN);
-    return made;
+    return pet_info_manager::getInstance().get_item(in_pet_index) ? make_pet(in_pet_index) : nullptr;
 }
 
+void pet_list::wait_below_screen(pet::pet& in_pet) { in_pet.set_y(enums::HEIGHT() + RESERVE_BELOW_SCREEN); }
+
 void pet_list::make_sub_items() {
+    clear_sub_items();
     pet_info_manager& owned = pet_info_manager::getInstance();
     for (int slot = 0; slot < std::ssize(owned.sub_use_index_data()); ++slot) {
         int index = owned.get_sub_use_index(slot);
@@ -117,7 +117,10 @@ void pet_list::make_sub_items() {
             if (index == -1) continue;
             owned.set_sub_use_pet(slot, index);
         }
-        if (const engine::ref<pet::pet> made = make_sub_pet(index)) sub_items_.push_back(made);
+        if (const engine::ref<pet::pet> made = make_sub_pet(index)) {
+            sub_items_.push_back(made);
+            wait_below_screen(*made);
+        }
     }
 }
 
@@ -201,9 +204,9 @@ void pet_list::place_at_revival_line(pet::pet& in_pet) {
 
 int pet_list::participate_sub_pet() {
     if (sub_items_.empty()) return -1;
-    pet::pet* joining = sub_items_.front();
-    items_.emplace_back(joining);
+    const engine::ref<pet::pet> joining = sub_items_.front();
     sub_items_.erase(sub_items_.begin());
+    items_.push_back(joining);
     layer_->add_child(joining);
     place_at_revival_line(*joining);
     joining->reset();
@@ -272,6 +275,7 @@ void pet_list::change_sub_slot(const pet_slot_change& in_change) {
     const engine::ref<pet::pet> made = make_sub_pet(in_change.new_index);
     if (!made) return;
     sub_items_.insert(sub_items_.begin() + position, made);
+    wait_below_screen(*made);
     pet_manager::getInstance().dispatch_refresh_sub_pet_pos();
 }
 

@@ -98,6 +98,8 @@ private:
     engine::ref<pet::pet> make_pet(int in_pet_index);
     /// Null for a pet that is not owned or stands in the team.
     engine::ref<pet::pet> make_sub_pet(int in_pet_index);
+    /// Where the reserve waits, below the screen.
+    static void wait_below_screen(pet::pet& in_pet);
     void make_sub_items();
     void clear_sub_items();
     /// Spreads one row's homes over the screen's width and answers who stands in it.

@@ -21,16 +21,17 @@ void state_move::enter(reward_maker* in_cloud) {
     is_runaway_ = false;
     total_sin_value_ = 0;
     in_cloud->show();
+    in_cloud->set_x(START_X);
     dest_x_ = END_X;
     origin_pos_y_ = game_util::rand_number(enums::HEIGHT() - 800, std::max(enums::HEIGHT() - 1100, 150.0));
-    in_cloud->set_position(START_X, origin_pos_y_);
+    in_cloud->set_y(origin_pos_y_);
     set_speed(VEL_NORMAL);
 }
 
 void state_move::execute(reward_maker* in_cloud, double in_elapsed_time) {
+    in_cloud->set_x(in_cloud->x() + vel_ * in_elapsed_time);
     total_sin_value_ += SWING_STEP;
-    in_cloud->set_position(in_cloud->x() + vel_ * in_elapsed_time,
-                           origin_pos_y_ + MOVE_RANGE_Y * std::sin(total_sin_value_));
+    in_cloud->set_y(origin_pos_y_ + MOVE_RANGE_Y * std::sin(total_sin_value_));
     if (in_cloud->x() <= dest_x_) in_cloud->state_machine_.change_state<state_idle>();
 }
 

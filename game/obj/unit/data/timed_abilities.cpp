@@ -32,8 +32,8 @@ struct casting {
 };
 
 unit_vec find_targets(unit::unit& in_unit, const skill_data& in_skill, int in_target_type) {
-    return util_skill::find_target2(&in_unit, in_skill.index(), in_skill.action_type(), in_target_type,
-                                    in_skill.target_team());
+    return util_skill::getInstance().find_target2(&in_unit, in_skill.index(), in_skill.action_type(), in_target_type,
+                                                  in_skill.target_team());
 }
 
 // Finding nobody must not put the fighter's own skill on hold, as a cast without targets would.
@@ -109,8 +109,9 @@ bool heal_self(unit::unit& in_unit, const ability_stat_data& in_ability) {
 }
 
 bool heal_team(unit::unit& in_unit, const ability_stat_data& in_ability) {
-    const unit_vec team = util_skill::find_target2(&in_unit, skill_enum::INDEX_HEAL, skill_enum::ACTION_TYPE_HEAL,
-                                                   skill_enum::TARGET_TYPE_ALL, skill_enum::TARGET_TEAM_MY);
+    const unit_vec team =
+        util_skill::getInstance().find_target2(&in_unit, skill_enum::INDEX_HEAL, skill_enum::ACTION_TYPE_HEAL,
+                                               skill_enum::TARGET_TYPE_ALL, skill_enum::TARGET_TEAM_MY);
     return cast_at(in_unit, skill_enum::INDEX_HEAL_WOOD, team, false,
                    skill_effect_data{skill_enum::INDEX_HEAL_WOOD, -1, in_ability.ratio(), 1, buff_enum::TYPE_HEAL, 0});
 }

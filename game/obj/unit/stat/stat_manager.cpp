@@ -178,8 +178,8 @@ std::string stat_manager::str_stat(int in_stat_index, double in_value, bool in_n
 
 double stat_manager::diff_stat(const stat_data& in_stat, const stat_obj_info* in_equipped,
                                int in_inventory_index) const {
+    if (in_equipped && in_equipped->inventory_index() == in_inventory_index) return 0;
     if (!in_equipped) return convert_value(in_stat.index(), in_stat.value());
-    if (in_equipped->inventory_index() == in_inventory_index) return 0;
     const auto worn = in_equipped->get_stat_include_reinforcement_using_index(in_stat.index());
     return convert_value(in_stat.index(), in_stat.value() - (worn ? worn->value() : 0));
 }

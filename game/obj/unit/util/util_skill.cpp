@@ -138,14 +138,14 @@ bool is_skill_targetable(const unit::unit& in_unit) {
     return !in_unit.is_dead() && !in_unit.is_clocking() && !(monster && monster->is_hiding());
 }
 
-unit_vec util_skill::find_target(int in_skill_index, unit::unit* in_caster) {
+unit_vec util_skill::find_target(int in_skill_index, unit::unit* in_caster) const {
     const skill_data* skill = skill_row(in_skill_index);
     if (!skill) return {};
     return find_target2(in_caster, in_skill_index, skill->action_type(), skill->target_type(), skill->target_team());
 }
 
 unit_vec util_skill::find_target2(unit::unit* in_caster, int in_skill_index, int in_action_type, int in_target_type,
-                                  int in_target_team) {
+                                  int in_target_team) const {
     // A team that is neither side aims at nobody, the caster included.
     if (!in_caster || !is_known_team(in_target_team)) return {};
     unit_vec side = get_side(*in_caster, in_target_team);
@@ -166,7 +166,7 @@ unit_vec util_skill::find_target2(unit::unit* in_caster, int in_skill_index, int
     return pick_one(std::move(side), in_action_type, in_caster->data().target_id);
 }
 
-bool util_skill::is_skill_effect_enable(const unit::unit& in_target, const skill_effect_data& in_effect) {
+bool util_skill::is_skill_effect_enable(const unit::unit& in_target, const skill_effect_data& in_effect) const {
     const int type = in_effect.buff_index();
     const bool is_timed = type >= static_cast<int>(buff_enum::TYPE_POISON) &&
                           type <= static_cast<int>(buff_enum::TYPE_BUBBLE_PRISON) &&
@@ -182,7 +182,7 @@ bool util_skill::is_skill_effect_enable(const unit::unit& in_target, const skill
     return type != buff_enum::TYPE_BUBBLE_PRISON && chance::passes(in_effect.probability() * BOSS_AILMENT_FACTOR);
 }
 
-bool util_skill::status_change(unit::unit& in_target, const skill_effect_data& in_effect, int in_cooltime_id) {
+bool util_skill::status_change(unit::unit& in_target, const skill_effect_data& in_effect, int in_cooltime_id) const {
     if (in_effect.buff_index() == buff_enum::TYPE_HEAL) return heal(in_target, in_effect.ratio());
     if (in_effect.duration() <= 0) return false;
     switch (in_effect.buff_index()) {
@@ -209,7 +209,7 @@ bool util_skill::status_change(unit::unit& in_target, const skill_effect_data& i
     }
 }
 
-bool util_skill::status_restore(unit::unit& in_target, int in_buff_type, int in_cooltime_id) {
+bool util_skill::status_restore(unit::unit& in_target, int in_buff_type, int in_cooltime_id) const {
     switch (in_buff_type) {
     case buff_enum::TYPE_POISON:
     case buff_enum::TYPE_BLEEDING: in_target.data().reset_hurt_skill_dps(); break;

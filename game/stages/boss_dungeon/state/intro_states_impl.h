@@ -159,7 +159,8 @@ bool state_move_bridge<Mode>::reset_character(act_stage& in_stage, double in_min
         hero.reset_cooltime();
         hero.reset_buff();
     }
-    if (!hero.is_dead()) controller_abstract::move_unit_force(&hero, {enums::CENTER_X(), WALK_HERO_Y}, in_min, in_max);
+    if (!hero.is_dead())
+        in_stage.controller()->move_unit_force(&hero, {enums::CENTER_X(), WALK_HERO_Y}, in_min, in_max);
     int position = 0;
     for_each_unit(*in_stage.pet_list(), [&](obj::unit::unit& in_pet) {
         const int place = position++;
@@ -169,8 +170,8 @@ bool state_move_bridge<Mode>::reset_character(act_stage& in_stage, double in_min
             in_pet.reset_cooltime();
             in_pet.reset_buff();
         }
-        controller_abstract::move_unit_force(&in_pet, {enums::CENTER_X(), WALK_PET_Y + WALK_PITCH * place}, in_min,
-                                             in_max);
+        in_stage.controller()->move_unit_force(&in_pet, {enums::CENTER_X(), WALK_PET_Y + WALK_PITCH * place}, in_min,
+                                               in_max);
     });
     return true;
 }
@@ -182,8 +183,8 @@ template <class Mode> void state_move_bridge<Mode>::enter(act_stage& in_stage) {
     int position = 0;
     for (const engine::ref<obj::pet::pet>& pet : in_stage.pet_list()->sub_items()) {
         pet->set_visible(true);
-        controller_abstract::move_unit_force(pet, {WALK_SUB_X, WALK_SUB_Y + WALK_PITCH * position++}, WALK_MIN,
-                                             WALK_MAX);
+        in_stage.controller()->move_unit_force(pet, {WALK_SUB_X, WALK_SUB_Y + WALK_PITCH * position++}, WALK_MIN,
+                                               WALK_MAX);
     }
     act_game_data& run = *act_data_of(in_stage);
     if (const auto stage_row = mode_of(in_stage).stage_row)
@@ -238,7 +239,7 @@ template <class Mode> void state_go_to_battle<Mode>::enter(act_stage& in_stage) 
     const double real_walk = walk / speed_factor();
     int position = 0;
     for (const engine::ref<obj::pet::pet>& pet : in_stage.pet_list()->sub_items())
-        controller_abstract::move_unit_force(
+        in_stage.controller()->move_unit_force(
             pet, {WALK_SUB_X, enums::HEIGHT() + SUB_PET_EXIT_BELOW + WALK_PITCH * position++}, real_walk, real_walk);
     in_stage.controller()->set_visible_ui(true);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);

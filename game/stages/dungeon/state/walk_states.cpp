@@ -81,7 +81,7 @@ bool state_run_prev_act_gate_after::reset_character(controller_abstract* in_cont
             in_unit.reset_cooltime();
             in_unit.reset_buff();
         }
-        controller_abstract::move_unit_force(&in_unit, in_place, in_duration_min, in_duration_max);
+        in_controller->move_unit_force(&in_unit, in_place, in_duration_min, in_duration_max);
     };
     using game::state::result::state_result;
     using game::state::result::state_stage_clear;
@@ -165,8 +165,8 @@ void state_run_current_act_gate_before::enter(stage_ingame_abstract* in_stage) {
     stage_dungeon& stage = as_dungeon(in_stage);
     stage.bg_scene()->gateway_scene()->hide_gabriel();
     mode_rules::of(in_stage).boss_pieces().show_gateway(GATEWAY_Y);
-    const auto go_home = [](obj::unit::unit& in_unit) {
-        controller_abstract::move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()}, HOME_MIN, HOME_MAX);
+    const auto go_home = [in_stage](obj::unit::unit& in_unit) {
+        in_stage->controller()->move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()}, HOME_MIN, HOME_MAX);
     };
     go_home(*in_stage->hero());
     for_each_unit(*in_stage->pet_list(), go_home);

@@ -52,10 +52,10 @@ bool util_reward::make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_
     game_data::reward_vec* const rolled = run.get_gain_reward(in_act - 1);
     if (!rolled || rolled->empty()) return false;
     const std::vector<int> spots = obj::reward_list::make_dest_vec(static_cast<int>(rolled->size()));
-    for (std::size_t at = 0; at < rolled->size(); ++at) {
-        obj::reward_data reward = (*rolled)[at];
+    std::size_t next_spot = 0;
+    for (obj::reward_data reward : *rolled) {
         if (!run.push_reward_during_game(in_act - 1, reward)) continue;
-        make_reward(in_stage, reward.type(), reward.index(), reward.value(), in_src.x(), in_src.y(), spots[at],
+        make_reward(in_stage, reward.type(), reward.index(), reward.value(), in_src.x(), in_src.y(), spots[next_spot++],
                     in_offset, in_is_alpha_ani, reward.additional_data());
         show_gained(in_stage, reward);
     }

@@ -33,9 +33,11 @@ void bg_boss_stage::hide() {
 }
 
 void bg_boss_stage::on_dispose() {
+    // The pending load goes first, then the pictures, and the torches last.
+    for (decoration* const torch : torch_vec_) torch->remove_from_parent();
+    picture_stack::on_dispose();
     for (decoration* const torch : torch_vec_) torch->dispose();
     torch_vec_.clear();
-    picture_stack::on_dispose();
 }
 
 bool bg_boss_stage::set_visible_torch(bool in_is_visible) {

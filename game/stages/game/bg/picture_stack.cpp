@@ -22,8 +22,9 @@ void picture_stack::load(std::vector<std::string> in_paths) {
 void picture_stack::on_dispose() {
     file_loader::getInstance().reset_callback(file_loader::img_callback{this, &picture_stack::on_picture});
     engine::clear_timers(this, &picture_stack::complete);
-    path_vec_.clear();
+    free_extras();
     img_vec_.clear();
+    path_vec_.clear();
     is_loaded_ = false;
     engine::sprite::on_dispose();
 }

@@ -34,6 +34,8 @@ protected:
     const std::vector<engine::ref<engine::image>>& pictures() const { return img_vec_; }
     /// Stops hearing the loader and lets go of its pictures.
     void on_dispose() override;
+    /// What a piece holds beside its own pictures, let go once the loader no longer calls back and before them.
+    virtual void free_extras() {}
 
 private:
     void load_next();

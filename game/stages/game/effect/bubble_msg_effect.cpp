@@ -17,8 +17,8 @@ void bubble_msg_effect::on_loaded(decoration* in_deco) {
 bool bubble_msg_effect::show(int in_type) {
     if (!deco_) return false;
     type_ = in_type;
-    is_loop_ = in_type == TYPE_QUESTION;
     set_icon(in_type == TYPE_SURPRISE);
+    is_loop_ = in_type == TYPE_QUESTION;
     step_ = 0;
     deco_->show(ANI_MSG_SURPRISE);
     set_visible(true);

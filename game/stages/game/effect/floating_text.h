@@ -26,9 +26,9 @@ protected:
     /// Stops its moves, leaves its container with its text or picture, and forgets its place.
     void on_dispose() override {
         engine::kill_tweens_of(this);
+        engine::sprite::on_dispose();
         origin_x_ = 0;
         origin_y_ = 0;
-        engine::sprite::on_dispose();
     }
 
     double origin_x_ = 0;

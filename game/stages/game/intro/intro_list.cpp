@@ -112,9 +112,9 @@ void intro_list::show() {
 }
 
 bool intro_list::clear_intro() {
-    is_loading_ = false;
     if (!current_intro_) return false;
     current_intro_.dispose_and_reset();
+    is_loading_ = false;
     return true;
 }
 

@@ -62,19 +62,26 @@ void result_scene::result_scene::load_next_rebirth_face() {
     if (rebirth_paths_.empty()) return wear_rebirth_faces();
     const std::string path = rebirth_paths_.front();
     rebirth_paths_.erase(rebirth_paths_.begin());
-    const auto wear = [this](const std::string&, engine::texture* in_face) {
-        rebirth_faces_.emplace_back(in_face);
-        load_next_rebirth_face();
-    };
-    file_loader::getInstance().load_img(img_path(path), {this, wear},
-                                        {this, [wear](const std::string& in_url) { wear(in_url, nullptr); }}, true);
+    file_loader::getInstance().load_img(img_path(path), {this, &result_scene::on_rebirth_face},
+                                        {this, [this](const std::string& in_url) { on_rebirth_face(in_url, nullptr); }},
+                                        true);
+}
+
+void result_scene::result_scene::on_rebirth_face(const std::string&, engine::texture* in_face) {
+    rebirth_faces_.emplace_back(in_face);
+    load_next_rebirth_face();
+}
+
+void result_scene::result_scene::free_extras() {
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &result_scene::on_rebirth_face});
+    for (engine::ref<engine::texture>& face : rebirth_faces_) face.dispose_and_reset();
+    rebirth_faces_.clear();
 }
 
 void result_scene::result_scene::on_dispose() {
-    rebirth_paths_.clear();
-    rebirth_faces_.clear();
-    is_rebirth_ = has_rebirth_faces_ = false;
     picture_stack::on_dispose();
+    rebirth_paths_.clear();
+    is_rebirth_ = has_rebirth_faces_ = false;
 }
 
 // A missing picture leaves the hall's own in its place, so the rebirth always goes on.

@@ -22,8 +22,11 @@ private:
     void init() override;
     void arrange(const std::vector<engine::image*>& in_pictures) override;
     void load_next_rebirth_face();
+    void on_rebirth_face(const std::string& in_url, engine::texture* in_face);
     void wear_rebirth_faces();
-    /// Lets go of the rebirth's pictures and of those still to come, with the room's own.
+    /// No late rebirth picture reaches it, and the rebirth's pictures go before the room's own.
+    void free_extras() override;
+    /// Then the rebirth's paths still to come.
     void on_dispose() override;
 
     bool is_rebirth_ = false;

@@ -36,6 +36,9 @@ void bg_scene::report_load() {
 }
 
 void bg_scene::on_dispose() {
+    bg_.dispose_and_reset();
+    result_scene_.dispose_and_reset();
+    gateway_scene_.dispose_and_reset();
     is_loaded_bg_ = is_loaded_result_scene_ = is_loaded_gateway_scene_ = false;
     engine::sprite::on_dispose();
 }

@@ -74,7 +74,7 @@ void walk_team_home(stage_ingame_abstract* in_stage, double in_duration_max, dou
         // The forced move's own pace, quickened by the factor: its distance is the larger signed difference.
         const double distance = std::abs(std::max(in_unit.x() - in_unit.home_x(), in_unit.y() - in_unit.home_y()));
         const double duration = std::max(1.0, std::min(distance / WALK_HOME_SPEED / in_speed_factor, in_duration_max));
-        controller_abstract::move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()}, duration, duration);
+        in_stage->controller()->move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()}, duration, duration);
     };
     walk(*in_stage->hero());
     for_each_unit(*in_stage->pet_list(), walk);
@@ -102,9 +102,10 @@ double approach::step(double& io_velocity, double in_accel, double& io_moved, do
 void timed_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     if (!owns(in_stage)) return;
     const double elapsed = clock_ == clock::real ? real_elapsed_time() : in_elapsed_time;
-    if (count_ == count::before_step) total_time_ += elapsed;
+    const bool counts_first = counts_time_before_step();
+    if (counts_first) total_time_ += elapsed;
     step(in_stage, in_elapsed_time);
-    if (count_ == count::after_step) total_time_ += elapsed;
+    if (!counts_first) total_time_ += elapsed;
     if (total_time_ >= duration_ && in_stage->state_machine()->current_state() == this) finish(in_stage);
 }
 

@@ -74,11 +74,8 @@ private:
 class timed_state : public battle_state {
 public:
     enum class clock { game, real };
-    /// Whether a frame's time is counted before the frame's step or after it.
-    enum class count { before_step, after_step };
 
-    explicit timed_state(clock in_clock = clock::game, count in_count = count::before_step)
-        : clock_(in_clock), count_(in_count) {}
+    explicit timed_state(clock in_clock = clock::game) : clock_(in_clock) {}
 
     void enter(stage_ingame_abstract* in_stage) final {
         if (!owns(in_stage)) return;
@@ -97,10 +94,13 @@ protected:
     virtual void finish(stage_ingame_abstract* in_stage) = 0;
     /// The time spent in the state so far.
     double total_time() const { return total_time_; }
+    /// Whether a frame counts its time before the state's step; a state that steps first counts it after.
+    virtual bool counts_time_before_step() const { return true; }
+    /// For a state that sets its length before the rest of its entry; `begin` still answers it.
+    void duration(double in_duration) { duration_ = in_duration; }
 
 private:
     clock clock_;
-    count count_;
     double duration_ = 0;
     double total_time_ = 0;
 };

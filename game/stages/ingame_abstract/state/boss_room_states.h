@@ -23,7 +23,7 @@ protected:
 class run_boss_stage_abstract : public timed_state {
 protected:
     // Each frame steps first, then counts its time.
-    run_boss_stage_abstract() : timed_state(clock::game, count::after_step) {}
+    bool counts_time_before_step() const override { return false; }
 
     /// How far above its battle place the gate and the room start; this run brings them `DISTANCE` down in
     /// `DURATION` seconds, the entry the rest.
@@ -52,7 +52,7 @@ public:
 
 protected:
     // Each frame steps first, then counts its time.
-    enter_boss_stage_abstract() : timed_state(clock::game, count::after_step) {}
+    bool counts_time_before_step() const override { return false; }
 
     /// Game seconds of the entry, and of the team's move to its places.
     static constexpr double DURATION = 5.5;
@@ -77,7 +77,7 @@ public:
 
 protected:
     // Each frame steps first, then counts its time.
-    ready_battle_boss_stage_abstract() : timed_state(clock::game, count::after_step) {}
+    bool counts_time_before_step() const override { return false; }
 
 private:
     double begin(stage_ingame_abstract* in_stage) override;
@@ -88,7 +88,7 @@ private:
 class monster_ready_abstract : public timed_state {
 protected:
     // Each frame steps first, then counts its time.
-    monster_ready_abstract() : timed_state(clock::game, count::after_step) {}
+    bool counts_time_before_step() const override { return false; }
 
     /// Game seconds that the escort shows before the breath.
     static constexpr double DURATION = 3;
@@ -111,7 +111,7 @@ private:
 class boss_stage_clear_abstract : public timed_state {
 protected:
     // Each frame steps first, then counts its time.
-    boss_stage_clear_abstract() : timed_state(clock::game, count::after_step) {}
+    bool counts_time_before_step() const override { return false; }
 
     static constexpr double DURATION = 0.3;
 

@@ -122,6 +122,7 @@ double monster_appear_abstract::calc_duration(const obj::unit::unit* in_unit, do
 double monster_appear_abstract::begin(stage_ingame_abstract* in_stage) {
     obj::monster_list& monsters = *in_stage->monster_list();
     monsters.refresh_pos(true);
+    if (mode_rules::of(in_stage).telling().shows_gauges_at_start_line) monsters.show_hp_gauge();
     const obj::unit::unit* const first = monsters.get_item(0);
     const double duration = calc_duration(first, WALK_IN_SHARE);
     monsters.return_home(duration);

@@ -32,7 +32,7 @@ void line_up(stage_ingame_abstract* in_stage, double in_duration_min, double in_
         in_unit.hide_hp_gauge();
         in_unit.reset_cooltime();
         in_unit.reset_buff();
-        controller_abstract::move_unit_force(&in_unit, in_place, in_duration_min, in_duration_max);
+        in_stage->controller()->move_unit_force(&in_unit, in_place, in_duration_min, in_duration_max);
     };
     obj::hero::hero& hero = *in_stage->hero();
     in_stage->controller()->revival_hero_after_battle();

@@ -78,7 +78,7 @@ bool skill_helper::touch_skill(obj::unit::unit* in_src, int in_skill_index) {
 bool skill_helper::reserve_skill(obj::unit::unit* in_src, obj::unit::unit* in_dest, int in_skill_index) {
     if (!stage_ || !in_src || in_src->is_dead() || in_skill_index < 0 || !can_pay(in_src, in_skill_index)) return false;
     const obj::unit_vec targets =
-        in_dest ? obj::unit_vec{in_dest} : obj::util_skill::find_target(in_skill_index, in_src);
+        in_dest ? obj::unit_vec{in_dest} : obj::util_skill::getInstance().find_target(in_skill_index, in_src);
     if (!targets.empty()) {
         if (const auto replaced = take_reservation(in_src)) replaced->dispose();
         target_info_vec_.push_back(engine::make<skill_target_info>(

@@ -1,6 +1,7 @@
 #include "game/stages/ingame_abstract/util/util_reward_abstract.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/runtime/numbers.h"
 #include "engine/runtime/random.h"
@@ -65,10 +66,11 @@ bool util_reward_abstract::make_reward_gold_of_wave(stage_ingame_abstract* in_st
                                                     int in_count, double in_offset, int in_wave) {
     game_data_abstract* const run = in_stage ? in_stage->game_data_abstract() : nullptr;
     if (!run || !in_stage->reward_list() || in_count <= 0) return false;
+    const std::vector<int> spots = obj::reward_list::make_dest_vec(in_count);
     const obj::reward_data coin{obj::reward_enum::TYPE_GOLD, 1, static_cast<double>(run->gold_per_coin()), 1};
     // Every coin of one drop counts into the wave of the kill.
     const int wave = in_wave >= 0 ? in_wave : run->wave_phase;
-    for (const int spot : obj::reward_list::make_dest_vec(in_count)) {
+    for (const int spot : spots) {
         make_reward(in_stage, coin.type(), coin.index(), coin.value(), in_src_x, in_src_y, spot, in_offset, false,
                     coin.additional_data());
         run->take_a_gold(wave);
@@ -88,6 +90,6 @@ bool util_reward_abstract::make_reward(stage_ingame_abstract* in_stage, int in_r
                                          dest.x(), dest.y(), std::move(in_additional_info));
 }
 
-int util_reward_abstract::random_gold_count() { return game_util::rand_int(MAX_GOLD_COUNT, MIN_GOLD_COUNT); }
+int util_reward_abstract::random_gold_count() const { return game_util::rand_int(MAX_GOLD_COUNT, MIN_GOLD_COUNT); }
 
 } // namespace packbound::stages

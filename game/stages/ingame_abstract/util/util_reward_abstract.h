@@ -35,7 +35,7 @@ protected:
     static constexpr int MAX_GOLD_COUNT = 3;
     static constexpr int MIN_GOLD_COUNT = 1;
 
-    static int random_gold_count();
+    int random_gold_count() const;
     /// Drops coins as `make_reward_gold` does, counted into the named wave (-1 for the current one): a boss's coins
     /// fall after the fight may have moved the wave past the act they belong to.
     bool make_reward_gold_of_wave(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y, int in_count,

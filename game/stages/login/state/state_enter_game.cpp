@@ -99,7 +99,9 @@ void state_enter_game::execute(stage_login* in_owner, double) {
 }
 
 void state_enter_game::do_process() {
-    if (current_step_ < std::size(STEPS)) STEPS[current_step_++]();
+    if (current_step_ >= std::size(STEPS)) return;
+    STEPS[current_step_]();
+    ++current_step_;
 }
 
 } // namespace packbound::stages::login

@@ -236,16 +236,15 @@ bool card_frame_front::clear() {
 
 card_frame_back::card_frame_back(engine::texture* in_ready, int in_card_index) {
     set_touchable(true);
-    const std::string path = img_path(is_boss(find_card(in_card_index)) ? "full_img/card_frame/back_bg_boss.png"
-                                                                        : "full_img/card_frame/back_bg.png");
     const engine::ref<engine::texture> ready = in_ready;
     start_.set_timeout(
         {this,
-         [this, ready, path] {
-             if (ready)
-                 on_back_loaded(path, ready.get());
-             else
-                 file_loader::getInstance().load_img(path, {this, &card_frame_back::on_back_loaded}, nullptr, true);
+         [this, ready, in_card_index] {
+             if (ready) return on_back_loaded({}, ready.get());
+             const std::string path =
+                 img_path(is_boss(find_card(in_card_index)) ? "full_img/card_frame/back_bg_boss.png"
+                                                            : "full_img/card_frame/back_bg.png");
+             file_loader::getInstance().load_img(path, {this, &card_frame_back::on_back_loaded}, nullptr, true);
          }},
         1);
 }

@@ -46,7 +46,6 @@ bool reward_obj_armor::set_question_pos(double in_x, double in_y) {
 }
 
 void reward_obj_armor::on_dispose() {
-    dressing_.clear_timeout();
     const auto free = [](auto& in_part) {
         if (in_part) in_part->remove_from_parent(true);
         in_part.reset();
@@ -54,6 +53,7 @@ void reward_obj_armor::on_dispose() {
     free(hero_);
     free(img_question_);
     free(btn_);
+    dressing_.clear_timeout();
     equipment_index_ = -1;
     reward_obj_abstract::on_dispose();
 }

@@ -23,7 +23,7 @@ public:
 
 private:
     void init() override;
-    // Frees the figure, the question mark and the touch area, drops the pending dressing and forgets the index.
+    // Frees the figure, the question mark and the touch area, then drops the pending dressing and forgets the index.
     void on_dispose() override;
     void on_figure_loaded();
     void dress();

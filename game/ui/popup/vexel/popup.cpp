@@ -30,10 +30,14 @@ bool is_awaited(unsigned in_id) {
 
 popup::popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha, theme::color in_bg_color)
     : use_tween_(in_use_tween), bg_alpha_(in_need_bg ? in_bg_alpha : 0) {
+    if (in_need_bg)
+        img_dark_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_OVERHANG}, in_bg_color, 0);
+    kit::on_first_joining(this, {this, &popup::on_added_to_stage});
+}
+
+void popup::on_added_to_stage() {
     set_visible(false);
-    kit::on_first_joining(this, {this, &popup::init});
-    if (!in_need_bg) return;
-    img_dark_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_OVERHANG}, in_bg_color, 0);
+    init();
 }
 
 void popup::add_click_event() {

@@ -131,11 +131,12 @@ private:
 
     friend bool takes_clicks(const engine::display_object* in_part);
 
+    /// Hides it and starts its loading, once, when it first joins a shown layer.
+    void on_added_to_stage();
+    void on_backdrop_touch(const engine::touch_event& in_touch);
     bool is_hiding() const { return tween_state() == tween_enum::STATE_PLAYING_HIDE; }
     /// It has been asked for, and its first show is still to come.
     bool is_opening() const { return !is_built_ || is_first_show_pending_; }
-
-    void on_backdrop_touch(const engine::touch_event& in_touch);
     tween_alpha* fade();
     void release_circle();
     bool load_atlas(const atlas_paths& in_paths);

@@ -143,13 +143,16 @@ void reinforcement::reinforcement_stone_desc::init() {
     const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(index_);
     if (!item) return;
     img_slot_ = ui_util::init_img(this, atlas_, "slot_on");
-    txt_title_ = add_forge_help_text(this, {120, 10, 470, 40}, item->name(), 22);
-    txt_desc_ = add_forge_help_text(this, {120, 49, 482, 40}, item->desc(), 18);
+    txt_title_ = add_forge_help_text(this, {120, 10, 470, 40}, "", 22);
+    txt_desc_ = add_forge_help_text(this, {120, 49, 482, 40}, "", 18);
     const engine::point icon = index_ == obj::item_enum::TYPE_REINFORCEMENT_SAFE       ? engine::point{10, 11}
                                : index_ == obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD ? engine::point{6, 15}
                                                                                        : engine::point{0, 0};
     pic_ = add_child(engine::make<user_pic>());
     pic_->set_position(icon.x, icon.y);
+    // The pieces stand first; the item's name, description and icon then fill them.
+    txt_title_->set_text(item->name());
+    txt_desc_->set_text(item->desc());
     pic_->set_pic_using_url({}, item->icon_file_path, false);
 }
 
@@ -197,26 +200,29 @@ void reinforcement::reinforcement::init() {
 
 void achievement::point_buff_desc::init() {
     const reinforcement_manager& rules = reinforcement_manager::getInstance();
-    const int lines = std::clamp(tier_, 0, 4);
-    const double below = TXT_DESC_START_Y + TXT_DESC_OFFSET_Y * lines;
-    const int target = rules.get_target_point(tier_);
-    const int point = reinforcement_info_manager::getInstance().point();
-    // The texts first, then the gauge over its ground, both frames from one corner, then the benefits.
-    txt_title_ = add_forge_help_heading(this, {0, 0, 575, 32}, rules.str_point_type(tier_), 20);
-    txt_target_ = add_forge_help_text(
-        this, {0, below, 575, 32},
-        lang_text(lang_enum::REINFORCEMENT_POINT_DESC4, UserCurrency::thousandsSeperate(target)), 18);
-    txt_progress_ =
-        add_forge_help_text(this, {0, below + 48, 258, 32},
-                            UserCurrency::thousandsSeperate(point) + "/" + UserCurrency::thousandsSeperate(target), 16);
-    img_gauge_bg_ = ui_util::init_img(this, atlas_, "point_gauge_bg", 2, below + 30);
+    // The texts first, empty, then the gauge over its ground, both frames from one corner.
+    txt_title_ = add_forge_help_heading(this, {0, 0, 575, 32}, "", 20);
+    txt_target_ = add_forge_help_text(this, {0, 0, 575, 32}, "", 18);
+    txt_progress_ = add_forge_help_text(this, {0, 0, 258, 32}, "", 16);
+    img_gauge_bg_ = ui_util::init_img(this, atlas_, "point_gauge_bg");
     gauge_ = add_child(engine::make<engine::gauge>(atlas_->get_texture("point_gauge")));
-    gauge_->set_position(2, below + 30);
-    gauge_->set_ratio(std::clamp(static_cast<double>(point) / target, 0.0, 1.0));
-    for (int benefit = 1; benefit <= lines; ++benefit)
+    txt_title_->set_text(rules.str_point_type(tier_));
+    // Every benefit up to the tier, the lower tiers' first.
+    for (int benefit = 1; benefit <= std::min(tier_, 4); ++benefit)
         txt_desc_vec_.emplace_back(
             add_forge_help_heading(this, {0, TXT_DESC_START_Y + TXT_DESC_OFFSET_Y * (benefit - 1), 622, 32},
                                    "- " + rules.set_point_buff(benefit, false), 18));
+    const int target = rules.get_target_point(tier_);
+    const int point = reinforcement_info_manager::getInstance().point();
+    txt_target_->set_text(lang_text(lang_enum::REINFORCEMENT_POINT_DESC4, UserCurrency::thousandsSeperate(target)));
+    txt_progress_->set_text(UserCurrency::thousandsSeperate(point) + "/" + UserCurrency::thousandsSeperate(target));
+    gauge_->set_ratio(std::clamp(static_cast<double>(point) / target, 0.0, 1.0));
+    // What follows the benefits moves down under them.
+    const double below = TXT_DESC_START_Y + TXT_DESC_OFFSET_Y * static_cast<double>(txt_desc_vec_.size());
+    txt_target_->set_y(below);
+    if (img_gauge_bg_) img_gauge_bg_->set_position(2, below + 30);
+    gauge_->set_position(2, below + 30);
+    txt_progress_->set_y(below + 48);
 }
 
 void achievement::page1::init() {

@@ -180,9 +180,10 @@ void pick_3::on_card_turned() {
 }
 
 void pick_3::open_choice() {
-    if (std::exchange(pick_index_vec_, {}).empty()) return;
+    if (pick_index_vec_.empty()) return;
     btn_buy_->show();
     logic::card::offer_pending_pick();
+    pick_index_vec_.clear();
 }
 
 } // namespace packbound::ui::popups::card_manage

@@ -9,7 +9,6 @@ void stop_popup::init_contents() {
     constexpr double TEXT_SIZE = 30;
     message_panel::init_contents();
     txt_desc_->set_font_size(TEXT_SIZE);
-    set_message(lang_text(text_id_));
     add_buttons();
     complete_init();
 }
@@ -23,6 +22,7 @@ void stop_popup::add_stop_button(button_place in_place, const char* in_frame, in
 }
 
 void stop_popup::refresh() {
+    set_message(lang_text(text_id_));
     logic::Session::getInstance().set_network_disable(false);
     remove_click_event();
 }

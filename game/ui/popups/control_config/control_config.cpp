@@ -61,10 +61,9 @@ void control_config::refresh_entries() {
 
 void control_config::onHide() {
     game_manager& game = game_manager::getInstance();
-    set_visible(false);
+    popup_base::onHide();
     if (settings().control_type() != origin_type_) game.dispatch_event(game_enum::EVENT_CHECK_USE_SKILL_ALL);
     game.remove_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this);
-    popup_base::onHide();
     popup_manager::getInstance().remove_item(id());
     game.dispatch_event(game_enum::EVENT_RESUME);
 }

@@ -196,20 +196,24 @@ void deck_detail::init_btn() {
 void deck_detail::refresh_btn(const deck_data& in_deck) {
     const deck_manager& decks = deck_manager::getInstance();
     is_locked_ = false;
-    btn_buy_->set_visible(false);
-    btn_take_->set_visible(false);
     const auto offer =
         decks.get_shop_item_vec_part(in_deck.type(), false).value_or(logic::deck::util_deck_shop::deck_list{});
-    if (std::find(offer.begin(), offer.end(), &in_deck) == offer.end()) return;
+    if (std::find(offer.begin(), offer.end(), &in_deck) == offer.end()) {
+        btn_buy_->set_visible(false);
+        btn_take_->set_visible(false);
+        return;
+    }
     is_locked_ = decks.is_locked(&in_deck);
     if (is_locked_) {
         btn_take_->set_info(true);
         btn_take_->set_visible(true);
+        btn_buy_->set_visible(false);
         return;
     }
     const auto price = shop_manager::getInstance().calc_product_cost_info2(in_deck.cost_type(), in_deck.cost_value());
     btn_buy_->set_info(price.pay_type, price.cost);
     btn_buy_->set_visible(true);
+    btn_take_->set_visible(false);
 }
 
 void deck_detail::buy() {

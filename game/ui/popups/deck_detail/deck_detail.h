@@ -56,6 +56,7 @@ protected:
     void refresh() final;
     /// Unsubscribes when the fade out has ended.
     void onHide() override;
+    bool claims_close_before_sound() const override { return true; }
     virtual void add_events() = 0;
     virtual void draw() = 0;
 

@@ -26,10 +26,10 @@ using deck_table = logic::deck::data::local_data;
 void deck_detail_have::add_events() {
     deck_manager& decks = deck_manager::getInstance();
     decks.add_event_listener(deck_manager::EVENT_TAKE, this, [this] { hide(); });
-    decks.add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { hide(); });
     decks.add_event_listener(deck_manager::EVENT_EQUIP_CARD, this, [this](int in_deck_index, int in_card_index) {
         refresh_after_equip(in_deck_index, in_card_index);
     });
+    decks.add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { hide(); });
     tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
                                                        &deck_detail_have::on_tutorial_request);
 }

@@ -33,8 +33,8 @@ void btn_abstract::text(const std::string& in_text) {
 }
 
 void btn_abstract::on_dispose() {
-    btn_ = nullptr;
-    txt_ = nullptr;
+    btn_.dispose_and_reset();
+    txt_.dispose_and_reset();
     sprite::on_dispose();
 }
 

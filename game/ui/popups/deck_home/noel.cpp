@@ -23,4 +23,9 @@ void noel::hide() {
     set_visible(false);
 }
 
+void noel::on_dispose() {
+    deco_.dispose_and_reset();
+    sprite::on_dispose();
+}
+
 } // namespace packbound::ui::popups

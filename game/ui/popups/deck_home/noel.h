@@ -25,7 +25,9 @@ public:
     bool hide_msg() { return true; }
 
 private:
-    /// Cleared with the figure, as a child of it.
+    /// Clears the decoration.
+    void on_dispose() override;
+
     engine::ref<decoration> deco_;
 };
 

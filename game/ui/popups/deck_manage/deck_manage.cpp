@@ -83,21 +83,26 @@ void deck_manage::init_contents() {
 }
 
 void deck_manage::refresh() {
+    // The tabs are heard from each show to its hide.
+    hear_tabs(true);
     auto& decks = logic::deck::deck_manager::getInstance();
     decks.remove_event_listeners(this);
     decks.add_event_listener(logic::deck::deck_manager::EVENT_TAKE, this, &deck_manage::on_take);
     decks.add_event_listener(logic::deck::deck_manager::EVENT_REFRESH_NEW, this, &deck_manage::refresh_new);
-    // The tabs are heard from each show to its hide.
-    hear_tabs(true);
-    // The tabs hear the flags before the tab is chosen; the part then shown clears its own.
+    remove_click_event();
+    // The tabs hear the flags before the tab is marked without its event; the part then shown clears its own.
     refresh_new();
-    popup_with::refresh();
+    tab_list()->reset(first_tab());
+    choose_part(first_tab());
+    popup_manager::getInstance().show(popup_enums::POPUP_STAT);
 }
 
 bool deck_manage::hide(bool in_use_tween) {
+    // A hide without its fade takes the popup off at once; it stays alive to the end of its steps.
+    const engine::ref<deck_manage> keep{this};
+    const bool did_hide = popup_with::hide(in_use_tween);
     logic::deck::deck_manager::getInstance().remove_event_listeners(this);
     hear_tabs(false);
-    const bool did_hide = popup_with::hide(in_use_tween);
     // The deck hub below keeps the bar hidden while it is open.
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     return did_hide;

@@ -458,9 +458,9 @@ void help_arrow_part::on_dispose() {
     btn_arrow_right_.dispose_and_reset();
     for (engine::ref<page_abstract>& page : page_vec_) page.dispose_and_reset();
     page_vec_.clear();
+    did_reset_ = false;
     current_page_ = -1;
     max_page_ = -1;
-    did_reset_ = false;
     atlas_.reset();
     part_base::on_dispose();
 }

@@ -18,6 +18,7 @@ protected:
     void init_contents() override;
     void onHide() override;
     void refresh() override;
+    bool claims_close_before_sound() const override { return true; }
 
 private:
     void on_action();

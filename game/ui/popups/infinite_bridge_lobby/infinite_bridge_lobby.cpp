@@ -137,11 +137,11 @@ bool infinite_bridge_lobby::show(popup_arg in_arg) {
     set_dark_alpha(0, false);
     remove_click_event();
     game_manager& game = game_manager::getInstance();
-    game.add_event_listener(game_enum::EVENT_REFRESH_SPEED, this, [this] { btn_speed_->refresh(); });
-    game.add_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this, [this] { btn_control_->refresh(); });
     game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this,
                             [this](obj::unit::unit* in_unit) { picker_->select(in_unit); });
     game.add_event_listener(game_enum::EVENT_DARK_IMG_TOUCH, this, [this] { picker_->unselect(true); });
+    game.add_event_listener(game_enum::EVENT_REFRESH_SPEED, this, [this] { btn_speed_->refresh(); });
+    game.add_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this, [this] { btn_control_->refresh(); });
     set_team_touchable(true);
 
     const int floor = progress().current_stage();
@@ -173,8 +173,9 @@ void infinite_bridge_lobby::start() {
 }
 
 void infinite_bridge_lobby::on_world() {
-    if (!claim_click()) return;
+    if (did_click_) return;
     play_click();
+    claim_click();
     hide();
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
 }

@@ -231,7 +231,7 @@ bool floor_select::is_reached(int in_floor) { return is_cleared(in_floor); }
 void floor_select::on_select(int in_floor) {
     set_chosen(in_floor);
     txt_chosen_->set_text(lang_text(lang_enum::IB_MOVE_SELECT, in_floor));
-    price(*btn_buy_);
+    show_choice(*btn_buy_);
 }
 
 void floor_select::on_touch_buy() {
@@ -288,10 +288,11 @@ bool infinite_bridge_map_select::read_price() {
 
 // The button only shows the floor and the price; a touch that cannot move does nothing.
 void infinite_bridge_map_select::price(buy_btn& io_button) const {
-    if (!cost_data_) return;
-    auto& move = static_cast<btn_move&>(io_button);
-    move.cost(engine::to_int(cost_data_->cost));
-    if (chosen() >= 0) move.stage_lv(chosen());
+    if (cost_data_) static_cast<btn_move&>(io_button).cost(engine::to_int(cost_data_->cost));
+}
+
+void infinite_bridge_map_select::show_choice(buy_btn& io_button) const {
+    static_cast<btn_move&>(io_button).stage_lv(chosen());
 }
 
 void infinite_bridge_map_select::on_buy() {

@@ -107,8 +107,10 @@ protected:
                               engine::callback<> in_callback) = 0;
     /// Puts the grid up for a showing, choosing its first floor where it is reached.
     virtual void open_list() = 0;
-    /// Prices the button for the chosen floor.
+    /// Puts the price on the button as the screen shows; nothing where the price follows the floor.
     virtual void price(buy_btn& io_button) const = 0;
+    /// Writes the floor just chosen on the button, with its price where that follows the floor.
+    virtual void show_choice(buy_btn& io_button) const = 0;
     /// The button was touched with a floor chosen that is not beyond the best one.
     virtual void on_buy() = 0;
     /// Reads what the showing is priced from; without it the screen stays empty.
@@ -156,6 +158,7 @@ protected:
                       engine::callback<> in_callback) override;
     void open_list() override;
     void price(buy_btn& io_button) const override;
+    void show_choice(buy_btn& io_button) const override;
     void on_buy() override;
     bool read_price() override;
     int chosen() const override { return select_stage_lv_; }

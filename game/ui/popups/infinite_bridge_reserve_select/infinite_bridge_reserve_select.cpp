@@ -101,7 +101,7 @@ int infinite_bridge_reserve_select::cost() const {
     return chosen() > progress().current_stage() ? RESERVE_GOLD_PER_FLOOR * (chosen() - progress().current_stage()) : 0;
 }
 
-void infinite_bridge_reserve_select::price(buy_btn& io_button) const {
+void infinite_bridge_reserve_select::show_choice(buy_btn& io_button) const {
     io_button.set_info(logic::shop::shop_enum::PAY_TYPE_GOLD, cost());
     io_button.enabled(chosen() >= 0);
 }

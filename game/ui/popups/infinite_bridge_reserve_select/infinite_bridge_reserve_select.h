@@ -44,7 +44,8 @@ protected:
     buy_btn* make_buy(engine::container* in_parent, engine::texture* in_texture,
                       engine::callback<> in_callback) override;
     void open_list() override;
-    void price(buy_btn& io_button) const override;
+    void price(buy_btn& /*io_button*/) const override {}
+    void show_choice(buy_btn& io_button) const override;
     void on_buy() override;
     int chosen() const override { return select_stage_lv_; }
     void set_chosen(int in_floor) override { select_stage_lv_ = in_floor; }

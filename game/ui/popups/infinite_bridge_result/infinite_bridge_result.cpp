@@ -53,6 +53,7 @@ void infinite_bridge_result::init_own_contents() {
     rebirth->add_event_listener(btn_rebirth::EVENT_LOADED, this, [loaded = awaited_load()] { loaded(); });
     rebirth_ = group_->add_child(rebirth.get());
     rebirth_->set_position(REBIRTH_PLACE.x, REBIRTH_PLACE.y);
+    rebirth_->hide();
     keeper_ = group_->add_child(engine::make<btn_rebirth_keeper_info>(atlas_, arg_.stage_level));
     keeper_->set_position(KEEPER_PLACE.x, KEEPER_PLACE.y);
     btn_control_ = group_->add_child(engine::make<stages::game_ui::btn_control>());
@@ -62,8 +63,8 @@ void infinite_bridge_result::init_own_contents() {
                           {this,
                            [this] {
                                play_click();
-                               stop_timer();
                                popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
+                               stop_timer();
                            }},
                           CONTROLS_X[2], CONTROLS_Y, true);
     btn_speed_ = group_->add_child(engine::make<stages::game_ui::btn_speed>());
@@ -81,20 +82,25 @@ void infinite_bridge_result::init_own_contents() {
 
 void infinite_bridge_result::refresh() {
     set_dark_alpha(0, false);
+    remove_click_event();
     game_manager& game = game_manager::getInstance();
-    game.add_event_listener(game_enum::EVENT_REFRESH_SPEED, this, [this] { btn_speed_->refresh(); });
-    game.add_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this, [this] { btn_control_->refresh(); });
-    game.add_event_listener(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, this, [this] { stop_timer(); });
     // A reward's popup closed before the ways on are in still moves the screen on.
     listen_for_takes();
-    let_team_turn();
+    game.add_event_listener(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, this, [this] { stop_timer(); });
+    hear_team_touches();
+    game.add_event_listener(game_enum::EVENT_REFRESH_SPEED, this, [this] { btn_speed_->refresh(); });
+    game.add_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this, [this] { btn_control_->refresh(); });
+    make_team_touchable();
+    fill(arg_.gold, arg_.reward_vec);
     up_.text->set_text(fill_text("{0}F", arg_.stage_level + 1));
     up_.text->set_color(theme::LIGHT_GOOD);
     btn_speed_->refresh();
     btn_control_->refresh();
+    hide_parts();
+    play_end_sound();
     // The reserved floor waits for the player.
-    if (progress().reserve_stage() == arg_.stage_level + 1) stop_timer();
-    present(arg_.gold, arg_.reward_vec);
+    need_auto_timer_ = progress().reserve_stage() != arg_.stage_level + 1;
+    pop_first();
 }
 
 void infinite_bridge_result::hide_parts() {
@@ -109,11 +115,8 @@ void infinite_bridge_result::hide_parts() {
     rebirth_->hide();
 }
 
-bool infinite_bridge_result::hide(bool in_use_tween) {
-    if (!clear_screen::hide(in_use_tween)) return false;
-    stop_timer();
-    return true;
-}
+// Every way out has stopped the countdown already.
+bool infinite_bridge_result::hide(bool in_use_tween) { return clear_screen::hide(in_use_tween); }
 
 void infinite_bridge_result::on_dispose() {
     game_manager::getInstance().remove_event_listeners(this);
@@ -192,7 +195,6 @@ void infinite_bridge_result::on_up() {
 
 void infinite_bridge_result::go_next_stage() {
     if (!claim_click()) return;
-    stop_timer();
     hide();
     popup_manager::getInstance().hide(popup_enums::POPUP_SHOP);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_NEXT_STAGE);
@@ -216,9 +218,9 @@ void infinite_bridge_result::start_rebirth() {
 }
 
 void infinite_bridge_result::on_world() {
-    stop_timer();
     did_click_ = true;
     hide();
+    stop_timer();
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
 }
 

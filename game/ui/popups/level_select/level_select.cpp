@@ -19,8 +19,11 @@ logic::stage_data::stage_data_manager& progress() { return logic::stage_data::st
 } // namespace
 
 void level_select::init_contents() {
+    // The help line, then the close button over it, then the rows.
+    builds_close_later_ = true;
     init_panel({});
     txt_help_ = kit::add_text(group_, HELP_BOX, {}, theme::BODY_LIGHT);
+    add_panel_close();
     tab_list_ = group_->add_child(engine::make<tab::tab_list>(atlas_));
     tab_list_->set_position(FIRST_ROW.x, FIRST_ROW.y);
     complete_init();

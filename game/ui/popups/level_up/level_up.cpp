@@ -82,8 +82,9 @@ void level_up::set_arg(const level_up_arg& in_arg) {
     temp_tab_index_ = in_arg.tab;
 }
 
-// The tabs are heard from each show until its fade out ends.
+// Outside touches stop closing it, then the tabs are heard from each show until its fade out ends.
 void level_up::refresh() {
+    remove_click_event();
     hear_tabs(true);
     popup_with::refresh();
 }

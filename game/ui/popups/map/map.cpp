@@ -41,6 +41,7 @@ stage_data_manager& progress() { return stage_data_manager::getInstance(); }
 
 void map::init_contents() {
     builds_close_later_ = true;
+    close_clicks_ = false;
     init_panel({});
     img_icon_ = ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
     txt_level_ = add_label(0);
@@ -121,6 +122,12 @@ void map::refresh() {
     remove_click_event();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     tutorial::advance_tutorial(tutorial_enum::TYPE_LEVEL_SELECT);
+}
+
+void map::onClose() {
+    if (!claim_click()) return;
+    play_click();
+    hide();
 }
 
 void map::onHide() {

@@ -39,6 +39,8 @@ protected:
     void refresh() override;
     void onHide() override;
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
+    /// Takes the guard, then clicks and hides.
+    void onClose() override;
 
 private:
     template <class Menu, class... Atlas> void add_menu(int in_place, void (*in_action)(map&), Atlas... in_atlas);

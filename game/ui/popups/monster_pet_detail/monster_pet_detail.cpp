@@ -176,21 +176,21 @@ void monster_pet_detail::monster_pet_detail::fill_panels() {
 }
 
 void monster_pet_detail::monster_pet_detail::show_gear() {
-    stat_->set_visible(false);
-    info_skill_->hide();
     inventory_->show();
+    info_skill_->hide();
+    stat_->set_visible(false);
 }
 
 void monster_pet_detail::monster_pet_detail::show_stat() {
-    inventory_->hide();
-    info_skill_->hide();
     stat_->set_visible(true);
+    info_skill_->hide();
+    inventory_->hide();
 }
 
 void monster_pet_detail::monster_pet_detail::show_skill() {
-    inventory_->hide();
-    stat_->set_visible(false);
     info_skill_->show();
+    stat_->set_visible(false);
+    inventory_->hide();
 }
 
 } // namespace packbound::ui::popups

@@ -30,7 +30,6 @@ void notice::init_contents() {
 }
 
 void notice::refresh() {
-    timed_hide_.clear();
     if (arg_.msg.empty()) {
         popup_with::hide(false);
         return;
@@ -40,6 +39,7 @@ void notice::refresh() {
     txt_->set_outline(std::nullopt);
     group_->set_y(top_edge());
     show_tween();
+    timed_hide_.clear();
     if (arg_.duration > 0)
         timed_hide_.set_timeout({this, [this] { popup_with::hide(); }}, arg_.duration * 1000 + HIDE_STEP_MS);
 }

@@ -21,10 +21,12 @@ double rebirth_keeper_detail::rebirth_keeper_detail::parts_share() const { retur
 
 bool rebirth_keeper_detail::hero_stat::stat::refresh() {
     auto& bridge = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
+    // The keeper's name, its level, then its stats at that level.
+    const std::string name = bridge.rebirth_keeper_name();
     const int level = bridge.rebirth_keeper_lv();
     obj::unit_stat record;
     logic::infinite_bridge::infinite_bridge_manager::getInstance().reset_rebirth_keeper_stat(level, record);
-    return set_info(bridge.rebirth_keeper_name(), level, record);
+    return set_info(name, level, record);
 }
 
 void rebirth_keeper_detail::hero_stat::hero_stat::init(engine::texture_atlas* /*in_atlas*/) {

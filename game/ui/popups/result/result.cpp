@@ -73,17 +73,23 @@ void result::init_own_contents() {
 void result::refresh() {
     set_dark_alpha(0, false);
     game_manager& game = game_manager::getInstance();
-    game.add_event_listener(game_enum::EVENT_PET_DETAIL_POPUP_HIDE_AFTER_TAKE, this, &result::on_pet_taken);
-    game.add_event_listener(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, this, [this] { stop_timer(); });
     // A reward's popup closed before the ways on are in still moves the screen on.
     listen_for_takes();
-    let_team_turn();
+    game.add_event_listener(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, this, [this] { stop_timer(); });
+    hear_team_touches();
+    game.add_event_listener(game_enum::EVENT_PET_DETAIL_POPUP_HIDE_AFTER_TAKE, this, &result::on_pet_taken);
+    hear_tutorial();
+    make_team_touchable();
+    remove_click_event();
     did_clear_final_stage_ = arg_.stage_level + 1 > progress().final_stage();
     up_.text->set_text(did_clear_final_stage_ ? lang_text(lang_enum::WORLD_GO)
                                               : fill_text("{0}F", arg_.stage_level + 1));
     down_.text->set_text(fill_text("{0}F", arg_.stage_level));
+    fill(arg_.gold, arg_.reward_vec);
+    hide_parts();
+    play_end_sound();
     need_auto_timer_ = true;
-    present(arg_.gold, arg_.reward_vec);
+    pop_first();
 }
 
 bool result::hide(bool in_use_tween) {
@@ -166,9 +172,10 @@ void result::start_ready_timer() {
 void result::start_auto_timer() {
     const bool repeats = is_repeat_on();
     const auto letters = std::ssize((repeats ? down_ : up_).text->text());
+    remain_sec_ = AUTO_START_READY_SEC;
     engine::clear_timer(timer_);
     timer_ = engine::set_interval({this, &result::on_timer_tick}, TIMER_TICK_MS);
-    remain_sec_ = AUTO_START_READY_SEC;
+    txt_timer_->set_visible(true);
     txt_timer_->set_position(TIMER_X + TIMER_X_PER_LETTER * std::max<std::ptrdiff_t>(0, letters - 2),
                              repeats ? TIMER_POS_Y_RETRY : TIMER_POS_Y_NEXT);
     txt_timer_->show_seconds(remain_sec_);
@@ -206,7 +213,6 @@ void result::retry_stage() {
 }
 
 bool result::leave_for_run(const engine::event<>& in_event) {
-    stop_timer();
     if (!progress().check_enable_start(true)) return false;
     did_click_ = true;
     hide();

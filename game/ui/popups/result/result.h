@@ -31,8 +31,14 @@ protected:
     void refresh() override;
     void pop_choices() override;
     void on_popped(engine::display_object* in_part) override;
-    void on_up() override { go_next_stage(); }
-    void on_down() override { retry_stage(); }
+    void on_up() override {
+        stop_timer();
+        go_next_stage();
+    }
+    void on_down() override {
+        stop_timer();
+        retry_stage();
+    }
     void on_world() override;
     void on_screen_opened(unsigned in_popup_id) override;
     void on_tutorial_state(int in_state) override;

@@ -132,7 +132,7 @@ engine::button* run_end_screen::add_menu_button(engine::texture* in_face, int in
 engine::callback<> run_end_screen::choice(void (run_end_screen::*in_action)()) {
     return {this, [this, in_action] {
                 if (did_click_ || !takes_choices()) return;
-                play_click();
+                if (!plays_choice_sound_itself()) play_click();
                 (this->*in_action)();
             }};
 }
@@ -168,14 +168,36 @@ void run_end_screen::present(int in_gold, const std::vector<obj::reward_data>& i
 
 void run_end_screen::present_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards) {
     remove_click_event();
+    fill_hidden(in_gold, in_rewards);
+    hear_tutorial();
+    play_end_sound();
+}
+
+void run_end_screen::fill_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards) {
+    fill(in_gold, in_rewards);
+    hide_parts();
+}
+
+void run_end_screen::fill(int in_gold, const std::vector<obj::reward_data>& in_rewards) {
     gold_ = in_gold;
     if (reward_list_) reward_list_->set_info(in_rewards);
     if (buff_doll_list_) buff_doll_list_->refresh(obj::item_enum::BUFF_DOLL_TYPE_ALL);
-    hide_parts();
+}
+
+void run_end_screen::hear_tutorial() {
     tutorial::tutorial_manager::getInstance().add_event_listener(
         tutorial::tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, &run_end_screen::on_tutorial_state);
+}
+
+void run_end_screen::play_end_sound() {
     sound_manager::getInstance().play_effect(is_success_ ? sound_enum::SOUND_RESULT_SUCCESS
                                                          : sound_enum::SOUND_RESULT_FAIL);
+}
+
+void run_end_screen::hide_title() {
+    if (!img_title_) return;
+    tween_scale_brief::kill_tween(img_title_);
+    img_title_->set_visible(false);
 }
 
 void run_end_screen::pop_first(double in_delay) {
@@ -234,8 +256,15 @@ bool run_end_screen::hide(bool in_use_tween) {
 }
 
 void clear_screen::let_team_turn() {
-    game_manager& game = game_manager::getInstance();
-    game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, &clear_screen::on_touch_unit);
+    hear_team_touches();
+    make_team_touchable();
+}
+
+void clear_screen::hear_team_touches() {
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, &clear_screen::on_touch_unit);
+}
+
+void clear_screen::make_team_touchable() {
     ui::set_team_touchable(true, false);
     does_team_turn_ = true;
 }

@@ -78,6 +78,13 @@ protected:
     void present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay = 0);
     /// `present` without the pop-in, which the screen starts later with `pop_first`.
     void present_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards);
+    // Its steps, for a screen that puts its own steps between them: the gold, the rewards and the buff dolls filled
+    // in and every part hidden; the tutorial heard; the end's sound.
+    void fill_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards);
+    /// The gold, the rewards and the buff dolls filled in, the parts left as they are.
+    void fill(int in_gold, const std::vector<obj::reward_data>& in_rewards);
+    void hear_tutorial();
+    void play_end_sound();
     /// Pops in the title, the panel and the gold, which counts up.
     void pop_first(double in_delay = 0);
     /// Runs when the gold begins to count.
@@ -88,6 +95,8 @@ protected:
     /// The choices pop in as the gold's count-up ends.
     static constexpr double CHOICES_DELAY = 2;
     virtual void hide_parts();
+    /// The title goes at once, with its pop-in.
+    void hide_title();
     /// Shows the currency bar and the buff dolls, where the screen has them; the bar first unless asked otherwise.
     void show_status(bool in_dolls_first = false);
     /// A part that loads by itself, such as a skeleton: the screen completes only once the callback has run too.
@@ -99,6 +108,8 @@ protected:
     // The arrows and the world button are ignored, without a sound, once a choice has been made and while the
     // screen does not take choices yet.
     virtual bool takes_choices() const { return true; }
+    /// A screen whose choices play their sound at a step of their own; elsewhere the sound comes first.
+    virtual bool plays_choice_sound_itself() const { return false; }
     virtual void on_up() = 0;
     virtual void on_down() = 0;
     virtual void on_world() = 0;
@@ -149,6 +160,9 @@ protected:
 
     /// Lets a touch turn the hero or a pet on the field to face the player, and back, until the screen hides.
     void let_team_turn();
+    // Its two steps, for a screen that hears other events between them.
+    void hear_team_touches();
+    void make_team_touchable();
     /// Runs when a touch has turned someone to the front.
     virtual void on_unit_faced() {}
     /// Opens the popups of the rewards that deserve one, one at a time and the last first, then `on_takes_done`.

@@ -67,14 +67,18 @@ void revival_abstract::add_warning() {
 }
 
 void revival_abstract::refresh() {
+    remove_click_event();
     shop_type_ = shop_type();
     need_ruby_ = revival_purchase::price(shop_type_);
     up_.text->set_text(lang_text(lang_enum::REVIVAL_RUBY_DESC, need_ruby_));
     if (down_.text) down_.text->set_text(fill_text("{0}F\n", retry_floor()) + lang_text(lang_enum::RETRY));
-    // The tombstone is heard from each show to its hide.
+    fill_hidden(arg_.gold, arg_.reward_vec);
+    // The tombstone is heard from each show to its hide; the bridge's screens hear no tutorial.
     tomb_->add_event_listener(tomb::EVENT_REVIVAL_ANI_END, this, &revival_abstract::revive);
+    if (runs_map_tutorial()) hear_tutorial();
     if (syncs_game_mode()) game_etc_manager::getInstance().sync_game_mode();
-    present(arg_.gold, arg_.reward_vec);
+    play_end_sound();
+    pop_first();
     track(log_enum::CATEGORY_STAGE_FAIL);
     if (runs_map_tutorial()) tutorials().start(tutorial_enum::TYPE_MAP_SELECT);
 }
@@ -127,6 +131,7 @@ void revival_abstract::end_early_tutorial() const {
 }
 
 void revival_abstract::on_up() {
+    play_click();
     popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM),
                                                            lang_text(lang_enum::REVIVAL_RUBY_CONFIRM, need_ruby_),
                                                            {this, &revival_abstract::buy_revival});
@@ -137,6 +142,7 @@ void revival_abstract::buy_revival() {
     did_click_ = true;
     // The parts go, and with them the end of their pop-in, which the tutorial waits for.
     end_early_tutorial();
+    hide_title();
     const bool is_rising = tomb_->ani_rebirth();
     hide_parts();
     revival_purchase::track_use(need_ruby_);
@@ -151,6 +157,7 @@ void revival_abstract::revive() {
 void revival_abstract::on_down() {
     end_early_tutorial();
     did_click_ = true;
+    play_click();
     track(log_enum::CATEGORY_RESTART_AFTER_FAIL);
     game_manager::getInstance().dispatch_event(retry_event());
     hide();
@@ -163,6 +170,7 @@ void revival_abstract::on_leave() { progress().set_current_stage_when_clear_this
 void revival_abstract::on_world() {
     end_early_tutorial();
     did_click_ = true;
+    play_click();
     hide();
     on_leave();
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);

@@ -37,6 +37,8 @@ protected:
     void on_down() override;
     void on_world() override;
     void on_tutorial_state(int in_state) override;
+    /// A retry and the world button are claimed before they sound; the revival's arrow sounds first.
+    bool plays_choice_sound_itself() const override { return true; }
 
     /// The shop's goods that price a revival where the team fell.
     virtual int shop_type() const;

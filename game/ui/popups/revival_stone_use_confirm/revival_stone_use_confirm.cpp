@@ -33,6 +33,8 @@ void revival_stone_use_confirm::init() {
 void revival_stone_use_confirm::init_contents() {
     // The close button comes after the texts, before the use button.
     builds_close_later_ = true;
+    // Either button clicks once its choice is taken.
+    close_clicks_ = false;
     init_panel({});
     ui_util::init_img(group_, atlas_, "txt_item", TITLE_PLACE.x, TITLE_PLACE.y);
     pic_ = kit::add_pic(group_, PICTURE_BOX);
@@ -40,12 +42,8 @@ void revival_stone_use_confirm::init_contents() {
                   theme::BODY_LIGHT.sized(QUESTION_SIZE));
     kit::add_text(group_, NOTE_BOX, lang_text(lang_enum::REVIVAL_STONE_WARNING), theme::CAPTION_LIGHT.sized(NOTE_SIZE));
     add_panel_close();
-    reward_detail_face::add_button(group_, atlas_, BUTTON_PLACE, lang_text(lang_enum::TXT_CONFIRM), {this, [this] {
-                                                                                                         if (did_click_)
-                                                                                                             return;
-                                                                                                         play_click();
-                                                                                                         choose(true);
-                                                                                                     }});
+    reward_detail_face::add_button(group_, atlas_, BUTTON_PLACE, lang_text(lang_enum::TXT_CONFIRM),
+                                   {this, [this] { choose(true); }});
     complete_init();
 }
 
@@ -63,6 +61,7 @@ bool revival_stone_use_confirm::hide(bool in_use_tween) {
 
 void revival_stone_use_confirm::choose(bool in_use_stone) {
     if (!claim_click()) return;
+    play_click();
     hide();
     const bool did_use = in_use_stone && stages::can_revive_current_team() &&
                          obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_REVIVAL_STONE);

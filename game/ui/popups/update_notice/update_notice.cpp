@@ -31,8 +31,9 @@ void update_notice::refresh() {
 }
 
 void update_notice::onClose() {
-    if (!claim_click()) return;
+    if (did_click_) return;
     play_click();
+    did_click_ = true;
     hide();
 }
 

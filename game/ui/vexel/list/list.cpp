@@ -97,10 +97,12 @@ bool list::hide() {
 }
 
 bool list::clear() {
-    clear_item();
-    clear_item_sprite();
+    for (list_item* const row : item_vec_) row->clear();
+    for (engine::sprite* const pool_sprite : item_sprite_vec_) ui_util::clear_sprite(pool_sprite);
     sprite_ = ui_util::clear_sprite(sprite_);
     mask_ = ui_util::clear_sprite(mask_);
+    item_vec_.clear();
+    item_sprite_vec_.clear();
     max_item_sprite_count_ = 0;
     current_top_ = current_btm_ = 0;
     list_width_ = list_height_ = item_width_ = item_height_ = 0;

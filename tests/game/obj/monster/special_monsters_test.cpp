@@ -383,8 +383,8 @@ TEST_F(special_monsters, TheEnemyGuardDrawsSkillsUntilItHasCastTwice) {
     monster::monster* guard = add_monster(monster_enum::INDEX_PET_MUMU);
     monster::monster* other = add_dummy();
     const auto targets = [&] {
-        return util_skill::find_target2(leader, -1, skill_enum::ACTION_TYPE_ATTACK, skill_enum::TARGET_TYPE_ALL,
-                                        skill_enum::TARGET_TEAM_ENEMY);
+        return util_skill::getInstance().find_target2(leader, -1, skill_enum::ACTION_TYPE_ATTACK,
+                                                      skill_enum::TARGET_TYPE_ALL, skill_enum::TARGET_TEAM_ENEMY);
     };
     for (int use = 0; use < 2; ++use) {
         EXPECT_EQ(targets(), (unit_vec{guard, guard}));

@@ -210,8 +210,8 @@ TEST_F(pet_families, TheGuardTakesTwoSkillsAndThrowsOneBack) {
     pet::pet* guard = field_pet(INDEX_MUMU, {ability_enum::TYPE_SKILL_REFLECT_100_PERCENT, 1, 1, -1, -1});
     monster::monster* caster = add_dummy();
     for (const unit_vec& expected : {unit_vec{guard, guard}, {guard, guard}, {leader, guard}})
-        EXPECT_EQ(util_skill::find_target2(caster, -1, skill_enum::ACTION_TYPE_ATTACK, skill_enum::TARGET_TYPE_ALL,
-                                           skill_enum::TARGET_TEAM_ENEMY),
+        EXPECT_EQ(util_skill::getInstance().find_target2(caster, -1, skill_enum::ACTION_TYPE_ATTACK,
+                                                         skill_enum::TARGET_TYPE_ALL, skill_enum::TARGET_TEAM_ENEMY),
                   expected);
 
     for (int blow = 0; blow < 2; ++blow)

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
+#include "game/logic/enums.h"
 #include "game/logic/game/save_data.h"
 #include "game/obj/hero/state/states.h"
 #include "game/obj/pet/logic/data/local_data.h"
@@ -183,6 +184,24 @@ TEST_F(pets_in_battle, TheReserveFillsItselfAndNeverSharesAnIdWithTheTeam) {
     std::set<int> ids;
     for (const pet::pet* member : pets->items()) ids.insert(member->id());
     EXPECT_EQ(ids.size(), 4U);
+}
+
+// The reserve waits below the screen, off the field, and is built only as it steps into the fight.
+TEST_F(pets_in_battle, TheReserveJoinsTheFieldOnlyWhenItStepsIn) {
+    field_team({INDEX_ROEN, INDEX_RON, INDEX_LUNA, INDEX_LENE}, game_enum::GAME_TYPE_BOSS_DUNGEON);
+    ASSERT_EQ(pets->sub_items().size(), 1U);
+    pet::pet* const waiting = pets->sub_items().front();
+    EXPECT_EQ(waiting->parent(), nullptr);
+    EXPECT_FALSE(waiting->did_init());
+    EXPECT_EQ(waiting->y(), enums::HEIGHT() + 200);
+
+    pets->get_pet(INDEX_ROEN)->dead();
+    step();
+    ASSERT_EQ(pets->participate_sub_pet(), INDEX_LENE);
+    EXPECT_NE(waiting->parent(), nullptr);
+    EXPECT_TRUE(waiting->did_init());
+    EXPECT_EQ(waiting->y(), game_enum::revival_pos_y());
+    EXPECT_TRUE(waiting->is_moving());
 }
 
 // A cleared list has gone with its scene: it follows no slot and fields nobody again.

@@ -12,7 +12,8 @@ namespace {
 class aiming : public fight_test {
 protected:
     unit_vec enemies(int in_action_type, int in_target_type = skill_enum::TARGET_TYPE_ONE) {
-        return util_skill::find_target2(leader, -1, in_action_type, in_target_type, skill_enum::TARGET_TEAM_ENEMY);
+        return util_skill::getInstance().find_target2(leader, -1, in_action_type, in_target_type,
+                                                      skill_enum::TARGET_TEAM_ENEMY);
     }
 };
 
@@ -39,7 +40,8 @@ TEST_F(aiming, ASkillOnOneChoosesByWhatItDoes) {
     // Aiming at oneself needs no test of life, but a team that is neither side finds nobody at all.
     leader->stat().hp = 0;
     EXPECT_EQ(enemies(skill_enum::ACTION_TYPE_HEAL, skill_enum::TARGET_TYPE_MYSELF), unit_vec{leader});
-    EXPECT_EQ(util_skill::find_target2(leader, -1, skill_enum::ACTION_TYPE_HEAL, skill_enum::TARGET_TYPE_MYSELF, 2),
+    EXPECT_EQ(util_skill::getInstance().find_target2(leader, -1, skill_enum::ACTION_TYPE_HEAL,
+                                                     skill_enum::TARGET_TYPE_MYSELF, 2),
               unit_vec{});
 }
 
@@ -103,8 +105,9 @@ TEST_F(aiming, ABossShrugsOffMostAilments) {
     monster::monster* boss = add_monster(monster_enum::INDEX_BRANNOX, 384, 300, 1, monster_enum::TYPE_BOSS);
     int poisoned = 0;
     for (int tries = 0; tries < 1000; ++tries) {
-        poisoned += util_skill::is_skill_effect_enable(*boss, {-1, 3, 1, 0.5, buff_enum::TYPE_POISON, 0});
-        ASSERT_FALSE(util_skill::is_skill_effect_enable(*boss, {-1, 3, 1, 9, buff_enum::TYPE_BUBBLE_PRISON, 0}));
+        poisoned += util_skill::getInstance().is_skill_effect_enable(*boss, {-1, 3, 1, 0.5, buff_enum::TYPE_POISON, 0});
+        ASSERT_FALSE(
+            util_skill::getInstance().is_skill_effect_enable(*boss, {-1, 3, 1, 9, buff_enum::TYPE_BUBBLE_PRISON, 0}));
     }
     EXPECT_NEAR(poisoned, 150, 40);
 }

@@ -38,10 +38,10 @@ void stat_obj::init() {
 }
 
 void stat_obj::on_dispose() {
-    origin_x_ = origin_y_ = 0;
     txt_name_.dispose_and_reset();
     txt_value_.dispose_and_reset();
     txt_range_.dispose_and_reset();
+    origin_x_ = origin_y_ = 0;
     engine::sprite::on_dispose();
 }
 

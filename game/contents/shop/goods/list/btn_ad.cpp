@@ -60,45 +60,46 @@ double btn_ad::remaining() const {
 }
 
 bool btn_ad::refresh() {
-    const double left = remaining();
-    if (left < 1) {
-        stop_timer();
+    stop_timer();
+    if (!check_cooltime()) {
         show_ready();
         return true;
     }
-    // Each refresh starts the second's count afresh.
-    stop_timer();
+    // Each refresh starts the second's count afresh, on the count's layout.
     timer_ = engine::set_interval({this, &btn_ad::tick}, TICK_MS);
-    show_count(left);
+    count_layout();
     return true;
 }
 
+// While the advert rests only the caption changes; once it may be watched the count goes.
 void btn_ad::tick() {
+    if (check_cooltime()) return;
+    stop_timer();
+    show_ready();
+}
+
+bool btn_ad::check_cooltime() {
     const double left = remaining();
-    if (left < 1) {
-        stop_timer();
-        show_ready();
-    } else {
-        show_count(left);
-    }
+    if (left < 1) return false;
+    btn_->set_enabled(false);
+    txt_->set_text(util_time::time_to_str_brief(left));
+    return true;
 }
 
 void btn_ad::show_ready() {
     btn_->set_enabled(true);
+    txt_->set_text(lang_text(lang_enum::AD_SHOW));
     const engine::rect room = face_.grown(-theme::GRID);
     txt_->set_position(room.x, room.y);
     txt_->set_height(room.height);
     txt_->set_font_size(READY_SIZE);
-    txt_->set_text(lang_text(lang_enum::AD_SHOW));
 }
 
-void btn_ad::show_count(double in_remaining) {
-    btn_->set_enabled(false);
+void btn_ad::count_layout() {
     const engine::rect room = face_.grown(-theme::GRID);
     txt_->set_position(room.x, room.bottom() - COUNT_LINE_HEIGHT);
     txt_->set_height(COUNT_LINE_HEIGHT);
     txt_->set_font_size(COUNT_SIZE);
-    txt_->set_text(util_time::time_to_str_brief(in_remaining));
 }
 
 // Only phones play adverts; a debug build on the desktop takes the advert as watched, other desktop builds ignore it.
@@ -117,9 +118,10 @@ void btn_ad::on_touch() {
 void btn_ad::stop_timer() { engine::clear_timer(std::exchange(timer_, 0)); }
 
 void btn_ad::on_dispose() {
-    reset();
-    txt_ = kit::clear(txt_);
+    if (std::exchange(is_listening_, false)) game_manager::getInstance().remove_event_listeners(this);
     btn_ = kit::clear(btn_);
+    txt_ = kit::clear(txt_);
+    stop_timer();
     ad_type_ = -1;
     engine::sprite::on_dispose();
 }

@@ -32,8 +32,11 @@ private:
     double remaining() const;
     void on_touch();
     void tick();
+    /// While the advert rests: the button off and the time left as its caption, true; false once it may be watched.
+    bool check_cooltime();
     void show_ready();
-    void show_count(double in_remaining);
+    /// The caption on one line lower on the button, at the count's size.
+    void count_layout();
     void stop_timer();
 
     int ad_type_ = -1;

@@ -72,6 +72,12 @@ public:
 
     /// Fills the row; false, nothing then changed, where the row has nothing to show.
     virtual bool set_info(int in_type) = 0;
+    /// Another pack or advert of the same kind fills the same contents again.
+    bool set_data(int in_index) override {
+        if (!set_info(in_index)) return false;
+        set_shown_index(in_index);
+        return true;
+    }
 
 protected:
     static constexpr const char* PICTURE_CATEGORY = "shop";
@@ -111,11 +117,11 @@ public:
         detail_type_ = in_type;
         pic_->set_pic_using_url(PICTURE_CATEGORY,
                                 goods_picture("gold/" + std::to_string(in_type - goods_enum::TYPE_GOLD1 + 1) + ".png"));
-        btn_buy_->set_info(price->pay_type, price->cost);
         txt_value_->set_text(UserCurrency::thousandsSeperate(price->value));
         const int bonus = get_add_percent(in_type);
         txt_bonus_->set_text(bonus > 0 ? fill_text("(+{0}%)", bonus) : "");
         txt_bonus_->set_visible(bonus > 0);
+        btn_buy_->set_info(price->pay_type, price->cost);
         return true;
     }
 
@@ -154,12 +160,12 @@ public:
         namespace ad_enum = logic::ad::ad_enum;
         detail_type_ = in_type;
         const bool is_ruby = in_type == ad_enum::AD_TYPE_RUBY;
-        if (is_ruby || in_type == ad_enum::AD_TYPE_GOLD)
-            pic_->set_pic_using_url(PICTURE_CATEGORY, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
-        btn_ad_->show(in_type);
         const std::string value =
             UserCurrency::thousandsSeperate(is_ruby ? ad_enum::AD_REWARD_RUBY : ad_enum::AD_REWARD_GOLD);
         txt_value_->set_text(is_ruby && shown().kind == kind::EVENT_GOODS_AD ? fill_text("x {0}", value) : value);
+        if (is_ruby || in_type == ad_enum::AD_TYPE_GOLD)
+            pic_->set_pic_using_url(PICTURE_CATEGORY, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
+        btn_ad_->show(in_type);
         return true;
     }
 

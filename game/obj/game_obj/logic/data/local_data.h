@@ -21,8 +21,27 @@ public:
         attack_ratio_ = in_row["a_r"].as_number();
         defence_ratio_ = in_row["de_r"].as_number();
         hp_ratio_ = in_row["h_r"].as_number();
-        base_stat_columns::load_growth(base_stat_, in_row);
-        base_stat_columns::load_combat(base_stat_, in_row);
+        // The field-object table has no level columns; its columns are taken in their own order.
+        base_stat_.range = in_row["r"].as_int();
+        base_stat_.move_speed = in_row["m"].as_number();
+        base_stat_.attack_speed = in_row["a_s"].as_number();
+        base_stat_.critical_ratio = in_row["c_r"].as_number();
+        base_stat_.dodge_ratio = in_row["d_r"].as_number();
+        base_stat_.skill_index = in_row["sk_i"].as_int(-1);
+        base_stat_.skill_cooltime = in_row["sk_c"].as_int(-1);
+        base_stat_.skill_duration = in_row["sk_d"].as_int(-1);
+        base_stat_.skill_ratio = in_row["sk_r"].as_number(-1);
+        base_stat_.skill_probability = in_row["sk_p"].as_number(-1);
+        base_stat_.offset_x = in_row["o_x"].as_number();
+        base_stat_.offset_y = in_row["o_y"].as_number();
+        base_stat_.offset_width = in_row["o_w"].as_number();
+        base_stat_.offset_height = in_row["o_h"].as_number();
+        // Launch points are given within the skeleton's drawing; the object needs them from its body box.
+        for (const std::string number : {"1", "2"})
+            base_stat_.push_bullet_info(in_row["bu" + number + "_i"].as_int(-1),
+                                        in_row["a" + number + "_x"].as_number() - base_stat_.offset_x,
+                                        in_row["a" + number + "_y"].as_number() - base_stat_.offset_y);
+        base_stat_.range_offset = in_row["ra_o"].as_number();
         return true;
     }
 

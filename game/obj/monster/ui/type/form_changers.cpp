@@ -207,6 +207,7 @@ void monster_skeleton_robot::remake_as_skeleton() {
 
 void monster_skeleton_robot::on_dispose() {
     did_revive_ = false;
+    if (did_add_revival_event_) remove_event_listener(unit_enum::EVENT_LOADED, this);
     did_add_revival_event_ = false;
     monster::monster::on_dispose();
 }

@@ -19,8 +19,6 @@ const equipment_base_data* design_of(int in_equipment_index) {
     return piece ? base_data::local_data::getInstance().get_data_using_index(piece->base_index()) : nullptr;
 }
 
-} // namespace
-
 designs designs_of(const unit_inventory_data& in_loadout) {
     return {design_of(in_loadout.equipment_info_weapon), design_of(in_loadout.equipment_info_shield),
             design_of(in_loadout.equipment_info_armor)};
@@ -29,6 +27,8 @@ designs designs_of(const unit_inventory_data& in_loadout) {
 designs designs_of(const costume& in_costume) {
     return {design_of(in_costume[0]), design_of(in_costume[1]), design_of(in_costume[2])};
 }
+
+} // namespace
 
 bool body_dressed::reset_equip(const unit_inventory_data* in_loadout) {
     return in_loadout && wear(designs_of(*in_loadout));

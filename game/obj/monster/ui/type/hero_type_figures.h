@@ -19,9 +19,6 @@ using costume = std::array<int, 3>;
 /// The head that goes with a dress; empty leaves the head as the dress has it.
 using head_rule = std::string_view (*)(int in_dress_index);
 
-designs designs_of(const unit_inventory_data& in_loadout);
-designs designs_of(const costume& in_costume);
-
 /// A body of the hero's build on an enemy: the bare look, then its pieces; a missing one is skipped.
 class body_dressed : public body_hero_type {
 public:

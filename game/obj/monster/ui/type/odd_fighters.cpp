@@ -60,7 +60,7 @@ skill_effect_data monster_melisa::attack_effect() const { return MELISA_ATTACK; 
 bool monster_fireball_caster::attack_internal(bool in_need_remove_target, int) {
     if (in_need_remove_target) attack_target_reset();
     const skill_effect_data effect = attack_effect();
-    const unit_vec targets = util_skill::find_target(effect.index(), this);
+    const unit_vec targets = util_skill::getInstance().find_target(effect.index(), this);
     return !targets.empty() && use_skill_using_target(effect.index(), targets, false, effect);
 }
 
@@ -83,7 +83,8 @@ bool monster_anduriel::use_skill() {
     if (!skill || !drawn) return false;
     const skill_effect_data effect{drawn_index,          drawn->duration(),   drawn->ratio(),
                                    drawn->probability(), skill->buff_index(), static_cast<double>(stat_.attack())};
-    return use_skill_using_target(effect.index(), util_skill::find_target(effect.index(), this), true, effect);
+    return use_skill_using_target(effect.index(), util_skill::getInstance().find_target(effect.index(), this), true,
+                                  effect);
 }
 
 } // namespace packbound::obj

@@ -260,11 +260,12 @@ bool pet_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
     // The index stays the row the owner made the record from: a damaged "i" would point it at no row, or at
     // another owned pet. The experience is taken as stored, even above the cap.
-    exp_ = prev_exp_ = in_data["e"].as_number();
+    exp_ = in_data["e"].as_number();
     equipment_.load(in_data["e_i"]);
     // A cube gone from the bag stays referenced here; the start-up repair takes it off, saving the change. A damaged
     // negative reference is no cube.
     cube_index_ = std::max(in_data["c"].as_int(-1), -1);
+    prev_exp_ = exp_;
     return true;
 }
 

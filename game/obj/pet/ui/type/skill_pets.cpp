@@ -28,8 +28,8 @@ pet::pet::skill_cast on_whole_side(pet::pet& in_pet) {
     const skill_data* skill = skill_row(in_pet.skill_index());
     if (!skill) return {-1, {}};
     return {static_cast<int>(skill->index()),
-            util_skill::find_target2(&in_pet, skill->index(), skill->action_type(), skill_enum::TARGET_TYPE_ALL,
-                                     skill->target_team())};
+            util_skill::getInstance().find_target2(&in_pet, skill->index(), skill->action_type(),
+                                                   skill_enum::TARGET_TYPE_ALL, skill->target_team())};
 }
 
 } // namespace
@@ -51,7 +51,7 @@ bool pet_alice::use_skill() {
 std::optional<pet::pet::skill_cast> pet_alice::roll_skill_variant() {
     if (!ability_data_.is_enable_use_pink_flare_all()) return std::nullopt;
     return skill_cast{skill_enum::INDEX_PINK_FLARE_ALL,
-                      util_skill::find_target(skill_enum::INDEX_PINK_FLARE_ALL, this)};
+                      util_skill::getInstance().find_target(skill_enum::INDEX_PINK_FLARE_ALL, this)};
 }
 
 bool pet_elly::use_skill() {
@@ -112,7 +112,7 @@ bool pet_pochi::use_skill() {
 
 bool pet_pochi::cast_shield() {
     if (skill_index() == -1) return false;
-    const unit_vec targets = util_skill::find_target(skill_index(), this);
+    const unit_vec targets = util_skill::getInstance().find_target(skill_index(), this);
     use_skill_using_target(skill_index(), targets, true, std::nullopt);
     if (skill_index() == skill_enum::INDEX_SHIELD) ability_data_.use_ability_heal_when_shield_use(*this, targets);
     return true;

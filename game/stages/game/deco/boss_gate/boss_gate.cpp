@@ -42,6 +42,8 @@ bool boss_gate::set_visible_light(bool in_is_visible) {
 
 void boss_gate::on_dispose() {
     if (img_light_) engine::kill_tweens_of(img_light_);
+    img_light_.dispose_and_reset();
+    door_.dispose_and_reset();
     sprite::on_dispose();
 }
 
@@ -85,6 +87,9 @@ bool boss_gate::door::slide_to(double in_y) {
 
 void boss_gate::door::on_dispose() {
     engine::kill_tweens_of(this);
+    img_door_.dispose_and_reset();
+    img_eye_red_.dispose_and_reset();
+    img_eye_blue_.dispose_and_reset();
     sprite::on_dispose();
 }
 

@@ -24,9 +24,12 @@ buff_effect_data::buff_effect_data(double in_value, unsigned in_color, int in_si
 }
 
 bool buff_effect::make(position in_target, const buff_string_request& in_info) {
-    buff_effect_data* const number =
-        add_child(engine::make<buff_effect_data>(in_info.value, in_info.color, in_info.size).get());
-    return number->set_pos(in_target.x() - buff_effect_data::WIDTH / 2 + jitter(), in_target.y() - 30 + jitter());
+    // Placed right after it is made, then added over the older ones.
+    const engine::ref<buff_effect_data> number =
+        engine::make<buff_effect_data>(in_info.value, in_info.color, in_info.size);
+    number->set_pos(in_target.x() - buff_effect_data::WIDTH / 2 + jitter(), in_target.y() - 30 + jitter());
+    add_child(number.get());
+    return true;
 }
 
 } // namespace packbound::stages

@@ -65,13 +65,18 @@ damage_miss_effect::damage_miss_effect() {
 void damage_miss_effect::shake() { set_position(origin_x_ + jitter(), origin_y_ + jitter()); }
 
 bool damage_effect::make(position in_target, const effect_string_request& in_info) {
+    // Each text is placed right after it is made, then added over the older ones.
     if (in_info.damage == 0) {
-        damage_miss_effect* const mark = add_child(engine::make<damage_miss_effect>().get());
-        return mark->set_pos(in_target.x() - damage_miss_effect::WIDTH / 2 + jitter(), in_target.y() - 30 + jitter());
+        const engine::ref<damage_miss_effect> mark = engine::make<damage_miss_effect>();
+        mark->set_pos(in_target.x() - damage_miss_effect::WIDTH / 2 + jitter(), in_target.y() - 30 + jitter());
+        add_child(mark.get());
+        return true;
     }
-    damage_string_effect* const number =
-        add_child(engine::make<damage_string_effect>(in_info.damage, in_info.damage_type, in_info.dps_buff_type).get());
-    return number->set_pos(in_target.x() - damage_string_effect::WIDTH / 2 + jitter(), in_target.y() - 30 + jitter());
+    const engine::ref<damage_string_effect> number =
+        engine::make<damage_string_effect>(in_info.damage, in_info.damage_type, in_info.dps_buff_type);
+    number->set_pos(in_target.x() - damage_string_effect::WIDTH / 2 + jitter(), in_target.y() - 30 + jitter());
+    add_child(number.get());
+    return true;
 }
 
 } // namespace packbound::stages

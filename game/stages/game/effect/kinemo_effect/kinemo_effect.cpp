@@ -41,7 +41,6 @@ kinemo_effect_data::kinemo_effect_data(std::string in_armature_name, kinemo_effe
     : owner_(in_owner), armature_name_(std::move(in_armature_name)) {}
 
 void kinemo_effect_data::init(const std::string& in_armature_name) {
-    set_touchable(false);
     deco_ = deco_util::init_deco(this, effect_enum::make_db_path(in_armature_name), in_armature_name, 0, 0, false, 1, 1,
                                  "", "", {this, &kinemo_effect_data::onCompleteLoad});
 }

@@ -1,6 +1,7 @@
 #include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/tween/tween.h"
 #include "game/common_lib/image/image_manager.h"
@@ -81,10 +82,10 @@ void skill_bg_effect::init() {
 
 bool skill_bg_effect::make(const std::string& in_filename, const std::string& in_armature_name,
                            const position& in_position) {
-    skill_bg_effect_data* const item =
-        add_child(engine::make<skill_bg_effect_data>(in_filename, in_armature_name, this).get());
+    engine::ref<skill_bg_effect_data> item = engine::make<skill_bg_effect_data>(in_filename, in_armature_name, this);
     item->set_position(in_position.x(), in_position.y());
-    item_vec_.emplace_back(item);
+    add_child(item.get());
+    item_vec_.push_back(std::move(item));
     return true;
 }
 
@@ -99,8 +100,8 @@ bool skill_bg_effect::remove_item(skill_bg_effect_data* in_item) {
         item_vec_, [in_item](const engine::ref<skill_bg_effect_data>& in_kept) { return in_kept.get() == in_item; });
     if (!in_item || found == item_vec_.end()) return false;
     const engine::ref<skill_bg_effect_data> kept = *found;
-    item_vec_.erase(found);
     kept->dispose();
+    item_vec_.erase(found);
     return true;
 }
 

@@ -37,11 +37,11 @@ void hud_btm::build() {
 }
 
 void hud_btm::on_dispose() {
-    btn_pause_ = nullptr;
-    btn_speed_ = nullptr;
-    btn_control_ = nullptr;
-    btn_repeat_ = nullptr;
-    txt_stage_ = nullptr;
+    btn_pause_ = kit::clear(btn_pause_);
+    btn_speed_ = kit::clear(btn_speed_);
+    btn_control_ = kit::clear(btn_control_);
+    btn_repeat_ = kit::clear(btn_repeat_);
+    txt_stage_ = kit::clear(txt_stage_);
     ui_sprite::on_dispose();
 }
 

@@ -24,7 +24,7 @@ bool is_wave(int in_wave) { return in_wave >= 1 && in_wave <= game_enum::MAX_WAV
 } // namespace
 
 void minimap::init() {
-    add_frame(this, frames::minimap_bg);
+    img_map_ = add_frame(this, frames::minimap_bg);
     img_boss_ = add_frame(this, frames::minimap_boss, BOSS_PLACE.x, BOSS_PLACE.y);
     img_hero_ = add_frame(this, frames::minimap_hero, MADE_X, CHARACTER_POS_Y);
 }
@@ -66,6 +66,7 @@ void minimap::place_hero(double in_x) {
 
 void minimap::on_dispose() {
     if (img_hero_) engine::kill_tweens_of(img_hero_);
+    img_map_ = ui_util::clear_img(img_map_, false);
     img_boss_ = ui_util::clear_img(img_boss_, false);
     img_hero_ = ui_util::clear_img(img_hero_, false);
     ui_sprite::on_dispose();

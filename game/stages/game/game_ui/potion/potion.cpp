@@ -99,11 +99,11 @@ public:
 protected:
     void on_dispose() override {
         file_loader::getInstance().reset_callback(file_loader::img_callback{this, &potion_item::on_icon});
-        img_icon_ = ui_util::clear_img(img_icon_.get());
         btn_ = ui_util::clear_btn(btn_.get());
+        img_icon_ = ui_util::clear_img(img_icon_.get());
         txt_count_ = ui_util::clear_text(txt_count_.get());
-        txt_cooltime_ = ui_util::clear_text(txt_cooltime_.get());
         gauge_cooltime_ = kit::clear(gauge_cooltime_);
+        txt_cooltime_ = ui_util::clear_text(txt_cooltime_.get());
         index_ = 0;
         cooltime_ = 0;
         total_time_ = 0;
@@ -115,13 +115,19 @@ private:
     bool is_running() const { return cooltime_ > 0; }
     /// A cooltime of no length shows nothing: it would never run down.
     void begin_cooltime(double in_seconds) {
-        cooltime_ = in_seconds;
         total_time_ = 0;
+        cooltime_ = in_seconds;
         if (gauge_cooltime_) gauge_cooltime_->set_visible(is_running());
         if (txt_cooltime_) txt_cooltime_->set_visible(is_running());
         if (is_running()) refresh_gauge();
     }
-    void stop_cooltime() { begin_cooltime(0); }
+    /// The shade and the seconds go, then the times.
+    void stop_cooltime() {
+        if (gauge_cooltime_) gauge_cooltime_->set_visible(false);
+        if (txt_cooltime_) txt_cooltime_->set_visible(false);
+        total_time_ = 0;
+        cooltime_ = 0;
+    }
     void refresh_gauge() {
         if (gauge_cooltime_) gauge_cooltime_->set_ratio(1 - std::clamp(total_time_ / cooltime_, 0.0, 1.0));
         if (txt_cooltime_) txt_cooltime_->set_text(to_text(engine::to_int(std::ceil(cooltime_ - total_time_))));

@@ -34,7 +34,7 @@ bool has_dark_ring_skill() {
 
 void cast_if_possible(obj::hero::hero& in_hero, int in_skill_index, int in_need_mp) {
     if (in_hero.is_skill_ani_ing() || in_hero.skill_index() != -1 || !in_hero.has_enough_mp(in_need_mp)) return;
-    if (obj::util_skill::find_target(in_skill_index, &in_hero).empty()) return;
+    if (obj::util_skill::getInstance().find_target(in_skill_index, &in_hero).empty()) return;
     in_hero.skill_index(in_skill_index);
     in_hero.set_skill_state();
 }

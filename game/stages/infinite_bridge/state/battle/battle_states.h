@@ -22,6 +22,7 @@ using state_monster_appear = own_state<monster_appear_with<state_monster_hiding>
 class state_idle_before_battle : public idle_before_battle_abstract,
                                  public engine::singleton<state_idle_before_battle> {
     bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
+    bool counts_time_before_step() const override { return false; }
 };
 using state_change_mode_ready = own_state<change_mode_ready_abstract, bridge_states>;
 

@@ -57,6 +57,7 @@ void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
         hero->set_position(base->x(), game_enum::hero_btm_pos_y());
         hero->hide_hp_gauge();
         hero->hide_mp_gauge();
+        hero->ani_walk();
         int slot = 0;
         for_each_unit(*in_stage->pet_list(), [&](obj::unit::unit& in_pet) {
             const position place =
@@ -64,7 +65,6 @@ void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
             in_pet.set_position(place.x(), place.y());
             in_pet.hide_hp_gauge();
         });
-        hero->ani_walk();
     }
     announce(game_enum::EVENT_PLAY_BGM);
     announce(game_enum::EVENT_REFRESH_SPEED);

@@ -39,6 +39,7 @@ void scroll_room(stage_ingame_abstract* in_stage, double in_step) {
 } // namespace
 
 double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
+    duration(LINE_UP_SECONDS);
     state_go_to_result& walk = state_go_to_result::getInstance();
     walk.set_velocity();
     vel_ = walk.velocity();
@@ -98,11 +99,13 @@ double state_go_to_result::calc_result_distance() { return -(DISTANCE - (enums::
 
 double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
     stage_infinite_bridge& bridge = as_bridge(in_stage);
-    did_hide_game_ui_ = did_door_open_ = {};
     total_move_ = 0;
+    did_hide_game_ui_ = did_door_open_ = {};
+    duration(DURATION);
     set_velocity(DURATION);
     if (bridge.ui_scene()->minimap()) bridge.ui_scene()->minimap()->set_stage_clear();
-    start_walking(in_stage, enums::FPS_FAST);
+    in_stage->hero()->ani_walk();
+    in_stage->controller()->set_fps(enums::FPS_FAST);
     bg_scene& bg = *bridge.bg_scene();
     bg.result_scene()->show(calc_result_distance());
     bg.gateway_scene()->set_y(bg.result_scene()->y() + game_enum::GATEWAY_SCENE_POS_OFFSET_BEFORE_RESULT);

@@ -29,6 +29,7 @@ private:
     bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    bool counts_time_before_step() const override { return false; }
     void finish(stage_ingame_abstract* in_stage) override;
 
     /// The bridge goes on at the speed with which the walk into the room will start.
@@ -56,6 +57,7 @@ private:
     bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    bool counts_time_before_step() const override { return false; }
     void finish(stage_ingame_abstract* in_stage) override;
     void exit(stage_ingame_abstract* in_stage) override;
 

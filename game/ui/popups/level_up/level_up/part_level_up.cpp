@@ -275,10 +275,10 @@ bool part_level_up::init_list() {
 
 bool part_level_up::add_event() {
     if (!part_abstract::add_event()) return false;
-    obj::hero_manager::getInstance().add_event_listener(obj::hero_manager::EVENT_REFRESH, this,
-                                                        &part_level_up::on_hero_refresh);
     obj::pet_manager::getInstance().add_event_listener(obj::pet_manager::EVENT_REFRESH, this,
                                                        &part_level_up::on_pet_refresh);
+    obj::hero_manager::getInstance().add_event_listener(obj::hero_manager::EVENT_REFRESH, this,
+                                                        &part_level_up::on_hero_refresh);
     logic::rebirth_piece::rebirth_piece_manager::getInstance().add_event_listener(
         logic::rebirth_piece::rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this, &part_level_up::on_piece_use);
     return true;
@@ -286,8 +286,8 @@ bool part_level_up::add_event() {
 
 bool part_level_up::remove_event() {
     if (!part_abstract::remove_event()) return false;
-    obj::hero_manager::getInstance().remove_event_listeners(this);
     obj::pet_manager::getInstance().remove_event_listeners(this);
+    obj::hero_manager::getInstance().remove_event_listeners(this);
     logic::rebirth_piece::rebirth_piece_manager::getInstance().remove_event_listeners(this);
     return true;
 }

@@ -78,13 +78,13 @@ public:
 private:
     void init() override {
         init_row();
+        // The price is read as the row is made, then the button shows it when the product has one.
+        if (const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(
+                logic::shop::shop_enum::TYPE_REBIRTH_PIECE_RESET))
+            cost_data_.emplace(*cost);
         btn_reset_ = add_child(engine::make<btn_reset>(atlas_, unless_dragged({this, &item::onClickReset})));
         btn_reset_->set_position(button_place().x, button_place().y);
-        if (const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(
-                logic::shop::shop_enum::TYPE_REBIRTH_PIECE_RESET)) {
-            cost_data_.emplace(*cost);
-            btn_reset_->cost(cost_data_->cost);
-        }
+        if (cost_data_) btn_reset_->cost(cost_data_->cost);
     }
 
     void refresh() override {

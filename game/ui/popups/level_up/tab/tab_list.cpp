@@ -26,6 +26,25 @@ tab_btn::tab_btn(int in_type, engine::texture* in_icon, engine::texture* in_chec
                  tab_list_abstract* in_owner)
     : picture_tab(in_type, in_icon, in_check, in_caption, in_owner, TAB_LOOK) {}
 
+bool tab_btn::select() {
+    enabled(false);
+    return true;
+}
+
+bool tab_btn::unselect() {
+    enabled(true);
+    return true;
+}
+
+void tab_btn::enabled(bool in_enabled) {
+    if (!btn_) return;
+    // A selected tab keeps its full strength.
+    btn_->mAlphaWhenDisabled = 1;
+    btn_->set_enabled(in_enabled);
+    if (txt_) txt_->set_color(in_enabled ? TXT_COLOR_NORMAL : TXT_COLOR_SELECT);
+    if (img_check_) img_check_->set_visible(!in_enabled);
+}
+
 tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) { reset_dispatches_ = false; }
 
 void tab_list::init(const engine::texture_atlas* in_atlas) {

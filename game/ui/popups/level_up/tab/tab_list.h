@@ -17,6 +17,13 @@ public:
     /// Its tab id, its picture, the check picture, its caption and the bar that it asks to select it.
     tab_btn(int in_type, engine::texture* in_icon, engine::texture* in_check, std::string_view in_caption,
             tab_list_abstract* in_owner);
+
+    /// Both answer true.
+    bool select() override;
+    bool unselect() override;
+    /// Enabled: the button takes touches, the caption is white and the check hidden; disabled: the button takes none,
+    /// the caption is cyan and the check shows.
+    void enabled(bool in_enabled);
 };
 
 /// The popup's three tabs side by side, 123 apart; a tab whose picture or mark is missing is left out, and the next

@@ -70,8 +70,6 @@ void item::refresh() {
     if (kind.type() < 0 || kind.type() > static_cast<int>(rebirth_piece_enum::TYPE_MULTI)) return;
     const bool is_dual = kind.type() == rebirth_piece_enum::TYPE_MULTI;
     txt_help_->set_text(is_dual ? lang_text(lang_enum::RANDOM_SELECT) : "");
-    txt_help_->set_visible(is_dual);
-    stats_->set_position(TEXT_X, is_dual ? DUAL_STATS_TOP : SINGLE_STATS_TOP);
     const auto& words = obj::stat_manager::getInstance();
     int row = 0;
     for (const auto& range : kind.stat_vec()) {
@@ -80,6 +78,8 @@ void item::refresh() {
                                       : fill_text("+{0}~{1}", range.value_min(), range.value_max());
         stats_->set_info2(row++, words.str_name(range.index()), value);
     }
+    // The lines then stand under the point line, or under a dual piece's help.
+    stats_->set_position(TEXT_X, is_dual ? DUAL_STATS_TOP : SINGLE_STATS_TOP);
 }
 
 list::list(const engine::rect& in_box)

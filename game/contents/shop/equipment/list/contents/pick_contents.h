@@ -34,10 +34,9 @@ protected:
     /// Shows the card button with its count when the cards suffice, else the price button (when the row has one).
     void refresh_btn() {
         const bool is_free = check_show_free_btn();
-        if (btn_free_) {
-            btn_free_->set_visible(is_free);
-            if (is_free) btn_free_->set_info(card_count());
-        }
+        // The count is written before the card button shows.
+        if (btn_free_ && is_free) btn_free_->set_info(card_count());
+        if (btn_free_) btn_free_->set_visible(is_free);
         if (btn_buy_) btn_buy_->set_visible(!is_free);
     }
     virtual void onClickBuy() = 0;

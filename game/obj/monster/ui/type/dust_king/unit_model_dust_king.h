@@ -40,7 +40,8 @@ public:
     /// Small again, then the figure's own clearing.
     bool clear(bool in_remove_from_cache) override {
         state_ = STATE_SMALL;
-        return unit_model::clear(in_remove_from_cache);
+        unit_model::clear(in_remove_from_cache);
+        return true;
     }
     bool is_hurt_ani_ing() const override;
     bool is_skill_ani_ing() const override;

@@ -16,8 +16,9 @@ pet_undertaker::~pet_undertaker() = default;
 
 void pet_undertaker::init() {
     pet::pet::init();
-    coffin_ = add_child(engine::make<obj_coffin>());
-    coffin_->set_position(COFFIN_POS.x, COFFIN_POS.y);
+    engine::ref<obj_coffin> coffin = engine::make<obj_coffin>();
+    coffin->set_position(COFFIN_POS.x, COFFIN_POS.y);
+    coffin_ = add_child(coffin);
     coffin_->init();
 }
 

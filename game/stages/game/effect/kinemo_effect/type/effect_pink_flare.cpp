@@ -17,7 +17,6 @@ effect_pink_flare::effect_pink_flare(position in_pos, kinemo_effect* in_owner)
     : kinemo_effect_data({}, in_owner), temp_pos_(in_pos) {}
 
 void effect_pink_flare::init(const std::string& /*in_armature_name*/) {
-    set_touchable(false);
     const obj::skill_data* const skill = obj::skill_row(obj::skill_enum::INDEX_PINK_FLARE_SKELETON_KING);
     if (!temp_pos_ || !skill) return;
     deco_ = deco_util::init_deco(this, obj::skill_enum::make_db_path(skill->obj_filename()), skill->obj_filename(), 0,
