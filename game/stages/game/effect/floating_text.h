@@ -23,9 +23,10 @@ public:
     }
 
 protected:
-    /// Stops its moves, leaves its container with its text or picture, and forgets its place.
+    /// Stops its moves, leaves its container, lets its text or picture go, and forgets its place.
     void on_dispose() override {
         engine::kill_tweens_of(this);
+        remove_from_parent();
         engine::sprite::on_dispose();
         origin_x_ = 0;
         origin_y_ = 0;
@@ -61,9 +62,10 @@ public:
     gain_item_effect_data(int in_reward_type, int in_amount);
 
 protected:
-    /// Stops its rise and leaves its container with its picture and text.
+    /// Stops its rise, leaves its container, and lets its picture and text go.
     void on_dispose() override {
         engine::kill_tweens_of(this);
+        remove_from_parent();
         engine::sprite::on_dispose();
     }
 
