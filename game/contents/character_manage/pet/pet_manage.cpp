@@ -85,7 +85,9 @@ public:
         txt_progress_->set_text(progress);
         txt_progress_->set_visible(!progress.empty());
     }
-    void reset() override { pic_->reset(); }
+    void reset() override {
+        if (pic_) pic_->reset();
+    }
     /// Raised, its button taking no touch; a selected row differs from the others only by its raise. True.
     bool select() {
         if (btn_) btn_->set_enabled(false);
@@ -102,6 +104,16 @@ public:
     int pet_index() const { return item() && info() ? info()->index() : -1; }
 
 private:
+    /// Lets go of the button, the lock, the text and the picture, in that order.
+    void on_dispose() override {
+        btn_.dispose_and_reset();
+        img_lock_.dispose_and_reset();
+        txt_progress_.dispose_and_reset();
+        pic_.dispose_and_reset();
+        card_.dispose_and_reset();
+        list_row::on_dispose();
+    }
+
     engine::ref<engine::sprite> card_;
     engine::ref<engine::button> btn_;
     engine::ref<user_pic> pic_;
