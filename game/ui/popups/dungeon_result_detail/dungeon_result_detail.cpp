@@ -167,6 +167,7 @@ void reward_name_row::refresh() {
         slot_ = add_child(picture.get());
     }
     txt_name_->set_text(obj::reward_manager::getInstance().str_reward(shown.type(), shown.index(), shown.value()));
+    txt_unique_->set_visible(false);
     if (const std::optional<theme::color> color = name_color(shown, kind_)) txt_name_->set_color(*color);
     const std::vector<stat_line> lines = stat_lines(shown, kind_);
     // A name alone stands in the middle of its row.
