@@ -169,8 +169,9 @@ void equipment_info::load_from_server(int in_lv, double in_sell_cost, int in_sta
         stat.check_exception();
         stats.push_back(stat);
     }
-    set_stat_vec(std::move(stats));
+    stat_vec_ = std::move(stats);
     refresh_reinforcement();
+    sort_stat_vec();
 }
 
 } // namespace packbound::logic::equipment::info
