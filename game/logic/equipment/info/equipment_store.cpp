@@ -120,9 +120,10 @@ bool equipment_store::can_hold(int in_equipment_index) const {
 bool equipment_store::can_add(int in_equipment_index) const { return !is_max() && can_hold(in_equipment_index); }
 
 equipment_info* equipment_store::store_copy(const equipment_info* in_item) {
-    if (!in_item || !can_add(in_item->equipment_index())) return nullptr;
+    if (!in_item || is_max()) return nullptr;
     const auto copy = engine::make<equipment_info>(lowest_free_index(), in_item->equipment_index());
     copy->clone(*in_item);
+    if (!can_hold(copy->equipment_index())) return nullptr;
     push(copy);
     last_push_info_ = copy;
     return copy;
