@@ -81,14 +81,15 @@ void skill::list::card::unselect() { img_check_->set_visible(false); }
 void skill::list::card::reset() {
     skill_lines_with_cost::reset();
     img_check_->set_visible(false);
+    list_row::reset();
 }
 
 void skill::list::card::clear() {
     img_check_.dispose_and_reset();
-    txt_cooltime_.dispose_and_reset();
-    txt_desc_.dispose_and_reset();
-    txt_name_.dispose_and_reset();
     txt_type_.dispose_and_reset();
+    txt_name_.dispose_and_reset();
+    txt_desc_.dispose_and_reset();
+    txt_cooltime_.dispose_and_reset();
     pic_.dispose_and_reset();
 }
 
