@@ -143,14 +143,14 @@ private:
         host().add_event_listener(engine::host::ACTIVATE, this, &main::onActivate);
         host().add_event_listener(engine::host::DEACTIVATE, this, &main::onDeactivate);
         host().add_event_listener(engine::host::BACK_KEY, this, &main::onBackKey);
-        hub().add_event_listener(game_enum::EVENT_ACTIVATE_MAIN, this, &main::onActivate);
-        hub().add_event_listener(game_enum::EVENT_DEACTIVATE_MAIN, this, &main::onDeactivate);
         hub().add_event_listener(game_enum::EVENT_EXIT_GAME, this, &main::onExitGame);
         hub().add_event_listener(game_enum::EVENT_UPDATE_DATA, this, &main::onUpdateData);
         hub().add_event_listener(game_enum::EVENT_UPDATE_DATA_ALL, this, &main::onUpdateData);
-        hub().add_event_listener(game_enum::EVENT_NETWORK_STATUS_CHECK, this, &main::onNetworkStatusCheck);
         if (ane_handler_)
             hub().add_event_listener(game_enum::EVENT_ANE_INIT, ane_handler_, &handler::ane_handler_android::init);
+        hub().add_event_listener(game_enum::EVENT_NETWORK_STATUS_CHECK, this, &main::onNetworkStatusCheck);
+        hub().add_event_listener(game_enum::EVENT_ACTIVATE_MAIN, this, &main::onActivate);
+        hub().add_event_listener(game_enum::EVENT_DEACTIVATE_MAIN, this, &main::onDeactivate);
     }
 
     /// Every resource ships with the application, so there is never anything to update.

@@ -181,10 +181,11 @@ bool Session::reset_connect() {
 }
 
 bool Session::reset() {
+    reset_connect();
     db_idx_ = -1;
     is_login_first_time_ = false;
     need_minor_update_ = false;
-    return reset_connect();
+    return true;
 }
 
 bool Session::network_status_check() {

@@ -154,10 +154,12 @@ bool file_loader::complete_load_img(const file_loader_data& in_record, const std
 void file_loader::dispatch_ready_vec(const std::string& in_url, const engine::texture& in_picture) {
     for (std::size_t at = 0; at < ready_vec_.size(); ++at) {
         if (!ready_vec_[at] || ready_vec_[at]->url != in_url) continue;
-        const file_loader_data waiter = *std::exchange(ready_vec_[at], std::nullopt);
+        // A copy: the callback may ask for more pictures, which may move the list.
+        const file_loader_data waiter = *ready_vec_[at];
         if (const auto* const callback = std::get_if<img_callback>(&waiter.callback)) {
             (*callback)(in_url, share(in_picture));
         }
+        ready_vec_[at].reset();
     }
     if (std::ranges::none_of(ready_vec_, [](const auto& in_slot) { return in_slot.has_value(); })) ready_vec_ = {};
 }

@@ -10,14 +10,17 @@ namespace {
 
 engine::bitmap_font* build_bitmap_font(const std::string& in_name) {
     const std::string base = "font/" + in_name;
-    const auto picture = engine::read_file(engine::asset_path(base + ".png"));
+    auto picture = engine::read_file(engine::asset_path(base + ".png"));
     const auto glyphs = engine::read_file(engine::asset_path(base + ".fnt"));
     if (!picture || !glyphs) {
         engine::report_problem("missing file: " + base + (picture ? ".fnt" : ".png"));
         return nullptr;
     }
     engine::texture* const sheet = engine::texture::from_bytes(*picture, base);
-    return sheet ? engine::bitmap_font::from_xml(sheet, *glyphs) : nullptr;
+    if (!sheet) return nullptr;
+    // Only the texture stays: the picture's bytes go before the glyphs are read.
+    picture.reset();
+    return engine::bitmap_font::from_xml(sheet, *glyphs);
 }
 
 engine::bitmap_font* registered(engine::ref<engine::bitmap_font>& in_field, const std::string& in_name) {

@@ -52,9 +52,10 @@ void kinemo_loader_queue::finish_head(const armature_data*) {
 bool kinemo_loader_queue::clear(bool in_is_force) {
     is_cleared_ = true;
     load_data_vec_.clear();
-    for (const kinemo_loader_data& loaded : std::exchange(loaded_data_vec_, {})) {
+    for (const kinemo_loader_data& loaded : loaded_data_vec_) {
         kinemo_factory::getInstance().remove_data(loaded.armature_name(), loaded.armature_name(), in_is_force);
     }
+    loaded_data_vec_.clear();
     return true;
 }
 

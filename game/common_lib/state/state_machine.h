@@ -24,9 +24,10 @@ public:
         if (current_state_) current_state_->execute(owner_, in_elapsed_time);
     }
 
-    /// False for no state and for the current one.
+    /// False for the current state and for no state.
     bool change_state(state_type* in_new_state) {
-        if (!in_new_state || in_new_state == current_state_) return false;
+        if (in_new_state == current_state_) return false;
+        if (!in_new_state) return false;
         if (current_state_) {
             prev_state_ = current_state_;
             current_state_->exit(owner_);

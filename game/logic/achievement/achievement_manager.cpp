@@ -23,6 +23,7 @@ bool achievement_manager::dispatch_complete(const std::string& in_id) {
 }
 
 bool achievement_manager::check_complete_stage_clear(int in_level, int in_stage_lv) {
+    if (!game_etc_manager::getInstance().is_play_service_use_enable_stage()) return false;
     return in_stage_lv == MILESTONE_STAGE && in_level >= 0 && in_level < std::ssize(MILESTONES) &&
            dispatch_complete(MILESTONES[in_level]);
 }

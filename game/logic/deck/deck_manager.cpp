@@ -153,16 +153,17 @@ bool deck_manager::buy(int in_index) {
 bool deck_manager::take(int in_index, bool in_show_notice, bool in_need_save) {
     const data::deck_data* row = find_ownable(in_index);
     if (!row) return false;
-    add_owned(in_index, in_need_save);
+    if (!add_owned(in_index, in_need_save)) return false;
     if (in_show_notice) notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_DECK_TAKE, row->name()));
     deck_connect_manager::getInstance().buy(in_index, -1, 0);
     return true;
 }
 
-void deck_manager::add_owned(int in_index, bool in_need_save) {
-    decks().add_item(in_index, in_need_save);
+bool deck_manager::add_owned(int in_index, bool in_need_save) {
+    if (!decks().add_item(in_index, in_need_save)) return false;
     dispatch_event(EVENT_TAKE, in_index);
     set_new_flag(is_inventory_new_, true);
+    return true;
 }
 
 bool deck_manager::take_boss_deck() {

@@ -83,7 +83,8 @@ public:
 
 private:
     /// What taking and buying share: the deck joins the owned ones, is announced and marked new.
-    void add_owned(int in_index, bool in_need_save);
+    /// False, and nothing announced, when the keeper refuses the deck.
+    bool add_owned(int in_index, bool in_need_save);
     /// A chosen pet is synced before its detail shows; any other reward after.
     void finish_reward(const data::deck_data& in_data, bool in_show_detail, bool in_sync_before_detail);
     /// False for a deck that is no boss deck.

@@ -7,6 +7,7 @@ namespace packbound::logic::ingredient {
 
 bool ingredient_info_manager::take_item(int in_type, int in_count, bool in_need_save, bool in_need_send_server) {
     if (in_count < 1) return false;
+    if (!holdings_.get_info(in_type)) holdings_.append(in_type, 0);
     if (in_need_send_server) ingredient_connect_manager::getInstance().add(in_type, in_count);
     if (!holdings_.add(in_type, in_count)) return false;
     if (in_need_save) data::save_data::getInstance().save();

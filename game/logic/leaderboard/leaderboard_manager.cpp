@@ -42,9 +42,9 @@ bool leaderboard_manager::infinite_bridge_clear(int in_stage_lv) {
 }
 
 bool leaderboard_manager::boss_dungeon_end(int in_clear_count, int in_clear_act) {
-    if (in_clear_count < 0 || in_clear_act < 0 ||
-        in_clear_count > boss_dungeon::data::local_data::getInstance().last_index())
-        return false;
+    if (in_clear_count < 0 || in_clear_act < 0) return false;
+    if (!game_etc_manager::getInstance().is_play_service_use_enable_stage()) return false;
+    if (in_clear_count > boss_dungeon::data::local_data::getInstance().last_index()) return false;
     const int score = (in_clear_count + 1) * BAND + in_clear_act;
     if (!dispatch_submit(leaderboard_enum::ID_BOSS_DUNGEON(), score)) return false;
     log::log::getInstance().print_trace(TAG, "boss dungeon score : " + std::to_string(score));
@@ -52,6 +52,7 @@ bool leaderboard_manager::boss_dungeon_end(int in_clear_count, int in_clear_act)
 }
 
 bool leaderboard_manager::refresh_stat() {
+    if (!game_etc_manager::getInstance().is_play_service_use_enable_stage()) return false;
     const obj::unit_stat& hero = obj::hero_manager::getInstance().stat();
     double attack = hero.attack();
     double defence = hero.defence();

@@ -42,8 +42,8 @@ void Socket::send(const Packet& in_packet) {
 }
 
 void GSession::init() {
-    packet_handler_ = engine::make<PacketHandler>();
     replace_socket();
+    packet_handler_ = engine::make<PacketHandler>();
 }
 
 void GSession::connect(const std::string& in_host, unsigned in_port) {
@@ -69,11 +69,11 @@ void GSession::replace_socket() {
     socket_.dispose_and_reset();
     socket_ = engine::make<Socket>();
     socket_->add_event_listener(Socket::SOCKET_DATA, this, &GSession::on_socket_data);
-    socket_->add_event_listener(Socket::CLOSE, this, &GSession::on_close);
     socket_->add_event_listener(Socket::CONNECT, this, [this] {
         isConnected = true;
         report("*connected to Game Server", funcConnectHandler, CONNECT_NOTICE);
     });
+    socket_->add_event_listener(Socket::CLOSE, this, &GSession::on_close);
     socket_->add_event_listener(Socket::IO_ERROR, this, [this](const std::string& in_notice) {
         isConnected = false;
         report("*fail to connect to Game Server(io)", funcIOErrorHandler, in_notice);

@@ -267,9 +267,9 @@ void save_data_manager::complete_save_data_to_cloud() {
 bool save_data_manager::complete_load_data_from_cloud(const std::string& in_blob) {
     const std::string uid = player().uid();
     const std::string previous_account = player().prev_platform_user_uid();
-    const bool was_offline = player().is_recent_login_offline();
     const int version =
         loading_version_ == NO_VERSION ? player().save_version() : std::exchange(loading_version_, NO_VERSION);
+    const bool was_offline = player().is_recent_login_offline();
 
     const engine::json blob = engine::json::parse(in_blob).value_or(nullptr);
     const bool is_readable = blob.is_object() && blob.size() > 0;
@@ -283,9 +283,9 @@ bool save_data_manager::complete_load_data_from_cloud(const std::string& in_blob
         player().uid(uid);
         release_reports();
     }
-    player().prev_platform_user_uid(previous_account);
-    player().is_recent_login_offline(was_offline);
     player().save_version(version);
+    player().is_recent_login_offline(was_offline);
+    player().prev_platform_user_uid(previous_account);
     save_data_to_local();
     is_local_incomplete_ = false;
 

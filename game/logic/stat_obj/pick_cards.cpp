@@ -5,6 +5,7 @@
 namespace packbound::logic::stat_obj {
 
 bool pick_cards::take_card(int in_index, int in_count) {
+    if (!get_info(in_index)) append(in_index, 0);
     report_count(in_index, in_count, false);
     set(in_index, engine::to_int(static_cast<double>(get_count(in_index)) + in_count));
     save_record();

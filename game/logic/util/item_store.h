@@ -65,7 +65,7 @@ public:
         return did_repair;
     }
 
-private:
+    /// The index that the next record added takes.
     int lowest_free_index() const {
         std::vector<bool> is_taken(items_.size() + 1);
         for (const Item* item : items_) {
@@ -75,6 +75,7 @@ private:
         return static_cast<int>(std::find(is_taken.begin(), is_taken.end(), false) - is_taken.begin());
     }
 
+private:
     std::vector<engine::ref<Item>> items_;
 };
 

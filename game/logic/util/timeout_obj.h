@@ -54,7 +54,8 @@ public:
     /// False when nothing was asked for since the last clearing.
     bool clear_timeout() {
         if (id_ == NO_TIMEOUT) return false;
-        engine::clear_timer(static_cast<engine::timer_id>(std::exchange(id_, NO_TIMEOUT)));
+        engine::clear_timer(static_cast<engine::timer_id>(id_));
+        id_ = NO_TIMEOUT;
         return true;
     }
 

@@ -6,8 +6,8 @@ namespace packbound {
 
 std::string UserCurrency::thousandsSeperate(double in_price, std::string_view in_local_correct_comma) {
     constexpr std::size_t GROUP = 3;
+    if (in_price < 1000) return to_text(in_price);
     const std::string text = to_text(in_price);
-    if (in_price < 1000) return text;
     // From the last character to the first, with the separator in front of every third.
     std::string result;
     for (std::size_t from_end = 0; from_end < text.size(); ++from_end) {

@@ -31,6 +31,7 @@ int warehouse_manager::move_to_warehouse(int in_inventory_index) {
 int warehouse_manager::move_to_equipment(int in_inventory_index) {
     warehouse_info_manager& stored = warehouse_info_manager::getInstance();
     const auto* piece = stored.get_item_using_inventory_index(in_inventory_index);
+    if (!piece) return equipment_enum::ERROR_CODE_NULL;
     const int index = equipment_info_manager::getInstance().add_item(piece, -1, 0, false, true);
     if (index < 0) return equipment_enum::ERROR_CODE_NULL;
     stored.remove_item(in_inventory_index, true);

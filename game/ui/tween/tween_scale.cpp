@@ -10,16 +10,16 @@ engine::rect box_in_parent(const engine::display_object* in_obj) {
     return {in_obj->x(), in_obj->y(), in_obj->width(), in_obj->height()};
 }
 
+/// Ends the object's other tweens and starts the pop: its duration, delay, ease and end scale, then the step
+/// followed on every update, if any, and the completion call.
 engine::tween_builder<engine::display_object> start_pop(engine::display_object* in_obj, double in_duration,
                                                         double in_delay, double in_end_scale,
                                                         const tween_scale_brief::pop_callback& in_callback,
-                                                        engine::easing in_ease) {
+                                                        engine::easing in_ease, engine::callback<> in_on_update = {}) {
     tween_scale_brief::kill_tween(in_obj);
-    return engine::tween_to(in_obj, in_duration)
-        .scale(in_end_scale)
-        .delay(in_delay)
-        .ease(in_ease)
-        .on_complete({in_obj, [in_obj, in_callback] { in_callback(in_obj); }});
+    auto pop = engine::tween_to(in_obj, in_duration).delay(in_delay).ease(in_ease).scale(in_end_scale);
+    if (in_on_update) pop.on_update(std::move(in_on_update));
+    return pop.on_complete({in_obj, [in_obj, in_callback] { in_callback(in_obj); }});
 }
 
 } // namespace
@@ -93,8 +93,7 @@ bool tween_scale_brief::play_tween(engine::display_object* in_obj, double in_dur
     };
     in_obj->set_scale(in_start_scale);
     keep_centred();
-    start_pop(in_obj, in_duration, in_delay, in_end_scale, in_complete_callback, in_ease)
-        .on_update({in_obj, keep_centred});
+    start_pop(in_obj, in_duration, in_delay, in_end_scale, in_complete_callback, in_ease, {in_obj, keep_centred});
     return true;
 }
 

@@ -6,7 +6,10 @@
 
 namespace packbound {
 
-user_pic::user_pic() : gray_filter_(logic::util::util_image::make_gray_filter_vexel()) { set_touchable(false); }
+user_pic::user_pic() {
+    set_touchable(false);
+    gray_filter_ = logic::util::util_image::make_gray_filter_vexel();
+}
 
 bool user_pic::set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_direct) {
     if (in_url.empty()) return false;

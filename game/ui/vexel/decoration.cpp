@@ -105,7 +105,11 @@ bool decoration::clear(bool in_remove_from_cache) {
     remove_event_listeners();
     is_touch_event_ = false;
     body_.dispose_and_reset();
-    if (armature_set_) armature_set_->clear(in_remove_from_cache);
+    if (armature_set_) {
+        armature_set_->remove_event_listener(packbound::armature_set::EVENT_LOADED, this);
+        armature_set_->remove_event_listener(packbound::armature_set::EVENT_LOAD_FAIL, this);
+        armature_set_->clear(in_remove_from_cache);
+    }
     armature_set_.dispose_and_reset();
     filename_.clear();
     armature_name_.clear();

@@ -81,19 +81,21 @@ public:
         const bool is_owned = pets().get_item(info()->index()) != nullptr;
         pic_->set_pic_using_url("", info()->file_path());
         img_lock_->set_visible(!is_owned);
-        txt_progress_->set_text(is_owned ? "" : deck_progress(info()->index()));
+        const std::string progress = is_owned ? "" : deck_progress(info()->index());
+        txt_progress_->set_text(progress);
+        txt_progress_->set_visible(!progress.empty());
     }
     void reset() override { pic_->reset(); }
     /// Raised, its button taking no touch; a selected row differs from the others only by its raise. True.
     bool select() {
-        card_->set_y(-RAISE);
         if (btn_) btn_->set_enabled(false);
+        card_->set_y(-RAISE);
         return true;
     }
     /// Back in its row, its button taking touches again; true.
     bool unselect() {
-        card_->set_y(0);
         if (btn_) btn_->set_enabled(true);
+        card_->set_y(0);
         return true;
     }
     /// The row's pet; -1 while it holds none.
@@ -195,8 +197,8 @@ bool pet_manage::show_skill_info() {
 }
 
 void pet_manage::show_stat(int in_pet_index, int in_slot_index) {
-    info_skill_->hide();
     stat_->set_visible(true);
+    info_skill_->hide();
     // A pet missing from the table leaves every stat panel hidden.
     stat_->refresh(in_pet_index, in_slot_index);
 }

@@ -122,10 +122,18 @@ bool pet_stat::reset() {
     return true;
 }
 
-void pet_stat::set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded) {
+obj::unit_stat pet_stat::level_one_stat(const obj::pet_data& in_pet) {
     obj::unit_stat stat;
     obj::stat_manager::getInstance().refresh_stat(stat, in_pet.base_stat(), 1, obj::unit_enum::UNIT_TYPE_PET);
-    fill(in_pet, in_pet.name(), stat, in_is_faded ? ALPHA_IMG : 1);
+    return stat;
+}
+
+void pet_stat::set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded) {
+    fill_not_have(in_pet, level_one_stat(in_pet), in_is_faded);
+}
+
+void pet_stat::fill_not_have(const obj::pet_data& in_pet, const obj::unit_stat& in_stat, bool in_is_faded) {
+    fill(in_pet, in_pet.name(), in_stat, in_is_faded ? ALPHA_IMG : 1);
 }
 
 text_button* pet_stat_with_button::offer(int in_caption_id, engine::callback<> in_action) {
@@ -185,10 +193,11 @@ bool stat_normal::set_info(const obj::pet_info* in_info, const obj::pet_data* in
     return true;
 }
 
+// The panel's pictures, texts and button go first, then what it kept.
 void stat_normal::on_dispose() {
+    pet_stat::on_dispose();
     pet_index_ = -1;
     slot_index_ = -1;
-    pet_stat::on_dispose();
 }
 
 stat_not_using::stat_not_using(const engine::texture_atlas* in_atlas) : pet_stat_with_button(in_atlas) {
@@ -205,10 +214,11 @@ bool stat_not_using::set_info(const obj::pet_info* in_info, const obj::pet_data*
     return true;
 }
 
+// The panel's pictures, texts and button go first, then what it kept.
 void stat_not_using::on_dispose() {
+    pet_stat::on_dispose();
     pet_index_ = -1;
     slot_index_ = -1;
-    pet_stat::on_dispose();
 }
 
 void stat_not_using::on_change() {
@@ -228,14 +238,16 @@ stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas) : pet_stat_w
 bool stat_not_have::set_info(const obj::pet_data* in_pet) {
     reset();
     if (!in_pet) return false;
+    const obj::unit_stat stat = level_one_stat(*in_pet);
     pet_index_ = in_pet->index();
-    set_info_not_have(*in_pet);
+    fill_not_have(*in_pet, stat);
     return true;
 }
 
+// The panel's pictures, texts and button go first, then what it kept.
 void stat_not_have::on_dispose() {
-    pet_index_ = -1;
     pet_stat::on_dispose();
+    pet_index_ = -1;
 }
 
 stat::stat(const engine::texture_atlas* in_atlas) {

@@ -31,6 +31,9 @@ protected:
                   bool in_shows_ability = true);
     /// A pet that the player does not own: faded, with the figures of level 1.
     void set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded = true);
+    /// Its two steps: the figures of level 1, then the panel filled with them.
+    static obj::unit_stat level_one_stat(const obj::pet_data& in_pet);
+    void fill_not_have(const obj::pet_data& in_pet, const obj::unit_stat& in_stat, bool in_is_faded = true);
     /// Recolours the name and the six stat lines.
     void set_line_color(theme::color in_color);
     /// The ability in light green, where it falls on the slate sheet.

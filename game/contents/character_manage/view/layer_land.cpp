@@ -13,7 +13,7 @@ constexpr engine::point GROUND_CORNER{-320, -56};
 } // namespace
 
 layer_land::layer_land(const engine::texture_atlas* in_atlas) {
-    ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
+    img_ground_ = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
     land_obj_hero_ = add_child(engine::make<land_obj::land_obj_hero>(in_atlas, this));
     land_obj_pet_ = add_child(engine::make<land_obj::land_obj_pet>(in_atlas, this));
     // One set of icons at a time: the hero's until a pet is shown.
@@ -22,7 +22,7 @@ layer_land::layer_land(const engine::texture_atlas* in_atlas) {
 }
 
 void layer_land::on_dispose() {
-    // The ground picture goes with the sprite's children.
+    img_ground_.dispose_and_reset();
     character_.dispose_and_reset();
     land_obj_hero_.dispose_and_reset();
     land_obj_pet_.dispose_and_reset();
@@ -50,8 +50,8 @@ bool layer_land::tuto_pet_accessory_btn_find() const { return land_obj_pet_->tut
 void layer_land::show_icons_of_hero(bool in_is_hero) {
     if (in_is_hero) {
         // The hero's icons keep the one chosen last: coming back in the equipment view keeps its emblem lit.
-        land_obj_pet_->hide();
         land_obj_hero_->show();
+        land_obj_pet_->hide();
     } else {
         land_obj_hero_->hide();
         land_obj_pet_->show();

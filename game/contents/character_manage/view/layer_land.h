@@ -3,6 +3,10 @@
 #include "game/contents/character_manage/view/character.h"
 #include "game/contents/character_manage/view/land_obj.h"
 
+namespace engine {
+class image;
+}
+
 namespace packbound::contents::character_manage::view {
 
 /// The dais with one unit on it and that unit's menu icons beside it. Its origin is at the unit's feet.
@@ -34,6 +38,7 @@ protected:
 private:
     void show_icons_of_hero(bool in_is_hero);
 
+    engine::ref<engine::image> img_ground_;
     engine::ref<land_obj::land_obj_hero> land_obj_hero_;
     engine::ref<land_obj::land_obj_pet> land_obj_pet_;
     engine::ref<character> character_;

@@ -33,10 +33,11 @@ engine::ref<cube_info> cube_info_manager::make_info_using_data(const data::cube_
 int cube_info_manager::add_item(const cube_info* in_item, int in_pay_type, double in_cost, bool in_need_send,
                                 bool in_need_save) {
     if (!in_item || stat_obj::stat_obj_manager::getInstance().is_inventory_max()) return -1;
-    const auto copy = engine::make<cube_info>(-1, in_item->cube_index());
+    const int index = cubes_.lowest_free_index();
+    const auto copy = engine::make<cube_info>(index, in_item->cube_index());
     copy->clone(in_item);
     if (!copy->data()) return -1;
-    const int index = cubes_.add(copy);
+    cubes_.restore(copy);
     if (in_need_save) {
         save();
         sync_saves();

@@ -123,8 +123,8 @@ equipment_info* equipment_store::store_copy(const equipment_info* in_item) {
     if (!in_item || is_max()) return nullptr;
     const auto copy = engine::make<equipment_info>(lowest_free_index(), in_item->equipment_index());
     copy->clone(*in_item);
-    if (!can_hold(copy->equipment_index())) return nullptr;
-    push(copy);
+    // The push rule: the piece's row, a list for its type, and a unique row held once.
+    if (!can_hold(copy->equipment_index()) || !push(copy)) return nullptr;
     last_push_info_ = copy;
     return copy;
 }

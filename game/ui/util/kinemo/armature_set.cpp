@@ -56,15 +56,11 @@ void armature_set::on_built(const armature_data* in_data) {
         factory.remove_data(in_armature->name(), in_armature->name()); // the answer to a request from before a clearing
         return;
     }
-    take(*in_data);
+    armature_ = in_data->armature();
     armatureClip_ = in_data->armature_clip();
+    animation_ = in_data->animation();
     stop();
     dispatch_event(EVENT_LOADED, in_armature);
-}
-
-void armature_base_set::take(const armature_data& in_data) {
-    armature_ = in_data.armature();
-    animation_ = in_data.animation();
 }
 
 void armature_set::give_up() {
@@ -83,8 +79,8 @@ bool armature_base_set::clear(bool in_remove_from_cache) {
     // Only a built armature holds a use of the cached data.
     const bool holds_data = static_cast<bool>(armature_);
     stop();
-    clear_clip();
     animation_ = nullptr;
+    clear_clip();
     armature_.dispose_and_reset();
     if (holds_data && in_remove_from_cache) kinemo_factory::getInstance().remove_data(armature_name_, armature_name_);
     armature_name_.clear();
@@ -106,9 +102,14 @@ void armature_base_set::on_dispose() {
 }
 
 bool armature_base_set::start(std::string_view in_name, bool in_force) {
-    if (!armature_ || armature_->animation_names().empty()) return false;
-    const std::string_view name = in_name.empty() ? armature_->animation_names().front() : in_name;
-    if ((!in_force && name == ani_name()) || !animation_->has_animation(name)) return false;
+    if (!armature_) return false;
+    if (!in_force && is_playing() && in_name == ani_name()) return false;
+    const std::vector<std::string>& names = armature_->animation_names();
+    if (names.empty()) return false;
+    const std::string_view name = in_name.empty() ? std::string_view(names.front()) : in_name;
+    if (!animation_->has_animation(name)) return false;
+    // This refuses the empty name while the first animation plays.
+    if (!in_force && is_playing() && name == ani_name()) return false;
     stop();
     animation_->play(name);
     animation_->add_event_listener(engine::kinemo::armature::COMPLETE, this, &armature_base_set::on_complete);

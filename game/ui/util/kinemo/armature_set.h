@@ -39,8 +39,6 @@ public:
 
 protected:
     void on_dispose() override;
-    /// Takes a built armature on; each start listens for the end of its play, and each stop no longer.
-    void take(const armature_data& in_data);
 
     engine::ref<engine::kinemo::armature> armature_;
     /// What plays the armature's animations; null until built.

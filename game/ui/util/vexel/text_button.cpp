@@ -11,9 +11,10 @@ namespace packbound {
 text_button::text_button(engine::texture* in_texture, engine::callback<> in_callback, std::string_view in_text,
                          double in_txt_x, double in_txt_y, double in_txt_width, double in_txt_height,
                          std::uint32_t in_txt_size, std::uint32_t in_txt_color, bool in_need_click_ani,
-                         bool in_is_enable_touch_txt)
-    : callback_(std::move(in_callback)), need_click_ani_(in_need_click_ani) {
-    if (!callback_) throw std::invalid_argument("[text_button] callback is null");
+                         bool in_is_enable_touch_txt) {
+    if (!in_callback) throw std::invalid_argument("[text_button] callback is null");
+    callback_ = std::move(in_callback);
+    need_click_ani_ = in_need_click_ani;
     btn_ = ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, &text_button::on_trigger}, 0, 0, true);
     btn_->mAlphaWhenDisabled = 1;
 

@@ -21,6 +21,21 @@ Node* place(engine::container* in_parent, const engine::ref<Node>& in_node, doub
     return in_node;
 }
 
+/// Adds a node that is already placed, on top or at the child index.
+template <class Node> Node* attach(engine::container* in_parent, const engine::ref<Node>& in_node, int in_add_order) {
+    if (in_parent) in_parent->add_child_at(in_node, in_add_order);
+    return in_node;
+}
+
+/// Listeners first, then the children, then off the parent, then the object itself.
+std::nullptr_t take_down(engine::sprite* in_sprite) {
+    if (!in_sprite) return nullptr;
+    in_sprite->remove_event_listeners();
+    in_sprite->remove_children(true);
+    in_sprite->remove_from_parent();
+    return kit::clear(in_sprite);
+}
+
 engine::texture* frame(const engine::texture_atlas* in_atlas, std::string_view in_name) {
     return in_atlas ? in_atlas->get_texture(in_name) : nullptr;
 }
@@ -37,8 +52,9 @@ public:
 protected:
     void init() override { add_event_listener(engine::TOUCH, this, &touch_image::on_touch); }
     void on_dispose() override {
-        tween_button_manager::getInstance().remove(this);
         image::on_dispose();
+        tween_button_manager::getInstance().remove(this);
+        remove_event_listeners();
     }
 
 private:
@@ -58,11 +74,12 @@ engine::image* util::init_img(engine::container* in_parent, const engine::textur
 engine::image* util::init_img_using_texture(engine::container* in_parent, engine::texture* in_texture, double in_x,
                                             double in_y, int in_add_order, bool in_is_touch_img) {
     if (!in_texture) return nullptr;
-    engine::image* const img =
-        in_is_touch_img ? place(in_parent, engine::make<touch_image>(in_texture), in_x, in_y, in_add_order)
-                        : place(in_parent, engine::make<engine::image>(in_texture), in_x, in_y, in_add_order);
+    const engine::ref<engine::image> img = in_is_touch_img
+                                               ? engine::ref<engine::image>(engine::make<touch_image>(in_texture))
+                                               : engine::make<engine::image>(in_texture);
     img->set_touchable(in_is_touch_img);
-    return img;
+    img->set_position(in_x, in_y);
+    return attach(in_parent, img, in_add_order);
 }
 
 engine::image* util::init_img_using_bitmap(engine::container* in_parent, int in_width, int in_height,
@@ -84,14 +101,14 @@ engine::button* util::init_btn_using_texture(engine::container* in_parent, engin
                                              engine::texture* in_down_texture, engine::callback<> in_callback,
                                              double in_x, double in_y, bool in_use_down_filter, int in_add_order) {
     if (!in_texture || in_callback.expired()) return nullptr;
-    engine::button* const btn =
-        place(in_parent, engine::make<engine::button>(in_texture, in_down_texture), in_x, in_y, in_add_order);
+    const auto btn = engine::make<engine::button>(in_texture, in_down_texture);
+    btn->set_position(in_x, in_y);
     btn->add_event_listener(engine::TRIGGERED, std::move(in_callback));
     if (in_use_down_filter) {
         btn->mScaleWhenDown = 1;
         btn->mFilterWhenDown = make_btn_down_filter();
     }
-    return btn;
+    return attach(in_parent, btn, in_add_order);
 }
 
 engine::text_field* util::init_text(engine::container* in_parent, double in_x, double in_y, double in_width,
@@ -103,10 +120,10 @@ engine::text_field* util::init_text(engine::container* in_parent, double in_x, d
                                      in_halign,
                                      in_valign,
                                      static_cast<double>(in_leading)};
-    engine::text_field* const text =
-        place(in_parent, engine::make<engine::text_field>(in_width, in_height, "", format), in_x, in_y);
+    const auto text = engine::make<engine::text_field>(in_width, in_height, "", format);
+    text->set_position(in_x, in_y);
     text->set_touchable(false);
-    return text;
+    return attach(in_parent, text, -1);
 }
 
 text_button* util::init_text_btn(engine::container* in_parent, engine::texture* in_texture,
@@ -128,11 +145,12 @@ scale9_image* util::init_scale9_img(engine::container* in_parent, engine::textur
     if (!in_texture) return nullptr;
     const engine::rect grid{in_left_top_x, in_left_top_y, in_right_bottom_x - in_left_top_x,
                             in_right_bottom_y - in_left_top_y};
-    scale9_image* const img = place(in_parent, engine::make<scale9_image>(in_texture, grid), in_x, in_y, in_add_order);
+    const auto img = engine::make<scale9_image>(in_texture, grid);
+    img->set_position(in_x, in_y);
     img->set_width(in_width);
     img->set_height(in_height);
     img->set_touchable(false);
-    return img;
+    return attach(in_parent, img, in_add_order);
 }
 
 scale9_btn* util::init_scale9_btn(engine::container* in_parent, engine::texture* in_normal, engine::texture* in_click,
@@ -148,8 +166,9 @@ scale9_btn* util::init_scale9_btn(engine::container* in_parent, engine::texture*
         return img;
     };
     const auto btn = engine::make<scale9_btn>(face(in_normal), face(in_click), nullptr, face(in_disabled));
+    btn->set_position(in_x, in_y);
     btn->add_event_listener(engine::TRIGGERED, std::move(in_callback));
-    place(in_parent, btn, in_x, in_y, in_add_order);
+    attach(in_parent, btn, in_add_order);
     btn->text_field(in_text);
     return btn;
 }
@@ -158,10 +177,17 @@ engine::sprite* util::make_list_bg(engine::container* in_parent, double in_x, do
                                    double in_height, double in_img_alpha, std::uint32_t in_img_color) {
     if (!in_parent) return nullptr;
     const engine::rect box{0, 0, in_width, in_height};
-    engine::sprite* const area = kit::init_sprite(in_parent, in_x, in_y);
+    engine::sprite* const area = kit::init_sprite(nullptr, in_x, in_y);
     area->set_mask(box);
+    in_parent->add_child(area);
     // A plain picture that takes touches, not a touch picture: the press animation is for pictures that click.
-    kit::init_rect(area, box, in_img_color, in_img_alpha, false)->set_touchable(true);
+    engine::texture* const white = image_manager::getInstance().get_texture(embed_image_name::bg_white, false);
+    engine::image* const ground = init_img_using_texture(nullptr, white);
+    ground->set_scale(in_width / white->width(), in_height / white->height());
+    ground->set_alpha(in_img_alpha);
+    ground->set_color(in_img_color);
+    ground->set_touchable(true);
+    area->add_child(ground);
     return area;
 }
 
@@ -176,7 +202,10 @@ bool util::draw_test_rect(engine::container* in_parent, const engine::rect& in_b
 }
 
 std::nullptr_t util::clear_img(engine::image* in_img, bool in_dispose_texture) {
-    if (in_img && in_dispose_texture) clear_texture(in_img->get_texture());
+    if (!in_img) return nullptr;
+    in_img->remove_event_listeners();
+    in_img->remove_from_parent();
+    if (in_dispose_texture) clear_texture(in_img->get_texture());
     return kit::clear(in_img);
 }
 
@@ -193,7 +222,33 @@ std::nullptr_t util::clear_btn(engine::button* in_btn) {
 }
 
 std::nullptr_t util::clear_text_btn(text_button* in_btn) {
-    if (in_btn) tween_button_manager::getInstance().remove(in_btn);
+    if (!in_btn) return nullptr;
+    tween_button_manager::getInstance().remove(in_btn);
+    in_btn->remove_event_listeners();
+    return clear_sprite(in_btn);
+}
+
+std::nullptr_t util::clear_text(engine::text_field* in_text) {
+    if (!in_text) return nullptr;
+    in_text->remove_event_listeners();
+    in_text->remove_from_parent();
+    return kit::clear(in_text);
+}
+
+std::nullptr_t util::clear_sprite(engine::sprite* in_sprite) { return take_down(in_sprite); }
+
+std::nullptr_t util::clear_scale9_img(scale9_image* in_img, bool in_dispose_texture) {
+    if (!in_img) return nullptr;
+    in_img->remove_event_listeners();
+    in_img->clear(in_dispose_texture);
+    in_img->remove_from_parent();
+    return kit::clear(in_img);
+}
+
+std::nullptr_t util::clear_scale9_btn(scale9_btn* in_btn) {
+    if (!in_btn) return nullptr;
+    in_btn->remove_event_listeners();
+    in_btn->remove_from_parent();
     return kit::clear(in_btn);
 }
 

@@ -85,17 +85,14 @@ public:
     /// Both are withdrawn from the press animations first.
     static std::nullptr_t clear_btn(engine::button* in_btn);
     static std::nullptr_t clear_text_btn(text_button* in_btn);
-    static std::nullptr_t clear_text(engine::text_field* in_text) { return kit::clear(in_text); }
-    static std::nullptr_t clear_sprite(engine::sprite* in_sprite) { return kit::clear(in_sprite); }
+    static std::nullptr_t clear_text(engine::text_field* in_text);
+    static std::nullptr_t clear_sprite(engine::sprite* in_sprite);
     static std::nullptr_t clear_texture(engine::texture* in_texture) { return kit::clear(in_texture); }
     /// A filter is a plain value and holds nothing to free.
     static std::nullptr_t clear_filter(const engine::color_filter* /*in_filter*/) { return nullptr; }
     static std::nullptr_t clear_atlas(engine::texture_atlas* in_atlas) { return kit::clear(in_atlas); }
-    static std::nullptr_t clear_scale9_img(scale9_image* in_img, bool in_dispose_texture = true) {
-        if (in_img) in_img->clear(in_dispose_texture);
-        return kit::clear(in_img);
-    }
-    static std::nullptr_t clear_scale9_btn(scale9_btn* in_btn) { return kit::clear(in_btn); }
+    static std::nullptr_t clear_scale9_img(scale9_image* in_img, bool in_dispose_texture = true);
+    static std::nullptr_t clear_scale9_btn(scale9_btn* in_btn);
 
     /// The layer stack is scaled by the resolution ratio r, so screens lay out in logical units. These turn an
     /// object's scale, or a length, from r to another ratio: value / r * ratio. False without the object.

@@ -36,8 +36,8 @@ void scroll_decorator::remove_event() {
 
 bool scroll_decorator::stop() {
     stop_fling();
-    is_strong_auto_move_ = is_strong_auto_move_refresh_force_ = false;
     total_auto_move_distance_ = 0;
+    is_strong_auto_move_ = is_strong_auto_move_refresh_force_ = false;
     return true;
 }
 
@@ -122,11 +122,13 @@ bool scroll_decorator::start_fling(position in_at) {
 
     velocity_ = velocity;
     accel_ = -velocity / SLOWING_TIME;
-    const bool was_strong = std::exchange(is_strong_auto_move_, std::abs(velocity) > STRONG_AUTO_MOVE_VEC);
-    if (is_strong_auto_move_) {
+    if (std::abs(velocity) > STRONG_AUTO_MOVE_VEC) {
+        is_strong_auto_move_ = true;
         dispatch_event(EVENT_STRONG_AUTO_MOVE, true, false);
-    } else if (was_strong) {
-        is_strong_auto_move_refresh_force_ = true;
+    } else {
+        // A strong fling of an earlier gesture still owes its redraw.
+        if (is_strong_auto_move_) is_strong_auto_move_refresh_force_ = true;
+        is_strong_auto_move_ = false;
     }
     component_->sprite()->add_event_listener(engine::ENTER_FRAME, this, &scroll_decorator::on_frame);
     return true;
@@ -162,8 +164,8 @@ void scroll_decorator::end_strong_fling(bool in_force) {
     // Without force the rows need drawing only when the fling moved them.
     const bool need_refresh = in_force || total_auto_move_distance_ != 0;
     dispatch_event(EVENT_STRONG_AUTO_MOVE, false, need_refresh);
-    is_strong_auto_move_ = is_strong_auto_move_refresh_force_ = false;
     total_auto_move_distance_ = 0;
+    is_strong_auto_move_ = is_strong_auto_move_refresh_force_ = false;
 }
 
 unsigned scrollv_decorator::move_internal(int in_distance) { return component_->move(0, in_distance); }

@@ -19,8 +19,9 @@ public:
     engine::sprite* sprite() const override { return nullptr; }
     engine::sprite* mask() const override { return nullptr; }
 
-    explicit decorator(list::list* in_component) : component_(in_component) {
+    explicit decorator(list::list* in_component) {
         if (!in_component) throw std::invalid_argument("[decorator] in_component is null");
+        component_ = in_component;
     }
 
 protected:

@@ -74,18 +74,20 @@ bool info_equipment::set_info(equipment_info* in_piece, unsigned in_equip_state,
     if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;
     wearer_ = in_wearer;
     show_item(in_piece, in_equip_state);
-    refresh_title();
-
     const bool is_stored = in_equip_state == equipment_enum::EQUIP_STATE_WAREHOUSE;
-    if (btn_warehouse_ && btn_lock_) {
-        btn_warehouse_->set_visible(in_equip_state != equipment_enum::EQUIP_STATE_EQUIPPED);
-        btn_warehouse_->set_position(btn_lock_->x() + (is_stored ? 0 : WAREHOUSE_BUTTON_OFFSET), btn_lock_->y());
-        btn_warehouse_->set_info(in_piece->inventory_index(), is_stored);
+    if (btn_warehouse_) {
+        // Beside a worn piece the hidden button keeps the number and face it last had.
+        const bool is_worn = in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED;
+        btn_warehouse_->set_visible(!is_worn);
+        if (!is_worn) btn_warehouse_->set_info(in_piece->inventory_index(), is_stored);
     }
+    refresh_title();
 
     const auto* const set = logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(
         in_piece->base_index());
     stat_->interval_y(place_lines(in_piece->total_stat_size(), set != nullptr));
+    if (btn_warehouse_ && btn_lock_)
+        btn_warehouse_->set_position(btn_lock_->x() + (is_stored ? 0 : WAREHOUSE_BUTTON_OFFSET), btn_lock_->y());
     // A piece from the warehouse is always compared with the worn one.
     lines()->set_info(in_piece, wearer_.slot_for(in_piece->type()), wearer_.unit_type, wearer_.unit_index,
                       is_stored ? -1 : in_piece->inventory_index(), in_piece->data()->grade());

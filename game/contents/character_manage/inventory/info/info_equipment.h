@@ -20,10 +20,9 @@ public:
     bool set_info(int in_unit_type, int in_unit_index, int in_inventory_index, unsigned in_equipment_type,
                   unsigned in_equip_state);
     /// Also forgets whose slot it was judged against: the hero's, of no set.
-    bool reset() override {
+    void reset() override {
         info_item::reset();
         wearer_ = {.unit_type = 0, .unit_index = -1};
-        return true;
     }
     /// Hands the running tutorial the equip button's box; false while it does not show.
     bool tuto_equip_btn_find() const;

@@ -147,11 +147,10 @@ void item_panel::hide() {
     reset();
 }
 
-bool item_panel::reset() {
+void item_panel::reset() {
     item_.reset();
     is_equipped_ = false;
     stat_->reset();
-    return true;
 }
 
 bool item_panel::toggle_equip() {

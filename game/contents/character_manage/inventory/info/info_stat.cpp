@@ -52,9 +52,13 @@ void stat_line::set_info(int, std::string_view in_text) { txt_stat_->set_text(in
 
 void stat_line::set_diff_stat(int in_stat_index, double in_difference, int in_length) {
     txt_diff_->set_text(obj::stat_manager::getInstance().str_diff_stat_using_value(in_stat_index, in_difference));
-    txt_diff_->set_visible(!txt_diff_->text().empty());
+    if (txt_diff_->text().empty()) {
+        txt_diff_->set_visible(false);
+        return;
+    }
     txt_diff_->set_color(equipment_enum::get_diff_stat_color(in_difference));
     txt_diff_->set_x(diff_x(in_length));
+    txt_diff_->set_visible(true);
 }
 
 void stat_line::set_font_size(double in_size) {

@@ -186,6 +186,10 @@ engine::ref<grid_contents::contents_base> item_grid::make_contents(int in_kind, 
 bool item_grid::make(engine::texture_atlas* /*in_atlas*/, const grid_make_data* /*in_data*/) { return false; }
 
 void item_grid::fill(grid_listing in_listing, bool in_need_restore_pos) {
+    // The place is taken before the reset sends the grid to the top.
+    const double was_at = offset();
+    reset();
+
     std::vector<stat_obj_info*>& items = in_listing.items;
     if (in_listing.filter) std::erase_if(items, [&](auto* in_item) { return !in_listing.filter(*in_item); });
     if (in_listing.order) {
@@ -201,9 +205,6 @@ void item_grid::fill(grid_listing in_listing, bool in_need_restore_pos) {
     entries.resize(std::max<std::size_t>(entries.size(), least_cells - action_count));
     if (action_count > 0) entries.insert(entries.begin() + options_.columns - 1, {.is_action = true});
 
-    // The place is taken before the reset sends the grid to the top.
-    const double was_at = offset();
-    reset();
     make_list(std::move(entries), false, atlas_);
     if (in_need_restore_pos && !fits_first_row) set_offset(was_at);
 }

@@ -16,10 +16,9 @@ public:
     /// the panel left as it was, when the piece or one of its rows is missing.
     bool set_info(int in_inventory_index, int in_slot_type, unsigned in_equip_state);
     /// Also forgets the piece's base row.
-    bool reset() override {
+    void reset() override {
         item_panel::reset();
         base_data_ = nullptr;
-        return true;
     }
 
 private:

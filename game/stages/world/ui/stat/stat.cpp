@@ -75,19 +75,21 @@ bool stat::refresh_hero(int in_full_set_index) {
     const auto* const row = full_set::data::local_data::getInstance().get_data_using_index(in_full_set_index);
     const obj::hero_data* const growth = obj::hero_table::getInstance().get_data();
     if (!row || !growth) return false;
+    const double exp = full_set::full_set_info_manager::getInstance().get_exp(in_full_set_index);
+    const std::string exp_line = exp_text(growth->base_stat, exp);
+    const bool has_lava_set = wears_lava_set(in_full_set_index);
     obj::hero_manager& hero = obj::hero_manager::getInstance();
     hero.refresh_stat(nullptr, game_manager::getInstance().is_game_type_pvp());
-    const double exp = full_set::full_set_info_manager::getInstance().get_exp(in_full_set_index);
-    return fill(hero.level(), hero.stat(), row->name(), exp_text(growth->base_stat, exp),
-                wears_lava_set(in_full_set_index));
+    return fill(hero.level(), hero.stat(), row->name(), exp_line, has_lava_set);
 }
 
 bool stat::refresh_pet(int in_pet_index) {
     obj::pet_info* const pet = obj::pet_info_manager::getInstance().get_item(in_pet_index);
     const obj::pet_data* const row = pet ? obj::pet_table::getInstance().get_data_using_index(pet->index()) : nullptr;
     if (!row) return false;
+    const std::string exp_line = exp_text(row->base_stat(), pet->exp());
     pet->refresh_stat();
-    if (!fill(pet->level(), pet->stat(), row->name(), exp_text(row->base_stat(), pet->exp()), false)) return false;
+    if (!fill(pet->level(), pet->stat(), row->name(), exp_line, false)) return false;
     show();
     return true;
 }
@@ -107,7 +109,7 @@ bool stat::fill(int in_level, const obj::unit_stat& in_stat, const std::string& 
     txt_attack_->set_text(words.str_attack(in_stat.attack()));
     txt_defence_->set_text(words.str_defence(in_stat.defence()));
     txt_hp_->set_text(words.str_hp(in_stat.hp));
-    txt_mp_->set_text(words.str_mp(in_stat.mp));
+    if (in_stat.mp != 0) txt_mp_->set_text(words.str_mp(in_stat.mp));
     txt_mp_->set_visible(in_stat.mp != 0);
     txt_exp_->set_text(in_exp_text);
     txt_exp_->set_y(txt_mp_->y() + (in_stat.mp != 0 ? POS_Y_OFFSET : 0));
