@@ -16,9 +16,9 @@ class floating_text_effect : public engine::sprite {
 public:
     /// Its box's top left at scale 1, whatever its pivot.
     bool set_pos(double in_x, double in_y) {
+        set_position(in_x + pivot().x, in_y + pivot().y);
         origin_x_ = in_x;
         origin_y_ = in_y;
-        set_position(in_x + pivot().x, in_y + pivot().y);
         return true;
     }
 
