@@ -93,8 +93,8 @@ template <class Mode> void state_act_clear<Mode>::enter(act_stage& in_stage) {
 }
 
 template <class Mode> void state_act_clear<Mode>::execute(act_stage& in_stage, double) {
-    hand_over(Mode::state_bridge::getInstance(), &in_stage, ACT_CLEAR_BRIDGE,
-              enter_state<typename Mode::state_move_bridge>);
+    hand_over_timed(Mode::state_bridge::getInstance(), &in_stage, ACT_CLEAR_BRIDGE,
+                    enter_state<typename Mode::state_move_bridge>);
 }
 
 template <class Mode> void state_revival_wait<Mode>::enter(act_stage& in_stage) {

@@ -56,8 +56,8 @@ template <class Mode> void state_boss_stage_clear<Mode>::enter(act_stage& in_sta
 template <class Mode> void state_boss_stage_clear<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
     if (total_time_ >= DURATION)
-        hand_over(Mode::state_bridge::getInstance(), &in_stage, CLEAR_BRIDGE,
-                  enter_state<typename Mode::state_dungeon_clear>);
+        hand_over_timed(Mode::state_bridge::getInstance(), &in_stage, CLEAR_BRIDGE,
+                        enter_state<typename Mode::state_dungeon_clear>);
 }
 
 template <class Mode> void state_dungeon_clear<Mode>::enter(act_stage& in_stage) {
