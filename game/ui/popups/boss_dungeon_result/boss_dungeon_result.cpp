@@ -47,12 +47,13 @@ void boss_dungeon_result::onHide() {
 
 void act_result::refresh() {
     set_dark_alpha(0, false);
-    is_ready_ = false;
     up_.text->set_text(lang_text(lang_enum::RETRY));
     up_.text->set_color(rules_.retry_color);
     // Hidden so, it keeps its scrolling off: popping it in only shows it.
     if (!rules_.reward_list_scrolls && reward_list_) reward_list_->hide();
     present_hidden(result_.gold, result_.reward_vec);
+    // Touches wait from the sound on until the hub's button is in.
+    is_ready_ = false;
     reveal();
 }
 
