@@ -34,7 +34,7 @@ constexpr double START_ABOVE_BOTTOM = 874;
 
 } // namespace
 
-const act_lobby_rules boss_dungeon_lobby::RULES{popup_enums::POPUP_BOSS_DUNGEON_LOBBY, "", "", true};
+const act_lobby_rules boss_dungeon_lobby::RULES{popup_enums::POPUP_BOSS_DUNGEON_LOBBY, "", "", true, true};
 
 } // namespace packbound::ui::popups::boss_dungeon_lobby
 
@@ -85,8 +85,8 @@ void act_lobby::init_contents() {
 }
 
 void act_lobby::refresh() {
-    remove_click_event();
     set_dark_alpha(0, false);
+    if (!rules_.drops_outside_close_last) remove_click_event();
     if (!did_add_event_) {
         did_add_event_ = true;
         game_manager& game = game_manager::getInstance();
@@ -96,6 +96,7 @@ void act_lobby::refresh() {
         if (!rules_.hears_arrows_while_hidden) picker_->listen_to_arrows(true);
     }
     set_team_touchable(true);
+    if (rules_.drops_outside_close_last) remove_click_event();
     refresh_own_texts();
 }
 
@@ -114,16 +115,14 @@ void boss_dungeon_lobby::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
-void boss_dungeon_lobby::on_dispose() {
-    txt_floor_.reset();
-    act_lobby::on_dispose();
-}
+void boss_dungeon_lobby::clear_own_texts() { txt_floor_.reset(); }
 
 void act_lobby::on_dispose() {
     game_manager::getInstance().remove_event_listeners(this);
     did_add_event_ = false;
     btn_world_.reset();
     btn_inventory_.reset();
+    clear_own_texts();
     btn_platform_.reset();
     btn_save_.reset();
     sub_marks_.clear();
