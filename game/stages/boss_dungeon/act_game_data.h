@@ -42,6 +42,8 @@ protected:
     virtual bool grant(const obj::reward_data& in_reward);
     /// Empty act slots, from a run's start. Without them nothing is booked.
     void make_act_slots();
+    /// Drops the acts' records and the groups' count, leaving what the base holds.
+    void drop_act_records();
 
 private:
     static constexpr int MAX_ACT = logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
