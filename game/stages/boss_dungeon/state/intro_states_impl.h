@@ -270,7 +270,7 @@ template <class Mode> void state_go_to_battle<Mode>::execute(act_stage& in_stage
     in_stage.move_tomb_list(step);
     total_distance_ += step;
     if (total_distance_ < DISTANCE) return;
-    if constexpr (Mode::SETS_BATTLE_BRIDGE_NEXT_FIRST)
+    if constexpr (Mode::SETS_NEXT_BEFORE_LENGTH)
         hand_over(Mode::state_bridge::getInstance(), &in_stage, BATTLE_BRIDGE, resume_battle);
     else
         hand_over_timed(Mode::state_bridge::getInstance(), &in_stage, BATTLE_BRIDGE, resume_battle);
