@@ -115,22 +115,23 @@ void boss_dungeon_lobby::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
-void boss_dungeon_lobby::clear_own_texts() { txt_floor_.reset(); }
+void boss_dungeon_lobby::clear_own_texts() { txt_floor_ = kit::clear(txt_floor_.get()); }
 
 void act_lobby::on_dispose() {
     game_manager::getInstance().remove_event_listeners(this);
     did_add_event_ = false;
-    btn_world_.reset();
-    btn_inventory_.reset();
+    btn_world_ = kit::clear(btn_world_.get());
+    btn_inventory_ = kit::clear(btn_inventory_.get());
     clear_own_texts();
-    btn_platform_.reset();
-    btn_save_.reset();
+    btn_platform_ = kit::clear(btn_platform_.get());
+    btn_save_ = kit::clear(btn_save_.get());
+    for (const engine::ref<engine::image>& mark : sub_marks_) kit::clear(mark.get());
     sub_marks_.clear();
     if (picker_) picker_->listen_to_arrows(false);
-    pet_arrow_.reset();
+    pet_arrow_ = kit::clear(pet_arrow_.get());
     // The arrow's skeleton data leaves the cache with it.
     start_arrow_ = deco_util::clear_deco(start_arrow_.get());
-    stat_.reset();
+    stat_ = kit::clear(stat_.get());
     selected_unit_ = {};
     picker_.reset();
     popup_base::on_dispose();
