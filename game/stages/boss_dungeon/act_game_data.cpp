@@ -36,7 +36,7 @@ void act_game_data::drop_act_records() {
     gain_equipment_during_game_act_vec_.clear();
     gain_gold_act_vec_.clear();
     granted_.clear();
-    appear_count_e_ = 1;
+    clear_counters();
 }
 
 void act_game_data::make_act_slots() {
