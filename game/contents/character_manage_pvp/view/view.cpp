@@ -142,6 +142,8 @@ layer_land::layer_land(const engine::texture_atlas* in_atlas) {
 }
 
 void character::on_dispose() {
+    // Deaf to touches and to the pieces first, then the hero goes with the base, then the grey.
+    remove_event_listener(engine::TOUCH, this);
     fitting_figure::on_dispose();
     set_filter(std::nullopt);
 }
