@@ -1597,6 +1597,39 @@ TEST_F(dungeon, a_dungeon_s_popup_without_its_row_closes_at_once) {
     EXPECT_EQ(keys(), keys_before);
 }
 
+// The confirm draws its fields in their order: the sigil, the close and enter buttons, the description, the cost.
+TEST_F(dungeon, the_confirm_draws_sigil_close_enter_description_and_cost_in_that_order) {
+    logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
+    game->run(1);
+    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, {0});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM));
+    game->run(0.5);
+    const auto nodes = game->nodes();
+    const auto at = [&](auto in_match) {
+        const auto found = std::ranges::find_if(nodes, in_match);
+        return found == nodes.end() ? -1 : static_cast<int>(found - nodes.begin());
+    };
+    const auto named = [&](std::string_view in_part) {
+        return at([in_part](const engine::shown_node& in_node) {
+            return in_node.description.name.find(in_part) != std::string::npos;
+        });
+    };
+    const auto text = [&](const std::string& in_text) {
+        return at([&in_text](const engine::shown_node& in_node) { return in_node.description.text == in_text; });
+    };
+    const int sigil = named("magic_print_popup");
+    const int close = named("btn_close");
+    const int enter = text(lang_text(lang_enum::TXT_CONFIRM));
+    const int desc = text(lang_text(lang_enum::CUBE_DUNGEON_ENTER));
+    const int cost = text(lang_text(lang_enum::ENTER_FREE));
+    ASSERT_GE(sigil, 0);
+    ASSERT_GE(cost, 0);
+    EXPECT_LT(sigil, close);
+    EXPECT_LT(close, enter);
+    EXPECT_LT(enter, desc);
+    EXPECT_LT(desc, cost);
+}
+
 TEST_F(dungeon, the_confirm_turns_its_free_entry_into_the_key_price_when_the_server_goes_away) {
     logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
     game->run(1);

@@ -60,6 +60,8 @@ void character_manage_pvp::build(const std::string&, engine::texture* in_backgro
     img_background_->set_filter(gray_filter_);
     view_ = group_->add_child(engine::make<duel_view::character_view>(atlas_));
     view_->set_position(duel::VIEW.x, duel::VIEW.y);
+    // Its close button clicks in onClose, once the press is marked.
+    close_clicks_ = false;
     add_close_button(embed_image_common_name::btn_close, duel::CLOSE);
     complete_init();
 
@@ -104,12 +106,18 @@ bool character_manage_pvp::hide(bool in_use_tween) {
 
 // The hero and the view's choices are heard until the fade out has ended.
 void character_manage_pvp::onHide() {
+    popup_with::onHide();
     if (std::exchange(is_listening_, false)) {
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this);
         view_->remove_event_listeners(this);
     }
-    popup_with::onHide();
     popup_manager::getInstance().remove_item(id());
+}
+
+void character_manage_pvp::onClose() {
+    if (!claim_click()) return;
+    play_click();
+    hide();
 }
 
 void character_manage_pvp::on_dispose() {
@@ -120,6 +128,7 @@ void character_manage_pvp::on_dispose() {
         if (view_) view_->remove_event_listeners(this);
     }
     gray_filter_.reset();
+    btn_close_ = kit::clear(btn_close_);
     if (img_background_) img_background_->set_filter(std::nullopt);
     img_background_ = kit::clear(img_background_);
     for (const engine::ref<manage_part_abstract>& part : part_vec_) kit::clear(part);
@@ -132,8 +141,8 @@ void character_manage_pvp::on_dispose() {
 void character_manage_pvp::select_part(part_type in_type) {
     if (static_cast<std::size_t>(in_type) >= part_vec_.size() || select_part_ == part_vec_[in_type]) return;
     if (select_part_) select_part_->hide();
+    part_vec_[in_type]->show();
     select_part_ = part_vec_[in_type];
-    select_part_->show();
 }
 
 void character_manage_pvp::show_hero_info() {

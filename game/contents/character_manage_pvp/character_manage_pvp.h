@@ -37,6 +37,9 @@ private:
     void refresh() override;
     void onHide() override;
     void on_dispose() override;
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
+    /// Marks the press, then clicks and hides.
+    void onClose() override;
 
     void select_part(part_type in_type);
     void show_hero_info();
@@ -46,6 +49,7 @@ private:
     std::optional<engine::color_filter> gray_filter_;
     engine::ref<engine::image> img_background_;
     engine::ref<view::character_view> view_;
+    engine::ref<engine::button> btn_close_;
     std::vector<engine::ref<character_manage::manage_part_abstract>> part_vec_;
     engine::ref<character_manage::manage_part_abstract> select_part_;
     bool is_listening_ = false;

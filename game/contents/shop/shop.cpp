@@ -25,11 +25,10 @@ constexpr engine::point CLOSE_PLACE{650, -46};
 shop::shop() : popup_with(true, true, BACKDROP_ALPHA) {}
 
 void shop::init_contents() {
-    tab_list_abstract* const bar = engine::make<packbound::contents::shop::tab::tab_list>(atlas_.get());
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
     set_group_rect();
-    init_tab_bar(bar, TAB_PLACE, false);
+    init_tab_bar(engine::make<packbound::contents::shop::tab::tab_list>(atlas_.get()), TAB_PLACE, false);
     add_close_button("btn/btn_close", CLOSE_PLACE);
     complete_init();
     // The parts of tabs 0 to 4, in that order, once the screen stands in its place; it shows itself a moment later.
@@ -78,6 +77,7 @@ void shop::on_dispose() {
     dispose_close();
     for (engine::ref<shop_part_abstract>& part : shop_part_vec_) part.dispose_and_reset();
     shop_part_vec_.clear();
+    dispose_tab();
     select_tab_ = nullptr;
     show_info_tab_ = -1;
     show_info_sub_tab_ = -1;
@@ -86,10 +86,9 @@ void shop::on_dispose() {
 
 void shop::onHide() {
     // The shop is out of sight before a paused battle hears that it may go on, and it lets go of its screen after.
-    set_visible(false);
+    tabbed_popup::onHide();
     game_etc_manager::getInstance().dispatch_resume();
     hear_tabs(false);
-    tabbed_popup::onHide();
     popup_manager::getInstance().remove_item(id());
 }
 

@@ -89,9 +89,13 @@ std::pair<tab_list_abstract*, double> tabbed_popup::make_face_bar(const std::vec
 
 void tabbed_popup::add_part(ui::common::part_base* in_part) { add_part(in_part, static_cast<int>(part_vec_.size())); }
 
+// Into the panel and the list of parts, then its lists are made where it stands, and it waits out of sight.
 void tabbed_popup::add_part(ui::common::part_base* in_part, int in_tab) {
     if (in_tab >= std::ssize(part_vec_)) part_vec_.resize(in_tab + 1);
-    part_vec_[in_tab] = join_part(in_part);
+    group_->add_child(in_part);
+    part_vec_[in_tab] = in_part;
+    if (auto* const listed = dynamic_cast<ui::common::list_holder*>(in_part)) listed->init_list();
+    in_part->hide();
 }
 
 ui::common::part_base* tabbed_popup::join_part(ui::common::part_base* in_part) {

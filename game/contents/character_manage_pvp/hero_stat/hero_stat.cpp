@@ -22,8 +22,9 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     // panel's own.
     const obj::hero_manager& hero = obj::hero_manager::getInstance();
     std::optional<obj::unit_stat> duel = hero.base_stat();
+    if (!duel || !hero.stat_buff_equipment_pvp(*duel)) return true;
     const std::optional<obj::unit_ability_data> abilities = hero.ability_data();
-    if (!duel || !abilities || !hero.stat_buff_equipment_pvp(*duel)) return true;
+    if (!abilities) return true;
     hero.stat_buff_passive(*duel, *abilities);
     obj::stat_manager::getInstance().pvp_hero_buff(*duel);
     write_stats(hero.level(), *duel);

@@ -74,8 +74,8 @@ void cube_dungeon_lobby::init_contents() {
 }
 
 void cube_dungeon_lobby::refresh() {
-    remove_click_event();
     set_dark_alpha(0, false);
+    remove_click_event();
 }
 
 void cube_dungeon_lobby::onTouchStart() {
@@ -132,16 +132,17 @@ void cube_dungeon_result::refresh() {
     set_info();
 }
 
-// The result hears the dungeon's counters and the server's state only while it exists.
+// The buttons, the texts and the sigil; the result hears the dungeon's counters and the server's state only while it
+// exists.
 void cube_dungeon_result::on_dispose() {
-    rules().remove_event_listeners(this);
-    game_manager::getInstance().remove_event_listeners(this);
-    deco_ = deco_util::clear_deco(deco_);
+    btn_retry_ = kit::clear(btn_retry_);
+    btn_world_ = kit::clear(btn_world_);
     txt_desc_ = kit::clear(txt_desc_);
     txt_fix_count_ = kit::clear(txt_fix_count_);
     txt_free_count_ = kit::clear(txt_free_count_);
-    btn_retry_ = kit::clear(btn_retry_);
-    btn_world_ = kit::clear(btn_world_);
+    deco_ = deco_util::clear_deco(deco_);
+    rules().remove_event_listeners(this);
+    game_manager::getInstance().remove_event_listeners(this);
     popup_with::on_dispose();
 }
 
@@ -192,18 +193,20 @@ void cube_dungeon_lobby::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
+// The buttons, the menus, then the arrow.
 void cube_dungeon_lobby::on_dispose() {
-    deco_start_arrow_ = deco_util::clear_deco(deco_start_arrow_);
     btn_world_ = kit::clear(btn_world_);
     btn_inventory_ = kit::clear(btn_inventory_);
     btn_platform_ = kit::clear(btn_platform_);
     btn_save_ = kit::clear(btn_save_);
+    deco_start_arrow_ = deco_util::clear_deco(deco_start_arrow_);
     popup_with::on_dispose();
 }
 
 void cube_dungeon_result::onClickWorld() {
-    if (!claim_click()) return;
+    if (did_click_) return;
     play_click();
+    claim_click();
     hide();
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
 }

@@ -224,6 +224,8 @@ void pvp_hero_common_popup::init_contents() {
     }
     txt_msg_ = kit::add_text(group_, MSG_BOX, "", theme::HEADING.sized(MSG_SIZE));
     txt_msg2_ = kit::add_text(group_, NOTE_BOX, "", theme::BODY.sized(NOTE_SIZE).colored(NOTE_COLOR));
+    // The close button clicks in onClose, once the press is marked.
+    close_clicks_ = false;
     btn_close_ = add_close_button("btn/btn_close3", COMMON_CLOSE_PLACE);
     complete_init();
 }
@@ -250,6 +252,12 @@ void pvp_hero_common_popup::onButton(int in_kind) {
     // A copy, since the action may open this popup again with other records.
     const engine::callback<> act = first != arg_.btn_vec.end() ? first->callback() : engine::callback<>{};
     if (act) act();
+    hide();
+}
+
+void pvp_hero_common_popup::onClose() {
+    if (!claim_click()) return;
+    play_click();
     hide();
 }
 

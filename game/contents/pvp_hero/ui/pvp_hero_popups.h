@@ -84,6 +84,8 @@ protected:
     void refresh() override;
     /// Lets go of its buttons and its texts.
     void on_dispose() override;
+    /// Marks the press, clicks and hides, calling nothing.
+    void onClose() override;
 
 private:
     void onButton(int in_kind);

@@ -102,9 +102,10 @@ bool full_set_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
     index_ = in_data["i"].as_int(index_);
     // Read as saved: the cap holds only for gains, and the skills are shown only where their row exists.
-    exp_ = prev_exp_ = in_data["e"].as_number();
+    exp_ = in_data["e"].as_number();
     for (unsigned slot = 0; slot < SKILL_SLOT_COUNT; ++slot) skills_[slot] = in_data[SKILL_KEYS[slot]].as_int(-1);
     equipment_.load(in_data["e_i"]);
+    prev_exp_ = exp_;
     return true;
 }
 

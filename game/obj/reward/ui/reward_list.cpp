@@ -29,7 +29,8 @@ bool reward_list::make(int in_reward_type, int in_reward_index, double in_reward
         drop->dispose();
         return false;
     }
-    add_child(drop.get())->set_position(in_start_x, in_start_y);
+    drop->set_position(in_start_x, in_start_y);
+    add_child(drop.get());
     if (in_start_x == in_dest_x && in_start_y == in_dest_y)
         drop->alpha_ani();
     else

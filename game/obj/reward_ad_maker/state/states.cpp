@@ -23,9 +23,10 @@ void state_idle::enter(reward_ad_maker* in_cloud) { in_cloud->hide(); }
 void state_move::enter(reward_ad_maker* in_cloud) {
     total_sin_value_ = 0;
     in_cloud->show();
+    in_cloud->set_y(-OFF_SCREEN);
     dest_y_ = enums::HEIGHT() + OFF_SCREEN;
     origin_pos_x_ = game_util::rand_number(RIGHTMOST_X, LEFTMOST_X);
-    in_cloud->set_position(origin_pos_x_, -OFF_SCREEN);
+    in_cloud->set_x(origin_pos_x_);
     vel_ = VEL_NORMAL;
 }
 

@@ -61,8 +61,10 @@ bool util_reward::make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_
     game_data* const run = run_of(in_stage);
     if (!run) return false;
     boss_dungeon::act_game_data::reward_vec* const rolled = run->get_gain_reward(in_act - 1);
-    if (!rolled || rolled->empty() || !in_stage->reward_list()) return false;
+    if (!rolled || rolled->empty()) return false;
+    // The landing spots are drawn before the field layer is asked for.
     const std::vector<int> spots = obj::reward_list::make_dest_vec(static_cast<int>(rolled->size()));
+    if (!in_stage->reward_list()) return false;
     std::size_t made = 0;
     for (obj::reward_data reward : *rolled) {
         if (made >= spots.size()) break;

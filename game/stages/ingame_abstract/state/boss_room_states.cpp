@@ -121,8 +121,9 @@ void enter_boss_stage_abstract::step(stage_ingame_abstract* in_stage, double in_
     // The run and the entry end by time, so the room stands near its place, not on it to the unit.
     const double step = std::max(0.0, vel_ * in_elapsed_time);
     // The mode's own pieces, such as the dungeon's magic print, stay where the run left them.
-    scroll_ground(in_stage, step, false);
+    mode_rules::of(in_stage).update_bg(step, false);
     in_stage->monster_list()->move_monster(step);
+    in_stage->move_tomb_list(step);
     pieces.move_room_pieces(step);
     if (room && light_torches_.when(room->y() >= TORCH_LINE_Y)) room->set_visible_torch(true);
 }

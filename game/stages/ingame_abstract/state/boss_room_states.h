@@ -22,6 +22,9 @@ protected:
 /// The corridor slows to a stop before the gateway, while the room and its gate come into view above.
 class run_boss_stage_abstract : public timed_state {
 protected:
+    // Each frame steps first, then counts its time.
+    bool counts_time_before_step() const override { return false; }
+
     /// How far above its battle place the gate and the room start; this run brings them `DISTANCE` down in
     /// `DURATION` seconds, the entry the rest.
     static constexpr double BOSS_GATE_DISTANCE = 3100;
@@ -48,6 +51,9 @@ public:
     static constexpr double DISTANCE = 1400;
 
 protected:
+    // Each frame steps first, then counts its time.
+    bool counts_time_before_step() const override { return false; }
+
     /// Game seconds of the entry, and of the team's move to its places.
     static constexpr double DURATION = 5.5;
     static constexpr double DURATION_RESET_POS = 1.5;
@@ -69,6 +75,10 @@ class ready_battle_boss_stage_abstract : public timed_state {
 public:
     static constexpr double UNIT_MOVE_DURATION = 1.7;
 
+protected:
+    // Each frame steps first, then counts its time.
+    bool counts_time_before_step() const override { return false; }
+
 private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
@@ -77,6 +87,9 @@ private:
 /// The boss's escort appears, and the boss is named; the fight follows.
 class monster_ready_abstract : public timed_state {
 protected:
+    // Each frame steps first, then counts its time.
+    bool counts_time_before_step() const override { return false; }
+
     /// Game seconds that the escort shows before the breath.
     static constexpr double DURATION = 3;
 
@@ -97,6 +110,9 @@ private:
 /// The gate's eyes turn blue; the mode grants what the boss was worth.
 class boss_stage_clear_abstract : public timed_state {
 protected:
+    // Each frame steps first, then counts its time.
+    bool counts_time_before_step() const override { return false; }
+
     static constexpr double DURATION = 0.3;
 
     /// The mode's bookkeeping of the beaten boss, before the speed is refreshed.

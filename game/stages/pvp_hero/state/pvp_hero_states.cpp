@@ -58,8 +58,12 @@ pvp_hero::scene::ui_scene& duel_ui(stage_ingame_abstract* in_stage) { return *as
 obj::monster::monster* enemy(stage_ingame_abstract* in_stage) { return in_stage->monster_list()->get_item(0); }
 
 // The fight is over: the field stands still for a breath before the end is told.
+// The bridge's time is set first, then what follows it.
 void end_duel(stage_ingame_abstract* in_stage, battle_step in_next) {
-    hand_over(state_bridge::getInstance(), in_stage, AFTER_FIGHT_SECONDS * speed_factor(), in_next);
+    state_bridge& bridge = state_bridge::getInstance();
+    bridge.duration(AFTER_FIGHT_SECONDS * speed_factor());
+    bridge.hand_over_state::next_state(in_next);
+    in_stage->state_machine()->change_state(&bridge);
 }
 
 // The bullets and summons left hanging over the breath go as the end is told, and its word comes.

@@ -44,13 +44,14 @@ public:
 
 protected:
     void init() override {
+        // The picture and the text are made first; the picture is set on them.
         pic_ = add_child(engine::make<user_pic>());
         pic_->set_position(PICTURE_PLACE.x, PICTURE_PLACE.y);
-        if (const char* const frame = frame_of(type_)) pic_->set_pic_using_texture(common_texture(frame));
         pic_->set_touchable(true);
         kit::on_tap(pic_, {this, &buff_doll::show_detail});
         txt_time_ = kit::add_text(this, TIME_BOX, {}, TIME_STYLE);
         txt_time_->set_font(font_finder::title_font_vexel());
+        if (const char* const frame = frame_of(type_)) pic_->set_pic_using_texture(common_texture(frame));
     }
 
     void on_dispose() override {

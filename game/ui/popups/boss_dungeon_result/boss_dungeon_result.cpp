@@ -33,6 +33,8 @@ void act_result::init_own_contents() {
     // The ground under everything keeps touches off the field behind.
     ground()->set_touchable(true);
     // The arrow's label lies on the board, under everything after it.
+    up_.text->set_text(lang_text(lang_enum::RETRY));
+    up_.text->set_color(rules_.retry_color);
     group_->set_child_index(up_.text, group_->child_index(gold_line()));
     // The team's bars lie under the three buttons and the arrow.
     if (rules_.shows_team_status)
@@ -47,12 +49,11 @@ void boss_dungeon_result::onHide() {
 
 void act_result::refresh() {
     set_dark_alpha(0, false);
-    is_ready_ = false;
-    up_.text->set_text(lang_text(lang_enum::RETRY));
-    up_.text->set_color(rules_.retry_color);
     // Hidden so, it keeps its scrolling off: popping it in only shows it.
     if (!rules_.reward_list_scrolls && reward_list_) reward_list_->hide();
     present_hidden(result_.gold, result_.reward_vec);
+    // The arrow and the hub's button wait for the pop-in.
+    is_ready_ = false;
     reveal();
 }
 

@@ -63,13 +63,16 @@ void entry_confirm::init() {
 
 void entry_confirm::init_contents() {
     wait_ = engine::make<counts_wait>();
+    // The sigil, the close and enter buttons, the description, then the cost.
+    builds_close_later_ = true;
     init_panel({});
     deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER);
+    add_panel_close();
+    btn_enter_ = reward_detail_face::add_button(group_, atlas_, BUTTON_PLACE, lang_text(lang_enum::TXT_CONFIRM),
+                                                {this, &entry_confirm::enter});
     txt_desc_ =
         kit::add_text(group_, DESC_BOX, lang_text(lang_enum::CUBE_DUNGEON_ENTER), theme::BODY_LIGHT.sized(DESC_SIZE));
     price_ = add_price_line(group_, PRICE_BOX, theme::BODY_LIGHT.sized(PRICE_SIZE), PRICE_ICON);
-    btn_enter_ = reward_detail_face::add_button(group_, atlas_, BUTTON_PLACE, lang_text(lang_enum::TXT_CONFIRM),
-                                                {this, &entry_confirm::enter});
     complete_init();
 }
 
@@ -79,7 +82,6 @@ void entry_confirm::refresh() {
         hide(false);
         return;
     }
-    remove_click_event();
     refresh_price();
     // The price follows the server's coming and going while the popup is up, until its hide has ended.
     if (!is_listening_) {
@@ -87,12 +89,13 @@ void entry_confirm::refresh() {
         game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
                                                        [this](bool) { refresh_price(); });
     }
+    remove_click_event();
 }
 
 void entry_confirm::onHide() {
+    popup_base::onHide();
     if (std::exchange(is_listening_, false))
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this);
-    popup_base::onHide();
 }
 
 void entry_confirm::refresh_price() {
@@ -102,14 +105,14 @@ void entry_confirm::refresh_price() {
     if (face) price_->set(face->icon ? common_texture(face->icon) : nullptr, face->text, face->color);
 }
 
-// Unhears the server, lets go of the sigil, the buttons, the texts and the cost, and forgets the row.
+// Unhears the server, lets go of the sigil, the description, the buttons and the cost, and forgets the row.
 void entry_confirm::on_dispose() {
     if (std::exchange(is_listening_, false))
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this);
     deco_.reset();
+    txt_desc_.reset();
     btn_close_.reset();
     btn_enter_.reset();
-    txt_desc_.reset();
     price_.reset();
     data_ = nullptr;
     wait_.dispose_and_reset();

@@ -88,6 +88,8 @@ struct page_rows {
     bool shows_time = false;
     /// The row writes its name before it sets its buttons and its lock; else its lines come after them.
     bool is_name_first = false;
+    /// The row writes all its lines before its price, as an offer's amount and bonus.
+    bool are_lines_first = false;
 };
 // The bridge's entrance and its three services stand still, all four filling the page: the services are as high as
 // their button with a little room, on the plate drawn to their height.
@@ -107,7 +109,13 @@ constexpr page_rows PAGE_ROWS[] = {
     {.height = 158, .gap = 11, .has_clear_user_line = true, .is_cooltime_btn = true, .shows_time = true},
     {BRIDGE_ROW_HEIGHT, BRIDGE_ROW_GAP, BRIDGE_BUTTON_PLACE, "shop/layer"},
     {.height = 158, .gap = 11, .is_cooltime_btn = true},
-    {144, 12, {486, 4}, "shop/layer", "shop/key", false}};
+    {.height = 144,
+     .gap = 12,
+     .button = {486, 4},
+     .ground = "shop/layer",
+     .icon = "shop/key",
+     .is_entry = false,
+     .are_lines_first = true}};
 // Where the plate under a row stretches when it is drawn lower than its picture: between its corners' stars.
 constexpr engine::rect PLATE_GRID{40, 40, 556, 64};
 // The services' name and what they do, at sizes that fit their lower rows.
@@ -615,13 +623,16 @@ private:
     void draw(const entrance_info& row) {
         if (banner_ && !row.picture.empty()) banner_->set_pic_using_url("", img_path(row.picture));
         if (rows_.is_name_first) txt_title_->set_text(row.title);
+        if (rows_.are_lines_first) lay_texts(row);
         draw_buttons(row);
         draw_lock(row);
-        lay_texts(row);
+        if (!rows_.are_lines_first) lay_texts(row);
     }
 
     // The free entry or the price, whichever the row offers now.
     void draw_buttons(const entrance_info& row) {
+        // The free button first, then the price button and its price.
+        if (rows_.is_entry) btn_free_->set_visible(row.kind == entrance_info::offer::free);
         btn_price_->set_visible(row.kind == entrance_info::offer::price);
         if (row.kind == entrance_info::offer::price) {
             if (rows_.shows_time)
@@ -629,7 +640,6 @@ private:
             else
                 btn_price_->set_info(row.pay_type, row.cost);
         }
-        if (rows_.is_entry) btn_free_->set_visible(row.kind == entrance_info::offer::free);
     }
 
     // A locked row keeps its buttons, which take no touches there, under the lock.
@@ -1568,12 +1578,15 @@ bool cooltime_list::refresh(const engine::texture_atlas* in_atlas) {
     const int max_count = static_cast<int>(tokens.max_count());
     const int count = static_cast<int>(tokens.count());
     const double step = max_count > TOKENS_UNCROWDED ? TOKEN_STEP_CROWDED : TOKEN_STEP;
+    std::vector<cooltime::cooltime*> made;
     for (int at = 0; at < max_count; ++at) {
         cooltime::cooltime* const token = add_child(engine::make<cooltime::cooltime>(in_atlas));
         token->set_position(at * step, 0);
-        token->set_empty();
-        if (at < count) token->set_fill();
+        made.push_back(token);
     }
+    // Every token empty, then the ones held filled.
+    for (cooltime::cooltime* const token : made) token->set_empty();
+    for (int at = 0; at < std::min(count, max_count); ++at) made[at]->set_fill();
     return true;
 }
 

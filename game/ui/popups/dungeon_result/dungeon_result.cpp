@@ -53,7 +53,9 @@ void dungeon_result::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
+// The widgets and the arrow first, then the timer and the stored values.
 void dungeon_result::on_dispose() {
+    act_result_of::on_dispose();
     timeout_obj_.clear();
     dungeon_index_ = -1;
     clear_wave_ = -1;
@@ -61,7 +63,6 @@ void dungeon_result::on_dispose() {
     reward_vec_.clear();
     is_loaded_atlas_ = false;
     is_loaded_deco_next_ = false;
-    act_result_of::on_dispose();
 }
 
 void dungeon_result::enter_next() {

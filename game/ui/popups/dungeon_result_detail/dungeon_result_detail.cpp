@@ -167,6 +167,7 @@ void reward_name_row::refresh() {
         slot_ = add_child(picture.get());
     }
     txt_name_->set_text(obj::reward_manager::getInstance().str_reward(shown.type(), shown.index(), shown.value()));
+    txt_unique_->set_visible(false);
     if (const std::optional<theme::color> color = name_color(shown, kind_)) txt_name_->set_color(*color);
     const std::vector<stat_line> lines = stat_lines(shown, kind_);
     // A name alone stands in the middle of its row.
@@ -342,8 +343,8 @@ void dungeon_result_detail::refresh() {
     txt_dungeon_->set_text(dungeon ? dungeon->name() : std::string());
     txt_act_->set_text(lang_text(lang_enum::ACT_CLEAR, clear_wave_));
     img_clear_->set_visible(clear_wave_ >= logic::dungeon::dungeon_enum::MAX_ACT);
-    result_gold_->set_visible(gold_ >= 0);
     if (gold_ >= 0) result_gold_->set_info(gold_);
+    result_gold_->set_visible(gold_ >= 0);
     tabs_->select_using_type(TYPE_THUMBNAIL);
 }
 
@@ -374,10 +375,14 @@ void dungeon_result_detail::onHide() {
 
 void dungeon_result_detail::on_dispose() {
     if (tabs_) tabs_->remove_event_listener(tab_enum::EVENT_SELECT, this);
+    // The pictures, the texts, the button, the pages, the gold and the tabs, then what the result told.
     img_title_.reset();
+    img_clear_.reset();
     txt_dungeon_.reset();
     txt_act_.reset();
-    img_clear_.reset();
+    btn_close_.reset();
+    part_vec_.clear();
+    select_part_ = {};
     result_gold_.reset();
     tabs_.reset();
     popup_with::on_dispose();
@@ -385,8 +390,6 @@ void dungeon_result_detail::on_dispose() {
     clear_wave_ = -1;
     gold_ = 0;
     reward_vec_.clear();
-    part_vec_.clear();
-    select_part_ = {};
 }
 
 bool dungeon_result_detail::hide(bool in_use_tween) {

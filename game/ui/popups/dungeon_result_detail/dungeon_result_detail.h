@@ -47,6 +47,9 @@ private:
     void reset() override;
     engine::texture* own_slot() const;
     engine::callback<> open_detail();
+    // A redraw answers false; a reset, whether there was a picture to clear.
+    bool refresh_answer() const override { return false; }
+    bool reset_answer() const override { return slot_ != nullptr; }
 
     const double width_;
     const engine::texture_atlas* atlas_;
@@ -246,6 +249,7 @@ protected:
     void refresh() override;
     void onHide() override;
     void on_dispose() override;
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
 private:
     static constexpr int TYPE_DETAIL = tab::tab_list::TYPE_DETAIL;
@@ -267,6 +271,7 @@ private:
     engine::ref<engine::text_field> txt_act_;
     engine::ref<result_gold> result_gold_;
     engine::ref<tab::tab_list> tabs_;
+    engine::ref<engine::button> btn_close_;
 };
 
 } // namespace dungeon_result_detail

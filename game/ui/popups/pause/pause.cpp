@@ -101,8 +101,8 @@ void pause_abstract::choose(engine::callback<> in_callback) {
 }
 
 void pause_abstract::on_dispose() {
-    txt_title_.reset();
     img_icon_.reset();
+    txt_title_.reset();
     txt_warning_.reset();
     btn_resume_.reset();
     btn_leave_.reset();
@@ -111,9 +111,10 @@ void pause_abstract::on_dispose() {
 }
 
 void pause::on_dispose() {
+    // The callbacks go after the pictures, texts, buttons and toggles.
+    popup_with::on_dispose();
     callback1_ = {};
     callback2_ = {};
-    popup_with::on_dispose();
 }
 
 } // namespace packbound::ui::popups

@@ -120,10 +120,13 @@ bool stat::show(popup_arg in_arg) {
     for (const auto& change :
          {user_data::EVENT_REFRESH_ALL, EventIDManager::REFRESH_GOLD, EventIDManager::REFRESH_RUBY})
         user_data::getInstance().add_event_listener(change, this, &stat::refresh);
+    refresh();
     return true;
 }
 
 void stat::refresh() {
+    // The base's show asks too early, before the flag and the listeners; the bar reads its counts after them.
+    if (!is_show_) return;
     if (stat_gold_) stat_gold_->refresh();
     if (stat_ruby_) stat_ruby_->refresh();
 }

@@ -80,6 +80,9 @@ protected:
     /// Clears its picture, buttons and texts.
     void on_dispose() override;
 
+    /// Another player's duel button; the own row has none.
+    engine::ref<engine::button> btn_battle_;
+
 private:
     engine::ref<engine::image> img_bg_;
     engine::ref<engine::text_field> txt_rank_;
@@ -107,12 +110,9 @@ public:
 
 protected:
     void onClickInventory() override;
-    void on_dispose() override;
 
 private:
     void onClickBattle();
-
-    engine::ref<engine::button> btn_battle_;
 };
 
 namespace part_ranking::list {

@@ -98,7 +98,6 @@ void pvp_hero_ready::init() {
 }
 
 void pvp_hero_ready::init_contents() {
-    tab::tab_list* const bar = engine::make<tab::tab_list>(atlas_.get());
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
     set_group_rect();
@@ -107,7 +106,7 @@ void pvp_hero_ready::init_contents() {
                                                               HELP_INTERVAL, text_align_enum::LEFT));
     txt_help_->set_position(HELP_PLACE.x, HELP_PLACE.y);
     txt_help_->add(TXT_HELP);
-    init_tab_bar(bar, BAR_PLACE, false);
+    init_tab_bar(engine::make<tab::tab_list>(atlas_.get()), BAR_PLACE, false);
     add_close_button("btn/btn_close3", CLOSE_PLACE);
     complete_init();
     // The panels come once the frame is in place, in tab order, each hidden until chosen.

@@ -67,9 +67,13 @@ void item::add_model() {
 }
 
 bool item::clear() {
-    reset();
+    // Pictures, texts, then the monster.
     img_bg_ = nullptr;
     img_chain_ = nullptr;
+    txt_name_ = nullptr;
+    txt_stats_ = {};
+    monster_ = nullptr;
+    if (contents_) contents_->remove_children(true);
     contents_ = nullptr;
     remove_children(true);
     return true;
