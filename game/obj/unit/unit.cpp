@@ -51,8 +51,9 @@ void unit::unit::init() {
         // The list reports the remaining time with its fraction; a fighter hears whole seconds.
         [this](int in_type, double in_remain_time) { cooltime_1sec_passed(in_type, engine::to_int(in_remain_time)); });
     ui_btm_ = add_child(engine::make<ui::ui_btm_scene>());
-    model_front_ = add_child(init_model_front());
-    model_front_->hide();
+    const engine::ref<unit_model> front = init_model_front();
+    front->hide();
+    model_front_ = add_child(front);
     model_ = add_child(init_model());
     deco_scene_ = add_child(engine::make<deco::deco_scene>());
     equipment_sub_list_ = add_child(engine::make<obj::equipment_sub_list>(this));

@@ -43,6 +43,7 @@ void game_obj::onLoadedArmatureSet() {
     reset();
     start_move();
     show_hp_gauge();
+    did_init_ = true;
     dispatch_event(unit_enum::EVENT_LOADED, this);
 }
 

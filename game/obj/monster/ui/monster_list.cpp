@@ -92,6 +92,15 @@ void monster_list::on_loaded(unit::unit* in_monster) {
     dispatch_event(EVENT_ALL_MONSTER_LOADED);
 }
 
+bool monster_list::remove_item(monster::monster* in_monster) {
+    const auto is_it = [in_monster](const monster::monster* in_listed) { return in_listed == in_monster; };
+    if (std::ranges::none_of(items_, is_it)) return false;
+    in_monster->state_machine().reset(); // one that falls while casting must not leave the field dark
+    in_monster->dispose();
+    std::erase_if(items_, is_it);
+    return true;
+}
+
 bool monster_list::update(double in_elapsed_time, bool in_need_update_cooltime) {
     return update_items(in_elapsed_time, in_need_update_cooltime, [this](monster::monster& in_dead) {
         remove_dead(in_dead);
@@ -105,7 +114,8 @@ void monster_list::remove_dead(monster::monster& in_monster) {
     const int index = in_monster.index();
     const bool is_boss = in_monster.is_boss();
     battlefield::make_effect(effect_enum::TYPE_DEAD, center.x, center.y);
-    remove_item(&in_monster);
+    // A fallen monster leaves the list first, and is disposed after.
+    unit_list::remove_item(&in_monster);
     game_etc_manager::getInstance().make_reward(center.x, center.y, is_boss, !is_exist(), index);
     disappear_hide_obj_force(true);
     dispatch_event(EVENT_MONSTER_DEAD, id, index);
@@ -143,7 +153,9 @@ int monster_list::disappear_hide_obj_force(bool in_is_battle) {
     for_each([&](monster::monster& in_monster) {
         if (!in_monster.disappear_hide_obj_force()) return;
         ++opened;
-        if (in_is_battle) in_monster.start_move();
+        if (!in_is_battle) return;
+        in_monster.show_hp_gauge();
+        in_monster.start_move();
     });
     if (opened > 0 && in_is_battle)
         notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_MONSTER_APPEAR_ADD, opened));

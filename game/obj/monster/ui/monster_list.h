@@ -42,13 +42,6 @@ public:
     /// The monster's index and the skill's.
     static constexpr engine::event<int, int> EVENT_SKILL_USE{"event_skill_use"};
 
-    using unit_list::get_item;
-    using unit_list::get_item_using_index;
-    using unit_list::remove_item;
-    using unit_list::set_idle;
-    using unit_list::set_touch;
-    using unit_list::set_visible_touch_point;
-    using unit_list::show_hp_gauge;
     using unit_list::unit_list;
 
     /// False for a negative level or an unknown index.
@@ -66,6 +59,7 @@ public:
 
     /// Gives everyone a home in the rows and, when asked, puts them above the screen to walk in.
     bool refresh_pos(bool in_need_move, double in_short_row_y = 0);
+    using unit_list::set_idle;
     bool move_monster(double in_distance) { return move(in_distance); }
 
     bool update(double in_elapsed_time, bool in_need_update_cooltime);
@@ -73,6 +67,11 @@ public:
     bool appear_hide_obj(bool in_is_touch_enabled);
     /// Opens every cover and answers how many. In battle the monsters come out fighting, with a notice.
     int disappear_hide_obj_force(bool in_is_battle);
+    using unit_list::show_hp_gauge;
+    using unit_list::set_visible_touch_point;
+    using unit_list::set_touch;
+    using unit_list::get_item;
+    using unit_list::get_item_using_index;
 
     monster::monster* get_boss() const;
     bool is_exist_monster(int in_index) const { return get_item_using_index(in_index) != nullptr; }
@@ -91,6 +90,8 @@ public:
         dispatch_event(EVENT_SKILL_USE, in_index, in_skill_index);
     }
     void dispatch_change_mode_ready() { dispatch_event(EVENT_CHANGE_MODE_READY); }
+    /// Disposes the monster, then forgets it; false when it is not in the list.
+    bool remove_item(monster::monster* in_monster);
 
     /// Disposes every monster; with `in_is_drop` the list keeps no monsters from then on.
     void clear_items(bool in_is_drop);

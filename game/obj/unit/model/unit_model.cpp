@@ -87,15 +87,15 @@ bool unit_model::init_default_body() {
 }
 
 bool unit_model::show() {
-    if (body_) body_->add_event();
     if (armature_set_ && armature_set_->armature()) armature_set_->armature()->set_visible(true);
+    if (body_) body_->add_event();
     set_visible(true);
     return true;
 }
 
 bool unit_model::hide() {
-    if (body_) body_->remove_event();
     if (armature_set_ && armature_set_->armature()) armature_set_->armature()->set_visible(false);
+    if (body_) body_->remove_event();
     set_visible(false);
     return true;
 }

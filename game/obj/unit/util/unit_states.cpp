@@ -80,6 +80,8 @@ void state_going_home::execute(unit::unit* in_unit, double in_elapsed_time) {
 
 void state_casting::enter(unit::unit* in_unit) {
     if (!in_unit->ani_skill()) {
+        // The cast is given up before the fighter walks on.
+        finish(*in_unit);
         in_unit->set_move();
         return;
     }

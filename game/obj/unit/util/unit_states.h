@@ -70,7 +70,7 @@ protected:
     }
     /// Whether the battle hears of the wind-up as it starts.
     virtual bool announces(const unit::unit& /*in_unit*/) const { return false; }
-    /// The state is being left, whether the cast came about or not.
+    /// The cast is over: given up at the start, or the state is being left, whether it came about or not.
     virtual void finish(unit::unit& /*in_unit*/) const {}
 };
 

@@ -18,6 +18,7 @@ protected:
         this->set_idle();
         this->ani_ready();
         this->show_hp_gauge();
+        this->did_init_ = true;
         this->dispatch_event(unit_enum::EVENT_LOADED, this);
     }
 };
