@@ -31,7 +31,7 @@ bool act_game_data::clear() {
     gain_equipment_during_game_act_vec_.clear();
     gain_gold_act_vec_.clear();
     granted_.clear();
-    appear_count_e_ = 1;
+    clear_counters();
     return game_data_abstract::clear();
 }
 
