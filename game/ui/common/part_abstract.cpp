@@ -28,8 +28,10 @@ void atlas_part::on_dispose() {
     remove_event();
     clear_list();
     clear_arrows();
+    const bool set_up_first = forgets_set_up_first();
+    if (set_up_first) clear_did_reset();
     atlas_.reset();
-    clear_did_reset();
+    if (!set_up_first) clear_did_reset();
     sprite::on_dispose();
 }
 
@@ -149,7 +151,8 @@ template <class Base> void paged_part<Base>::refresh_arrow() {
 }
 
 template <class Base> void paged_part<Base>::on_dispose() {
-    // The pages are the panel's own content, which goes before the base's steps.
+    // The arrows, then the pages: the panel's own content, which goes before the base's steps.
+    clear_arrows();
     for (const engine::ref<page_abstract>& page : page_vec_) page->dispose();
     page_vec_.clear();
     current_page_ = -1;
