@@ -57,12 +57,12 @@ bool stat_obj_info::sort_stat_vec() {
 }
 
 void stat_obj_info::clone_common(const stat_obj_info& in_source) {
-    obj_index_ = in_source.obj_index_;
     lv_ = in_source.lv_;
-    stat_vec_ = in_source.stat_vec_;
-    ability_vec_ = in_source.ability_vec_;
+    obj_index_ = in_source.obj_index_;
     reinforcement_add_ratio_ = in_source.reinforcement_add_ratio_;
     reinforcement_add_ratio_percent_ = in_source.reinforcement_add_ratio_percent_;
+    stat_vec_ = in_source.stat_vec_;
+    ability_vec_ = in_source.ability_vec_;
 }
 
 engine::json stat_obj_info::save_common() const {
@@ -79,7 +79,7 @@ void stat_obj_info::load_common(const engine::json& in_data) {
     lv_ = in_data["l"].as_int();
     is_lock_ = in_data["i_l"].as_bool();
     const engine::json& stats = in_data["s"];
-    set_stat_vec(stats.is_null() ? std::nullopt : std::optional(load_stats(stats)));
+    stat_vec_ = stats.is_null() ? std::nullopt : std::optional(load_stats(stats));
 }
 
 } // namespace packbound::logic::stat_obj

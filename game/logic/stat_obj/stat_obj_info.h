@@ -58,6 +58,7 @@ protected:
     /// Copies everything but the inventory index and the lock.
     void clone_common(const stat_obj_info& in_source);
     engine::json save_common() const;
+    /// Takes the fields that every item saves; the caller sorts the stats once it has read the rest.
     void load_common(const engine::json& in_data);
 
     int inventory_index_;

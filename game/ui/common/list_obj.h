@@ -79,6 +79,8 @@ private:
     /// What its row's `reset` answers once the layer has dropped its passing state: true, unless the screen's rows
     /// answer false for a layer with nothing to reset.
     virtual bool reset_answer() const { return true; }
+    /// Whether its row lets go of the record before it frees the layer, where the screen's rows clear in that order.
+    virtual bool forgets_record_first() const { return false; }
 
     void on_touch(const engine::touch_event& in_touch);
 
@@ -128,6 +130,7 @@ public:
     }
     /// Frees the row's layer with all it holds, lets go of the record, then clears the row itself.
     bool clear() override {
+        if (layer_ && static_cast<const row_layer*>(layer_.get())->forgets_record_first()) data_.reset();
         layer_.dispose_and_reset();
         data_.reset();
         return list_item::clear();

@@ -63,6 +63,7 @@ bool cube_info::load(const engine::json& in_data) {
     const engine::json& abilities = in_data["a"];
     ability_vec_.reset();
     if (!abilities.is_null()) ability_vec_ = lists::load(abilities, ability_stat_data{-1, -1, -1, -1, -1});
+    sort_stat_vec();
     return true;
 }
 

@@ -150,6 +150,7 @@ bool equipment_info::load(const engine::json& in_data) {
     load_common(in_data);
     set_pay_info(in_data["p_t"].as_int(), in_data["c"].as_number(-1));
     sell_cost_ = in_data["s_c"].as_number();
+    sort_stat_vec();
     refresh_reinforcement();
     return true;
 }

@@ -164,6 +164,8 @@ protected:
 private:
     friend struct drive::grid_lookup;
 
+    /// A cell forgets its item before its contents go.
+    bool forgets_record_first() const override { return true; }
     const engine::image* face() const;
     void make_contents(int in_kind);
 
