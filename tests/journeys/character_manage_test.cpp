@@ -970,6 +970,19 @@ TEST_F(character_screen, the_blank_duel_panel_offers_nothing_and_stays_when_the_
     EXPECT_EQ(game->find_all("btn_type2").size(), 1U) << "the blank panel is still up";
 }
 
+// The close button acts once per showing: the first press clicks and closes, a second one during the fade is silent.
+TEST_F(character_screen, the_close_button_clicks_and_closes_once) {
+    enter("mid");
+    open();
+    const engine::point close = game->find_all(embed_image_common_name::btn_close).at(0).box.center();
+    const int sounds = effects_started();
+    game->tap(close);
+    game->tap(close);
+    game->run(1);
+    EXPECT_EQ(effects_started(), sounds + 1);
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_CHARACTER_MANAGE));
+}
+
 // The hub's currency bar steps aside for the duel editor, and a touch on a piece in its bag or on a worn slot does not
 // bring it back over the piece's panel.
 TEST_F(character_screen, the_duel_editor_keeps_the_currency_bar_away_while_pieces_are_touched) {

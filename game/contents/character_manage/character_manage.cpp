@@ -1,6 +1,7 @@
 #include "game/contents/character_manage/character_manage.h"
 
 #include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/contents/character_manage/hero_stat/hero_stat.h"
@@ -49,8 +50,9 @@ void character_manage::build(const std::string&, engine::texture* in_background)
     view_ = group_->add_child(engine::make<view::character_view>(atlas_));
     // The close button keeps to the screen's corner, above the frame on a tall screen.
     const double screen_top = -std::trunc((enums::HEIGHT() - duel::FRAME.y) / 2);
-    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER().x, screen_top + CLOSE_CENTER().y,
-                                       {this, &character_manage::onClose});
+    btn_close_ =
+        add_close_button(embed_image_common_name::btn_close,
+                         {CLOSE_CENTER().x - kit::CLOSE_SIZE / 2, screen_top + CLOSE_CENTER().y - kit::CLOSE_SIZE / 2});
     complete_init();
     build_parts();
 }

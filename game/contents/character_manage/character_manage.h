@@ -40,6 +40,8 @@ private:
     void refresh() override;
     void onHide() override;
     void on_dispose() override;
+    /// The first press of the close button closes the screen and clicks; later ones do nothing.
+    bool claims_close_before_sound() const override { return true; }
     /// The screen hears units, the tutorial and the carousel from its first showing until its fade-out ends.
     bool add_event();
     bool remove_event();

@@ -56,7 +56,7 @@ bool infinite_bridge_manager::reset_rebirth_keeper_stat(int in_lv, obj::unit_sta
 bool infinite_bridge_manager::check_show_rebirth_keeper_warning_popup(int in_stage,
                                                                       engine::callback<> in_callback) const {
     const infinite_bridge_info_manager& record = infinite_bridge_info_manager::getInstance();
-    if (in_stage <= record.max_stage() || in_stage % WARNING_FLOOR_STEP != 0) return false;
+    if (in_stage <= record.max_stage() || !in_callback || in_stage % WARNING_FLOOR_STEP != 0) return false;
     obj::unit_stat keeper;
     reset_rebirth_keeper_stat(record.rebirth_keeper_lv(), keeper);
     return is_too_strong(keeper, obj::hero_manager::getInstance().stat()) &&

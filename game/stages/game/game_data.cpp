@@ -64,8 +64,8 @@ bool game_data::reset() {
     stage_exp_ = row()->exp();
     set_gold_per_coin(row()->coin_value());
     did_appear_special_type = false;
-    did_gain_ad_reward = false;
     is_abusing_ = false;
+    did_gain_ad_reward = false;
     start_time = 0;
     return true;
 }
@@ -77,8 +77,8 @@ bool game_data::clear() {
     gain_equipment_info_vec_.clear();
     did_appear_special_type = false;
     is_start_consecutively = false;
-    did_gain_ad_reward = false;
     is_abusing_ = false;
+    did_gain_ad_reward = false;
     start_time = 0;
     play_count_for_save = 0;
     return game_data_abstract::clear();

@@ -17,8 +17,8 @@ public:
         : state_machine_(std::make_unique<battle_state_machine>(in_stage)) {}
 
 protected:
-    /// Runs when the brain is made: the record first, then the mode's own making, which calls this first.
-    void init() override { init_game_data(); }
+    /// The mode's own making; runs last when the brain is made, after its record.
+    void init() override {}
     /// Makes the mode's record of a run into `game_data_`; runs first when the brain is made.
     virtual void init_game_data() {}
 
@@ -86,6 +86,12 @@ private:
     bool is_ani_individual_mode_ = false;
     /// Holds the states that `clear` dropped until the brain goes.
     std::unique_ptr<battle_state_machine> dropped_state_machine_;
+
+    /// When the brain is made: the run's record first, then the mode's own making.
+    void made() override {
+        init_game_data();
+        init();
+    }
 };
 
 } // namespace packbound::stages

@@ -74,7 +74,7 @@ public:
 protected:
     virtual void onEventRefreshSpeed();
     virtual void onEventPetDead(const pet_death& in_death);
-    virtual bool log_skill_use(int in_skill_index);
+    bool log_skill_use(int in_skill_index);
 
 public:
     /// The same as `reset_touch_point`, and forgets the skill or item that waited for a target.

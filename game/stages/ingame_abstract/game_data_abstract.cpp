@@ -48,8 +48,12 @@ bool game_data_abstract::reset() {
     select_skill_index = -1;
     select_item_index = -1;
     wave_phase = 1;
+    gain_gold_ = 0;
+    gain_gold_using_gold_box_ = 0;
+    gain_ruby_ = 0;
     revival_count = 0;
-    forget_gains();
+    did_take_reward_ = false;
+    reset_revival();
     return true;
 }
 

@@ -41,11 +41,6 @@ public:
         LEVEL_ENTER_STAGE,
     };
 
-    /// Milliseconds for each percent.
-    static constexpr double COUNT_ADD_INTERVAL = 400;
-    /// Above this only `complete` moves it.
-    static constexpr int MAX_WAIT_COUNT = 95;
-
     explicit loading_gauge(const engine::texture_atlas* in_atlas);
 
     bool start();
@@ -77,6 +72,12 @@ private:
     engine::ref<engine::gauge> bar_;
     engine::ref<engine::text_field> txt_percent_;
     bool did_add_event_ = false;
+
+public:
+    /// Milliseconds for each percent.
+    static constexpr double COUNT_ADD_INTERVAL = 400;
+    /// Above this only `complete` moves it.
+    static constexpr int MAX_WAIT_COUNT = 95;
 };
 
 } // namespace packbound::stages::login

@@ -50,10 +50,13 @@ void stage_picture_book::hide() {
     // Left before the book opened: the next visit opens it anew.
     const bool was_loaded = loading_state() == COMPLETE_LOAD;
     engine::clear_timers(this, &stage_picture_book::init_internal);
-    reset_load();
-    if (!was_loaded) return;
+    if (!was_loaded) {
+        reset_load();
+        return;
+    }
     game_manager::getInstance().remove_event_listeners(this);
     did_add_event_ = false;
+    reset_load();
     did_action_ = false;
     on_clear();
     popup_manager::getInstance().remove_item(popup_enums::POPUP_STORY);

@@ -277,19 +277,17 @@ void stage_world::remove_events() {
 void stage_world::add_events() {
     if (std::exchange(did_add_event_, true)) return;
     game_manager& game = game_manager::getInstance();
-    vexel_main_->add_event_listener(engine::ENTER_FRAME, this, &stage_world::on_frame);
     game.add_event_listener(game_enum::EVENT_ENTER_GAME, this, &stage_world::on_enter_game);
     game.add_event_listener(game_enum::EVENT_START, this, &stage_world::on_start);
     game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, &stage_world::onTouchUnit);
     game.add_event_listener(game_enum::EVENT_TOUCH_BACK_BTN, this, ask_to_quit);
     game.add_event_listener(game_enum::EVENT_PLAY_BGM, this, play_music);
-    game.add_event_listener(game_enum::EVENT_TOTURIAL_END, this, &stage_world::on_tutorial_end);
     game.add_event_listener(game_enum::EVENT_CURRENT_LEVEL_REFRESH, this, [this] {
         ui_->refresh_stage();
         renew_map_pieces();
     });
-    tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
-                                                       &stage_world::on_tutorial_request);
+    game.add_event_listener(game_enum::EVENT_TOTURIAL_END, this, &stage_world::on_tutorial_end);
+    vexel_main_->add_event_listener(engine::ENTER_FRAME, this, &stage_world::on_frame);
     add_record_events();
 }
 
@@ -300,16 +298,8 @@ void stage_world::add_record_events() {
     using obj::pet_manager;
     stage_data_manager::getInstance().add_event_listener(stage_data_manager::EVENT_SELECT_CURRENT_STAGE, this,
                                                          [this] { ui_->refresh_stage(); });
-    infinite_bridge_info_manager::getInstance().add_event_listener(infinite_bridge_info_manager::EVENT_REFRESH_MODE,
-                                                                   this, &stage_world::refresh_infinite_bridge_mode);
-
     full_set_manager::getInstance().add_event_listener(full_set_manager::EVENT_REFRESH, this,
                                                        &stage_world::refresh_hero_stat);
-    rebirth_piece_manager::getInstance().add_event_listener(
-        rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this,
-        [this](int in_unit_type, int, const logic::rebirth_piece_use::rebirth_piece_use_info*) {
-            if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) refresh_hero_stat();
-        });
     full_set_manager::getInstance().add_event_listener(full_set_manager::EVENT_BUY, this, [this] {
         if (ui_->select_character_arrow()->is_select_hero() && has_spare_costume())
             ui_->select_character_arrow()->show();
@@ -322,11 +312,20 @@ void stage_world::add_record_events() {
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, refresh_cards);
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_REFRESH_NEW, this, refresh_cards);
 
-    pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH_SLOT, this, &stage_world::on_pet_slot);
     pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH, this, [this] {
         characters_->refresh_pet();
         hide_stat();
     });
+    pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH_SLOT, this, &stage_world::on_pet_slot);
+    tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
+                                                       &stage_world::on_tutorial_request);
+    infinite_bridge_info_manager::getInstance().add_event_listener(infinite_bridge_info_manager::EVENT_REFRESH_MODE,
+                                                                   this, &stage_world::refresh_infinite_bridge_mode);
+    rebirth_piece_manager::getInstance().add_event_listener(
+        rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this,
+        [this](int in_unit_type, int, const logic::rebirth_piece_use::rebirth_piece_use_info*) {
+            if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) refresh_hero_stat();
+        });
 }
 
 void stage_world::reset() {
@@ -481,9 +480,9 @@ void stage_world::on_enter_game() {
 }
 
 void stage_world::on_start() {
-    set_touchable(false);
     loading_manager::getInstance().show_curtain(true, {this, &stage_world::next_stage}, CURTAIN_SEC, theme::BLACK,
                                                 img_path(current_route().loading_picture));
+    set_touchable(false);
 }
 
 void stage_world::next_stage() {

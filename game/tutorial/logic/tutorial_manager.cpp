@@ -49,8 +49,8 @@ bool tutorial_manager::show(int in_step, std::optional<engine::rect> in_target) 
 bool tutorial_manager::end() {
     if (!view_) return false;
     view_->end();
-    current_type_ = tutorial_enum::TYPE_NONE;
     current_step_ = 0;
+    current_type_ = tutorial_enum::TYPE_NONE;
     game_manager::getInstance().dispatch_event(game_enum::EVENT_TOTURIAL_END);
     delayed_step_.clear();
     view_.dispose_and_reset();

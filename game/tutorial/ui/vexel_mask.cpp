@@ -67,8 +67,8 @@ void vexel_mask::set_info(double in_x, double in_y, double in_width, double in_h
 
 void vexel_mask::reset() {
     for (engine::image* const cover : covers_) {
-        engine::kill_tweens_of(cover);
         cover->set_visible(false);
+        engine::kill_tweens_of(cover);
         cover->set_dimming(false);
     }
 }

@@ -113,9 +113,9 @@ equipment_info* gear_part::find_piece(int in_inventory_index, unsigned in_equip_
         in_inventory_index);
 }
 
-void gear_part::show_piece(equipment_info* in_piece, unsigned in_equip_state) {
+void gear_part::show_piece(equipment_info* in_piece, unsigned in_equip_state, unsigned in_equipment_type) {
     const wearer unit = target();
-    if (in_piece && info_->set_info(unit.unit_type, unit.unit_index, in_piece->inventory_index(), unit.equipment_type,
+    if (in_piece && info_->set_info(unit.unit_type, unit.unit_index, in_piece->inventory_index(), in_equipment_type,
                                     in_equip_state))
         info_->show();
     else

@@ -48,7 +48,11 @@ protected:
     unsigned loose_state() const;
     equipment_info* find_piece(int in_inventory_index, unsigned in_equip_state) const;
     /// Shows it beside what the target wears; null hides the panel.
-    void show_piece(equipment_info* in_piece, unsigned in_equip_state);
+    void show_piece(equipment_info* in_piece, unsigned in_equip_state) {
+        show_piece(in_piece, in_equip_state, target().equipment_type);
+    }
+    /// The same against a slot's equipment type of its own.
+    void show_piece(equipment_info* in_piece, unsigned in_equip_state, unsigned in_equipment_type);
     /// The very record the info panel shows, or null.
     equipment_info* shown_piece() const { return info_->piece(); }
     /// Marks the cell of that piece, quietly; with no piece, or one the grid does not list, none is marked.

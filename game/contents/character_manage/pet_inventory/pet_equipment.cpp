@@ -42,9 +42,12 @@ item_grid* pet_equipment::grid() const {
 void pet_equipment::onTabSelect(int in_type) {
     // One grid shows at a time, the chosen one listed from the top.
     if (!first_grid() || !cube_grid_) return;
+    // The grid that goes is hidden first, then the chosen one shows.
     const bool is_cube = in_type == pet_inventory::tab::tab_list::TAB_CUBE;
-    first_grid()->set_visible(!is_cube);
-    cube_grid_->set_visible(is_cube);
+    item_grid* const leaving = is_cube ? first_grid() : static_cast<item_grid*>(cube_grid_.get());
+    item_grid* const coming = is_cube ? static_cast<item_grid*>(cube_grid_.get()) : first_grid();
+    leaving->set_visible(false);
+    coming->set_visible(true);
     refresh_list(false);
 }
 

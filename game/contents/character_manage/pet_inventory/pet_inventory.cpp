@@ -61,8 +61,8 @@ bool pet_inventory::set_info(int in_pet_index) {
     // The bag hears of the new pet with the target as it stood; then the slots are cleared, and the target with them.
     panel_->set_unit_info(target().unit_type, target().unit_index, target().equipment_type);
     slot_->unselect();
-    select_type_ = -1;
     refresh_slots();
+    select_type_ = -1;
     // The order of the cubes and their dimming depend on the pet; the accessories are the same for every pet.
     const auto* const bag = dynamic_cast<const pet_equipment*>(panel_.get());
     if (bag && bag->current_list_type() == pet_equipment::LIST_TYPE_CUBE) panel_->refresh_list(false);
@@ -109,8 +109,8 @@ void pet_inventory::on_fresh_panel() {
 }
 
 void pet_inventory::select_slot(int in_slot_type) {
-    slot_->select_using_type(in_slot_type);
     select_type_ = in_slot_type;
+    slot_->select_using_type(in_slot_type);
 }
 
 void pet_inventory::set_target(int in_slot_type) {
@@ -120,13 +120,19 @@ void pet_inventory::set_target(int in_slot_type) {
 
 void pet_inventory::refresh_slots() { slot_->refresh(obj::pet_info_manager::getInstance().get_item(pet_index_)); }
 
-void pet_inventory::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
-    show_piece(dynamic_cast<equipment_info*>(in_item), in_equip_state);
-    const auto* const cube = dynamic_cast<cube_info*>(in_item);
-    if (cube && info_cube_->set_info(cube->inventory_index(), in_equip_state, pet_index_))
+void pet_inventory::show_item(stat_obj_info* in_item, unsigned in_equip_state, unsigned in_equipment_type) {
+    // The panel of the item's kind first, then the other one goes.
+    if (auto* const cube = dynamic_cast<cube_info*>(in_item)) return show_cube(cube, in_equip_state);
+    show_piece(dynamic_cast<equipment_info*>(in_item), in_equip_state, in_equipment_type);
+    info_cube_->hide();
+}
+
+void pet_inventory::show_cube(cube_info* in_cube, unsigned in_equip_state) {
+    if (in_cube && info_cube_->set_info(in_cube->inventory_index(), in_equip_state, pet_index_))
         info_cube_->show();
     else
         info_cube_->hide();
+    info_->hide();
 }
 
 void pet_inventory::select_in_own_grid(const stat_obj_info* in_item) {
@@ -140,15 +146,16 @@ void pet_inventory::select_in_own_grid(const stat_obj_info* in_item) {
 void pet_inventory::on_touch_slot(const slot_touch& in_touch) {
     // A pet has no slot of another type.
     if (in_touch.type < slot::slot_list::TYPE_CUBE || in_touch.type > slot::slot_list::TYPE_ACC2) return;
-    set_target(in_touch.type);
-    stat_obj_info* const worn =
-        in_touch.type == slot::slot_list::TYPE_CUBE
-            ? static_cast<stat_obj_info*>(
-                  logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(
-                      in_touch.inventory_index))
-            : find_piece(in_touch.inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED);
-    show_item(worn, equipment_enum::EQUIP_STATE_EQUIPPED);
+    if (in_touch.type == slot::slot_list::TYPE_CUBE)
+        show_cube(logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(
+                      in_touch.inventory_index),
+                  equipment_enum::EQUIP_STATE_EQUIPPED);
+    else
+        show_item(find_piece(in_touch.inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED),
+                  equipment_enum::EQUIP_STATE_EQUIPPED, equipment_type_of(in_touch.type));
+    select_slot(in_touch.type);
     select_in_grid(nullptr);
+    panel_->set_unit_info(target().unit_type, target().unit_index, target().equipment_type);
 }
 
 void pet_inventory::onTouchInventory(int in_inventory_index, unsigned) {
@@ -163,7 +170,7 @@ void pet_inventory::on_touch_cube(int in_inventory_index, unsigned) {
     if (select_type_ != slot::slot_list::TYPE_CUBE) select_slot(slot::slot_list::TYPE_CUBE);
     cube_info* const cube =
         logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
-    show_item(cube, loose_state());
+    show_cube(cube, loose_state());
     select_in_own_grid(cube);
 }
 
@@ -171,9 +178,12 @@ void pet_inventory::onEquipEquipment(unsigned, int in_inventory_index) {
     slot_->refresh_current_item(obj::pet_info_manager::getInstance().get_item(pet_index_));
     panel_->refresh_list(true);
     if (in_inventory_index < 0) {
-        // The piece on show comes back as a loose one; in the warehouse the panel goes.
+        // The piece on show comes back as a loose one; in the warehouse the info panel goes.
         equipment_info* const piece = is_bag_mode() ? shown_piece() : nullptr;
-        show_item(piece, equipment_enum::EQUIP_STATE_INVENTORY);
+        if (is_bag_mode())
+            show_item(piece, equipment_enum::EQUIP_STATE_INVENTORY);
+        else
+            info_->hide();
         return select_in_own_grid(piece);
     }
     // The piece's detail popup may have put it on the hero instead.
@@ -188,17 +198,19 @@ void pet_inventory::on_equip_cube(int in_inventory_index) {
     slot_->refresh_current_item(obj::pet_info_manager::getInstance().get_item(pet_index_));
     panel_->refresh_list(true);
     if (in_inventory_index >= 0) {
-        show_item(
+        show_cube(
             logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index),
             equipment_enum::EQUIP_STATE_EQUIPPED);
         return select_in_grid(nullptr);
     }
     // The cube on show keeps its number when it comes off.
-    cube_info* const cube = is_bag_mode()
-                                ? logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(
-                                      info_cube_->inventory_index())
-                                : nullptr;
-    show_item(cube, equipment_enum::EQUIP_STATE_INVENTORY);
+    if (!is_bag_mode()) {
+        info_cube_->hide();
+        return select_in_own_grid(nullptr);
+    }
+    cube_info* const cube = logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(
+        info_cube_->inventory_index());
+    show_cube(cube, equipment_enum::EQUIP_STATE_INVENTORY);
     select_in_own_grid(cube);
 }
 

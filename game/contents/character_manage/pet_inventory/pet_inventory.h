@@ -34,8 +34,14 @@ private:
     /// The same, and the bag hears of it.
     void set_target(int in_slot_type);
     void refresh_slots();
-    /// Shows one of the two panels and hides the other; null hides both.
-    void show_item(stat_obj_info* in_item, unsigned in_equip_state);
+    /// Shows one of the two panels and then hides the other; null hides both.
+    void show_item(stat_obj_info* in_item, unsigned in_equip_state) {
+        show_item(in_item, in_equip_state, target().equipment_type);
+    }
+    /// The same, a piece against a slot's equipment type of its own.
+    void show_item(stat_obj_info* in_item, unsigned in_equip_state, unsigned in_equipment_type);
+    /// The cube panel, then the info panel goes; a missing cube hides both.
+    void show_cube(cube_info* in_cube, unsigned in_equip_state);
     /// Selects the item's cell where the grid on show lists its kind; else clears the grid's selection.
     void select_in_own_grid(const stat_obj_info* in_item);
     void on_touch_slot(const slot_touch& in_touch);

@@ -74,17 +74,22 @@ void skill::list::item::paint(const skill_data& in_skill) {
                                                                                                     : TXT_COLOR_NORMAL);
 }
 
+void skill::list::card::select() { img_check_->set_visible(true); }
+
+void skill::list::card::unselect() { img_check_->set_visible(false); }
+
 void skill::list::card::reset() {
     skill_lines_with_cost::reset();
     img_check_->set_visible(false);
+    list_row::reset();
 }
 
 void skill::list::card::clear() {
     img_check_.dispose_and_reset();
-    txt_cooltime_.dispose_and_reset();
-    txt_desc_.dispose_and_reset();
-    txt_name_.dispose_and_reset();
     txt_type_.dispose_and_reset();
+    txt_name_.dispose_and_reset();
+    txt_desc_.dispose_and_reset();
+    txt_cooltime_.dispose_and_reset();
     pic_.dispose_and_reset();
 }
 
@@ -119,7 +124,10 @@ bool skill::list::card_list::select(int in_position, bool in_is_dispatch) {
         equip(skill_index);
         return true;
     }
+    // The check of the card that was selected goes first; then this one is the selection and shows its check.
+    if (auto* const previous = dynamic_cast<card*>(row_at(selected_index()))) previous->unselect();
     list_view_base::select(in_position);
+    if (auto* const chosen = dynamic_cast<card*>(row_at(in_position))) chosen->select();
     if (in_is_dispatch) game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, skill_index);
     return true;
 }
@@ -147,6 +155,7 @@ void skill::list::card_list::clear() {
 
 bool skill::list::card_list::unselect() {
     const bool was_selected = selected_index() >= 0;
+    if (auto* const previous = dynamic_cast<card*>(row_at(selected_index()))) previous->unselect();
     list_view_base::select(-1);
     return was_selected;
 }

@@ -68,6 +68,9 @@ public:
     ~card() override;
 
     void refresh() override;
+    // The check mark over the picture.
+    void select();
+    void unselect();
     void reset() override;
     /// Disposes the check mark, the lines and the picture.
     void clear();

@@ -70,8 +70,9 @@ int util_pick::pick_paid(int in_grade_type) {
     const int paid = shop.sub_cost(get_pick_cost_index(in_grade_type), "");
     if (paid != enums::BUY_OK) return paid;
     const int count = pity.add_count(in_grade_type);
+    const int grade = grade_after_paying(count);
     if (count >= cube_enum::PICK_FIX_GRADE_A_COUNT) pity.reset_count(in_grade_type);
-    const data::cube_data* row = choose_row(*this, grade_after_paying(count));
+    const data::cube_data* row = choose_row(*this, grade);
     if (!row) return enums::BUY_FAIL_REASON_NOT_EXIST;
     return hand_over(*row, in_grade_type, price->pay_type, price->cost);
 }

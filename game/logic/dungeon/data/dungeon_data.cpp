@@ -80,16 +80,17 @@ bool dungeon_data::load(const engine::json& in_row) {
     boss_index_ = in_row["b_i"].as_int();
     boss_lv_ = in_row["b_l"].as_int();
     boss_card_index_ = in_row["b_c_i"].as_int();
-    reward_vec_ = read_main_rewards(in_row);
-    reward_sub_vec_ = read_sub_rewards(in_row);
 
+    for (int number = 1; number <= MAX_ACT; ++number)
+        acts_[number - 1].appear_count = std::max(in_row[fill_text("a{0}_e_a_c", number)].as_int(), 1);
     for (int number = 1; number <= MAX_ACT; ++number) {
-        acts_[number - 1] = {std::max(in_row[fill_text("a{0}_e_a_c", number)].as_int(), 1),
-                             read_enemies(in_row, number)};
+        acts_[number - 1].enemies = read_enemies(in_row, number);
         for (const int monster : acts_[number - 1].enemies)
             if (std::count(enemy_index_vec_.begin(), enemy_index_vec_.end(), monster) == 0)
                 enemy_index_vec_.push_back(monster);
     }
+    reward_vec_ = read_main_rewards(in_row);
+    reward_sub_vec_ = read_sub_rewards(in_row);
     return true;
 }
 

@@ -112,9 +112,14 @@ bool equipment_info::toggle_lock() {
 }
 
 bool equipment_info::clone(const equipment_info& in_source) {
-    clone_common(in_source);
+    // The copy keeps its own inventory index and starts unlocked; its options are always its row's.
+    lv_ = in_source.lv_;
+    obj_index_ = in_source.obj_index_;
     set_pay_info(in_source.pay_type_, in_source.cost_);
     sell_cost_ = in_source.sell_cost();
+    reinforcement_add_ratio_ = in_source.reinforcement_add_ratio_;
+    reinforcement_add_ratio_percent_ = in_source.reinforcement_add_ratio_percent_;
+    stat_vec_ = in_source.stat_vec_;
     return true;
 }
 
@@ -169,8 +174,9 @@ void equipment_info::load_from_server(int in_lv, double in_sell_cost, int in_sta
         stat.check_exception();
         stats.push_back(stat);
     }
-    set_stat_vec(std::move(stats));
+    stat_vec_ = std::move(stats);
     refresh_reinforcement();
+    sort_stat_vec();
 }
 
 } // namespace packbound::logic::equipment::info

@@ -15,15 +15,23 @@ constexpr double OFF_SCREEN = 30;
 
 } // namespace
 
-engine::image* add_side_shadow(engine::container* in_parent, std::string_view in_frame, bool in_is_left,
-                               double in_alpha, double in_scale) {
-    engine::image* const shadow = ui_util::init_img(in_parent, ingame_atlas(), in_frame);
-    if (!shadow) return nullptr;
+engine::ref<engine::image> make_side_shadow(std::string_view in_frame, bool in_is_left, double in_alpha,
+                                            double in_scale) {
+    engine::texture* const face = ingame_texture(in_frame);
+    if (!face) return nullptr;
+    engine::ref<engine::image> shadow = engine::make<engine::image>(face);
+    shadow->set_touchable(false);
     shadow->set_alpha(in_alpha);
     shadow->set_scale(in_scale);
     shadow->set_x(in_is_left ? shadow->width() : enums::WIDTH() - shadow->width());
     shadow->set_scale_x(in_is_left ? -in_scale : in_scale);
     return shadow;
+}
+
+engine::image* add_side_shadow(engine::container* in_parent, std::string_view in_frame, bool in_is_left,
+                               double in_alpha, double in_scale) {
+    const engine::ref<engine::image> shadow = make_side_shadow(in_frame, in_is_left, in_alpha, in_scale);
+    return shadow ? in_parent->add_child(shadow.get()) : nullptr;
 }
 
 bool side_column::move(double in_step) {
@@ -45,9 +53,10 @@ bool side_column::update(double in_step, bool in_need_make_new_item) {
     total_internval_make_ = 0;
     interval_ = draw_interval();
     if (!wants_piece() || !is_enable_make_new_item_) return true;
-    if (engine::display_object* const piece = add_piece()) {
+    if (const engine::ref<engine::display_object> piece = make_piece()) {
         piece->set_y(-OFF_SCREEN - piece->height());
-        vec_.emplace_back(piece);
+        add_child(piece.get());
+        vec_.emplace_back(piece.get());
     }
     return true;
 }

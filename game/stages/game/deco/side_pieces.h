@@ -10,7 +10,11 @@
 
 namespace packbound::stages {
 
-/// Adds a frame of the "ingame" atlas at that scale against the right edge of the screen, or mirrored against the left.
+/// A frame of the "ingame" atlas at that scale against the right edge of the screen, or mirrored against the left;
+/// none without the frame. It is on no parent yet.
+engine::ref<engine::image> make_side_shadow(std::string_view in_frame, bool in_is_left, double in_alpha,
+                                            double in_scale);
+/// The same, added on top of the parent.
 engine::image* add_side_shadow(engine::container* in_parent, std::string_view in_frame, bool in_is_left,
                                double in_alpha, double in_scale);
 
@@ -34,7 +38,8 @@ protected:
     virtual bool is_gathering() const { return true; }
     /// The stretch is over: whether a piece comes.
     virtual bool wants_piece() = 0;
-    virtual engine::display_object* add_piece() = 0;
+    /// A new piece, on no parent yet; none when it cannot be made.
+    virtual engine::ref<engine::display_object> make_piece() = 0;
 
     /// The pieces, oldest first; one disposed from outside leaves an empty entry.
     std::vector<engine::weak<engine::display_object>> vec_;

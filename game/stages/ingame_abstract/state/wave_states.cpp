@@ -37,6 +37,7 @@ constexpr double OPEN_APPEARANCE_CHANCE = 0.8;
 constexpr double ALL_HIDDEN_CHANCE = 0.1;
 constexpr double SURPRISE_SECONDS = 1;
 constexpr double PET_SKILL_CHECK_SECONDS = 2;
+constexpr double RUN_WALK_HOME_MIN_SECONDS = 1;
 constexpr int BUBBLE_QUESTION = 1;
 constexpr int BUBBLE_SURPRISE = 2;
 
@@ -335,7 +336,15 @@ void state_run_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed
     in_stage->update_ui_scene(in_elapsed_time, false);
     in_stage->character_scene()->update_reward_maker(in_elapsed_time);
     in_stage->character_scene()->update_reward_ad_maker(in_elapsed_time);
-    if (did_refresh_pos_.when(true)) walk_team_home(in_stage, state_run_abstract::DURATION);
+    if (did_refresh_pos_.when(true)) {
+        // The controller's forced move, between one second and the run's three.
+        const auto walk = [in_stage](obj::unit::unit& in_unit) {
+            in_stage->controller()->move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()},
+                                                    RUN_WALK_HOME_MIN_SECONDS, state_run_abstract::DURATION);
+        };
+        walk(*in_stage->hero());
+        for_each_unit(*in_stage->pet_list(), walk);
+    }
     scroll_ground(in_stage, vel_ * in_elapsed_time, true);
 }
 

@@ -29,19 +29,21 @@ position get_pet_base_pos(position in_hero_pos, int in_slot) {
 
 void line_up(stage_ingame_abstract* in_stage, double in_duration_min, double in_duration_max) {
     const auto send = [=](obj::unit::unit& in_unit, position in_place) {
-        in_unit.hide_hp_gauge();
         in_unit.reset_cooltime();
         in_unit.reset_buff();
         in_stage->controller()->move_unit_force(&in_unit, in_place, in_duration_min, in_duration_max);
     };
     obj::hero::hero& hero = *in_stage->hero();
     in_stage->controller()->revival_hero_after_battle();
+    hero.hide_hp_gauge();
     hero.hide_mp_gauge();
     const position front = get_hero_base_pos(hero);
     send(hero, front);
     int slot = 0;
-    for_each_unit(*in_stage->pet_list(),
-                  [&](obj::unit::unit& in_pet) { send(in_pet, get_pet_base_pos(front, slot++)); });
+    for_each_unit(*in_stage->pet_list(), [&](obj::unit::unit& in_pet) {
+        in_pet.hide_hp_gauge();
+        send(in_pet, get_pet_base_pos(front, slot++));
+    });
 }
 
 bool revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets) {

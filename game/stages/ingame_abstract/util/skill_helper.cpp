@@ -44,8 +44,9 @@ bool apply_pet_abilities(obj::pet::pet& in_pet, int& io_skill_index, obj::unit_v
 } // namespace
 
 bool skill_helper::reset() {
-    for (const auto& info : std::exchange(target_info_vec_, {}))
+    for (const auto& info : target_info_vec_)
         if (info) info->dispose();
+    target_info_vec_.clear();
     return true;
 }
 

@@ -155,9 +155,10 @@ class stage_list : public engine::sprite {
 public:
     explicit stage_list(engine::texture_atlas* in_atlas) {
         for (int at = 0; at < MAX_STAGE_IN_FLOOR; ++at) {
-            stage_item* const item = add_child(engine::make<stage_item>(in_atlas, this));
+            const engine::ref<stage_item> item = engine::make<stage_item>(in_atlas, this);
             item->set_position(COLUMN_STEP * (at % COLUMNS), ROW_STEP * (at / COLUMNS));
-            item_vec_.emplace_back(item);
+            add_child(item);
+            item_vec_.push_back(item);
         }
     }
 

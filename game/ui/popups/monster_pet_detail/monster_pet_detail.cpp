@@ -54,10 +54,11 @@ void monster_pet_detail::monster_pet_detail::set_arg(const monster_pet_detail_ar
     monster_lv_ = in_arg.lv;
 }
 
-void monster_pet_detail::monster_pet_detail::fill() {
-    // The pet behind the monster is read at every fill; -1 for a monster that is no pet's.
+void monster_pet_detail::monster_pet_detail::refresh() {
+    // The pet behind the monster is read at every show, before its record is looked up; -1 for a monster that is
+    // no pet's.
     pet_index_ = obj::monster_enum::convert_monster_index_to_pet_index(monster_pet_index_);
-    popup_with::fill();
+    popup_with::refresh();
 }
 
 void monster_pet_detail::monster_pet_detail::onHide() {

@@ -51,9 +51,9 @@ void story::on_dispose() {
     story_.dispose_and_reset();
     skip_.dispose_and_reset();
     start_.dispose_and_reset();
+    story_index_ = -1;
     is_loaded_normal_ = false;
     is_loaded_story_ = false;
-    story_index_ = -1;
     popup_with::on_dispose();
 }
 

@@ -68,13 +68,15 @@ bool slot_row::select(slot_abstract* in_slot, bool in_need_dispatch) {
 bool slot_row::select_using_type(int in_type) {
     // A type that the row has no slot for leaves the selection as it was; -1 unselects.
     const auto is_of_type = [in_type](const slot_abstract* in_slot) { return in_slot->type() == in_type; };
-    if (in_type != -1 && std::none_of(item_vec_.begin(), item_vec_.end(), is_of_type)) return false;
-    select_item_ = nullptr;
-    for (slot_abstract* const entry : item_vec_) {
-        entry->type() == in_type ? entry->select() : entry->unselect();
-        if (entry->type() == in_type) select_item_ = entry;
-    }
-    return select_item_ != nullptr;
+    const auto found = std::find_if(item_vec_.begin(), item_vec_.end(), is_of_type);
+    if (in_type != -1 && found == item_vec_.end()) return false;
+    slot_abstract* const chosen = found == item_vec_.end() ? nullptr : found->get();
+    // The slot that was selected lets go first; then the chosen one is the selected one and shows it.
+    for (slot_abstract* const entry : item_vec_)
+        if (entry != chosen) entry->unselect();
+    select_item_ = chosen;
+    if (chosen) chosen->select();
+    return chosen != nullptr;
 }
 
 void slot_row::touch_slot(slot_abstract& in_slot) {

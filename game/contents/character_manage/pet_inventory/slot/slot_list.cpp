@@ -132,8 +132,9 @@ void slot_list::on_dispose() {
     for (engine::ref<inventory::slot::item_slot>& entry : slots_) entry.dispose_and_reset();
     slots_.clear();
     acc2_.reset();
-    pet_index_ = -1;
+    // The row forgets its selection, then the pet.
     slot_row::on_dispose();
+    pet_index_ = -1;
 }
 
 } // namespace packbound::contents::character_manage::pet_inventory::slot

@@ -14,8 +14,8 @@ double shadow_vec::draw_interval() const { return game_util::rand_number(600, 30
 
 bool shadow_vec::wants_piece() { return engine::random() <= 0.5; }
 
-engine::display_object* shadow_vec::add_piece() {
-    return add_side_shadow(this, "deco/shadow/type2", is_left_side_, SHADOW_ALPHA, 1);
+engine::ref<engine::display_object> shadow_vec::make_piece() {
+    return make_side_shadow("deco/shadow/type2", is_left_side_, SHADOW_ALPHA, 1);
 }
 
 void shadow_list::init() {

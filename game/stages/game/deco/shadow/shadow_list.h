@@ -13,7 +13,7 @@ protected:
     double draw_interval() const override;
     bool is_gathering() const override { return vec_.empty(); }
     bool wants_piece() override;
-    engine::display_object* add_piece() override;
+    engine::ref<engine::display_object> make_piece() override;
 
 private:
     const bool is_left_side_;

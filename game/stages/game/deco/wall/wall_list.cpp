@@ -31,7 +31,7 @@ bool wall_vec::wants_piece() {
     return vec_.back()->y() >= WALL_CLEARANCE;
 }
 
-engine::display_object* wall_vec::add_piece() { return add_child(factory_.make(type_).get()); }
+engine::ref<engine::display_object> wall_vec::make_piece() { return factory_.make(type_); }
 
 // Walls that have not come into view yet would stand in the middle of whatever comes next.
 bool wall_vec::set_enable_make_new_item(bool in_is_enable) {

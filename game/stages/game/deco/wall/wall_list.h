@@ -22,7 +22,7 @@ public:
 protected:
     double draw_interval() const override;
     bool wants_piece() override;
-    engine::display_object* add_piece() override;
+    engine::ref<engine::display_object> make_piece() override;
 
 private:
     const unsigned type_;

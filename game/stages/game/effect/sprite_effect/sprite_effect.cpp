@@ -19,9 +19,10 @@ constexpr int PUFF_FPS = 16;
 sprite_effect_data::sprite_effect_data(const std::vector<engine::texture*>& in_frames, sprite_effect* in_owner)
     : owner_(in_owner) {
     set_touchable(false);
-    mc_ = add_child(engine::make<engine::movie_clip>(
-        in_frames, enums::FPS_NORMAL * logic::game::save_data::getInstance().game_speed()));
-    mc_->set_loop(false);
+    engine::ref<engine::movie_clip> clip = engine::make<engine::movie_clip>(
+        in_frames, enums::FPS_NORMAL * logic::game::save_data::getInstance().game_speed());
+    clip->set_loop(false);
+    mc_ = add_child(clip.get());
 }
 
 void sprite_effect_data::init() {
@@ -49,6 +50,7 @@ bool sprite_effect_data::complete() {
 void sprite_effect_data::clear() {
     if (std::exchange(did_add_event_, false)) remove_event_listener(engine::ENTER_FRAME, this);
     mc_.dispose_and_reset();
+    remove_from_parent();
     owner_.reset();
     dispose();
 }
@@ -67,8 +69,8 @@ engine::ref<sprite_effect_data> sprite_effect_factory::make(unsigned in_type, po
     const std::vector<engine::texture*> frames = atlas ? atlas->get_textures("dead") : std::vector<engine::texture*>();
     if (frames.empty()) return {};
     engine::ref<sprite_effect_data> made = engine::make<sprite_effect_data>(frames, in_owner);
-    made->set_fps(PUFF_FPS);
     made->set_position(in_target.x() - PUFF_RADIUS, in_target.y() - PUFF_RADIUS);
+    made->set_fps(PUFF_FPS);
     return made;
 }
 
@@ -84,9 +86,8 @@ bool sprite_effect::remove_item(sprite_effect_data* in_effect) {
     const auto found = std::find_if(item_vec_.begin(), item_vec_.end(),
                                     [in_effect](const auto& in_item) { return in_item.get() == in_effect; });
     if (!in_effect || found == item_vec_.end()) return false;
-    const engine::ref<sprite_effect_data> held = *found;
+    (*found)->clear();
     item_vec_.erase(found);
-    held->clear();
     return true;
 }
 

@@ -135,7 +135,8 @@ bool pet_pic::reset() {
         const obj::pet_data* const row = obj::pet_table::getInstance().get_data_using_index(pet_index);
         if (!row) continue;
         const auto item = engine::make<pet_pic_item>(*row);
-        add_child(item)->set_x(STEP * std::ssize(item_vec_));
+        item->set_x(STEP * std::ssize(item_vec_));
+        add_child(item);
         item_vec_.push_back(item);
     }
     return true;

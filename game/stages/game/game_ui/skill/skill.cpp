@@ -99,8 +99,9 @@ void skill::add_item(int in_skill_index, engine::point in_base) {
     if (in_skill_index == skill_enum::INDEX_DRAGON_FIRE_VARID && game_manager::getInstance().is_game_type_pvp()) return;
     const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
     if (!row) return;
-    skill_item* const item = add_child(engine::make<skill_item>(in_skill_index, row->icon_file_path()));
+    const engine::ref<skill_item> item = engine::make<skill_item>(in_skill_index, row->icon_file_path());
     item->set_position(in_base.x, enums::HEIGHT() - in_base.y - STEP * std::ssize(*item_vec_));
+    add_child(item);
     item_vec_->emplace_back(item);
 }
 

@@ -18,7 +18,12 @@ public:
     using monster_appear_abstract::show_boss_appear_in_normal_stage;
 };
 using state_monster_appear = own_state<field_monster_appear, field_states>;
-using state_idle_before_battle = own_state<idle_before_battle_abstract, field_states>;
+/// Its wait counts the time after the frame's updates.
+class state_idle_before_battle : public idle_before_battle_abstract,
+                                 public engine::singleton<state_idle_before_battle> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return field_states::owns(in_stage); }
+    bool counts_time_before_step() const override { return false; }
+};
 using state_change_mode_ready = own_state<change_mode_ready_abstract, field_states>;
 
 /// Draws a wave from the stage's row.

@@ -56,8 +56,10 @@ void exp_list::add_gauge(unit_id in_unit, const obj::unit_base_stat& in_curve, d
     const logic::unit_level::unit_level_data before = logic::unit_level::calc_level_data(in_curve, in_prev_exp);
     const logic::unit_level::unit_level_data after = logic::unit_level::calc_level_data(in_curve, in_exp);
 
-    exp* const row = exp_vec_.emplace_back(add_child(engine::make<exp>(atlas_)));
+    const engine::ref<exp> row = engine::make<exp>(atlas_);
     row->set_position(POS_X, in_y);
+    add_child(row);
+    exp_vec_.push_back(row);
     row->set_info(before.lv(), levels.calc_exp_ratio_using_data(before, in_prev_exp), after.lv(),
                   levels.calc_exp_ratio_using_data(after, in_exp));
 

@@ -117,10 +117,11 @@ bool type_multi::reset() {
 
 bool type_multi::push(const obj::unit::unit* in_boss) {
     if (!in_boss) return false;
-    multi_item* const row = add_child(engine::make<multi_item>(in_boss->id()));
+    const engine::ref<multi_item> row = engine::make<multi_item>(in_boss->id());
     row->set_y(ROW_STEP * static_cast<double>(item_vec_.size()));
     row->set_name(in_boss->name());
-    item_vec_.emplace_back(row);
+    add_child(row);
+    item_vec_.push_back(row);
     return true;
 }
 
