@@ -27,12 +27,16 @@ bool act_game_data::reset() {
 }
 
 bool act_game_data::clear() {
+    drop_act_records();
+    return game_data_abstract::clear();
+}
+
+void act_game_data::drop_act_records() {
     gain_reward_during_game_act_vec_.clear();
     gain_equipment_during_game_act_vec_.clear();
     gain_gold_act_vec_.clear();
     granted_.clear();
-    appear_count_e_ = 1;
-    return game_data_abstract::clear();
+    clear_counters();
 }
 
 void act_game_data::make_act_slots() {

@@ -42,6 +42,10 @@ protected:
     virtual bool grant(const obj::reward_data& in_reward);
     /// Empty act slots, from a run's start. Without them nothing is booked.
     void make_act_slots();
+    /// Drops the acts' records, then the run's counters, leaving what the base holds.
+    void drop_act_records();
+    /// The run's counters back to their start, after the acts' records and before the base's part of a clear.
+    virtual void clear_counters() { appear_count_e_ = 1; }
 
 private:
     static constexpr int MAX_ACT = logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;

@@ -38,10 +38,10 @@ bool game_data::reset() {
     return true;
 }
 
-bool game_data::clear() {
+void game_data::clear_counters() {
+    act_game_data::clear_counters();
     boss_card_drop_count_e_ = 0;
     current_index_e_ = 0;
-    return act_game_data::clear();
 }
 
 bool game_data::reset_appear_count() {

@@ -20,9 +20,9 @@ public:
     void boss_card_drop_count(int in_count) { boss_card_drop_count_e_ = in_count; }
     /// The row played in this run.
     int current_index() const { return current_index_e_; }
-    bool clear() override;
 
 private:
+    void clear_counters() override;
     const logic::boss_dungeon::data::boss_dungeon_data* row() const;
     bool grant(const obj::reward_data& in_reward) override;
 

@@ -118,12 +118,13 @@ engine::ref<boss_dungeon::scene::act_deco_scene> stage_boss_dungeon::make_deco_s
 
 bool act_stage::init_contents() {
     stage_ingame_abstract::init_contents();
+    // Heard before it joins the scene, which starts the bridge pictures' load.
     bg_scene_ = make_bg_scene();
-    scene()->add_child(scene_enum::SCENE_BG, bg_scene_.get());
     bg_scene_->add_event_listener(boss_dungeon::scene::act_bg_scene::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_bg_scene_ = true;
         check_complete_load();
     });
+    scene()->add_child(scene_enum::SCENE_BG, bg_scene_.get());
     ui_scene_ = make_ui_scene();
     scene()->add_child(scene_enum::SCENE_UI, ui_scene_.get());
     ui_scene()->init(atlas_dungeon_.get());
@@ -183,15 +184,18 @@ bool act_stage::move_result(double in_move) {
 
 void act_stage::clear_contents() {
     load_owner_.reset();
-    bg_scene_.reset();
-    deco_btm_scene_.reset();
-    deco_scene_.reset();
+    // The scenes, each with what it holds: the bridge unheard first, then the HUD and both decoration layers.
+    if (bg_scene_) bg_scene_->remove_event_listeners(this);
+    bg_scene_.dispose_and_reset();
+    ui_scene_.dispose_and_reset();
+    deco_btm_scene_.dispose_and_reset();
+    deco_scene_.dispose_and_reset();
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     atlas_dungeon_.reset();
     is_loaded_bg_scene_ = false;
     // The lobby and the result are built anew for the next visit.
     close_revival_questions();
-    leave_side_mode({mode_.lobby_popup, mode_.result_popup});
-    ui_scene_.reset();
+    remove_mode_popups({mode_.lobby_popup, mode_.result_popup});
     stage_ingame_abstract::clear_contents();
 }
 

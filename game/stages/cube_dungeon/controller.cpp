@@ -41,8 +41,8 @@ bool controller::start_game() {
 
 void controller::onAllMonsterLoaded() {
     if (stage_->brain()->is_battle_mode()) return;
-    hand_over(cube_dungeon::state::state_bridge::getInstance(), stage_, BEFORE_APPEAR_SECONDS,
-              [](stage_ingame_abstract* in_stage) { in_stage->brain()->set_monster_appear_state(); });
+    hand_over_timed(cube_dungeon::state::state_bridge::getInstance(), stage_, BEFORE_APPEAR_SECONDS,
+                    [](stage_ingame_abstract* in_stage) { in_stage->brain()->set_monster_appear_state(); });
 }
 
 void controller::onEventRevivalSceneShow() {

@@ -33,10 +33,12 @@ game_data::game_data()
                                                                                                49, 58, 61, 63} {}
 
 bool game_data::clear() {
+    // The lists and the groups' count, then the pre-roller and the pool, then what every run's data holds.
     gain_reward_act_vec_.clear();
+    drop_act_records();
     util_reward_make_.reset();
     enable_monster_index_vec_.clear();
-    return act_game_data::clear();
+    return game_data_abstract::clear();
 }
 
 bool game_data::set_dungeon_data(const fire_mountain_data* in_record) {

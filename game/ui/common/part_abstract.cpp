@@ -149,7 +149,8 @@ template <class Base> void paged_part<Base>::refresh_arrow() {
 }
 
 template <class Base> void paged_part<Base>::on_dispose() {
-    // The pages are the panel's own content, which goes before the base's steps.
+    // The arrows, then the pages: the panel's own content, which goes before the base's steps.
+    clear_arrows();
     for (const engine::ref<page_abstract>& page : page_vec_) page->dispose();
     page_vec_.clear();
     current_page_ = -1;

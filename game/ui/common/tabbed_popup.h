@@ -121,12 +121,12 @@ protected:
     void dispose_tab();
     /// Shows the part of a chosen tab; a screen that keeps its parts itself shows them here.
     virtual void choose_part(int in_tab);
+    /// A bar of face tabs side by side, and its height, for a screen that builds more between its ground and its bar.
+    std::pair<tab_list_abstract*, double> make_face_bar(const std::vector<face_tab>& in_tabs, icon_tab::look in_look);
 
 private:
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
     void show_part(int in_tab);
-    /// A bar of face tabs side by side, and its height.
-    std::pair<tab_list_abstract*, double> make_face_bar(const std::vector<face_tab>& in_tabs, icon_tab::look in_look);
 
     engine::ref<engine::button> btn_close_;
     engine::ref<tab_list_abstract> tab_;

@@ -20,6 +20,8 @@ protected:
     void refresh() override;
     void onHide() override;
     void on_dispose() override;
+    /// A touched popup's close is ignored before it clicks.
+    bool claims_close_before_sound() const override { return true; }
 
 private:
     void set_cost();

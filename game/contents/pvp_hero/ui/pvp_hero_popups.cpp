@@ -118,9 +118,11 @@ void pvp_hero_lobby::set_duellists_touchable(bool in_touchable) {
 }
 
 void pvp_hero_lobby::onTouchStart() {
-    if (!claim_click()) return;
+    if (did_click_) return;
     play_click();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+    // Used once the fight has been asked for.
+    claim_click();
     hide();
 }
 

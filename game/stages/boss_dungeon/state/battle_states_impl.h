@@ -66,9 +66,12 @@ template <class Mode> void state_battle<Mode>::on_wave_cleared(stage_ingame_abst
     const bool is_cleared = run.wave_phase > logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
     if (!is_cleared) Mode::reset_appear_count(*stage);
     hand_over_state& pause = Mode::state_act_pause::getInstance();
-    hand_over(pause, stage, ACT_PAUSE,
-              is_cleared ? enter_state<typename Mode::state_boss_stage_clear>
-                         : enter_state<typename Mode::state_act_clear>);
+    const battle_step next =
+        is_cleared ? enter_state<typename Mode::state_boss_stage_clear> : enter_state<typename Mode::state_act_clear>;
+    if constexpr (Mode::SETS_NEXT_BEFORE_LENGTH)
+        hand_over(pause, stage, ACT_PAUSE, next);
+    else
+        hand_over_timed(pause, stage, ACT_PAUSE, next);
 }
 
 template <class Mode> void state_battle<Mode>::tell_wave_cleared(stage_ingame_abstract* in_stage) {
@@ -93,8 +96,8 @@ template <class Mode> void state_act_clear<Mode>::enter(act_stage& in_stage) {
 }
 
 template <class Mode> void state_act_clear<Mode>::execute(act_stage& in_stage, double) {
-    hand_over(Mode::state_bridge::getInstance(), &in_stage, ACT_CLEAR_BRIDGE,
-              enter_state<typename Mode::state_move_bridge>);
+    hand_over_timed(Mode::state_bridge::getInstance(), &in_stage, ACT_CLEAR_BRIDGE,
+                    enter_state<typename Mode::state_move_bridge>);
 }
 
 template <class Mode> void state_revival_wait<Mode>::enter(act_stage& in_stage) {

@@ -119,8 +119,8 @@ template <class Mode> void state_intro_title_show<Mode>::execute(act_stage& in_s
     if (total_time_ >= TITLE_SHOW_DELAY && !std::exchange(did_show_title_, true))
         in_stage.ui_scene()->title()->show(TITLE_FADE);
     if (total_time_ >= DURATION)
-        hand_over(Mode::state_bridge::getInstance(), &in_stage, TITLE_BRIDGE,
-                  enter_state<typename Mode::state_intro_item_take>);
+        hand_over_timed(Mode::state_bridge::getInstance(), &in_stage, TITLE_BRIDGE,
+                        enter_state<typename Mode::state_intro_item_take>);
 }
 
 template <class Mode> void state_intro_title_show<Mode>::exit(act_stage& in_stage) {
@@ -269,8 +269,11 @@ template <class Mode> void state_go_to_battle<Mode>::execute(act_stage& in_stage
     in_stage.move_result(step);
     in_stage.move_tomb_list(step);
     total_distance_ += step;
-    if (total_distance_ >= DISTANCE)
+    if (total_distance_ < DISTANCE) return;
+    if constexpr (Mode::SETS_NEXT_BEFORE_LENGTH)
         hand_over(Mode::state_bridge::getInstance(), &in_stage, BATTLE_BRIDGE, resume_battle);
+    else
+        hand_over_timed(Mode::state_bridge::getInstance(), &in_stage, BATTLE_BRIDGE, resume_battle);
 }
 
 template <class Mode> void state_go_to_battle<Mode>::exit(act_stage& in_stage) {

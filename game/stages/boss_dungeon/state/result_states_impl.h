@@ -55,12 +55,9 @@ template <class Mode> void state_boss_stage_clear<Mode>::enter(act_stage& in_sta
 
 template <class Mode> void state_boss_stage_clear<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
-    if (total_time_ < DURATION) return;
-    // The bridge's time, then what follows it.
-    auto& bridge = Mode::state_bridge::getInstance();
-    bridge.duration(CLEAR_BRIDGE);
-    bridge.hand_over_state::next_state(enter_state<typename Mode::state_dungeon_clear>);
-    in_stage.state_machine()->change_state(&bridge);
+    if (total_time_ >= DURATION)
+        hand_over_timed(Mode::state_bridge::getInstance(), &in_stage, CLEAR_BRIDGE,
+                        enter_state<typename Mode::state_dungeon_clear>);
 }
 
 template <class Mode> void state_dungeon_clear<Mode>::enter(act_stage& in_stage) {

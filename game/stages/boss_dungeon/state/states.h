@@ -81,6 +81,8 @@ struct states {
     static bool reset_appear_count(boss_dungeon::act_stage& in_stage);
     /// The group loader's watchdog carries the time of earlier visits and is cleared only when it fires.
     static constexpr bool CLEARS_WATCHDOG_ON_ENTER = false;
+    /// The walk into battle and the pause after an act set what follows before the length.
+    static constexpr bool SETS_NEXT_BEFORE_LENGTH = true;
 };
 
 namespace state::intro {

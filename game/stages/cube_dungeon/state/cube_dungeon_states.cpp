@@ -99,7 +99,7 @@ void intro::state_intro_title_show::step(stage_ingame_abstract* in_stage, double
 }
 
 void intro::state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
-    hand_over(state_bridge::getInstance(), in_stage, AFTER_TITLE_SECONDS, enter_state<state_intro>);
+    hand_over_timed(state_bridge::getInstance(), in_stage, AFTER_TITLE_SECONDS, enter_state<state_intro>);
 }
 
 void intro::state_intro_title_show::exit(stage_ingame_abstract* in_stage) {
@@ -132,7 +132,7 @@ void battle::state_battle::on_failed(stage_ingame_abstract* in_stage) {
 void battle::state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
     ++in_stage->game_data_abstract()->wave_phase;
-    hand_over(state_bridge::getInstance(), in_stage, AFTER_CLEAR_SECONDS, enter_state<state_dungeon_clear>);
+    hand_over_timed(state_bridge::getInstance(), in_stage, AFTER_CLEAR_SECONDS, enter_state<state_dungeon_clear>);
 }
 
 void battle::state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {

@@ -16,15 +16,15 @@ namespace packbound::stages::cube_dungeon::util {
 namespace {
 constexpr int LANDING_SPOTS = 5;
 
-/// The cube of that monster's pet: the grade-A one when certain or when the roll is low enough, else the ordinary
-/// level-51 one; -1 for a monster that stands for no pet with cubes.
-int cube_index_for(int in_monster_index, bool in_is_fix_grade_a, double in_roll) {
+/// The cube of that monster's pet: the grade-A one when certain or when the roll, drawn only then, is low enough,
+/// else the ordinary level-51 one; -1 for a monster that stands for no pet with cubes.
+int cube_index_for(int in_monster_index, bool in_is_fix_grade_a) {
     const int pet = obj::monster_enum::convert_monster_index_to_pet_index(in_monster_index);
     if (pet < 0) return -1;
     const auto cubes = logic::cube::cube_manager::getInstance().get_cube_pet_data(pet);
     if (!cubes) return -1;
     const bool is_grade_a =
-        in_is_fix_grade_a || in_roll <= logic::cube_dungeon::cube_dungeon_enum::DROP_PROB_CUBE_GRADE_A_51;
+        in_is_fix_grade_a || engine::random() <= logic::cube_dungeon::cube_dungeon_enum::DROP_PROB_CUBE_GRADE_A_51;
     return is_grade_a ? cubes->index_cube_grade_a_51 : cubes->index_cube_grade_normal_51;
 }
 } // namespace
@@ -36,8 +36,7 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
         return false;
     if (!in_is_last_monster && in_monster_index != run->cube_monster_index()) return false;
 
-    const bool is_fix = run->is_fix_cube_grade_a();
-    const int cube_index = cube_index_for(in_monster_index, is_fix, is_fix ? 0 : engine::random());
+    const int cube_index = cube_index_for(in_monster_index, run->is_fix_cube_grade_a());
     if (cube_index < 0) return false;
     engine::ref<logic::cube::info::cube_info> cube =
         logic::cube::info::cube_info_manager::getInstance().make_info(cube_index);

@@ -74,6 +74,8 @@ struct states {
     static bool reset_appear_count(boss_dungeon::act_stage& in_stage);
     /// Each visit gives the group loader's watchdog ten seconds of its own.
     static constexpr bool CLEARS_WATCHDOG_ON_ENTER = true;
+    /// The walk into battle and the pause after an act set the length before what follows.
+    static constexpr bool SETS_NEXT_BEFORE_LENGTH = false;
 };
 
 namespace state::intro {

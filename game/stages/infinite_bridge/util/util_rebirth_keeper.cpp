@@ -60,8 +60,6 @@ bool util_rebirth_keeper::set_info(int in_floor) const {
     const loadout_band& band = band_of(in_floor);
     keeper.lv = calc_lv(in_floor);
     keeper.skill_index = band.skill;
-    const int armour =
-        band.armour == ROLLED ? ARMOUR_ROLL[static_cast<int>(engine::random() * std::size(ARMOUR_ROLL))] : band.armour;
     const logic::equipment::info::equipment_info_manager& gear =
         logic::equipment::info::equipment_info_manager::getInstance();
     const auto dress = [&](engine::ref<obj::unit_inventory_data::equipment_info>& io_slot, int in_index) {
@@ -70,6 +68,9 @@ bool util_rebirth_keeper::set_info(int in_floor) const {
     dress(keeper.equipment_info_weapon, band.weapon);
     dress(keeper.equipment_info_shield, band.shield);
     dress(keeper.equipment_info_accessory, band.accessory);
+    // The armour is rolled last, where the band leaves it to chance.
+    const int armour =
+        band.armour == ROLLED ? ARMOUR_ROLL[static_cast<int>(engine::random() * std::size(ARMOUR_ROLL))] : band.armour;
     dress(keeper.equipment_info_armor, armour);
     return true;
 }

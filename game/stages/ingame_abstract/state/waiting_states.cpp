@@ -58,6 +58,13 @@ void hand_over(hand_over_state& in_state, stage_ingame_abstract* in_stage, doubl
     in_stage->state_machine()->change_state(&in_state);
 }
 
+void hand_over_timed(hand_over_state& in_state, stage_ingame_abstract* in_stage, double in_duration,
+                     battle_step in_next) {
+    in_state.duration(in_duration);
+    in_state.hand_over_state::next_state(in_next);
+    in_stage->state_machine()->change_state(&in_state);
+}
+
 double idle_before_battle_abstract::begin(stage_ingame_abstract* in_stage) {
     forbid_skills(in_stage);
     return hand_over_state::begin(in_stage);

@@ -70,6 +70,9 @@ private:
 
 /// Sets what follows the state and then its length, as its callers do, and enters it.
 void hand_over(hand_over_state& in_state, stage_ingame_abstract* in_stage, double in_duration, battle_step in_next);
+/// The same for the callers that set the length first and then what follows.
+void hand_over_timed(hand_over_state& in_state, stage_ingame_abstract* in_stage, double in_duration,
+                     battle_step in_next);
 
 /// A wait in which nothing moves. Every use sets its length and what follows anew.
 class bridge_state_abstract : public hand_over_state {

@@ -34,7 +34,7 @@ constexpr double START_ABOVE_BOTTOM = 874;
 
 } // namespace
 
-const act_lobby_rules boss_dungeon_lobby::RULES{popup_enums::POPUP_BOSS_DUNGEON_LOBBY, "", "", true};
+const act_lobby_rules boss_dungeon_lobby::RULES{popup_enums::POPUP_BOSS_DUNGEON_LOBBY, "", "", true, true};
 
 } // namespace packbound::ui::popups::boss_dungeon_lobby
 
@@ -85,8 +85,8 @@ void act_lobby::init_contents() {
 }
 
 void act_lobby::refresh() {
-    remove_click_event();
     set_dark_alpha(0, false);
+    if (!rules_.drops_outside_close_last) remove_click_event();
     if (!did_add_event_) {
         did_add_event_ = true;
         game_manager& game = game_manager::getInstance();
@@ -96,6 +96,7 @@ void act_lobby::refresh() {
         if (!rules_.hears_arrows_while_hidden) picker_->listen_to_arrows(true);
     }
     set_team_touchable(true);
+    if (rules_.drops_outside_close_last) remove_click_event();
     refresh_own_texts();
 }
 
@@ -114,24 +115,23 @@ void boss_dungeon_lobby::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
-void boss_dungeon_lobby::on_dispose() {
-    txt_floor_.reset();
-    act_lobby::on_dispose();
-}
+void boss_dungeon_lobby::clear_own_texts() { txt_floor_ = kit::clear(txt_floor_.get()); }
 
 void act_lobby::on_dispose() {
     game_manager::getInstance().remove_event_listeners(this);
     did_add_event_ = false;
-    btn_world_.reset();
-    btn_inventory_.reset();
-    btn_platform_.reset();
-    btn_save_.reset();
+    btn_world_ = kit::clear(btn_world_.get());
+    btn_inventory_ = kit::clear(btn_inventory_.get());
+    clear_own_texts();
+    btn_platform_ = kit::clear(btn_platform_.get());
+    btn_save_ = kit::clear(btn_save_.get());
+    for (const engine::ref<engine::image>& mark : sub_marks_) kit::clear(mark.get());
     sub_marks_.clear();
     if (picker_) picker_->listen_to_arrows(false);
-    pet_arrow_.reset();
+    pet_arrow_ = kit::clear(pet_arrow_.get());
     // The arrow's skeleton data leaves the cache with it.
     start_arrow_ = deco_util::clear_deco(start_arrow_.get());
-    stat_.reset();
+    stat_ = kit::clear(stat_.get());
     selected_unit_ = {};
     picker_.reset();
     popup_base::on_dispose();

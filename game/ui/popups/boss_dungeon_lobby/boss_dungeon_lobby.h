@@ -30,6 +30,8 @@ struct act_lobby_rules {
     const char* exit_button;
     /// The lobby hears its pet arrows from its building to its end, not only while it shows.
     bool hears_arrows_while_hidden = false;
+    /// A showing drops the close on a touch outside only once it hears the field and the team takes touches.
+    bool drops_outside_close_last = false;
 };
 
 /// The see-through waiting room over the field before a run: the player touches the hero and the pets to see their
@@ -56,6 +58,8 @@ protected:
     virtual void add_own_texts() {}
     /// Fills them again at each showing.
     virtual void refresh_own_texts() {}
+    /// Lets them go, after the two buttons and before the menus.
+    virtual void clear_own_texts() {}
     /// Stops hearing the game and the pet arrows, lets go of every widget and forgets the selected unit.
     void on_dispose() override;
 
@@ -89,8 +93,8 @@ protected:
     /// The row about to be played.
     void add_own_texts() override;
     void refresh_own_texts() override;
+    void clear_own_texts() override;
     void onHide() override;
-    void on_dispose() override;
 
 private:
     static const act_lobby_rules RULES;

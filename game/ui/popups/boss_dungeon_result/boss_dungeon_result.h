@@ -93,7 +93,8 @@ protected:
     void on_parts_built() override { this->mark_loaded(is_loaded_atlas_, is_loaded_arrow_); }
     void reveal() override { this->reveal_after(timeout_obj_, REVEAL_MS); }
     void on_dispose() override {
-        // A result removed before its reveal never starts it.
+        // Its parts go first; a result removed before its reveal never starts it.
+        this->release_parts();
         timeout_obj_.clear();
         this->result_ = {.gold = 0, .reward_vec = {}, .clear_wave = -1};
         is_loaded_atlas_ = false;

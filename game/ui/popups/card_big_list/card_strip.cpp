@@ -32,17 +32,15 @@ public:
         front_->set_info(info(), true);
     }
     void reset() override {
-        need_refresh_ = false;
         front_->reset();
+        need_refresh_ = false;
     }
 
     /// Stops listening to the face, drops the back's pending load and frees both.
     bool clear() {
-        if (front_) {
-            front_->remove_event_listeners(this);
-            front_->clear();
-        }
+        if (front_) front_->remove_event_listeners(this);
         if (back_) back_->clear();
+        if (front_) front_->clear();
         return true;
     }
 

@@ -67,14 +67,14 @@ public:
 
 private:
     void init() override;
-    bool add_event() override;
-    bool remove_event() override;
     /// The first show of the popup's life chooses "All", which makes the grid.
     bool reset() override {
         if (!card_manage_part_abstract::reset()) return false;
         sub_tab_list_->reset(sub_tab::sub_tab_list::TYPE_ALL);
         return true;
     }
+    bool add_event() override;
+    bool remove_event() override;
     void fill(int in_sub_tab) { grid()->make(atlas_.get(), in_sub_tab); }
     /// The list owner's grid, once made.
     list::list* grid() const { return static_cast<list::list*>(list_obj_.get()); }

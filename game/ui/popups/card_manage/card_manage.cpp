@@ -23,17 +23,16 @@ card_manage::card_manage() = default;
 card_manage::~card_manage() = default;
 
 void card_manage::init_contents() {
-    init_tabbed_bg({},
-                   {{"menu_shop", lang_text(lang_enum::CARD_MANAGE_TAB1)},
-                    {"menu_inventory", lang_text(lang_enum::CARD_MANAGE_TAB2)}},
-                   TAB_LOOK, TAB_PLACE, false, false);
+    // Built in the order background, title, tabs, close button.
+    init_panel({}, false);
     img_title_ = ui_util::init_img(group_, atlas_, "title");
-    if (img_title_) {
+    if (img_title_)
         img_title_->set_position(TITLE_CENTER.x - img_title_->width() / 2, TITLE_CENTER.y - img_title_->height() / 2);
-        // Built in the order background, title, tabs, close button: the title lies under the tabs.
-        if (tab_list() && tab_list()->parent() == group_.get())
-            group_->set_child_index(img_title_, group_->child_index(tab_list()));
-    }
+    init_tab_bar(make_face_bar({{"menu_shop", lang_text(lang_enum::CARD_MANAGE_TAB1)},
+                                {"menu_inventory", lang_text(lang_enum::CARD_MANAGE_TAB2)}},
+                               TAB_LOOK)
+                     .first,
+                 TAB_PLACE, false);
     const auto close = [this] {
         if (!claim_click()) return;
         play_click();

@@ -143,9 +143,10 @@ const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_i
         return nullptr;
     }
     deck_index_ = in_deck_index;
-    contents_->remove_children(true);
     if (txt_title_) txt_title_->set_text(boss->name());
     txt_desc_->set_text(lang_text(in_desc_id, boss->name(), util_lang::str_name_sub_type3(boss->name_sub_type)));
+    // The old boss card goes as the new one is made.
+    contents_->remove_children(true);
     slot_ = contents_->add_child(
         reward_slot_factory::getInstance().make_for_deck(deck, true, in_is_caught ? 1 : 0, CARD.width, CARD.height));
     slot_->set_position(CARD.x, CARD.y);

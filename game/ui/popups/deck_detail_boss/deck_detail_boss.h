@@ -79,6 +79,8 @@ private:
 /// A boss whose card is still missing.
 class deck_detail_boss : public popup_with<deck_detail_boss_arg, boss_poster> {
 private:
+    /// Its close button takes the guard, then clicks and hides.
+    bool claims_close_before_sound() const override { return true; }
     void after_hide() override;
     void add_event() override;
     void draw() override;

@@ -141,27 +141,26 @@ inventory::list::contents::contents_normal::contents_normal(const engine::textur
     std::string tickets = decks.str_pet_select_item(deck_.reward_type());
     if (!tickets.empty()) tickets.insert(0, "\n");
     const double size = tickets.empty() ? theme::SIZE_BODY : theme::SIZE_SMALL;
-    // The name over the strip of cards, or in the complete look neither; then the reward's slot; then the completion
-    // line, or the strip.
-    const bool is_complete = decks.is_complete(deck_.index());
+    // The name over the strip of cards, then the reward's slot; then the completion line in place of both, or the
+    // strip; the button's action comes last.
     engine::rect room = OWNED_TEXTS;
     const engine::rect strip = kit::take_bottom(room, card::STRIP_HEIGHT);
-    if (!is_complete)
-        txt_name_ = kit::add_text(this, room, deck_.name() + " " + decks.str_progress(deck_.index()) + tickets,
-                                  theme::BODY_LIGHT.sized(size), text_align_enum::LEFT);
+    txt_name_ = kit::add_text(this, room, deck_.name() + " " + decks.str_progress(deck_.index()) + tickets,
+                              theme::BODY_LIGHT.sized(size), text_align_enum::LEFT);
     slot_ = deck_reward::add_slot(this, OWNED_SLOT, deck_);
-    set_action(deck_action_type(deck_));
-    if (is_complete) {
+    if (decks.is_complete(deck_.index())) {
+        txt_name_->set_visible(false);
         txt_complete_ =
             kit::add_text(this, OWNED_TEXTS, lang_text(lang_enum::TXT_DECK_COMPLETE, deck_.name()) + tickets,
                           COMPLETE_STYLE.sized(size), text_align_enum::LEFT);
-        return;
+    } else {
+        engine::texture* const empty = atlas_->get_texture("inventory/card_empty");
+        card::card_list* const places =
+            add_child(engine::make<card::card_list>(atlas_->get_texture("inventory/card_fill"), empty, empty));
+        places->set_position(strip.x, strip.y);
+        places->refresh(&deck_);
     }
-    engine::texture* const empty = atlas_->get_texture("inventory/card_empty");
-    card::card_list* const places =
-        add_child(engine::make<card::card_list>(atlas_->get_texture("inventory/card_fill"), empty, empty));
-    places->set_position(strip.x, strip.y);
-    places->refresh(&deck_);
+    set_action(deck_action_type(deck_));
 }
 
 inventory::list::contents::contents_boss::contents_boss(const engine::texture_atlas* in_atlas, const deck_data& in_deck,

@@ -390,6 +390,8 @@ protected:
     }
     void init_contents() override;
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
+    /// Its close button takes the guard, then hides.
+    bool claims_close_before_sound() const override { return true; }
     void refresh() override;
     void onHide() override;
     void on_dispose() override;

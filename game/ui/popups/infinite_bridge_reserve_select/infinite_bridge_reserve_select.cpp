@@ -37,7 +37,6 @@ void stage_list::init() {
     btn_right_ = ui_util::init_btn_using_texture(this, face, nullptr, {this, [this] { turn(1); }},
                                                  grid.x + ARROW_GAP + face->width(), arrow_y, true);
     btn_right_->set_scale_x(-1);
-    refresh();
 }
 
 bool stage_list::reset() {

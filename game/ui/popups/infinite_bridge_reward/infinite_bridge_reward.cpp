@@ -14,7 +14,10 @@ namespace {
 using rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 
 constexpr double HEADING_HEIGHT = 40;
-constexpr double PAGE_INSET = 12;
+/// The pages' room on the night ground under the tabs, the headings a step inside its top edge.
+constexpr engine::rect PAGE_ROOM{36, 314, 562, 402};
+/// Between the lines of a page.
+constexpr double LINE_GAP = 4;
 constexpr double STAT_ROW = 24;
 constexpr unsigned STAT_SIZE = 20;
 // Two cells a row in a list area 620 wide: the pieces' cells 270 x 130, 60 across and -10 down; the keepers' 270 x
@@ -65,11 +68,12 @@ void add_block(engine::container* in_parent, engine::rect& out_room, int in_head
     add_line(in_parent, out_room, in_height, lang_text(in_body), in_body_style)->set_leading(CLOSE_LEADING);
 }
 
-/// The list's area under the texts, 620 wide; its two cells a line start at its left edge, and the pair stands
-/// centred across the room.
-engine::rect list_area_of(const engine::rect& in_room, double in_height) {
+/// The list's area under a page's heading and its one-line paragraph, 620 wide; its two cells a line start at its left
+/// edge, and the pair stands centred across the room.
+engine::rect list_area_of(double in_height) {
     constexpr double ROW_WIDTH = CELLS_IN_ROW * CELL_WIDTH + (CELLS_IN_ROW - 1) * CELL_GAP_X;
-    return {in_room.x + (in_room.width - ROW_WIDTH) / 2, in_room.y, LIST_WIDTH, in_height};
+    constexpr double TOP = PAGE_ROOM.y + HEADING_HEIGHT + LINE_GAP + kit::BUTTON_HEIGHT + LINE_GAP;
+    return {PAGE_ROOM.x + (PAGE_ROOM.width - ROW_WIDTH) / 2, TOP, LIST_WIDTH, in_height};
 }
 
 /// Two cells a line.
@@ -134,7 +138,7 @@ void infinite_bridge_reward_part_abstract::on_dispose() {
 namespace desc {
 
 void desc::init() {
-    engine::rect room = room_;
+    engine::rect room = PAGE_ROOM;
     const double block = (room.height - 2 * HEADING_HEIGHT) / 2;
     add_block(this, room, lang_enum::IB, lang_enum::IB_DESC2, block, SMALL_HEADING, ABOUT_BODY);
     add_block(this, room, lang_enum::IB_DESC1, lang_enum::IB_DESC11, block, SMALL_HEADING, ABOUT_BODY);
@@ -177,15 +181,14 @@ list::list(const engine::rect& in_area)
 void list::make() { make_list({std::begin(ROW_KEYS), std::end(ROW_KEYS)}); }
 
 void rebirth_piece::init() {
-    engine::rect room = room_;
+    engine::rect room = PAGE_ROOM;
     add_block(this, room, lang_enum::REBIRTH_PIECE, lang_enum::REBIRTH_PIECE_DESC1, kit::BUTTON_HEIGHT, SMALL_HEADING,
               PAGE_BODY);
-    list_area_ = list_area_of(room, PIECE_LIST_HEIGHT);
 }
 
 bool rebirth_piece::init_list() {
     if (list_obj_) return false;
-    list* const made = add_child(engine::make<list>(list_area_).get());
+    list* const made = add_child(engine::make<list>(list_area_of(PIECE_LIST_HEIGHT)).get());
     made->refresh_scroll_rect();
     list_obj_ = made;
     return true;
@@ -225,15 +228,14 @@ void list::make(const engine::texture_atlas* in_atlas) {
 }
 
 void rebirth_keeper::init() {
-    engine::rect room = room_;
+    engine::rect room = PAGE_ROOM;
     add_block(this, room, lang_enum::REBIRTH_KEEPER, lang_enum::REBIRTH_KEEPER_DESC1, kit::BUTTON_HEIGHT,
               KEEPER_HEADING, PAGE_BODY);
-    list_area_ = list_area_of(room, KEEPER_LIST_HEIGHT);
 }
 
 bool rebirth_keeper::init_list() {
     if (list_obj_) return false;
-    list* const made = add_child(engine::make<list>(list_area_, atlas_.get()).get());
+    list* const made = add_child(engine::make<list>(list_area_of(KEEPER_LIST_HEIGHT), atlas_.get()).get());
     made->refresh_scroll_rect();
     list_obj_ = made;
     return true;
@@ -259,12 +261,10 @@ void infinite_bridge_reward::init_contents() {
 engine::ref<engine::sprite> infinite_bridge_reward::make_own_tabs() { return engine::make<tab::tab_list>(atlas_); }
 
 // The description and the keepers with the overview's atlas, the pieces from the shared one.
-void infinite_bridge_reward::make_parts(const engine::rect& in_room) {
-    // The room starts at the top edge of the pages' night ground; the headings stand a step inside it.
-    const engine::rect room{in_room.x, in_room.y + PAGE_INSET, in_room.width, in_room.height - 2 * PAGE_INSET};
+void infinite_bridge_reward::make_parts(const engine::rect&) {
     const engine::ref<infinite_bridge_reward_part_abstract> parts[] = {
-        engine::make<desc::desc>(atlas_, room), engine::make<rebirth_piece::rebirth_piece>(nullptr, room),
-        engine::make<rebirth_keeper::rebirth_keeper>(atlas_, room)};
+        engine::make<desc::desc>(atlas_), engine::make<rebirth_piece::rebirth_piece>(nullptr),
+        engine::make<rebirth_keeper::rebirth_keeper>(atlas_)};
     for (const auto& part : parts) add_part(part.get());
 }
 

@@ -30,8 +30,7 @@ public:
 /// What each of the overview's pages shares: the atlas it was given, and a list made the first time it shows.
 class infinite_bridge_reward_part_abstract : public ui::common::list_part {
 public:
-    infinite_bridge_reward_part_abstract(engine::texture_atlas* in_atlas, engine::rect in_room)
-        : list_part(in_atlas), room_(in_room) {}
+    explicit infinite_bridge_reward_part_abstract(engine::texture_atlas* in_atlas) : list_part(in_atlas) {}
 
 protected:
     /// Both answer false for a page without a list, as for one already in that state.
@@ -40,8 +39,6 @@ protected:
     /// Stops hearing the list and lets go of it, forgets that it was made, then lets go of the atlas.
     void on_dispose() override;
 
-    engine::rect room_;
-    engine::rect list_area_;
     /// Whether the page's list was made.
     bool did_reset_ = false;
 };

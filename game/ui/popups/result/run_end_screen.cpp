@@ -247,6 +247,20 @@ void run_end_screen::show_status(bool in_dolls_first) {
     if (!in_dolls_first && buff_doll_list_) buff_doll_list_->show(POP_SECONDS);
 }
 
+void run_end_screen::release_parts() {
+    ground_ = kit::clear(ground_.get());
+    img_title_ = kit::clear(img_title_.get());
+    img_result_ = kit::clear(img_result_.get());
+    up_.text = kit::clear(up_.text.get());
+    up_.arrow = kit::clear(up_.arrow.get());
+    up_.deco = nullptr;
+    btn_world_ = kit::clear(btn_world_.get());
+    btn_inventory_ = kit::clear(btn_inventory_.get());
+    btn_card_ = kit::clear(btn_card_.get());
+    result_gold_ = kit::clear(result_gold_.get());
+    reward_list_ = kit::clear(reward_list_.get());
+}
+
 bool run_end_screen::hide(bool in_use_tween) {
     if (!popup_base::hide(in_use_tween)) return false;
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);

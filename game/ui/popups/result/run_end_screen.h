@@ -118,6 +118,9 @@ protected:
     virtual void on_tutorial_state(int in_state) = 0;
 
     result_gold* gold_line() const { return result_gold_.get(); }
+    /// Lets go of the pictures, the arrow's label and the arrow, the three buttons, the gold line and the rewards, for
+    /// a screen that frees them before its own state.
+    void release_parts();
     /// The nearly clear ground under every part, which gives the group its size.
     engine::image* ground() const { return ground_.get(); }
 

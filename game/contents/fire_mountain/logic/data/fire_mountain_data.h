@@ -16,8 +16,8 @@ public:
     /// Always true.
     bool load(const engine::json& in_row);
     // Acts count from 1; both answer at least 1, and 1 for any other number.
-    int get_enmey_appear_count(int in_act) const;
     int get_enmey_count(int in_act) const;
+    int get_enmey_appear_count(int in_act) const;
 
     int start_level() const { return start_level_; }
     int level_add() const { return level_add_; }

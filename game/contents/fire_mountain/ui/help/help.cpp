@@ -186,19 +186,33 @@ void equipment_item::init() {
 }
 
 bool equipment_item::set_info(int in_equipment_index) {
-    for (const engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line : stat_vec_) line->hide();
-    for (const engine::ref<engine::text_field>& line : ability_vec_) {
-        line->set_text("");
-        line->set_visible(false);
-    }
-    for (const engine::ref<set_obj>& line : set_vec_) line->reset();
+    const auto hide_stats = [this] {
+        for (const engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line : stat_vec_)
+            line->hide();
+    };
+    const auto hide_abilities = [this] {
+        for (const engine::ref<engine::text_field>& line : ability_vec_) {
+            line->set_text("");
+            line->set_visible(false);
+        }
+    };
+    const auto hide_sets = [this] {
+        for (const engine::ref<set_obj>& line : set_vec_) line->reset();
+    };
     const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_equipment_index);
     const auto* const base =
         row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index()) : nullptr;
-    if (!base) return false;
+    if (!base) {
+        // Only the frame and the set heading remain.
+        hide_stats();
+        hide_abilities();
+        hide_sets();
+        return false;
+    }
     const equipment_manager& equipment = equipment_manager::getInstance();
     txt_name_->set_text(equipment.str_name(base));
     pic_->set_info(in_equipment_index, false);
+    hide_stats();
     std::vector<logic::equipment::data::equipment_stat_minmax_data> ranges;
     if (row->stat()) ranges.push_back(*row->stat());
     ranges.insert(ranges.end(), row->add_stat_vec().begin(), row->add_stat_vec().end());
@@ -209,6 +223,7 @@ bool equipment_item::set_info(int in_equipment_index) {
         line.set_color(GREEN);
         line.show();
     }
+    hide_abilities();
     for (int at = 0; at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec())); ++at) {
         std::string ability =
             logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec()[at], base->type());
@@ -217,6 +232,7 @@ bool equipment_item::set_info(int in_equipment_index) {
         ability_vec_[at]->set_text(ability);
         ability_vec_[at]->set_visible(true);
     }
+    hide_sets();
     using logic::equipment::equipment_enum;
     const auto* const set =
         logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(base->index());
