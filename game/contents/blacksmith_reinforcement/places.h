@@ -39,8 +39,6 @@ using logic::equipment::info::equipment_info;
 constexpr int SELECT_TYPE_MAIN = 0;
 constexpr int SELECT_TYPE_SUB = 1;
 
-/// Where the slots' tops stand in the control's band, which centres them with their names.
-double control_slot_top(const engine::rect& in_box);
 /// Where the reinforce button stands in that band.
 engine::rect control_button_box(const engine::rect& in_box);
 

@@ -28,8 +28,10 @@ void atlas_part::on_dispose() {
     remove_event();
     clear_list();
     clear_arrows();
+    const bool set_up_first = forgets_set_up_first();
+    if (set_up_first) clear_did_reset();
     atlas_.reset();
-    clear_did_reset();
+    if (!set_up_first) clear_did_reset();
     sprite::on_dispose();
 }
 

@@ -52,7 +52,8 @@ public:
     bool hide() override;
 
 protected:
-    /// Stops hearing its events, frees its list and its arrows, forgets the atlas and its set-up, in that order.
+    /// Stops hearing its events, frees its list and its arrows, forgets the atlas and its set-up, in that order; a
+    /// panel that forgets its set-up first says so with `forgets_set_up_first`.
     void on_dispose() override;
 
     engine::ref<engine::texture_atlas> atlas_;
@@ -64,6 +65,8 @@ private:
     virtual void clear_list() {}
     virtual void clear_arrows() {}
     virtual void clear_did_reset() {}
+    /// Whether the set-up is forgotten before the atlas rather than after it.
+    virtual bool forgets_set_up_first() const { return false; }
 };
 
 /// A panel that holds at most one list and hears it while shown.

@@ -120,5 +120,38 @@ TEST_F(kinemo_effect_test, a_gained_gold_icon_is_drawn_sixty_square_at_its_corne
     EXPECT_EQ(std::tuple(icon->x(), icon->y(), icon->width(), icon->height()), std::tuple(0.0, 0.0, 60.0, 60.0));
 }
 
+TEST_F(kinemo_effect_test, a_floating_number_leaves_its_container_before_its_text_goes) {
+    struct row {
+        const char* what;
+        bool (*make)(engine::container*);
+    };
+    const row rows[] = {
+        {"damage",
+         [](engine::container* in_root) {
+             return in_root->add_child(engine::make<damage_effect>().get())
+                 ->make(position{300, 300}, effect_string_request{.damage = 12});
+         }},
+        {"heal",
+         [](engine::container* in_root) {
+             return in_root->add_child(engine::make<buff_effect>().get())
+                 ->make(position{300, 300}, buff_string_request{.value = 12, .color = 0xFFFF00, .size = 24});
+         }},
+    };
+    for (const row& each : rows) {
+        SCOPED_TRACE(each.what);
+        ASSERT_TRUE(each.make(screen.get()));
+        auto* const holder = dynamic_cast<engine::container*>(screen->child_at(screen->num_children() - 1));
+        ASSERT_TRUE(holder && holder->num_children() == 1);
+        auto* const number = dynamic_cast<engine::container*>(holder->child_at(0));
+        ASSERT_TRUE(number && number->num_children() == 1);
+        bool was_attached = true;
+        number->child_at(0)->add_event_listener(engine::REMOVED_FROM_STAGE, holder,
+                                                [&] { was_attached = number->parent() != nullptr; });
+        number->dispose();
+        EXPECT_FALSE(was_attached);
+        EXPECT_EQ(holder->num_children(), 0);
+    }
+}
+
 } // namespace
 } // namespace packbound::stages

@@ -5,7 +5,10 @@ namespace packbound::contents::blacksmith_reinforcement {
 
 using namespace parts;
 
+namespace {
+/// Where the slots' tops stand in the control's band, which centres them with their names.
 double control_slot_top(const engine::rect& /*in_box*/) { return SLOTS_TOP; }
+} // namespace
 
 engine::rect control_button_box(const engine::rect& in_box) {
     return {in_box.right() - BUTTON_SIZE.x - 16, control_slot_top(in_box) + (MAIN_SIZE - BUTTON_SIZE.y) / 2,

@@ -27,11 +27,6 @@ private:
 
     engine::ref<equipment_info> info_;
     int equipment_index_ = -1;
-    const engine::texture_atlas* atlas_;
-    std::string frame_;
-    engine::rect box_;
-    int placeholder_;
-    engine::callback<> on_tap_;
     /// The ground while empty and while it holds a piece.
     engine::ref<engine::image> img_slot_;
     engine::ref<engine::image> img_slot_on_;
@@ -40,6 +35,12 @@ private:
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_placeholder_;
+    // What it is built from.
+    const engine::texture_atlas* atlas_;
+    std::string frame_;
+    engine::rect box_;
+    int placeholder_;
+    engine::callback<> on_tap_;
 };
 
 /// The main slot: the piece to raise, on the large frames "slot_main" and "slot_main_on".

@@ -36,14 +36,14 @@ obj::pet_info_manager& pets() { return obj::pet_info_manager::getInstance(); }
 
 /// The team in the order of its slots, then the other owned pets, then the rest.
 std::vector<const pet_data*> listed_pets() {
+    const obj::pet_table& table = obj::pet_table::getInstance();
     std::vector<const pet_data*> listed;
-    for (const pet_data& pet : obj::pet_table::getInstance().data()) listed.push_back(&pet);
-    const auto rank = [](const pet_data* in_pet) {
-        if (pets().is_using_pet(in_pet->index())) return pets().get_slot_index(in_pet->index());
-        return obj::pet_enum::USE_PET_COUNT + (pets().get_item(in_pet->index()) ? 0 : 1);
-    };
-    std::stable_sort(listed.begin(), listed.end(),
-                     [&](auto* in_left, auto* in_right) { return rank(in_left) < rank(in_right); });
+    for (int slot = 0; slot < obj::pet_enum::USE_PET_COUNT; ++slot)
+        if (const pet_data* const pet = table.get_data_using_index(pets().get_use_index(slot))) listed.push_back(pet);
+    for (const pet_data& pet : table.data())
+        if (pets().get_item(pet.index()) && !pets().is_using_pet(pet.index())) listed.push_back(&pet);
+    for (const pet_data& pet : table.data())
+        if (!pets().get_item(pet.index())) listed.push_back(&pet);
     return listed;
 }
 
@@ -85,7 +85,9 @@ public:
         txt_progress_->set_text(progress);
         txt_progress_->set_visible(!progress.empty());
     }
-    void reset() override { pic_->reset(); }
+    void reset() override {
+        if (pic_) pic_->reset();
+    }
     /// Raised, its button taking no touch; a selected row differs from the others only by its raise. True.
     bool select() {
         if (btn_) btn_->set_enabled(false);
@@ -102,6 +104,16 @@ public:
     int pet_index() const { return item() && info() ? info()->index() : -1; }
 
 private:
+    /// Lets go of the button, the lock, the text and the picture, in that order.
+    void on_dispose() override {
+        btn_.dispose_and_reset();
+        img_lock_.dispose_and_reset();
+        txt_progress_.dispose_and_reset();
+        pic_.dispose_and_reset();
+        card_.dispose_and_reset();
+        list_row::on_dispose();
+    }
+
     engine::ref<engine::sprite> card_;
     engine::ref<engine::button> btn_;
     engine::ref<user_pic> pic_;
@@ -170,8 +182,9 @@ bool pet_manage::add_event() {
 
 void pet_manage::show() {
     manage_part_abstract::show();
-    if (std::exchange(did_reset_, true)) return;
+    if (did_reset_) return;
     make_list();
+    did_reset_ = true;
 }
 
 bool pet_manage::make_list(const engine::json&) {

@@ -46,7 +46,6 @@ public:
     /// False before the list is built.
     bool make_list(const engine::json& in_data = engine::json()) override;
     void show() override;
-    /// Shows a pet's stats; its button puts it into that team slot.
     /// The stat panel of a pet for a team slot; with the flag, its row is selected and centred in the list.
     bool set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list);
     /// The skill panel of the pet last given; false, with the panel shown and left as it was, for an unknown pet.

@@ -16,16 +16,6 @@ constexpr int ENEMY_COLUMNS = 8;
 constexpr int MAIN_REWARD_COLUMNS = 8;
 constexpr int SUB_REWARD_COLUMNS = 18;
 
-/// An act's monsters in slot order; a negative slot is empty.
-std::vector<int> read_enemies(const engine::json& in_row, int in_act) {
-    std::vector<int> enemies;
-    for (int slot = 1; slot <= ENEMY_COLUMNS; ++slot) {
-        const int monster = in_row[fill_text("a{0}_e{1}", in_act, slot)].as_int();
-        if (monster >= 0) enemies.push_back(monster);
-    }
-    return enemies;
-}
-
 std::vector<dungeon_reward_ratio_data> read_main_rewards(const engine::json& in_row) {
     std::vector<dungeon_reward_ratio_data> rewards;
     for (int number = 1; number <= MAIN_REWARD_COLUMNS; ++number) {
@@ -81,13 +71,22 @@ bool dungeon_data::load(const engine::json& in_row) {
     boss_lv_ = in_row["b_l"].as_int();
     boss_card_index_ = in_row["b_c_i"].as_int();
 
-    for (int number = 1; number <= MAX_ACT; ++number)
-        acts_[number - 1].appear_count = std::max(in_row[fill_text("a{0}_e_a_c", number)].as_int(), 1);
     for (int number = 1; number <= MAX_ACT; ++number) {
-        acts_[number - 1].enemies = read_enemies(in_row, number);
-        for (const int monster : acts_[number - 1].enemies)
+        // An act keeps its own count only from 1 up; else it spawns its group once.
+        const int count = in_row[fill_text("a{0}_e_a_c", number)].as_int();
+        if (count >= 1) acts_[number - 1].appear_count = count;
+    }
+    for (int number = 1; number <= MAX_ACT; ++number) {
+        std::vector<int>& enemies = acts_[number - 1].enemies;
+        enemies.clear();
+        // Slots in order; a negative slot is empty, and a monster in several slots stands in each.
+        for (int slot = 1; slot <= ENEMY_COLUMNS; ++slot) {
+            const int monster = in_row[fill_text("a{0}_e{1}", number, slot)].as_int();
+            if (monster < 0) continue;
+            enemies.push_back(monster);
             if (std::count(enemy_index_vec_.begin(), enemy_index_vec_.end(), monster) == 0)
                 enemy_index_vec_.push_back(monster);
+        }
     }
     reward_vec_ = read_main_rewards(in_row);
     reward_sub_vec_ = read_sub_rewards(in_row);

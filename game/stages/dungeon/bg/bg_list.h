@@ -33,7 +33,8 @@ class bg_list : public stages::scenery_layer {
 public:
     /// With 0 the lowest picture ends at the screen's bottom; otherwise the ground stands that far above it.
     bool reset(double in_pos);
-    bool move(double in_step) { return bg_->move(in_step); }
+    /// False, and no move, before the picture is in.
+    bool move(double in_step) { return bg_->is_loaded() && bg_->move(in_step); }
     double img_height() const { return bg_->img_height(); }
     /// Its ground tells it when the picture is in.
     using scenery_layer::complete_load;

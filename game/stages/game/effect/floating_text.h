@@ -16,16 +16,17 @@ class floating_text_effect : public engine::sprite {
 public:
     /// Its box's top left at scale 1, whatever its pivot.
     bool set_pos(double in_x, double in_y) {
+        set_position(in_x + pivot().x, in_y + pivot().y);
         origin_x_ = in_x;
         origin_y_ = in_y;
-        set_position(in_x + pivot().x, in_y + pivot().y);
         return true;
     }
 
 protected:
-    /// Stops its moves, leaves its container with its text or picture, and forgets its place.
+    /// Stops its moves, leaves its container, lets its text or picture go, and forgets its place.
     void on_dispose() override {
         engine::kill_tweens_of(this);
+        remove_from_parent();
         engine::sprite::on_dispose();
         origin_x_ = 0;
         origin_y_ = 0;
@@ -61,9 +62,10 @@ public:
     gain_item_effect_data(int in_reward_type, int in_amount);
 
 protected:
-    /// Stops its rise and leaves its container with its picture and text.
+    /// Stops its rise, leaves its container, and lets its picture and text go.
     void on_dispose() override {
         engine::kill_tweens_of(this);
+        remove_from_parent();
         engine::sprite::on_dispose();
     }
 

@@ -55,6 +55,10 @@ protected:
     /// Once each, and only for a panel with a list: false without one.
     bool add_event() override { return list_obj_ && paged_part::add_event(); }
     bool remove_event() override { return list_obj_ && paged_part::remove_event(); }
+
+private:
+    /// It forgets its set-up before its atlas.
+    bool forgets_set_up_first() const override { return true; }
 };
 
 namespace desc {

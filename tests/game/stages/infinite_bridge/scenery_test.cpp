@@ -61,6 +61,11 @@ TEST_F(bridge_scenery, the_dungeon_s_ground_and_skill_layer_build_when_they_firs
     game_manager::getInstance().vexel_root()->add_child(under.get());
     EXPECT_TRUE(ground->bg() && ground->bg_boss_stage() && ground->gateway_scene());
     EXPECT_TRUE(under->skill_bg_effect());
+    // Before its picture is in, the ground neither moves nor says that it did.
+    const stages::scrolling_strip& copies = *dungeon::scenery_probe::ground(*ground->bg());
+    const double waiting_y = copies.y();
+    EXPECT_FALSE(ground->bg()->move(10));
+    EXPECT_EQ(copies.y(), waiting_y);
     // The ground and the entrance read the chosen dungeon as they are built, and tell their lists once it is in.
     const engine::ref<dungeon::intro_list> entrance = engine::make<dungeon::intro_list>();
     int told = 0;
@@ -72,6 +77,8 @@ TEST_F(bridge_scenery, the_dungeon_s_ground_and_skill_layer_build_when_they_firs
     EXPECT_TRUE(dungeon::scenery_probe::is_loaded(*dungeon::scenery_probe::entrance(*entrance)));
     EXPECT_GT(ground->bg()->img_height(), 0) << "the picture of dungeon 1";
     EXPECT_EQ(told, 2);
+    EXPECT_TRUE(ground->bg()->move(10));
+    EXPECT_EQ(copies.y(), waiting_y + 10);
     // The entrance's copies hang down from the top one, each of the next two overlapping the one above by 3.
     const dungeon::intro_dungeon& hanging = *dungeon::scenery_probe::entrance(*entrance);
     const double height = dungeon::scenery_probe::img_height(hanging);
