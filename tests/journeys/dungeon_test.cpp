@@ -724,6 +724,23 @@ TEST_F(dungeon, the_entry_into_the_boss_room_leaves_the_magic_print) {
     EXPECT_EQ(stage.deco_scene()->magic_print()->y(), print_y);
 }
 
+// The entry lifts the living monsters above their homes and hides the escort; a dead one is neither lifted nor hidden.
+TEST_F(dungeon, the_entry_into_the_boss_room_leaves_a_dead_monster_as_it_lies) {
+    const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
+    ASSERT_TRUE(mode->is_fighting());
+    stages::dungeon::stage_dungeon& stage = dungeon_stage();
+    const std::vector<obj::monster::monster*> monsters = units_of(*stage.monster_list());
+    ASSERT_GE(monsters.size(), 2u);
+    obj::monster::monster& dead = *monsters[0];
+    obj::monster::monster& living = *monsters[1];
+    dead.stat().hp = 0;
+    dead.set_visible(true);
+    stage.state_machine()->change_state<stages::dungeon::state_enter_boss_stage>();
+    EXPECT_NE(dead.y(), dead.home_y() - stages::enter_boss_stage_abstract::DISTANCE);
+    EXPECT_TRUE(dead.visible());
+    EXPECT_EQ(living.y(), living.home_y() - stages::enter_boss_stage_abstract::DISTANCE);
+}
+
 // Leaving a cleared act's gate the team forms up as it stands: the walk away from the gate starts no walk of its own.
 TEST_F(dungeon, the_walk_away_from_a_gate_keeps_the_pose_the_fight_left) {
     const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);

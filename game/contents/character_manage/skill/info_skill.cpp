@@ -132,8 +132,13 @@ engine::rect skill::info::skill_lines::init_banner(engine::container* in_parent,
 }
 
 void skill::info::skill_lines_with_cost::set_lines(const skill_data& in_skill) {
-    fill(in_skill, in_skill.duration(), in_skill.ratio(),
-         lang_text(lang_enum::SKILL_MP, in_skill.cooltime(), in_skill.need_mp()));
+    // A card draws its picture first, then its lines from the top down.
+    const std::string strength = skill_manager::getInstance().str_ratio(in_skill.index(), in_skill.ratio());
+    pic_->set_pic_using_url("", in_skill.icon_file_path());
+    txt_name_->set_text(in_skill.name());
+    txt_type_->set_text(fill_text("<{0}>", skill_enum::get_type_str(in_skill.type())));
+    txt_desc_->set_text(fill_text(in_skill.desc(), in_skill.duration(), strength));
+    txt_cooltime_->set_text(lang_text(lang_enum::SKILL_MP, in_skill.cooltime(), in_skill.need_mp()));
 }
 
 void skill::info::skill_lines::fill(const skill_data& in_skill, int in_duration, double in_ratio) {

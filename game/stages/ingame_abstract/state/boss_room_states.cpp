@@ -92,7 +92,9 @@ double enter_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     light_torches_ = {};
     vel_ = ENTER_DISTANCE / DURATION;
     in_stage->monster_list()->refresh_pos(true);
+    // The living monsters are placed above their homes; a dead one stays as it lies.
     for_each_unit(*in_stage->monster_list(), [this](obj::monster::monster& in_monster) {
+        if (in_monster.is_dead()) return;
         in_monster.set_position(in_monster.home_x(), in_monster.home_y() - ENTER_DISTANCE);
         if (!in_monster.is_boss())
             in_monster.hide();

@@ -62,9 +62,6 @@ class inventory : public card_manage_part_abstract {
 public:
     explicit inventory(engine::texture_atlas* in_atlas) : card_manage_part_abstract(in_atlas) {}
 
-    /// Makes the list once; false when it exists already.
-    bool init_list() override;
-
 private:
     void init() override;
     /// The first show of the popup's life chooses "All", which makes the grid.
@@ -75,6 +72,12 @@ private:
     }
     bool add_event() override;
     bool remove_event() override;
+
+public:
+    /// Makes the list once; false when it exists already.
+    bool init_list() override;
+
+private:
     void fill(int in_sub_tab) { grid()->make(atlas_.get(), in_sub_tab); }
     /// The list owner's grid, once made.
     list::list* grid() const { return static_cast<list::list*>(list_obj_.get()); }

@@ -77,6 +77,9 @@ void potion_select::on_dispose() {
 
 void potion_select_item::init() {
     namespace full_set = logic::dress::full_set;
+    pic_ = kit::add_pic(this, PORTRAIT_BOX);
+    img_shape_ = add_frame(this, frames::potion_shape);
+    img_shape_->set_touchable(true);
     std::string picture;
     if (unit_type_ == obj::unit_enum::UNIT_TYPE_HERO) {
         const int set = full_set::full_set_manager::getInstance().current_full_set_index();
@@ -86,9 +89,6 @@ void potion_select_item::init() {
         if (const auto* row = obj::pet_table::getInstance().get_data_using_index(unit_index_))
             picture = row->file_path();
     }
-    pic_ = kit::add_pic(this, PORTRAIT_BOX);
-    img_shape_ = add_frame(this, frames::potion_shape);
-    img_shape_->set_touchable(true);
     pic_->set_pic_using_url({}, picture, true);
     img_shape_->add_event_listener(engine::TOUCH, this, &potion_select_item::on_touch_shape);
     did_add_event_ = true;
