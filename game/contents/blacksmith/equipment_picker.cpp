@@ -113,10 +113,10 @@ bool picker_grid::make_offer(const engine::texture_atlas* in_atlas, const std::v
     reset();
     if (!in_atlas) return false;
     current_slot_equipment_info_ = in_current;
-    // A grid that goes back starts in its back state, drawn so as its cell is made; the piece already in the slot then
-    // leads it highlighted.
-    if (goes_back_) set_action_type(contents_select::TYPE_PREV);
     make_cells(in_atlas, in_offer);
+    // A grid that goes back then puts its button into the back state; the piece already in the slot then leads it
+    // highlighted.
+    if (goes_back_) set_action_type(contents_select::TYPE_PREV);
     if (in_current && !in_offer.empty() && in_offer.front() == in_current)
         select(static_cast<forge_cell::item*>(shown_row(0)));
     return true;

@@ -118,7 +118,12 @@ bool blacksmith_reinforcement::remove_event() {
 void blacksmith_reinforcement::onClose() {
     if (did_click_) return;
     play_click();
-    if (equipment_->visible()) return close_picker();
+    if (equipment_->visible()) {
+        // The overview goes back to the main piece before the picker goes.
+        overview_->set_info(control_->equipment_info_slot_main(), SELECT_TYPE_MAIN);
+        equipment_->hide();
+        return;
+    }
     claim_click();
     hide();
 }

@@ -52,6 +52,7 @@ private:
                         equipment_info* in_equipment_info_sub);
     void on_select(equipment_info* in_piece);
     void on_select_ok(equipment_info* in_piece);
+    /// Nothing chosen: the picker goes, then the overview shows the main piece again.
     void close_picker();
     void on_item_add(bool in_is_use);
     void on_item_safe(bool in_is_use);

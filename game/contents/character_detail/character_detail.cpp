@@ -60,7 +60,9 @@ void loadout_detail::build(const std::string&, engine::texture* in_background) {
     engine::rect room = sheet;
     const engine::rect parts = kit::take_top(room, std::round(sheet.height * parts_share()), theme::GRID);
     if (parts_share() < 1) build_extra(room);
-    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y, {this, &loadout_detail::onClose});
+    // A press is taken before it clicks, then the view hides.
+    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y,
+                                       {this, &loadout_detail::on_close_press}, false);
     complete_init();
     // The lower parts come last, each hidden until it is chosen.
     build_parts(parts);
@@ -165,8 +167,8 @@ engine::sprite* character_detail::add_view(engine::sprite* io_group) {
 }
 
 void character_detail::set_arg(const character_detail_arg& in_arg) {
-    popup_with::set_arg(in_arg);
     is_hero_ = in_arg.is_hero;
+    popup_with::set_arg(in_arg);
 }
 
 bool character_detail::hide(bool in_use_tween) {

@@ -57,6 +57,7 @@ protected:
     virtual void forget_fighter() {}
     /// The share of the sheet that the lower parts take.
     virtual double parts_share() const { return 1; }
+    bool claims_close_before_sound() const override { return true; }
 
 private:
     void init() override;

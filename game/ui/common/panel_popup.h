@@ -44,9 +44,10 @@ protected:
     /// the room inside is the same.
     bool builds_close_later_ = false;
 
-private:
     /// The close button's press; it clicks only when it can still close, as the kit's buttons do.
     void on_close_press();
+
+private:
     engine::rect dress_panel(std::string_view in_title, bool in_has_close, const kit::face* in_ribbon = nullptr);
 
     /// The panel's close button is still to be made.

@@ -65,20 +65,20 @@ bool unit_holder::refresh(int in_type, int in_index) {
     else
         figure = pet_factory_.make(-1, in_index);
     if (!figure) return false;
-    stand(figure);
+    stand(figure, true);
     return true;
 }
 
-void figure_holder::stand(obj::unit::unit* in_figure) {
+void figure_holder::stand(obj::unit::unit* in_figure, bool in_place_last) {
     unit_.dispose_and_reset();
     unit_ = add_child(in_figure);
-    unit_->set_position(0, 0);
+    if (!in_place_last) unit_->set_position(0, 0);
     unit_->remove_touch_event();
     unit_->hide_hp_gauge();
     hide_mp_gauge(*unit_);
     // A new figure stands from its front model's own idle; the holder's show is not run for it.
     unit_->show_front();
-    on_unit_set();
+    if (in_place_last) unit_->set_position(0, 0);
 }
 
 void figure_holder::show() {

@@ -24,11 +24,10 @@ public:
 protected:
     /// A touch began on the figure.
     virtual void touched() = 0;
-    /// A new figure stands in the holder.
-    virtual void on_unit_set() {}
     void init() override;
-    /// Takes over a figure made elsewhere, with whatever it wears, in place of the last.
-    void stand(obj::unit::unit* in_figure);
+    /// Takes over a figure made elsewhere, with whatever it wears, in place of the last: placed at the origin as it is
+    /// added, or once it stands still and faces front.
+    void stand(obj::unit::unit* in_figure, bool in_place_last = false);
     /// Nobody stands there.
     void clear();
 

@@ -75,15 +75,16 @@ void reinforcement_ani::init() {
     // It takes every touch while the scene runs.
     img_bg_ =
         kit::init_rect(this, {BG_PLACE.x, BG_PLACE.y, 2 * enums::WIDTH(), 3 * enums::HEIGHT()}, theme::BLACK, 1, true);
+    // Each piece at its start, heard from as it is made.
     main_ = add_child(engine::make<equipment_ani>());
     main_->set_position(MAIN_POS_X, MAIN_POS_Y);
-    sub_ = add_child(engine::make<equipment_ani>());
-    sub_->set_position(SUB_POS_X, SUB_POS_Y);
     main_->add_event_listener(equipment_ani::EVENT_PIC_LOAD_COMPLETE, this,
                               [this] { on_pic_load_complete(has_main_arrived_); });
+    main_->add_event_listener(equipment_ani::EVENT_ANI_COMPLETE, this, [this] { on_ani_complete(has_main_ended_); });
+    sub_ = add_child(engine::make<equipment_ani>());
+    sub_->set_position(SUB_POS_X, SUB_POS_Y);
     sub_->add_event_listener(equipment_ani::EVENT_PIC_LOAD_COMPLETE, this,
                              [this] { on_pic_load_complete(has_sub_arrived_); });
-    main_->add_event_listener(equipment_ani::EVENT_ANI_COMPLETE, this, [this] { on_ani_complete(has_main_ended_); });
     sub_->add_event_listener(equipment_ani::EVENT_ANI_COMPLETE, this, [this] { on_ani_complete(has_sub_ended_); });
     set_visible(false);
 }

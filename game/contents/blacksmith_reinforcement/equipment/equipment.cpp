@@ -45,6 +45,11 @@ equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker(in_atla
     sub_desc_ = add_desc(engine::make<sub_desc>());
 }
 
+void equipment::on_dispose() {
+    if (list()) list()->remove_event_listeners(this);
+    equipment_picker::on_dispose();
+}
+
 bool equipment::refresh(std::vector<int> in_enable_grade_vec, int in_enable_max_lv, int in_select_type,
                         equipment_info* in_equipment_info_slot_main, equipment_info* in_equipment_info_slot_sub) {
     const blacksmith::equipment_offer::reinforcement_request request{

@@ -62,6 +62,9 @@ protected:
     }
 
 private:
+    /// The grid's events are let go before the picture, the rules and the grid.
+    void on_dispose() override;
+
     engine::ref<main_desc> main_desc_;
     engine::ref<sub_desc> sub_desc_;
 };

@@ -17,9 +17,10 @@ void result::init() {
 }
 
 void result::on_dispose() {
-    // The block stops its pause and its fades as it goes.
-    stat_.dispose_and_reset();
+    // The reveal stops first (its pause and its fades), then the name and the lines go.
+    if (stat_) stat_->stop();
     txt_name_.dispose_and_reset();
+    stat_.dispose_and_reset();
     engine::sprite::on_dispose();
 }
 

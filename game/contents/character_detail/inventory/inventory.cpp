@@ -124,11 +124,12 @@ void piece_panel::refresh_pos(const equipment_info& in_piece) {
 }
 
 void piece_panel::on_dispose() {
-    if (pic_) pic_->remove_event_listener(engine::TOUCH, this);
+    // The frame, the texts, then the picture with its listener.
     img_frame_.dispose_and_reset();
-    pic_.dispose_and_reset();
     txt_grade_.dispose_and_reset();
     txt_name_.dispose_and_reset();
+    if (pic_) pic_->remove_event_listener(engine::TOUCH, this);
+    pic_.dispose_and_reset();
     stat_.dispose_and_reset();
     item_.reset();
     engine::sprite::on_dispose();
@@ -182,20 +183,20 @@ bool piece_lines::set_info(const equipment_info* in_piece, int /*in_grade*/) {
 
 void piece_lines::reset() {
     for (const auto& line : stats_) {
-        line->reset();
         line->hide();
+        line->reset();
     }
     for (const auto& line : lines_) {
-        line->set_text("");
         line->set_visible(false);
+        line->set_text("");
     }
     used_lines_ = 0;
 }
 
 void piece_lines::set_stat(const equipment_info& in_piece) {
     for (const auto& line : stats_) {
-        line->reset();
         line->hide();
+        line->reset();
     }
     const obj::stat_manager& words = obj::stat_manager::getInstance();
     const std::vector<obj::stat_data> stats =
@@ -212,8 +213,8 @@ void piece_lines::set_stat(const equipment_info& in_piece) {
 
 void piece_lines::set_ability(const equipment_info& in_piece) {
     for (const auto& line : lines_) {
-        line->set_text("");
         line->set_visible(false);
+        line->set_text("");
     }
     used_lines_ = 0;
     const auto& words = logic::ability::ability_manager::getInstance();

@@ -128,10 +128,6 @@ obj::unit_stat pet_stat::level_one_stat(const obj::pet_data& in_pet) {
     return stat;
 }
 
-void pet_stat::set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded) {
-    fill_not_have(in_pet, level_one_stat(in_pet), in_is_faded);
-}
-
 void pet_stat::fill_not_have(const obj::pet_data& in_pet, const obj::unit_stat& in_stat, bool in_is_faded) {
     fill(in_pet, in_pet.name(), in_stat, in_is_faded ? ALPHA_IMG : 1);
 }

@@ -29,9 +29,8 @@ protected:
     /// A view of an enemy's pet leaves the ability out.
     void set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat,
                   bool in_shows_ability = true);
-    /// A pet that the player does not own: faded, with the figures of level 1.
-    void set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded = true);
-    /// Its two steps: the figures of level 1, then the panel filled with them.
+    /// A pet that the player does not own, in two steps: the figures of level 1, then the panel filled with them
+    /// (faded unless told otherwise).
     static obj::unit_stat level_one_stat(const obj::pet_data& in_pet);
     void fill_not_have(const obj::pet_data& in_pet, const obj::unit_stat& in_stat, bool in_is_faded = true);
     /// Recolours the name and the six stat lines.

@@ -141,17 +141,19 @@ void skill::info::skill_lines_with_cost::set_lines(const skill_data& in_skill) {
     txt_cooltime_->set_text(lang_text(lang_enum::SKILL_MP, in_skill.cooltime(), in_skill.need_mp()));
 }
 
-void skill::info::skill_lines::fill(const skill_data& in_skill, int in_duration, double in_ratio) {
+void skill::info::skill_lines::fill(const skill_data& in_skill, int in_duration, double in_ratio,
+                                    bool in_is_picture_first) {
     const std::string strength = logic::skill::skill_manager::getInstance().str_ratio(in_skill.index(), in_ratio);
+    if (in_is_picture_first) pic_->set_pic_using_url("", in_skill.icon_file_path());
     txt_name_->set_text(in_skill.name());
-    pic_->set_pic_using_url("", in_skill.icon_file_path());
+    if (!in_is_picture_first) pic_->set_pic_using_url("", in_skill.icon_file_path());
     txt_type_->set_text(fill_text("<{0}>", logic::skill::skill_enum::get_type_str(in_skill.type())));
     txt_desc_->set_text(fill_text(in_skill.desc(), in_duration, strength));
 }
 
 void skill::info::skill_lines_with_cost::fill(const skill_data& in_skill, int in_duration, double in_ratio,
-                                              const std::string& in_last_line) {
-    skill_lines::fill(in_skill, in_duration, in_ratio);
+                                              const std::string& in_last_line, bool in_is_picture_first) {
+    skill_lines::fill(in_skill, in_duration, in_ratio, in_is_picture_first);
     txt_cooltime_->set_text(in_last_line);
 }
 

@@ -36,7 +36,9 @@ protected:
     void finish_lines();
     /// Moves the picture and the lines together.
     void shift_lines(double in_dy);
-    void fill(const logic::skill::data::skill_data& in_skill, int in_duration, double in_ratio);
+    /// The name, the picture, the type line and the description; a card that asks for it takes its picture first.
+    void fill(const logic::skill::data::skill_data& in_skill, int in_duration, double in_ratio,
+              bool in_is_picture_first = false);
 
     engine::ref<user_pic> pic_;
     /// Where the picture stands in the object that holds the lines.
@@ -54,7 +56,7 @@ protected:
     void finish_lines();
     void shift_lines(double in_dy);
     void fill(const logic::skill::data::skill_data& in_skill, int in_duration, double in_ratio,
-              const std::string& in_last_line);
+              const std::string& in_last_line, bool in_is_picture_first = false);
     /// A skill of the hero, with its own figures and its mana cost.
     void set_lines(const logic::skill::data::skill_data& in_skill);
 

@@ -43,12 +43,13 @@ menu_icon::menu_icon(engine::callback<> in_callback) : callback_(std::move(in_ca
 void menu_icon::init_icon(const char* in_skeleton, engine::point in_place, std::string_view in_caption) {
     deco_icon_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + in_skeleton, in_skeleton, in_place.x,
                                       in_place.y, false);
-    kit::on_tap(deco_icon_, {this, [this] { callback_(); }});
     txt_caption_ =
         ui_util::init_text(this, character_manage::view::land_obj::menu_icon::RING_MIDDLE.x + CAPTION_BOX.x,
                            CAPTION_BOX.y, CAPTION_BOX.width, CAPTION_BOX.height, CAPTION_SIZE, CAPTION_COLOR,
                            font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);
     txt_caption_->set_text(in_caption);
+    // The emblem takes touches once the caption stands under it.
+    kit::on_tap(deco_icon_, {this, [this] { callback_(); }});
 }
 
 bool menu_icon::select() {
@@ -141,6 +142,8 @@ layer_land::layer_land(const engine::texture_atlas* in_atlas) {
 }
 
 void character::on_dispose() {
+    // Deaf to touches and to the pieces first, then the hero goes with the base, then the grey.
+    remove_event_listener(engine::TOUCH, this);
     fitting_figure::on_dispose();
     set_filter(std::nullopt);
 }

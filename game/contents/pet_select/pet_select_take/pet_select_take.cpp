@@ -60,6 +60,7 @@ void pet_select_take::build_parts(const engine::rect& in_room) {
 void pet_select_take::free_parts() {
     pet_manage_.dispose_and_reset();
     view_.dispose_and_reset();
+    deck_index_ = -1;
 }
 
 void pet_select_take::refresh() {
@@ -72,13 +73,8 @@ void pet_select_take::refresh() {
 }
 
 void pet_select_take::set_arg(const pet_select_take_arg& in_arg) {
-    popup_with::set_arg(in_arg);
     deck_index_ = in_arg.deck_index;
-}
-
-void pet_select_take::on_dispose() {
-    deck_index_ = -1;
-    popup_with::on_dispose();
+    popup_with::set_arg(in_arg);
 }
 
 bool pet_select_take::hide(bool in_use_tween) {

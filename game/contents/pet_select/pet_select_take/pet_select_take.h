@@ -14,7 +14,6 @@ protected:
     void set_arg(const pet_select_take_arg& in_arg) override;
 
 private:
-    void on_dispose() override;
     /// The pet stands above the strip of cards, which runs along the foot of the frame.
     static constexpr double FEET_Y = 676;
 
@@ -26,7 +25,7 @@ private:
     void onHide() override;
     void show_skill() override;
     void on_touch_unit(const std::optional<character_id>& in_unit) override;
-    /// The pet part, then the view.
+    /// The pet part, then the view; the deck is forgotten after them.
     void free_parts() override;
 
     /// The deck whose reward is chosen; -1 before the first and after disposal.

@@ -68,15 +68,20 @@ void shop_equipment::fill(int in_sub_tab, bool in_keep_offset) {
     if (in_sub_tab < 0) return;
     logic::equipment::equipment_shop_info_manager::getInstance().current_tab(in_sub_tab);
     const bool is_cube = in_sub_tab == TAB_TYPE_CUBE;
-    if (cube_list_obj_) cube_list_obj_->set_visible(is_cube);
-    main_list()->set_visible(!is_cube);
+    // The holder that goes hides before the other shows.
+    if (is_cube) {
+        main_list()->set_visible(false);
+        if (cube_list_obj_) cube_list_obj_->set_visible(true);
+    } else {
+        if (cube_list_obj_) cube_list_obj_->set_visible(false);
+        main_list()->set_visible(true);
+    }
     shop_part_abstract::fill(in_sub_tab, in_keep_offset);
     if (!in_keep_offset && !is_cube) equipment_connect_manager::getInstance().equipment_shop_get(in_sub_tab);
 }
 
 bool shop_equipment::add_event() {
     if (!shop_part_abstract::add_event()) return false;
-    if (cube_list_obj_) cube_list_obj_->add_event();
     equipment_manager& equipment = equipment_manager::getInstance();
     equipment.add_event_listener(equipment_manager::EVENT_REFRESH_PICK, this,
                                  [this](int) { main_list()->refresh_pick(); });
@@ -88,6 +93,8 @@ bool shop_equipment::add_event() {
     cube_manager::getInstance().add_event_listener(cube_manager::EVENT_REFRESH_PICK, this, [this](int) {
         if (cube_list_obj_) cube_list_obj_->refresh_pick();
     });
+    // The cube list's scrolling is heard last.
+    if (cube_list_obj_) cube_list_obj_->add_event();
     return true;
 }
 

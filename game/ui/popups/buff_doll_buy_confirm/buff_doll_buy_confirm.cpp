@@ -19,9 +19,9 @@ constexpr theme::text_style DOLL_HELP_STYLE{18, theme::TEXT_GOOD};
 } // namespace
 
 void buff_doll_buy_confirm::set_arg(const buff_doll_buy_confirm_arg& in_arg) {
-    popup_with::set_arg(in_arg);
     item_index_ = in_arg.item_index;
     callback_ = in_arg.callback;
+    popup_with::set_arg(in_arg);
 }
 
 void buff_doll_buy_confirm::onHide() {
@@ -30,9 +30,10 @@ void buff_doll_buy_confirm::onHide() {
 }
 
 void buff_doll_buy_confirm::on_dispose() {
+    // The widgets go first, then the doll and the answer are forgotten.
+    popup_with::on_dispose();
     item_index_ = -1;
     callback_ = {};
-    popup_with::on_dispose();
 }
 
 void buff_doll_buy_confirm::init_notes() {

@@ -73,15 +73,15 @@ void croong_hammer::onHide() {
 }
 
 void croong_hammer::on_dispose() {
-    // Nothing shown any more.
-    arg_.equipment_index = -1;
+    // The slot, the close button, the texts, the picture and the yield, then nothing is shown any more.
     img_slot_.reset();
     btn_close_.reset();
-    pic_.reset();
     txt_name_.reset();
     txt_desc_.reset();
     txt_help_.reset();
+    pic_.reset();
     type_obj_.reset();
+    arg_.equipment_index = -1;
     forge_card::on_dispose();
 }
 
@@ -96,8 +96,11 @@ void croong_hammer::make_body(engine::sprite* in_body, engine::rect) {
         case equipment_enum::INDEX_CROONG_HAMMER_GRADE_A: type_obj_ = engine::make<type::type_a>(); break;
         default: break;
         }
-        // Under the description, the last made.
-        if (type_obj_) in_body->add_child(type_obj_)->set_position(yield_place_.x, yield_place_.y);
+        // Placed under the description, then added, the last made.
+        if (type_obj_) {
+            type_obj_->set_position(yield_place_.x, yield_place_.y);
+            in_body->add_child(type_obj_);
+        }
     }
     pic_->set_info(index, true);
     const std::string name = base_name(index);

@@ -35,9 +35,10 @@ void pick_confirm_base::show_question(std::string_view in_question) {
 
 void pick_confirm_base::confirm_with(const engine::callback<>& in_callback) {
     // The back key closes the question without an answer, and its confirm button still answers while it fades.
-    if (!claim_click()) return;
-    // The pick opens its result while this question fades.
+    if (did_click_) return;
+    // The pick opens its result while this question fades; the showing is answered after the callback.
     if (in_callback) in_callback();
+    claim_click();
     play_click();
     hide();
 }

@@ -61,8 +61,8 @@ void rebirth_keeper_detail::rebirth_keeper_detail::build_extra(const engine::rec
 void rebirth_keeper_detail::rebirth_keeper_detail::complete_extra() { rebirth_piece_->init_list(); }
 
 void rebirth_keeper_detail::rebirth_keeper_detail::set_arg(const rebirth_keeper_detail_arg& in_arg) {
-    popup_with::set_arg(in_arg);
     stage_lv_ = in_arg.floor;
+    popup_with::set_arg(in_arg);
 }
 
 void rebirth_keeper_detail::rebirth_keeper_detail::onHide() {
@@ -72,7 +72,6 @@ void rebirth_keeper_detail::rebirth_keeper_detail::onHide() {
 
 void rebirth_keeper_detail::rebirth_keeper_detail::on_dispose() {
     rebirth_piece_.dispose_and_reset();
-    stage_lv_ = -1;
     popup_with::on_dispose();
 }
 

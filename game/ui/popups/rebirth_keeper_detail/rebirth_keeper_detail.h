@@ -188,6 +188,8 @@ private:
     void complete_extra() override;
     void refresh_extra() override;
     void on_shown() override;
+    /// The floor is forgotten once the parts and the stage are gone.
+    void forget_fighter() override { stage_lv_ = -1; }
     double parts_share() const override;
 
     engine::ref<view::character_view> view_;

@@ -272,8 +272,8 @@ void rebirth_piece_use::complete_init() {
 }
 
 void rebirth_piece_use::set_arg(const rebirth_piece_use_arg& in_arg) {
-    popup_with::set_arg(in_arg);
     rebirth_piece_info_index_ = in_arg.piece_index;
+    popup_with::set_arg(in_arg);
 }
 
 void rebirth_piece_use::on_dispose() {

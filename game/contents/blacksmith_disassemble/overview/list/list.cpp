@@ -75,12 +75,12 @@ private:
         }
         const std::vector<obj::stat_data> stats =
             piece.stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>());
-        for (int line = 0; line < STAT_LINES; ++line) {
-            const bool is_shown = line < std::ssize(stats);
-            txt_stat_vec_[line]->set_visible(is_shown);
-            if (is_shown)
-                txt_stat_vec_[line]->set_text(
-                    obj::stat_manager::getInstance().str_stat(stats[line].index(), stats[line].value(), true));
+        // All four go, then the first four stats are written and shown one by one.
+        for (engine::text_field* const line : txt_stat_vec_) line->set_visible(false);
+        for (int line = 0; line < STAT_LINES && line < std::ssize(stats); ++line) {
+            txt_stat_vec_[line]->set_text(
+                obj::stat_manager::getInstance().str_stat(stats[line].index(), stats[line].value(), true));
+            txt_stat_vec_[line]->set_visible(true);
         }
     }
 

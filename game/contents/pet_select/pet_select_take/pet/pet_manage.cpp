@@ -45,8 +45,10 @@ stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas) : pet_stat_w
 bool stat_not_have::set_info(const pet_data* in_pet) {
     reset();
     if (!in_pet) return false;
+    // The stats at level 1, then the pet remembered, then its lines and picture.
+    const obj::unit_stat stat = level_one_stat(*in_pet);
     pet_index_ = in_pet->index();
-    set_info_not_have(*in_pet, false);
+    fill_not_have(*in_pet, stat, false);
     return true;
 }
 
@@ -130,14 +132,14 @@ public:
     void reset() override { pic_->reset(); }
     /// Raised, its button taking no click; true.
     bool select() {
-        card_->set_y(-RAISE);
         enabled(false);
+        card_->set_y(-RAISE);
         return true;
     }
-    /// Back in its row, its button taking clicks again; true.
+    /// Its button taking clicks again, back in its row; true.
     bool unselect() {
-        card_->set_y(0);
         enabled(true);
+        card_->set_y(0);
         return true;
     }
     /// The card's pet; -1 while it holds none.
@@ -206,10 +208,11 @@ bool pet_manage::make_list(const engine::json& in_data) {
 
 void pet_manage::show() {
     manage_part_abstract::show();
-    if (std::exchange(did_reset_, true)) return;
-    // The first candidate stands on the stage at once.
+    if (did_reset_) return;
+    // The first candidate stands on the stage at once; only then is the first show over.
     make_list();
     strip()->select_using_index(0);
+    did_reset_ = true;
 }
 
 bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list) {

@@ -79,14 +79,15 @@ private:
                       logic::skill::skill_manager::getInstance().str_ratio(row->index(), row->ratio()));
         const double left = init_ground("list_type1", ROW_HEIGHT, ground::none);
         const engine::point middle = picture_box().center();
-        add_picture(this,
-                    {middle.x - PICTURE_SIZE.x / 2, middle.y - PICTURE_SIZE.y / 2, PICTURE_SIZE.x, PICTURE_SIZE.y},
-                    row->icon_file_path());
+        user_pic* const pic = kit::add_pic(
+            this, {middle.x - PICTURE_SIZE.x / 2, middle.y - PICTURE_SIZE.y / 2, PICTURE_SIZE.x, PICTURE_SIZE.y});
         engine::rect text = init_texts(left, row->name(), desc, NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED);
         // A skill tells what it does in up to three lines above its conditions.
         txt_desc_->set_font_size(SKILL_DESC_SIZE);
         txt_desc_->set_leading(SKILL_DESC_LEADING);
         add_note(this, text, lang_text(lang_enum::SKILL_DESC, row->enable_level(), row->need_mp(), row->cooltime()));
+        // The picture is asked for once the lines are written, then the price.
+        pic->set_pic_using_url("shop", row->icon_file_path());
         const auto price = shop_manager::getInstance().calc_product_cost_info2(row->cost_type(), row->cost_value());
         add_buy_btn({this, &item_contents::ask})->set_info(price.pay_type, price.cost);
     }

@@ -57,9 +57,10 @@ void item_ingredient::init() {
 }
 
 void type_abstract::init_item_vec_internal(int in_type, int in_count_min, int in_count_max, double in_x, double in_y) {
-    item_ingredient* const item = add_child(engine::make<item_ingredient>(in_type, in_count_min, in_count_max));
+    // Made, placed, then added.
+    const engine::ref<item_ingredient> item = engine::make<item_ingredient>(in_type, in_count_min, in_count_max);
     item->set_position(in_x, in_y);
-    item_vec_.emplace_back(item);
+    item_vec_.emplace_back(add_child(item));
 }
 
 void type_a::init_item_vec() { init_item_vec_internal(ingredient_enum::TYPE_B, COUNT_MIN, COUNT_MAX, 115, 0); }

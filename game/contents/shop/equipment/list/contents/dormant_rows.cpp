@@ -92,6 +92,8 @@ private:
                           base->name(), theme::BODY_LIGHT.sized(LONG_NAME_SIZE).colored(color), text_align_enum::LEFT)
                 ->set_word_wrap(false);
         }
+        // The piece's own price, before its stats and its picture; the button stands clear of the touch area.
+        refresh_cost_internal(add_buy_btn({this, &random_contents::ask}), offered->pay_type(), offered->cost());
         add_stat_line(*offered, base->type(),
                       kit::take_bottom(text, ui::popups::reward_detail_equipment::stat_obj::HEIGHT, 0));
         const engine::rect picture = picture_box();
@@ -106,7 +108,6 @@ private:
         txt_time_ = kit::add_text(this, {picture.x, picture.bottom() - TIME_HEIGHT, picture.width, TIME_HEIGHT}, "",
                                   theme::BODY_LIGHT.sized(18));
         add_touch_area(this, {0, 0, TOUCH_WIDTH, ROW_HEIGHT}, {this, &random_contents::show_detail});
-        refresh_cost_internal(add_buy_btn({this, &random_contents::ask}), offered->pay_type(), offered->cost());
         return true;
     }
 
