@@ -281,7 +281,11 @@ bool hero::hero::use_skill() {
         return true;
     }
     const int skill = skill_index();
-    if (!unit_my_team::use_skill()) return false;
+    // A cast that fails drops the chosen skill; the hero then walks on.
+    if (!unit_my_team::use_skill()) {
+        skill_index(-1);
+        return false;
+    }
     use_mp(logic::skill::info::skill_info_manager::getInstance().get_need_mp(skill, 0));
     logic::skill::skill_manager::getInstance().dispatch_use_skill(skill);
     skill_index(-1);

@@ -626,6 +626,8 @@ private:
         if (rows_.are_lines_first) lay_texts(row);
         draw_buttons(row);
         draw_lock(row);
+        // A row with a clear-users line shows its unlock or clear-users line with its lock, and its name after.
+        if (txt_clear_user_count_ && !rows_.are_lines_first) lay_lock_lines(row);
         if (!rows_.are_lines_first) lay_texts(row);
     }
 
@@ -653,24 +655,26 @@ private:
     // On a picture as large as the row, each line at its own box; beside a badge, the name over what the row says,
     // or the name alone in the middle.
     void lay_texts(const entrance_info& in_row) {
-        if (in_row.is_banner) {
-            place(txt_title_, in_row.title_box);
-            place(txt_desc_, in_row.desc_box);
-        } else {
-            const engine::rect room = beside_;
-            const double title_height = in_row.title.empty() ? 0 : in_row.desc.empty() ? room.height : room.height / 2;
-            place(txt_title_, {room.x, room.y, room.width, title_height});
-            place(txt_desc_, {room.x, room.y + title_height, room.width, room.height - title_height});
-        }
+        place(txt_title_, title_box(in_row));
         txt_title_->set_word_wrap(!in_row.is_title_one_line);
-        txt_desc_->set_word_wrap(!in_row.is_desc_one_line);
         txt_title_->set_valign(in_row.is_banner ? text_align_enum::TOP : text_align_enum::CENTER);
-        txt_desc_->set_valign(in_row.is_banner ? text_align_enum::TOP : text_align_enum::CENTER);
         txt_title_->set_text(in_row.title);
         txt_title_->set_font_size(in_row.title_size > 0 ? in_row.title_size : theme::SIZE_HEADING);
         txt_title_->set_leading(in_row.title_leading);
         txt_title_->set_color(in_row.title_color.value_or(theme::LIGHT));
         txt_title_->set_outline(std::nullopt);
+        if (!txt_clear_user_count_ || rows_.are_lines_first) lay_lock_lines(in_row);
+    }
+
+    // What the row says under its name: the unlock line, and where the row has one the clear-users line in its place,
+    // one of them shown.
+    void lay_lock_lines(const entrance_info& in_row) {
+        const engine::rect name = title_box(in_row);
+        place(txt_desc_, in_row.is_banner ? in_row.desc_box
+                                          : engine::rect{beside_.x, beside_.y + name.height, beside_.width,
+                                                         beside_.height - name.height});
+        txt_desc_->set_word_wrap(!in_row.is_desc_one_line);
+        txt_desc_->set_valign(in_row.is_banner ? text_align_enum::TOP : text_align_enum::CENTER);
         txt_desc_->set_text(in_row.desc);
         const double desc_size = in_row.desc_size > 0 ? in_row.desc_size : theme::SIZE_BODY;
         txt_desc_->set_font_size(desc_size);
@@ -686,6 +690,14 @@ private:
         txt_clear_user_count_->set_color(theme::LIGHT_MUTED);
         txt_clear_user_count_->set_visible(!in_row.is_locked);
         txt_desc_->set_visible(in_row.is_locked);
+    }
+
+    // The name's box: its own on a picture as large as the row; beside a badge, the room's upper half over what the
+    // row says, or all of it alone.
+    engine::rect title_box(const entrance_info& in_row) const {
+        if (in_row.is_banner) return in_row.title_box;
+        const double height = in_row.title.empty() ? 0 : in_row.desc.empty() ? beside_.height : beside_.height / 2;
+        return {beside_.x, beside_.y, beside_.width, height};
     }
 
     static void place(engine::text_field* io_text, const engine::rect& in_box) {
@@ -1353,8 +1365,9 @@ class item
 public:
     using tab_item::tab_item;
 
-    /// A redraw shows no time over the price.
+    /// A redraw shows no time over the price; a fast fling redraws the row once it ends.
     void refresh() override {
+        if (is_strong_auto_move()) return;
         time_.clear();
         tab_item::refresh();
     }
