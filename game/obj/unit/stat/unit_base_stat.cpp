@@ -34,16 +34,20 @@ void base_stat_columns::load_growth(unit_base_stat& out_stat, const engine::json
     for (const auto& [key, field] : GROWTH_NUMBERS) out_stat.*field = in_row[key].as_number();
 }
 
-void base_stat_columns::load_combat(unit_base_stat& out_stat, const engine::json& in_row,
-                                    std::string_view in_box_prefix) {
-    out_stat.range = in_row["r"].as_int();
-    out_stat.range_offset = in_row["ra_o"].as_number();
-
+void base_stat_columns::load_skill(unit_base_stat& out_stat, const engine::json& in_row) {
     out_stat.skill_index = in_row["sk_i"].as_int(-1);
     out_stat.skill_cooltime = in_row["sk_c"].as_int(-1);
     out_stat.skill_duration = in_row["sk_d"].as_int(-1);
     out_stat.skill_ratio = in_row["sk_r"].as_number(-1);
     out_stat.skill_probability = in_row["sk_p"].as_number(-1);
+}
+
+void base_stat_columns::load_combat(unit_base_stat& out_stat, const engine::json& in_row,
+                                    std::string_view in_box_prefix) {
+    out_stat.range = in_row["r"].as_int();
+    out_stat.range_offset = in_row["ra_o"].as_number();
+
+    load_skill(out_stat, in_row);
 
     const std::string box(in_box_prefix);
     out_stat.offset_x = in_row[box + "x"].as_number();

@@ -56,6 +56,8 @@ namespace base_stat_columns {
 void load_growth(unit_base_stat& out_stat, const engine::json& in_row);
 /// Range, skill, body box and bullets. The box's keys are `in_box_prefix` followed by x, y, w and h.
 void load_combat(unit_base_stat& out_stat, const engine::json& in_row, std::string_view in_box_prefix = "o_");
+/// The skill's five columns (index, cooltime, duration, ratio, probability), -1 where absent.
+void load_skill(unit_base_stat& out_stat, const engine::json& in_row);
 
 } // namespace base_stat_columns
 

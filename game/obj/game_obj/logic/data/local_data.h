@@ -27,11 +27,7 @@ public:
         base_stat_.attack_speed = in_row["a_s"].as_number();
         base_stat_.critical_ratio = in_row["c_r"].as_number();
         base_stat_.dodge_ratio = in_row["d_r"].as_number();
-        base_stat_.skill_index = in_row["sk_i"].as_int(-1);
-        base_stat_.skill_cooltime = in_row["sk_c"].as_int(-1);
-        base_stat_.skill_duration = in_row["sk_d"].as_int(-1);
-        base_stat_.skill_ratio = in_row["sk_r"].as_number(-1);
-        base_stat_.skill_probability = in_row["sk_p"].as_number(-1);
+        base_stat_columns::load_skill(base_stat_, in_row);
         base_stat_.offset_x = in_row["o_x"].as_number();
         base_stat_.offset_y = in_row["o_y"].as_number();
         base_stat_.offset_width = in_row["o_w"].as_number();
