@@ -31,9 +31,9 @@ void state_move::enter(reward_ad_maker* in_cloud) {
 }
 
 void state_move::execute(reward_ad_maker* in_cloud, double in_elapsed_time) {
+    in_cloud->set_y(in_cloud->y() + vel_ * in_elapsed_time);
     total_sin_value_ += SWING_STEP;
-    in_cloud->set_position(origin_pos_x_ + MOVE_RANGE_X * std::sin(total_sin_value_),
-                           in_cloud->y() + vel_ * in_elapsed_time);
+    in_cloud->set_x(origin_pos_x_ + MOVE_RANGE_X * std::sin(total_sin_value_));
     if (in_cloud->y() >= dest_y_) in_cloud->set_runaway();
 }
 
