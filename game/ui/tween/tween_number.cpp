@@ -13,7 +13,9 @@ bool tween_number::set_callback(engine::callback<double> in_callback) {
 }
 
 bool tween_number::reset(double in_value) {
-    prev_tween_score_ = tween_score_ = target_score_ = in_value;
+    tween_score_ = in_value;
+    prev_tween_score_ = in_value;
+    target_score_ = in_value;
     return true;
 }
 

@@ -28,10 +28,12 @@ bool is_awaited(unsigned in_id) {
 
 } // namespace
 
-popup::popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha, theme::color in_bg_color)
-    : use_tween_(in_use_tween), bg_alpha_(in_need_bg ? in_bg_alpha : 0) {
-    if (in_need_bg)
+popup::popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha, theme::color in_bg_color) {
+    if (in_need_bg) {
+        bg_alpha_ = in_bg_alpha;
         img_dark_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_OVERHANG}, in_bg_color, 0);
+    }
+    use_tween_ = in_use_tween;
     kit::on_first_joining(this, {this, &popup::on_added_to_stage});
 }
 

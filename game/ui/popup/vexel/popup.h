@@ -114,10 +114,10 @@ protected:
     double group_width_ = 0;
     double group_height_ = 0;
     /// Whether the panel and the backdrop fade; the panel's fade, made on first use.
-    bool use_tween_;
+    bool use_tween_ = false;
     engine::ref<tween_alpha> util_tween_;
     bool did_click_ = false;
-    double bg_alpha_;
+    double bg_alpha_ = 0;
     /// Free for a screen to mark that its own listeners are registered; cleared when the screen is disposed.
     bool did_add_event_ = false;
     /// A screen's scrolling list, if it has one; disposed with the screen, before the panel.

@@ -22,8 +22,10 @@ void set_axis_of(engine::display_object* in_sprite, bool in_is_vertical, double 
 
 } // namespace
 
-list::list(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count)
-    : sprite_(in_sprite), max_item_sprite_count_(in_max_item_sprite_count), owner_(in_owner) {
+list::list(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count) {
+    owner_ = in_owner;
+    sprite_ = in_sprite;
+    max_item_sprite_count_ = in_max_item_sprite_count;
     if (!in_sprite) return;
     // Measured before the holder goes in, so that they are the area's own.
     list_width_ = in_sprite->mask() ? in_sprite->mask()->width : in_sprite->width();
