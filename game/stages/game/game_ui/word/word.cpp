@@ -64,6 +64,7 @@ bool game_start::show(double in_duration) {
 
 void boss_stage::init() {
     const auto on_loaded = [this](decoration* in_deco) {
+        in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
         in_deco->hide();
         set_position(BOSS_BANNER_X, (enums::HEIGHT() - height()) / 2);
     };

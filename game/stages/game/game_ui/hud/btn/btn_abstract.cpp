@@ -34,7 +34,7 @@ void btn_abstract::make_btn(engine::texture* in_face) {
 void btn_abstract::make_btn(const char* in_face) { make_btn(ingame_texture(in_face)); }
 
 void btn_abstract::on_dispose() {
-    btn_ = nullptr;
+    btn_ = kit::clear(btn_);
     sprite::on_dispose();
 }
 
