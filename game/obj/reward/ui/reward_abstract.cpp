@@ -69,7 +69,6 @@ bool reward_abstract::clear() {
         if (auto* const figure = dynamic_cast<decoration*>(part.get())) deco_util::clear_deco(figure);
     remove_children(true);
     remove_event_listener(engine::TOUCH, this);
-    set_touchable(false);
     engine::kill_tweens_of(this);
     reward_ = reward_data{-1, index(), 0, 1};
     is_hiding_ = false;

@@ -22,8 +22,9 @@ constexpr int LANDING_SPOTS = 5;
 bool reward_list::make(int in_reward_type, int in_reward_index, double in_reward_value, double in_start_x,
                        double in_start_y, double in_dest_x, double in_dest_y,
                        engine::ref<engine::object> in_additional_data) {
+    if (!factory_) return false;
     const engine::ref<reward_abstract> drop =
-        factory_.make(this, in_reward_type, in_reward_index, in_reward_value, std::move(in_additional_data));
+        factory_->make(this, in_reward_type, in_reward_index, in_reward_value, std::move(in_additional_data));
     if (!drop) return false;
     if (!drop->is_init_ok()) {
         drop->dispose();
@@ -62,6 +63,7 @@ bool reward_list::remove_item(reward_abstract* in_drop) {
 bool reward_list::clear(bool in_need_clear_reward_after_ad) {
     reset_item_vec();
     if (in_need_clear_reward_after_ad) clear_reward_after_ad();
+    factory_.reset();
     owner_ = nullptr;
     return true;
 }

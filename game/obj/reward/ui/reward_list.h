@@ -5,6 +5,7 @@
 #include "game/obj/reward/logic/reward_data.h"
 #include "game/obj/reward/ui/reward_factory.h"
 
+#include <optional>
 #include <vector>
 
 namespace packbound::stages {
@@ -57,7 +58,7 @@ public:
 
 private:
     stages::stage_ingame_abstract* owner_;
-    reward_factory factory_;
+    std::optional<reward_factory> factory_{std::in_place};
     engine::weak<obj::reward_after_ad> reward_after_ad_;
 };
 
