@@ -102,11 +102,12 @@ void stage_login::change_on(engine::event_dispatcher& in_source, const Event& in
 
 void stage_login::add_events() {
     if (std::exchange(did_add_event_, true)) return;
+    // The road's events, then the back key, the debug line and last the frame.
+    add_road_events();
     game_manager& hub = game_manager::getInstance();
-    hub.vexel_root()->add_event_listener(engine::ENTER_FRAME, this, &stage_login::on_enter_frame);
     hub.add_event_listener(game_enum::EVENT_TOUCH_BACK_BTN, this, &stage_login::on_touch_back_btn);
     hub.add_event_listener(EventIDManager::DEBUG_TEXT, this, &stage_login::on_debug_text);
-    add_road_events();
+    hub.vexel_root()->add_event_listener(engine::ENTER_FRAME, this, &stage_login::on_enter_frame);
 }
 
 void stage_login::add_road_events() {

@@ -89,7 +89,7 @@ void potion_select_item::init() {
         if (const auto* row = obj::pet_table::getInstance().get_data_using_index(unit_index_))
             picture = row->file_path();
     }
-    pic_->set_pic_using_url({}, picture, true);
+    pic_->set_pic_using_url({}, picture);
     img_shape_->add_event_listener(engine::TOUCH, this, &potion_select_item::on_touch_shape);
     did_add_event_ = true;
 }
