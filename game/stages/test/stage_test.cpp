@@ -42,6 +42,13 @@ void send_home(obj::unit::unit& in_unit) {
     in_unit.set_position(in_unit.home_x(), in_unit.home_y());
 }
 
+void walk_home(obj::unit::unit& in_unit) {
+    in_unit.reset();
+    in_unit.return_home(RETURN_SECONDS);
+}
+
+void place_home(obj::unit::unit& in_unit) { in_unit.set_position(in_unit.home_x(), in_unit.home_y()); }
+
 void reset_home(obj::unit::unit& in_unit) {
     in_unit.reset();
     in_unit.set_position(in_unit.home_x(), in_unit.home_y());
@@ -276,8 +283,10 @@ void stage_test::place_team() {
 
 void stage_test::place_monsters() {
     monster_list_->refresh_pos(true);
-    for_each_unit(*monster_list_, send_home);
+    // The gauges come back before the monsters stand at their homes.
+    for_each_unit(*monster_list_, walk_home);
     monster_list_->show_hp_gauge();
+    for_each_unit(*monster_list_, place_home);
     sort_units();
 }
 
