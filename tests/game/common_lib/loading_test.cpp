@@ -60,11 +60,12 @@ struct loading_test : game_test {
     std::vector<engine::ref<engine::texture>> pictures;
 };
 
-TEST_F(loading_test, a_picture_is_shared_by_its_waiters_and_a_failure_answers_only_those_that_asked) {
+TEST_F(loading_test, a_picture_is_shared_by_its_waiters_and_a_failure_answers_only_the_read_that_failed) {
     EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, false), file_loader::RESULT_LOADING_OK);
     EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, true), file_loader::RESULT_ADD_READY_VEC);
     EXPECT_EQ(files().load_img("nowhere.png", note(), failed(), true), file_loader::RESULT_LOADING_OK);
-    EXPECT_EQ(files().load_img("nowhere.png", note(), nullptr, true), file_loader::RESULT_ADD_READY_VEC);
+    // The waiter's failure callback is not kept: it waits for the next read of the path.
+    EXPECT_EQ(files().load_img("nowhere.png", note(), failed(), true), file_loader::RESULT_ADD_READY_VEC);
     EXPECT_TRUE(files().load_obj("nowhere.atlas", note_bytes(), failed()));
     EXPECT_TRUE(answers.empty());
     std::vector<double> progress;
