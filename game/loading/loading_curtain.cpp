@@ -70,10 +70,8 @@ void loading_curtain::set_picture(const std::string& in_path) {
         return;
     }
     img_path_ = in_path;
-    file_loader& files = file_loader::getInstance();
-    // An older picture still on its way would land over this one.
-    files.reset_callback(file_loader::img_callback{this, &loading_curtain::on_picture});
-    files.load_img(in_path, {this, &loading_curtain::on_picture}, nullptr, true);
+    // Every picture that arrives is shown, in the order the reads end.
+    file_loader::getInstance().load_img(in_path, {this, &loading_curtain::on_picture}, nullptr, true);
 }
 
 void loading_curtain::on_picture(const std::string&, engine::texture* in_texture) {

@@ -53,10 +53,8 @@ file_loader::img_result file_loader::load_img(const std::string& in_url, img_cal
     // A picture in memory stays there, whatever this request asks.
     if (check_img_exist(in_url, in_callback)) return RESULT_IMG_EXIST;
     if (check_img_loading(in_url)) {
-        ready_vec_.push_back(file_loader_data{.type = TYPE_IMG,
-                                              .url = in_url,
-                                              .callback = std::move(in_callback),
-                                              .fail_callback = std::move(in_fail_callback)});
+        // A waiter keeps only its path and callback: a failed read leaves it waiting for the next one.
+        ready_vec_.push_back(file_loader_data{.type = TYPE_IMG, .url = in_url, .callback = std::move(in_callback)});
         return RESULT_ADD_READY_VEC;
     }
     start_read({.type = TYPE_IMG,
@@ -120,7 +118,7 @@ void file_loader::onCompleteLoad(int in_loader, const std::string& in_bytes) {
     const file_loader_data record = *found;
     try {
         if (record.type == TYPE_IMG) {
-            if (!complete_load_img(record, in_bytes)) return;
+            complete_load_img(record, in_bytes);
         } else if (const auto* const callback = std::get_if<bytes_callback>(&record.callback)) {
             (*callback)(record.url, &in_bytes);
         }
@@ -134,12 +132,12 @@ void file_loader::onCompleteLoad(int in_loader, const std::string& in_bytes) {
     remove_loading_data(in_loader);
 }
 
-bool file_loader::complete_load_img(const file_loader_data& in_record, const std::string& in_bytes) {
+void file_loader::complete_load_img(const file_loader_data& in_record, const std::string& in_bytes) {
     engine::texture* const made = engine::texture::from_bytes(in_bytes, in_record.url);
     if (!made) {
-        // Told as a failure, so that a screen waiting on it goes on.
-        onFailLoad(in_record.loader_obj, "not a picture: ");
-        return false;
+        // A file that is no picture answers nobody; its record goes, its waiters stay.
+        trace("not a picture: " + in_record.url);
+        return;
     }
     bitmap_dic_[in_record.url] = made;
     if (const auto* const callback = std::get_if<img_callback>(&in_record.callback)) {
@@ -147,7 +145,6 @@ bool file_loader::complete_load_img(const file_loader_data& in_record, const std
     }
     dispatch_ready_vec(in_record.url, *made);
     if (in_record.is_dispose_after_complete) dispose_img(in_record.url);
-    return true;
 }
 
 // The waiters of the path in their order; a slot served is emptied, and the list is dropped once all are.
@@ -172,21 +169,9 @@ void file_loader::onFailLoad(int in_loader, const std::string& in_reason) {
     if (!found) return;
     debug_msg("onFailLoad : " + url);
     const fail_callback failed = found->fail_callback;
-    const bool is_img = found->type == TYPE_IMG;
     // Told while its record is still in flight: a request for the path made in the failure callback waits.
     failed(url);
     remove_loading_data(in_loader);
-    if (is_img) fail_ready_vec(url);
-}
-
-// A waiter that gave a failure callback is told and leaves; the others wait for the next read of the path.
-void file_loader::fail_ready_vec(const std::string& in_url) {
-    for (std::size_t at = 0; at < ready_vec_.size(); ++at) {
-        if (!ready_vec_[at] || ready_vec_[at]->url != in_url || !ready_vec_[at]->fail_callback) continue;
-        const fail_callback failed = std::exchange(ready_vec_[at], std::nullopt)->fail_callback;
-        failed(in_url);
-    }
-    if (std::ranges::none_of(ready_vec_, [](const auto& in_slot) { return in_slot.has_value(); })) ready_vec_ = {};
 }
 
 void file_loader::onProgress(double in_loaded, double in_total) { dispatch_event(EVENT_PROGRESS, in_loaded, in_total); }

@@ -83,9 +83,8 @@ private:
     void onCompleteLoad(int in_loader, const std::string& in_bytes);
     void onFailLoad(int in_loader, const std::string& in_reason);
     void onProgress(double in_loaded, double in_total);
-    bool complete_load_img(const file_loader_data& in_record, const std::string& in_bytes);
+    void complete_load_img(const file_loader_data& in_record, const std::string& in_bytes);
     void dispatch_ready_vec(const std::string& in_url, const engine::texture& in_picture);
-    void fail_ready_vec(const std::string& in_url);
     const file_loader_data* get_loading_data(int in_loader) const;
     void remove_loading_data(int in_loader);
     void trace(const std::string& in_text) const;

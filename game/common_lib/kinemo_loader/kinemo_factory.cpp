@@ -57,7 +57,7 @@ void kinemo_factory::on_parsed(const std::string& in_name, skeleton_data* in_dat
         if (in_data) {
             trace("parsed " + in_name);
             loaded_dic_[in_name] = in_name;
-            if (!request.callback().outlived()) add_user(in_name);
+            add_user(in_name);
             if (request.callback()) call_back(in_name, request.callback());
         } else {
             // Bytes that are no skeleton: the requester and its waiters are told with nothing, and nobody is counted.
@@ -86,8 +86,8 @@ void kinemo_factory::serve_waiters(const std::string& in_name, bool in_is_parsed
             }
         }
         ready_vec_[i].reset();
-        // A waiter that went while the name was parsed can never let go, so it is no user.
-        if (in_is_parsed && !waiter.callback().outlived()) add_user(in_name);
+        // A waiter that went meanwhile is counted all the same: a request cannot be withdrawn.
+        if (in_is_parsed) add_user(in_name);
     }
     if (std::ranges::none_of(ready_vec_, [](const auto& in_slot) { return in_slot.has_value(); })) ready_vec_.clear();
 }
@@ -114,7 +114,10 @@ bool kinemo_factory::remove_data(const std::string& in_key, const std::string& i
     // The data and its pictures go; armatures still built from it keep their own hold on it.
     trace("free " + in_armature_name);
     loaded_dic_.erase(in_key);
-    if (const auto data = data_dic_.extract(in_armature_name)) data.mapped()->dispose();
+    if (const auto data = data_dic_.find(in_armature_name); data != data_dic_.end()) {
+        data->second->dispose();
+        data_dic_.erase(data);
+    }
     return true;
 }
 

@@ -176,8 +176,6 @@ void play_game_service_handler::on_save_ans() {
     const bool was_copy = cloud_state_ == CLOUD_STATE_SAVING_DATA;
     finish_cloud_operation();
     save_data_manager& saves = save_data_manager::getInstance();
-    // The reports whose changes the copy holds may go now.
-    if (was_copy) saves.complete_save_data_to_cloud();
     const int state = saves.state_version_load();
     saves.reset_state_version_load();
     if (state == save_data_manager::STATE_VERSION_LOAD_AUTO_INCREMENT)
@@ -186,6 +184,8 @@ void play_game_service_handler::on_save_ans() {
         saves.save_data_in_login();
     else if (state == save_data_manager::STATE_SAVE_DATA_IN_LOGIN)
         hub().dispatch_event(game_enum::EVENT_LOAD_DATA_COMPLETE);
+    // The reports whose changes the copy holds may go now.
+    if (was_copy) saves.complete_save_data_to_cloud();
 }
 
 void play_game_service_handler::on_load_ans(const std::string& /*in_code*/, const std::string& in_level) {
