@@ -19,8 +19,8 @@ public:
         : decoration(in_filename, in_armature_name, false, "", "", true) {}
 
     bool ani_normal() { return start_ani(unit_enum::ANI_NAME_IDLE); }
-    /// Before loading it asks nothing, so that no skill waits for the skeleton.
-    bool ani_skill() { return body_ && start_ani(unit_enum::ANI_NAME_SKILL); }
+    /// Asked while the skeleton loads, the wind-up plays once it has loaded.
+    bool ani_skill() { return start_ani(unit_enum::ANI_NAME_SKILL); }
 
 private:
     void made() override {
