@@ -8,10 +8,11 @@ namespace packbound::logic::rebirth_piece_use {
 rebirth_piece_use_info* rebirth_piece_use_info_manager::add(const rebirth_piece::rebirth_piece_info* in_piece,
                                                             int in_unit_type, int in_unit_index) {
     if (!in_piece) return nullptr;
-    const auto record =
-        engine::make<rebirth_piece_use_info>(-1, in_piece->type(), in_unit_type, in_unit_index, in_piece->point());
+    // Numbered first, then filled from the piece, then appended.
+    const auto record = engine::make<rebirth_piece_use_info>(pieces_.lowest_free_index(), in_piece->type(),
+                                                             in_unit_type, in_unit_index, in_piece->point());
     record->clone_stat(in_piece->stat_vec());
-    pieces_.add(record);
+    pieces_.restore(record);
     data::save_data::getInstance().save();
     rebirth_piece_use_connect_manager::getInstance().add(record);
     return record;

@@ -56,7 +56,7 @@ bool full_set_info_manager::check_equip_exception() {
         for (const int slot :
              {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ACCESSORY}) {
             const auto* piece = obj::worn_piece(set->equipment_info(), slot);
-            if (piece && is_below_51 && equipment_kind::is_grade_61(piece->data()->grade()))
+            if (piece && piece->data() && is_below_51 && equipment_kind::is_grade_61(piece->data()->grade()))
                 did_change |= set->unequip_equipment(slot);
         }
     }

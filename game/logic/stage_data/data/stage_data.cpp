@@ -15,7 +15,6 @@ bool stage_data::load(const engine::json& in_row) {
     stage_ = in_row["s"].as_int();
     exp_ = in_row["exp"].as_int();
     coin_value_ = in_row["c_v"].as_int();
-    reward_index_ = in_row["r_i"].as_int();
     for (int wave = 1; wave <= WAVE_COUNT; ++wave)
         enemy_counts_[wave - 1] = std::max(in_row[fill_text("ec_w{0}", wave)].as_int(), 0);
 
@@ -27,6 +26,7 @@ bool stage_data::load(const engine::json& in_row) {
         if (enemy.index() >= 0 && enemy.lv() >= 0) enemy_data_.push_back(enemy);
     }
     if (const obj::unit_index_lv_data boss = read_enemy("b"); boss.index() != -1 && boss.lv() != -1) boss_data_ = boss;
+    reward_index_ = in_row["r_i"].as_int();
     return true;
 }
 

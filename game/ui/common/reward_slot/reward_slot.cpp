@@ -94,6 +94,8 @@ user_pic* reward_slot_abstract::add_picture() {
 }
 
 void reward_slot_abstract::on_dispose() {
+    // The contents go first, then the borrowed record, then the size.
+    remove_children(true);
     data_.reset();
     width_ = 0;
     height_ = 0;

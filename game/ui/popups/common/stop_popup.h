@@ -2,6 +2,9 @@
 
 #include "game/ui/popups/common/message_panel.h"
 
+#include <utility>
+#include <vector>
+
 namespace packbound {
 
 /// A message that stops play: the game goes offline, and neither the back key nor a touch outside closes it.
@@ -18,6 +21,8 @@ private:
     void refresh() override;
 
     int text_id_;
+    // Laid out on every show, with the message.
+    std::vector<std::pair<text_button*, button_place>> buttons_;
 };
 
 } // namespace packbound

@@ -101,6 +101,9 @@ void pause_abstract::choose(engine::callback<> in_callback) {
 }
 
 void pause_abstract::on_dispose() {
+    // The pictures first: the panel's own, then the icon.
+    if (img_bg_) img_bg_->dispose();
+    img_bg_.reset();
     img_icon_.reset();
     txt_title_.reset();
     txt_warning_.reset();

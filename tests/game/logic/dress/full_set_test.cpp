@@ -3,6 +3,7 @@
 #include "game/logic/dress/full_set/data/local_data.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/dress/local_data.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/rebirth_piece/data/save_data.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/logic/rebirth_piece/rebirth_piece_manager.h"
@@ -48,6 +49,18 @@ TEST_F(hero_record, high_grades_come_off_below_level_51) {
     sets().check_equip_exception();
     restart();
     EXPECT_FALSE(gear().is_equipped(0));
+
+    // A worn piece whose row the table no longer has stays on, rather than ending the game's entry.
+    sets().add_exp(0, 1, 0, false);
+    const int unknown = add_piece(equipment_enum::INDEX_WEAPON_BLOOD);
+    ASSERT_TRUE(gear().set_equip(equipment_enum::TYPE_WEAPON, UNIT_TYPE_HERO, 0, unknown, true, false));
+    auto* const piece =
+        logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(unknown);
+    piece->load(piece->save().set("e_i", 99999));
+    ASSERT_EQ(piece->data(), nullptr);
+    sets().add_exp(0, -1, 0, false);
+    EXPECT_TRUE(sets().check_equip_exception());
+    EXPECT_EQ(hero().get_inventory_index(equipment_enum::TYPE_WEAPON), unknown);
 }
 
 TEST_F(hero_record, a_saved_set_loads_as_written) {

@@ -13,7 +13,6 @@ bool full_set_data::load(const engine::json& in_row) {
     cost_type_ = in_row["c_t"].as_int(-1);
     cost_value_ = in_row["c_v"].as_number(-1);
     range_ = in_row["r"].as_int();
-    range_offset_ = in_row["ra_o"].as_number();
 
     basic_weapon_ = in_row["bs_w"].as_int(-1);
     basic_armor_ = in_row["bs_a"].as_int(-1);
@@ -34,6 +33,7 @@ bool full_set_data::load(const engine::json& in_row) {
     bullet_type_ = in_row["bu_i"].as_int(-1);
     attack_pos_x_ = in_row["a_x"].as_number() - offset_x_back_;
     attack_pos_y_ = in_row["a_y"].as_number() - offset_y_back_;
+    range_offset_ = in_row["ra_o"].as_number();
 
     armature_name_back_ = in_row["f"].as_string();
     armature_name_front_ = armature_name_back_ + "_f";
