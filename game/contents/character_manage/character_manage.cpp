@@ -184,8 +184,6 @@ void character_manage::on_touch_unit(const std::optional<character_id>& in_unit)
     if (!in_unit) return;
     if (in_unit->type == obj::unit_enum::UNIT_TYPE_HERO) return show_hero_info();
     if (in_unit->type != obj::unit_enum::UNIT_TYPE_PET) return;
-    // While the stage slides on to the hero, the pet that is leaving has no slot to be shown for.
-    if (view_->slot_index() < 0) return;
     select_part(TYPE_PET_MANAGE);
     view_->set_current_view_type(view::character_view::VIEW_TYPE_STAT);
     view_->refresh_character_pet(in_unit->index);

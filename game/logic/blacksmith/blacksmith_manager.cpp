@@ -92,8 +92,12 @@ bool blacksmith_manager::disassemble(const std::vector<int>& in_inventory_index_
         taken_apart += (taken_apart.empty() ? "" : ",") + std::to_string(index);
     }
 
-    for (const auto& item : result.item_vec())
-        ingredient::ingredient_info_manager::getInstance().take_item(item.type(), item.count(), false, false);
+    // Every kind is credited in turn; a count of 0 is refused and changes nothing.
+    auto& ingredients = ingredient::ingredient_info_manager::getInstance();
+    ingredients.take_item(ingredient::ingredient_enum::TYPE_A, result.count_type_a, false, false);
+    ingredients.take_item(ingredient::ingredient_enum::TYPE_B, result.count_type_b, false, false);
+    ingredients.take_item(ingredient::ingredient_enum::TYPE_C, result.count_type_c, false, false);
+    ingredients.take_item(ingredient::ingredient_enum::TYPE_D, result.count_type_d, false, false);
     ingredient::data::save_data::getInstance().save();
     inventory.save_to_client(equipment::equipment_kind::NONE);
     sync_saves();

@@ -70,9 +70,10 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     if (!in_full_set || !obj::outfit::current_info()) return false;
     const obj::hero_manager& hero = obj::hero_manager::getInstance();
     std::optional<obj::unit_stat> base = hero.base_stat();
-    const std::optional<obj::unit_ability_data> abilities = hero.ability_data();
-    if (!base || !abilities) return false;
+    if (!base) return false;
     hero.stat_buff(*base, *in_full_set);
+    const std::optional<obj::unit_ability_data> abilities = hero.ability_data();
+    if (!abilities) return false;
     hero.stat_buff_passive(*base, *abilities);
     write_stats(hero.level(), *base);
     return true;

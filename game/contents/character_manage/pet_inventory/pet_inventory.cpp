@@ -153,7 +153,8 @@ void pet_inventory::on_touch_slot(const slot_touch& in_touch) {
     else
         show_item(find_piece(in_touch.inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED),
                   equipment_enum::EQUIP_STATE_EQUIPPED, equipment_type_of(in_touch.type));
-    select_slot(in_touch.type);
+    // The row has selected the touched slot itself; the target follows it.
+    select_type_ = in_touch.type;
     select_in_grid(nullptr);
     panel_->set_unit_info(target().unit_type, target().unit_index, target().equipment_type);
 }

@@ -169,8 +169,6 @@ void skill::skill_manage::init(engine::texture_atlas* /*in_atlas*/) {
     // The panel places itself at the sheet's top; the slots and tabs stand below it.
     info_ = add_child(engine::make<info::info_skill>(atlas_));
     kit::take_top(room, layout::skill_panel_height(), gap);
-    // The hero's panel stands on the screen's slate sheet itself, in its own light lines.
-    info_->set_visible(false);
 
     const engine::rect strip = kit::take_top(room, layout::stretched(104, 152), gap);
     // The slots stand at their picture's own size in the middle of their strip.

@@ -16,8 +16,6 @@ layer_land::layer_land(const engine::texture_atlas* in_atlas) {
     img_ground_ = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
     land_obj_hero_ = add_child(engine::make<land_obj::land_obj_hero>(in_atlas, this));
     land_obj_pet_ = add_child(engine::make<land_obj::land_obj_pet>(in_atlas, this));
-    // One set of icons at a time: the hero's until a pet is shown.
-    land_obj_pet_->hide();
     character_ = add_child(engine::make<character>());
 }
 

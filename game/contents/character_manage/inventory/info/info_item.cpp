@@ -104,12 +104,13 @@ void item_panel::write_title(const equipment_info& in_piece) {
     const logic::equipment::equipment_manager& pieces = logic::equipment::equipment_manager::getInstance();
     const auto& row = *in_piece.data();
     const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
+    const auto grade_color = equipment_enum::get_grade_color(row.grade());
+    txt_name_->set_color(grade_color);
     txt_name_->set_text(wearers.empty() ? in_piece.name() : fill_text("{0}({1})", in_piece.name(), wearers));
+    txt_grade_->set_color(grade_color);
     txt_grade_->set_text(pieces.has_grade(row.index(), in_piece.type())
                              ? fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true))
                              : "");
-    txt_name_->set_color(equipment_enum::get_grade_color(row.grade()));
-    txt_grade_->set_color(equipment_enum::get_grade_color(row.grade()));
 }
 
 void item_panel::add_equip_button(const engine::rect& in_box, const kit::text_btn_label& in_label) {
@@ -162,9 +163,9 @@ bool item_panel::toggle_equip() {
 void item_panel::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
     item_ = in_item;
     equip_state_ = in_equip_state;
+    icon_->set_item(in_item);
     const bool is_worn = equip_state_ == equipment_enum::EQUIP_STATE_EQUIPPED;
     if (equip_state_ != equipment_enum::EQUIP_STATE_WAREHOUSE) is_equipped_ = is_worn;
-    icon_->set_item(in_item);
     btn_equip_->set_visible(equip_state_ != equipment_enum::EQUIP_STATE_WAREHOUSE);
 }
 

@@ -165,11 +165,14 @@ double stat_panel::fill_stats(const stat_obj_info& in_item, const stat_obj_info*
     const obj::stat_manager& words = obj::stat_manager::getInstance();
     const std::vector<obj::stat_data> stats =
         in_item.stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>());
+    // All four lines are emptied first; the stats then fill them from the top.
+    for (const auto& line : stats_) {
+        line->reset();
+        line->reset_diff_stat();
+    }
     double y = 0;
     for (std::size_t at = 0; at < stats_.size(); ++at) {
         stat_line& line = *stats_[at];
-        line.reset();
-        line.reset_diff_stat();
         if (at >= stats.size()) {
             line.set_visible(false);
             continue;

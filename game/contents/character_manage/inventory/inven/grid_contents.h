@@ -15,8 +15,11 @@ public:
 
     /// A cell of cubes has no grade label.
     item_cell(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_grade_label = true);
-    /// Null when the cell is empty or scrolls away.
+    /// Null when the cell is empty.
     virtual void refresh(const stat_obj_info* in_item);
+    /// A cell that scrolls away: its picture cleared and its lock mark hidden, each in its own step.
+    void reset_picture();
+    void hide_lock();
     /// The item's picture: a touch that ends on it selects the cell.
     engine::display_object* picture() const { return icon_; }
 
@@ -91,8 +94,9 @@ public:
         return true;
     }
     bool reset() override {
-        cell_->refresh(nullptr);
+        cell_->reset_picture();
         mark_->set_selected(false);
+        cell_->hide_lock();
         return true;
     }
     bool select() override {

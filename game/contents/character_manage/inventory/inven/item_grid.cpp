@@ -40,10 +40,14 @@ void item_cell::refresh(const stat_obj_info* in_item) {
     const auto* const piece = dynamic_cast<const equipment_info*>(in_item);
     const int grade = piece ? equipment_enum::get_total_grade(piece->data()->grade()) : -1;
     icon_->set_item(in_item);
+    img_lock_->set_visible(in_item && in_item->is_lock());
     if (img_grade_c_) img_grade_c_->set_visible(grade == equipment_enum::GRADE_C);
     if (img_grade_b_) img_grade_b_->set_visible(grade == equipment_enum::GRADE_B);
-    img_lock_->set_visible(in_item && in_item->is_lock());
 }
+
+void item_cell::reset_picture() { icon_->set_item(nullptr); }
+
+void item_cell::hide_lock() { img_lock_->set_visible(false); }
 
 namespace grid_contents {
 
