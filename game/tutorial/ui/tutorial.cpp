@@ -66,7 +66,6 @@ private:
 void guide::init() {
     set_touchable(false);
     deco_ = add_child(engine::make<decoration>(filename_, armature_name_, false, "", "", true));
-    deco_->set_touchable(false);
     for (const auto& loaded : {decoration::EVENT_LOADED, decoration::EVENT_LOAD_FAIL})
         deco_->add_event_listener(loaded, this, &guide::on_loaded);
     // Cached skeleton data arrives inside the decoration's own init; the guide reports on a later turn all the same.
