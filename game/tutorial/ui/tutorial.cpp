@@ -132,9 +132,8 @@ void tutorial::init_contents(engine::texture_atlas* in_atlas) {
 
     // These devices have no back key with which to skip.
     if (enums::is_ios()) {
-        skip_ =
-            ui_util::init_btn(this, in_atlas, "skip", "",
-                              {&back_btn_manager::getInstance(), &back_btn_manager::show_tuto_stop_popup}, 0, 0, true);
+        skip_ = ui_util::init_btn(this, in_atlas, "skip", "",
+                                  {&back_btn_manager::getInstance(), &back_btn_manager::show_tuto_stop_popup});
         if (skip_)
             skip_->set_position((enums::WIDTH() - skip_->width()) / 2, enums::HEIGHT() - skip_->height() - SKIP_MARGIN);
     }
