@@ -186,10 +186,10 @@ void stage_world::init_contents() {
 void stage_world::renew_map_pieces() {
     // The ground and the roof of another difficulty are new pieces, in the places of the old ones.
     bg_->dispose();
-    roof_->dispose();
     bg_ = engine::make<world::bg>();
     listen_to_bg();
     add_child_at(bg_, BG_CHILD_INDEX);
+    roof_->dispose();
     roof_ = engine::make<world::roof>();
     listen_to_roof();
     add_child_at(roof_, ROOF_CHILD_INDEX);
