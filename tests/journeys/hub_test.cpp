@@ -242,6 +242,22 @@ TEST_F(hub, the_arrows_of_a_selected_pet_change_the_team_and_the_panel_follows) 
     EXPECT_TRUE(shows_first_pet());
 }
 
+// A team slot changed on another screen, with nobody selected on the hub, still brings the newcomer forward.
+TEST_F(hub, a_team_pet_changed_elsewhere_comes_forward_with_its_panel) {
+    start({.profile = "mid"});
+    obj::pet_info_manager& slots = obj::pet_info_manager::getInstance();
+    const int newcomer = slots.not_using_pet_index();
+    ASSERT_GE(newcomer, 0);
+    const std::string name = obj::pet_manager::getInstance().get_name(newcomer);
+    ASSERT_FALSE(shows_text(name));
+    ASSERT_TRUE(slots.set_use_pet(0, newcomer));
+    game->run(0.1);
+    EXPECT_TRUE(shows_text(name));
+    EXPECT_FALSE(game->find("character/choice_left"));
+    game->tap(FIRST_PET);
+    EXPECT_TRUE(game->find("character/choice_left")) << "the newcomer takes touches like the rest of the team";
+}
+
 TEST_F(hub, the_game_service_menu_unfolds_its_lists_and_folds_them_on_a_second_touch) {
     start({.profile = "early"});
     EXPECT_FALSE(game->find("menu/ranking") || game->find("menu/achievement"));

@@ -23,7 +23,6 @@ void story_img::made() {
 
 // A picture is read on a later turn, so the owner, which listens once it has added the view, hears the end.
 void story_img::init() {
-    set_touchable(false);
     path_ = img_path(temp_path_);
     for (int name = img_count_; name >= 1; --name) loading_vec_.push_back(std::to_string(name));
     load_next();

@@ -186,10 +186,10 @@ void stage_world::init_contents() {
 void stage_world::renew_map_pieces() {
     // The ground and the roof of another difficulty are new pieces, in the places of the old ones.
     bg_->dispose();
-    roof_->dispose();
     bg_ = engine::make<world::bg>();
     listen_to_bg();
     add_child_at(bg_, BG_CHILD_INDEX);
+    roof_->dispose();
     roof_ = engine::make<world::roof>();
     listen_to_roof();
     add_child_at(roof_, ROOF_CHILD_INDEX);
@@ -332,9 +332,8 @@ void stage_world::reset() {
     ui_->reset();
     ui_btm_->reset();
     characters_->reset();
-    characters_->show();
     title_->hide(0, 0);
-    hide_stat();
+    set_dark(false);
     ui_->refresh_stage();
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     state_machine()->change_state<state::state_idle>();
@@ -383,7 +382,8 @@ void stage_world::reset_ui() {
         };
         title_timer_.set_timeout({this, take_title_down}, TITLE_STAY_MS);
     } else {
-        show_ui();
+        popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+        check_show_additional_popup();
     }
 }
 
@@ -438,9 +438,8 @@ void stage_world::onTouchUnit(obj::unit::unit* in_unit) {
 void stage_world::on_pet_slot(const obj::pet_slot_change& in_change) {
     obj::pet::pet* const joined = characters_->pet_list()->get_pet(in_change.new_index);
     if (!joined) return;
+    // Like the team that the scene lays out, the newcomer answers touches.
     joined->set_touchable(true);
-    // A pet changed on another screen while its slot is not selected is not put forward.
-    if (!ui_->select_character_arrow()->is_select_slot(in_change.slot_index)) return;
     joined->show_front();
     ui_->stat()->refresh_pet(in_change.new_index);
     ui_->select_character_arrow()->set_pos(joined->center_x(), joined->center_y());
@@ -467,8 +466,6 @@ void stage_world::hide_stat() {
 
 void stage_world::on_enter_game() {
     if (state_machine()->current_state() != &engine::instance<state::state_idle>()) return;
-    title_timer_.clear();
-    title_->hide();
     hide_stat();
     ui_->hide();
     ui_btm_->hide();
@@ -560,6 +557,7 @@ void stage_world::on_tutorial_request(int in_state) {
 void stage_world::on_tutorial_end() {
     if (!awaits_intro_) return;
     reset();
+    characters_->show();
     show_ui();
 }
 

@@ -66,7 +66,6 @@ private:
 void guide::init() {
     set_touchable(false);
     deco_ = add_child(engine::make<decoration>(filename_, armature_name_, false, "", "", true));
-    deco_->set_touchable(false);
     for (const auto& loaded : {decoration::EVENT_LOADED, decoration::EVENT_LOAD_FAIL})
         deco_->add_event_listener(loaded, this, &guide::on_loaded);
     // Cached skeleton data arrives inside the decoration's own init; the guide reports on a later turn all the same.
@@ -133,9 +132,8 @@ void tutorial::init_contents(engine::texture_atlas* in_atlas) {
 
     // These devices have no back key with which to skip.
     if (enums::is_ios()) {
-        skip_ =
-            ui_util::init_btn(this, in_atlas, "skip", "",
-                              {&back_btn_manager::getInstance(), &back_btn_manager::show_tuto_stop_popup}, 0, 0, true);
+        skip_ = ui_util::init_btn(this, in_atlas, "skip", "",
+                                  {&back_btn_manager::getInstance(), &back_btn_manager::show_tuto_stop_popup});
         if (skip_)
             skip_->set_position((enums::WIDTH() - skip_->width()) / 2, enums::HEIGHT() - skip_->height() - SKIP_MARGIN);
     }

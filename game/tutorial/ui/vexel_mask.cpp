@@ -42,7 +42,10 @@ void vexel_mask::set_info(double in_x, double in_y, double in_width, double in_h
     const double x = std::trunc(in_x), y = std::trunc(in_y);
     const double width = std::trunc(in_width), height = std::trunc(in_height);
     if (x == 0 && y == 0 && width == 0 && height == 0) {
-        reset();
+        for (engine::image* const cover : covers_) {
+            cover->set_visible(false);
+            cover->set_dimming(false);
+        }
         place(TOP, 0, 0, enums::WIDTH(), enums::HEIGHT());
         covers_[TOP]->set_alpha(in_to_alpha);
         return;

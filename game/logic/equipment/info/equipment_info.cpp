@@ -35,7 +35,9 @@ double calc_sell_cost(int in_pay_type, double in_cost) {
 } // namespace
 
 equipment_info::equipment_info(int in_inventory_index, int in_equipment_index)
-    : stat_obj_info(in_inventory_index, in_equipment_index) {}
+    : stat_obj_info(in_inventory_index, in_equipment_index) {
+    refresh_reinforcement();
+}
 
 const equipment::data::equipment_data* equipment_info::data() const {
     return equipment::data::local_data::getInstance().get_data_using_index(obj_index_);

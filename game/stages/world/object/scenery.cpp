@@ -80,7 +80,6 @@ void roof::made() {
 }
 
 void roof::init() {
-    set_touchable(false);
     door_ = add_child(engine::make<door>(nullptr));
     door_->set_position(DOOR_PLACE.x, DOOR_PLACE.y);
     file_loader::getInstance().load_img(map_path("roof.png"), {this, &roof::on_normal},

@@ -13,7 +13,6 @@ constexpr double LIGHT_ALPHA = 0.7;
 } // namespace
 
 void deco_scene::init() {
-    set_touchable(false);
     gabriel_ = add_child(engine::make<stages::gabriel>());
     gabriel_->set_position(GABRIEL_PLACE.x, GABRIEL_PLACE.y);
     light_ = add_child(engine::make<world::infinite_bridge_light>());

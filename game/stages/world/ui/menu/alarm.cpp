@@ -15,8 +15,7 @@ constexpr const char* FRAMES[] = {embed_image_common_name::alarm_normal, embed_i
 alarm::alarm(engine::callback<> in_callback) {
     for (int kind = TYPE_NORMAL; kind <= TYPE_SUCCESS; ++kind) textures_[kind] = common_texture(FRAMES[kind]);
     if (textures_[TYPE_NORMAL])
-        btn_ =
-            ui_util::init_btn_using_texture(this, textures_[TYPE_NORMAL], nullptr, std::move(in_callback), 0, 0, true);
+        btn_ = ui_util::init_btn_using_texture(this, textures_[TYPE_NORMAL], nullptr, std::move(in_callback));
     set_normal();
 }
 
