@@ -59,13 +59,37 @@ shop::cost_data normal_pick_price() {
 constexpr int NO_CARD = -1;
 constexpr int NOT_PAID = -2;
 
-/// Pays for one normal pick and grants its card. A draw that finds no card costs nothing.
+/// Whether every type that a roll with these chances can give has cards in the table.
+bool can_always_draw(double in_prob_pet, double in_prob_equipment) {
+    const auto has_cards = [](int in_type) {
+        const auto rows = data::local_data::getInstance().get_data_vec_using_type(in_type);
+        return rows && !rows->empty();
+    };
+    return (in_prob_pet <= 0 || has_cards(card_enum::TYPE_PET)) &&
+           (in_prob_equipment <= 0 || in_prob_pet >= 1 || has_cards(card_enum::TYPE_EQUIPMENT)) &&
+           (in_prob_pet + in_prob_equipment >= 1 || has_cards(card_enum::TYPE_NORMAL));
+}
+
+/// Pays for one normal pick, then draws and grants its card. With a table that lacks a type the draw comes first,
+/// so that one finding no card costs nothing.
 int buy_normal_card(const card_manager& in_manager, bool in_need_save) {
     const card_prob_manager& chances = card_prob_manager::getInstance();
-    const int index = in_manager.pick_internal(
-        in_manager.random_type(chances.prob_pick_normal_pet, chances.prob_pick_normal_equipment));
+    const auto draw = [&] {
+        return in_manager.pick_internal(
+            in_manager.random_type(chances.prob_pick_normal_pet, chances.prob_pick_normal_equipment));
+    };
+    const auto pay_pick = [] {
+        return pay(shop_enum::TYPE_CARD_PICK_NORMAL, log::log_enum::GOODS_REASON_CARD_PICK_NORMAL);
+    };
+    int index = NO_CARD;
+    if (can_always_draw(chances.prob_pick_normal_pet, chances.prob_pick_normal_equipment)) {
+        if (!pay_pick()) return NOT_PAID;
+        index = draw();
+    } else {
+        index = draw();
+        if (index >= 0 && !pay_pick()) return NOT_PAID;
+    }
     if (index < 0) return NO_CARD;
-    if (!pay(shop_enum::TYPE_CARD_PICK_NORMAL, log::log_enum::GOODS_REASON_CARD_PICK_NORMAL)) return NOT_PAID;
     const shop::cost_data price = normal_pick_price();
     info::card_info_manager::getInstance().add_item(index, price.pay_type, price.cost, in_need_save, false);
     return index;

@@ -30,7 +30,7 @@ void atlas_part::on_dispose() {
     clear_arrows();
     const bool set_up_first = forgets_set_up_first();
     if (set_up_first) clear_did_reset();
-    atlas_.reset();
+    if (drops_atlas_on_dispose()) atlas_.reset();
     if (!set_up_first) clear_did_reset();
     sprite::on_dispose();
 }

@@ -67,6 +67,8 @@ private:
     virtual void clear_did_reset() {}
     /// Whether the set-up is forgotten before the atlas rather than after it.
     virtual bool forgets_set_up_first() const { return false; }
+    /// Whether the disposal lets go of the atlas; a panel whose disposal ends with its list keeps it to the end.
+    virtual bool drops_atlas_on_dispose() const { return true; }
 };
 
 /// A panel that holds at most one list and hears it while shown.

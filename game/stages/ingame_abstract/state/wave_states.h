@@ -25,6 +25,8 @@ protected:
     virtual bool restarts_watchdog_on_enter() const { return true; }
     /// Real seconds before a wave that has not loaded is drawn again.
     virtual double watchdog_seconds() const { return DURATION; }
+    /// Whether a debug build writes a trace line when a wave is drawn again.
+    virtual bool traces_retry() const { return true; }
     /// Whether the state acts on that stage; a mode's own state does nothing on another mode's stage.
     virtual bool owns(stage_ingame_abstract* /*in_stage*/) const { return true; }
 

@@ -25,6 +25,10 @@ public:
 class part_abstract : public help_arrow_part {
 public:
     using help_arrow_part::help_arrow_part;
+
+protected:
+    /// Disposal frees the arrows and the pages and forgets the page, and nothing more.
+    bool clears_set_up_on_dispose() const override { return false; }
 };
 
 namespace desc {

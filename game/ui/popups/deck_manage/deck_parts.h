@@ -32,6 +32,10 @@ protected:
     void on_dispose() override;
 
 private:
+    // The disposal ends with the list: the atlas and the first show's mark go with the part.
+    void clear_did_reset() override {}
+    bool drops_atlas_on_dispose() const override { return false; }
+
     engine::weak<engine::text_field> txt_title_;
     engine::weak<engine::text_field> txt_desc_;
 };

@@ -453,15 +453,16 @@ void help_arrow_part::onClickRight() {
 }
 
 void help_arrow_part::on_dispose() {
-    remove_event();
+    const bool clears_set_up = clears_set_up_on_dispose();
+    if (clears_set_up) remove_event();
     btn_arrow_left_.dispose_and_reset();
     btn_arrow_right_.dispose_and_reset();
     for (engine::ref<page_abstract>& page : page_vec_) page.dispose_and_reset();
     page_vec_.clear();
-    did_reset_ = false;
+    if (clears_set_up) did_reset_ = false;
     current_page_ = -1;
     max_page_ = -1;
-    atlas_.reset();
+    if (clears_set_up) atlas_.reset();
     part_base::on_dispose();
 }
 

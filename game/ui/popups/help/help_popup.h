@@ -354,6 +354,9 @@ protected:
     virtual bool remove_event();
     /// The first show opens the first page and sets the arrows; later shows keep the page the player left.
     virtual bool reset();
+    /// Whether disposal also stops hearing, forgets the first show and lets go of the atlas; a help whose parts only
+    /// free their arrows and pages and forget their page answers false.
+    virtual bool clears_set_up_on_dispose() const { return true; }
 
 public:
     bool show() override;

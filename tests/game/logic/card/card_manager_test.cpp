@@ -115,6 +115,15 @@ TEST_F(cards, a_paid_pick_keeps_its_offer_until_one_card_is_taken) {
               (std::array{0, 1, 0}));
 }
 
+// The price comes first: a pick that cannot be paid draws nothing, so the run's chances go on as before.
+TEST_F(cards, a_normal_pick_that_cannot_be_paid_draws_no_card) {
+    const std::uint64_t state = engine::random_state();
+    EXPECT_EQ(manager().pick_normal(), -1);
+    EXPECT_FALSE(manager().pick_normal_multi(10));
+    EXPECT_EQ(engine::random_state(), state);
+    EXPECT_TRUE(owned().item_vec().empty());
+}
+
 TEST_F(cards, a_pick_that_cannot_give_cards_costs_nothing) {
     card_table::getInstance().load_document(parse(R"([{"i":0,"g":1}])"));
     auto& purse = user_data::getInstance();
