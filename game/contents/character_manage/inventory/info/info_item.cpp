@@ -104,12 +104,17 @@ void item_panel::write_title(const equipment_info& in_piece) {
     const logic::equipment::equipment_manager& pieces = logic::equipment::equipment_manager::getInstance();
     const auto& row = *in_piece.data();
     const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
+    const unsigned color = equipment_enum::get_grade_color(row.grade());
     txt_name_->set_text(wearers.empty() ? in_piece.name() : fill_text("{0}({1})", in_piece.name(), wearers));
-    txt_grade_->set_text(pieces.has_grade(row.index(), in_piece.type())
-                             ? fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true))
-                             : "");
-    txt_name_->set_color(equipment_enum::get_grade_color(row.grade()));
-    txt_grade_->set_color(equipment_enum::get_grade_color(row.grade()));
+    txt_name_->set_color(color);
+    // Body armour and the hammers show no grade at all.
+    if (!pieces.has_grade(row.index(), in_piece.type())) {
+        txt_grade_->set_visible(false);
+        return;
+    }
+    txt_grade_->set_text(fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true)));
+    txt_grade_->set_color(color);
+    txt_grade_->set_visible(true);
 }
 
 void item_panel::add_equip_button(const engine::rect& in_box, const kit::text_btn_label& in_label) {
@@ -149,6 +154,7 @@ void item_panel::hide() {
 
 void item_panel::reset() {
     item_.reset();
+    forget_rows();
     is_equipped_ = false;
     stat_->reset();
 }
