@@ -65,6 +65,8 @@ void item_panel::on_dispose() {
     txt_name_.dispose_and_reset();
     txt_grade_.dispose_and_reset();
     btn_equip_.dispose_and_reset();
+    // The picture stops hearing touches before it goes.
+    picture_touch_.dispose_and_reset();
     icon_.dispose_and_reset();
     head_.dispose_and_reset();
     stat_.dispose_and_reset();
@@ -82,11 +84,11 @@ item_panel::head_room item_panel::build_head() {
     icon_ = head_->add_child(engine::make<item_icon>(picture, "", atlas_->get_texture("btn_type3"), INFO_PICTURE));
     // A touch that ends on the picture itself, not on the frame's rim round it, clicks and opens its piece's detail,
     // and only while a piece is on show: the duel's blank panel has none.
-    add_touch_area(head_, kit::centered(picture, INFO_PICTURE, INFO_PICTURE), {this, [this] {
-                                                                                   if (!item_) return;
-                                                                                   play_click();
-                                                                                   show_detail();
-                                                                               }});
+    picture_touch_ = add_touch_area(head_, kit::centered(picture, INFO_PICTURE, INFO_PICTURE), {this, [this] {
+                                                                                                    if (!item_) return;
+                                                                                                    play_click();
+                                                                                                    show_detail();
+                                                                                                }});
     if (has_grade_line())
         txt_grade_ =
             kit::add_text(head_, kit::take_top(left, GRADE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_CAPTION),

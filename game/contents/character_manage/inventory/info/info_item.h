@@ -141,6 +141,8 @@ private:
     int equip_state_ = 0;
     /// The picture and the two texts.
     engine::ref<engine::sprite> head_;
+    /// What hears a touch on the picture.
+    engine::ref<engine::image> picture_touch_;
 
 protected:
     /// The picture on its "btn_type3" ground.
