@@ -65,6 +65,8 @@ void item_panel::on_dispose() {
     txt_name_.dispose_and_reset();
     txt_grade_.dispose_and_reset();
     btn_equip_.dispose_and_reset();
+    // The picture stops hearing touches before it goes.
+    picture_touch_.dispose_and_reset();
     icon_.dispose_and_reset();
     head_.dispose_and_reset();
     stat_.dispose_and_reset();
@@ -82,11 +84,11 @@ item_panel::head_room item_panel::build_head() {
     icon_ = head_->add_child(engine::make<item_icon>(picture, "", atlas_->get_texture("btn_type3"), INFO_PICTURE));
     // A touch that ends on the picture itself, not on the frame's rim round it, clicks and opens its piece's detail,
     // and only while a piece is on show: the duel's blank panel has none.
-    add_touch_area(head_, kit::centered(picture, INFO_PICTURE, INFO_PICTURE), {this, [this] {
-                                                                                   if (!item_) return;
-                                                                                   play_click();
-                                                                                   show_detail();
-                                                                               }});
+    picture_touch_ = add_touch_area(head_, kit::centered(picture, INFO_PICTURE, INFO_PICTURE), {this, [this] {
+                                                                                                    if (!item_) return;
+                                                                                                    play_click();
+                                                                                                    show_detail();
+                                                                                                }});
     if (has_grade_line())
         txt_grade_ =
             kit::add_text(head_, kit::take_top(left, GRADE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_CAPTION),
@@ -104,13 +106,17 @@ void item_panel::write_title(const equipment_info& in_piece) {
     const logic::equipment::equipment_manager& pieces = logic::equipment::equipment_manager::getInstance();
     const auto& row = *in_piece.data();
     const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
-    const auto grade_color = equipment_enum::get_grade_color(row.grade());
-    txt_name_->set_color(grade_color);
+    const unsigned color = equipment_enum::get_grade_color(row.grade());
     txt_name_->set_text(wearers.empty() ? in_piece.name() : fill_text("{0}({1})", in_piece.name(), wearers));
-    txt_grade_->set_color(grade_color);
-    txt_grade_->set_text(pieces.has_grade(row.index(), in_piece.type())
-                             ? fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true))
-                             : "");
+    txt_name_->set_color(color);
+    // Body armour and the hammers show no grade at all.
+    if (!pieces.has_grade(row.index(), in_piece.type())) {
+        txt_grade_->set_visible(false);
+        return;
+    }
+    txt_grade_->set_text(fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true)));
+    txt_grade_->set_color(color);
+    txt_grade_->set_visible(true);
 }
 
 void item_panel::add_equip_button(const engine::rect& in_box, const kit::text_btn_label& in_label) {
@@ -150,6 +156,7 @@ void item_panel::hide() {
 
 void item_panel::reset() {
     item_.reset();
+    forget_rows();
     is_equipped_ = false;
     stat_->reset();
 }
@@ -163,9 +170,9 @@ bool item_panel::toggle_equip() {
 void item_panel::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
     item_ = in_item;
     equip_state_ = in_equip_state;
-    icon_->set_item(in_item);
     const bool is_worn = equip_state_ == equipment_enum::EQUIP_STATE_EQUIPPED;
     if (equip_state_ != equipment_enum::EQUIP_STATE_WAREHOUSE) is_equipped_ = is_worn;
+    icon_->set_item(in_item);
     btn_equip_->set_visible(equip_state_ != equipment_enum::EQUIP_STATE_WAREHOUSE);
 }
 

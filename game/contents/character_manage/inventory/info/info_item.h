@@ -98,6 +98,8 @@ protected:
 
     /// Null while nothing is shown.
     stat_obj_info* item() const { return item_; }
+    /// What a panel keeps beside the item, forgotten with it before the flags.
+    virtual void forget_rows() {}
     /// What the head leaves: the room of the lines, the column of the buttons, their face and gap.
     struct head_room {
         engine::rect lines;
@@ -139,6 +141,8 @@ private:
     int equip_state_ = 0;
     /// The picture and the two texts.
     engine::ref<engine::sprite> head_;
+    /// What hears a touch on the picture.
+    engine::ref<engine::image> picture_touch_;
 
 protected:
     /// The picture on its "btn_type3" ground.

@@ -15,13 +15,9 @@ public:
     /// Shows the bag's piece of that number, acting on the slot of that type (-1: the piece's own type); false, and
     /// the panel left as it was, when the piece or one of its rows is missing.
     bool set_info(int in_inventory_index, int in_slot_type, unsigned in_equip_state);
-    /// Also forgets the piece's base row.
-    void reset() override {
-        item_panel::reset();
-        base_data_ = nullptr;
-    }
 
 private:
+    void forget_rows() override { base_data_ = nullptr; }
     void init() override;
     void set_equip(int in_inventory_index) override;
     void show_detail() override;

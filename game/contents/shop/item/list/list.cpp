@@ -118,7 +118,8 @@ public:
                 goods_enum::CATEGORY_ITEM, row->cost_type, row->cost_min, row->cost_add, -1);
             add_buy_btn({this, &contents_abstract::buy})->set_info(price.pay_type, price.cost);
         }
-        refresh();
+        // The advert's button read its rest when it was shown.
+        write_count();
         return true;
     }
 
@@ -131,11 +132,15 @@ private:
     void init() override { set_info(); }
 
     bool refresh() override {
+        write_count();
+        if (btn_ad_) btn_ad_->refresh();
+        return true;
+    }
+
+    void write_count() {
         if (txt_count_)
             txt_count_->set_text(
                 lang_text(lang_enum::ITEM_HAVE, item_manager::getInstance().get_count(shown_item_index())));
-        if (btn_ad_) btn_ad_->refresh();
-        return true;
     }
 
     void show_detail() {
@@ -147,7 +152,7 @@ private:
     void buy() {
         if (!enable_click() || !item()) return;
         if (is_normal()) {
-            if (item_manager::getInstance().buy_item(shown_item_index())) refresh();
+            if (item_manager::getInstance().buy_item(shown_item_index())) write_count();
             return;
         }
         popup_manager::getInstance().show(

@@ -97,6 +97,7 @@ void equipment::cube_list::contents::contents_abstract::init() {
     // As the equipment picks, the cube picks write their lines in the title font.
     txt_name_->set_font(font_finder::title_font_vexel());
     txt_desc_->set_font(font_finder::title_font_vexel());
+    init_lines();
     init_deco();
     // Both buttons are the atlas's button picture; without it the row stands without a button.
     if (button_face().texture) {
@@ -118,12 +119,10 @@ void equipment::cube_list::contents::contents_abstract::init() {
             mark->set_position(picture.right() - mark->width(), picture.y);
 }
 
-void equipment::cube_list::contents::contents_normal_51::init() {
-    contents_abstract::init();
-    // Its texts stand higher to make room for the pity line, which the base's refresh could not yet write.
+void equipment::cube_list::contents::contents_normal_51::init_lines() {
+    // Its texts stand higher to make room for the pity line under them.
     txt_pick_count_ = add_pity_line(this, text_box_);
     for (engine::text_field* const line : {txt_name_.get(), txt_desc_.get()}) line->set_y(line->y() - PITY_ROW_LIFT);
-    refresh();
 }
 
 bool equipment::cube_list::contents::contents_normal_51::refresh() {
