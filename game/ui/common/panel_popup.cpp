@@ -78,8 +78,14 @@ void panel_popup::on_close_press() {
         return onClose();
     }
     const bool clicks = close_clicks_ && takes_clicks();
-    if (!claim_click()) return;
-    if (clicks) play_click();
+    if (marks_close_after_sound()) {
+        if (did_click_) return;
+        if (clicks) play_click();
+        did_click_ = true;
+    } else {
+        if (!claim_click()) return;
+        if (clicks) play_click();
+    }
     hide();
 }
 

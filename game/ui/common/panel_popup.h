@@ -37,6 +37,8 @@ protected:
     virtual void onClose();
     /// Whether the close button takes the guard before it clicks, and then hides; elsewhere it clicks, then closes.
     virtual bool claims_close_before_sound() const { return false; }
+    /// Where the guard comes first: whether the press is marked only once it has clicked.
+    virtual bool marks_close_after_sound() const { return false; }
 
     /// Whether the close button of `init_panel` clicks.
     bool close_clicks_ = true;

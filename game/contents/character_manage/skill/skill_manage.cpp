@@ -226,10 +226,14 @@ void skill::skill_part::init_slots(const skill::slot::skill_slot_row::place_at& 
 
 bool skill::skill_part::add_event() {
     if (!slot_ || !manage_part_abstract::add_event()) return false;
-    listen(*slot_, skill::slot::skill_slot_row::EVENT_SELECT, this, &skill::skill_part::on_select_slot);
-    listen(*tab_, tab_enum::EVENT_SELECT, this, &skill::skill_part::on_select_tab);
+    const auto hear_own = [this] {
+        listen(*slot_, skill::slot::skill_slot_row::EVENT_SELECT, this, &skill::skill_part::on_select_slot);
+        listen(*tab_, tab_enum::EVENT_SELECT, this, &skill::skill_part::on_select_tab);
+    };
+    if (!hears_rules_first()) hear_own();
     listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this, &skill::skill_part::show_info);
     listen(skill_manager::getInstance(), skill_manager::EVENT_EQUIP_SKILL, this, &skill::skill_part::on_equip_skill);
+    if (hears_rules_first()) hear_own();
     return true;
 }
 

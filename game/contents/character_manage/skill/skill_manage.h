@@ -174,6 +174,8 @@ protected:
     virtual void refresh_slots() = 0;
     /// After an equip into a slot: the hero's slots keep their selection.
     virtual void mark_equipped_slot(int /*in_slot*/) {}
+    /// Whether the part hears the skill rules before its own slot row and tab bar.
+    virtual bool hears_rules_first() const { return false; }
 
     /// The three slots, each where its kind stands.
     void init_slots(const skill::slot::skill_slot_row::place_at& in_place_at);

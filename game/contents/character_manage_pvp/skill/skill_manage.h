@@ -98,8 +98,14 @@ protected:
                    const character_manage::skill::slot::skill_slot_row::place_at&) const override {
         return engine::make<slot::slot_list>(in_atlas);
     }
-    /// The duel's slot is marked at once, so that one touch on it takes the skill off again.
-    void mark_equipped_slot(int in_slot) override { slot_bar()->select_using_type(in_slot); }
+    /// The duel's slot is marked at once, so that one touch on it takes the skill off again; the row's old mark goes
+    /// first.
+    void mark_equipped_slot(int in_slot) override {
+        slot_bar()->unselect();
+        slot_bar()->select_using_type(in_slot);
+    }
+    // The editor hears the skill rules before its own slot row and tab bar.
+    bool hears_rules_first() const override { return true; }
     void refresh_slots() override;
 
 private:

@@ -22,6 +22,8 @@ protected:
     void on_dispose() override;
     /// A touched popup's close is ignored before it clicks.
     bool claims_close_before_sound() const override { return true; }
+    /// It clicks, and only then counts as touched.
+    bool marks_close_after_sound() const override { return true; }
 
 private:
     void set_cost();

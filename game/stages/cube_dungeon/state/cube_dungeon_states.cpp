@@ -1,6 +1,5 @@
 #include "game/stages/cube_dungeon/state/cube_dungeon_states.h"
 
-#include "engine/runtime/log.h"
 #include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/enums.h"
@@ -118,8 +117,8 @@ void intro::state_intro::exit(stage_ingame_abstract* in_stage) {
 
 void battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     const auto* const row = current_row(in_stage);
-    if (!row || row->monster_index_vec().empty())
-        return engine::report_problem("[cube_dungeon state_make_monster] no monsters for this dungeon");
+    // Without the dungeon's row nothing is made, and the run waits here.
+    if (!row) return;
     for (const int monster : row->monster_index_vec())
         in_stage->monster_list()->reserve_item_to_make(monster, row->monster_lv(), obj::monster_enum::TYPE_NORMAL,
                                                        nullptr);

@@ -61,8 +61,8 @@ void hide_some(obj::monster_list& in_monsters) {
     });
 }
 
-void end_fight(stage_ingame_abstract* in_stage, bool in_hides_boss_panel) {
-    in_stage->controller()->reset_touch(false, false);
+void end_fight(stage_ingame_abstract* in_stage, bool in_hides_boss_panel, bool in_resets_touch) {
+    if (in_resets_touch) in_stage->controller()->reset_touch(false, false);
     if (in_hides_boss_panel && in_stage->boss_info()) in_stage->boss_info()->hide();
 }
 
@@ -105,11 +105,12 @@ void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, doubl
     }
 
     if (traces_retry()) logic::log::log::getInstance().print_trace("state_make_monster", "reset_make_monster");
-    total_time_ = 0;
+    if (restarts_count_before_retry()) total_time_ = 0;
     // The load given up on may still finish, and must not make the new wave a second time.
     in_stage->abandon_monster_load();
     in_stage->monster_list()->clear_reserve_data();
     in_stage->monster_list()->clear_items(false);
+    total_time_ = 0;
     is_retrying_ = true;
     reserve_wave(in_stage);
     in_stage->monster_list()->make_reserved_item();
@@ -288,7 +289,7 @@ void state_battle_abstract::execute(stage_ingame_abstract* in_stage, double in_e
     if (!owns(in_stage)) return;
     in_stage->update_game(in_elapsed_time, true);
     if (in_stage->controller()->is_failed()) {
-        end_fight(in_stage, hides_boss_panel_at_its_end());
+        end_fight(in_stage, hides_boss_panel_at_its_end(), resets_touch_at_its_end());
         return on_failed(in_stage);
     }
     if (!in_stage->monster_list()->is_exist() &&
@@ -302,7 +303,7 @@ void state_battle_abstract::execute(stage_ingame_abstract* in_stage, double in_e
         }
         on_wave_cleared(in_stage);
         if (in_stage->reward_maker()) in_stage->reward_maker()->set_speed_very_fast();
-        end_fight(in_stage, hides_boss_panel_at_its_end());
+        end_fight(in_stage, hides_boss_panel_at_its_end(), resets_touch_at_its_end());
         return tell_wave_cleared(in_stage);
     }
     pet_skill_check_time_ += real_elapsed_time();

@@ -25,8 +25,10 @@ protected:
     virtual bool restarts_watchdog_on_enter() const { return true; }
     /// Real seconds before a wave that has not loaded is drawn again.
     virtual double watchdog_seconds() const { return DURATION; }
-    /// Whether a debug build writes a trace line when a wave is drawn again.
-    virtual bool traces_retry() const { return true; }
+    /// Whether a debug build writes a trace line when a wave is drawn again; only the campaign field does.
+    virtual bool traces_retry() const { return false; }
+    /// Whether a retry starts its count over before it lets go of the old wave rather than after.
+    virtual bool restarts_count_before_retry() const { return true; }
     /// Whether the state acts on that stage; a mode's own state does nothing on another mode's stage.
     virtual bool owns(stage_ingame_abstract* /*in_stage*/) const { return true; }
 
@@ -136,6 +138,8 @@ protected:
     virtual void on_fighting(stage_ingame_abstract* /*in_stage*/) {}
     /// Whether a wipe or the wave's end hides the boss panel.
     virtual bool hides_boss_panel_at_its_end() const { return true; }
+    /// Whether a wipe or the wave's end lets go of a skill or potion being aimed.
+    virtual bool resets_touch_at_its_end() const { return true; }
     /// Whether entering the fight lets either side's summoned objects pick their targets anew and move.
     virtual bool sends_in_field_objects() const { return true; }
     /// Whether the hero, the pets and the monsters show their hit-point gauges as each is sent in.

@@ -30,6 +30,7 @@ private:
     bool owns(stage_ingame_abstract* in_stage) const override;
     void reserve_wave(stage_ingame_abstract* in_stage) override;
     double watchdog_seconds() const override { return DURATION; }
+    bool restarts_count_before_retry() const override { return false; }
     // The arena stands still while the opponent comes.
     double scroll_velocity() const override { return 0; }
 };
@@ -107,6 +108,8 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
     bool marks_game_mode() const override { return false; }
     // The skill rows only come alive as the fight begins, so there is no choice to end.
     bool resets_touch_on_entry() const override { return false; }
+    // Nor one to end when the duel is decided.
+    bool resets_touch_at_its_end() const override { return false; }
     void on_speed_refreshed(stage_ingame_abstract* in_stage) override;
     // Both skill rows wake as the duellists are sent in.
     void on_sent_in(stage_ingame_abstract* in_stage) override;

@@ -166,11 +166,9 @@ bool act_lobby::hide(bool in_use_tween) {
     if (!popup_base::hide(in_use_tween)) return false;
     game_manager::getInstance().remove_event_listeners(this);
     did_add_event_ = false;
+    if (picker_ && !rules_.hears_arrows_while_hidden) picker_->listen_to_arrows(false);
     set_team_touchable(false);
-    if (picker_) {
-        if (!rules_.hears_arrows_while_hidden) picker_->listen_to_arrows(false);
-        picker_->unselect(true);
-    }
+    if (picker_) picker_->unselect(true);
     return true;
 }
 

@@ -123,8 +123,8 @@ void pvp_hero_ready::refresh() {
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_PVP);
     is_duel_mode_ = true;
     pvp_hero_connect_manager::getInstance().record_get(packbound::logic::user::user_data::getInstance().uid());
-    tabbed_popup::refresh();
-    add_click_event();
+    // The show has already made a touch outside close the entrance; the bar opens on the ready tab.
+    tab_list()->reset(first_tab());
 }
 
 bool pvp_hero_ready::hide(bool in_use_tween) {

@@ -34,7 +34,6 @@ public:
 private:
     void reserve_wave(stage_ingame_abstract* in_stage) override;
     double watchdog_seconds() const override { return DURATION; }
-    bool traces_retry() const override { return false; }
 };
 
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
