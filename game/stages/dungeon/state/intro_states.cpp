@@ -119,7 +119,7 @@ void state_intro_run_gate::step(stage_ingame_abstract* in_stage, double in_elaps
 }
 
 void state_intro_run_gate::finish(stage_ingame_abstract* in_stage) {
-    hand_over(state_bridge::getInstance(), in_stage, TITLE_PAUSE, enter_state<state_intro_title_show>);
+    hand_over_timed(state_bridge::getInstance(), in_stage, TITLE_PAUSE, enter_state<state_intro_title_show>);
 }
 
 double state_intro_title_show::planned_length(stage_ingame_abstract*) const { return DURATION * speed_factor(); }
@@ -130,7 +130,7 @@ double state_intro_title_show::begin(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
-    hand_over(state_bridge::getInstance(), in_stage, TAKE_PAUSE, enter_state<state_intro_item_take>);
+    hand_over_timed(state_bridge::getInstance(), in_stage, TAKE_PAUSE, enter_state<state_intro_item_take>);
 }
 
 void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {

@@ -63,7 +63,7 @@ void state_gate_open::enter(stage_ingame_abstract* in_stage) {
 
 void state_gate_open::execute(stage_ingame_abstract* in_stage, double) {
     if (!is_dungeon_stage(in_stage)) return;
-    hand_over(state_bridge::getInstance(), in_stage, GATE_PAUSE, enter_state<state_run_prev_act_gate_after>);
+    hand_over_timed(state_bridge::getInstance(), in_stage, GATE_PAUSE, enter_state<state_run_prev_act_gate_after>);
 }
 
 double state_run_prev_act_gate_after::get_vel() { return VEL / speed_factor(); }

@@ -102,7 +102,7 @@ void state_intro_title_show::step(stage_ingame_abstract* in_stage, double) {
 }
 
 void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
-    hand_over(state_bridge::getInstance(), in_stage, LOBBY_DELAY, enter_state<state_intro>);
+    hand_over_timed(state_bridge::getInstance(), in_stage, LOBBY_DELAY, enter_state<state_intro>);
 }
 
 void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {
