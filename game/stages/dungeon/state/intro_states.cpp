@@ -52,6 +52,8 @@ void drop_once(stage_ingame_abstract* in_stage, int in_type, int in_index, posit
 
 } // namespace
 
+double state_intro::planned_length(stage_ingame_abstract*) const { return DURATION * speed_factor(); }
+
 double state_intro::begin(stage_ingame_abstract* in_stage) {
     stage_dungeon& stage = as_dungeon(in_stage);
     set_unit_pos(in_stage);
@@ -94,6 +96,8 @@ void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed
     move_pet(in_stage, step);
 }
 
+double state_intro_run_gate::planned_length(stage_ingame_abstract*) const { return DURATION * speed_factor(); }
+
 double state_intro_run_gate::begin(stage_ingame_abstract* in_stage) {
     stage_dungeon& stage = as_dungeon(in_stage);
     const double duration = DURATION * speed_factor();
@@ -101,7 +105,7 @@ double state_intro_run_gate::begin(stage_ingame_abstract* in_stage) {
     // The ground's lowest picture waits just above the screen, to follow the entrance down.
     stage.bg()->reset(stage.bg()->img_height() + enums::HEIGHT());
     stage.bg()->show();
-    mode_rules::of(in_stage).boss_pieces().show_gateway(GATEWAY_Y);
+    mode_rules::of(in_stage).boss_pieces().show_then_place_gateway(GATEWAY_Y);
     stage.deco_scene()->magic_print()->hide();
     // The team stays on its line, still in the walk it came up with, while the entrance comes down to it.
     return duration;
@@ -115,8 +119,10 @@ void state_intro_run_gate::step(stage_ingame_abstract* in_stage, double in_elaps
 }
 
 void state_intro_run_gate::finish(stage_ingame_abstract* in_stage) {
-    hand_over(state_bridge::getInstance(), in_stage, TITLE_PAUSE, enter_state<state_intro_title_show>);
+    hand_over_timed(state_bridge::getInstance(), in_stage, TITLE_PAUSE, enter_state<state_intro_title_show>);
 }
+
+double state_intro_title_show::planned_length(stage_ingame_abstract*) const { return DURATION * speed_factor(); }
 
 double state_intro_title_show::begin(stage_ingame_abstract* in_stage) {
     as_dungeon(in_stage).ui_scene()->title()->show(TITLE_FADE_SECONDS);
@@ -124,7 +130,7 @@ double state_intro_title_show::begin(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
-    hand_over(state_bridge::getInstance(), in_stage, TAKE_PAUSE, enter_state<state_intro_item_take>);
+    hand_over_timed(state_bridge::getInstance(), in_stage, TAKE_PAUSE, enter_state<state_intro_item_take>);
 }
 
 void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {

@@ -32,6 +32,8 @@ namespace state::battle {
 class state_idle_before_battle : public idle_before_battle_abstract,
                                  public engine::singleton<state_idle_before_battle> {
     bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
+    // Each frame steps the HUD, then counts its time.
+    bool counts_time_before_step() const override { return false; }
 };
 
 /// Holds the team while a monster steps back or changes its mode.
@@ -50,6 +52,8 @@ public:
 
 private:
     bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
+    double planned_length(stage_ingame_abstract* in_stage) const override;
+    bool plans_length_before_clock() const override { return true; }
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
@@ -79,7 +83,10 @@ public:
 
 private:
     bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
+    double planned_length(stage_ingame_abstract* in_stage) const override;
     double begin(stage_ingame_abstract* in_stage) override;
+    // Each frame moves first, then counts its time.
+    bool counts_time_before_step() const override { return false; }
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
 
@@ -95,6 +102,8 @@ public:
 
 private:
     bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
+    double planned_length(stage_ingame_abstract* in_stage) const override;
+    bool plans_length_before_clock() const override { return true; }
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
     void exit(stage_ingame_abstract* in_stage) override;
@@ -214,6 +223,8 @@ class state_make_monster : public state_make_monster_abstract, public engine::si
 /// The act's monsters light up where they stand.
 class state_monster_appear : public state_monster_stand_appear, public engine::singleton<state_monster_appear> {
     bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
+    // Each frame moves the monsters, then counts its time.
+    bool counts_time_before_step() const override { return false; }
 };
 
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
@@ -248,6 +259,7 @@ class state_init_boss_stage : public init_boss_stage_abstract, public engine::si
 
 class state_run_boss_stage : public run_boss_stage_abstract, public engine::singleton<state_run_boss_stage> {
     bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
+    bool shows_gateway_before_placing() const override { return true; }
     void set_off(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };

@@ -63,7 +63,7 @@ void state_gate_open::enter(stage_ingame_abstract* in_stage) {
 
 void state_gate_open::execute(stage_ingame_abstract* in_stage, double) {
     if (!is_dungeon_stage(in_stage)) return;
-    hand_over(state_bridge::getInstance(), in_stage, GATE_PAUSE, enter_state<state_run_prev_act_gate_after>);
+    hand_over_timed(state_bridge::getInstance(), in_stage, GATE_PAUSE, enter_state<state_run_prev_act_gate_after>);
 }
 
 double state_run_prev_act_gate_after::get_vel() { return VEL / speed_factor(); }
@@ -164,7 +164,7 @@ void state_run_current_act_gate_before::enter(stage_ingame_abstract* in_stage) {
     approach::plan(GATE_DISTANCE, duration_, GATE_END_VEL, velocity_, accel_);
     stage_dungeon& stage = as_dungeon(in_stage);
     stage.bg_scene()->gateway_scene()->hide_gabriel();
-    mode_rules::of(in_stage).boss_pieces().show_gateway(GATEWAY_Y);
+    mode_rules::of(in_stage).boss_pieces().show_then_place_gateway(GATEWAY_Y);
     const auto go_home = [in_stage](obj::unit::unit& in_unit) {
         in_stage->controller()->move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()}, HOME_MIN, HOME_MAX);
     };

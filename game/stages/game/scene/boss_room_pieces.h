@@ -23,6 +23,17 @@ struct boss_room_pieces {
         gateway->set_y(in_y);
         gateway->show();
         if (in_with_gabriel) gateway->show_gabriel();
+        show_door();
+    }
+    /// The same for a mode that shows the gateway first and then puts it at its height.
+    void show_then_place_gateway(double in_y, bool in_with_gabriel = false) const {
+        gateway->show();
+        if (in_with_gabriel) gateway->show_gabriel();
+        gateway->set_y(in_y);
+        show_door();
+    }
+    /// The gateway's closed door, shown on it.
+    void show_door() const {
         gateway_door->show();
         gateway_door->set_pos_using_gate(gateway->get_gateway_pos());
     }

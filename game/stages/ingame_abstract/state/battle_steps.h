@@ -79,8 +79,13 @@ public:
 
     void enter(stage_ingame_abstract* in_stage) final {
         if (!owns(in_stage)) return;
+        const double planned = planned_length(in_stage);
+        const bool is_planned = planned >= 0;
+        if (is_planned && plans_length_before_clock()) duration_ = planned;
         total_time_ = 0;
-        duration_ = begin(in_stage);
+        if (is_planned && !plans_length_before_clock()) duration_ = planned;
+        const double from_begin = begin(in_stage);
+        if (!is_planned) duration_ = from_begin;
     }
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) final;
 
@@ -98,6 +103,11 @@ protected:
     virtual bool counts_time_before_step() const { return true; }
     /// For a state that sets its length before the rest of its entry; `begin` still answers it.
     void duration(double in_duration) { duration_ = in_duration; }
+    /// A length that the state knows before the rest of its entry, set around the clock's start as the next says;
+    /// what `begin` answers is then not used. None, below 0, by default.
+    virtual double planned_length(stage_ingame_abstract* /*in_stage*/) const { return -1; }
+    /// Whether the planned length is set before the clock starts from 0, rather than after.
+    virtual bool plans_length_before_clock() const { return false; }
 
 private:
     clock clock_;

@@ -69,7 +69,10 @@ double run_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     pieces.gate->set_visible(true);
     pieces.gate->reset(-BOSS_GATE_DISTANCE);
     if (pieces.boss_room) pieces.boss_room->show(-BOSS_GATE_DISTANCE);
-    pieces.show_gateway(GATEWAY_Y, true);
+    if (shows_gateway_before_placing())
+        pieces.show_then_place_gateway(GATEWAY_Y, true);
+    else
+        pieces.show_gateway(GATEWAY_Y, true);
     approach::plan(DISTANCE, DURATION, 0, velocity_, accel_);
     set_off(in_stage);
     in_stage->controller()->set_fps(enums::FPS_NORMAL);

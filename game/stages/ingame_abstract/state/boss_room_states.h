@@ -33,6 +33,8 @@ protected:
 
     /// What the mode does as the run begins, such as gathering the drops.
     virtual void set_off(stage_ingame_abstract* in_stage) = 0;
+    /// Whether the mode shows the gateway and its angel before putting it at its height.
+    virtual bool shows_gateway_before_placing() const { return false; }
 
 private:
     double begin(stage_ingame_abstract* in_stage) override;

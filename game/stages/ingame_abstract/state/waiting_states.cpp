@@ -53,7 +53,7 @@ void resume_battle(stage_ingame_abstract* in_stage) { in_stage->brain()->set_bat
 void enter_idle(stage_ingame_abstract* in_stage) { in_stage->brain()->set_idle_state(); }
 
 void hand_over(hand_over_state& in_state, stage_ingame_abstract* in_stage, double in_duration, battle_step in_next) {
-    in_state.hand_over_state::next_state(in_next);
+    in_state.next_state(in_next);
     in_state.duration(in_duration);
     in_stage->state_machine()->change_state(&in_state);
 }

@@ -46,7 +46,7 @@ void refresh_usable(stage_ingame_abstract* in_stage, bool in_is_enable_state);
 class hand_over_state : public timed_state {
 public:
     /// None leaves the state that was set.
-    void next_state(battle_step in_next) {
+    virtual void next_state(battle_step in_next) {
         if (in_next) next_state_ = in_next;
     }
     void duration(double in_duration) { duration_ = in_duration; }
@@ -85,7 +85,7 @@ class bridge_state_abstract : public hand_over_state {
 /// with no time, so a caller sets it before the time; once over, it forgets the next state but keeps the time.
 class idle_before_battle_abstract : public hand_over_state {
 public:
-    void next_state(battle_step in_next) {
+    void next_state(battle_step in_next) override {
         if (!in_next) return;
         hand_over_state::next_state(in_next);
         duration(0);

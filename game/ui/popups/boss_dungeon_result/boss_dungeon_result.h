@@ -46,6 +46,7 @@ protected:
     void on_down() override {}
     void on_world() override;
     void on_tutorial_state(int) override {}
+    bool hears_tutorial() const override { return false; }
 
     /// Opens the confirmation that pays for the next run; by default the special row's.
     virtual void enter_next();

@@ -55,7 +55,7 @@ void dungeon_result::onHide() {
 
 // The widgets and the arrow first, then the timer and the stored values.
 void dungeon_result::on_dispose() {
-    act_result_of::on_dispose();
+    release_parts();
     timeout_obj_.clear();
     dungeon_index_ = -1;
     clear_wave_ = -1;
@@ -63,6 +63,7 @@ void dungeon_result::on_dispose() {
     reward_vec_.clear();
     is_loaded_atlas_ = false;
     is_loaded_deco_next_ = false;
+    act_result_of::on_dispose();
 }
 
 void dungeon_result::enter_next() {

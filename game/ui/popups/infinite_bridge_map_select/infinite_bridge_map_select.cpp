@@ -25,7 +25,6 @@ constexpr double HEAD_HEIGHT = 56;
 // The width of the modes' overview pictures to their height.
 constexpr double PICTURE_ASPECT = 2.8;
 constexpr double FLOOR_TEXT_SIZE = 28;
-// The move button's floor and price are in the Starstones' teal.
 // The hero's mark on the chosen floor overlaps its button's corner.
 constexpr engine::point MARK_PLACE{-14, -14};
 
@@ -217,11 +216,13 @@ void floor_select::refresh() {
 
 void floor_select::on_dispose() {
     if (list_) list_->remove_event_listeners(this);
+    txt_chosen_.reset();
     txt_desc_vec_.clear();
     pic_mode_.reset();
-    txt_chosen_.reset();
     btn_buy_.reset();
     list_.reset();
+    set_chosen(-1);
+    forget_price();
     panel_popup::on_dispose();
 }
 
@@ -269,12 +270,6 @@ buy_btn* infinite_bridge_map_select::make_buy(engine::container* in_parent, engi
 void infinite_bridge_map_select::onHide() {
     floor_select::onHide();
     popup_manager::getInstance().remove_item(id());
-}
-
-void infinite_bridge_map_select::on_dispose() {
-    select_stage_lv_ = -1;
-    cost_data_.reset();
-    floor_select::on_dispose();
 }
 
 void infinite_bridge_map_select::open_list() { static_cast<stage::stage_list&>(*list_).refresh(0); }

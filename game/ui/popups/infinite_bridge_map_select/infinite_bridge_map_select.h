@@ -118,8 +118,11 @@ protected:
     void init() override;
     void init_contents() override;
     void refresh() override;
-    /// Stops hearing the grid and lets go of the texts, the picture, the button and the grid.
+    /// Stops hearing the grid, lets go of the texts, the picture, the button and the grid, then forgets the choice and
+    /// the price.
     void on_dispose() override;
+    /// Drops what the showing was priced from.
+    virtual void forget_price() {}
 
     /// The screen's own chosen floor: -1 while none is chosen.
     virtual int chosen() const = 0;
@@ -164,7 +167,7 @@ protected:
     int chosen() const override { return select_stage_lv_; }
     void set_chosen(int in_floor) override { select_stage_lv_ = in_floor; }
     void onHide() override;
-    void on_dispose() override;
+    void forget_price() override { cost_data_.reset(); }
 
 private:
     void move();

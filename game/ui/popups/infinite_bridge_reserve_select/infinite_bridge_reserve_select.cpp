@@ -89,11 +89,6 @@ void infinite_bridge_reserve_select::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
-void infinite_bridge_reserve_select::on_dispose() {
-    select_stage_lv_ = -1;
-    floor_select::on_dispose();
-}
-
 void infinite_bridge_reserve_select::open_list() { static_cast<stage::stage_list&>(*list_).reset(); }
 
 int infinite_bridge_reserve_select::cost() const {
@@ -102,7 +97,6 @@ int infinite_bridge_reserve_select::cost() const {
 
 void infinite_bridge_reserve_select::show_choice(buy_btn& io_button) const {
     io_button.set_info(logic::shop::shop_enum::PAY_TYPE_GOLD, cost());
-    io_button.enabled(chosen() >= 0);
 }
 
 void infinite_bridge_reserve_select::on_buy() {

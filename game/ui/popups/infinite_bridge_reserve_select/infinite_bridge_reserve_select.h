@@ -50,7 +50,6 @@ protected:
     int chosen() const override { return select_stage_lv_; }
     void set_chosen(int in_floor) override { select_stage_lv_ = in_floor; }
     void onHide() override;
-    void on_dispose() override;
 
 private:
     int cost() const;

@@ -71,6 +71,8 @@ void infinite_bridge_result::init_own_contents() {
     btn_speed_->set_position(CONTROLS_X[1], CONTROLS_Y);
     exp_list* const team = group_->add_child(engine::make<exp_list>(atlas_, PET_START_Y).get());
     txt_timer_ = group_->add_child(engine::make<countdown_text>(theme::LIGHT_TEAL));
+    // The next floor is written in green.
+    up_.text->set_color(theme::LIGHT_GOOD);
     // Over the title and the board: the two texts, the gold line, the menus and the buttons, the arrow and the team,
     // each above the one before.
     for (engine::display_object* const part : std::initializer_list<engine::display_object*>{
@@ -93,7 +95,6 @@ void infinite_bridge_result::refresh() {
     make_team_touchable();
     fill(arg_.gold, arg_.reward_vec);
     up_.text->set_text(fill_text("{0}F", arg_.stage_level + 1));
-    up_.text->set_color(theme::LIGHT_GOOD);
     btn_speed_->refresh();
     btn_control_->refresh();
     hide_parts();
@@ -120,10 +121,18 @@ bool infinite_bridge_result::hide(bool in_use_tween) { return clear_screen::hide
 
 void infinite_bridge_result::on_dispose() {
     game_manager::getInstance().remove_event_listeners(this);
+    ready_wait_.clear_timeout();
     engine::clear_timer(timer_);
     timer_ = 0;
-    ready_wait_.clear_timeout();
-    need_auto_timer_ = false;
+    release_parts();
+    txt_timer_ = kit::clear(txt_timer_.get());
+    menu_platform_ = kit::clear(menu_platform_.get());
+    menu_sync_ = kit::clear(menu_sync_.get());
+    rebirth_ = kit::clear(rebirth_.get());
+    keeper_ = kit::clear(keeper_.get());
+    btn_control_ = kit::clear(btn_control_.get());
+    btn_pause_ = kit::clear(btn_pause_.get());
+    btn_speed_ = kit::clear(btn_speed_.get());
     clear_screen::on_dispose();
 }
 

@@ -30,7 +30,7 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 protected:
-    /// Stops hearing the game, drops the wait and the countdown's timer, then frees the parts with the base.
+    /// Stops hearing the game, drops the wait and the countdown's timer, then frees every part.
     void on_dispose() override;
     void init_own_contents() override;
     void refresh() override;

@@ -169,7 +169,7 @@ void run_end_screen::present(int in_gold, const std::vector<obj::reward_data>& i
 void run_end_screen::present_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards) {
     remove_click_event();
     fill_hidden(in_gold, in_rewards);
-    hear_tutorial();
+    if (hears_tutorial()) hear_tutorial();
     play_end_sound();
 }
 
@@ -259,6 +259,7 @@ void run_end_screen::release_parts() {
     btn_card_ = kit::clear(btn_card_.get());
     result_gold_ = kit::clear(result_gold_.get());
     reward_list_ = kit::clear(reward_list_.get());
+    buff_doll_list_ = kit::clear(buff_doll_list_.get());
 }
 
 bool run_end_screen::hide(bool in_use_tween) {

@@ -84,6 +84,8 @@ protected:
     /// The gold, the rewards and the buff dolls filled in, the parts left as they are.
     void fill(int in_gold, const std::vector<obj::reward_data>& in_rewards);
     void hear_tutorial();
+    /// Whether the screen hears the tutorial while it shows; a screen without a tutorial step does not.
+    virtual bool hears_tutorial() const { return true; }
     void play_end_sound();
     /// Pops in the title, the panel and the gold, which counts up.
     void pop_first(double in_delay = 0);

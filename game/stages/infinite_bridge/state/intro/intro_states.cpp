@@ -45,8 +45,8 @@ void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
     door* const gate_door = bridge.deco_scene() ? bridge.deco_scene()->door() : nullptr;
     if (bg && bg->result_scene() && bg->gateway_scene() && gate_door) {
         bg->result_scene()->show(calc_result_distance());
-        bg->gateway_scene()->set_y(bg->result_scene()->y() + game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
         bg->gateway_scene()->show();
+        bg->gateway_scene()->set_y(bg->result_scene()->y() + game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
         gate_door->show();
         gate_door->set_pos_using_gate(bg->gateway_scene()->get_gateway_pos());
     }
@@ -102,7 +102,7 @@ void state_intro_title_show::step(stage_ingame_abstract* in_stage, double) {
 }
 
 void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
-    hand_over(state_bridge::getInstance(), in_stage, LOBBY_DELAY, enter_state<state_intro>);
+    hand_over_timed(state_bridge::getInstance(), in_stage, LOBBY_DELAY, enter_state<state_intro>);
 }
 
 void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {

@@ -38,8 +38,9 @@ void scroll_room(stage_ingame_abstract* in_stage, double in_step) {
 
 } // namespace
 
+double state_stage_clear::planned_length(stage_ingame_abstract*) const { return LINE_UP_SECONDS; }
+
 double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
-    duration(LINE_UP_SECONDS);
     state_go_to_result& walk = state_go_to_result::getInstance();
     walk.set_velocity();
     vel_ = walk.velocity();

@@ -27,6 +27,7 @@ public:
 
 private:
     bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
+    double planned_length(stage_ingame_abstract* in_stage) const override;
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     bool counts_time_before_step() const override { return false; }
