@@ -91,8 +91,9 @@ void character::touched() {
 }
 
 layer_land::layer_land(const engine::texture_atlas* in_atlas) {
-    build(in_atlas, engine::make<land_obj::land_obj_hero>(in_atlas, this), engine::make<character>());
-    if (img_) img_->set_filter(GRAY);
+    build(
+        in_atlas, GRAY, [this, in_atlas] { return engine::make<land_obj::land_obj_hero>(in_atlas, this); },
+        [] { return engine::make<character>(); });
 }
 
 bool layer_land::refresh_character_hero(bool in_is_hero) {

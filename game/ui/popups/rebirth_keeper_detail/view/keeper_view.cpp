@@ -65,7 +65,9 @@ void character::on_touch(const engine::touch_event& in_touch) {
 }
 
 layer_land::layer_land(const engine::texture_atlas* in_atlas) {
-    build(in_atlas, engine::make<land_obj::land_obj_hero>(this), engine::make<character>());
+    build(
+        in_atlas, std::nullopt, [this] { return engine::make<land_obj::land_obj_hero>(this); },
+        [] { return engine::make<character>(); });
 }
 
 bool layer_land::refresh_character_hero() {
