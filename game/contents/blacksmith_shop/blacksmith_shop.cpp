@@ -129,13 +129,14 @@ void blacksmith_shop::onHide() {
 }
 
 void blacksmith_shop::on_dispose() {
+    if (tab_list_) tab_list_->remove_event_listener(tab_enum::EVENT_SELECT, this);
     obj::item_manager::getInstance().remove_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this);
-    txt_help_.reset();
-    txt_count_.reset();
-    txt_desc_.reset();
-    img_icon_.reset();
-    btn_close_.reset();
-    tab_list_.reset();
+    txt_help_ = kit::clear(txt_help_);
+    txt_count_ = kit::clear(txt_count_);
+    txt_desc_ = kit::clear(txt_desc_);
+    img_icon_ = kit::clear(img_icon_);
+    btn_close_ = kit::clear(btn_close_);
+    tab_list_ = kit::clear(tab_list_);
     // No start tab asked for, and none shown.
     arg_.tab = -1;
     tab_ = -1;

@@ -109,6 +109,8 @@ void loadout_detail::on_dispose() {
     game_manager::getInstance().remove_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this);
     if (view_node_) view_node_->remove_event_listeners(this);
     btn_close_.dispose_and_reset();
+    // The grey picture lets go of its filter before it goes.
+    if (img_bg_layer_ && is_gray()) img_bg_layer_->set_filter(std::nullopt);
     img_bg_layer_.dispose_and_reset();
     for (const engine::ref<detail_part>& part : parts_) part->dispose();
     parts_.clear();

@@ -77,6 +77,12 @@ class item_story : public story_cell {
 public:
     using story_cell::story_cell;
 
+    /// Takes a scene; false for a note or nothing.
+    bool set_info(const story_record& in_record) override {
+        const auto* const scene = std::get_if<const logic::story::story_data*>(&in_record);
+        return scene && *scene;
+    }
+
 private:
     void refresh() override {
         // A fast fling draws nothing; the list draws the cells in view once it ends.
@@ -106,6 +112,12 @@ private:
 class item_note : public story_cell {
 public:
     using story_cell::story_cell;
+
+    /// Takes a note; false for a scene or nothing.
+    bool set_info(const story_record& in_record) override {
+        const auto* const note = std::get_if<const logic::story_note::story_note_data*>(&in_record);
+        return note && *note;
+    }
 
 private:
     void refresh() override {

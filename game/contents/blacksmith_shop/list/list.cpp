@@ -66,7 +66,11 @@ void item::init() {
     btn_buy_->set_position(BUY_BOX.x, BUY_BOX.y);
 }
 
+bool item::set_info(const goods_row& in_goods) { return in_goods != nullptr; }
+
 void item::refresh() {
+    // A fast fling redraws every row once it stops.
+    if (is_strong_auto_move()) return;
     goods_row shown = info();
     if (const obj::item_data* const data =
             obj::item_table::getInstance().get_data_using_index(get_item_index(shown->type)))
@@ -94,7 +98,7 @@ void item::buy() {
 }
 
 list::list(const engine::rect& in_area)
-    : list_view(in_area, {.item_height = ROW_HEIGHT, .gap_v = 12, .pool_lines = 4},
+    : list_view(in_area, {.item_height = ROW_HEIGHT, .gap_v = 12, .pool_lines = 4, .max_pool_lines = 4},
                 [this]() -> engine::ref<row_layer> { return engine::make<item>(atlas_); }) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, int in_tab) {

@@ -21,9 +21,12 @@ namespace list {
 using goods_row = const logic::shop::shop_item_data::shop_item_data*;
 
 /// One pack: the item, how many, the gift among them and the price.
-class item : public list_row<goods_row> {
+class item : public list_row<goods_row>, public keeps_record<goods_row> {
 public:
     explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+    /// Keeps the pack's record; false for none.
+    bool set_info(const goods_row& in_goods) override;
 
     /// The item that a goods id grants, or -1.
     static int get_item_index(int in_goods);

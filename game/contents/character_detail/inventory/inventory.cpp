@@ -130,8 +130,6 @@ void piece_panel::on_dispose() {
     txt_name_.dispose_and_reset();
     if (pic_) pic_->remove_event_listener(engine::TOUCH, this);
     pic_.dispose_and_reset();
-    stat_.dispose_and_reset();
-    item_.reset();
     engine::sprite::on_dispose();
 }
 

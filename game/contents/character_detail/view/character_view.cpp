@@ -28,10 +28,12 @@ land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_la
     static_assert(MARK_HERO == menu_icon::menu_icon::MENU_ICON_HERO_STAT &&
                   MARK_SKILL == menu_icon::menu_icon::MENU_ICON_SKILL &&
                   MARK_INVENTORY == menu_icon::menu_icon::MENU_ICON_INVENTORY);
-    lay_detail_marks(
-        engine::make<menu_icon::menu_icon_hero>(),
-        engine::make<menu_icon::menu_icon_skill>(engine::callback<>{this, &land_obj_hero::on_touch_skill}),
-        engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_hero::on_touch_inventory}));
+    // Made one after the other: the hero's ring, the skill, the equipment.
+    auto hero = engine::make<menu_icon::menu_icon_hero>();
+    auto skill = engine::make<menu_icon::menu_icon_skill>(engine::callback<>{this, &land_obj_hero::on_touch_skill});
+    auto inventory =
+        engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_hero::on_touch_inventory});
+    lay_detail_marks(std::move(hero), std::move(skill), std::move(inventory));
 }
 
 } // namespace land_obj
@@ -91,8 +93,9 @@ void character::touched() {
 }
 
 layer_land::layer_land(const engine::texture_atlas* in_atlas) {
-    build(in_atlas, engine::make<land_obj::land_obj_hero>(in_atlas, this), engine::make<character>());
-    if (img_) img_->set_filter(GRAY);
+    build(
+        in_atlas, GRAY, [this, in_atlas] { return engine::make<land_obj::land_obj_hero>(in_atlas, this); },
+        [] { return engine::make<character>(); });
 }
 
 bool layer_land::refresh_character_hero(bool in_is_hero) {

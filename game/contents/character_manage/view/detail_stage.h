@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/contents/character_manage/layout.h"
 
 namespace packbound::contents::character_manage::view {
@@ -21,11 +23,15 @@ public:
     }
 
 protected:
-    void build(const engine::texture_atlas* in_atlas, engine::ref<Marks> in_marks, engine::ref<Holder> in_holder) {
+    /// The ground first, with its filter if any, then the marks and the holder, each made in turn.
+    template <class MakeMarks, class MakeHolder>
+    void build(const engine::texture_atlas* in_atlas, std::optional<engine::color_filter> in_filter,
+               MakeMarks in_make_marks, MakeHolder in_make_holder) {
         img_ = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
-        land_obj_hero_ = add_child(std::move(in_marks));
+        if (img_ && in_filter) img_->set_filter(in_filter);
+        land_obj_hero_ = add_child(in_make_marks());
         // Over the hero's ring, so that the ring lies under the figure.
-        character_ = add_child(std::move(in_holder));
+        character_ = add_child(in_make_holder());
     }
 
     engine::ref<engine::image> img_;

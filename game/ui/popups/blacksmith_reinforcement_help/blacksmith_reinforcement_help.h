@@ -58,6 +58,10 @@ public:
 class part_abstract : public help_arrow_part {
 public:
     using help_arrow_part::help_arrow_part;
+
+private:
+    /// Disposing frees the arrows and pages only; the listener mark stays as it was.
+    bool detaches_on_dispose() const override { return false; }
 };
 
 /// A page that draws from the forge's atlas.

@@ -74,13 +74,13 @@ void croong_hammer::onHide() {
 
 void croong_hammer::on_dispose() {
     // The slot, the close button, the texts, the picture and the yield, then nothing is shown any more.
-    img_slot_.reset();
-    btn_close_.reset();
-    txt_name_.reset();
-    txt_desc_.reset();
-    txt_help_.reset();
-    pic_.reset();
-    type_obj_.reset();
+    img_slot_ = kit::clear(img_slot_);
+    btn_close_ = kit::clear(btn_close_);
+    txt_name_ = kit::clear(txt_name_);
+    txt_desc_ = kit::clear(txt_desc_);
+    txt_help_ = kit::clear(txt_help_);
+    pic_ = kit::clear(pic_);
+    type_obj_ = kit::clear(type_obj_);
     arg_.equipment_index = -1;
     forge_card::on_dispose();
 }

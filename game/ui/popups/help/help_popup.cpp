@@ -454,7 +454,7 @@ void help_arrow_part::onClickRight() {
 
 void help_arrow_part::on_dispose() {
     const bool clears_set_up = clears_set_up_on_dispose();
-    if (clears_set_up) remove_event();
+    if (clears_set_up && detaches_on_dispose()) remove_event();
     btn_arrow_left_.dispose_and_reset();
     btn_arrow_right_.dispose_and_reset();
     for (engine::ref<page_abstract>& page : page_vec_) page.dispose_and_reset();

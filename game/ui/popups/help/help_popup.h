@@ -380,6 +380,8 @@ protected:
     int max_page_ = -1;
 
 private:
+    /// Whether disposing first marks the listeners detached, where the help's parts do so.
+    virtual bool detaches_on_dispose() const { return true; }
     void refresh_arrow();
     void onClickLeft();
     void onClickRight();

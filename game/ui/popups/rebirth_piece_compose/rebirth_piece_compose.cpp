@@ -69,10 +69,13 @@ engine::texture* selected_texture(const engine::texture_atlas* in_atlas, int in_
 namespace list {
 
 /// An entry of 297 x 103 on the panel's night field: the piece, its point and its stat lines.
-class item : public list_row<piece_ref> {
+class item : public list_row<piece_ref>, public keeps_record<piece_ref> {
 public:
     item(const engine::texture_atlas* in_atlas, const rebirth_piece_compose::selection* in_selection)
         : atlas_(in_atlas), selection_(in_selection) {}
+
+    /// Takes the piece it shows, the inventory's own; false for none.
+    bool set_info(const piece_ref& in_piece) override { return static_cast<bool>(in_piece); }
 
     void refresh() override {
         if (is_strong_auto_move()) return;

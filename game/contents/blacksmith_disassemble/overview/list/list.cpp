@@ -42,9 +42,12 @@ namespace overview {
 namespace list {
 
 /// One picked piece: its picture, name and first four stats. A touch explains it.
-class item : public list_row<engine::ref<equipment_info>> {
+class item : public list_row<engine::ref<equipment_info>>, public keeps_record<engine::ref<equipment_info>> {
 public:
     explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+    /// Takes the piece to show; false for no piece.
+    bool set_info(const engine::ref<equipment_info>& in_piece) override { return static_cast<bool>(in_piece); }
 
 private:
     void init() override {

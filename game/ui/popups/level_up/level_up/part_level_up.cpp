@@ -196,8 +196,9 @@ private:
     void reset() override { pic_->reset(); }
 
     void on_dispose() override {
-        forget_unit();
+        // Its pictures, texts, gauge, lines and button go first; then it forgets the unit.
         list_row::on_dispose();
+        forget_unit();
     }
 
     void set_ground(bool in_is_lit) {

@@ -47,9 +47,12 @@ constexpr double POINT_SIZE = 28;
 
 namespace list {
 
-class item : public list_row<piece_ref> {
+class item : public list_row<piece_ref>, public keeps_record<piece_ref> {
 public:
     explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+    /// Takes the piece it shows, the inventory's own; false for none.
+    bool set_info(const piece_ref& in_piece) override { return static_cast<bool>(in_piece); }
 
 private:
     void init() override {

@@ -97,9 +97,10 @@ private:
     void reset() override { stop_ani(); }
 
     void on_dispose() override {
+        // Its picture, texts, lines, button and filter go first; then it forgets the unit and the price.
+        list_row::on_dispose();
         forget_unit();
         cost_data_.reset();
-        list_row::on_dispose();
     }
 
     void draw() {

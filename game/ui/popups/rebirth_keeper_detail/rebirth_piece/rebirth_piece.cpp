@@ -89,7 +89,8 @@ list::list(const engine::rect& in_box)
                  .line_length = 2,
                  .gap_h = GAP_H,
                  .gap_v = GAP_V,
-                 .pool_lines = 2},
+                 .pool_lines = 2,
+                 .max_pool_lines = 2},
                 []() -> engine::ref<row_layer> { return engine::make<item>(); }) {}
 
 bool list::make(const engine::texture_atlas* /*in_atlas*/, const std::vector<rebirth_piece_overview_info>* in_data) {

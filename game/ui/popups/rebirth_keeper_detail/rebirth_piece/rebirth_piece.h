@@ -20,8 +20,10 @@ using logic::rebirth_piece::rebirth_piece_overview_info;
 
 /// One kind of piece that the keeper may drop: its picture, name and point, and the range of each stat. A dual piece
 /// says that two of its four stats come, at random.
-class item : public list_row<rebirth_piece_overview_info> {
+class item : public list_row<rebirth_piece_overview_info>, public keeps_record<rebirth_piece_overview_info> {
 public:
+    /// Takes the kind it shows; every kind of the list is one.
+    bool set_info(const rebirth_piece_overview_info& /*in_info*/) override { return true; }
     /// Draws its kind; nothing while the list is flung hard, as the list draws it again when the fling ends.
     void refresh() override;
 
