@@ -633,6 +633,17 @@ TEST_F(character_screen, a_second_showing_without_a_unit_returns_to_the_one_it_o
     EXPECT_TRUE(shows(pet->job()));
 }
 
+TEST_F(character_screen, a_second_showing_in_the_equipment_view_starts_from_the_units_first_part) {
+    enter("mid");
+    open();
+    push(EQUIPMENT_EMBLEM);
+    game->run(0.5);
+    ASSERT_TRUE(shows("Sell All"));
+    popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE);
+    game->run(1);
+    EXPECT_FALSE(shows("Sell All")) << "the hero's stats come back, as on the first showing";
+}
+
 TEST_F(character_screen, a_pet_from_the_list_takes_the_slot_on_which_the_carousel_stands) {
     enter("mid");
     const obj::pet_data spare =

@@ -98,6 +98,9 @@ void character_manage::refresh() {
     add_event();
     remove_click_event();
     const int slot = obj::pet_info_manager::getInstance().get_slot_index(show_info_pet_index_);
+    // Shown again over itself, the screen starts from the unit's first part, as a new one would.
+    if (view_->current_view_type() == view::character_view::VIEW_TYPE_INVENTORY)
+        view_->set_current_view_type(view::character_view::VIEW_TYPE_STAT);
     view_->refresh(show_info_is_hero_ ? 0 : std::max(slot, 0) + 1, show_info_pet_index_);
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_INVENTORY);

@@ -66,11 +66,7 @@ void character_view::on_dispose() {
 }
 
 bool character_view::refresh(int in_position, int in_pet_index) {
-    engine::kill_tweens_of(layer_land_);
-    layer_land_->set_x(0);
     current_index_ = in_position;
-    // A screen is built anew at each opening; one shown again over itself starts as a new one would.
-    current_view_type_ = -1;
     show_unit(in_pet_index);
     layer_land_->refresh();
     return true;

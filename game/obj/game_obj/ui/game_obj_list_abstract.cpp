@@ -56,7 +56,11 @@ bool game_obj_list_abstract::remove_item_using_index(int in_index, bool in_need_
 }
 
 void game_obj_list_abstract::clear_items(bool in_set_null) {
-    unit_list::clear_items();
+    for_each([](unit::unit& in_obj) {
+        in_obj.remove_from_parent();
+        in_obj.dispose();
+    });
+    items_.clear();
     is_items_dropped_ = is_items_dropped_ || in_set_null;
     last_id_ = ID_BASE;
 }
@@ -80,7 +84,10 @@ void game_obj_list_abstract::remove_dead(unit::unit& in_obj) {
     const int index = in_obj.index();
     const double center_x = in_obj.center_x();
     const double center_y = in_obj.center_y();
-    remove_item(&in_obj);
+    in_obj.state_machine().reset(); // one that falls while casting must not leave the field dark
+    in_obj.remove_from_parent();
+    in_obj.dispose();
+    std::erase_if(items_, [&in_obj](const unit::unit* in_listed) { return in_listed == &in_obj; });
     // A bomb has shown its blast instead.
     if (index != game_obj_enum::INDEX_BOMB && index != game_obj_enum::INDEX_BOMB_AUTO_EXPLODE)
         battlefield::make_effect(effect_enum::TYPE_DEAD, center_x, center_y);

@@ -78,10 +78,8 @@ bool reward_list::reset_item_vec() {
 }
 
 void reward_list::init_reward_after_ad() {
-    if (!reward_after_ad_ || reward_after_ad_->disposed()) {
+    if (!reward_after_ad_ || reward_after_ad_->disposed())
         reward_after_ad_ = add_child(engine::make<obj::reward_after_ad>(this).get());
-        reward_after_ad_->set_visible(false);
-    }
 }
 
 bool reward_list::show_reward_after_ad(double in_x, double in_y) {

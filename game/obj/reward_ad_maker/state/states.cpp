@@ -26,7 +26,6 @@ void state_move::enter(reward_ad_maker* in_cloud) {
     in_cloud->set_y(-OFF_SCREEN);
     dest_y_ = enums::HEIGHT() + OFF_SCREEN;
     origin_pos_x_ = game_util::rand_number(RIGHTMOST_X, LEFTMOST_X);
-    in_cloud->set_x(origin_pos_x_);
     vel_ = VEL_NORMAL;
 }
 

@@ -110,7 +110,7 @@ void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, doubl
     in_stage->abandon_monster_load();
     in_stage->monster_list()->clear_reserve_data();
     in_stage->monster_list()->clear_items(false);
-    total_time_ = 0;
+    if (!restarts_count_before_retry()) total_time_ = 0;
     is_retrying_ = true;
     reserve_wave(in_stage);
     in_stage->monster_list()->make_reserved_item();
