@@ -84,8 +84,12 @@ void save_data_manager::release_reports() {
 
 bool save_data_manager::load_data_from_local() {
     is_local_incomplete_ = false;
-    for (const save_obj_info& item : save_objects())
-        if (!item.instance()->load()) is_local_incomplete_ = true;
+    try {
+        for (const save_obj_info& item : save_objects())
+            if (!item.instance()->load()) is_local_incomplete_ = true;
+    } catch (const std::exception&) {
+        return false;
+    }
     return !save_objects().empty();
 }
 
@@ -286,14 +290,21 @@ bool save_data_manager::complete_load_data_from_cloud(const std::string& in_blob
     player().save_version(version);
     player().is_recent_login_offline(was_offline);
     player().prev_platform_user_uid(previous_account);
+    if (!is_readable) {
+        player().save_data();
+        end_login_sync();
+        return false;
+    }
+    // Written at once too when the uid is still to be registered: a registration that never answers would otherwise
+    // leave the stores to be rewritten one by one as they change, mixing the two copies.
     save_data_to_local();
     is_local_incomplete_ = false;
 
-    if (is_readable && !player().is_online_uid())
+    if (!player().is_online_uid())
         make_acccount();
     else
         end_login_sync();
-    return is_readable;
+    return true;
 }
 
 void save_data_manager::load_data_from_cloud(const engine::json& in_blob) {
