@@ -46,6 +46,17 @@ TEST_F(texts, a_record_without_a_text_reads_empty) {
     EXPECT_EQ(lang_text(lang_enum::TXT_CONFIRM), "");
     EXPECT_EQ(lang_text(lang_enum::TXT_YES), "new");
     EXPECT_EQ(lang_text(lang_enum::TXT_NO), "first");
+
+    // Ids take their places from the array, so a null record shifts nothing; a second load moves only the ids it names.
+    documents.write("lang_eng", R"([{"i":"TXT_NO","s":"no"},null,{"i":"TXT_NAME_SUB_1","s":"sub"}])");
+    lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
+    EXPECT_EQ(lang_text(lang_enum::TXT_NAME_SUB_1), "sub");
+    EXPECT_EQ(lang_text(lang_enum::TXT_NO), "no");
+    EXPECT_EQ(lang_text(lang_enum::TXT_CONFIRM), "");
+    EXPECT_EQ(lang_text(lang_enum::TXT_YES), "");
+    documents.write("lang_eng", "not a language file");
+    lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
+    EXPECT_EQ(lang_text(lang_enum::TXT_NAME_SUB_1), "sub");
     documents.restore("lang_eng");
     lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
     engine::clear_problems();

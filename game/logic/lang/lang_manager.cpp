@@ -3,7 +3,6 @@
 #include <unordered_map>
 
 #include "engine/runtime/json.h"
-#include "engine/runtime/log.h"
 #include "game/common_lib/data/embed_data.h"
 #include "game/logic/log/log.h"
 #include "lang_enum_names.h"
@@ -27,10 +26,10 @@ int find_id(std::string_view in_name) {
 
 int lang_enum::idx_using_str(std::string_view in_name) {
     const int id = find_id(in_name);
-    if (id != NO_ID) return id;
-    engine::report_problem("unknown text id: " + std::string(in_name));
-    return lang_enum::TEXT_COUNT;
+    return id == NO_ID ? lang_enum::TEXT_COUNT : id;
 }
+
+lang_manager::lang_manager() : positions_(lang_enum::TEXT_COUNT + 1, 0) {}
 
 bool lang_manager::set_lang(unsigned in_lang_type) {
     lang_type_ = in_lang_type;
@@ -44,28 +43,26 @@ bool lang_manager::set_lang(unsigned in_lang_type) {
         return true;
     }
 
-    texts_.assign(lang_enum::TEXT_COUNT, {});
-    for (const engine::json& record : document->elements()) {
-        const int id = find_id(record[lang_manager::KEY_INDEX].as_string());
-        // A record without a text still names its id, which then reads empty.
-        if (id != NO_ID) texts_[id] = {record[KEY_STR].as_string(), true};
-    }
-    // An id that the file does not name, and a name that is no id, stand for the file's first record.
+    table_.emplace();
     const std::vector<engine::json>& records = document->elements();
-    missing_.text = records.empty() ? std::string() : records.front()[KEY_STR].as_string();
-    for (entry& text : texts_) {
-        if (!text.is_written) text.text = missing_.text;
+    for (unsigned position = 0; position < records.size(); ++position) {
+        const engine::json& record = records[position];
+        table_->emplace_back();
+        if (record.is_null()) continue;
+        const engine::json& text = record[KEY_STR];
+        if (text.is_string()) table_->back() = text.as_string();
+        const int id = find_id(record[KEY_INDEX].as_string());
+        if (id != NO_ID) positions_[id] = position;
     }
     return true;
 }
 
 const std::string& lang_manager::get_text(unsigned in_id) const {
     static const std::string EMPTY;
-    // The number one past the ids is where a name that is no id leads; a number beyond it has no text at all.
-    if (in_id == static_cast<unsigned>(lang_enum::TEXT_COUNT)) return missing_.text;
-    if (in_id >= texts_.size()) return EMPTY;
-    if (!texts_[in_id].is_written) engine::report_problem("missing text: " + std::string(lang_enum::NAMES[in_id]));
-    return texts_[in_id].text;
+    if (!table_ || in_id >= positions_.size()) return EMPTY;
+    const unsigned position = positions_[in_id];
+    if (position >= table_->size() || !(*table_)[position]) return EMPTY;
+    return *(*table_)[position];
 }
 
 } // namespace packbound

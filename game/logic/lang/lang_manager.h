@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,23 +18,23 @@ public:
     static constexpr const char* KEY_INDEX = "i";
     static constexpr const char* KEY_STR = "s";
 
+    lang_manager();
+
     /// Loads that language's file. An id without a file, or a file that cannot be read, leaves the texts as they are;
     /// true in every case.
     bool set_lang(unsigned in_lang_type);
-    /// Empty before the first load; an id that the file does not name reads the file's first record. `lang_text`
-    /// also fills the markers.
+    /// The text at the id's place in the loaded file; empty before the first load. An id that the file does not name
+    /// keeps its place, 0 at first. `lang_text` also fills the markers.
     const std::string& get_text(unsigned in_id) const;
     unsigned lang_type() const { return lang_type_; }
 
 private:
-    struct entry {
-        std::string text;
-        bool is_written = false;
-    };
-
     unsigned lang_type_ = lang_enum::LANG_ENG;
-    std::vector<entry> texts_;
-    entry missing_;
+    // Where each text id stands in the loaded file; all 0 until a file names them. The slot one past the ids is where
+    // a name that is no id leads, and stays 0.
+    std::vector<unsigned> positions_;
+    // The texts by their place in the file; none before the first load that parses.
+    std::optional<std::vector<std::optional<std::string>>> table_;
 };
 
 /// A text of the current language with the values in place of "{0}", "{1}" and so on.

@@ -1,6 +1,5 @@
 #include "game/logic/save_data/save_data_manager.h"
 
-#include "engine/runtime/log.h"
 #include "engine/runtime/numbers.h"
 #include "engine/runtime/store.h"
 #include "engine/runtime/timer.h"
@@ -84,8 +83,12 @@ void save_data_manager::release_reports() {
 
 bool save_data_manager::load_data_from_local() {
     is_local_incomplete_ = false;
-    for (const save_obj_info& item : save_objects())
-        if (!item.instance()->load()) is_local_incomplete_ = true;
+    try {
+        for (const save_obj_info& item : save_objects())
+            if (!item.instance()->load()) is_local_incomplete_ = true;
+    } catch (const std::exception&) {
+        return false;
+    }
     return !save_objects().empty();
 }
 
@@ -197,7 +200,10 @@ bool save_data_manager::check_show_load_confirm_popup(int in_cloud_version) {
     return true;
 }
 
-void save_data_manager::onLoadDataOk() { load_data_internal(std::exchange(asked_version_, NO_VERSION)); }
+void save_data_manager::onLoadDataOk() {
+    load_data_internal(asked_version_);
+    asked_version_ = NO_VERSION;
+}
 
 void save_data_manager::onLoadDataCancel() {
     asked_version_ = NO_VERSION;
@@ -245,10 +251,14 @@ bool save_data_manager::save_data_to_cloud() {
         return false;
     }
     engine::json blob = engine::json::object();
-    for (const save_obj_info& item : save_objects()) {
-        blob.set(item.key(), item.instance()->make_info());
-        // Once there is a cloud copy every store exists, so that a missing one is known to be lost.
-        if (!common_lib::save_data::has_local_store(*item.instance())) item.instance()->save(true);
+    try {
+        for (const save_obj_info& item : save_objects()) {
+            blob.set(item.key(), item.instance()->make_info());
+            // Once there is a cloud copy every store exists, so that a missing one is known to be lost.
+            if (!common_lib::save_data::has_local_store(*item.instance())) item.instance()->save(true);
+        }
+    } catch (const std::exception&) {
+        return false;
     }
     outbox().note_cloud_copy_built();
     hub().dispatch_event(game_enum::EVENT_SAVE_DATA, blob.dump());
@@ -286,22 +296,29 @@ bool save_data_manager::complete_load_data_from_cloud(const std::string& in_blob
     player().save_version(version);
     player().is_recent_login_offline(was_offline);
     player().prev_platform_user_uid(previous_account);
+    if (!is_readable) {
+        player().save_data();
+        end_login_sync();
+        return false;
+    }
+    // Written at once too when the uid is still to be registered: a registration that never answers would otherwise
+    // leave the stores to be rewritten one by one as they change, mixing the two copies.
     save_data_to_local();
     is_local_incomplete_ = false;
 
-    if (is_readable && !player().is_online_uid())
+    if (!player().is_online_uid())
         make_acccount();
     else
         end_login_sync();
-    return is_readable;
+    return true;
 }
 
 void save_data_manager::load_data_from_cloud(const engine::json& in_blob) {
     is_replacing_state_ = true;
     try {
         for (const save_obj_info& item : save_objects()) item.instance()->load_using_obj(in_blob[item.key()]);
-    } catch (const std::exception& error) {
-        engine::log(std::string("cannot apply all of the cloud copy: ") + error.what());
+    } catch (const std::exception&) {
+        // The objects before the one that broke keep what they were given, the later ones their own state.
     }
     is_replacing_state_ = false;
 }
