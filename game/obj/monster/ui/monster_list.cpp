@@ -45,9 +45,9 @@ bool monster_list::make_reserved_item() {
 
 bool monster_list::make_item(unsigned in_index, int in_level, int in_type, double in_x, double in_y,
                              bool in_is_add_to_layer, const unit_inventory_data* in_inventory) {
-    if (disposed() || !layer_ || is_items_dropped_ || !is_known(in_index)) return false;
+    if (disposed() || !layer_ || !factory_ || is_items_dropped_ || !is_known(in_index)) return false;
     const engine::ref<monster::monster> made =
-        factory_.make(++last_id_, in_index, in_level, in_type, this, in_inventory);
+        factory_->make(++last_id_, in_index, in_level, in_type, this, in_inventory);
     made->add_event_listener(unit_enum::EVENT_LOADED, this, &monster_list::on_loaded);
     made->set_position(in_x, in_y);
     items_.push_back(made);
@@ -62,6 +62,7 @@ void monster_list::clear_items(bool in_is_drop) {
 
 bool monster_list::clear() {
     clear_items(true);
+    factory_.reset();
     reserve_.clear();
     layer_ = nullptr;
     last_id_ = 0;
@@ -110,13 +111,15 @@ bool monster_list::update(double in_elapsed_time, bool in_need_update_cooltime) 
 
 void monster_list::remove_dead(monster::monster& in_monster) {
     const engine::point center{in_monster.center_x(), in_monster.center_y()};
-    const int id = in_monster.id();
-    const int index = in_monster.index();
     const bool is_boss = in_monster.is_boss();
+    const int index = in_monster.index();
+    const int id = in_monster.id();
     battlefield::make_effect(effect_enum::TYPE_DEAD, center.x, center.y);
+    // Two that fall in one frame are handled in two, and only the second is the last.
+    const bool is_last_monster = count() <= 1;
     // A fallen monster leaves the list first, and is disposed after.
     unit_list::remove_item(&in_monster);
-    game_etc_manager::getInstance().make_reward(center.x, center.y, is_boss, !is_exist(), index);
+    game_etc_manager::getInstance().make_reward(center.x, center.y, is_boss, is_last_monster, index);
     disappear_hide_obj_force(true);
     dispatch_event(EVENT_MONSTER_DEAD, id, index);
     ++dead_count_;

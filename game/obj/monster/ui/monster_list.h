@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -108,7 +109,7 @@ private:
     void on_loaded(unit::unit* in_monster);
     void remove_dead(monster::monster& in_monster);
 
-    monster_factory factory_;
+    std::unique_ptr<monster_factory> factory_ = std::make_unique<monster_factory>();
     int last_id_ = 0;
     int dead_count_ = 0;
     std::vector<monster_reserve_data> reserve_;

@@ -56,8 +56,21 @@ public:
     }
 
     bool clear() {
-        *this = unit_data({}, 0);
+        name_.clear();
+        name_sub_type_ = 0;
+        home_x_ = 0;
+        home_y_ = 0;
+        return_home_velocity_x_ = 0;
+        return_home_velocity_y_ = 0;
+        return_home_duration = 0;
+        return_home_total_time = 0;
+        offset_width = 0;
+        offset_height = 0;
+        need_update_cooltime = false;
+        // The record is done with: a status that still ticks must not bring its damage back.
+        hurt_skill_dps_ = 0;
         is_cleared_ = true;
+        hurt_skill_dps_buff_type = -1;
         return reset_target();
     }
 

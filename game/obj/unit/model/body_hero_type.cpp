@@ -49,12 +49,12 @@ bool body_hero_type::set_equip(const logic::dress::dress_data* in_dress) {
         if (hero_enum::get_bone_name(bone_type).empty() || dressed[bone_type] ||
             !set_equip_internal2(bone_type, texture_name))
             continue;
-        dressed[bone_type] = true;
         // The two weapon bones are two ways of holding one weapon.
         if (bone_type == hero_enum::BONE_TYPE_WEAPON)
             set_visible_bone(hero_enum::get_bone_name(hero_enum::BONE_TYPE_WEAPON2), false);
         if (bone_type == hero_enum::BONE_TYPE_WEAPON2)
             set_visible_bone(hero_enum::get_bone_name(hero_enum::BONE_TYPE_WEAPON), false);
+        dressed[bone_type] = true;
     }
     for (const int bone_type : in_dress->show_bone_type_vec())
         set_visible_bone(hero_enum::get_bone_name(bone_type), true);
