@@ -183,6 +183,8 @@ bool act_stage::move_result(double in_move) {
 }
 
 void act_stage::clear_contents() {
+    // No frame and no controller heard from here on.
+    remove_event();
     load_owner_.reset();
     // The scenes, each with what it holds: the bridge unheard first, then the HUD and both decoration layers.
     if (bg_scene_) bg_scene_->remove_event_listeners(this);

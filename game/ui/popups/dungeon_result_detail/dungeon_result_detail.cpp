@@ -158,7 +158,7 @@ void reward_name_row::refresh() {
     if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
     const obj::reward_data shown = reward();
-    if (const auto picture = reward_slot_factory::getInstance().make(shown, false, 0, 0)) {
+    if (const auto picture = reward_slot_factory::getInstance().make(shown, false, -1, -1)) {
         picture->set_touchable(false);
         if (kind_ == kind::to_win)
             if (auto* const piece = dynamic_cast<reward_slot_equipment*>(picture.get()))
@@ -182,12 +182,42 @@ void reward_name_row::refresh() {
     }
 }
 
+void reward_name_row::on_dispose() {
+    const auto release = [](engine::display_object* in_part) {
+        if (in_part) in_part->remove_from_parent(true);
+    };
+    const auto release_lines = [&] {
+        for (engine::text_field* const line : std::exchange(stat_lines_, {})) release(line);
+    };
+    // A row of pieces to win lets go of its slot button, its texts, then the picture; a row of gains of its name and
+    // mark, the picture, then its stat lines.
+    if (kind_ == kind::to_win) {
+        release(btn_slot_.get());
+        release(txt_name_.get());
+        release(txt_unique_.get());
+        release_lines();
+        release(slot_.get());
+    } else {
+        release(txt_name_.get());
+        release(txt_unique_.get());
+        release(slot_.get());
+        release_lines();
+    }
+    row_layer::on_dispose();
+}
+
 void reward_name_row::reset() {
     if (auto* const picture = dynamic_cast<reward_slot_abstract*>(slot_.get())) picture->reset();
 }
 
 void reward_cell_row::reset() {
     if (auto* const picture = dynamic_cast<reward_slot_abstract*>(slot_.get())) picture->reset();
+}
+
+void reward_cell_row::on_dispose() {
+    if (btn_slot_) btn_slot_->remove_from_parent(true);
+    if (slot_) slot_->remove_from_parent(true);
+    list_row::on_dispose();
 }
 
 void reward_cell_row::init() {
@@ -207,7 +237,7 @@ void reward_cell_row::init() {
 void reward_cell_row::refresh() {
     if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
-    if (const auto picture = reward_slot_factory::getInstance().make(info(), false, 0, 0)) {
+    if (const auto picture = reward_slot_factory::getInstance().make(info(), false, -1, -1)) {
         picture->set_touchable(false);
         slot_ = add_child(picture.get());
     }
@@ -296,6 +326,13 @@ void reward_thumbnail::init_list(const engine::texture_atlas* in_atlas) {
 }
 
 } // namespace reward_thumbnail
+
+void tab::tab_btn::on_dispose() {
+    if (auto* const plain = dynamic_cast<engine::button*>(btn_.get())) ui_util::clear_btn(plain);
+    btn_ = kit::clear(btn_.get());
+    owner_.reset();
+    texture_tab::on_dispose();
+}
 
 void tab::tab_list::init(const engine::texture_atlas* in_atlas) {
     if (!in_atlas) return;
