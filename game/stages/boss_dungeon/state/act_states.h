@@ -75,6 +75,7 @@ template <class Mode> class state_make_monster : public state_make_monster_abstr
     void enter(stage_ingame_abstract* in_stage) override;
     bool restarts_watchdog_on_enter() const override { return Mode::CLEARS_WATCHDOG_ON_ENTER; }
     double scroll_velocity() const override { return 0; }
+    bool traces_retry() const override { return false; }
 };
 
 /// An act's first group comes down with the bridge into its places.

@@ -104,7 +104,7 @@ void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, doubl
         return;
     }
 
-    logic::log::log::getInstance().print_trace("state_make_monster", "reset_make_monster");
+    if (traces_retry()) logic::log::log::getInstance().print_trace("state_make_monster", "reset_make_monster");
     total_time_ = 0;
     // The load given up on may still finish, and must not make the new wave a second time.
     in_stage->abandon_monster_load();

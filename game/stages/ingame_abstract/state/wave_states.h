@@ -27,6 +27,8 @@ protected:
     virtual double watchdog_seconds() const { return DURATION; }
     /// Whether the state acts on that stage; a mode's own state does nothing on another mode's stage.
     virtual bool owns(stage_ingame_abstract* /*in_stage*/) const { return true; }
+    /// Whether a wave drawn again leaves a line in the trace.
+    virtual bool traces_retry() const { return true; }
 
     void enter(stage_ingame_abstract* in_stage) override;
 
@@ -98,6 +100,8 @@ public:
 protected:
     /// Whether the state acts on that stage; a mode's own state does nothing on another mode's stage.
     virtual bool owns(stage_ingame_abstract* /*in_stage*/) const { return true; }
+    /// Whether a wave drawn again leaves a line in the trace.
+    virtual bool traces_retry() const { return true; }
 
 private:
     void enter(stage_ingame_abstract* in_stage) override;
@@ -112,6 +116,8 @@ class state_battle_abstract : public battle_state {
 protected:
     /// Whether the state acts on that stage; a mode's own state does nothing on another mode's stage.
     virtual bool owns(stage_ingame_abstract* /*in_stage*/) const { return true; }
+    /// Whether a wave drawn again leaves a line in the trace.
+    virtual bool traces_retry() const { return true; }
     void enter(stage_ingame_abstract* in_stage) override;
     /// Enters the mode's own state after a defeat.
     virtual void on_failed(stage_ingame_abstract* in_stage) = 0;

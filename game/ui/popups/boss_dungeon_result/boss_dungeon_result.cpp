@@ -42,6 +42,12 @@ void act_result::init_own_contents() {
                                 group_->child_index(btn_world_.get()));
 }
 
+bool act_result::hide(bool in_use_tween) {
+    if (!popup_base::hide(in_use_tween)) return false;
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    return true;
+}
+
 void boss_dungeon_result::onHide() {
     boss_dungeon_result_of::onHide();
     popup_manager::getInstance().remove_item(id());

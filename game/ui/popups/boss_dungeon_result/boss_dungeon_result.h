@@ -36,6 +36,9 @@ public:
                          {.has_down = false, .has_title = false, .has_buff_dolls = in_rules.shows_team_status}),
           rules_(in_rules) {}
 
+    /// The base's hide, and the currency bar with it; the result hears nothing else.
+    bool hide(bool in_use_tween = true) override;
+
 protected:
     void init_own_contents() override;
     bool takes_choices() const override { return is_ready_; }

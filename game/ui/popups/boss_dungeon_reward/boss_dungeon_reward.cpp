@@ -187,9 +187,9 @@ void boss_dungeon_reward::init_contents() {
                 .tab_face = "tab_btn",
                 .has_own_ground = true,
                 .close_face = "btn/btn_close",
-                .places = &HEADER},
+                .places = &HEADER,
+                .has_title_font = true},
                {BOSS_DUNGEON_TAB1, BOSS_DUNGEON_TAB2, BOSS_DUNGEON_TAB3, BOSS_DUNGEON_TAB4});
-    txt_title_->set_font(font_finder::title_font_vexel());
 }
 
 // The boss dungeon's panels: the mode, its three pieces, the deck and two more rewards, and its bosses.

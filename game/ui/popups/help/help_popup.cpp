@@ -270,6 +270,7 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
     const theme::text_style line = theme::BODY_LIGHT.colored(in_header.color);
     txt_title_ = kit::add_text(group_, places.title, in_header.title, line.sized(places.title_size), places.line_align,
                                text_align_enum::TOP);
+    if (in_header.has_title_font) txt_title_->set_font(font_finder::title_font_vexel());
     txt_desc_ = kit::add_text(group_, places.desc, in_header.desc, line.sized(places.desc_size), places.line_align,
                               text_align_enum::TOP);
     tab_ = add_face_tabs(atlas_->get_texture(in_header.tab_face ? in_header.tab_face : ""), places.tabs,

@@ -409,6 +409,8 @@ protected:
         const char* close_face = nullptr;
         /// With own ground: every part of the header at the place the table gives, the picture at its own size.
         const header_places* places = nullptr;
+        /// With places: the title is set in the title font as it is made.
+        bool has_title_font = false;
     };
 
     /// Builds the frame; `make_parts` then adds one part a tab, each filling the room it is given.

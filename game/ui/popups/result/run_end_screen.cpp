@@ -162,14 +162,16 @@ void run_end_screen::finish_build() {
 }
 
 void run_end_screen::present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay) {
-    present_hidden(in_gold, in_rewards);
+    remove_click_event();
+    fill_hidden(in_gold, in_rewards);
+    hear_tutorial();
+    play_end_sound();
     pop_first(in_first_delay);
 }
 
 void run_end_screen::present_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards) {
     remove_click_event();
     fill_hidden(in_gold, in_rewards);
-    hear_tutorial();
     play_end_sound();
 }
 

@@ -76,7 +76,7 @@ protected:
     /// Fills and hides every part, then, after the first delay, pops in the title, the panel and the gold, which
     /// counts up.
     void present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay = 0);
-    /// `present` without the pop-in, which the screen starts later with `pop_first`.
+    /// `present` without the pop-in, which the screen starts later with `pop_first`, and without hearing the tutorial.
     void present_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards);
     // Its steps, for a screen that puts its own steps between them: the gold, the rewards and the buff dolls filled
     // in and every part hidden; the tutorial heard; the end's sound.
