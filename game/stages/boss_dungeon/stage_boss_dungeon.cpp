@@ -194,7 +194,7 @@ void act_stage::clear_contents() {
     deco_scene_.dispose_and_reset();
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     atlas_dungeon_.reset();
-    is_loaded_bg_scene_ = false;
+    forget_loads();
     // The lobby and the result are built anew for the next visit.
     close_revival_questions();
     remove_mode_popups({mode_.lobby_popup, mode_.result_popup});

@@ -378,6 +378,16 @@ void item::reset() {
     if (slot_) slot_->reset();
 }
 
+void item::on_dispose() {
+    txt_name_.dispose_and_reset();
+    txt_stat_.dispose_and_reset();
+    txt_stat_add_.dispose_and_reset();
+    txt_ability_.dispose_and_reset();
+    btn_slot_.dispose_and_reset();
+    slot_.dispose_and_reset();
+    list_row::on_dispose();
+}
+
 void item::onClickSlot() {
     if (!data()) return;
     play_click();
