@@ -52,6 +52,8 @@ constexpr double STAT_SIZE = 20;
 constexpr theme::color STAT_COLOR = 0x07D48E;
 constexpr theme::color ABILITY_COLOR = 0xF9680C;
 constexpr theme::color UNIQUE_COLOR = 0x009999;
+// The line of a piece to win that tells of its options.
+constexpr int TO_WIN_ABILITY_LINE = 2;
 // A piece's legend mark on a row of pieces to win, at the top right of its picture.
 constexpr engine::point SYMBOL_PLACE{65, -15};
 constexpr double BACKDROP_ALPHA = 0.01;
@@ -85,32 +87,26 @@ std::optional<theme::color> name_color(const obj::reward_data& in_reward, reward
     return theme::LIGHT;
 }
 
-struct stat_line {
-    std::string text;
-    theme::color color;
-};
-
 // A gained piece shows its stats as reinforced, one a line; a piece still to win shows its main stat's range on the
 // first line, and "???" on the second and the third for what is rolled when it drops. An empty line stays hidden.
-std::vector<stat_line> stat_lines(const obj::reward_data& in_reward, reward_name_row::kind in_kind) {
-    std::vector<stat_line> lines;
+std::vector<std::string> stat_lines(const obj::reward_data& in_reward, reward_name_row::kind in_kind) {
+    std::vector<std::string> lines;
     const auto& stats = obj::stat_manager::getInstance();
     if (in_kind == reward_name_row::kind::gained) {
         if (!graded_row_of(in_reward, in_kind)) return lines;
         for (const obj::stat_data& stat : additional_as<logic::equipment::info::equipment_info>(in_reward)
                                               ->stat_include_reinforcement_vec()
                                               .value_or(std::vector<obj::stat_data>()))
-            lines.push_back({stats.str_stat(stat.index(), stat.value(), true), theme::LIGHT});
+            lines.push_back(stats.str_stat(stat.index(), stat.value(), true));
         return lines;
     }
     const auto* const row = equipment_row_of(in_reward);
     if (!row) return lines;
-    lines.push_back({row->stat() ? stats.str_name(row->stat()->index()) + " " +
-                                       logic::equipment::equipment_manager::getInstance().str_stat_min_max(*row->stat())
-                                 : std::string(),
-                     STAT_COLOR});
-    lines.push_back({row->add_stat_vec().empty() ? std::string() : "???", STAT_COLOR});
-    lines.push_back({row->ability_vec().empty() ? std::string() : "???", ABILITY_COLOR});
+    lines.push_back(row->stat() ? stats.str_name(row->stat()->index()) + " " +
+                                      logic::equipment::equipment_manager::getInstance().str_stat_min_max(*row->stat())
+                                : std::string());
+    lines.push_back(row->add_stat_vec().empty() ? std::string() : "???");
+    lines.push_back(row->ability_vec().empty() ? std::string() : "???");
     return lines;
 }
 
@@ -128,6 +124,12 @@ void reward_name_row::init() {
                                 theme::BODY_LIGHT.sized(NAME_SIZE).colored(UNIQUE_COLOR), text_align_enum::RIGHT);
     txt_unique_->set_visible(false);
     stat_lines_ = make_stat_lines();
+    // A piece to win tells its stat ranges and extra stats in green, its options in orange; a gain's lines are white.
+    if (kind_ == kind::to_win)
+        for (int at = 0; at < std::ssize(stat_lines_); ++at) {
+            stat_lines_[at]->set_color(at < TO_WIN_ABILITY_LINE ? STAT_COLOR : ABILITY_COLOR);
+            if (at > 0) stat_lines_[at]->set_text("???");
+        }
     // The slot is the touch area, made once under the texts' row; the reward's picture over it lets touches through.
     if (face) btn_slot_ = ui_util::init_btn_using_texture(this, face, nullptr, open_detail(), 0, SLOT_Y, false);
 }
@@ -169,16 +171,27 @@ void reward_name_row::refresh() {
     txt_name_->set_text(obj::reward_manager::getInstance().str_reward(shown.type(), shown.index(), shown.value()));
     txt_unique_->set_visible(false);
     if (const std::optional<theme::color> color = name_color(shown, kind_)) txt_name_->set_color(*color);
-    const std::vector<stat_line> lines = stat_lines(shown, kind_);
+    const std::vector<std::string> lines = stat_lines(shown, kind_);
     // A name alone stands in the middle of its row.
     txt_name_->set_y(lines.empty() ? (ROW_HEIGHT - NAME_HEIGHT) / 2 : NAME_TOP);
+    const auto has_line = [&](int in_at) { return in_at < std::ssize(lines) && !lines[in_at].empty(); };
+    if (kind_ == kind::gained) {
+        // Every line emptied and hidden, then one a stat, shown.
+        for (engine::text_field* const line : stat_lines_) {
+            line->set_text("");
+            line->set_visible(false);
+        }
+        for (int at = 0; at < std::ssize(stat_lines_); ++at) {
+            if (!has_line(at)) continue;
+            stat_lines_[at]->set_text(lines[at]);
+            stat_lines_[at]->set_visible(true);
+        }
+        return;
+    }
+    // A piece to win writes its stat's range; its two marks keep their "???" and only show or hide.
     for (int at = 0; at < std::ssize(stat_lines_); ++at) {
-        engine::text_field* const line = stat_lines_[at];
-        const bool is_shown = at < std::ssize(lines) && !lines[at].text.empty();
-        line->set_visible(is_shown);
-        line->set_text(is_shown ? lines[at].text : std::string());
-        if (!is_shown) continue;
-        line->set_color(lines[at].color);
+        if (at == 0 && has_line(at)) stat_lines_[at]->set_text(lines[at]);
+        stat_lines_[at]->set_visible(has_line(at));
     }
 }
 
