@@ -74,6 +74,9 @@ private:
     void reset() override;
     /// Lets go of its slot button, then the picture.
     void on_dispose() override;
+    // A redraw answers false; a reset, whether there was a picture to clear.
+    bool refresh_answer() const override { return false; }
+    bool reset_answer() const override { return slot_ != nullptr; }
 
     const engine::texture_atlas* atlas_;
     engine::ref<engine::button> btn_slot_;
