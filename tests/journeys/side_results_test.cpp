@@ -7,6 +7,9 @@
 #include "game/logic/deck/deck_enum.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
@@ -415,6 +418,42 @@ TEST_F(journey_test, the_dungeon_result_details_lists_take_only_rewards_and_star
     };
     check(find_part<reward_detail::list::list>(screen), "rows");
     check(find_part<reward_thumbnail::list::list>(screen), "cells");
+}
+
+// A detail row that told of a piece and is handed a ruby keeps none of the piece's stat lines; one handed the piece
+// again shows them anew.
+TEST_F(journey_test, a_detail_row_passed_from_a_piece_to_a_ruby_keeps_no_stat_line) {
+    using namespace ui::popups::dungeon_result_detail;
+    start({.profile = "late", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
+    engine::display_object* const screen = drive::popup_lookup::get_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL);
+    auto* const rows = find_part<reward_detail::list::list>(screen);
+    ASSERT_TRUE(rows);
+    const auto pieces = logic::equipment::info::equipment_info_manager::getInstance().get_item_vec(
+        logic::equipment::equipment_enum::TYPE_ALL);
+    ASSERT_TRUE(pieces.begin() != pieces.end());
+    const engine::ref<logic::equipment::info::equipment_info> piece = *pieces.begin();
+    const obj::reward_data gained =
+        obj::with_additional_data({obj::reward_enum::TYPE_EQUIPMENT, piece->equipment_index(), 1, 1}, piece);
+    const auto shown_lines = [&] {
+        int lines = 0;
+        const auto* const row = dynamic_cast<const engine::container*>(rows->shown_row(0));
+        if (!row) return -1;
+        for (int at = 0; at < row->num_children(); ++at)
+            if (const auto* const text = dynamic_cast<const engine::text_field*>(row->child_at(at)))
+                if (text->visible() && !text->text().empty()) ++lines;
+        return lines;
+    };
+    ASSERT_TRUE(rows->make(nullptr, std::vector<obj::reward_data>{gained}));
+    game->run(0.1);
+    EXPECT_GT(shown_lines(), 1) << "a piece shows its name and its stats";
+    ASSERT_TRUE(rows->make(nullptr, std::vector<obj::reward_data>{{obj::reward_enum::TYPE_RUBY, 0, 5, 1}}));
+    game->run(0.1);
+    EXPECT_EQ(shown_lines(), 1) << "a ruby shows its name alone";
+    ASSERT_TRUE(rows->make(nullptr, std::vector<obj::reward_data>{gained}));
+    game->run(0.1);
+    EXPECT_GT(shown_lines(), 1);
 }
 
 class bridge_result : public journey_test {

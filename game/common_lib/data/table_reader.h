@@ -74,6 +74,8 @@ protected:
     void set_shows_debug_message(bool in_shows) { shows_debug_message_ = in_shows; }
     /// What the trace of a failure begins with, where it is not the table's name followed by " local data".
     void set_trace_tag(std::string_view in_tag) { trace_tag_ = in_tag; }
+    /// A reader whose failure goes by without a trace or a debug message.
+    void set_traces_failure(bool in_traces) { traces_failure_ = in_traces; }
 
 private:
     void report_failure(const std::string& in_reason);
@@ -83,6 +85,7 @@ private:
     null_row null_row_;
     lookup lookup_;
     bool shows_debug_message_ = true;
+    bool traces_failure_ = true;
     std::string_view trace_tag_;
     bool is_loaded_ = false;
     bool is_read_ = false;

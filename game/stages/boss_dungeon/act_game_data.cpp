@@ -16,16 +16,6 @@ constexpr const char* GRANT_REASON = "dungeon_end";
 
 } // namespace
 
-bool act_game_data::reset() {
-    if (!game_data_abstract::reset()) return false;
-    gain_reward_during_game_act_vec_.clear();
-    gain_equipment_during_game_act_vec_.clear();
-    gain_gold_act_vec_.clear();
-    granted_.clear();
-    appear_count_e_ = 1;
-    return true;
-}
-
 bool act_game_data::clear() {
     drop_act_records();
     return game_data_abstract::clear();
@@ -40,6 +30,7 @@ void act_game_data::drop_act_records() {
 }
 
 void act_game_data::make_act_slots() {
+    granted_.clear();
     gain_reward_during_game_act_vec_.assign(MAX_ACT, {});
     gain_equipment_during_game_act_vec_.assign(MAX_ACT, {});
     gain_gold_act_vec_.assign(MAX_ACT, 0);

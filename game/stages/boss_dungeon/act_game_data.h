@@ -17,7 +17,6 @@ class act_game_data : public game_data_abstract {
 public:
     using reward_vec = std::vector<obj::reward_data>;
 
-    bool reset() override;
     /// Books a coin's gold to an act; false for an act outside 1 to 10.
     bool add_gain_gold(int in_wave, int in_gold) override;
     /// Books a drop to an act slot. A piece of equipment is rolled and attached to `io_reward` first.
@@ -40,7 +39,7 @@ public:
 protected:
     /// Grants one booked drop; false where the player's records refuse it.
     virtual bool grant(const obj::reward_data& in_reward);
-    /// Empty act slots, from a run's start. Without them nothing is booked.
+    /// Empty act slots, from a run's start, and nothing granted yet. Without them nothing is booked.
     void make_act_slots();
     /// Drops the acts' records, then the run's counters, leaving what the base holds.
     void drop_act_records();

@@ -26,8 +26,13 @@ act_stage& act_controller_base::stage() const { return static_cast<act_stage&>(*
 
 void act_controller_base::listen_monster_dead() {
     if (mode_of(stage()).shows_every_monster)
-        listen(*stage_->monster_list(), obj::monster_list::EVENT_MONSTER_DEAD, this,
-               &act_controller_base::onMonsterDead);
+        listen_own(*stage_->monster_list(), obj::monster_list::EVENT_MONSTER_DEAD,
+                   [this](int in_id, int in_index) { onMonsterDead(in_id, in_index); });
+}
+
+void act_controller_base::remove_own_events() {
+    for (engine::event_dispatcher* const source : std::exchange(own_sources_, {}))
+        if (source) source->remove_event_listeners(own_listener_.get());
 }
 
 bool act_controller_base::start_game() {

@@ -27,6 +27,14 @@ protected:
     act_stage& stage() const;
     /// Hears the monsters' deaths where the mode's panel shows every monster.
     void listen_monster_dead();
+    /// The mode's own subscriptions, which go after the base's: heard for `own_listener_`.
+    template <class Event, class Handler>
+    void listen_own(engine::event_dispatcher& in_source, const Event& in_event, Handler in_handler) {
+        in_source.add_event_listener(in_event, own_listener_.get(), std::move(in_handler));
+        own_sources_.push_back(&in_source);
+    }
+    /// Lets go of the mode's own subscriptions.
+    void remove_own_events();
 
 private:
     void onPlayBgm() override;
@@ -35,6 +43,9 @@ private:
     std::string loading_img_path() const override;
 
     void onMonsterDead(int in_id, int in_index);
+
+    engine::ref<engine::object> own_listener_ = engine::make<engine::object>();
+    std::vector<engine::event_dispatcher*> own_sources_;
 };
 
 /// The same with the steps that lead from state to state, into the mode's own states that `Mode` names: the lobby's
@@ -46,20 +57,26 @@ public:
     bool add_event() override {
         if (!controller_with_hud::add_event()) return false;
         game_manager& hub = game_manager::getInstance();
-        listen(obj::pet_manager::getInstance(), obj::pet_manager::EVENT_REFRESH_SUB_PET_POS, this, [this] {
+        listen_own(obj::pet_manager::getInstance(), obj::pet_manager::EVENT_REFRESH_SUB_PET_POS, [this] {
             if (stage_->state_machine()->current_state() == &engine::instance<typename Mode::state_intro>())
                 Mode::state_intro_title_show::set_sub_pet_pos(stage_->pet_list());
         });
-        listen(hub, game_enum::EVENT_DUNGEON_START, this, [this] {
+        listen_own(hub, game_enum::EVENT_DUNGEON_START, [this] {
             if (stage_->state_machine()->current_state() == &engine::instance<typename Mode::state_intro>())
                 stage_->state_machine()->template change_state<typename Mode::state_move_bridge>();
         });
-        listen(hub, game_enum::EVENT_MOVE_BRIDGE_END, this, [this] {
+        listen_own(hub, game_enum::EVENT_MOVE_BRIDGE_END, [this] {
             if (stage_->state_machine()->current_state() == &engine::instance<typename Mode::state_move_bridge>())
                 stage_->state_machine()->template change_state<typename Mode::state_make_monster>();
         });
         listen_monster_dead();
-        listen(hub, game_enum::EVENT_RETRY_STAGE, this, &act_controller::onRetryStage);
+        listen_own(hub, game_enum::EVENT_RETRY_STAGE, [this] { onRetryStage(); });
+        return true;
+    }
+    /// The base's listeners go first, then the mode's own.
+    bool remove_event() override {
+        if (!controller_with_hud::remove_event()) return false;
+        remove_own_events();
         return true;
     }
 

@@ -27,7 +27,7 @@ const logic::boss_dungeon::data::boss_dungeon_data* game_data::row() const {
 }
 
 bool game_data::reset() {
-    if (!act_game_data::reset()) return false;
+    if (!game_data_abstract::reset()) return false;
     const auto* const played = logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(clear_count());
     if (!played) return false;
     make_act_slots();

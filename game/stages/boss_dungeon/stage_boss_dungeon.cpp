@@ -183,6 +183,8 @@ bool act_stage::move_result(double in_move) {
 }
 
 void act_stage::clear_contents() {
+    // No frame and no controller heard from here on.
+    remove_event();
     load_owner_.reset();
     // The scenes, each with what it holds: the bridge unheard first, then the HUD and both decoration layers.
     if (bg_scene_) bg_scene_->remove_event_listeners(this);
@@ -192,7 +194,7 @@ void act_stage::clear_contents() {
     deco_scene_.dispose_and_reset();
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     atlas_dungeon_.reset();
-    is_loaded_bg_scene_ = false;
+    forget_loads();
     // The lobby and the result are built anew for the next visit.
     close_revival_questions();
     remove_mode_popups({mode_.lobby_popup, mode_.result_popup});

@@ -52,6 +52,11 @@ public:
     bool update_bg(double in_move, bool in_need_make_new_item = true) override;
     /// Moves the magic print down by the move; false without its layer.
     bool move_result(double in_move);
+    /// A battle frame of the whole field but the clouds, which these modes do not have.
+    bool update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts = {}) override {
+        in_parts.clouds = false;
+        return stage_with_hud::update_game(in_elapsed_time, in_need_update_cooltime, in_parts);
+    }
     /// Starts a run on the contents there are: false without them, or while a run is still in its intro.
     bool start_game_internal();
 
@@ -78,6 +83,8 @@ protected:
     bool init_contents() override;
     bool check_complete_load() override;
     void clear_contents() override;
+    /// Forgets what the visit has loaded, with the mode's atlas: the bridge, and whatever else the mode waits for.
+    virtual void forget_loads() { is_loaded_bg_scene_ = false; }
 
 private:
     // The modes' answers to the states they share with the other modes.

@@ -113,11 +113,6 @@ bool stage_fire_mountain::clear_brain() {
     return act_stage::clear_brain();
 }
 
-void stage_fire_mountain::clear_contents() {
-    is_loaded_brain_ = false;
-    act_stage::clear_contents();
-}
-
 bool stage_fire_mountain::is_waiting_for_revival(const brain_abstract& in_brain) const {
     const auto* const own = dynamic_cast<const fire_mountain::brain*>(&in_brain);
     return own ? own->is_waiting_for_revival() : mode_rules::is_waiting_for_revival(in_brain);

@@ -71,7 +71,10 @@ protected:
     bool has_mode_brain() const override;
     bool check_complete_load() override { return is_loaded_brain_ && act_stage::check_complete_load(); }
     bool clear_brain() override;
-    void clear_contents() override;
+    void forget_loads() override {
+        act_stage::forget_loads();
+        is_loaded_brain_ = false;
+    }
 
 private:
     // The mode's answers to the states it shares with the other modes.

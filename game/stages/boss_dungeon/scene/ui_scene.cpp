@@ -35,7 +35,7 @@ void act_ui_scene::init(const engine::texture_atlas* in_atlas) {
 void act_ui_scene::set_visible_ui(bool in_is_visible) {
     if (!follow_controls(in_is_visible)) return;
     follow_act_widgets(in_is_visible);
-    if (!in_is_visible) hide_words();
+    follow_words(in_is_visible);
     follow_boss_words(in_is_visible);
 }
 
@@ -69,6 +69,11 @@ void act_ui_scene::on_dispose() {
     release(boss_info_);
     release(gold_ui_);
     hud_layer_with_boss_stage::on_dispose();
+}
+
+void act_ui_scene::follow_words(bool in_is_visible) {
+    act_->set_visible(in_is_visible);
+    title_->set_visible(in_is_visible);
 }
 
 void act_ui_scene::hide_words() {

@@ -20,8 +20,10 @@ public:
 protected:
     /// A mode's own words that lie right over the bottom HUD.
     virtual void add_over_bottom_bar(const engine::texture_atlas* /*in_atlas*/) {}
-    /// The words only follow the HUD out, and a reset hides them: the act word, then the title word.
+    /// A reset hides the words: the act word, then the title word.
     virtual void hide_words();
+    /// The words hear the HUD's showing or hiding in the same order; they show only when their states show them.
+    virtual void follow_words(bool in_is_visible);
     /// Takes down every piece and forgets it before the layer goes.
     void on_dispose() override;
 

@@ -38,6 +38,8 @@ class state_change_mode_ready;
 class state_idle_before_battle final : public stages::idle_before_battle_abstract,
                                        public engine::singleton<state_idle_before_battle> {
     bool owns(stage_ingame_abstract* in_stage) const override;
+    // The mode has no clouds.
+    bool updates_clouds() const override { return false; }
 };
 } // namespace state::battle
 namespace state::boss_stage {
@@ -122,6 +124,8 @@ class state_monster_appear final : public boss_dungeon::act::state_monster_appea
 class state_change_mode_ready final : public stages::change_mode_ready_abstract,
                                       public engine::singleton<state_change_mode_ready> {
     bool owns(stage_ingame_abstract* in_stage) const override;
+    // The mode has no clouds.
+    bool updates_clouds() const override { return false; }
 };
 
 /// The fight.

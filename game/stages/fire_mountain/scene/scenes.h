@@ -42,6 +42,11 @@ protected:
         act_small_->hide();
         title()->hide();
     }
+    void follow_words(bool in_is_visible) override {
+        act()->set_visible(in_is_visible);
+        act_small_->set_visible(in_is_visible);
+        title()->set_visible(in_is_visible);
+    }
     // The small word goes with the rest.
     void on_dispose() override {
         act_small_ = ui_util::clear_sprite(act_small_.get());

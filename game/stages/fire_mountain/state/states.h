@@ -165,6 +165,8 @@ namespace state::battle {
 class state_change_mode_ready final : public stages::change_mode_ready_abstract,
                                       public engine::singleton<state_change_mode_ready> {
     bool owns(stage_ingame_abstract* in_stage) const override;
+    // The mode has no clouds.
+    bool updates_clouds() const override { return false; }
 };
 } // namespace state::battle
 

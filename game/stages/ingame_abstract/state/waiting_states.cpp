@@ -72,6 +72,7 @@ double idle_before_battle_abstract::begin(stage_ingame_abstract* in_stage) {
 
 void idle_before_battle_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     in_stage->update_ui_scene(in_elapsed_time, false);
+    if (!updates_clouds()) return;
     in_stage->character_scene()->update_reward_maker(in_elapsed_time);
     in_stage->character_scene()->update_reward_ad_maker(in_elapsed_time);
 }
@@ -108,6 +109,7 @@ void change_mode_ready_abstract::execute(stage_ingame_abstract* in_stage, double
     is_battle_state_ = is_battle_state_ || monsters.is_battle_enable_state();
     in_stage->update_monster(in_elapsed_time, false);
     in_stage->bullet_list()->update(in_elapsed_time);
+    if (!updates_clouds()) return;
     in_stage->character_scene()->update_reward_maker(in_elapsed_time);
     in_stage->character_scene()->update_reward_ad_maker(in_elapsed_time);
 }

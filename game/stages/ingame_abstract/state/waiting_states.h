@@ -91,6 +91,10 @@ public:
         duration(0);
     }
 
+protected:
+    /// Whether the field's clouds move on in the breath as well as the HUD.
+    virtual bool updates_clouds() const { return true; }
+
 private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
@@ -109,6 +113,8 @@ public:
 protected:
     /// Whether the state acts on that stage; a mode's own state does nothing on another mode's stage.
     virtual bool owns(stage_ingame_abstract* /*in_stage*/) const { return true; }
+    /// Whether the field's clouds move on in the hold as well as the monsters and the bullets.
+    virtual bool updates_clouds() const { return true; }
 
 private:
     void enter(stage_ingame_abstract* in_stage) override;

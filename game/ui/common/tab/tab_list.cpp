@@ -90,8 +90,9 @@ void tab_btn_abstract::init(const engine::texture_atlas* in_atlas, engine::textu
     enabled(true);
 }
 
-texture_tab::texture_tab(int in_type, engine::texture* in_normal, engine::texture* in_selected)
-    : tab_btn_abstract(in_type, nullptr, in_normal, {}, nullptr, theme::LIGHT, theme::LIGHT), selected_(in_selected) {}
+texture_tab::texture_tab(int in_type, engine::texture* in_normal, engine::texture* in_selected,
+                         tab_list_abstract* in_owner)
+    : tab_btn_abstract(in_type, nullptr, in_normal, {}, in_owner, theme::LIGHT, theme::LIGHT), selected_(in_selected) {}
 
 void texture_tab::init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text) {
     tab_btn_abstract::init(in_atlas, in_texture, in_text);

@@ -165,7 +165,8 @@ public:
 /// when it takes no touches.
 class texture_tab : public tab_btn_abstract {
 public:
-    texture_tab(int in_type, engine::texture* in_normal, engine::texture* in_selected);
+    texture_tab(int in_type, engine::texture* in_normal, engine::texture* in_selected,
+                tab_list_abstract* in_owner = nullptr);
 
 protected:
     void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text) override;

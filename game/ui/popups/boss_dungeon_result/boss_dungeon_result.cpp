@@ -29,17 +29,30 @@ bool is_boss_card(int in_card) {
 const act_result_rules boss_dungeon_result::RULES{popup_enums::POPUP_BOSS_DUNGEON_RESULT, BOSS_DUNGEON_ROW, 0xFFDA0E,
                                                   logic::card::card_enum::INDEX_BOSS_ANDURIEL, ""};
 
-void act_result::init_own_contents() {
-    // The ground under everything keeps touches off the field behind.
-    ground()->set_touchable(true);
+void act_result::build_parts() {
+    add_panel();
     // The arrow's label lies on the board, under everything after it.
+    add_up_text();
     up_.text->set_text(lang_text(lang_enum::RETRY));
     up_.text->set_color(rules_.retry_color);
-    group_->set_child_index(up_.text, group_->child_index(gold_line()));
+    add_gold_line();
+    add_buff_dolls();
+    add_buttons();
+    add_up_arrow();
+    init_own_contents();
+}
+
+void act_result::init_own_contents() {
     // The team's bars lie under the three buttons and the arrow.
     if (rules_.shows_team_status)
         group_->set_child_index(group_->add_child(engine::make<exp_list>(atlas_, rules_.pet_gauge_y)),
                                 group_->child_index(btn_world_.get()));
+}
+
+bool act_result::hide(bool in_use_tween) {
+    if (!popup_base::hide(in_use_tween)) return false;
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    return true;
 }
 
 void boss_dungeon_result::onHide() {

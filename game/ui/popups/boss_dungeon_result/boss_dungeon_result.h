@@ -33,10 +33,19 @@ class act_result : public run_end_screen {
 public:
     explicit act_result(const act_result_rules& in_rules)
         : run_end_screen(true, 0,
-                         {.has_down = false, .has_title = false, .has_buff_dolls = in_rules.shows_team_status}),
+                         {.has_down = false,
+                          .has_title = false,
+                          .has_buff_dolls = in_rules.shows_team_status,
+                          .ground_takes_touches = true}),
           rules_(in_rules) {}
 
+    /// The base's hide, and the currency bar with it; the result hears nothing else.
+    bool hide(bool in_use_tween = true) override;
+
 protected:
+    /// The ground, the board, the arrow's label, the gold, the three buttons and the arrow; the rewards come once the
+    /// result is built.
+    void build_parts() override;
     void init_own_contents() override;
     bool takes_choices() const override { return is_ready_; }
     void refresh() override;
@@ -46,7 +55,6 @@ protected:
     void on_down() override {}
     void on_world() override;
     void on_tutorial_state(int) override {}
-    bool hears_tutorial() const override { return false; }
 
     /// Opens the confirmation that pays for the next run; by default the special row's.
     virtual void enter_next();

@@ -187,9 +187,9 @@ void boss_dungeon_reward::init_contents() {
                 .tab_face = "tab_btn",
                 .has_own_ground = true,
                 .close_face = "btn/btn_close",
-                .places = &HEADER},
+                .places = &HEADER,
+                .has_title_font = true},
                {BOSS_DUNGEON_TAB1, BOSS_DUNGEON_TAB2, BOSS_DUNGEON_TAB3, BOSS_DUNGEON_TAB4});
-    txt_title_->set_font(font_finder::title_font_vexel());
 }
 
 // The boss dungeon's panels: the mode, its three pieces, the deck and two more rewards, and its bosses.
@@ -376,6 +376,16 @@ void item::refresh() {
 // Off its sprite the row only clears what its slot shows; the slot is made anew at the next refresh.
 void item::reset() {
     if (slot_) slot_->reset();
+}
+
+void item::on_dispose() {
+    txt_name_.dispose_and_reset();
+    txt_stat_.dispose_and_reset();
+    txt_stat_add_.dispose_and_reset();
+    txt_ability_.dispose_and_reset();
+    btn_slot_.dispose_and_reset();
+    slot_.dispose_and_reset();
+    list_row::on_dispose();
 }
 
 void item::onClickSlot() {

@@ -162,6 +162,8 @@ private:
     void init() override;
     void refresh() override;
     void reset() override;
+    /// Lets go of its texts, its slot button and its slot, in that order.
+    void on_dispose() override;
     void onClickSlot();
     /// A redraw answers false, drawn or not; a reset answers false without a slot.
     bool refresh_answer() const override { return false; }

@@ -621,14 +621,19 @@ private:
     bool refresh_answer() const override { return false; }
 
     void draw(const entrance_info& row) {
+        if (!rows_.is_entry) {
+            // An offer: its amount, its bonus, then its price.
+            lay_texts(row);
+            lay_lock_lines(row);
+            btn_price_->set_info(row.pay_type, row.cost);
+            return;
+        }
         if (banner_ && !row.picture.empty()) banner_->set_pic_using_url("", img_path(row.picture));
         if (rows_.is_name_first) txt_title_->set_text(row.title);
-        if (rows_.are_lines_first) lay_texts(row);
         draw_buttons(row);
         draw_lock(row);
-        // A row with a clear-users line shows its unlock or clear-users line with its lock, and its name after.
-        if (txt_clear_user_count_ && !rows_.are_lines_first) lay_lock_lines(row);
-        if (!rows_.are_lines_first) lay_texts(row);
+        // Then the name, or the lines' places where the name came first.
+        lay_texts(row);
     }
 
     // The free entry or the price, whichever the row offers now.
@@ -644,30 +649,31 @@ private:
         }
     }
 
-    // A locked row keeps its buttons, which take no touches there, under the lock.
+    // A locked row keeps its buttons, which take no touches there, under the lock, with the line that tells how it
+    // unlocks.
     void draw_lock(const entrance_info& row) {
         btn_price_->set_touchable(!row.is_locked);
-        if (!rows_.is_entry) return;
         btn_free_->set_touchable(!row.is_locked);
         img_lock_->set_visible(row.is_locked);
+        lay_lock_lines(row);
     }
 
     // On a picture as large as the row, each line at its own box; beside a badge, the name over what the row says,
-    // or the name alone in the middle.
+    // or the name alone in the middle. A row that wrote its name first only places its two lines here.
     void lay_texts(const entrance_info& in_row) {
         place(txt_title_, title_box(in_row));
         txt_title_->set_word_wrap(!in_row.is_title_one_line);
         txt_title_->set_valign(in_row.is_banner ? text_align_enum::TOP : text_align_enum::CENTER);
-        txt_title_->set_text(in_row.title);
+        if (!rows_.is_name_first) txt_title_->set_text(in_row.title);
         txt_title_->set_font_size(in_row.title_size > 0 ? in_row.title_size : theme::SIZE_HEADING);
         txt_title_->set_leading(in_row.title_leading);
         txt_title_->set_color(in_row.title_color.value_or(theme::LIGHT));
         txt_title_->set_outline(std::nullopt);
-        if (!txt_clear_user_count_ || rows_.are_lines_first) lay_lock_lines(in_row);
+        if (rows_.is_name_first) txt_desc_->set_position(in_row.desc_box.x, in_row.desc_box.y);
     }
 
-    // What the row says under its name: the unlock line, and where the row has one the clear-users line in its place,
-    // one of them shown.
+    // What the row says under its name: an offer's bonus, shown only where it has one; an entry's unlock line, shown
+    // only while it is locked, and where the row has one the clear-users line in its place while it is open.
     void lay_lock_lines(const entrance_info& in_row) {
         const engine::rect name = title_box(in_row);
         place(txt_desc_, in_row.is_banner ? in_row.desc_box
@@ -680,16 +686,23 @@ private:
         txt_desc_->set_font_size(desc_size);
         txt_desc_->set_color(in_row.desc_color.value_or(in_row.is_locked ? theme::LIGHT_BAD : theme::LIGHT_MUTED));
         txt_desc_->set_outline(std::nullopt);
-        if (!txt_clear_user_count_) return;
-        // The unlock line while the row is locked, else the clear-users line in its place.
-        place(txt_clear_user_count_, in_row.desc_box);
-        txt_clear_user_count_->set_valign(text_align_enum::TOP);
-        txt_clear_user_count_->set_word_wrap(!in_row.is_desc_one_line);
-        txt_clear_user_count_->set_text(in_row.clear_users);
-        txt_clear_user_count_->set_font_size(desc_size);
-        txt_clear_user_count_->set_color(theme::LIGHT_MUTED);
-        txt_clear_user_count_->set_visible(!in_row.is_locked);
-        txt_desc_->set_visible(in_row.is_locked);
+        if (!rows_.is_entry) return;
+        if (txt_clear_user_count_) {
+            place(txt_clear_user_count_, in_row.desc_box);
+            txt_clear_user_count_->set_valign(text_align_enum::TOP);
+            txt_clear_user_count_->set_word_wrap(!in_row.is_desc_one_line);
+            txt_clear_user_count_->set_text(in_row.clear_users);
+            txt_clear_user_count_->set_font_size(desc_size);
+            txt_clear_user_count_->set_color(theme::LIGHT_MUTED);
+        }
+        // Locked: the clear-users line goes and the unlock line shows; open, the other way round.
+        if (in_row.is_locked) {
+            if (txt_clear_user_count_) txt_clear_user_count_->set_visible(false);
+            txt_desc_->set_visible(true);
+        } else {
+            txt_desc_->set_visible(false);
+            if (txt_clear_user_count_) txt_clear_user_count_->set_visible(true);
+        }
     }
 
     // The name's box: its own on a picture as large as the row; beside a badge, the room's upper half over what the
@@ -749,6 +762,21 @@ protected:
     }
 
 private:
+    // Lets go of its images, its texts, its picture and its buttons, in that order.
+    void on_dispose() override {
+        for (engine::display_object* part : {img_ground_.get(), static_cast<engine::display_object*>(img_icon_.get()),
+                                             static_cast<engine::display_object*>(img_lock_.get()),
+                                             static_cast<engine::display_object*>(txt_title_.get()),
+                                             static_cast<engine::display_object*>(txt_desc_.get()),
+                                             static_cast<engine::display_object*>(txt_clear_user_count_.get()),
+                                             static_cast<engine::display_object*>(banner_.get()),
+                                             static_cast<engine::display_object*>(btn_touch_.get()),
+                                             static_cast<engine::display_object*>(btn_price_.get()),
+                                             static_cast<engine::display_object*>(btn_free_.get())})
+            if (part) part->remove_from_parent(true);
+        row_layer::on_dispose();
+    }
+
     void press() {
         if (shown_.is_locked || !shown_.press) return;
         shown_.press(shown_.index);
@@ -1140,7 +1168,6 @@ key_info::key_info(const engine::texture_atlas* in_atlas) {
     txt_count_ = kit::add_text(this, {KEY_BOX.height, 0, KEY_BOX.width - KEY_BOX.height - theme::GRID, KEY_BOX.height},
                                "", theme::BODY_LIGHT.sized(KEY_COUNT_SIZE), text_align_enum::RIGHT);
     txt_count_->set_font(font_finder::title_font_vexel());
-    refresh();
 }
 
 bool key_info::refresh() {

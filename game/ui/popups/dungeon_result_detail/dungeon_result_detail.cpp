@@ -52,6 +52,8 @@ constexpr double STAT_SIZE = 20;
 constexpr theme::color STAT_COLOR = 0x07D48E;
 constexpr theme::color ABILITY_COLOR = 0xF9680C;
 constexpr theme::color UNIQUE_COLOR = 0x009999;
+// The line of a piece to win that tells of its options.
+constexpr int TO_WIN_ABILITY_LINE = 2;
 // A piece's legend mark on a row of pieces to win, at the top right of its picture.
 constexpr engine::point SYMBOL_PLACE{65, -15};
 constexpr double BACKDROP_ALPHA = 0.01;
@@ -85,32 +87,26 @@ std::optional<theme::color> name_color(const obj::reward_data& in_reward, reward
     return theme::LIGHT;
 }
 
-struct stat_line {
-    std::string text;
-    theme::color color;
-};
-
 // A gained piece shows its stats as reinforced, one a line; a piece still to win shows its main stat's range on the
 // first line, and "???" on the second and the third for what is rolled when it drops. An empty line stays hidden.
-std::vector<stat_line> stat_lines(const obj::reward_data& in_reward, reward_name_row::kind in_kind) {
-    std::vector<stat_line> lines;
+std::vector<std::string> stat_lines(const obj::reward_data& in_reward, reward_name_row::kind in_kind) {
+    std::vector<std::string> lines;
     const auto& stats = obj::stat_manager::getInstance();
     if (in_kind == reward_name_row::kind::gained) {
         if (!graded_row_of(in_reward, in_kind)) return lines;
         for (const obj::stat_data& stat : additional_as<logic::equipment::info::equipment_info>(in_reward)
                                               ->stat_include_reinforcement_vec()
                                               .value_or(std::vector<obj::stat_data>()))
-            lines.push_back({stats.str_stat(stat.index(), stat.value(), true), theme::LIGHT});
+            lines.push_back(stats.str_stat(stat.index(), stat.value(), true));
         return lines;
     }
     const auto* const row = equipment_row_of(in_reward);
     if (!row) return lines;
-    lines.push_back({row->stat() ? stats.str_name(row->stat()->index()) + " " +
-                                       logic::equipment::equipment_manager::getInstance().str_stat_min_max(*row->stat())
-                                 : std::string(),
-                     STAT_COLOR});
-    lines.push_back({row->add_stat_vec().empty() ? std::string() : "???", STAT_COLOR});
-    lines.push_back({row->ability_vec().empty() ? std::string() : "???", ABILITY_COLOR});
+    lines.push_back(row->stat() ? stats.str_name(row->stat()->index()) + " " +
+                                      logic::equipment::equipment_manager::getInstance().str_stat_min_max(*row->stat())
+                                : std::string());
+    lines.push_back(row->add_stat_vec().empty() ? std::string() : "???");
+    lines.push_back(row->ability_vec().empty() ? std::string() : "???");
     return lines;
 }
 
@@ -128,6 +124,12 @@ void reward_name_row::init() {
                                 theme::BODY_LIGHT.sized(NAME_SIZE).colored(UNIQUE_COLOR), text_align_enum::RIGHT);
     txt_unique_->set_visible(false);
     stat_lines_ = make_stat_lines();
+    // A piece to win tells its stat ranges and extra stats in green, its options in orange; a gain's lines are white.
+    if (kind_ == kind::to_win)
+        for (int at = 0; at < std::ssize(stat_lines_); ++at) {
+            stat_lines_[at]->set_color(at < TO_WIN_ABILITY_LINE ? STAT_COLOR : ABILITY_COLOR);
+            if (at > 0) stat_lines_[at]->set_text("???");
+        }
     // The slot is the touch area, made once under the texts' row; the reward's picture over it lets touches through.
     if (face) btn_slot_ = ui_util::init_btn_using_texture(this, face, nullptr, open_detail(), 0, SLOT_Y, false);
 }
@@ -158,7 +160,7 @@ void reward_name_row::refresh() {
     if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
     const obj::reward_data shown = reward();
-    if (const auto picture = reward_slot_factory::getInstance().make(shown, false, 0, 0)) {
+    if (const auto picture = reward_slot_factory::getInstance().make(shown, false, -1, -1)) {
         picture->set_touchable(false);
         if (kind_ == kind::to_win)
             if (auto* const piece = dynamic_cast<reward_slot_equipment*>(picture.get()))
@@ -169,17 +171,52 @@ void reward_name_row::refresh() {
     txt_name_->set_text(obj::reward_manager::getInstance().str_reward(shown.type(), shown.index(), shown.value()));
     txt_unique_->set_visible(false);
     if (const std::optional<theme::color> color = name_color(shown, kind_)) txt_name_->set_color(*color);
-    const std::vector<stat_line> lines = stat_lines(shown, kind_);
+    const std::vector<std::string> lines = stat_lines(shown, kind_);
     // A name alone stands in the middle of its row.
     txt_name_->set_y(lines.empty() ? (ROW_HEIGHT - NAME_HEIGHT) / 2 : NAME_TOP);
-    for (int at = 0; at < std::ssize(stat_lines_); ++at) {
-        engine::text_field* const line = stat_lines_[at];
-        const bool is_shown = at < std::ssize(lines) && !lines[at].text.empty();
-        line->set_visible(is_shown);
-        line->set_text(is_shown ? lines[at].text : std::string());
-        if (!is_shown) continue;
-        line->set_color(lines[at].color);
+    const auto has_line = [&](int in_at) { return in_at < std::ssize(lines) && !lines[in_at].empty(); };
+    if (kind_ == kind::gained) {
+        // Every line emptied and hidden, then one a stat, shown.
+        for (engine::text_field* const line : stat_lines_) {
+            line->set_text("");
+            line->set_visible(false);
+        }
+        for (int at = 0; at < std::ssize(stat_lines_); ++at) {
+            if (!has_line(at)) continue;
+            stat_lines_[at]->set_text(lines[at]);
+            stat_lines_[at]->set_visible(true);
+        }
+        return;
     }
+    // A piece to win writes its stat's range; its two marks keep their "???" and only show or hide.
+    for (int at = 0; at < std::ssize(stat_lines_); ++at) {
+        if (at == 0 && has_line(at)) stat_lines_[at]->set_text(lines[at]);
+        stat_lines_[at]->set_visible(has_line(at));
+    }
+}
+
+void reward_name_row::on_dispose() {
+    const auto release = [](engine::display_object* in_part) {
+        if (in_part) in_part->remove_from_parent(true);
+    };
+    const auto release_lines = [&] {
+        for (engine::text_field* const line : std::exchange(stat_lines_, {})) release(line);
+    };
+    // A row of pieces to win lets go of its slot button, its texts, then the picture; a row of gains of its name and
+    // mark, the picture, then its stat lines.
+    if (kind_ == kind::to_win) {
+        release(btn_slot_.get());
+        release(txt_name_.get());
+        release(txt_unique_.get());
+        release_lines();
+        release(slot_.get());
+    } else {
+        release(txt_name_.get());
+        release(txt_unique_.get());
+        release(slot_.get());
+        release_lines();
+    }
+    row_layer::on_dispose();
 }
 
 void reward_name_row::reset() {
@@ -188,6 +225,12 @@ void reward_name_row::reset() {
 
 void reward_cell_row::reset() {
     if (auto* const picture = dynamic_cast<reward_slot_abstract*>(slot_.get())) picture->reset();
+}
+
+void reward_cell_row::on_dispose() {
+    if (btn_slot_) btn_slot_->remove_from_parent(true);
+    if (slot_) slot_->remove_from_parent(true);
+    list_row::on_dispose();
 }
 
 void reward_cell_row::init() {
@@ -207,7 +250,7 @@ void reward_cell_row::init() {
 void reward_cell_row::refresh() {
     if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
-    if (const auto picture = reward_slot_factory::getInstance().make(info(), false, 0, 0)) {
+    if (const auto picture = reward_slot_factory::getInstance().make(info(), false, -1, -1)) {
         picture->set_touchable(false);
         slot_ = add_child(picture.get());
     }
@@ -296,6 +339,13 @@ void reward_thumbnail::init_list(const engine::texture_atlas* in_atlas) {
 }
 
 } // namespace reward_thumbnail
+
+void tab::tab_btn::on_dispose() {
+    if (auto* const plain = dynamic_cast<engine::button*>(btn_.get())) ui_util::clear_btn(plain);
+    btn_ = kit::clear(btn_.get());
+    owner_.reset();
+    texture_tab::on_dispose();
+}
 
 void tab::tab_list::init(const engine::texture_atlas* in_atlas) {
     if (!in_atlas) return;

@@ -45,6 +45,7 @@ private:
     void refresh() override;
     /// Clears what the reward's picture shows.
     void reset() override;
+    void on_dispose() override;
     engine::texture* own_slot() const;
     engine::callback<> open_detail();
     // A redraw answers false; a reset, whether there was a picture to clear.
@@ -71,6 +72,11 @@ private:
     void refresh() override;
     /// Clears what the reward's picture shows.
     void reset() override;
+    /// Lets go of its slot button, then the picture.
+    void on_dispose() override;
+    // A redraw answers false; a reset, whether there was a picture to clear.
+    bool refresh_answer() const override { return false; }
+    bool reset_answer() const override { return slot_ != nullptr; }
 
     const engine::texture_atlas* atlas_;
     engine::ref<engine::button> btn_slot_;
@@ -86,10 +92,7 @@ namespace tab {
 class tab_btn : public texture_tab {
 public:
     tab_btn(int in_type, engine::texture* in_normal, engine::texture* in_selected, tab_list_abstract* in_owner)
-        : texture_tab(in_type, in_normal, in_selected) {
-        owner_ = in_owner;
-        reset();
-    }
+        : texture_tab(in_type, in_normal, in_selected, in_owner) {}
     bool select() override {
         enabled(false);
         return true;
@@ -99,6 +102,15 @@ public:
         return true;
     }
     bool reset() { return true; }
+
+protected:
+    /// Its button, then the reset that follows it.
+    void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text) override {
+        texture_tab::init(in_atlas, in_texture, in_text);
+        reset();
+    }
+    /// Lets go of its button and its bar before it gives up its number.
+    void on_dispose() override;
 };
 
 /// The account's two tabs, the details and the thumbnails, side by side from the left.

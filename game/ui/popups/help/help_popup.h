@@ -414,6 +414,9 @@ protected:
         const char* close_face = nullptr;
         /// With own ground: every part of the header at the place the table gives, the picture at its own size.
         const header_places* places = nullptr;
+        /// With places: the title, and the description, are set in the title font as they are made.
+        bool has_title_font = false;
+        bool has_desc_title_font = false;
     };
 
     /// Builds the frame; `make_parts` then adds one part a tab, each filling the room it is given.

@@ -38,7 +38,8 @@ void run_end_screen::init_contents() {
     arrows_loading_ = 1;
     init_group();
     // A nearly clear ground gives the group its size; touches pass it by to the team behind.
-    ground_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), GROUP_HEIGHT}, theme::BLACK, GROUND_ALPHA, false);
+    ground_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), GROUP_HEIGHT}, theme::BLACK, GROUND_ALPHA,
+                             layout_.ground_takes_touches);
     group_width_ = enums::WIDTH();
     group_height_ = GROUP_HEIGHT;
     build_parts();
@@ -101,27 +102,41 @@ engine::callback<> run_end_screen::awaited_load() {
     return {this, &run_end_screen::on_arrow_loaded};
 }
 
+void run_end_screen::add_up_text() { up_.text = add_offer_text(UP_TEXT_BOX); }
+
+void run_end_screen::add_up_arrow() {
+    add_offer_arrow(up_, "kinemo/game_ui/arrow_up", UP_ARROW_PLACE, &run_end_screen::on_up);
+}
+
 run_end_screen::offer run_end_screen::add_offer(const char* in_skeleton, engine::point in_arrow_place,
                                                 const engine::rect& in_text_box, void (run_end_screen::*in_action)(),
                                                 bool in_text_first) {
     offer made;
-    const theme::text_style text_style = theme::BODY_LIGHT.sized(OFFER_TEXT_SIZE);
-    if (in_text_first) made.text = kit::add_text(group_, in_text_box, {}, text_style);
-    made.arrow = kit::init_sprite(group_, in_arrow_place.x, in_arrow_place.y);
-    kit::on_tap(made.arrow, choice(in_action));
+    if (in_text_first) made.text = add_offer_text(in_text_box);
+    add_offer_arrow(made, in_skeleton, in_arrow_place, in_action);
+    if (!in_text_first) made.text = add_offer_text(in_text_box);
+    return made;
+}
+
+engine::text_field* run_end_screen::add_offer_text(const engine::rect& in_text_box) {
+    return kit::add_text(group_, in_text_box, {}, theme::BODY_LIGHT.sized(OFFER_TEXT_SIZE));
+}
+
+void run_end_screen::add_offer_arrow(offer& io_offer, const char* in_skeleton, engine::point in_arrow_place,
+                                     void (run_end_screen::*in_action)()) {
+    io_offer.arrow = kit::init_sprite(group_, in_arrow_place.x, in_arrow_place.y);
+    kit::on_tap(io_offer.arrow, choice(in_action));
     // Each arrow hides as soon as it has loaded; its pop-in shows it.
     const std::string_view skeleton = in_skeleton;
     const std::string armature_name(skeleton.substr(skeleton.rfind('/') + 1));
-    made.deco = deco_util::init_deco(made.arrow, in_skeleton, armature_name, 0, 0, false, 1, 1, "", "",
-                                     {this,
-                                      [loaded = awaited_load(), arrow = made.arrow.get()](decoration*) {
-                                          arrow->set_visible(false);
-                                          loaded();
-                                      }},
-                                     -1, false);
-    made.deco->set_touchable(true);
-    if (!in_text_first) made.text = kit::add_text(group_, in_text_box, {}, text_style);
-    return made;
+    io_offer.deco = deco_util::init_deco(io_offer.arrow, in_skeleton, armature_name, 0, 0, false, 1, 1, "", "",
+                                         {this,
+                                          [loaded = awaited_load(), arrow = io_offer.arrow.get()](decoration*) {
+                                              arrow->set_visible(false);
+                                              loaded();
+                                          }},
+                                         -1, false);
+    io_offer.deco->set_touchable(true);
 }
 
 engine::button* run_end_screen::add_menu_button(engine::texture* in_face, int in_row, engine::callback<> in_action) {
@@ -162,14 +177,16 @@ void run_end_screen::finish_build() {
 }
 
 void run_end_screen::present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay) {
-    present_hidden(in_gold, in_rewards);
+    remove_click_event();
+    fill_hidden(in_gold, in_rewards);
+    hear_tutorial();
+    play_end_sound();
     pop_first(in_first_delay);
 }
 
 void run_end_screen::present_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards) {
     remove_click_event();
     fill_hidden(in_gold, in_rewards);
-    if (hears_tutorial()) hear_tutorial();
     play_end_sound();
 }
 

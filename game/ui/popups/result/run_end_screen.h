@@ -27,6 +27,8 @@ struct run_end_layout {
     /// Whether the buttons below the world button end with the one to the cards.
     bool has_card_btn = true;
     double pop_interval = 0.2;
+    /// The nearly clear ground under every part takes the touches that reach it, so that none reaches the field.
+    bool ground_takes_touches = false;
 };
 
 /// What the campaign's clear and fail screens share: a title, a panel of gold and rewards, an arrow up and an arrow
@@ -72,11 +74,14 @@ protected:
     void add_buttons();
     /// A way on's text is put over its arrow unless `in_text_first`.
     void add_up(bool in_text_first = false);
+    /// The way up's text alone, and its arrow alone, for a screen that builds other parts between them.
+    void add_up_text();
+    void add_up_arrow();
     void add_down(bool in_text_first = false);
     /// Fills and hides every part, then, after the first delay, pops in the title, the panel and the gold, which
     /// counts up.
     void present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay = 0);
-    /// `present` without the pop-in, which the screen starts later with `pop_first`.
+    /// `present` without the pop-in, which the screen starts later with `pop_first`, and without hearing the tutorial.
     void present_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards);
     // Its steps, for a screen that puts its own steps between them: the gold, the rewards and the buff dolls filled
     // in and every part hidden; the tutorial heard; the end's sound.
@@ -84,8 +89,6 @@ protected:
     /// The gold, the rewards and the buff dolls filled in, the parts left as they are.
     void fill(int in_gold, const std::vector<obj::reward_data>& in_rewards);
     void hear_tutorial();
-    /// Whether the screen hears the tutorial while it shows; a screen without a tutorial step does not.
-    virtual bool hears_tutorial() const { return true; }
     void play_end_sound();
     /// Pops in the title, the panel and the gold, which counts up.
     void pop_first(double in_delay = 0);
@@ -136,6 +139,10 @@ protected:
 private:
     offer add_offer(const char* in_skeleton, engine::point in_arrow_place, const engine::rect& in_text_box,
                     void (run_end_screen::*in_action)(), bool in_text_first);
+    engine::text_field* add_offer_text(const engine::rect& in_text_box);
+    /// The arrow and its skeleton, into the offer.
+    void add_offer_arrow(offer& io_offer, const char* in_skeleton, engine::point in_arrow_place,
+                         void (run_end_screen::*in_action)());
     engine::button* add_menu_button(engine::texture* in_face, int in_row, engine::callback<> in_action);
     engine::callback<> choice(void (run_end_screen::*in_action)());
     engine::callback<> opener(unsigned in_popup_id);

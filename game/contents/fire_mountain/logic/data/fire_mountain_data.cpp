@@ -30,13 +30,18 @@ bool fire_mountain_data::load(const engine::json& in_row) {
     }
     reward_vec_.clear();
     for (int row = 1; row <= REWARD_ROWS; ++row) {
+        // Read first; the row is made once it is known to be kept.
+        const int type = in_row[fill_text("r{0}_t", row)].as_int();
+        if (type < 0) continue;
+        const int index = in_row[fill_text("r{0}_i", row)].as_int();
+        if (index < 0) continue;
+        const int min = in_row[fill_text("r{0}_min", row)].as_int();
+        const int max = in_row[fill_text("r{0}_max", row)].as_int();
         packbound::logic::dungeon::data::dungeon_reward_ratio_data reward(-1);
-        reward.reward_type(in_row[fill_text("r{0}_t", row)].as_int());
-        if (reward.reward_type() < 0) continue;
-        reward.reward_index(in_row[fill_text("r{0}_i", row)].as_int());
-        if (reward.reward_index() < 0) continue;
-        reward.reward_value_min(in_row[fill_text("r{0}_min", row)].as_int());
-        reward.reward_value_max(in_row[fill_text("r{0}_max", row)].as_int());
+        reward.reward_type(type);
+        reward.reward_index(index);
+        reward.reward_value_min(min);
+        reward.reward_value_max(max);
         // Only a number is a chance; anything else, like no key, is never.
         for (int act = 1; act <= MAX_ACT; ++act) {
             const engine::json& ratio = in_row[fill_text("r{0}_p_a{1}", row, act)];

@@ -18,10 +18,10 @@ void fire_mountain_help::init_contents() {
                 .is_text_above_picture = true,
                 .tab_face = "tab_btn",
                 .has_own_ground = true,
-                .places = &DUNGEON_HELP_HEADER},
+                .places = &DUNGEON_HELP_HEADER,
+                .has_title_font = true,
+                .has_desc_title_font = true},
                std::vector<std::string>{FIRE_MOUNTAIN_NAME, "장비", "아이템", "몬스터"});
-    for (engine::text_field* const line : {txt_title_.get(), txt_desc_.get()})
-        line->set_font(font_finder::title_font_vexel());
 }
 
 void fire_mountain_help::init_part_vec() {
