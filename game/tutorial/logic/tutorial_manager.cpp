@@ -33,8 +33,10 @@ bool tutorial_manager::next_step(double in_delay_ms, std::optional<engine::rect>
     if (!view_->is_playing(step)) return end();
     // A step that is still waiting would otherwise come after this later one.
     delayed_step_.clear();
-    if (in_delay_ms <= 0) return show(step, in_target);
-    delayed_step_.set_timeout({this, [this, step, in_target] { show(step, in_target); }}, in_delay_ms);
+    if (in_delay_ms <= 0)
+        view_->show(step, in_target);
+    else
+        delayed_step_.set_timeout({this, [this, step, in_target] { view_->show(step, in_target); }}, in_delay_ms);
     return true;
 }
 

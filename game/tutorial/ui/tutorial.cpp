@@ -64,7 +64,6 @@ private:
 };
 
 void guide::init() {
-    set_touchable(false);
     deco_ = add_child(engine::make<decoration>(filename_, armature_name_, false, "", "", true));
     for (const auto& loaded : {decoration::EVENT_LOADED, decoration::EVENT_LOAD_FAIL})
         deco_->add_event_listener(loaded, this, &guide::on_loaded);

@@ -78,9 +78,10 @@ bool monster::monster::load_skeleton(std::string_view in_folder, const std::stri
 
 void monster::monster::onLoadedArmatureSet() {
     model_->init_body(this, unit_enum::BONE_BODY, row()->texture_name());
+    // A monster set idle before its skeleton came would stand unplayed: entering idle again does nothing.
+    const bool was_idle = is_in<enemy_team::state_idle>(*this);
     set_idle();
-    // A monster already idle before its skeleton came would stand unplayed.
-    ani_idle();
+    if (was_idle) ani_idle();
     did_init_ = true;
     engine::set_timeout({this, [this] { dispatch_event(unit_enum::EVENT_LOADED, this); }}, LOADED_REPORT_DELAY_MS);
 }

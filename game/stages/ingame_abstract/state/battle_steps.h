@@ -82,6 +82,7 @@ public:
         const double planned = planned_length(in_stage);
         const bool is_planned = planned >= 0;
         if (is_planned && plans_length_before_clock()) duration_ = planned;
+        reset_before_clock(in_stage);
         total_time_ = 0;
         if (is_planned && !plans_length_before_clock()) duration_ = planned;
         const double from_begin = begin(in_stage);
@@ -108,6 +109,8 @@ protected:
     virtual double planned_length(stage_ingame_abstract* /*in_stage*/) const { return -1; }
     /// Whether the planned length is set before the clock starts from 0, rather than after.
     virtual bool plans_length_before_clock() const { return false; }
+    /// What the state clears on entering before its clock starts from 0.
+    virtual void reset_before_clock(stage_ingame_abstract* /*in_stage*/) {}
 
 private:
     clock clock_;

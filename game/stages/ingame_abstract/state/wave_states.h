@@ -175,6 +175,7 @@ protected:
     virtual game_ui::minimap* minimap(stage_ingame_abstract* in_stage) const = 0;
 
 private:
+    void reset_before_clock(stage_ingame_abstract* /*in_stage*/) override { did_refresh_pos_ = {}; }
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void exit(stage_ingame_abstract* in_stage) override;
