@@ -148,8 +148,7 @@ protected:
         const bullet_data* kind = bullet_table::getInstance().get_data_using_index(data_.bullet_type());
         if (!kind || kind->obj_type() != bullet_enum::OBJECT_TYPE_KINEMO) return;
         // One that never loads waits, without its hit, until the list is emptied.
-        deco_ = deco_util::init_deco(this, kind->file_path(), kind->filename(), -kind->width() * 0.5, 0, false, 1, 1,
-                                     "", "", {}, -1, false);
+        deco_ = deco_util::init_deco(this, kind->file_path(), kind->filename(), -kind->width() * 0.5, 0, false);
         deco_->add_event_listener(decoration::EVENT_LOADED, this, &bullet_kinemo::onCompleteLoad);
     }
 
