@@ -148,8 +148,7 @@ protected:
         const bullet_data* kind = bullet_table::getInstance().get_data_using_index(data_.bullet_type());
         if (!kind || kind->obj_type() != bullet_enum::OBJECT_TYPE_KINEMO) return;
         // One that never loads waits, without its hit, until the list is emptied.
-        deco_ = deco_util::init_deco(this, kind->file_path(), kind->filename(), -kind->width() * 0.5, 0, false, 1, 1,
-                                     "", "", {}, -1, false);
+        deco_ = deco_util::init_deco(this, kind->file_path(), kind->filename(), -kind->width() * 0.5, 0, false);
         deco_->add_event_listener(decoration::EVENT_LOADED, this, &bullet_kinemo::onCompleteLoad);
     }
 
@@ -168,18 +167,19 @@ private:
     void onCompleteLoad(decoration* in_deco) {
         in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
         in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &bullet_kinemo::onCompleteAni);
-        const bool is_playing = in_deco->start_ani(ANI_NAME_ATTACK_START);
+        in_deco->start_ani(ANI_NAME_ATTACK_START);
         if (const unit::unit* target = data_.target()) {
             set_x(target->center_x() + game_util::rand_int(SCATTER, -SCATTER));
             set_y(target->center_y() + game_util::rand_int(SCATTER, -SCATTER));
         }
         hurt_target();
-        // Without its animation it would never end.
-        if (!is_playing) leave();
     }
 
     void onCompleteAni(decoration* in_deco, const std::string& in_name) {
-        if (in_name == ANI_NAME_ATTACK_START && in_deco->start_ani(ANI_NAME_ATTACK_END)) return;
+        if (in_name == ANI_NAME_ATTACK_START) {
+            in_deco->start_ani(ANI_NAME_ATTACK_END);
+            return;
+        }
         hurt_target();
         leave();
     }
@@ -228,6 +228,9 @@ bool bullet_list::update(double in_elapsed_time) {
     for (int position = 0; position < num_children(); ++position) {
         auto* bullet = static_cast<bullet_abstract*>(child_at(position));
         if (!bullet->update(in_elapsed_time)) continue;
+        bullet->remove_event_listeners();
+        bullet->remove_children(true);
+        bullet->remove_from_parent();
         bullet->dispose();
         return true;
     }
