@@ -107,10 +107,16 @@ bool blacksmith_reinforcement::add_event() {
 
 bool blacksmith_reinforcement::remove_event() {
     if (!std::exchange(did_add_event_, false)) return false;
-    for (engine::event_dispatcher* const panel :
-         std::initializer_list<engine::event_dispatcher*>{control_, equipment_, etc_, ani_, result_})
-        if (panel) panel->remove_event_listeners(this);
+    // In the order they were added.
+    const auto drop = [this](engine::event_dispatcher* in_panel) {
+        if (in_panel) in_panel->remove_event_listeners(this);
+    };
+    drop(control_);
+    drop(equipment_);
+    drop(etc_);
     reinforcement_manager::getInstance().remove_event_listener(reinforcement_manager::EVENT_REINFORCEMENT_RESULT, this);
+    drop(ani_);
+    drop(result_);
     if (etc_) etc_->remove_event();
     return true;
 }

@@ -109,8 +109,9 @@ void pet_inventory::on_fresh_panel() {
 }
 
 void pet_inventory::select_slot(int in_slot_type) {
-    select_type_ = in_slot_type;
+    // The slot first, then the target follows it.
     slot_->select_using_type(in_slot_type);
+    select_type_ = in_slot_type;
 }
 
 void pet_inventory::set_target(int in_slot_type) {

@@ -95,9 +95,12 @@ bool reward_manager::take_reward(int in_type, int in_index, double in_value, eng
         return ingredient_info_manager::getInstance().take_item(in_index, count, true, true);
     case reward_enum::TYPE_EQUIPMENT:
         return take_reward_equipment(in_index, dynamic_cast<equipment_info*>(in_additional));
-    case reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX:
-        return take_reward_equipment(
-            equipment_manager::getInstance().get_random_equipment_index_using_base_index(in_index), nullptr);
+    case reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX: {
+        // A base without rows grants nothing, before the inventory is looked at.
+        const int equipment_index =
+            equipment_manager::getInstance().get_random_equipment_index_using_base_index(in_index);
+        return equipment_index != -1 && take_reward_equipment(equipment_index, nullptr);
+    }
     case reward_enum::TYPE_EQUIPMENT_CARD: return equipment_card_info_manager::getInstance().take_card(in_index, count);
     case reward_enum::TYPE_CUBE: return take_reward_cube(in_index, dynamic_cast<cube_info*>(in_additional));
     case reward_enum::TYPE_CUBE_CARD: return cube_card_info_manager::getInstance().take_card(in_index, count);

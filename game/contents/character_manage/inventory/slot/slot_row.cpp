@@ -32,6 +32,17 @@ void slot_abstract::onTouch(const engine::touch_event& in_touch) {
     owner_->touch_slot(*this);
 }
 
+void slot_abstract::on_dispose() {
+    if (touched_) touched_->remove_event_listener(engine::TOUCH, this, &slot_abstract::onTouch);
+    touched_ = nullptr;
+    owner_ = nullptr;
+    img_bg_.reset();
+    contents_.reset();
+    img_icon_.reset();
+    deco_select_.reset();
+    engine::sprite::on_dispose();
+}
+
 engine::rect slot_row::place(const engine::rect& in_strip, int in_position, int in_count, double in_gap) {
     const double width = in_count * (in_strip.height + in_gap) - in_gap;
     return kit::column(kit::centered(in_strip, width, in_strip.height), in_position, in_count, in_gap);
@@ -57,7 +68,8 @@ void slot_row::add_slot(slot_abstract* in_slot) {
     in_slot->touched_->add_event_listener(engine::TOUCH, in_slot, &slot_abstract::onTouch);
 }
 
-bool slot_row::select(slot_abstract* in_slot, bool in_need_dispatch) {
+bool slot_row::select(ui::common::tab::tab_btn_interface* in_tab, bool in_need_dispatch) {
+    auto* const in_slot = dynamic_cast<slot_abstract*>(in_tab);
     if (!in_slot) return false;
     if (in_slot == select_item_ && takes_off) return take_off(in_slot->type());
     select_using_type(in_slot->type());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/contents/character_manage/widgets.h"
+#include "game/ui/common/tab/tab_list.h"
 
 namespace packbound::logic::stat_obj {
 class stat_obj_info;
@@ -14,7 +15,7 @@ namespace packbound::contents::character_manage::inventory::slot {
 class slot_row;
 
 /// One place in which a unit wears something: a ground, what a subclass shows on it, and the selection mark.
-class slot_abstract : public engine::sprite {
+class slot_abstract : public engine::sprite, public ui::common::tab::tab_btn_interface {
 public:
     /// A slot that knows its row from the start; the row still takes it in through `add_slot`.
     explicit slot_abstract(int in_type, slot_row* in_owner = nullptr) : type_(in_type), owner_(in_owner) {}
@@ -27,32 +28,38 @@ public:
 protected:
     /// What the slot shows on its ground; nothing in a plain slot.
     virtual void init_pic() {}
-    /// The ground's frame in the atlas.
-    virtual std::string_view ground_frame() const { return "btn_type1"; }
 
 public:
     /// A touch that ends on the touch target goes to the row, when the slot accepts it.
     virtual void onTouch(const engine::touch_event& in_touch);
     /// Show or hide the selection mark; true.
-    virtual bool select() {
-        deco_select_->set_selected(true);
+    bool select() override {
+        if (deco_select_) deco_select_->set_selected(true);
         return true;
     }
-    virtual bool unselect() {
-        deco_select_->set_selected(false);
+    bool unselect() override {
+        if (deco_select_) deco_select_->set_selected(false);
         return true;
     }
     /// Hides the selection mark; a slot that shows something also empties it. True.
     virtual bool reset() { return unselect(); }
     /// What it shows; false in a slot that shows no item.
     virtual bool set_info(logic::stat_obj::stat_obj_info* /*in_item*/) { return false; }
-    virtual int type() const { return type_; }
+
+protected:
+    /// Lets go of the row's touch listener and of its pictures.
+    void on_dispose() override;
+
+public:
+    int type() const override { return type_; }
     /// The piece it shows, -1 while empty or where it shows no piece.
     virtual int inventory_index() const { return -1; }
     /// Whether a touch counts. A slot that refuses it may tell the player why.
     virtual bool is_enable_touch() const { return true; }
 
 protected:
+    /// The ground's frame in the atlas.
+    virtual std::string_view ground_frame() const { return "btn_type1"; }
     /// What a touch must end on: the whole slot, unless the slot says otherwise. The row listens on it.
     virtual engine::display_object* touch_target() { return this; }
     engine::sprite* contents() const { return contents_; }
@@ -76,15 +83,15 @@ private:
 };
 
 /// Slots side by side, of which at most one is selected. A touch on that one asks to empty it.
-class slot_row : public engine::sprite {
+class slot_row : public engine::sprite, public ui::common::tab::tab_list_interface {
 public:
     /// Selects the slot and, when asked, tells it as a touch does; on the selected one it asks to empty it, as a
     /// touch does, and answers whether it came off. False for no slot.
-    bool select(slot_abstract* in_slot, bool in_need_dispatch = true);
+    bool select(ui::common::tab::tab_btn_interface* in_slot, bool in_need_dispatch = true) override;
     /// Without a callback. A type that has no slot answers false and changes nothing; -1 selects none.
     bool select_using_type(int in_type);
     /// False when none was selected.
-    bool unselect() {
+    bool unselect() override {
         const bool was_selected = select_item_ != nullptr;
         select_using_type(-1);
         return was_selected;
