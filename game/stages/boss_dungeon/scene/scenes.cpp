@@ -30,6 +30,7 @@ engine::ref<stages::magic_print> deco_scene::make_print() const { return engine:
 void act_deco_scene::init() {
     magic_print_ = add_child(make_print());
     magic_print_->set_position((enums::WIDTH() - magic_print_->width()) / 2, 0);
+    magic_print_->init();
     magic_print_->hide();
     shadow_list_ = add_child(engine::make<stages::shadow_list>());
 }

@@ -20,7 +20,6 @@ public:
     double height() const override { return HEIGHT; }
 
 protected:
-    void made() override;
     void onCompleteAni(const std::string& in_name) override;
 
 private:
