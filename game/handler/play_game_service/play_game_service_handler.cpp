@@ -50,12 +50,12 @@ play_game_service_handler::play_game_service_handler(ane_handler_abstract* in_ow
 
 void play_game_service_handler::init() {
     if (std::exchange(did_add_event_, true)) return;
+    listen_to_game();
+    listen_to_records();
     ane_->add_event_listener(service::LOGIN_ANS, this, &self::on_login_ans);
     ane_->add_event_listener(service::SAVE, this, &self::on_save_ans);
     ane_->add_event_listener(service::LOAD, this, &self::on_load_ans);
     ane_->add_event_listener(service::ERROR, this, &self::on_error);
-    listen_to_game();
-    listen_to_records();
 }
 
 void play_game_service_handler::listen_to_game() {
@@ -64,11 +64,11 @@ void play_game_service_handler::listen_to_game() {
     hub().add_event_listener(game_enum::EVENT_PLATFORM_LOGOUT, this, &self::fail_login);
     hub().add_event_listener(game_enum::EVENT_LOAD_VERSION, this,
                              [this] { load(CLOUD_STATE_LOADING_VERSION, enums::FILENAME_VERSION); });
-    hub().add_event_listener(game_enum::EVENT_LOAD_DATA, this,
-                             [this] { load(CLOUD_STATE_LOADING_DATA, enums::FILENAME_SAVE); });
     hub().add_event_listener(game_enum::EVENT_SAVE_VERSION, this, [this](int in_version) {
         save(CLOUD_STATE_SAVING_VERIOSN, enums::FILENAME_VERSION, std::to_string(in_version));
     });
+    hub().add_event_listener(game_enum::EVENT_LOAD_DATA, this,
+                             [this] { load(CLOUD_STATE_LOADING_DATA, enums::FILENAME_SAVE); });
     hub().add_event_listener(game_enum::EVENT_SAVE_DATA, this, [this](const std::string& in_blob) {
         save(CLOUD_STATE_SAVING_DATA, enums::FILENAME_SAVE, in_blob);
     });

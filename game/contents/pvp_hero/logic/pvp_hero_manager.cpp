@@ -91,9 +91,10 @@ std::optional<obj::unit_stat> pvp_hero_manager::make_enemy_stat(const obj::unit_
                                                                 obj::unit_ability_data* in_ability_data) const {
     const obj::hero_data* row = obj::hero_table::getInstance().get_data();
     if (!in_loadout || !row) return std::nullopt;
-    obj::unit_ability_data abilities;
+    // The caller's record is rebuilt itself; without one a record of this call's own.
+    obj::unit_ability_data own_abilities;
+    obj::unit_ability_data& abilities = in_ability_data ? *in_ability_data : own_abilities;
     obj::refresh_ability_using_loadout(abilities, *in_loadout);
-    if (in_ability_data) *in_ability_data = abilities;
 
     // The opponent's hero at its loadout's level, with that loadout's rebirth bonus and pieces.
     const obj::stat_manager& rules = obj::stat_manager::getInstance();

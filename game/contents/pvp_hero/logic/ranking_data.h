@@ -11,7 +11,7 @@ class ranking_data {
     int db_idx_ = -1;
 
 public:
-    ranking_data(std::string in_uid, int in_db_idx) : uid_(std::move(in_uid)), db_idx_(in_db_idx) {}
+    ranking_data(std::string in_uid, int in_db_idx) : uid_(std::move(in_uid)), db_idx_(in_db_idx) { reset(); }
 
     const std::string& uid() const { return uid_; }
     int db_idx() const { return db_idx_; }

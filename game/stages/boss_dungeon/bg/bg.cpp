@@ -23,10 +23,7 @@ namespace bg {
 bridge_strip::bridge_strip(bridge_list* in_owner, std::string in_folder)
     : owner_(in_owner), folder_(std::move(in_folder)), bottom_line_(enums::HEIGHT() + BELOW_BOTTOM) {}
 
-void bridge_strip::init() {
-    set_touchable(false);
-    load({folder_ + "1.jpg", folder_ + "2.jpg", folder_ + "3.jpg"});
-}
+void bridge_strip::init() { load({folder_ + "1.jpg", folder_ + "2.jpg", folder_ + "3.jpg"}); }
 
 void bridge_strip::arrange(const std::vector<engine::image*>& in_pictures) {
     pictures_ = in_pictures;

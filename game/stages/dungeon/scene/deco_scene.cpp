@@ -23,6 +23,7 @@ void deco_scene::init() {
     door_->hide();
     magic_print_ = add_child(engine::make<stages::magic_print>().get());
     magic_print_->set_x((enums::WIDTH() - magic_print_->width()) / 2);
+    magic_print_->init();
     magic_print_->hide();
     shadow_list_ = add_child(engine::make<stages::shadow_list>().get());
 }

@@ -2,11 +2,6 @@
 
 namespace packbound::stages {
 
-void magic_print::made() {
-    set_touchable(false);
-    if (inits_when_made_) init();
-}
-
 void magic_print::show(std::string_view /*in_name*/, bool in_force) { decoration::show("normal", in_force); }
 
 void magic_print::onCompleteAni(const std::string& in_name) {

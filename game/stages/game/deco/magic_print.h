@@ -8,7 +8,7 @@ namespace packbound::stages {
 /// ground.
 class magic_print : public decoration {
 public:
-    magic_print() : magic_print(true) {}
+    magic_print() : decoration("kinemo/dungeon/magic_print", "magic_print", false, "", "", false) {}
 
     /// Shows itself at rest, whatever is asked for.
     void show(std::string_view in_name = {}, bool in_force = false) override;
@@ -20,19 +20,12 @@ public:
     double height() const override { return HEIGHT; }
 
 protected:
-    /// A print that does not start loading as it is made waits for its owner to place it and call `init`.
-    explicit magic_print(bool in_inits_when_made)
-        : decoration("kinemo/dungeon/magic_print", "magic_print", false, "", "", false),
-          inits_when_made_(in_inits_when_made) {}
-
-    void made() override;
     void onCompleteAni(const std::string& in_name) override;
 
 private:
     /// The size it gives itself, whatever its skeleton's bounds.
     static constexpr double WIDTH = 216;
     static constexpr double HEIGHT = 183;
-    const bool inits_when_made_;
 };
 
 } // namespace packbound::stages

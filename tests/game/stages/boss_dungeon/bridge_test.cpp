@@ -14,6 +14,8 @@
 namespace packbound::stages::boss_dungeon {
 namespace {
 
+using act_deco_scene_probe = scene::act_deco_scene;
+
 class act_bridge : public game_test {
 protected:
     bg::bg* add_bridge(const std::string& in_folder) {
@@ -75,6 +77,19 @@ TEST_F(act_bridge, its_layers_build_when_they_join_the_field) {
     EXPECT_NE(under->skill_bg_effect(), nullptr);
     run(1);
     EXPECT_EQ(told, 1);
+}
+
+// The print waits for its layer: placed first, then loading, then hidden.
+TEST_F(act_bridge, the_layer_places_the_magic_print_before_it_starts_loading_it) {
+    EXPECT_EQ(engine::make<fire_mountain::deco::magic_print>()->armature_set(), nullptr);
+    const engine::ref<act_deco_scene_probe> layers[] = {engine::make<scene::deco_scene>(nullptr),
+                                                        engine::make<fire_mountain::scene::deco_scene>(nullptr)};
+    for (const auto& layer : layers) {
+        stages::magic_print* const print = layer->magic_print();
+        EXPECT_NE(print->armature_set(), nullptr);
+        EXPECT_EQ(print->x(), (enums::WIDTH() - 216) / 2);
+        EXPECT_FALSE(print->visible());
+    }
 }
 
 // The fire mountain's stage and layers are twins of the boss dungeon's over the shared ten-act pieces, not the boss
