@@ -20,11 +20,11 @@ constexpr theme::color TEAL = 0x00CCCC;
 
 } // namespace
 
-void counter_item::refresh() { txt_->set_text(std::to_string(count())); }
+void counter_item::refresh() {
+    if (engine::text_field* const text = count_text()) text->set_text(std::to_string(count()));
+}
 
 void counter_item::on_dispose() {
-    btn_.dispose_and_reset();
-    txt_.dispose_and_reset();
     type_ = -1;
     engine::sprite::on_dispose();
 }

@@ -17,11 +17,12 @@ protected:
 
     explicit counter_item(int in_type) : type_(in_type) {}
     virtual int count() const = 0;
+    /// The counter's own count text; each counter keeps its widgets in its own order.
+    virtual engine::text_field* count_text() const = 0;
+    /// Forgets the type once the counter has cleared its widgets.
     void on_dispose() override;
 
     int type_;
-    engine::ref<engine::button> btn_;
-    engine::ref<engine::text_field> txt_;
 };
 
 /// A row of counters side by side, one cell apart, in the order they were added.

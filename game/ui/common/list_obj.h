@@ -37,6 +37,8 @@ struct list_layout {
     int pool_lines = 0;
     /// Above 0, the pool holds no more lines than this, for a list whose few rows never fill it.
     int max_pool_lines = 0;
+    /// False for a list whose owner turns its scrolling on later, once it has records.
+    bool starts_scrolling = true;
 };
 
 /// What a screen's row draws: the layer of one row of its list, made once for its record's row and shown on a pool
@@ -375,7 +377,7 @@ template <class Record> void list_view_base::make_list_of(const list_layout& in_
     } else {
         make.template operator()<layouts::listh>(lines, in_layout.gap_h, in_layout.start_x, in_layout.start_y);
     }
-    add_event();
+    if (in_layout.starts_scrolling) add_event();
 }
 
 /// A scrolling list of records. A family of lists that share more than the list's operations names its own base.

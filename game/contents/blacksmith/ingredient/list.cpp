@@ -33,6 +33,12 @@ item::item(int in_type) : counter_item(in_type) {
 
 int item::count() const { return ingredient_info_manager::getInstance().get_count(type_); }
 
+void item::on_dispose() {
+    btn_.dispose_and_reset();
+    txt_.dispose_and_reset();
+    counter_item::on_dispose();
+}
+
 list::list() {
     for (const int type :
          {ingredient_enum::TYPE_D, ingredient_enum::TYPE_C, ingredient_enum::TYPE_B, ingredient_enum::TYPE_A})

@@ -13,6 +13,12 @@ public:
 
 private:
     int count() const override;
+    engine::text_field* count_text() const override { return txt_.get(); }
+    /// The button and the count.
+    void on_dispose() override;
+
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::text_field> txt_;
 };
 
 /// How many of each of the four ingredients the player holds. A touch explains the ingredient.

@@ -13,9 +13,12 @@ public:
 
 private:
     int count() const override;
+    engine::text_field* count_text() const override { return txt_.get(); }
     void on_dispose() override;
 
+    engine::ref<engine::button> btn_;
     engine::ref<user_pic> pic_;
+    engine::ref<engine::text_field> txt_;
 };
 
 /// How many safe and probability items the player holds; a touch opens the blacksmith shop on that item's tab. It

@@ -90,7 +90,9 @@ list::list(const engine::rect& in_box)
                  .gap_h = GAP_H,
                  .gap_v = GAP_V,
                  .pool_lines = 2,
-                 .max_pool_lines = 2},
+                 .max_pool_lines = 2,
+                 // The scrolling starts with the block's first refresh.
+                 .starts_scrolling = false},
                 []() -> engine::ref<row_layer> { return engine::make<item>(); }) {}
 
 bool list::make(const engine::texture_atlas* /*in_atlas*/, const std::vector<rebirth_piece_overview_info>* in_data) {
@@ -116,8 +118,6 @@ void rebirth_piece::init_list() {
         engine::rect{std::round((enums::WIDTH() - LIST_WIDTH) / 2), txt_help_->y() + HELP_HEIGHT + theme::GRID,
                      LIST_WIDTH, LIST_HEIGHT}));
     list_obj_->refresh_scroll_rect();
-    // The scrolling starts with the first refresh.
-    list_obj_->remove_event();
 }
 
 bool rebirth_piece::refresh(int in_stage_lv) {
