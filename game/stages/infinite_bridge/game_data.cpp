@@ -50,6 +50,9 @@ bool game_data::clear() {
     is_abusing_ = false;
     did_gain_ad_reward_ = false;
     play_count_for_save_ = 0;
+    util_reward_make_.reset();
+    util_rebirth_keeper_.reset();
+    util_rebirth_piece_.reset();
     return game_data_abstract::clear();
 }
 
@@ -83,7 +86,7 @@ bool game_data::set_reward_info(const logic::infinite_bridge::reward_data::local
     stage_exp_ = row->exp;
     set_gold_per_coin(row->gold);
     renew_lists();
-    return util_reward_make_.set_info(&gain_reward_vec_, in_table);
+    return util_reward_make_ && util_reward_make_->set_info(&gain_reward_vec_, in_table);
 }
 
 std::optional<obj::reward_data> game_data::get_random_reward_during_game(int) {
@@ -139,7 +142,8 @@ game_data::reward_vec game_data::total_gain_reward_vec() const {
 }
 
 bool game_data::make_rebirth_piece() {
-    return gain_rebirth_piece_vec_.empty() && util_rebirth_piece_.make(&gain_rebirth_piece_vec_, stage_level);
+    return util_rebirth_piece_ && gain_rebirth_piece_vec_.empty() &&
+           util_rebirth_piece_->make(&gain_rebirth_piece_vec_, stage_level);
 }
 
 bool game_data::take_rebirth_piece() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/stages/infinite_bridge/util/util_rebirth_keeper.h"
 #include "game/stages/infinite_bridge/util/util_rebirth_piece.h"
@@ -31,7 +33,9 @@ public:
     reward_vec total_gain_reward_vec() const;
     reward_vec total_gain_reward_during_game_vec() const override;
 
-    bool set_rebirth_keeper_info(int in_floor) const { return util_rebirth_keeper_.set_info(in_floor); }
+    bool set_rebirth_keeper_info(int in_floor) const {
+        return util_rebirth_keeper_ && util_rebirth_keeper_->set_info(in_floor);
+    }
     /// A rebirth begun in the lobby counts the floor below.
     bool set_rebirth_info_prev_stage() {
         --stage_level;
@@ -81,9 +85,9 @@ private:
     bool is_abusing_ = false;
     int play_count_for_save_ = 0;
     bool did_gain_ad_reward_ = false;
-    util_reward_make util_reward_make_;
-    util_rebirth_keeper util_rebirth_keeper_;
-    util_rebirth_piece util_rebirth_piece_;
+    std::optional<util_reward_make> util_reward_make_{std::in_place};
+    std::optional<util_rebirth_keeper> util_rebirth_keeper_{std::in_place};
+    std::optional<util_rebirth_piece> util_rebirth_piece_{std::in_place};
     /// The lists above stand for none until the floor's first roll.
     bool is_rolled_ = false;
 };

@@ -71,6 +71,9 @@ bool stage_pvp_hero::check_complete_load() {
 }
 
 void stage_pvp_hero::clear_contents() {
+    // Nothing is heard any more while the scenes go.
+    remove_event();
+    if (bg_scene_) bg_scene_->remove_event_listener(pvp_hero::scene::bg_scene::EVENT_COMPLETE_LOAD, this);
     bg_scene_.reset();
     deco_btm_scene_.reset();
     deco_scene_.reset();

@@ -81,7 +81,10 @@ bool skill_helper::reserve_skill(obj::unit::unit* in_src, obj::unit::unit* in_de
     const obj::unit_vec targets =
         in_dest ? obj::unit_vec{in_dest} : obj::util_skill::getInstance().find_target(in_skill_index, in_src);
     if (!targets.empty()) {
-        if (const auto replaced = take_reservation(in_src)) replaced->dispose();
+        if (const auto replaced = find_reservation(in_src); replaced != target_info_vec_.end()) {
+            (*replaced)->dispose();
+            target_info_vec_.erase(replaced);
+        }
         target_info_vec_.push_back(engine::make<skill_target_info>(
             in_src, std::vector<engine::ref<obj::unit::unit>>(targets.begin(), targets.end())));
     }
@@ -92,9 +95,9 @@ bool skill_helper::reserve_skill(obj::unit::unit* in_src, obj::unit::unit* in_de
 bool skill_helper::use_skill(obj::unit::unit* in_src) {
     if (!stage_ || !in_src) return false;
     obj::unit_vec targets;
-    if (const auto reserved = take_reservation(in_src)) {
-        targets.assign(reserved->target_vec().begin(), reserved->target_vec().end());
-        reserved->dispose();
+    if (const auto reserved = find_reservation(in_src); reserved != target_info_vec_.end()) {
+        targets.assign((*reserved)->target_vec().begin(), (*reserved)->target_vec().end());
+        target_info_vec_.erase(reserved);
     }
     int skill_index = in_src->skill_index();
     if (auto* const caster = dynamic_cast<obj::pet::pet*>(in_src);
@@ -114,13 +117,9 @@ bool skill_helper::can_pay(obj::unit::unit* in_src, int in_skill_index) const {
     return in_src != stage_->hero() || in_src->has_enough_mp(need_mp(in_skill_index));
 }
 
-engine::ref<skill_target_info> skill_helper::take_reservation(obj::unit::unit* in_src) {
-    const auto found = std::find_if(target_info_vec_.begin(), target_info_vec_.end(),
-                                    [in_src](const auto& in_info) { return in_info && in_info->src() == in_src; });
-    if (found == target_info_vec_.end()) return {};
-    engine::ref<skill_target_info> taken = std::move(*found);
-    target_info_vec_.erase(found);
-    return taken;
+skill_helper::reservations::iterator skill_helper::find_reservation(obj::unit::unit* in_src) {
+    return std::find_if(target_info_vec_.begin(), target_info_vec_.end(),
+                        [in_src](const auto& in_info) { return in_info && in_info->src() == in_src; });
 }
 
 } // namespace packbound::stages

@@ -47,10 +47,11 @@ public:
 
 private:
     bool can_pay(obj::unit::unit* in_src, int in_skill_index) const;
-    engine::ref<skill_target_info> take_reservation(obj::unit::unit* in_src);
+    using reservations = std::vector<engine::ref<skill_target_info>>;
+    reservations::iterator find_reservation(obj::unit::unit* in_src);
 
     stage_ingame_abstract* stage_;
-    std::vector<engine::ref<skill_target_info>> target_info_vec_;
+    reservations target_info_vec_;
 };
 
 } // namespace packbound::stages
