@@ -72,7 +72,6 @@ private:
     engine::ref<engine::image> img_bg_btm_;
     engine::ref<engine::image> img_icon_;
     engine::ref<engine::button> btn_close_;
-    bool did_add_event_ = false;
 };
 
 } // namespace packbound::contents::blacksmith_disassemble

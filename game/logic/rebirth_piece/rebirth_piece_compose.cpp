@@ -97,10 +97,11 @@ engine::ref<rebirth_piece_info> compose(const std::vector<int>& in_piece_indexes
     if (game_etc_manager::getInstance().check_show_online_connect_popup()) return {};
 
     const auto expected = make_compose_data(pieces);
+    if (!expected) return {};
+    engine::ref<rebirth_piece_info> made = make_new_piece(*expected, in_draw);
     const auto price =
         shop::shop_manager::getInstance().calc_product_cost_info(shop::shop_enum::TYPE_REBIRTH_PIECE_COMPOSE);
-    if (!expected || !price) return {};
-    engine::ref<rebirth_piece_info> made = make_new_piece(*expected, in_draw);
+    if (!price) return {};
     // The price, the new piece and the seven gone are written in the same turn, so they are saved together.
     if (!user::user_data::getInstance().sub_cost(price->pay_type, price->cost, "")) return {};
     shop::shop_connect_manager::getInstance().buy_goods(shop::shop_enum::TYPE_REBIRTH_PIECE_COMPOSE, false, false);

@@ -4,11 +4,12 @@
 #include "game/obj/buff/buff_enum.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_manager.h"
+#include "game/obj/monster/ui/monster_list.h"
+#include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/sound/sound_manager.h"
 #include "game/stages/game/game_ui/potion/potion.h"
 #include "game/stages/game/game_ui/potion_select/potion_select.h"
-#include "game/stages/game/scene/character_scene.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 
@@ -44,7 +45,9 @@ bool item_helper::touch_item(int in_item_index) {
     stage_->reward_list()->set_touchable(false);
     if (stage_->potion_select()) stage_->potion_select()->refresh();
     // Only the picker takes the choice: every unit's marker is hidden and no unit takes a touch.
-    stage_->character_scene()->reset_touch_point(false);
+    if (stage_->pet_list()) stage_->pet_list()->set_visible_touch_point(false, true);
+    if (stage_->hero()) stage_->hero()->set_visible_select(false, true);
+    if (stage_->monster_list()) stage_->monster_list()->set_visible_touch_point(false, true, -1);
     stage_->controller()->set_ready_state();
     return true;
 }

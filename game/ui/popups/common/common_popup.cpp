@@ -28,8 +28,8 @@ void common_popup::init_contents() {
     for (std::size_t at = 0; at < faces.size(); ++at) {
         buttons_[at] = add_button(faces[at].first, lang_text(faces[at].second),
                                   {this, [this, at] { on_press(buttons_[at].get()); }});
-        buttons_[at]->hide();
     }
+    for (const auto& button : buttons_) button->hide();
     const double middle = img_bg_->width() / 2;
     const double width = buttons_[BTN_OK]->width();
     pos_x_ = {middle - width / 2, middle - width - BUTTON_HALF_GAP, middle + BUTTON_HALF_GAP};

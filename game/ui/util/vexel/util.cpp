@@ -79,6 +79,7 @@ engine::image* util::init_img_using_texture(engine::container* in_parent, engine
                                                : engine::make<engine::image>(in_texture);
     img->set_touchable(in_is_touch_img);
     img->set_position(in_x, in_y);
+    img->set_smoothing(true);
     return attach(in_parent, img, in_add_order);
 }
 
@@ -150,6 +151,7 @@ scale9_image* util::init_scale9_img(engine::container* in_parent, engine::textur
     img->set_width(in_width);
     img->set_height(in_height);
     img->set_touchable(false);
+    img->smoothing("bilinear");
     return attach(in_parent, img, in_add_order);
 }
 
