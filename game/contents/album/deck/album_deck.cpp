@@ -224,11 +224,14 @@ void contents::contents_abstract::add_touch() {
 }
 
 std::vector<const logic::deck::data::deck_data*> decks_of_type(int in_type) {
+    // The table's decks of the type first; without any the shop's offer is not asked.
+    const auto* const table = logic::deck::data::local_data::getInstance().get_data_vec_using_type(in_type);
+    if (!table || table->empty()) return {};
     const auto offer = logic::deck::deck_manager::getInstance()
                            .get_shop_item_vec_part(in_type, true)
                            .value_or(logic::deck::util_deck_shop::deck_list{});
     std::vector<const logic::deck::data::deck_data*> rows;
-    for (const auto* deck : *logic::deck::data::local_data::getInstance().get_data_vec_using_type(in_type)) {
+    for (const auto* deck : *table) {
         const bool is_offered =
             std::any_of(offer.begin(), offer.end(), [&](auto* in_offer) { return in_offer->index() == deck->index(); });
         if (logic::deck::info::deck_info_manager::getInstance().get_item(deck->index()) || is_offered)

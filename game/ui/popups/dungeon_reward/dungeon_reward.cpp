@@ -3,6 +3,7 @@
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/common_lib/font/font_finder.h"
 #include "game/logic/dungeon/data/local_data.h"
@@ -198,13 +199,14 @@ void dungeon_reward::on_dispose() {
     if (tabs_) tabs_->remove_event_listeners(this);
     if (rewards_) rewards_->remove_event();
     if (monsters_) monsters_->remove_event();
-    txt_name_.reset();
-    txt_desc_.reset();
-    btn_close_.reset();
-    pic_.reset();
-    tabs_.reset();
-    rewards_ = nullptr;
-    monsters_ = nullptr;
+    // The texts, the close button, the picture, the tab bar, then both lists; the panel goes with the base.
+    txt_name_.dispose_and_reset();
+    txt_desc_.dispose_and_reset();
+    btn_close_.dispose_and_reset();
+    pic_.dispose_and_reset();
+    tabs_.dispose_and_reset();
+    if (rewards_) std::exchange(rewards_, nullptr)->dispose();
+    if (monsters_) std::exchange(monsters_, nullptr)->dispose();
     popup_with::on_dispose();
 }
 

@@ -137,6 +137,26 @@ void map::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
+void map::on_dispose() {
+    if (std::exchange(is_listening_, false)) {
+        game_manager::getInstance().remove_event_listeners(this);
+        tutorial_manager::getInstance().remove_event_listeners(this);
+        stage_view_->remove_event_listeners(this);
+        reward_list_->remove_event();
+        enemy_list_->remove_event();
+    }
+    // The floor view takes its stage buttons, and their cool-down clocks, with it.
+    stage_view_.dispose_and_reset();
+    txt_level_.dispose_and_reset();
+    txt_floor_.dispose_and_reset();
+    txt_stage_.dispose_and_reset();
+    for (const engine::ref<menu::menu_abstract>& menu : menu_vec_) menu->dispose();
+    menu_vec_.clear();
+    reward_list_.dispose_and_reset();
+    enemy_list_.dispose_and_reset();
+    panel_popup::on_dispose();
+}
+
 void map::reset() {
     select_level_ = progress().current_level();
     select_stage_ = std::max(1, progress().get_current_stage_using_level(select_level_));

@@ -41,6 +41,8 @@ protected:
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
     /// Takes the guard, then clicks and hides.
     void onClose() override;
+    /// Deaf first, the stage buttons' clocks stopped, then the labels, menus, panels and atlas freed.
+    void on_dispose() override;
 
 private:
     template <class Menu, class... Atlas> void add_menu(int in_place, void (*in_action)(map&), Atlas... in_atlas);

@@ -129,7 +129,6 @@ public:
         if (is_strong_auto_move()) return;
         pic_->set_pic_using_url("", info()->file_path());
     }
-    void reset() override { pic_->reset(); }
     /// Raised, its button taking no click; true.
     bool select() {
         enabled(false);
