@@ -31,6 +31,8 @@ public:
 private:
     void init() override;
     void add_model();
+    void remove_texts();
+    void remove_model();
     void on_dispose() override;
 
     engine::ref<engine::texture_atlas> atlas_;
