@@ -74,10 +74,11 @@ void item::refresh_chain() {
 void item::add_model() {
     // The previous monster goes first; the new one stands beneath the texts, just above the plinth.
     remove_model();
+    if (!factory_) return;
     engine::sprite* const stand = kit::init_sprite(contents_, FEET.x(), FEET.y(), 0);
     stand->set_touchable(false);
     monster_ = stand->add_child(
-        factory_.make(-1, static_cast<unsigned>(info().index()), 1, obj::monster_enum::TYPE_NORMAL, nullptr, nullptr)
+        factory_->make(-1, static_cast<unsigned>(info().index()), 1, obj::monster_enum::TYPE_NORMAL, nullptr, nullptr)
             .get());
     monster_->remove_touch_event();
     monster_->hide_hp_gauge();
@@ -85,7 +86,7 @@ void item::add_model() {
 }
 
 bool item::clear() {
-    // Pictures, texts, then the monster.
+    // Pictures, texts, the monster, then the factory.
     img_bg_ = nullptr;
     img_chain_ = nullptr;
     txt_name_ = nullptr;
@@ -94,6 +95,8 @@ bool item::clear() {
     if (contents_) contents_->remove_children(true);
     contents_ = nullptr;
     remove_children(true);
+    atlas_ = nullptr;
+    factory_.reset();
     return true;
 }
 

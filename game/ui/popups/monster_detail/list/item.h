@@ -8,6 +8,7 @@
 #include "game/ui/common/list_obj.h"
 
 #include <array>
+#include <optional>
 
 namespace packbound::ui::popups::monster_detail::list {
 
@@ -42,7 +43,7 @@ private:
     engine::ref<engine::text_field> txt_name_;
     std::array<engine::ref<engine::text_field>, 6> txt_stats_;
     engine::ref<obj::monster::monster> monster_;
-    obj::monster_factory factory_;
+    std::optional<obj::monster_factory> factory_{std::in_place};
 };
 
 } // namespace packbound::ui::popups::monster_detail::list
