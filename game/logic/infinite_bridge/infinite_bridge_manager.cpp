@@ -42,9 +42,10 @@ int infinite_bridge_manager::get_level(int in_stage) const {
 }
 
 bool infinite_bridge_manager::reset_rebirth_keeper_stat(int in_lv, obj::unit_stat& in_result) const {
+    if (in_lv < 1) return false;
     const obj::monster_data* keeper =
         obj::monster_table::getInstance().get_data_using_index(obj::monster_enum::INDEX_REBIRTH_KEEPER);
-    if (in_lv < 1 || !keeper) return false;
+    if (!keeper) return false;
     const obj::stat_manager& stats = obj::stat_manager::getInstance();
     in_result.set_using_base_stat(keeper->base_stat());
     stats.refresh_stat(in_result, keeper->base_stat(), in_lv, obj::unit_enum::UNIT_TYPE_MONSTER);

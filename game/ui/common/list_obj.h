@@ -52,6 +52,8 @@ public:
     virtual void refresh() = 0;
     /// Drops passing state, such as a running tween or a loading picture, when the row leaves its sprite.
     virtual void reset() {}
+    /// Runs on every row once a fill has handed out its records, before the list measures itself; nothing here.
+    virtual void on_filled() {}
 
     /// False while the list is being dragged or flung.
     bool enable_click_list() const;
@@ -200,6 +202,8 @@ public:
             if (!this->add_info(info))
                 this->add(engine::make<record_item<Record>>(in_atlas, this, width_, height_, make_layer_), info);
         }
+        for (unsigned at = 0; at < this->info_index_; ++at)
+            if (row_layer* const row = row_at(static_cast<int>(at))) row->on_filled();
         return this->calc_size();
     }
 

@@ -52,9 +52,12 @@ bool pet_list::clear() {
         pet_manager::getInstance().remove_event_listener(pet_manager::EVENT_REFRESH_SLOT, this);
         pet_manager::getInstance().remove_event_listener(pet_manager::EVENT_REFRESH_SUB_SLOT, this);
     }
-    clear_items(true);
+    unit_list::clear_items();
+    is_items_dropped_ = true;
     clear_sub_items();
+    factory_.reset();
     layer_ = nullptr;
+    last_id_ = 0;
     dead_count_ = 0;
     return true;
 }
@@ -81,13 +84,13 @@ void pet_list::make_items() {
 
 engine::ref<pet::pet> pet_list::make_pet(int in_pet_index) {
     // A pet the table does not know still gets a unit: it never builds, and the update passes it by.
-    if (disposed() || !layer_ || in_pet_index < 0 || get_pet(in_pet_index)) return nullptr;
+    if (disposed() || !factory_ || !layer_ || in_pet_index < 0 || get_pet(in_pet_index)) return nullptr;
     // The reserve outlasts a rebuilt team, and monsters remember their targets by id.
     const auto has_last_id = [this](const pet::pet* in_waiting) { return in_waiting->id() == last_id_; };
     do ++last_id_;
     while (std::any_of(sub_items_.begin(), sub_items_.end(), has_last_id));
 
-    engine::ref<pet::pet> made = factory_.make(last_id_, in_pet_index);
+    engine::ref<pet::pet> made = factory_->make(last_id_, in_pet_index);
     made->set_owner(this);
     made->show();
     return made;
@@ -270,8 +273,9 @@ pet::pet* pet_list::change_slot(const pet_slot_change& in_change) {
 void pet_list::change_sub_slot(const pet_slot_change& in_change) {
     const int position = in_change.slot_index;
     if (position < 0 || position >= std::ssize(sub_items_)) return;
-    sub_items_[position]->dispose();
+    const engine::ref<pet::pet> leaving = sub_items_[position];
     sub_items_.erase(sub_items_.begin() + position);
+    leaving->dispose();
     const engine::ref<pet::pet> made = make_sub_pet(in_change.new_index);
     if (!made) return;
     sub_items_.insert(sub_items_.begin() + position, made);

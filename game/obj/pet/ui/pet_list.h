@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/obj/pet/ui/pet.h"
@@ -115,7 +116,7 @@ private:
     void change_sub_slot(const pet_slot_change& in_change);
 
     std::vector<engine::ref<pet::pet>> sub_items_;
-    pet_factory factory_;
+    std::optional<pet_factory> factory_{std::in_place};
     int last_id_ = 0;
     bool is_listening_;
     int dead_count_ = 0;

@@ -34,20 +34,37 @@ void item::reset() {
 void item::refresh() {
     // A hard fling leaves the rows as they are; they are drawn again when it ends.
     if (is_strong_auto_move()) return;
-    reset();
     // A monster the table does not know keeps the first plinth and its chain, and shows nothing on it.
     const obj::monster_data* const row = obj::monster_table::getInstance().get_data_using_index(info().index());
-    if (img_bg_) img_bg_->set_texture(atlas_->get_texture(row && index() % 2 == 1 ? "btm_monster2" : "btm_monster1"));
-    if (row) {
-        txt_name_ = kit::add_text(contents_, NAME_BOX, fill_text("{0} Lv.{1}", row->name(), info().lv()),
-                                  theme::HEADING_LIGHT.sized(theme::SIZE_TAB));
-        const auto stats =
-            add_unit_stats(contents_, STATS_BOX, row->base_stat(), info().lv(), obj::unit_enum::UNIT_TYPE_MONSTER, 1,
-                           theme::BODY_LIGHT.sized(theme::SIZE_SMALL));
-        std::copy(stats.begin(), stats.end(), txt_stats_.begin());
-        add_model();
+    if (!row) {
+        reset();
+        if (img_bg_) img_bg_->set_texture(atlas_->get_texture("btm_monster1"));
+        refresh_chain();
+        return;
     }
+    if (img_bg_) img_bg_->set_texture(atlas_->get_texture(index() % 2 == 1 ? "btm_monster2" : "btm_monster1"));
+    remove_texts();
+    txt_name_ = kit::add_text(contents_, NAME_BOX, fill_text("{0} Lv.{1}", row->name(), info().lv()),
+                              theme::HEADING_LIGHT.sized(theme::SIZE_TAB));
+    const auto stats = add_unit_stats(contents_, STATS_BOX, row->base_stat(), info().lv(),
+                                      obj::unit_enum::UNIT_TYPE_MONSTER, 1, theme::BODY_LIGHT.sized(theme::SIZE_SMALL));
+    std::copy(stats.begin(), stats.end(), txt_stats_.begin());
+    add_model();
     refresh_chain();
+}
+
+void item::remove_texts() {
+    if (txt_name_) txt_name_->remove_from_parent(true);
+    txt_name_ = nullptr;
+    for (auto& txt : txt_stats_) {
+        if (txt) txt->remove_from_parent(true);
+        txt = nullptr;
+    }
+}
+
+void item::remove_model() {
+    if (monster_ && monster_->parent()) monster_->parent()->remove_from_parent(true);
+    monster_ = nullptr;
 }
 
 void item::refresh_chain() {
@@ -55,11 +72,13 @@ void item::refresh_chain() {
 }
 
 void item::add_model() {
-    // Beneath the texts, just above the plinth.
+    // The previous monster goes first; the new one stands beneath the texts, just above the plinth.
+    remove_model();
+    if (!factory_) return;
     engine::sprite* const stand = kit::init_sprite(contents_, FEET.x(), FEET.y(), 0);
     stand->set_touchable(false);
     monster_ = stand->add_child(
-        factory_.make(-1, static_cast<unsigned>(info().index()), 1, obj::monster_enum::TYPE_NORMAL, nullptr, nullptr)
+        factory_->make(-1, static_cast<unsigned>(info().index()), 1, obj::monster_enum::TYPE_NORMAL, nullptr, nullptr)
             .get());
     monster_->remove_touch_event();
     monster_->hide_hp_gauge();
@@ -67,7 +86,7 @@ void item::add_model() {
 }
 
 bool item::clear() {
-    // Pictures, texts, then the monster.
+    // Pictures, texts, the monster, then the factory.
     img_bg_ = nullptr;
     img_chain_ = nullptr;
     txt_name_ = nullptr;
@@ -76,6 +95,8 @@ bool item::clear() {
     if (contents_) contents_->remove_children(true);
     contents_ = nullptr;
     remove_children(true);
+    atlas_ = nullptr;
+    factory_.reset();
     return true;
 }
 

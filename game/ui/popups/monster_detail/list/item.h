@@ -8,6 +8,7 @@
 #include "game/ui/common/list_obj.h"
 
 #include <array>
+#include <optional>
 
 namespace packbound::ui::popups::monster_detail::list {
 
@@ -23,6 +24,8 @@ public:
     void refresh() override;
     /// The chain joins every monster to the next one.
     void refresh_chain();
+    /// Each fill of the strip marks the chains anew.
+    void on_filled() override { refresh_chain(); }
     /// Takes the monster away when the row leaves the view.
     void reset() override;
     /// Lets go of its pictures, texts and monster.
@@ -31,6 +34,8 @@ public:
 private:
     void init() override;
     void add_model();
+    void remove_texts();
+    void remove_model();
     void on_dispose() override;
 
     engine::ref<engine::texture_atlas> atlas_;
@@ -40,7 +45,7 @@ private:
     engine::ref<engine::text_field> txt_name_;
     std::array<engine::ref<engine::text_field>, 6> txt_stats_;
     engine::ref<obj::monster::monster> monster_;
-    obj::monster_factory factory_;
+    std::optional<obj::monster_factory> factory_{std::in_place};
 };
 
 } // namespace packbound::ui::popups::monster_detail::list
