@@ -20,7 +20,7 @@ bool has_doll_time() {
 } // namespace
 
 bool buff_doll_time_manager::start_timer() {
-    if (is_started_ || !has_doll_time()) return false;
+    if (!has_doll_time() || is_started_) return false;
     is_started_ = true;
     timer_ = engine::set_interval({this, &buff_doll_time_manager::on_tick}, TICK_MS);
     return true;

@@ -64,8 +64,9 @@ bool tween_alpha::start_hide(engine::callback<> in_callback) {
 
 bool tween_alpha::start(int in_repeat, engine::callback<> in_callback) {
     if (!target()) return false;
+    // The first fade goes through the end of a cycle too: with no count yet it always fades down.
     complete_count_ = current_count_ = FOR_EVER;
-    blink_down();
+    end_cycle();
     complete_count_ = in_repeat;
     current_count_ = 0;
     callback_ = std::move(in_callback);
@@ -84,8 +85,8 @@ void tween_alpha::fade(double in_to, double in_delay, void (tween_alpha::*in_nex
     engine::display_object* const target = this->target();
     if (!target) return stop();
     tween_->arm(target, duration_)
-        .alpha(in_to)
         .ease(engine::easing::linear)
+        .alpha(in_to)
         .delay(in_delay)
         .on_complete({this, in_next});
     tween_->play();

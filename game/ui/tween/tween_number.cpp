@@ -37,8 +37,9 @@ bool tween_number::set_value(double in_target, double in_duration) {
 }
 
 bool tween_number::stop() {
-    // Detached, with no time run, so that the next count takes its whole duration.
+    // Detached, with no time run, so that the next count takes its whole duration; then off the clock.
     tween_->arm<engine::object>(nullptr, 0);
+    tween_->kill();
     return true;
 }
 

@@ -112,11 +112,14 @@ bool tween_scale_brief::play_tween_queue(const std::vector<engine::display_objec
 bool tween_scale_brief::play_tween_pos(engine::display_object* in_obj, double in_duration, double in_delay,
                                        double in_start_x, double in_start_y, double in_end_x, double in_end_y,
                                        double in_start_scale, double in_end_scale, bool in_need_init_obj,
-                                       double /*in_init_x*/, double /*in_init_y*/, pop_callback in_complete_callback,
+                                       double in_init_x, double in_init_y, pop_callback in_complete_callback,
                                        engine::easing in_ease) {
     if (!in_obj) return false;
     in_obj->set_visible(true);
-    if (in_need_init_obj) in_obj->set_scale(1);
+    if (in_need_init_obj) {
+        in_obj->set_position(in_init_x, in_init_y);
+        in_obj->set_scale(1);
+    }
     in_obj->set_position(in_start_x, in_start_y);
     in_obj->set_scale(in_start_scale);
     start_pop(in_obj, in_duration, in_delay, in_end_scale, in_complete_callback, in_ease).x(in_end_x).y(in_end_y);

@@ -86,12 +86,12 @@ bool state_intro_run::move_pet(stage_ingame_abstract* in_stage, double in_step) 
 
 void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     if (!is_dungeon_stage(in_stage)) return;
+    const double step = speed_ * in_elapsed_time;
     did_arrive_ = did_arrive_ || in_stage->hero()->y() < dest_y_;
     if (did_arrive_) {
         in_stage->state_machine()->change_state<state_intro_run_gate>();
         return;
     }
-    const double step = speed_ * in_elapsed_time;
     in_stage->hero()->set_y(in_stage->hero()->y() - step);
     move_pet(in_stage, step);
 }

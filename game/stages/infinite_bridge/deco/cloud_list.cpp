@@ -42,9 +42,7 @@ void cloud::on_dispose() {
     engine::sprite::on_dispose();
 }
 
-// Neither the clouds nor their rows take touches: the field beneath them must keep its own.
 void cloud::init() {
-    set_touchable(false);
     if (tex_vec_.empty()) return;
     for (int made = 0; made < COUNT; ++made)
         dress(img_vec_.emplace_back(ui_util::init_img_using_texture(this, tex_vec_[0])));
@@ -57,6 +55,7 @@ void cloud::dress(engine::image* in_puff) {
     in_puff->set_y(-in_puff->height() * 0.5);
 }
 
+// The clouds lie over the field, which must keep its touches.
 void cloud_list::init() {
     set_touchable(false);
     // The height of each row's line, as a share of the screen, and its pace.
