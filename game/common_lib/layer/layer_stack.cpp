@@ -4,7 +4,10 @@
 
 namespace packbound::common_lib::layer {
 
-void layer_stack::init() { set_scale(enums::RESOLUTION_RATIO()); }
+void layer_stack::init() {
+    const double ratio = enums::RESOLUTION_RATIO();
+    set_scale(scale_x() * ratio, scale_y() * ratio);
+}
 
 bool layer_stack::init_layer() {
     for (const engine::weak<engine::sprite>& old : layers_) {

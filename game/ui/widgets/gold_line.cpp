@@ -19,7 +19,6 @@ constexpr theme::text_style TEXT_STYLE{28, 0xFED032};
 } // namespace
 
 template <class Base> void gold_line_of<Base>::init() {
-    this->set_touchable(false);
     const engine::texture_atlas* const effects =
         image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
     const std::vector<engine::texture*> frames =

@@ -23,10 +23,12 @@ public:
 protected:
     void init() override;
     void on_dispose() override;
-
-private:
+    /// False before the line is built.
+    bool counts() const { return count_ != nullptr; }
+    /// Writes an amount at once, leaving the count where it stands.
     void write(double in_gold);
 
+private:
     double count_seconds_;
     double text_width_;
     /// Null without the effects' coin.

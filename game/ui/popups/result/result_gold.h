@@ -12,9 +12,10 @@ class result_gold : public gold_line {
 public:
     result_gold() : gold_line(COUNT_SECONDS, TEXT_WIDTH) {}
 
-    /// Shows 0 at once, or counts up from an empty line to the amount.
+    /// Shows 0 at once, or counts up from an empty line to the amount. False before the line is built.
     bool set_info(int in_gold) {
-        in_gold == 0 ? reset() : count_to(in_gold);
+        if (!counts()) return false;
+        in_gold == 0 ? write(0) : count_to(in_gold);
         return true;
     }
     /// The count and the coin go on either way.
@@ -26,6 +27,7 @@ private:
     using gold_line::count_to;
     using gold_line::reset;
     using gold_line::set_spinning;
+    using gold_line::write;
 };
 
 } // namespace packbound::ui::popups

@@ -26,7 +26,6 @@ constexpr double LEVEL_TEXT_SIZE = 20;
 } // namespace
 
 void exp_list::init() {
-    set_touchable(false);
     add_hero();
     for (const int pet_index : obj::pet_info_manager::getInstance().use_index_data()) add_pet(pet_index);
 }

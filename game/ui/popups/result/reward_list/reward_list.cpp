@@ -64,9 +64,12 @@ list::list(engine::rect in_area, reward_list* in_owner, bool in_is_success_resul
       is_success_result_(in_is_success_result) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, const std::any& in_data) {
-    make_list({});
+    // Filling starts by emptying the list; what is no list of rewards leaves it empty.
     const auto* const rewards = std::any_cast<std::vector<obj::reward_data>>(&in_data);
-    if (!rewards) return false;
+    if (!rewards) {
+        make_list({});
+        return false;
+    }
     make_list(*rewards, false, in_atlas);
     return true;
 }
