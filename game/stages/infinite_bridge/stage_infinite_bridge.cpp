@@ -115,6 +115,8 @@ bool stage_infinite_bridge::check_complete_load() {
 }
 
 void stage_infinite_bridge::clear_contents() {
+    // Off the frame and the controller's events before the bridge lets its scenes go.
+    remove_event();
     if (bg_scene_) bg_scene_->remove_event_listener(infinite_bridge::bg_scene::EVENT_COMPLETE_LOAD, this);
     bg_scene_.reset();
     ui_scene_.reset();

@@ -74,7 +74,9 @@ void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
     refresh_slots();
     panel_->refresh_list(true);
     if (in_inventory_index < 0) {
-        show_piece(is_bag_mode() ? shown_piece() : nullptr, equipment_enum::EQUIP_STATE_INVENTORY);
+        // In the warehouse the panel goes and the selections stay; in the bag the piece comes back into the grid.
+        if (!is_bag_mode()) return hide_info();
+        show_piece(shown_piece(), equipment_enum::EQUIP_STATE_INVENTORY);
         slot_->unselect();
         select_in_grid(shown_piece());
         return;

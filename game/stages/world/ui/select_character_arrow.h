@@ -21,7 +21,6 @@ public:
     /// With `in_need_reset` it forgets the selection too.
     void hide(bool in_need_reset = true);
     bool is_select_hero() const { return is_select_hero_; }
-    bool is_select_slot(int in_slot) const { return slot_index_ != NO_SLOT && slot_index_ == in_slot; }
     engine::button* btn_arrow_left() const { return btn_arrow_left_; }
 
 protected:
@@ -30,6 +29,7 @@ protected:
 private:
     static constexpr int NO_SLOT = -1;
 
+    bool is_select_slot(int in_slot) const { return slot_index_ != NO_SLOT && slot_index_ == in_slot; }
     void step(int in_offset);
 
     engine::ref<engine::button> btn_arrow_left_;

@@ -91,11 +91,11 @@ void blacksmith_help_abstract::init_forge_frame(const char* in_icon, std::string
                 .color = help_style::HEADING_COLOR,
                 .tab_face = "tab_btn",
                 .has_own_ground = true,
-                .places = &in_places},
+                .places = &in_places,
+                // The forge's helps write all but their tab labels in the title font.
+                .has_title_font = true,
+                .has_desc_title_font = true},
                in_tabs);
-    // The forge's helps write all but their tab labels in the title font.
-    for (engine::text_field* const text : {txt_title_.get(), txt_desc_.get()})
-        if (text) text->set_font(font_finder::title_font_vexel());
 }
 
 namespace blacksmith_reinforcement_help {

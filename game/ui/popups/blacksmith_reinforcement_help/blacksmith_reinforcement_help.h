@@ -17,6 +17,8 @@ protected:
     }
     /// Each show puts the first tab up without telling the bar's listener, which it joins only then.
     bool opens_silently() const override { return true; }
+    /// Each part is placed and hidden before it joins the panel.
+    bool hides_part_before_adding() const override { return true; }
 
     /// Heads the screen on its own panel with its mark, picture, title and line in the forge's heading colour,
     /// over tabs on the forge's tab picture, each at its place.

@@ -429,6 +429,8 @@ protected:
     /// Places a part at the group's origin on top of what is there, keeps it in tab order, gives it its list and
     /// hides it.
     void add_part(ui::common::part_base* in_part);
+    /// Whether a part is hidden before it joins the group, where the screen's parts are so made.
+    virtual bool hides_part_before_adding() const { return false; }
     /// Whether the screen completes itself, with `complete_frame`, once what it waits for is in; otherwise a placed
     /// header completes as soon as it is built.
     virtual bool waits_to_complete() const { return false; }

@@ -118,14 +118,19 @@ comparison stat_panel::compare(const equipment_info* in_worn, bool in_is_pvp) {
 
 void stat_panel::fill_piece(const equipment_info& in_piece, const comparison& in_against, int in_inventory_index,
                             theme::color in_stat_color, theme::color in_option_color, double in_option_interval) {
-    std::vector<std::string> options = option_texts(in_piece, in_piece.type());
-    if (const auto* const sub =
-            obj::equipment_sub_table::getInstance().get_data_using_index(in_piece.data()->equipment_sub_index()))
-        options.push_back(sub->str());
     fill_stats(in_piece, in_against.worn, in_stat_color, true, in_inventory_index);
+    const std::vector<std::string> options = option_texts(in_piece, in_piece.type());
+    // Options that follow their drawn heights first stand one spacing apart.
+    const bool is_at_spacing = in_option_interval <= 0;
+    fill_options(options, in_option_color, is_at_spacing);
+    // The companion's line takes the field after all the options, when one is left.
+    if (const auto* const sub =
+            obj::equipment_sub_table::getInstance().get_data_using_index(in_piece.data()->equipment_sub_index());
+        sub && options.size() < options_.size())
+        show_option(options.size(), sub->str(), in_option_color, is_at_spacing);
+    fill_set(&in_piece, in_against);
     // The lines under the stats begin at the piece's number of stats, also past the four shown.
-    const double y = static_cast<double>(in_piece.stat_size()) * interval_y_;
-    fill_set(&in_piece, in_against, fill_options(options, y, in_option_color, in_option_interval));
+    place_lines(static_cast<double>(in_piece.stat_size()) * interval_y_, in_option_interval);
 }
 
 stat_panel::line_look info_stat::look() const {
@@ -154,9 +159,10 @@ bool info_stat::set_info(const equipment_info* in_piece, int in_slot_type, int i
 bool info_stat::set_info_using_cube(const cube_info* in_cube, int /*in_pet_index*/, int /*in_inventory_index*/) {
     if (!in_cube) return false;
     fill_stats(*in_cube, nullptr, theme::WHITE);
+    fill_options(option_texts(*in_cube, -1));
+    fill_set(nullptr, {});
     // As for a piece, the options begin at the cube's number of stats, also past the four shown.
-    const double y = static_cast<double>(in_cube->stat_size()) * interval_y();
-    fill_set(nullptr, {}, fill_options(option_texts(*in_cube, -1), y));
+    place_lines(static_cast<double>(in_cube->stat_size()) * interval_y());
     return true;
 }
 
@@ -165,19 +171,14 @@ double stat_panel::fill_stats(const stat_obj_info& in_item, const stat_obj_info*
     const obj::stat_manager& words = obj::stat_manager::getInstance();
     const std::vector<obj::stat_data> stats =
         in_item.stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>());
-    // All four lines are emptied first; the stats then fill them from the top.
+    // All four lines are emptied and hidden first; the stats then fill them from the top.
     for (const auto& line : stats_) {
         line->reset();
-        line->reset_diff_stat();
+        line->hide();
     }
     double y = 0;
-    for (std::size_t at = 0; at < stats_.size(); ++at) {
+    for (std::size_t at = 0; at < std::min(stats.size(), stats_.size()); ++at) {
         stat_line& line = *stats_[at];
-        if (at >= stats.size()) {
-            line.set_visible(false);
-            continue;
-        }
-
         const int index = stats[at].index();
         line.set_font_size(stat_size());
         line.set_info(index, words.str_stat(index, stats[at].value(), true));
@@ -185,33 +186,52 @@ double stat_panel::fill_stats(const stat_obj_info& in_item, const stat_obj_info*
             line.set_diff_stat(index, words.diff_stat(stats[at], in_worn, in_inventory_index),
                                static_cast<int>(character_count(line.txt_stat()->text())));
         line.color(in_color);
-        line.set_visible(true);
+        line.show();
         line.set_y(y);
         y += interval_y_;
     }
     return y;
 }
 
-double stat_panel::fill_options(const std::vector<std::string>& in_options, double in_y, theme::color in_color,
-                                double in_interval_y) {
-    for (std::size_t at = 0; at < options_.size(); ++at) {
-        options_[at]->set_text(at < in_options.size() ? in_options[at] : "");
-        options_[at]->set_visible(at < in_options.size());
-        options_[at]->set_color(in_color);
-        options_[at]->set_y(in_y);
-        if (at >= in_options.size()) continue;
-        if (in_interval_y <= 0) {
-            in_y += options_[at]->text_bounds().height;
-            continue;
-        }
-        in_y += in_interval_y;
-        // A text that holds a line break takes a second spacing.
-        if (in_options[at].find('\n') != std::string::npos) in_y += in_interval_y;
+void stat_panel::fill_options(const std::vector<std::string>& in_options, theme::color in_color,
+                              bool in_is_at_spacing) {
+    for (const auto& option : options_) {
+        option->set_text("");
+        option->set_visible(false);
     }
-    return in_y;
+    for (std::size_t at = 0; at < std::min(in_options.size(), options_.size()); ++at)
+        show_option(at, in_options[at], in_color, in_is_at_spacing);
 }
 
-void stat_panel::fill_set(const equipment_info* in_piece, const comparison& in_against, double in_y) {
+void stat_panel::show_option(std::size_t in_at, const std::string& in_text, theme::color in_color,
+                             bool in_is_at_spacing) {
+    engine::text_field& option = *options_[in_at];
+    option.set_text(in_text);
+    option.set_color(in_color);
+    option.set_visible(true);
+    if (in_is_at_spacing) option.set_y(static_cast<double>(in_at) * interval_y_);
+}
+
+void stat_panel::place_lines(double in_y, double in_option_interval) {
+    for (const auto& option : options_) {
+        if (!option->visible()) continue;
+        option->set_y(in_y);
+        if (in_option_interval <= 0) {
+            in_y += option->text_bounds().height;
+            continue;
+        }
+        in_y += in_option_interval;
+        // A text that holds a line break takes a second spacing.
+        if (option->text().find('\n') != std::string::npos) in_y += in_option_interval;
+    }
+    for (const auto& line : set_lines_) {
+        if (!line->visible()) continue;
+        line->set_y(in_y);
+        in_y += line->text_height();
+    }
+}
+
+void stat_panel::fill_set(const equipment_info* in_piece, const comparison& in_against) {
     for (set_obj* const line : set_lines_) line->set_visible(false);
     const auto& sets = logic::equipment::set_data::local_data::getInstance();
     const auto* const set = in_piece ? sets.get_data_using_equipment_base_index(in_piece->base_index()) : nullptr;
@@ -222,11 +242,7 @@ void stat_panel::fill_set(const equipment_info* in_piece, const comparison& in_a
     auto free_line = set_lines_.begin();
     for (unsigned count = equipment_enum::EQUIPMENT_SET_COUNT_MIN;
          count <= equipment_enum::EQUIPMENT_SET_COUNT_MAX && free_line != set_lines_.end(); ++count) {
-        set_obj* const line = *free_line;
-        if (!line->set_info(count, set->get_ability(count), worn_count >= static_cast<int>(count))) continue;
-        ++free_line;
-        line->set_y(in_y);
-        in_y += line->text_height();
+        if ((*free_line)->set_info(count, set->get_ability(count), worn_count >= static_cast<int>(count))) ++free_line;
     }
 }
 

@@ -97,15 +97,21 @@ protected:
     /// The worn piece of the slot, and the set bonuses lit by what the hero wears, also for a pet's piece; in the
     /// duel loadout or the normal one.
     static comparison compare(const equipment_info* in_worn, bool in_is_pvp);
-    /// A piece's stats, options and set lines. Without an interval each option follows the height of the one before.
+    /// A piece's stats, options, companion line and set lines, then their places. Without an interval each option
+    /// follows the drawn height of the one before.
     void fill_piece(const equipment_info& in_piece, const comparison& in_against, int in_inventory_index,
                     theme::color in_stat_color, theme::color in_option_color, double in_option_interval);
     /// The inventory index tells whether the item is the worn one itself.
     double fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color,
                       bool in_compares = true, int in_inventory_index = -1);
-    double fill_options(const std::vector<std::string>& in_options, double in_y,
-                        theme::color in_color = theme::LIGHT_GOLD, double in_interval_y = 0);
-    void fill_set(const equipment_info* in_piece, const comparison& in_against, double in_y);
+    /// Empties and hides the fields, then shows the first options, one spacing apart when asked.
+    void fill_options(const std::vector<std::string>& in_options, theme::color in_color = theme::LIGHT_GOLD,
+                      bool in_is_at_spacing = true);
+    void show_option(std::size_t in_at, const std::string& in_text, theme::color in_color, bool in_is_at_spacing);
+    /// Lights the bonuses of the piece's set by what the hero wears; they are placed afterwards.
+    void fill_set(const equipment_info* in_piece, const comparison& in_against);
+    /// From there down: each shown option at its drawn height, then each shown set line.
+    void place_lines(double in_y, double in_option_interval = 0);
 
 private:
     std::array<engine::ref<stat_line>, 4> stats_;
