@@ -29,6 +29,8 @@ public:
 protected:
     /// Disposal frees the arrows and the pages and forgets the page, and nothing more.
     bool clears_set_up_on_dispose() const override { return false; }
+    /// A part only appends its page; its first show then shows it.
+    bool hides_added_pages() const override { return false; }
 };
 
 namespace desc {

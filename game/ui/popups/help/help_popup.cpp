@@ -417,7 +417,7 @@ bool help_arrow_part::reset() {
 }
 
 void help_arrow_part::add_page(page_abstract* in_page) {
-    in_page->hide();
+    if (hides_added_pages()) in_page->hide();
     if (btn_arrow_left_) set_child_index(in_page, child_index(btn_arrow_left_));
     page_vec_.emplace_back(in_page);
 }

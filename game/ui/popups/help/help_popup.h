@@ -357,6 +357,8 @@ protected:
     /// Whether disposal also stops hearing, forgets the first show and lets go of the atlas; a help whose parts only
     /// free their arrows and pages and forget their page answers false.
     virtual bool clears_set_up_on_dispose() const { return true; }
+    /// Whether a page is hidden as it is appended; a help whose parts leave that to the first show answers false.
+    virtual bool hides_added_pages() const { return true; }
 
 public:
     bool show() override;
@@ -366,7 +368,7 @@ protected:
     /// Frees the arrows and the pages, forgets the page shown and the atlas.
     void on_dispose() override;
 
-    /// Appends a page, hidden, beneath the arrows.
+    /// Appends a page, hidden unless the help says otherwise, beneath the arrows.
     void add_page(page_abstract* in_page);
 
     /// In page order.

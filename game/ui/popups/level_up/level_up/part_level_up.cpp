@@ -169,6 +169,7 @@ private:
                                                       : fill_text("LV{0}", progress->level));
         set_stat_lines(stat_vec_, progress->current, progress->next, false);
         set_stat_lines_color(stat_vec_, theme::BLACK, in_team ? GAIN_COLOR : theme::BLACK);
+        const auto data = logic::unit_level::calc_level_data(*progress->base, progress->exp);
         const bool is_max = progress->level >= MAX_LEVEL;
         txt_exp_->set_visible(!is_max);
         txt_exp_remain_->set_visible(!is_max);
@@ -179,7 +180,6 @@ private:
         }
 
         const unit_level_manager& levels = unit_level_manager::getInstance();
-        const auto data = logic::unit_level::calc_level_data(*progress->base, progress->exp);
         const double missing = data.next_exp() - progress->exp;
         txt_exp_->set_color(in_team ? EXP_COLOR_TEAM : EXP_COLOR);
         const std::string exp_text =
@@ -193,7 +193,8 @@ private:
         btn_buy_->show();
     }
 
-    void reset() override { pic_->reset(); }
+    /// A row held back by a fast fling answers that it drew nothing.
+    bool refresh_answer() const override { return !is_strong_auto_move(); }
 
     void on_dispose() override {
         // Its pictures, texts, gauge, lines and button go first; then it forgets the unit.
