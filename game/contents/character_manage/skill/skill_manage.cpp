@@ -76,7 +76,10 @@ void skill::list::item::paint(const skill_data& in_skill) {
 
 void skill::list::card::select() { img_check_->set_visible(true); }
 
-void skill::list::card::unselect() { img_check_->set_visible(false); }
+void skill::list::card::unselect() {
+    img_check_->set_visible(false);
+    if (unselect_frees_picture() && pic_) pic_->set_touchable(true);
+}
 
 void skill::list::card::reset() {
     skill_lines_with_cost::reset();

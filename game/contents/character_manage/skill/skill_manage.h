@@ -80,6 +80,8 @@ public:
 protected:
     /// Writes the lines of the skill and their colour.
     virtual void paint(const logic::skill::data::skill_data& in_skill) = 0;
+    /// Whether letting go of the selection also hands the touch back to the picture.
+    virtual bool unselect_frees_picture() const { return false; }
 
 private:
     engine::ref<engine::image> img_check_;

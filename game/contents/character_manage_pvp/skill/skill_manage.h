@@ -29,6 +29,7 @@ public:
 protected:
     /// Red lines, ruby-coloured for the duel loadout's skill.
     void paint(const logic::skill::data::skill_data& in_skill) override;
+    bool unselect_frees_picture() const override { return true; }
 };
 
 /// The owned skills of a tab, side by side.

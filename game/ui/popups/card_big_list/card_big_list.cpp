@@ -18,7 +18,6 @@ card_big_list::card_big_list() : popup_with(true, true, BACKDROP_ALPHA) {}
 
 void card_big_list::init() {
     show_loading_circle();
-    ui_util::set_origin_scale3(this);
     build_later_.set_timeout({this, &card_big_list::init_ground}, BUILD_DELAY_MS);
 }
 

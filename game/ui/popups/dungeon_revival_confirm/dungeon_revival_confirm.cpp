@@ -4,6 +4,7 @@
 #include "game/logic/shop/shop_enum.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/revival/revival_purchase.h"
+#include "game/ui/tween/tween_button.h"
 #include "game/ui/vexel/decoration.h"
 #include "game/ui/widgets/price_line.h"
 #include "game/ui/widgets/reward_detail_face.h"
@@ -71,6 +72,7 @@ void dungeon_revival_confirm::refresh() {
 
 void dungeon_revival_confirm::onClose() {
     if (!claim_click()) return;
+    tween_button_manager::getInstance().add(close_.get());
     hide();
     announce(game_enum::EVENT_REVIVAL_SCENE_SHOW);
 }
@@ -82,6 +84,7 @@ void dungeon_revival_confirm::onHide() {
 
 void dungeon_revival_confirm::on_dispose() {
     popup_with::on_dispose();
+    close_.reset();
     deco_.reset();
     ruby_.reset();
     price_.reset();

@@ -17,6 +17,7 @@ protected:
     void init() override;
     void init_contents() override;
     void refresh() override;
+    void keep_close(engine::button* in_close) override { close_ = in_close; }
     void onClose() override;
     void onHide() override;
     void on_dispose() override;
@@ -30,6 +31,7 @@ private:
     int ruby_price_ = 0;
     int product_ = -1;
 
+    engine::ref<engine::button> close_;
     engine::ref<decoration> deco_;
     engine::ref<engine::image> ruby_;
     engine::ref<engine::text_field> price_;
