@@ -5,6 +5,7 @@
 #include "game/logic/dungeon/dungeon_free_count_info_manager.h"
 #include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/network/http_connect.h"
+#include "game/logic/user/user_data.h"
 
 namespace packbound::logic::dungeon {
 
@@ -49,7 +50,9 @@ bool dungeon_connect_manager::free_count_refresh() {
 
 bool dungeon_connect_manager::free_count_sub() {
     network::http_connect::getInstance().post(PacketIDManager::PACKET_DUNGEON_FREE_SUB_REQ,
-                                              {{"dungeon_idx", 0}, {"db_idx", Session::getInstance().db_idx()}},
+                                              {{"uid", user::user_data::getInstance().uid()},
+                                               {"dungeon_idx", 0},
+                                               {"db_idx", Session::getInstance().db_idx()}},
                                               {this, on_free_count_spent});
     return true;
 }
@@ -60,8 +63,9 @@ bool dungeon_connect_manager::cooltime_refresh() {
 }
 
 bool dungeon_connect_manager::cooltime_sub() {
-    network::http_connect::getInstance().post(PacketIDManager::PACKET_DUNGEON_COOLTIME_SUB_REQ,
-                                              {{"db_idx", Session::getInstance().db_idx()}});
+    network::http_connect::getInstance().post(
+        PacketIDManager::PACKET_DUNGEON_COOLTIME_SUB_REQ,
+        {{"uid", user::user_data::getInstance().uid()}, {"db_idx", Session::getInstance().db_idx()}});
     return true;
 }
 

@@ -112,7 +112,8 @@ bool http_connect::reset() {
 }
 
 void http_connect::post(std::string_view in_packet_name, engine::url_variables in_data, reply_callback in_callback) {
-    in_data.add({"uid", user::user_data::getInstance().uid()});
+    // A caller that lists the uid keeps it where it stands among its variables.
+    in_data.set({"uid", user::user_data::getInstance().uid()});
     in_data.add({"request_id", make_request_id()});
     const std::uint64_t order = next_order_++;
     outbox_entry entry{std::string(in_packet_name), std::move(in_data), false, std::move(in_callback)};

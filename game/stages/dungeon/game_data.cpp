@@ -51,7 +51,7 @@ bool game_data::is_enable_reward(const obj::reward_data& in_reward) {
         auto& decks = logic::deck::info::deck_info_manager::getInstance();
         return !decks.is_complete(in_reward.index()) && !decks.get_item(in_reward.index());
     }
-    return !game_data_abstract::is_buff_doll(in_reward) || logic::Session::getInstance().did_login();
+    return !is_buff_doll(in_reward) || logic::Session::getInstance().did_login();
 }
 
 bool game_data::reset() {

@@ -162,7 +162,9 @@ game_data::reward_vec game_data::total_gain_reward_during_game_vec() const {
 bool game_data::clear_stage(bool in_is_boss_stage, stage_helper& in_stage_helper) {
     if (is_abusing()) return false;
     // The experience follows the progress that the payment records, in this turn and so in the same commit.
-    if (pay_result()) {
+    // Paid once: a second clear of the same run grants nothing.
+    if (!std::exchange(did_take_reward_, true)) {
+        record_result();
         in_stage_helper.take_exp(stage_exp(), false);
         logic::save_data::save_data_manager::getInstance().sync();
     }

@@ -87,7 +87,7 @@ private:
     /// One type-8 reward for each piece put in the bag, with the piece attached.
     reward_vec equipment_rewards() const;
     void roll_rewards(int in_reward_index);
-    void record_result() override;
+    void record_result();
     void take_reward();
     void grant(const obj::reward_data& in_reward);
 };

@@ -109,7 +109,11 @@ bool game_data::add_reawrd_during_game(const obj::reward_data& in_reward) {
 
 game_data::reward_vec game_data::total_gain_reward_during_game_vec() const { return gain_reward_during_game_vec_; }
 
-bool game_data::take_reward() { return pay_result(); }
+bool game_data::take_reward() {
+    if (std::exchange(did_take_reward_, true)) return false;
+    record_result();
+    return true;
+}
 
 // The goods are written in the clear's turn, and the clear gives the experience of the hero and the team and writes
 // the floor reached right after, in the same turn: a kill keeps all of it or none.

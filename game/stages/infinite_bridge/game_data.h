@@ -72,10 +72,8 @@ public:
     /// Forgets the floor's lists, marks and helpers for good.
     bool clear() override;
 
-protected:
-    void record_result() override;
-
 private:
+    void record_result();
     reward_vec gain_reward_vec_;
     reward_vec gain_reward_during_game_vec_;
     equipment_vec gain_equipment_info_vec_;

@@ -35,12 +35,21 @@ bool may_drop_early(const obj::reward_data& in_reward) {
 
 void game_data_abstract::init() {
     is_pause = false;
-    game_speed = game_speed_kinemo = 1;
-    select_skill_index = select_item_index = -1;
+    game_speed = 1;
+    game_speed_kinemo = 1;
+    select_skill_index = -1;
+    select_item_index = -1;
     select_src_unit = nullptr;
+    revival_type_ = -1;
+    revival_hp_ratio_ = 0;
     wave_phase = 1;
-    revival_count = stage_exp_ = gold_per_coin_ = 0;
-    forget_gains();
+    stage_exp_ = 0;
+    gain_gold_ = 0;
+    gain_gold_using_gold_box_ = 0;
+    gold_per_coin_ = 0;
+    gain_ruby_ = 0;
+    revival_count = 0;
+    did_take_reward_ = false;
 }
 
 bool game_data_abstract::reset() {
@@ -90,12 +99,6 @@ bool game_data_abstract::add_gain_ruby(int in_ruby) {
     return true;
 }
 
-bool game_data_abstract::pay_result() {
-    if (std::exchange(did_take_reward_, true)) return false;
-    record_result();
-    return true;
-}
-
 bool game_data_abstract::reserve_revival(int in_type, double in_hp_ratio) {
     revival_type_ = in_type;
     revival_hp_ratio_ = in_hp_ratio;
@@ -128,8 +131,8 @@ engine::ref<logic::equipment::info::equipment_info> game_data_abstract::make_ran
 
 namespace packbound::stages {
 
-std::optional<obj::reward_data> game_data_abstract::pull_early(std::vector<obj::reward_data>& io_rolled,
-                                                               const std::function<bool(obj::reward_data&)>& in_move) {
+std::optional<obj::reward_data> pull_early(std::vector<obj::reward_data>& io_rolled,
+                                           const std::function<bool(obj::reward_data&)>& in_move) {
     if (engine::random() > EARLY_DROP_CHANCE || io_rolled.size() < 2) return std::nullopt;
     for (int attempt = 0; attempt < EARLY_DROP_TRIES; ++attempt) {
         const auto picked = io_rolled.begin() + static_cast<int>(engine::random() * std::ssize(io_rolled));
@@ -142,7 +145,7 @@ std::optional<obj::reward_data> game_data_abstract::pull_early(std::vector<obj::
     return std::nullopt;
 }
 
-bool game_data_abstract::is_buff_doll(const obj::reward_data& in_reward) {
+bool is_buff_doll(const obj::reward_data& in_reward) {
     return in_reward.type() == obj::reward_enum::TYPE_ITEM &&
            obj::item_enum::convert_buff_doll_type_using_index(in_reward.index()) >= 0;
 }

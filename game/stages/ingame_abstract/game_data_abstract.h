@@ -55,7 +55,7 @@ public:
     int revival_count = 0;
 
 protected:
-    /// The run's result is paid and recorded: leaving now loses nothing. The guard of `pay_result`.
+    /// The run's result is paid and recorded: leaving now loses nothing.
     bool did_take_reward_ = false;
 
 private:
@@ -111,24 +111,18 @@ public:
     virtual std::vector<obj::reward_data> total_gain_reward_during_game_vec() const { return {}; }
     virtual bool is_boss_appear_phase() const { return false; }
 
-protected:
-    /// A doll is only given while the server is reached.
-    static bool is_buff_doll(const obj::reward_data& in_reward);
-    /// Pays the run's result and records it, once. Everything `record_result` writes is written in this turn of the
-    /// loop, so one commit of the store holds all of it: a quit or a crash keeps the whole result or none of it.
-    bool pay_result();
-    /// What a mode grants and records for a won run: its goods, its progress, its experience.
-    virtual void record_result() {}
-    /// Half of the kills take one of the rolled rewards out early, never the last one, a boss card or a story note.
-    /// `in_move` records the taken reward as dropped; the reward is gone when it cannot.
-    static std::optional<obj::reward_data> pull_early(std::vector<obj::reward_data>& io_rolled,
-                                                      const std::function<bool(obj::reward_data&)>& in_move);
-
 private:
     /// The gold of the gold boxes, which a mode books apart from the coins.
     int gain_gold_using_gold_box() const { return gain_gold_using_gold_box_; }
     // The run's gold, rubies, taken reward and reserved revival, which both a reset and the end drop.
     void forget_gains();
 };
+
+/// A doll is only given while the server is reached.
+bool is_buff_doll(const obj::reward_data& in_reward);
+/// Half of the kills take one of the rolled rewards out early, never the last one, a boss card or a story note.
+/// `in_move` records the taken reward as dropped; the reward is gone when it cannot.
+std::optional<obj::reward_data> pull_early(std::vector<obj::reward_data>& io_rolled,
+                                           const std::function<bool(obj::reward_data&)>& in_move);
 
 } // namespace packbound::stages

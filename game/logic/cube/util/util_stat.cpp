@@ -34,8 +34,8 @@ void give_second_chance(const std::vector<equipment::data::equipment_stat_minmax
     std::erase_if(promising, [](const auto& in_range) { return in_range.value_max() == 0; });
     if (promising.empty()) return;
     const auto range = chance::take(promising);
-    in_stats.erase(in_stats.begin());
     in_stats.push_back({range.index(), roll_stat(range)});
+    in_stats.erase(in_stats.begin());
 }
 
 } // namespace

@@ -112,8 +112,9 @@ public:
 
     /// False for goods or a price that the price table lacks, nothing then changed.
     bool set_info(int in_type) override {
+        if (!logic::shop::shop_item_data::local_data::getInstance().get_item(in_type)) return false;
         const auto price = shop_manager::getInstance().calc_product_cost_info(in_type);
-        if (!logic::shop::shop_item_data::local_data::getInstance().get_item(in_type) || !price) return false;
+        if (!price) return false;
         detail_type_ = in_type;
         pic_->set_pic_using_url(PICTURE_CATEGORY,
                                 goods_picture("gold/" + std::to_string(in_type - goods_enum::TYPE_GOLD1 + 1) + ".png"));
