@@ -82,6 +82,8 @@ private:
     void on_show_hero_info();
 
     engine::ref<engine::button> btn_close_;
+    /// The background picture's grey, for a grey view.
+    std::optional<engine::color_filter> gray_filter_;
     /// The background picture.
     engine::ref<engine::image> img_bg_layer_;
     /// The stage, whose events the popup hears.

@@ -55,6 +55,8 @@ private:
     /// A line under the figure; empty hides it.
     void set_name(const std::string& in_name);
 
+    /// The figure's grey, made with the holder.
+    std::optional<engine::color_filter> gray_filter_;
     engine::ref<engine::text_field> txt_name_;
 };
 
