@@ -55,9 +55,9 @@ private:
     /// A line under the figure; empty hides it.
     void set_name(const std::string& in_name);
 
+    engine::ref<engine::text_field> txt_name_;
     /// The figure's grey, made with the holder.
     std::optional<engine::color_filter> gray_filter_;
-    engine::ref<engine::text_field> txt_name_;
 };
 
 /// The grey land with the fighter standing on it and its three marks.
