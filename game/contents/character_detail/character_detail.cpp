@@ -39,6 +39,7 @@ void loadout_detail::init() {
 }
 
 void loadout_detail::init_contents() {
+    if (is_gray()) gray_filter_ = engine::color_filter{.gray = true};
     file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"), {this, &loadout_detail::build},
                                         {this, [this](const std::string& in_url) { build(in_url, nullptr); }}, true);
 }
@@ -54,7 +55,7 @@ void loadout_detail::build(const std::string&, engine::texture* in_background) {
     img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), height}, theme::BLACK, BACKING_ALPHA, true);
     img_bg_layer_ = ui_util::init_img_using_texture(group_, in_background);
     img_bg_layer_->set_y(std::round((height - img_bg_layer_->height()) / 2));
-    if (is_gray()) img_bg_layer_->set_filter(engine::color_filter{.gray = true});
+    if (gray_filter_) img_bg_layer_->set_filter(gray_filter_);
     view_node_ = add_view(group_);
     const engine::rect sheet = manage::layout::sheet();
     engine::rect room = sheet;
@@ -108,9 +109,10 @@ void loadout_detail::on_dispose() {
     file_loader::getInstance().reset_callback(file_loader::img_callback{this, &loadout_detail::build});
     game_manager::getInstance().remove_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this);
     if (view_node_) view_node_->remove_event_listeners(this);
+    gray_filter_.reset();
     btn_close_.dispose_and_reset();
     // The grey picture lets go of its filter before it goes.
-    if (img_bg_layer_ && is_gray()) img_bg_layer_->set_filter(std::nullopt);
+    if (img_bg_layer_ && img_bg_layer_->filter()) img_bg_layer_->set_filter(std::nullopt);
     img_bg_layer_.dispose_and_reset();
     for (const engine::ref<detail_part>& part : parts_) part->dispose();
     parts_.clear();

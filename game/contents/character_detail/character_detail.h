@@ -89,6 +89,8 @@ private:
     std::vector<engine::ref<contents::character_detail::detail_part>> parts_;
     /// The part shown, one at a time; none at first.
     engine::weak<contents::character_detail::detail_part> selected_part_;
+    /// The background picture's grey, for a grey view.
+    std::optional<engine::color_filter> gray_filter_;
 };
 
 } // namespace packbound::ui::popups

@@ -59,11 +59,9 @@ bool character::refresh(bool in_is_hero) {
         hero->show_front();
     } else {
         if (auto* const opponent = dynamic_cast<obj::monster_varid*>(unit_.get())) opponent->hide_mp_gauge();
-        // A monster has only its battle model.
-        unit_->show_back();
     }
     // Every fighter stands in grey.
-    unit_->set_filter(GRAY);
+    unit_->set_filter(gray_filter_);
     unit_->hide_hp_gauge();
     unit_->remove_touch_event();
     unit_->set_position(0, 0);
@@ -72,6 +70,7 @@ bool character::refresh(bool in_is_hero) {
 
 void character::init() {
     figure_holder::init();
+    gray_filter_ = GRAY;
     // The name under the figure, hidden until an opponent is shown.
     txt_name_ = ui_util::init_text(this, NAME_BOX.x, NAME_BOX.y, NAME_BOX.width, NAME_BOX.height, NAME_SIZE, NAME_COLOR,
                                    font_finder::title_font_vexel(), text_align_enum::CENTER);

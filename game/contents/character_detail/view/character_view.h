@@ -56,6 +56,8 @@ private:
     void set_name(const std::string& in_name);
 
     engine::ref<engine::text_field> txt_name_;
+    /// The figure's grey, made with the holder.
+    std::optional<engine::color_filter> gray_filter_;
 };
 
 /// The grey land with the fighter standing on it and its three marks.

@@ -38,7 +38,6 @@ void menu_icon::init_deco_select() {
 bool menu_icon::add_event() {
     if (did_add_event_ || !touch_area_) return false;
     did_add_event_ = true;
-    touch_area_->set_touchable(true);
     touch_area_->add_event_listener(engine::TOUCH, this, &menu_icon::on_touch);
     return true;
 }
@@ -89,6 +88,7 @@ bool menu_icon::unselect() {
 // The emblem itself takes the touch; the selection ring lies under it and the caption above it.
 void menu_icon::make_icon(const std::string& in_skeleton) {
     deco_icon_ = deco_util::init_deco(this, SKELETON_FOLDER + in_skeleton, in_skeleton, 0, 0, false);
+    if (deco_icon_) deco_icon_->set_touchable(true);
     set_touch_area(deco_icon_);
 }
 
@@ -96,6 +96,7 @@ void menu_icon_pet_skill::init() {
     // The picture says what it opens: no caption and no ring on the ground, only its own ring over it.
     pic_ = kit::add_pic(this, SKILL_PICTURE);
     init_deco_select();
+    pic_->set_touchable(true);
     set_touch_area(pic_);
     add_event();
 }

@@ -75,7 +75,7 @@ protected:
         txt_name_->set_color(in_color);
         txt_name_->set_outline(std::nullopt);
     }
-    /// An animated emblem of the inventory's skeletons, which takes the touch.
+    /// An animated touchable emblem of the inventory's skeletons, which takes the touch.
     void make_icon(const std::string& in_skeleton);
     /// Where the emblem stands from the icon's origin; nothing for one without an emblem.
     void set_emblem_place(engine::point in_place);
@@ -169,8 +169,8 @@ public:
 
 protected:
     using menu_icon::menu_icon;
-    void init() override {
-        menu_icon::init();
+    void init_text() override {
+        menu_icon::init_text();
         fix_caption_color(Caption);
     }
 };

@@ -44,8 +44,10 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     const game_data& run = *as_dungeon(in_stage).game_data();
     const auto* const dungeon = chosen_dungeon_row();
     const std::vector<int>* const monsters = dungeon ? dungeon->get_enmey(run.wave_phase) : nullptr;
-    if (!monsters || monsters->empty() || !in_stage->monster_list())
-        return engine::report_problem("[dungeon state_make_monster] make monster error!");
+    if (!monsters || monsters->empty() || !in_stage->monster_list()) {
+        if (!is_retrying()) engine::report_problem("[dungeon state_make_monster] make monster error!");
+        return;
+    }
     obj::monster_list& list = *in_stage->monster_list();
     if (run.is_boss_appear_phase())
         list.reserve_item_to_make(dungeon->boss_index(), dungeon->boss_lv(), obj::monster_enum::TYPE_BOSS, nullptr);

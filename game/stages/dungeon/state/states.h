@@ -34,11 +34,15 @@ class state_idle_before_battle : public idle_before_battle_abstract,
     bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     // Each frame steps the HUD, then counts its time.
     bool counts_time_before_step() const override { return false; }
+    // The dungeon has no reward clouds: only the HUD moves.
+    bool updates_clouds() const override { return false; }
 };
 
 /// Holds the team while a monster steps back or changes its mode.
 class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {
     bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
+    // Only the monsters and the bullets move.
+    bool updates_clouds() const override { return false; }
 };
 } // namespace state::battle
 
@@ -235,6 +239,8 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
     bool marks_game_mode() const override { return false; }
     // The boss panel stays up, empty, once the boss has fallen; the HUD takes it down with itself on a wipe.
     bool hides_boss_panel_at_its_end() const override { return false; }
+    // No reward clouds come by in a dungeon.
+    bool calls_clouds() const override { return false; }
     void on_failed(stage_ingame_abstract* in_stage) override;
     bool start_next_group(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;

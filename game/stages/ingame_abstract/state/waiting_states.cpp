@@ -106,7 +106,7 @@ void change_mode_ready_abstract::execute(stage_ingame_abstract* in_stage, double
         return;
     }
 
-    is_battle_state_ = is_battle_state_ || monsters.is_battle_enable_state();
+    if (!did_change_state_) is_battle_state_ = is_battle_state_ || monsters.is_battle_enable_state();
     in_stage->update_monster(in_elapsed_time, false);
     in_stage->bullet_list()->update(in_elapsed_time);
     if (!updates_clouds()) return;

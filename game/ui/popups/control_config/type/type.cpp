@@ -39,7 +39,7 @@ void type_abstract::init(const engine::texture_atlas* in_atlas) {
     txt_desc_ = kit::add_text(this, DESC_BOX, "", {DESC_SIZE, TXT_COLOR_NORMAL}, text_align_enum::LEFT);
     txt_name_->set_font(font_finder::title_font_vexel());
     txt_desc_->set_font(font_finder::title_font_vexel());
-    icon_at_ = num_children();
+    init_icon();
     // The frame is drawn as it is, at its own size; its middle is empty, which the layout check is told, so the
     // words show through it.
     engine::texture* const choice = in_atlas->get_texture("choice");
@@ -54,7 +54,6 @@ void type_abstract::init(const engine::texture_atlas* in_atlas) {
 
 void type_abstract::init_icon_internal(engine::texture* in_texture) {
     img_icon_ = ui_util::init_img_using_texture(this, in_texture, ICON_PLACE.x, ICON_PLACE.y);
-    if (img_icon_) set_child_index(img_icon_.get(), icon_at_);
 }
 
 void type_abstract::set_texts(int in_name_id, int in_desc_id) {
@@ -75,22 +74,28 @@ void type_abstract::enabled(bool in_enabled) {
     txt_desc_->set_color(in_enabled ? TXT_COLOR_NORMAL : TXT_COLOR_SELECT);
 }
 
-type_auto::type_auto(const engine::texture_atlas* in_atlas) : type_abstract(in_atlas, 0) {
-    init_icon();
+type_auto::type_auto(const engine::texture_atlas* in_atlas) : type_abstract(in_atlas, 0) {}
+
+void type_auto::init(const engine::texture_atlas* in_atlas) {
+    type_abstract::init(in_atlas);
     set_texts(lang_enum::CONTROL_TYPE_AUTO, lang_enum::CONTROL_TYPE_AUTO_DESC);
 }
 
 void type_auto::init_icon() { init_icon_internal(ingame_texture("hud/control/type1")); }
 
-type_semi_auto::type_semi_auto(const engine::texture_atlas* in_atlas) : type_abstract(in_atlas, 1) {
-    init_icon();
+type_semi_auto::type_semi_auto(const engine::texture_atlas* in_atlas) : type_abstract(in_atlas, 1) {}
+
+void type_semi_auto::init(const engine::texture_atlas* in_atlas) {
+    type_abstract::init(in_atlas);
     set_texts(lang_enum::CONTROL_TYPE_SEMI, lang_enum::CONTROL_TYPE_SEMI_DESC);
 }
 
 void type_semi_auto::init_icon() { init_icon_internal(ingame_texture("hud/control/type2")); }
 
-type_manual::type_manual(const engine::texture_atlas* in_atlas) : type_abstract(in_atlas, 2) {
-    init_icon();
+type_manual::type_manual(const engine::texture_atlas* in_atlas) : type_abstract(in_atlas, 2) {}
+
+void type_manual::init(const engine::texture_atlas* in_atlas) {
+    type_abstract::init(in_atlas);
     set_texts(lang_enum::CONTROL_TYPE_MANUAL, lang_enum::CONTROL_TYPE_MANUAL_DESC);
 }
 

@@ -7,13 +7,13 @@ namespace packbound::ui::popups::control_config::type {
 /// One control mode. The current one is marked and takes no touches.
 class type_abstract : public engine::sprite {
 protected:
-    type_abstract(const engine::texture_atlas* in_atlas, int in_type) : type_(in_type) { init(in_atlas); }
+    /// Built as soon as it is made, once the mode's own parts can answer.
+    type_abstract(const engine::texture_atlas* in_atlas, int in_type) : type_(in_type), atlas_(in_atlas) {}
 
-    /// The touch area, the two texts, the icon's place and the two marks.
+    /// The touch area, the two texts, the icon and the two marks; each mode then writes its texts.
     virtual void init(const engine::texture_atlas* in_atlas);
     /// Each mode's picture comes from the battle's own atlas, as on its control button.
     virtual void init_icon() {}
-    /// The icon stands between the texts and the marks.
     virtual void init_icon_internal(engine::texture* in_texture);
     void on_dispose() override;
 
@@ -35,8 +35,9 @@ private:
     static constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
     static constexpr theme::color TXT_COLOR_SELECT = 0x10A8A3;
     int type_;
-    /// Where the icon goes among the parts: between the texts and the marks.
-    int icon_at_ = 0;
+    const engine::texture_atlas* atlas_;
+
+    void made() override { init(atlas_); }
 };
 
 class type_auto : public type_abstract {
@@ -44,6 +45,7 @@ public:
     explicit type_auto(const engine::texture_atlas* in_atlas);
 
 private:
+    void init(const engine::texture_atlas* in_atlas) override;
     void init_icon() override;
 };
 
@@ -52,6 +54,7 @@ public:
     explicit type_semi_auto(const engine::texture_atlas* in_atlas);
 
 private:
+    void init(const engine::texture_atlas* in_atlas) override;
     void init_icon() override;
 };
 
@@ -60,6 +63,7 @@ public:
     explicit type_manual(const engine::texture_atlas* in_atlas);
 
 private:
+    void init(const engine::texture_atlas* in_atlas) override;
     void init_icon() override;
 };
 
