@@ -1,6 +1,7 @@
 #include "engine/runtime/files.h"
 
 #include "engine/runtime/host.h"
+#include "engine/runtime/log.h"
 #include "engine/runtime/timer.h"
 
 #include <algorithm>
@@ -63,9 +64,11 @@ std::string resolve(std::string_view in_name) {
 std::string storage_url(std::string_view in_name) { return std::string(STORAGE_SCHEME) + std::string(in_name); }
 
 void load_asset(std::string_view in_name, callback<const std::string*> in_done) {
-    post({&host::getInstance(), [path = resolve(in_name), done = std::move(in_done)] {
+    post({&host::getInstance(), [name = std::string(in_name), path = resolve(in_name), done = std::move(in_done)] {
               if (!done) return;
               const std::optional<std::string> bytes = read_file(path);
+              // A shipped file that cannot be read is a fault of the build, which the checks list.
+              if (!bytes) report_problem("missing file: " + name);
               done(bytes ? &*bytes : nullptr);
           }});
 }

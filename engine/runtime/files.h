@@ -22,7 +22,7 @@ bool write_file(const std::string& in_path, std::string_view in_bytes);
 std::string storage_url(std::string_view in_name);
 
 // Reads a baked file, or a file of the data folder by its `storage_url`, and answers on a later turn with its bytes,
-// or with null when it cannot be read.
+// or with null when it cannot be read, which is reported as a problem.
 void load_asset(std::string_view in_name, callback<const std::string*> in_done);
 
 } // namespace engine

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "engine/runtime/files.h"
-#include "engine/runtime/log.h"
 #include "engine/runtime/timer.h"
 #include "engine/vexel/stage.h"
 #include "game/conf.h"
@@ -80,8 +79,12 @@ int file_loader::start_read(file_loader_data in_record) {
     in_record.loader_obj = loader;
     const std::string url = in_record.url;
     loading_vec_.push_back(std::move(in_record));
-    engine::load_asset(url, {this, [this, loader](const std::string* in_bytes) {
-                                 in_bytes ? onCompleteLoad(loader, *in_bytes) : onFailLoad(loader, "missing file: ");
+    engine::load_asset(url, {this, [this, loader, url](const std::string* in_bytes) {
+                                 if (!in_bytes) return onFailLoad(loader, "missing file: " + url);
+                                 // A file is read whole: one report of its progress, then its completion.
+                                 const auto size = static_cast<double>(in_bytes->size());
+                                 onProgress(size, size);
+                                 onCompleteLoad(loader, *in_bytes);
                              }});
     return loader;
 }
@@ -110,8 +113,6 @@ void file_loader::onCompleteLoad(int in_loader, const std::string& in_bytes) {
                             BACKGROUND_RETRY_MS);
         return;
     }
-    const auto size = static_cast<double>(in_bytes.size());
-    onProgress(size, size);
     const file_loader_data* const found = get_loading_data(in_loader);
     if (!found) return;
     // The callbacks may ask for more files, which moves the records.
@@ -134,11 +135,8 @@ void file_loader::onCompleteLoad(int in_loader, const std::string& in_bytes) {
 
 void file_loader::complete_load_img(const file_loader_data& in_record, const std::string& in_bytes) {
     engine::texture* const made = engine::texture::from_bytes(in_bytes, in_record.url);
-    if (!made) {
-        // A file that is no picture answers nobody; its record goes, its waiters stay.
-        trace("not a picture: " + in_record.url);
-        return;
-    }
+    // A file that is no picture answers nobody; its record goes, its waiters stay.
+    if (!made) return;
     bitmap_dic_[in_record.url] = made;
     if (const auto* const callback = std::get_if<img_callback>(&in_record.callback)) {
         (*callback)(in_record.url, share(*made));
@@ -162,11 +160,10 @@ void file_loader::dispatch_ready_vec(const std::string& in_url, const engine::te
 }
 
 void file_loader::onFailLoad(int in_loader, const std::string& in_reason) {
-    const file_loader_data* const found = get_loading_data(in_loader);
-    const std::string url = found ? found->url : std::string();
-    engine::report_problem(in_reason + url);
     debug_msg("onFailLoad : " + in_reason);
+    const file_loader_data* const found = get_loading_data(in_loader);
     if (!found) return;
+    const std::string url = found->url;
     debug_msg("onFailLoad : " + url);
     const fail_callback failed = found->fail_callback;
     // Told while its record is still in flight: a request for the path made in the failure callback waits.

@@ -31,7 +31,7 @@ struct file_loader_data {
 };
 
 /// Reads the game's packaged files by path. A callback gets the path and the content; a file that cannot be read is
-/// reported as a problem and answered through the request's failure callback, with the path.
+/// answered through the failure callback of the request that started its read, with the path.
 class file_loader : public engine::event_dispatcher, public engine::singleton<file_loader> {
 public:
     using img_callback = file_loader_data::img_callback;
@@ -48,8 +48,8 @@ public:
     /// Requests for one path share one read, and a picture in memory is handed over inside this call. Each callback
     /// gets a picture of its own over the same pixels. The picture stays in memory until `dispose_img`, which the
     /// request that started the read asks for right after its answers when `in_is_dispose_after_complete` is set.
-    /// A picture that cannot be read or decoded calls the failure callback of each request that gave one, so that no
-    /// screen waits for it for ever; a request without one waits for the next read of that path.
+    /// A picture that cannot be read calls the failure callback of the request that started the read; the requests
+    /// waiting for it wait for the next read of that path.
     img_result load_img(const std::string& in_url, img_callback in_callback, fail_callback in_fail_callback,
                         bool in_is_dispose_after_complete);
 

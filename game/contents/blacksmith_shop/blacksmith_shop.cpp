@@ -90,6 +90,8 @@ void blacksmith_shop::complete_init() {
 void blacksmith_shop::refresh() {
     remove_click_event();
     if (!std::exchange(did_add_event_, true)) {
+        // The list scrolls from the first show on, with the shop's other listeners.
+        list_obj_->add_event();
         tab_list_->add_event_listener(tab_enum::EVENT_SELECT, {this, &blacksmith_shop::select});
         obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this,
                                                             &blacksmith_shop::on_count);
@@ -129,6 +131,7 @@ void blacksmith_shop::onHide() {
 }
 
 void blacksmith_shop::on_dispose() {
+    if (list_obj_) list_obj_->remove_event();
     if (tab_list_) tab_list_->remove_event_listener(tab_enum::EVENT_SELECT, this);
     obj::item_manager::getInstance().remove_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this);
     txt_help_ = kit::clear(txt_help_);

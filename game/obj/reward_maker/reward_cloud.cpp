@@ -24,8 +24,8 @@ bool is_cloudy_battle() {
 
 } // namespace
 
+// Each kind's first state has hidden it already.
 void reward_cloud::init() {
-    set_visible(false);
     picture_ = deco_util::init_deco(this, "kinemo/character/" + armature_name_, armature_name_, 0, 0, true);
     add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
         if (ui_util::is_touch_began(in_touch, this)) on_touch();

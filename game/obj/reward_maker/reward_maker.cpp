@@ -71,26 +71,28 @@ bool reward_maker::reset() {
 
 void reward_maker::on_touch() {
     if (total_touch_ > MAX_TOUCH) return;
-    if (!drop_special(random_drop_offset())) {
-        const position source = drop_source();
+    const position source = drop_source();
+    if (!drop_special(source, random_drop_offset()))
         reward_manager::getInstance().dispatch_make_reward_gold(source.x(), source.y());
-    }
     if (state_machine_.current_state() == &engine::instance<state_move>()) engine::instance<state_move>().did_touch();
     ++total_touch_;
 }
 
-bool reward_maker::drop_special(double in_offset) {
+bool reward_maker::drop_special(const position& in_source, double in_offset) {
     if (did_take_special_item_) return false;
-    reward_data reward{reward_enum::TYPE_RUBY, 0, 1, 1};
-    if (engine::random() <= GOLD_BOX_CHANCE)
-        reward = {reward_enum::TYPE_GOLD_BOX, 0, static_cast<double>(roll_gold_box()), 1};
-    else if (engine::random() > RUBY_CHANCE)
-        return false;
-    did_take_special_item_ = true;
-    const position source = drop_source();
-    reward_manager::getInstance().dispatch_make_reward(reward.type(), reward.index(), reward.value(), source.x(),
-                                                       source.y(), in_offset, false);
-    return true;
+    auto& rewards = reward_manager::getInstance();
+    if (engine::random() <= GOLD_BOX_CHANCE) {
+        did_take_special_item_ = true;
+        rewards.dispatch_make_reward(reward_enum::TYPE_GOLD_BOX, 0, roll_gold_box(), in_source.x(), in_source.y(),
+                                     in_offset, false);
+        return true;
+    }
+    if (engine::random() <= RUBY_CHANCE) {
+        did_take_special_item_ = true;
+        rewards.dispatch_make_reward(reward_enum::TYPE_RUBY, 0, 1, in_source.x(), in_source.y(), in_offset, false);
+        return true;
+    }
+    return false;
 }
 
 } // namespace packbound::obj

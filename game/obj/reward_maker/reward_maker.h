@@ -31,7 +31,7 @@ private:
     friend class reward_maker_states::state_move;
 
     void on_touch() override;
-    bool drop_special(double in_offset);
+    bool drop_special(const position& in_source, double in_offset);
 
     packbound::state_machine<reward_maker> state_machine_;
     bool did_take_special_item_ = false;
