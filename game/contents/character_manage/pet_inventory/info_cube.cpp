@@ -8,6 +8,11 @@ namespace packbound::contents::character_manage::pet_inventory::info {
 
 using logic::cube::cube_manager;
 
+void info_cube::init() {
+    info_item::init();
+    txt_name_->set_color(theme::LIGHT_VIOLET);
+}
+
 bool info_cube::set_info(int in_inventory_index, unsigned in_equip_state, int in_pet_index) {
     cube_info* const in_cube =
         logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
@@ -15,7 +20,6 @@ bool info_cube::set_info(int in_inventory_index, unsigned in_equip_state, int in
     pet_index_ = in_pet_index;
     show_item(in_cube, in_equip_state);
     txt_name_->set_text(cube_manager::getInstance().str_name_using_data(in_cube->data(), true));
-    txt_name_->set_color(theme::LIGHT_VIOLET);
     stat_->interval_y(place_lines(in_cube->total_stat_size(), false));
     lines()->set_info_using_cube(in_cube, in_pet_index, in_inventory_index);
     return true;

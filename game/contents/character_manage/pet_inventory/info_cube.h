@@ -22,6 +22,8 @@ public:
     bool set_info(int in_inventory_index, unsigned in_equip_state, int in_pet_index);
 
 private:
+    /// The name stands in one colour, whatever the cube's grade.
+    void init() override;
     cube_info* cube() const { return static_cast<cube_info*>(item()); }
     wording words() const override { return {lang_enum::LOCK_CUBE_NOT_SELL, lang_enum::CUBE_LOCK}; }
     void set_equip(int in_inventory_index) override;

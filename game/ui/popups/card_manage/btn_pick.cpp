@@ -1,5 +1,7 @@
 #include "game/ui/popups/card_manage/btn_pick.h"
 
+#include "game/logic/shop/shop_enum.h"
+
 namespace packbound::ui::popups::card_manage::shop::pick_normal {
 
 namespace {
@@ -17,8 +19,10 @@ void btn_pick::init_text() {
 
 bool btn_pick::set_info2(int in_pay_type, double in_cost, std::string_view in_desc) {
     if (!set_info(in_pay_type, in_cost)) return false;
+    // Gold and rubies stand under the description line.
+    if (in_pay_type == logic::shop::shop_enum::PAY_TYPE_GOLD || in_pay_type == logic::shop::shop_enum::PAY_TYPE_RUBY)
+        place_under_line(in_pay_type);
     txt_desc_->set_text(in_desc);
-    if (!in_desc.empty()) place_under_line(in_pay_type);
     return true;
 }
 

@@ -120,10 +120,14 @@ void pick_normal::init() {
         confirm(lang_text(lang_enum::CARD_PICK_MULTI_CONFIRM), {this, &pick_normal::pick_ten});
     };
     btn_pick_ten_ = add_buy_btn<btn_pick>(kit::column(row, 0, 2, CARD_GAP), {this, ask_ten});
-    show_price(btn_pick_ten_, shop_enum::TYPE_CARD_PICK_NORMAL, lang_text(lang_enum::CARD_PICK_10),
-               PICK_NORMAL_MULTI_COUNT);
     btn_pick_one_ = add_buy_btn<btn_pick>(kit::column(row, 1, 2, CARD_GAP), {this, &pick_normal::pick_one});
-    show_price(btn_pick_one_, shop_enum::TYPE_CARD_PICK_NORMAL, lang_text(lang_enum::CARD_PICK_1));
+    // One reading of the price serves both buttons.
+    if (const auto price =
+            logic::shop::shop_manager::getInstance().calc_product_cost_info(shop_enum::TYPE_CARD_PICK_NORMAL)) {
+        btn_pick_one_->set_info2(price->pay_type, price->cost, lang_text(lang_enum::CARD_PICK_1));
+        btn_pick_ten_->set_info2(price->pay_type, price->cost * PICK_NORMAL_MULTI_COUNT,
+                                 lang_text(lang_enum::CARD_PICK_10));
+    }
 }
 
 void pick_normal::pick_one() {
@@ -168,7 +172,7 @@ void pick_3::pick() {
     // A pick paid for before is chosen first.
     if (logic::card::offer_pending_pick()) return;
     const auto drawn = card_manager::getInstance().pick_3();
-    if (!drawn) return;
+    if (!drawn || std::ssize(*drawn) != CARD_COUNT) return;
     pick_index_vec_ = *drawn;
     btn_buy_->hide();
     turned_count_ = 0;

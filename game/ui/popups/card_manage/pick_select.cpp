@@ -80,17 +80,24 @@ void pick_select::ask_refresh() {
 }
 
 void pick_select::set_cooltime(double in_end_sec) {
+    if (in_end_sec < 1) return clear_timer();
+    if (!show_cooltime(in_end_sec)) return;
+    // One repeating tick, started anew; each tick checks again without restarting it.
     clear_timer();
+    tick_ = engine::set_interval({this, [this, in_end_sec] { show_cooltime(in_end_sec); }}, TICK_MS);
+}
+
+bool pick_select::show_cooltime(double in_end_sec) {
     const double seconds = std::floor(in_end_sec - game_manager::getInstance().current_date_sec() + 0.5);
-    if (in_end_sec < 1) return;
     if (seconds < 0) {
+        clear_timer();
         logic::card::card_connect_manager::getInstance().card_shop_cooltime_refresh();
-        return;
+        return false;
     }
     const std::string time = util_time::time_to_str_brief(seconds);
     txt_time_->set_text(time + lang_text(lang_enum::CARD_REFRESH2));
     show_price(btn_refresh_, shop_enum::TYPE_CARD_SELECT_RESET, time);
-    timer_.set_timeout({this, [this, in_end_sec] { set_cooltime(in_end_sec); }}, TICK_MS);
+    return true;
 }
 
 void pick_offline::init() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/timer.h"
 #include "game/logic/util/timeout_obj.h"
 #include "game/ui/popups/card_manage/pick_panels.h"
 
@@ -17,18 +18,24 @@ public:
     void refresh();
     /// Counts down to that second of the game's clock; below 1 it only stops.
     void set_cooltime(double in_end_sec);
-    void clear_timer() { timer_.clear(); }
+    void clear_timer() {
+        engine::clear_timer(tick_);
+        tick_ = 0;
+    }
 
 private:
     void init() override;
     void ask_refresh();
+    /// Shows the time left; once it has run out, stops the clock, asks for the next offer and answers false.
+    bool show_cooltime(double in_end_sec);
 
     engine::rect cards_box_;
     engine::ref<engine::sprite> cards_;
     engine::ref<engine::text_field> txt_time_;
     engine::ref<btn_refresh> btn_refresh_;
     engine::ref<buy_btn> btn_buy_;
-    timeout_obj timer_;
+    /// The clock's repeating tick; 0 while it stands.
+    engine::timer_id tick_ = 0;
 };
 
 /// Stands in for the select offer while the game is offline.
