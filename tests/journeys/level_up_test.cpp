@@ -35,6 +35,16 @@ auto& hero_set() { return *logic::dress::full_set::full_set_manager::getInstance
 auto& pets() { return obj::pet_info_manager::getInstance(); }
 int piece_count() { return static_cast<int>(rebirth_piece_info_manager::getInstance().item_vec().size()); }
 
+/// The first list shown under `in_node`: a popup's list, or the shown tab's.
+list_view_base* shown_list(const engine::display_object* in_node) {
+    if (!in_node || !in_node->visible()) return nullptr;
+    if (auto* const found = dynamic_cast<list_view_base*>(const_cast<engine::display_object*>(in_node))) return found;
+    if (const auto* const holder = dynamic_cast<const engine::container*>(in_node))
+        for (const auto& child : holder->children())
+            if (list_view_base* const found = shown_list(child.get())) return found;
+    return nullptr;
+}
+
 class level_up_screens : public journey_test {
 protected:
     void restart() {
@@ -263,20 +273,32 @@ TEST_F(level_up_screens, the_used_rows_flash_runs_on_through_a_redraw_of_the_row
     press_use();
     confirm();
     // Half-way up the flash, the list redraws the rows it shows, as it does when a fast fling ends.
-    const auto find_list = [](auto& in_self, const engine::display_object* in_node) -> list_view_base* {
-        if (auto* const found = dynamic_cast<list_view_base*>(const_cast<engine::display_object*>(in_node)))
-            return found;
-        if (const auto* const holder = dynamic_cast<const engine::container*>(in_node))
-            for (const auto& child : holder->children())
-                if (list_view_base* const found = in_self(in_self, child.get())) return found;
-        return nullptr;
-    };
-    list_view_base* const units =
-        find_list(find_list, drive::popup_lookup::get_popup(popup_enums::POPUP_REBIRTH_PIECE_USE));
+    list_view_base* const units = shown_list(drive::popup_lookup::get_popup(popup_enums::POPUP_REBIRTH_PIECE_USE));
     ASSERT_NE(units, nullptr);
     units->refresh();
     game->run(1);
     const std::string notice = lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT,
+                                         ui::popups::level_up::unit_name(ui::popups::level_up::unit_ref::hero()));
+    EXPECT_TRUE(shows(notice)) << "the notice at the flash's turn";
+}
+
+TEST_F(level_up_screens, the_reset_rows_flash_runs_on_through_a_redraw_of_the_rows_and_ends_in_its_notice) {
+    start({.profile = "late"});
+    const auto sorted = ui::popups::level_up::sorted_pieces();
+    ASSERT_FALSE(sorted.empty());
+    auto* record = logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance().add(&*sorted.front(), 0,
+                                                                                               hero_set().index());
+    hero_set().rebirth_stat_add(record, true);
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(press("menu/rebirth_piece_reset"));
+    press_top("x120");
+    confirm();
+    ASSERT_EQ(hero_set().rebirth_point(), 0);
+    list_view_base* const units = shown_list(drive::popup_lookup::get_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
+    ASSERT_NE(units, nullptr);
+    units->refresh();
+    game->run(1);
+    const std::string notice = lang_text(lang_enum::REBIRTH_PIECE_RESET_OK,
                                          ui::popups::level_up::unit_name(ui::popups::level_up::unit_ref::hero()));
     EXPECT_TRUE(shows(notice)) << "the notice at the flash's turn";
 }

@@ -69,6 +69,7 @@ private:
     }
 
     void refresh() override {
+        if (!info()) return;
         const equipment_info& piece = *info();
         pic_->set_info(piece.equipment_index(), false);
         pic_->set_lv(piece.lv());
@@ -90,8 +91,9 @@ private:
     void reset() override { pic_->reset(); }
 
     void open_detail() {
-        play_click();
         equipment_info* const piece = info();
+        if (!piece) return;
+        play_click();
         obj::reward_manager::getInstance().show_detail_popup_equipment(piece->equipment_index(), piece, false, false,
                                                                        false, logic::equipment::equipment_kind::NONE,
                                                                        logic::equipment::equipment_kind::NONE);

@@ -89,9 +89,10 @@ private:
 
     void refresh() override {
         if (is_strong_auto_move() || !(full_set_data_ || pet_data_)) return;
-        stop_ani();
+        // The stats, the point and the button, then the picture and the lines' colours, as the use row does.
+        if (!draw()) return;
         set_picture(unit(), false);
-        draw();
+        set_stat_lines_color(stats(), theme::LIGHT, REBIRTH_COLOR);
     }
 
     void reset() override { stop_ani(); }
@@ -103,18 +104,20 @@ private:
         cost_data_.reset();
     }
 
-    void draw() {
+    /// False, the row undrawn, without the unit's records.
+    bool draw() {
         const unit_ref unit = this->unit();
         const auto without = base_stat(unit, false);
         const auto with = base_stat(unit, true);
         if (!without || !with) {
             btn_reset_->hide();
-            return;
+            return false;
         }
         set_stat_lines(stats(), *without, *with, unit.is_hero());
         const int point = rebirth_point(unit);
         set_point(fill_text("{0}/{1}", point, logic::rebirth_piece::rebirth_piece_enum::MAX_REBITH_POINT), false);
         refresh_btn(point);
+        return true;
     }
 
     /// Only a unit holding a point can give its pieces back.
@@ -152,10 +155,7 @@ bool list::set_reset_complete(int in_unit_type, int in_unit_index) {
     // Every row that has been drawn, in view or not; one never drawn yet shows the new state when it comes.
     for (size_t at = 0; at < records().size(); ++at) {
         auto* const row = static_cast<item*>(row_at(static_cast<int>(at)));
-        if (row && holds_unit(*row, in_unit_type, in_unit_index)) {
-            row->set_reset_complete_ok();
-            return true;
-        }
+        if (row && holds_unit(*row, in_unit_type, in_unit_index)) row->set_reset_complete_ok();
     }
     return true;
 }
