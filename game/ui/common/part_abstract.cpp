@@ -151,12 +151,16 @@ template <class Base> void paged_part<Base>::refresh_arrow() {
 }
 
 template <class Base> void paged_part<Base>::on_dispose() {
-    // The arrows, then the pages: the panel's own content, which goes before the base's steps.
-    clear_arrows();
+    // The pages are the panel's own content and go before the base's steps, which free the arrows; a panel that
+    // frees its arrows with its pages frees them first and forgets the page shown.
+    const bool arrows_first = frees_arrows_with_pages();
+    if (arrows_first) clear_arrows();
     for (const engine::ref<page_abstract>& page : page_vec_) page->dispose();
     page_vec_.clear();
-    current_page_ = -1;
-    max_page_ = -1;
+    if (arrows_first) {
+        current_page_ = -1;
+        max_page_ = -1;
+    }
     Base::on_dispose();
 }
 

@@ -120,9 +120,9 @@ protected:
     /// Appends a page, hidden, beneath the arrows.
     void add_page(page_abstract* in_page);
     /// Makes the arrows at their fixed places: the left one's corner, and the left edge of the right one's box, which
-    /// is the left one mirrored. They click as they turn a page, unless a panel whose pages turn in silence makes them
-    /// with `init_arrow(false)`.
-    void init_arrow(bool in_clicks = true);
+    /// is the left one mirrored. They turn a page in silence, unless a panel whose arrows click makes them with
+    /// `init_arrow(true)`.
+    void init_arrow(bool in_clicks = false);
     /// The first page shown and every other hidden; false without pages.
     bool reset_page();
     /// The arrows' enabling for the page shown; nothing while they are hidden.
@@ -136,7 +136,7 @@ protected:
     virtual bool hide_page(int in_page);
     /// Runs at every show. The first time it opens the first page and answers true.
     bool reset() override;
-    /// Frees the pages and forgets the page shown, then the base's steps.
+    /// Frees the pages, then the base's steps.
     void on_dispose() override;
 
 private:
@@ -162,6 +162,9 @@ private:
     bool& event_flag() override { return did_add_event_; }
     void clear_arrows() override;
     void clear_did_reset() override { did_reset_ = false; }
+    /// Whether the disposal frees the arrows before the pages and then forgets the page shown, ahead of the base's
+    /// steps.
+    virtual bool frees_arrows_with_pages() const { return false; }
 };
 
 /// The panel of one tab of a popup: pages only, without a list.

@@ -629,6 +629,66 @@ TEST_F(forge_popups, the_reinforcement_help_turns_its_pages_without_a_sound) {
     EXPECT_FALSE(bar->reset(7));
 }
 
+TEST_F(forge_popups, the_point_table_of_the_help_shows_the_total_and_two_grades_a_page) {
+    namespace point_tab = ui::popups::blacksmith_reinforcement_help::point;
+    using logic::equipment::equipment_enum;
+    auto& points = logic::blacksmith::reinforcement::reinforcement_info_manager::getInstance();
+    auto& popups = popup_manager::getInstance();
+    // The total is read as the help opens.
+    for (const auto& [total, shown] : {std::pair{0, "0"}, {999, "999"}, {12345, "12,345"}}) {
+        points.point(total);
+        popups.show(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP);
+        run(2);
+        ASSERT_TRUE(press(lang_text(lang_enum::REINFORCEMENT_TAB4)));
+        run(0.5);
+        EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCEMENT_POINT, shown))) << total;
+        if (total != 12345) {
+            popups.hide(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP);
+            run(1);
+        }
+    }
+    engine::display_object* const help =
+        drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP);
+    const auto lines_of = [](engine::container* in_page) {
+        std::vector<const engine::text_field*> lines;
+        for (const auto& child : in_page->children())
+            if (const auto* line = dynamic_cast<const engine::text_field*>(child.get())) lines.push_back(line);
+        return lines;
+    };
+    const auto level_line = [](unsigned in_grade, int in_lv, int in_success, int in_failure) {
+        const std::string grade = equipment_enum::str_grade(in_grade, false);
+        return lang_text(lang_enum::REINFORCEMENT_HELP2, grade, in_lv, in_success, grade, in_lv, in_failure);
+    };
+    const struct {
+        engine::container* page;
+        unsigned first, second;
+        std::uint32_t first_color, second_color;
+    } pages[] = {
+        {first_under<point_tab::page1>(help), equipment_enum::GRADE_D, equipment_enum::GRADE_C, 0xFFFFFF, 0x009966},
+        {first_under<point_tab::page2>(help), equipment_enum::GRADE_B, equipment_enum::GRADE_A, 0x07DEE6, 0xF9680C}};
+    for (const auto& each : pages) {
+        ASSERT_TRUE(each.page);
+        const std::vector<const engine::text_field*> lines = lines_of(each.page);
+        // A heading and levels 2 to 5 of each grade, with one white empty line between; none for level 6.
+        ASSERT_EQ(lines.size(), 11u);
+        for (int k = 0; k < 11; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_DOUBLE_EQ(lines[k]->y(), 456 + 26.0 * k);
+            EXPECT_EQ(lines[k]->format().color, k < 5 ? each.first_color : k == 5 ? 0xFFFFFFu : each.second_color);
+        }
+        EXPECT_TRUE(lines[5]->text().empty());
+        EXPECT_EQ(lines[0]->text(),
+                  lang_text(lang_enum::REINFORCEMENT_HELP1, equipment_enum::str_grade(each.first, false)));
+        EXPECT_EQ(lines[6]->text(),
+                  lang_text(lang_enum::REINFORCEMENT_HELP1, equipment_enum::str_grade(each.second, false)));
+    }
+    EXPECT_EQ(lines_of(pages[0].page)[1]->text(), level_line(equipment_enum::GRADE_D, 2, 1, 0));
+    EXPECT_EQ(lines_of(pages[1].page)[10]->text(), level_line(equipment_enum::GRADE_A, 5, 38, 19));
+    // The first page opens; the second waits behind the right arrow.
+    EXPECT_TRUE(pages[0].page->visible());
+    EXPECT_FALSE(pages[1].page->visible());
+}
+
 TEST_F(forge_popups, a_title_block_of_the_help_puts_its_target_gauge_and_total_under_its_benefits) {
     popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP);
     run(2);

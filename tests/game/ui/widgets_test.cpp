@@ -924,6 +924,46 @@ TEST_F(widgets_test, a_part_flips_within_its_pages_by_its_arrows_at_their_places
     EXPECT_EQ(part->current_page(), 2);
 }
 
+TEST_F(widgets_test, a_part_frees_its_pages_before_its_arrows_unless_it_frees_them_together) {
+    // Each page notes, as it goes, whether the arrows are still there.
+    struct noting_page : page_abstract {
+        explicit noting_page(std::function<void()> in_note) : note_(std::move(in_note)) {}
+        void on_dispose() override {
+            note_();
+            page_abstract::on_dispose();
+        }
+        std::function<void()> note_;
+    };
+    struct two_pages : part_abstract {
+        two_pages(bool in_arrows_first, std::vector<bool>* out_arrows_seen)
+            : arrows_first_(in_arrows_first), seen_(out_arrows_seen) {}
+        void init() override {
+            for (int page = 0; page < 2; ++page)
+                add_page(engine::make<noting_page>([this] {
+                    int arrows = 0;
+                    for (const auto& child : children())
+                        arrows += dynamic_cast<engine::button*>(child.get()) != nullptr;
+                    seen_->push_back(arrows == 2);
+                }));
+            init_arrow();
+        }
+
+    private:
+        bool frees_arrows_with_pages() const override { return arrows_first_; }
+        bool arrows_first_;
+        std::vector<bool>* seen_;
+    };
+    for (const bool arrows_first : {false, true}) {
+        SCOPED_TRACE(arrows_first);
+        std::vector<bool> arrows_seen;
+        const engine::ref<two_pages> part = engine::make<two_pages>(arrows_first, &arrows_seen);
+        root()->add_child(part.get());
+        part->show();
+        part->dispose();
+        EXPECT_EQ(arrows_seen, std::vector<bool>(2, !arrows_first));
+    }
+}
+
 TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
     scale9_image* const img =
         ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), 0, 0, 300, 100, 20, 10, 80, 50);

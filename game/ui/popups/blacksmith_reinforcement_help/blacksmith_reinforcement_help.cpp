@@ -52,6 +52,8 @@ std::vector<engine::ref<engine::text_field>> add_point_lines(engine::container* 
     const auto add = [&](std::string_view in_text, theme::color in_color) {
         const double y = POINT_LINE_Y + POINT_LINE * std::ssize(lines);
         lines.emplace_back(add_forge_help_text(in_parent, {33, y, 622, 27}, in_text, 20, in_color));
+        // One row each: a long line shrinks rather than breaks.
+        lines.back()->set_word_wrap(false);
     };
     for (const int grade_index : {in_first, in_second}) {
         if (!lines.empty()) add("", theme::WHITE);

@@ -59,6 +59,8 @@ protected:
 private:
     /// It forgets its set-up before its atlas.
     bool forgets_set_up_first() const override { return true; }
+    /// Its arrows go with its pages, before them.
+    bool frees_arrows_with_pages() const override { return true; }
 };
 
 namespace desc {
