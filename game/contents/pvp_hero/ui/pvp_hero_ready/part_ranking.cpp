@@ -216,7 +216,8 @@ void item::forget() {
 }
 
 void item::on_dispose() {
-    forget();
+    // Off the list first, then its look and its record, as a cleared row goes.
+    clear();
     list_row::on_dispose();
 }
 
