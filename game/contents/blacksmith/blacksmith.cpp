@@ -136,7 +136,6 @@ void blacksmith::init_scene() {
         deco_vec_.emplace_back(deco_util::init_deco(group_, std::string("kinemo/blacksmith/") + deco.name, deco.name,
                                                     deco.place.x, deco.place.y, true));
     character_layer_ = group_->add_child(engine::make<stages::character_layer>());
-    character_layer_->set_touchable(false);
     unit_ = character_layer_->add_child(engine::make<obj::hero::hero>(false));
     unit_->remove_touch_event();
     unit_->hide_hp_gauge();
