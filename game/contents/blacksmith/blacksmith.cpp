@@ -136,7 +136,6 @@ void blacksmith::init_scene() {
         deco_vec_.emplace_back(deco_util::init_deco(group_, std::string("kinemo/blacksmith/") + deco.name, deco.name,
                                                     deco.place.x, deco.place.y, true));
     character_layer_ = group_->add_child(engine::make<stages::character_layer>());
-    character_layer_->set_touchable(false);
     unit_ = character_layer_->add_child(engine::make<obj::hero::hero>(false));
     unit_->remove_touch_event();
     unit_->hide_hp_gauge();
@@ -227,8 +226,9 @@ void blacksmith::play_bgm() { sound_manager::getInstance().play_bgm(sound_enum::
 
 void blacksmith::refresh_pet() {
     pet_list_->refresh(false, false, false);
-    for (int position = 0; position < pet_list_->pet_count() && position < std::ssize(PET_PLACES); ++position) {
-        obj::pet::pet* const companion = pet_list_->get_pet_using_list_index(position);
+    for (obj::pet::pet* const companion : pet_list_->items()) {
+        const int position = pet_list_->get_list_index(companion->index());
+        if (position < 0 || position >= std::ssize(PET_PLACES)) continue;
         const engine::point place = get_pet_pos(position);
         companion->set_position(place.x, place.y);
         companion->set_touchable(false);
