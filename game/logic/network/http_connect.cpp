@@ -357,9 +357,12 @@ void http_connect::show_error_popup(engine::callback<> /*in_resend*/) {
 }
 
 reply http_connect::read_reply(std::string_view in_body) {
-    const bool is_plain = in_body.find('|') != std::string_view::npos;
-    const std::string text =
-        is_plain ? std::string(in_body) : util::util_crypt::getInstance().decrypt(retrieve_exception(in_body));
+    std::string text(in_body);
+    if (in_body.find('|') == std::string_view::npos) {
+        // A cipher text with nothing in it is a reply that did not decrypt.
+        const std::string_view cipher = retrieve_exception(in_body);
+        text = cipher.empty() ? std::string() : util::util_crypt::getInstance().decrypt(cipher);
+    }
     const std::string_view fields = retrieve_exception(text);
     if (conf::is_debug()) engine::log("[http R] " + std::string(fields));
     return reply(fields);

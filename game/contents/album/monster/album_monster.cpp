@@ -35,7 +35,6 @@ private:
         add_figure(model);
         model->remove_touch_event();
         model->hide_hp_gauge();
-        model->show();
         // Its battle model, as the field draws it, standing on the plinth.
         model->show_back();
         model->set_position(FEET.x, FEET.y);
