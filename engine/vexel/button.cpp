@@ -75,7 +75,13 @@ void button_base::on_touch(const touch_event& in_touch) {
         mTriggerBounds = global_bounds().grown(MAX_DRAG_DIST);
         set_state(button_state::down);
     } else if (pressed_ && in_touch.phase == touch_phase::moved) {
-        set_state(mTriggerBounds.contains(in_touch.position) ? button_state::down : button_state::up);
+        // Only a crossing of the bounds changes the state; a move on the same side leaves it be.
+        const bool inside = mTriggerBounds.contains(in_touch.position);
+        if (mState == button_state::down && !inside) {
+            set_state(button_state::up);
+        } else if (mState == button_state::up && inside) {
+            set_state(button_state::down);
+        }
     } else if (pressed_) {
         const bool fires = mState == button_state::down && !in_touch.cancelled;
         pressed_ = false;
