@@ -15,21 +15,17 @@ void button_base::set_state(button_state in_state) {
         return;
     }
     mState = in_state;
+    // The contents start from rest, then take the state's picture and look.
+    mContents->set_position(0, 0);
+    mContents->set_scale(1);
+    mContents->set_alpha(1);
     show_picture(mState);
 
     double scale = 1;
     double opacity = 1;
-    // Every state but down wears no filter.
-    if (mState != button_state::down) {
-        set_filter(std::nullopt);
-    }
     if (mState == button_state::down) {
         scale = mScaleWhenDown;
         opacity = mAlphaWhenDown;
-        // Under a filtered parent the button keeps the filter it has.
-        if (!(parent() && parent()->filter())) {
-            set_filter(mFilterWhenDown);
-        }
     } else if (mState == button_state::over) {
         scale = mScaleWhenOver;
     } else if (mState == button_state::disabled) {
@@ -40,6 +36,13 @@ void button_base::set_state(button_state in_state) {
     mContents->set_alpha(opacity);
     mContents->set_scale(scale);
     mContents->set_position((1 - scale) * middle.x, (1 - scale) * middle.y);
+    if (mState != button_state::down) {
+        // Every state but down wears no filter.
+        set_filter(std::nullopt);
+    } else if (!(parent() && parent()->filter())) {
+        // Under a filtered parent the button keeps the filter it has.
+        set_filter(mFilterWhenDown);
+    }
 }
 
 void button_base::set_enabled(bool in_enabled) {
@@ -72,7 +75,13 @@ void button_base::on_touch(const touch_event& in_touch) {
         mTriggerBounds = global_bounds().grown(MAX_DRAG_DIST);
         set_state(button_state::down);
     } else if (pressed_ && in_touch.phase == touch_phase::moved) {
-        set_state(mTriggerBounds.contains(in_touch.position) ? button_state::down : button_state::up);
+        // Only a crossing of the bounds changes the state; a move on the same side leaves it be.
+        const bool inside = mTriggerBounds.contains(in_touch.position);
+        if (mState == button_state::down && !inside) {
+            set_state(button_state::up);
+        } else if (mState == button_state::up && inside) {
+            set_state(button_state::down);
+        }
     } else if (pressed_) {
         const bool fires = mState == button_state::down && !in_touch.cancelled;
         pressed_ = false;
