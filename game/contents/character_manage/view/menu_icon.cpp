@@ -95,8 +95,8 @@ void menu_icon::make_icon(const std::string& in_skeleton) {
 void menu_icon_pet_skill::init() {
     // The picture says what it opens: no caption and no ring on the ground, only its own ring over it.
     pic_ = kit::add_pic(this, SKILL_PICTURE);
-    init_deco_select();
     pic_->set_touchable(true);
+    init_deco_select();
     set_touch_area(pic_);
     add_event();
 }
@@ -106,7 +106,6 @@ void menu_icon_pet_skill::init_deco_select() {
         deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select", "inventory_select", 0, 0, false);
     deco_select_->set_rect_info(SKILL_PICTURE.center().x - SKILL_RING_CENTER.x,
                                 SKILL_PICTURE.center().y - SKILL_RING_CENTER.y, 1, 1);
-    deco_select_->set_touchable(false);
 }
 
 void menu_icon_pet_skill::on_dispose() {

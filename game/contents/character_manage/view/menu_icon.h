@@ -107,6 +107,12 @@ protected:
 class menu_icon_pet : public menu_icon {
 public:
     using menu_icon::text;
+
+protected:
+    void init() override {
+        init_deco_select();
+        init_text();
+    }
 };
 
 inline constexpr char SKILL_SKELETON[] = "inventory_icon_skill";

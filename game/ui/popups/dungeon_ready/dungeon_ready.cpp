@@ -762,7 +762,7 @@ protected:
     }
 
 private:
-    // Lets go of its images, its texts, its picture and its buttons, in that order.
+    // Lets go of its images, its texts, its picture and its buttons, in that order, then of what it drew.
     void on_dispose() override {
         for (engine::display_object* part : {img_ground_.get(), static_cast<engine::display_object*>(img_icon_.get()),
                                              static_cast<engine::display_object*>(img_lock_.get()),
@@ -774,6 +774,8 @@ private:
                                              static_cast<engine::display_object*>(btn_price_.get()),
                                              static_cast<engine::display_object*>(btn_free_.get())})
             if (part) part->remove_from_parent(true);
+        // What the row last drew of its record goes with it, before the base row clears.
+        shown_ = {};
         row_layer::on_dispose();
     }
 
