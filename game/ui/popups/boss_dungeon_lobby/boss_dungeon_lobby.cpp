@@ -65,9 +65,14 @@ void act_lobby::init_contents() {
     if (rules_.hears_arrows_while_hidden) picker_->listen_to_arrows(true);
 
     engine::sprite* const start = kit::init_sprite(group_, START_X, bottom - START_ABOVE_BOTTOM);
-    start_arrow_ =
-        deco_util::init_deco(start, "kinemo/worldmap/start_btn", "start_btn", 0, 0, false, 1, 1, "", "",
-                             {this, [](decoration* in_deco) { in_deco->start_ani(ANI_NAME_NORMAL); }}, -1, false);
+    start_arrow_ = deco_util::init_deco(start, "kinemo/worldmap/start_btn", "start_btn", 0, 0, false, 1, 1, "", "",
+                                        {this,
+                                         [this](decoration* in_deco) {
+                                             // Loaded once: the arrow stops hearing it and starts its rest.
+                                             in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
+                                             in_deco->start_ani(ANI_NAME_NORMAL);
+                                         }},
+                                        -1, false);
     start_arrow_->set_touchable(true);
     kit::on_tap(start, {this, &act_lobby::on_start});
 

@@ -36,7 +36,6 @@ void notice::refresh() {
     }
     txt_->set_text(arg_.msg);
     txt_->set_color(arg_.txt_color);
-    txt_->set_outline(std::nullopt);
     group_->set_y(top_edge());
     show_tween();
     timed_hide_.clear();
