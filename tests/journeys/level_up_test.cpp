@@ -75,6 +75,18 @@ protected:
     }
     static constexpr const char* USE_FACE = "btn_buy";
 
+    /// Half-way up a row's flash the screen's list redraws the rows it shows, as it does when a fast fling ends; the
+    /// flash runs on and ends in its notice for the hero.
+    void expect_flash_outlasts_a_redraw(auto in_popup, auto in_notice_id) {
+        list_view_base* const units = shown_list(drive::popup_lookup::get_popup(in_popup));
+        ASSERT_NE(units, nullptr);
+        units->refresh();
+        game->run(1);
+        const std::string notice =
+            lang_text(in_notice_id, ui::popups::level_up::unit_name(ui::popups::level_up::unit_ref::hero()));
+        EXPECT_TRUE(shows(notice)) << "the notice at the flash's turn";
+    }
+
 private:
     void press_top_node(const std::string& in_key, size_t in_below, bool in_by_name) {
         std::vector<engine::rect> boxes;
@@ -272,14 +284,7 @@ TEST_F(level_up_screens, the_used_rows_flash_runs_on_through_a_redraw_of_the_row
     ASSERT_TRUE(open_popup(popup_enums::POPUP_REBIRTH_PIECE_USE));
     press_use();
     confirm();
-    // Half-way up the flash, the list redraws the rows it shows, as it does when a fast fling ends.
-    list_view_base* const units = shown_list(drive::popup_lookup::get_popup(popup_enums::POPUP_REBIRTH_PIECE_USE));
-    ASSERT_NE(units, nullptr);
-    units->refresh();
-    game->run(1);
-    const std::string notice = lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT,
-                                         ui::popups::level_up::unit_name(ui::popups::level_up::unit_ref::hero()));
-    EXPECT_TRUE(shows(notice)) << "the notice at the flash's turn";
+    expect_flash_outlasts_a_redraw(popup_enums::POPUP_REBIRTH_PIECE_USE, lang_enum::REBIRTH_PIECE_USE_RESULT);
 }
 
 TEST_F(level_up_screens, the_reset_rows_flash_runs_on_through_a_redraw_of_the_rows_and_ends_in_its_notice) {
@@ -294,13 +299,7 @@ TEST_F(level_up_screens, the_reset_rows_flash_runs_on_through_a_redraw_of_the_ro
     press_top("x120");
     confirm();
     ASSERT_EQ(hero_set().rebirth_point(), 0);
-    list_view_base* const units = shown_list(drive::popup_lookup::get_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
-    ASSERT_NE(units, nullptr);
-    units->refresh();
-    game->run(1);
-    const std::string notice = lang_text(lang_enum::REBIRTH_PIECE_RESET_OK,
-                                         ui::popups::level_up::unit_name(ui::popups::level_up::unit_ref::hero()));
-    EXPECT_TRUE(shows(notice)) << "the notice at the flash's turn";
+    expect_flash_outlasts_a_redraw(popup_enums::POPUP_LEVELUP_CHARACTER, lang_enum::REBIRTH_PIECE_RESET_OK);
 }
 
 TEST_F(level_up_screens, a_piece_that_would_pass_a_hundred_points_is_refused) {

@@ -382,13 +382,24 @@ TEST_F(journey_test, a_results_reward_cell_keeps_its_count_and_hides_it_for_one)
     }
 }
 
+// A run's detail, opened over the hub of a late save with no server.
+class result_detail : public journey_test {
+protected:
+    engine::display_object* open_detail() {
+        start({.profile = "late", .server = "off"});
+        EXPECT_TRUE(await_stage(stage_enum::ID_WORLD));
+        EXPECT_TRUE(open_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
+        engine::display_object* const screen = drive::popup_lookup::get_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL);
+        EXPECT_NE(screen, nullptr);
+        return screen;
+    }
+};
+
 // The run's detail opens on its thumbnails; the rows' page behind them keeps its scrolling off until its tab is chosen.
-TEST_F(journey_test, the_dungeon_result_details_hidden_page_keeps_its_scrolling_off) {
+TEST_F(result_detail, the_dungeon_result_details_hidden_page_keeps_its_scrolling_off) {
     using namespace ui::popups::dungeon_result_detail;
-    start({.profile = "late", .server = "off"});
-    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    ASSERT_TRUE(open_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
-    engine::display_object* const screen = drive::popup_lookup::get_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL);
+    engine::display_object* const screen = open_detail();
+    ASSERT_NE(screen, nullptr);
     auto* const rows = find_part<reward_detail::list::list>(screen);
     auto* const cells = find_part<reward_thumbnail::list::list>(screen);
     ASSERT_TRUE(rows && cells);
@@ -397,12 +408,10 @@ TEST_F(journey_test, the_dungeon_result_details_hidden_page_keeps_its_scrolling_
 }
 
 // Both pages' lists start empty at every fill and take only rewards, at least one of them.
-TEST_F(journey_test, the_dungeon_result_details_lists_take_only_rewards_and_start_empty) {
+TEST_F(result_detail, the_dungeon_result_details_lists_take_only_rewards_and_start_empty) {
     using namespace ui::popups::dungeon_result_detail;
-    start({.profile = "late", .server = "off"});
-    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    ASSERT_TRUE(open_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
-    engine::display_object* const screen = drive::popup_lookup::get_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL);
+    engine::display_object* const screen = open_detail();
+    ASSERT_NE(screen, nullptr);
     const std::vector<obj::reward_data> two{{obj::reward_enum::TYPE_GOLD, 0, 100, 1},
                                             {obj::reward_enum::TYPE_RUBY, 0, 5, 1}};
     const auto check = [&two](auto* in_list, const char* in_name) {
@@ -422,12 +431,10 @@ TEST_F(journey_test, the_dungeon_result_details_lists_take_only_rewards_and_star
 
 // A detail row that told of a piece and is handed a ruby keeps none of the piece's stat lines; one handed the piece
 // again shows them anew.
-TEST_F(journey_test, a_detail_row_passed_from_a_piece_to_a_ruby_keeps_no_stat_line) {
+TEST_F(result_detail, a_detail_row_passed_from_a_piece_to_a_ruby_keeps_no_stat_line) {
     using namespace ui::popups::dungeon_result_detail;
-    start({.profile = "late", .server = "off"});
-    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    ASSERT_TRUE(open_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
-    engine::display_object* const screen = drive::popup_lookup::get_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL);
+    engine::display_object* const screen = open_detail();
+    ASSERT_NE(screen, nullptr);
     auto* const rows = find_part<reward_detail::list::list>(screen);
     ASSERT_TRUE(rows);
     const auto pieces = logic::equipment::info::equipment_info_manager::getInstance().get_item_vec(
