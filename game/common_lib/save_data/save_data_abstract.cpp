@@ -36,8 +36,7 @@ bool save_data_abstract::load_internal(const std::string& in_text, bool in_use_c
     const auto info = engine::json::parse(in_use_crypt ? util_crypt::getInstance().decrypt(in_text) : in_text);
     try {
         return info && info->is_object() && set_info(*info);
-    } catch (const std::exception& error) {
-        engine::log("cannot apply the save " + data_name_ + ": " + error.what());
+    } catch (const std::exception&) {
         return false;
     }
 }
@@ -50,9 +49,8 @@ bool save_data_abstract::save(bool in_force) {
     if (!in_force && !(game_manager::getInstance().did_load_saved_data() && is_enable_save())) return false;
     refresh_time();
     std::string text = make_save_str();
-    if (!text.empty() && save_local(std::move(text))) return true;
-    engine::log("cannot write the save " + data_name_);
-    return false;
+    // A store that cannot take the value is no success.
+    return !text.empty() && save_local(std::move(text));
 }
 
 std::string save_data_abstract::make_save_str(bool in_use_crypt) {

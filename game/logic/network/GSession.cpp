@@ -66,7 +66,8 @@ void GSession::addDebugPacketHandler(engine::callback<const DebugPacketHandlerEv
 }
 
 void GSession::replace_socket() {
-    socket_.dispose_and_reset();
+    // The old socket is only let go of, as it stands.
+    if (socket_) socket_->remove_event_listeners(this);
     socket_ = engine::make<Socket>();
     socket_->add_event_listener(Socket::SOCKET_DATA, this, &GSession::on_socket_data);
     socket_->add_event_listener(Socket::CONNECT, this, [this] {

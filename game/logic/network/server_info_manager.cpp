@@ -10,6 +10,7 @@ bool server_info_manager::reset() {
 }
 
 bool server_info_manager::push_ip(const std::string& in_ip) {
+    // An empty field is no address: listed, it would read as an empty list while the session thinks it has one.
     if (in_ip.empty() || std::find(ip_vec_.begin(), ip_vec_.end(), in_ip) != ip_vec_.end()) return false;
     ip_vec_.push_back(in_ip);
     return true;

@@ -28,7 +28,6 @@ bool popup_manager::remove_item(int in_id) {
     removed->remove_from_parent();
     removed->clear();
     popups_.erase(found);
-    removed->dispose();
     return true;
 }
 

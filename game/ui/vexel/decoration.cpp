@@ -114,7 +114,6 @@ bool decoration::clear(bool in_remove_from_cache) {
     filename_.clear();
     armature_name_.clear();
     is_enable_touch_ani_ = false;
-    set_touchable(false);
     init_bone_name_.clear();
     init_texture_name_.clear();
     play_after_init_ = true;

@@ -37,6 +37,8 @@ void icon_tab::init(const engine::texture_atlas* in_atlas, engine::texture* /*in
     if (look_.has_caption_card) kit::add_surface(this, kit::surface::paper, caption)->set_touchable(false);
     txt_ = kit::add_text(this, caption, in_caption, theme::BODY_LIGHT.sized(look_.caption_size));
     txt_->set_touchable(false);
+    if (btn_) btn_->mAlphaWhenDisabled = 1;
+    enabled(true);
 }
 
 void icon_tab::init_img_check(const engine::texture_atlas* in_atlas) {

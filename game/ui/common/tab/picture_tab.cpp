@@ -27,6 +27,8 @@ void picture_tab::init(const engine::texture_atlas* in_atlas, engine::texture* i
     txt_->set_touchable(false);
     // The mark comes last, over the picture and the caption.
     init_img_check(in_atlas);
+    btn_->mAlphaWhenDisabled = 1;
+    enabled(true);
 }
 
 void picture_tab::init_img_check(const engine::texture_atlas* /*in_atlas*/) {

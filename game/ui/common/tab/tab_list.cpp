@@ -30,6 +30,8 @@ protected:
         txt_->set_text(in_label);
         txt_->set_font_size(colors_.size);
         txt_->parent()->set_child_index(txt_, -1);
+        face->mAlphaWhenDisabled = 1;
+        enabled(true);
     }
 
 private:
@@ -69,7 +71,6 @@ private:
 
 void tab_btn_abstract::enabled(bool in_enabled) {
     if (!btn_) return;
-    btn_->mAlphaWhenDisabled = 1;
     btn_->set_enabled(in_enabled);
     if (img_check_) img_check_->set_visible(!in_enabled);
     if (txt_) txt_->set_color(in_enabled ? txt_color_normal_ : txt_color_select_);
@@ -133,7 +134,6 @@ void tab_btn_abstract::onClick() {
 
 void tab_list_abstract::add_tab(tab_btn_abstract* in_tab) {
     in_tab->owner_ = this;
-    in_tab->enabled(true);
     item_vec_.emplace_back(add_child(in_tab));
 }
 
@@ -164,7 +164,7 @@ bool tab_list_abstract::select(tab_btn_interface* in_tab, bool in_need_dispatch)
 }
 
 void tab_list_abstract::on_dispose() {
-    for (tab_btn_abstract* const tab : item_vec_) tab->dispose();
+    for (tab_btn_abstract* const tab : item_vec_) ui_util::clear_sprite(tab);
     item_vec_.clear();
     select_item_ = nullptr;
     select_hold_.reset();

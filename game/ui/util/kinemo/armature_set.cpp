@@ -28,13 +28,9 @@ void armature_set::read_file() {
     file_loader::getInstance().load_obj(filename_, {this, &armature_set::on_bytes});
 }
 
-bool armature_set::init_using_byte_array(const std::string& in_filename, const std::string* in_bytes,
+bool armature_set::init_using_byte_array(const std::string& /*in_filename*/, const std::string* in_bytes,
                                          const std::string& in_armature_name) {
-    // A file that cannot be read leaves the set waiting, and tells nobody.
-    if (!in_bytes) {
-        engine::report_problem("skeleton not loaded: " + in_filename);
-        return false;
-    }
+    if (!in_bytes) return false;
     armature_name_ = in_armature_name;
     kinemo_factory::getInstance().load_data_using_byte_array(armature_name_, *in_bytes, {this, &armature_set::on_built},
                                                              is_load_force_);

@@ -78,8 +78,9 @@ private:
     static constexpr int MAX_LOAD_TRIES = 3;
 
     void read_file();
+    /// A file that cannot be read leaves the set waiting, and tells nobody.
     void on_bytes(const std::string&, const std::string* in_bytes) {
-        init_using_byte_array(filename_, in_bytes, armature_name_);
+        if (in_bytes) init_using_byte_array(filename_, in_bytes, armature_name_);
     }
     void on_built(const armature_data* in_data);
     void give_up();

@@ -54,10 +54,7 @@ std::string_view body_abstract::ani_name() const {
 }
 
 void body_abstract::armature_set(armature_base_set* in_set) {
-    if (!in_set) return;
-    const bool was_listening = remove_event();
-    armature_set_ = in_set;
-    if (was_listening) add_event();
+    if (in_set) armature_set_ = in_set;
 }
 
 void body_abstract::clear() {
