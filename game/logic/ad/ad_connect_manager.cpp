@@ -1,11 +1,13 @@
 #include "game/logic/ad/ad_connect_manager.h"
 
 #include "game/conf.h"
+#include "game/logic/Session.h"
 #include "game/logic/ad/ad_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/network/http_connect.h"
 #include "game/logic/roulette/roulette_connect_manager.h"
 #include "game/logic/user/user_connect_manager.h"
+#include "game/logic/user/user_data.h"
 #include "game/logic/util/util.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/common/common_popup.h"
@@ -14,10 +16,19 @@ namespace packbound::logic::ad {
 
 using network::PacketIDManager;
 
+namespace {
+
+const std::string& player_uid() { return user::user_data::getInstance().uid(); }
+
+} // namespace
+
 bool ad_connect_manager::complete_req(int in_ad_type) {
-    network::send_for_player(PacketIDManager::PACKET_AD_COMPLETE_REQ,
-                             {{"type", in_ad_type}, {"unique_str", game_util::make_unique_str()}},
-                             {this, &ad_connect_manager::on_complete});
+    network::http_connect::getInstance().send(PacketIDManager::PACKET_AD_COMPLETE_REQ,
+                                              {{"uid", player_uid()},
+                                               {"type", in_ad_type},
+                                               {"unique_str", game_util::make_unique_str()},
+                                               {"db_idx", Session::getInstance().db_idx()}},
+                                              {this, &ad_connect_manager::on_complete}, true);
     return true;
 }
 
@@ -34,8 +45,10 @@ bool ad_connect_manager::tnkad_get() {
 }
 
 bool ad_connect_manager::nas_ad_complete(int in_ruby) {
-    network::send_for_player(PacketIDManager::PACKET_NAS_AD_COMPLETE_REQ, {{"ruby", in_ruby}},
-                             {this, &ad_connect_manager::on_offer_ruby});
+    network::http_connect::getInstance().send(
+        PacketIDManager::PACKET_NAS_AD_COMPLETE_REQ,
+        {{"uid", player_uid()}, {"db_idx", Session::getInstance().db_idx()}, {"ruby", in_ruby}},
+        {this, &ad_connect_manager::on_offer_ruby}, true);
     return true;
 }
 

@@ -56,17 +56,15 @@ bool save_data::set_info(const engine::json& in_info) {
 }
 
 engine::json save_data::make_info_obj() {
-    engine::json info = engine::json::object({{"u_b", use_bgm_},
-                                              {"u_f", use_effect_},
-                                              {"g_s_t", game_speed_type_},
-                                              {"c_t", control_type_},
-                                              {"d_a_st", did_accept_terms_and_services_},
-                                              {"d_r", did_register_},
-                                              {"s_r_u", stage_repeat_use_},
-                                              {"n_s_g_m", need_save_game_mode_},
-                                              {"d_s_u_n", did_show_update_notice_}});
+    engine::json info = engine::json::object(
+        {{"u_b", use_bgm_}, {"u_f", use_effect_}, {"g_s_t", game_speed_type_}, {"c_t", control_type_}});
     for (std::size_t type = 0; type < ad_cooltime_ends_.size(); ++type)
         info.set(AD_COOLTIMES[type].key, ad_cooltime_ends_[type]);
+    info.set("d_a_st", did_accept_terms_and_services_);
+    info.set("d_r", did_register_);
+    info.set("s_r_u", stage_repeat_use_);
+    info.set("n_s_g_m", need_save_game_mode_);
+    info.set("d_s_u_n", did_show_update_notice_);
     return info;
 }
 

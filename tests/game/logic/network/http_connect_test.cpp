@@ -5,6 +5,7 @@
 #include "engine/runtime/store.h"
 #include "game/conf.h"
 #include "game/logic/Session.h"
+#include "game/logic/ad/ad_connect_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/network/server_info_manager.h"
@@ -512,6 +513,25 @@ TEST_F(http_connect_test, addresses_rotate_without_the_last) {
     for (const char* address : {"A", "A", "B", "C"}) addresses.push_ip(address);
     addresses.set_aside_last_ip();
     EXPECT_EQ((texts{addresses.ip(), addresses.ip(), addresses.ip()}), (texts{"B", "A", "B"}));
+}
+
+// The server reads the advert reports' variables in the order it gives them: the player, then the advert.
+TEST_F(http_connect_test, advert_reports_send_their_variables_in_the_server_s_order) {
+    const scripted_server server(signing_in_and_answering("x|0"));
+    log_in(server);
+    logic::ad::ad_connect_manager::getInstance().complete_req(2);
+    run(0.2);
+    logic::ad::ad_connect_manager::getInstance().nas_ad_complete(7);
+    run(0.2);
+    texts sent;
+    for (const std::string& request : server.requests()) {
+        if (request.find("ad_complete") == std::string::npos) continue;
+        const std::string data = engine::url_variables::parse(request.substr(request.find("\r\n\r\n") + 4)).get("data");
+        sent.push_back(util_crypt::getInstance().decrypt(data));
+    }
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_THAT(sent[0], testing::MatchesRegex("uid=u1&type=2&unique_str=[^&]+&db_idx=4"));
+    EXPECT_EQ(sent[1], "uid=u1&db_idx=4&ruby=7");
 }
 
 } // namespace
