@@ -55,11 +55,11 @@ double revival_time(const unit::unit& in_hero) {
 
 void hero_states::state_dead::enter(unit::unit* in_unit) {
     if (!takes(in_unit)) return;
+    const double seconds = revival_time(*in_unit);
     in_unit->reset_cooltime();
     in_unit->hide();
     if (battlefield::is_duel()) return;
 
-    const double seconds = revival_time(*in_unit);
     in_unit->add_cooltime(cooltime_enum::TYPE_REVIVAL, seconds, true, true);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL_REMAIN_TIME_UI_SET, {in_unit, seconds});
     game_etc_manager::getInstance().show_tomb(unit_enum::UNIT_TYPE_HERO, -1, in_unit->origin_x(), in_unit->origin_y());
