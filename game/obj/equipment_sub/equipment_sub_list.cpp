@@ -19,8 +19,8 @@ public:
         : decoration(in_filename, in_armature_name, false, "", "", true) {}
 
     bool ani_normal() { return start_ani(unit_enum::ANI_NAME_IDLE); }
-    /// Asked while the skeleton loads, the wind-up plays once it has loaded.
-    bool ani_skill() { return start_ani(unit_enum::ANI_NAME_SKILL); }
+    /// Asked while the skeleton loads it asks nothing: the model comes up at ease and that period gives no shot.
+    bool ani_skill() { return body_ && start_ani(unit_enum::ANI_NAME_SKILL); }
 
 private:
     void made() override {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/obj/game_obj/ui/game_obj.h"
 #include "game/obj/monster/ui/type/martin_mini/unit_model_martin_mini.h"
 #include "game/obj/unit/battlefield.h"
@@ -14,6 +16,11 @@ public:
         : Base(in_id, in_index, in_attack, in_defence, in_hp), target_obj_(in_info.target) {}
 
 protected:
+    /// Its timer comes first, then the field object's set-up.
+    void init() override {
+        timeout_obj_.emplace();
+        Base::init();
+    }
     engine::ref<unit_model> init_model() const override { return engine::make<unit_model_martin_mini>(); }
     bool reset_stat() override {
         Base::reset_stat();
@@ -32,7 +39,7 @@ protected:
     bool start_move() override {
         if (this->is_dead()) return false;
         this->model_->start_ani(unit_model_martin_mini::ANI_RUN_READY);
-        after_battle_seconds(timeout_obj_, CROUCH_SECONDS, {this, &unit::unit::set_move});
+        if (timeout_obj_) after_battle_seconds(*timeout_obj_, CROUCH_SECONDS, {this, &unit::unit::set_move});
         return true;
     }
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override {
@@ -43,12 +50,13 @@ protected:
     }
 
     void on_dispose() override {
-        timeout_obj_.clear_timeout();
+        if (timeout_obj_) timeout_obj_->clear_timeout();
+        timeout_obj_.reset();
         target_obj_.reset();
         Base::on_dispose();
     }
 
-    timeout_obj timeout_obj_;
+    std::optional<timeout_obj> timeout_obj_;
     /// Whom it runs at first, while that lives.
     engine::weak<unit::unit> target_obj_;
 

@@ -32,7 +32,9 @@ bool game_obj_my::set_skill_state() {
 void game_obj_my::init_hp_gauge() { unit::unit::init_hp_gauge("gauge/hp", gauge_place::feet); }
 
 bool game_obj_my::reset_opponent_target() const {
-    for (unit* const opponent : battlefield::enemy_side()) opponent->reset_target();
+    for (unit* const opponent : battlefield::enemy_side()) {
+        if (!opponent->is_dead()) opponent->reset_target();
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/game_obj/my_team/ui/game_obj_my.h"
@@ -96,17 +97,20 @@ public:
           duration_(std::max(SHORTEST_LIFE, in_info.duration)) {}
 
 protected:
-    // The hero's double turns black before its start-up.
+    // Its timer is made and the hero's double turns black before its start-up.
     void init() override {
+        timeout_obj_.emplace();
         this->set_bright(-1);
         Base::init();
     }
     void onLoadedArmatureSet() override {
         silhouette_kind<Base>::onLoadedArmatureSet();
-        if (!this->disposed()) after_battle_seconds(timeout_obj_, duration_, {this, &ghost_varid_kind::vanish});
+        if (!this->disposed() && timeout_obj_)
+            after_battle_seconds(*timeout_obj_, duration_, {this, &ghost_varid_kind::vanish});
     }
     void on_dispose() override {
-        timeout_obj_.clear_timeout();
+        if (timeout_obj_) timeout_obj_->clear_timeout();
+        timeout_obj_.reset();
         duration_ = SHORTEST_LIFE;
         silhouette_kind<Base>::on_dispose();
     }
@@ -122,7 +126,7 @@ private:
     }
 
     double duration_;
-    timeout_obj timeout_obj_;
+    std::optional<timeout_obj> timeout_obj_;
 };
 
 class game_obj_ghost : public ghost_kind<game_obj_my> {
