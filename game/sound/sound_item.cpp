@@ -27,7 +27,7 @@ void sound_item::on_loaded(bool in_is_ok) {
     if (!in_is_ok)
         logic::log::log::getInstance().print_trace("sound_item", "cannot load sound " + std::to_string(type_));
     // A track that is late joins its fade where that has got to.
-    if (std::exchange(is_play_reserved_, false) && in_is_ok) start_pass(pass_kind::reserved);
+    if (in_is_ok && std::exchange(is_play_reserved_, false)) start_pass(pass_kind::reserved);
 }
 
 bool sound_item::play(double in_volumn, std::int32_t in_loop_count) {

@@ -60,10 +60,8 @@ constexpr std::int32_t ENDLESS = 0;
 bool sound_list_abstract::remove_item(int in_type) {
     const auto found = dic_.find(in_type);
     if (found == dic_.end()) return false;
-    const engine::ref<sound_item> item = found->second;
-    item->clear();
+    found->second->clear();
     dic_.erase(found);
-    item->dispose();
     return true;
 }
 

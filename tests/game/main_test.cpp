@@ -231,7 +231,6 @@ TEST_F(application_test, a_broken_table_stops_the_queue_until_the_player_retries
     start_game(screen);
     kernel_probe::leave_out_login();
     turn();
-    kernel_probe::forget_missing_login();
     note(game_enum::EVENT_DATA_LOAD_COMPLETE, 'l');
     game().add_event_listener(game_enum::EVENT_COMPLETE_UPDATE_DATA, &game(), &game_manager::load_data);
 

@@ -35,7 +35,6 @@ void game_test::start() {
     start_game(screen);
     kernel_probe::leave_out_login();
     turn(); // the fonts are in, and the kernel starts
-    kernel_probe::forget_missing_login();
 
     game_manager& game = game_manager::getInstance();
     sound_manager::getInstance().load();

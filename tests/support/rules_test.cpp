@@ -20,7 +20,6 @@ void rules_test::start_rules() {
     // The kernel's start, which makes the asset store; no stage is built, so it changes to none.
     kernel_probe::leave_out_login();
     game_manager::getInstance().init();
-    kernel_probe::forget_missing_login();
     sound_manager::getInstance().load();
     load_tables();
     load_saves();

@@ -13,8 +13,7 @@
 
 namespace packbound {
 
-/// A shipped document decoded as strict JSON, as every reader takes it; nothing, and a reported problem, when it is
-/// missing or malformed.
+/// A shipped document decoded as strict JSON, as every reader takes it; nothing when it is missing or malformed.
 std::optional<engine::json> decode_document(std::string_view in_name);
 
 /// What the login's table queue needs of a reader, whatever its rows are.

@@ -1,6 +1,5 @@
 #include "game/common_lib/stage/stage_manager.h"
 
-#include "engine/runtime/log.h"
 #include "game/common_lib/registry.h"
 #include "game/common_lib/stage/stage_abstract.h"
 #include "game/ui/util/vexel/util.h"
@@ -19,7 +18,6 @@ void stage_manager::build_stages() {
 
 bool stage_manager::change_stage(stage_enum::stage_id in_stage_id) {
     stage_abstract* const next = get_stage(in_stage_id);
-    if (!next && in_stage_id != 0) engine::report_problem("no stage with id " + std::to_string(in_stage_id));
     if (!next || next == current_stage()) return false;
 
     if (stage_abstract* const leaving = current_stage()) leaving->hide();

@@ -94,7 +94,6 @@ void game_manager::init() {
 bool game_manager::load_data() {
     switch (init_state_) {
     case STATE_INIT_ETC_NOT: {
-        for (table_reader_base* const reader : table_queue_) reader->remove_event_listeners(this);
         table_queue_.clear();
         const auto& tables = registry::getInstance().tables;
         for (const std::string_view name : LOGIN_TABLES) {

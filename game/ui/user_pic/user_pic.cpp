@@ -97,6 +97,7 @@ void user_pic::on_dispose() {
     cancel_load();
     if (img_pic_) ui_util::clear_img(img_pic_.get());
     img_pic_.reset();
+    gray_filter_ = {};
     remove_event_listeners();
     pic_width_ = pic_height_ = OWN_SIZE;
     is_using_filter_ = false;
