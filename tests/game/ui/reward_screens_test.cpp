@@ -196,7 +196,7 @@ TEST_F(reward_screens, a_boss_bounty_reads_by_its_kind) {
     EXPECT_FALSE(describe_bounty(reward_enum::TYPE_EQUIPMENT, 99999, 1));
 }
 
-TEST_F(reward_screens, a_deck_reward_slot_resets_its_amount_and_forgets_its_reward_when_disposed) {
+TEST_F(reward_screens, a_deck_reward_slot_resets_its_amount_forgets_its_reward_when_disposed_and_answers_no_touch) {
     const auto slot =
         engine::make<reward_slot_goods>(obj::reward_data{obj::reward_enum::TYPE_GOLD, 0, 1500, 1}, false, -1, -1);
     put(slot);
@@ -214,6 +214,18 @@ TEST_F(reward_screens, a_deck_reward_slot_resets_its_amount_and_forgets_its_rewa
     EXPECT_EQ(slot->data(), nullptr);
     EXPECT_EQ(slot->width(), 0);
     EXPECT_EQ(slot->height(), 0);
+
+    // A deck's reward keeps the touchability it was made with, while neither its picture nor its amount answers.
+    const engine::ref<reward_slot_abstract> touchable_slots[] = {
+        engine::make<reward_slot_goods>(obj::reward_data{obj::reward_enum::TYPE_GOLD, 0, 1500, 1}, true, -1, -1),
+        engine::make<reward_slot_item>(obj::reward_data{obj::reward_enum::TYPE_ITEM, 0, 3, 1}, true, -1, -1)};
+    for (const engine::ref<reward_slot_abstract>& touchable : touchable_slots) {
+        put(touchable);
+        EXPECT_TRUE(touchable->touchable());
+        for (const engine::point at : {engine::point{50, 50}, engine::point{40, 105}, engine::point{100, 45}})
+            EXPECT_EQ(touchable->hit_test(at), nullptr) << at.x << ", " << at.y;
+        touchable->dispose();
+    }
 }
 
 TEST_F(reward_screens, reward_popups_hand_on_to_the_next_reward_once_however_they_close) {
