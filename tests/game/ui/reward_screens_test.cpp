@@ -702,4 +702,23 @@ TEST_F(reward_screens, a_free_button_counts_the_pick_cards) {
 }
 
 } // namespace
+
+// A boss deck's slot clears its card as it goes, so that the card lets its touch and its picture go with it.
+TEST_F(reward_screens, a_boss_deck_slot_clears_its_card_when_disposed) {
+    const logic::deck::data::deck_data* boss_deck = nullptr;
+    for (const auto& row : logic::deck::data::local_data::getInstance().data())
+        if (row.type() == logic::deck::deck_enum::TYPE_BOSS && row.card_count() > 0) boss_deck = &row;
+    ASSERT_NE(boss_deck, nullptr);
+    reward_slot_abstract* const slot =
+        put(reward_slot_factory::getInstance().make_for_deck(boss_deck, true, 1, -1, -1));
+    engine::ref<card_frame> card;
+    for (const auto& part : slot->children())
+        if (auto* const found = dynamic_cast<card_frame*>(part.get())) card = found;
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->card_index(), boss_deck->card_index_vec().front());
+    slot->dispose();
+    EXPECT_EQ(card->card_index(), -1);
+    EXPECT_EQ(card->num_children(), 0);
+}
+
 } // namespace packbound

@@ -94,7 +94,10 @@ user_pic* reward_slot_abstract::add_picture(bool in_touchable) {
 }
 
 void reward_slot_abstract::on_dispose() {
-    // The contents go first, then the borrowed record, then the size.
+    // The contents go first, a card cleared as it goes, then the borrowed record, then the size.
+    const std::vector<engine::ref<engine::display_object>> parts = children();
+    for (const auto& part : parts)
+        if (auto* const card = dynamic_cast<card_frame*>(part.get())) card->clear();
     remove_children(true);
     data_.reset();
     width_ = 0;
