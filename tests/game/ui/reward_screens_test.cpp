@@ -449,6 +449,19 @@ TEST_F(reward_screens, badges_follow_grade_and_level) {
     picture->set_lv(6);
     picture->set_info(equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A, false);
     EXPECT_FALSE(shows("equipment/symbol_legend") || shows("equipment/lv_51") || shows("equipment/plus4"));
+
+    // A set's symbol stays up from one armour of the set to the next, and goes with a piece of no set.
+    const auto& designs = logic::equipment::data::local_data::getInstance();
+    const auto* const wood = designs.get_data_using_base_index(equipment_enum::BASE_INDEX_ARMOR_WOOD);
+    const auto* const wood_high = designs.get_data_using_base_index(equipment_enum::BASE_INDEX_ARMOR_WOOD_HIGH);
+    ASSERT_TRUE(wood && wood_high);
+    ASSERT_TRUE(picture->set_info(wood->index(), false));
+    run(0.5);
+    EXPECT_TRUE(shows_part_of("symbol_wood"));
+    ASSERT_TRUE(picture->set_info(wood_high->index(), false));
+    EXPECT_TRUE(shows_part_of("symbol_wood"));
+    ASSERT_TRUE(picture->set_info(equipment_enum::INDEX_WEAPON_BLOOD, false));
+    EXPECT_FALSE(shows_part_of("symbol/"));
     picture->dispose();
 
     // A cube's picture lies under its badges, which stand in the order level 51, legend, plus.
