@@ -196,7 +196,7 @@ TEST_F(reward_screens, a_boss_bounty_reads_by_its_kind) {
     EXPECT_FALSE(describe_bounty(reward_enum::TYPE_EQUIPMENT, 99999, 1));
 }
 
-TEST_F(reward_screens, a_deck_reward_slot_resets_its_amount_and_forgets_its_reward_when_disposed) {
+TEST_F(reward_screens, a_deck_reward_slot_resets_its_amount_forgets_its_reward_when_disposed_and_answers_no_touch) {
     const auto slot =
         engine::make<reward_slot_goods>(obj::reward_data{obj::reward_enum::TYPE_GOLD, 0, 1500, 1}, false, -1, -1);
     put(slot);
@@ -214,6 +214,18 @@ TEST_F(reward_screens, a_deck_reward_slot_resets_its_amount_and_forgets_its_rewa
     EXPECT_EQ(slot->data(), nullptr);
     EXPECT_EQ(slot->width(), 0);
     EXPECT_EQ(slot->height(), 0);
+
+    // A deck's reward keeps the touchability it was made with, while neither its picture nor its amount answers.
+    const engine::ref<reward_slot_abstract> touchable_slots[] = {
+        engine::make<reward_slot_goods>(obj::reward_data{obj::reward_enum::TYPE_GOLD, 0, 1500, 1}, true, -1, -1),
+        engine::make<reward_slot_item>(obj::reward_data{obj::reward_enum::TYPE_ITEM, 0, 3, 1}, true, -1, -1)};
+    for (const engine::ref<reward_slot_abstract>& touchable : touchable_slots) {
+        put(touchable);
+        EXPECT_TRUE(touchable->touchable());
+        for (const engine::point at : {engine::point{50, 50}, engine::point{40, 105}, engine::point{100, 45}})
+            EXPECT_EQ(touchable->hit_test(at), nullptr) << at.x << ", " << at.y;
+        touchable->dispose();
+    }
 }
 
 TEST_F(reward_screens, reward_popups_hand_on_to_the_next_reward_once_however_they_close) {
@@ -437,6 +449,19 @@ TEST_F(reward_screens, badges_follow_grade_and_level) {
     picture->set_lv(6);
     picture->set_info(equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A, false);
     EXPECT_FALSE(shows("equipment/symbol_legend") || shows("equipment/lv_51") || shows("equipment/plus4"));
+
+    // A set's symbol stays up from one armour of the set to the next, and goes with a piece of no set.
+    const auto& designs = logic::equipment::data::local_data::getInstance();
+    const auto* const wood = designs.get_data_using_base_index(equipment_enum::BASE_INDEX_ARMOR_WOOD);
+    const auto* const wood_high = designs.get_data_using_base_index(equipment_enum::BASE_INDEX_ARMOR_WOOD_HIGH);
+    ASSERT_TRUE(wood && wood_high);
+    ASSERT_TRUE(picture->set_info(wood->index(), false));
+    run(0.5);
+    EXPECT_TRUE(shows_part_of("symbol_wood"));
+    ASSERT_TRUE(picture->set_info(wood_high->index(), false));
+    EXPECT_TRUE(shows_part_of("symbol_wood"));
+    ASSERT_TRUE(picture->set_info(equipment_enum::INDEX_WEAPON_BLOOD, false));
+    EXPECT_FALSE(shows_part_of("symbol/"));
     picture->dispose();
 
     // A cube's picture lies under its badges, which stand in the order level 51, legend, plus.
@@ -690,4 +715,23 @@ TEST_F(reward_screens, a_free_button_counts_the_pick_cards) {
 }
 
 } // namespace
+
+// A boss deck's slot clears its card as it goes, so that the card lets its touch and its picture go with it.
+TEST_F(reward_screens, a_boss_deck_slot_clears_its_card_when_disposed) {
+    const logic::deck::data::deck_data* boss_deck = nullptr;
+    for (const auto& row : logic::deck::data::local_data::getInstance().data())
+        if (row.type() == logic::deck::deck_enum::TYPE_BOSS && row.card_count() > 0) boss_deck = &row;
+    ASSERT_NE(boss_deck, nullptr);
+    reward_slot_abstract* const slot =
+        put(reward_slot_factory::getInstance().make_for_deck(boss_deck, true, 1, -1, -1));
+    engine::ref<card_frame> card;
+    for (const auto& part : slot->children())
+        if (auto* const found = dynamic_cast<card_frame*>(part.get())) card = found;
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->card_index(), boss_deck->card_index_vec().front());
+    slot->dispose();
+    EXPECT_EQ(card->card_index(), -1);
+    EXPECT_EQ(card->num_children(), 0);
+}
+
 } // namespace packbound

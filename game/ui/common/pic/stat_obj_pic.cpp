@@ -1,5 +1,8 @@
 #include "game/ui/common/pic/stat_obj_pic.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/cube/cube_enum.h"
 #include "game/logic/cube/data/local_data.h"
@@ -120,13 +123,14 @@ bool equipment_pic::set_info(int in_equipment_index, bool in_is_direct) {
              equipment_enum::get_total_grade(row->grade()) == equipment_enum::GRADE_A &&
                  !equipment_enum::is_billy_short_sword(index_),
              equipment_kind::is_grade_61(row->grade()));
-    pic_set_symbol_->reset();
-    for (const set_symbol& symbol : SET_SYMBOLS) {
-        if (symbol.base_index != base->index()) continue;
-        pic_set_symbol_->set_position(symbol.offset.x(), symbol.offset.y());
-        pic_set_symbol_->set_pic_using_url(
-            {}, img_path(std::string("overview_img/equipment/symbol/symbol_") + symbol.name + ".png"));
+    const auto symbol = std::ranges::find(SET_SYMBOLS, base->index(), &set_symbol::base_index);
+    if (symbol == std::end(SET_SYMBOLS)) {
+        pic_set_symbol_->reset();
+        return true;
     }
+    pic_set_symbol_->set_position(symbol->offset.x(), symbol->offset.y());
+    pic_set_symbol_->set_pic_using_url(
+        {}, img_path(std::string("overview_img/equipment/symbol/symbol_") + symbol->name + ".png"));
     return true;
 }
 

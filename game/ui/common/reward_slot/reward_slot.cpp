@@ -86,15 +86,18 @@ void reward_slot_abstract::add_pet() {
             ->set_touchable(touchable());
 }
 
-user_pic* reward_slot_abstract::add_picture() {
+user_pic* reward_slot_abstract::add_picture(bool in_touchable) {
     user_pic* const pic = kit::add_pic(this, {0, 0, width_, height_});
-    pic->set_touchable(true);
+    pic->set_touchable(in_touchable);
     obj::reward_manager::getInstance().set_reward_pic(pic, data_->type(), data_->index());
     return pic;
 }
 
 void reward_slot_abstract::on_dispose() {
-    // The contents go first, then the borrowed record, then the size.
+    // The contents go first, a card cleared as it goes, then the borrowed record, then the size.
+    const std::vector<engine::ref<engine::display_object>> parts = children();
+    for (const auto& part : parts)
+        if (auto* const card = dynamic_cast<card_frame*>(part.get())) card->clear();
     remove_children(true);
     data_.reset();
     width_ = 0;
@@ -126,7 +129,7 @@ engine::text_field* reward_slot_abstract::add_amount() {
         kit::add_text(this, is_item ? COUNT_BOX : AMOUNT_BOX, fill_text(format, data_->value()), AMOUNT_STYLE,
                       is_item ? text_align_enum::LEFT : text_align_enum::CENTER);
     amount->set_font(font_finder::title_font_vexel());
-    set_touchable(false);
+    amount->set_touchable(false);
     return amount;
 }
 

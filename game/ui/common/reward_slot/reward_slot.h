@@ -47,7 +47,9 @@ protected:
     double default_width() const { return DEFAULT_SIZE; }
     double default_height() const { return DEFAULT_SIZE; }
 
-    user_pic* add_picture();
+    /// The reward's picture at the slot's size; one that takes touches does so only in a touchable slot.
+    user_pic* add_picture(bool in_touchable);
+    /// The amount of a deck's gold, ruby or items, which takes no touches.
     engine::text_field* add_amount();
     card_frame* add_card(int in_card_index, int in_count, bool in_opens_card);
     template <class Showcase> void add_random_prize();
@@ -65,7 +67,7 @@ public:
     using reward_slot_abstract::reward_slot_abstract;
 
 protected:
-    void init() override { add_picture(); }
+    void init() override { add_picture(true); }
 };
 
 /// The picture with its amount: gold, gold box and ruby as a deck's reward.
@@ -78,7 +80,7 @@ public:
 
 protected:
     void init() override {
-        pic_ = add_picture();
+        pic_ = add_picture(false);
         txt_amount_ = add_amount();
     }
 
@@ -94,7 +96,7 @@ public:
 
 protected:
     void init() override {
-        add_picture();
+        add_picture(false);
         add_amount();
     }
 };
