@@ -104,8 +104,6 @@ bool pet::pet::refresh_equipment_sub() {
 
 bool pet::pet::reset() {
     if (!did_init() || !unit_my_team::reset()) return false;
-    // The reset drops a rage's timer; one that outlived its fighter was never ended, so its dark goes here.
-    set_bright(0);
     const double first_wait = skill_cooltime() * 0.5;
     add_skill_cooltime(first_wait);
     dispatch_skill_remain_time(first_wait);

@@ -28,11 +28,6 @@ void pet_morgan::init() {
     berserker_mode_start_hp_ratio_ = rage.ratio();
 }
 
-bool pet_morgan::reset() {
-    set_angry_look(false); // the rage's timer goes too
-    return pet::pet::reset();
-}
-
 bool pet_morgan::reset_stat() {
     if (!pet::pet::reset_stat()) return false;
     if (ability_data_.skill_judge_sword_all_and_damage_add() > 0) stat_.skill_index = skill_enum::INDEX_SWORD_JUDGE_ALL;

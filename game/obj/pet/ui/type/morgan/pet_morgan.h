@@ -21,8 +21,6 @@ public:
     bool berserker_mode_start(double in_duration, double in_buff_attack_add_ratio,
                               double in_buff_attack_spped_add_ratio, double in_buff_defence_add_ratio) override;
     bool berserker_mode_end(int in_id) override;
-    /// A reset drops the rage's timer, so the angry look goes with it.
-    bool reset() override;
 
 protected:
     void on_dispose() override;
