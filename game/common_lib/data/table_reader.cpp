@@ -11,23 +11,24 @@ namespace packbound {
 
 namespace {
 
-std::optional<engine::json> parse_document(std::string_view in_name, std::string_view in_text) {
+std::optional<engine::json> parse_table(std::string_view in_text) {
     if (in_text.empty()) return std::nullopt;
-    std::optional<engine::json> document = engine::json::parse(std::string(in_text));
-    if (!document) engine::report_problem("malformed document: " + std::string(in_name));
-    return document;
+    return engine::json::parse(std::string(in_text));
 }
 
 } // namespace
 
 std::optional<engine::json> decode_document(std::string_view in_name) {
-    return parse_document(in_name, embed_data::text(in_name));
+    std::optional<engine::json> document = parse_table(embed_data::text(in_name));
+    if (!document) engine::report_problem("malformed document: " + std::string(in_name));
+    return document;
 }
 
 bool table_reader_base::load_data(int /*in_index*/) { return process_after_load(embed_data::text(table_name_), false); }
 
 bool table_reader_base::process_after_load(std::string_view in_text, bool /*in_force_decrypt*/) {
-    std::optional<engine::json> document = parse_document(table_name_, in_text);
+    // A table reader's failure is traced in debug builds only, by report_failure.
+    std::optional<engine::json> document = parse_table(in_text);
     if (!document || !load_document(*document)) {
         report_failure(document ? "a null row" : "the document does not parse");
         dispatch_event(EventIDManager::EVENT_LOAD_DATA_FAIL, engine::json::object());

@@ -135,6 +135,7 @@ bool unit::unit::do_skill_effect(const skill_effect_data& in_effect) {
 }
 
 bool unit::unit::skill_stat_change(int in_buff_type, double in_ratio, double in_duration, int in_cooltime_id) {
+    if (disposed()) return false;
     const int type = cooltime_enum::convert_cooltime_type_from_buff_type(in_buff_type);
     const int id = in_cooltime_id != -1 ? in_cooltime_id : add_cooltime(type, in_duration, true, false);
     if (id == -1) return false;
