@@ -160,11 +160,11 @@ bool unit::unit::end_cooltime(int in_type, int in_id) {
     const int buff_type = cooltime_enum::convert_buff_type_from_cooltime_type(in_type);
     switch (in_type) {
     case cooltime_enum::TYPE_BERSERKER_MODE:
-    case cooltime_enum::TYPE_ELLY_BERSERKER_MODE:
         // Its icon fades with the mode, or it would stay over the fighter for good.
         hide_buff(buff_type);
-        in_type == cooltime_enum::TYPE_BERSERKER_MODE ? berserker_mode_end(in_id) : elly_berserker_mode_end(in_id);
+        berserker_mode_end(in_id);
         return true;
+    case cooltime_enum::TYPE_ELLY_BERSERKER_MODE: elly_berserker_mode_end(in_id); return true;
     case cooltime_enum::TYPE_MP_AUTO_ADD:
         add_mp(1);
         start_mp_auto_add();
