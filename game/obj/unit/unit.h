@@ -145,6 +145,7 @@ public:
     bool add_hp(int in_value);
     /// Takes all its hit points, without a hit.
     bool dead() {
+        if (disposed()) return false;
         stat_.hp = 0;
         return true;
     }

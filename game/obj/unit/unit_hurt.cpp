@@ -135,6 +135,7 @@ bool unit::unit::do_skill_effect(const skill_effect_data& in_effect) {
 }
 
 bool unit::unit::skill_stat_change(int in_buff_type, double in_ratio, double in_duration, int in_cooltime_id) {
+    if (disposed()) return false;
     const int type = cooltime_enum::convert_cooltime_type_from_buff_type(in_buff_type);
     const int id = in_cooltime_id != -1 ? in_cooltime_id : add_cooltime(type, in_duration, true, false);
     if (id == -1) return false;
@@ -159,11 +160,11 @@ bool unit::unit::end_cooltime(int in_type, int in_id) {
     const int buff_type = cooltime_enum::convert_buff_type_from_cooltime_type(in_type);
     switch (in_type) {
     case cooltime_enum::TYPE_BERSERKER_MODE:
-    case cooltime_enum::TYPE_ELLY_BERSERKER_MODE:
         // Its icon fades with the mode, or it would stay over the fighter for good.
         hide_buff(buff_type);
-        in_type == cooltime_enum::TYPE_BERSERKER_MODE ? berserker_mode_end(in_id) : elly_berserker_mode_end(in_id);
+        berserker_mode_end(in_id);
         return true;
+    case cooltime_enum::TYPE_ELLY_BERSERKER_MODE: elly_berserker_mode_end(in_id); return true;
     case cooltime_enum::TYPE_MP_AUTO_ADD:
         add_mp(1);
         start_mp_auto_add();

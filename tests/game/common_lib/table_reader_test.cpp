@@ -101,6 +101,8 @@ TEST_F(table_reader_test, a_document_that_does_not_parse_fails_and_keeps_the_row
     EXPECT_EQ(heard, std::vector<std::string>{"failed"});
     ASSERT_EQ(reader->data().size(), 1U);
     EXPECT_EQ(reader->data()[0].index, 4);
+    // Outside debug builds a failed reading writes nothing.
+    EXPECT_EQ(engine::problems(), std::vector<std::string>{});
 }
 
 TEST(embedded_documents, every_name_is_its_own_constant) {
