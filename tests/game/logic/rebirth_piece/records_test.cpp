@@ -33,7 +33,8 @@ TEST(rebirth_piece_records, an_owned_piece_lists_its_lines_by_stat_while_a_used_
 
 TEST(rebirth_piece_records, a_stored_list_skips_only_null_entries_and_a_bare_one_loads_blank) {
     auto& used = logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance();
-    const auto stored = *engine::json::parse(R"({"4": {"i": 4, "t": 3, "u_t": 1, "u_i": 7, "p": 2}, "5": null, "6": 1})");
+    const auto stored =
+        *engine::json::parse(R"({"4": {"i": 4, "t": 3, "u_t": 1, "u_i": 7, "p": 2}, "5": null, "6": 1})");
     ASSERT_TRUE(used.load_info(stored));
     ASSERT_EQ(used.item_vec().size(), 2u);
     const auto* bare = used.item_vec()[1].get();
