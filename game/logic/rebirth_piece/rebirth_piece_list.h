@@ -25,7 +25,7 @@ public:
         if (!in_data.is_object() && !in_data.is_array()) return false;
         pieces_.clear();
         for (const engine::json* entry : in_data.values()) {
-            if (!entry->is_object()) continue;
+            if (entry->is_null()) continue;
             const auto piece = blank();
             piece->load(*entry);
             pieces_.restore(piece);

@@ -74,8 +74,9 @@ bool full_set_info::unequip_equipment(unsigned in_slot) {
 
 void full_set_info::refresh_and_announce() {
     full_set_manager& sets = full_set_manager::getInstance();
-    if (static_cast<int>(sets.current_full_set_index()) != index_) return;
-    hero_manager::getInstance().refresh_stat(nullptr, game_manager::getInstance().is_game_type_pvp());
+    if (static_cast<int>(sets.current_full_set_index()) == index_)
+        hero_manager::getInstance().refresh_stat(nullptr, game_manager::getInstance().is_game_type_pvp());
+    // The announcement itself is kept for the set in use.
     sets.dispatch_refresh(index_);
 }
 

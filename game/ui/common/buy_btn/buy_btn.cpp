@@ -227,7 +227,6 @@ void buy_btn::place_under_line(int in_pay_type) {
 void buy_cooltime_btn::init_text() {
     buy_btn::init_text();
     txt_time_ = add_line(AQUA_COLOR);
-    txt_time_->set_visible(false);
 }
 
 bool buy_cooltime_btn::set_info2(int in_pay_type, double in_cost, std::string_view in_time) {

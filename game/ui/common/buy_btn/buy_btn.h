@@ -71,11 +71,12 @@ protected:
     /// Also shows the icon; false while there is none.
     virtual bool set_cost_img_rect(double in_x, double in_y, double in_width, double in_height);
     virtual void init_img_cost_type(engine::texture* in_texture);
-    /// A line above the price, empty at first, in the line's place; in the title font unless told otherwise.
-    engine::text_field* add_line(theme::color in_color, bool in_is_title_font = true);
-    /// Icon and cost side by side under that line.
-    void place_under_line(int in_pay_type);
 
+public:
+    void show() override { offer_btn::show(); }
+    void hide() override { offer_btn::hide(); }
+
+protected:
     using face_offer_btn::set_alpha;
     virtual void set_alpha(engine::display_object* in_obj, double in_alpha);
     /// Lets the button, the icon and the cost go.
@@ -86,6 +87,11 @@ public:
     virtual void enabled(bool in_enabled);
 
 protected:
+    /// A line above the price, empty at first, in the line's place; in the title font unless told otherwise.
+    engine::text_field* add_line(theme::color in_color, bool in_is_title_font = true);
+    /// Icon and cost side by side under that line.
+    void place_under_line(int in_pay_type);
+
     /// Made by the first `set_info` with a known pay type, re-textured by the later ones.
     engine::ref<engine::image> img_cost_type_;
     engine::ref<engine::text_field> txt_cost_;

@@ -1,6 +1,7 @@
 #include "engine/runtime/json.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info.h"
 #include "game/logic/rebirth_piece_use/rebirth_piece_use_info.h"
+#include "game/logic/rebirth_piece_use/rebirth_piece_use_info_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,18 @@ TEST(rebirth_piece_records, an_owned_piece_lists_its_lines_by_stat_while_a_used_
     EXPECT_EQ(used->stat_vec()[0].index(), static_cast<int>(stat_enum::INDEX_MP));
     EXPECT_EQ(std::tuple(used->index(), used->unit_type(), used->unit_index(), used->point()), std::tuple(4, 1, 7, 2));
     EXPECT_FALSE(used->load(engine::json()));
+}
+
+TEST(rebirth_piece_records, a_stored_list_skips_only_null_entries_and_a_bare_one_loads_blank) {
+    auto& used = logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance();
+    const auto stored =
+        *engine::json::parse(R"({"4": {"i": 4, "t": 3, "u_t": 1, "u_i": 7, "p": 2}, "5": null, "6": 1})");
+    ASSERT_TRUE(used.load_info(stored));
+    ASSERT_EQ(used.item_vec().size(), 2u);
+    const auto* bare = used.item_vec()[1].get();
+    EXPECT_EQ(std::tuple(bare->index(), bare->type(), bare->unit_type(), bare->point()), std::tuple(0, 0, 0, 0));
+    EXPECT_TRUE(bare->stat_vec().empty());
+    used.load_info(engine::json::object());
 }
 
 } // namespace
