@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/tween/tween.h"
+#include "game/common_lib/image/image_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
@@ -20,7 +21,11 @@ constexpr double LIGHTEN_SECONDS = 1;
 
 void character_layer::init() {
     // Over the whole field, which is taller than the screen since the result shifts it.
-    img_dark_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * 1.2}, theme::BLACK, 0, true);
+    engine::texture* const white = image_manager::getInstance().get_texture(embed_image_name::bg_white);
+    img_dark_ = ui_util::init_img_using_texture(this, white, 0, 0, -1, true);
+    img_dark_->set_scale(enums::WIDTH() / white->width(), enums::HEIGHT() * 1.2 / white->height());
+    img_dark_->set_color(theme::BLACK);
+    img_dark_->set_alpha(0);
     game_manager& hub = game_manager::getInstance();
     img_dark_->add_event_listener(engine::TOUCH, this, [&hub](const engine::touch_event& in_touch) {
         if (in_touch.phase == engine::touch_phase::ended && !in_touch.cancelled)
