@@ -181,22 +181,26 @@ int util_pick::pick_paid(unsigned in_grade_type, unsigned in_type) {
     if (!price) return enums::BUY_FAIL_REASON_NOT_EXIST;
 
     equipment_fix_grade_info_manager& pity = equipment_fix_grade_info_manager::getInstance();
-    const auto draw_row = [&](int in_count) {
-        const unsigned grade = roll_grade(with_pity(in_grade_type, in_count));
-        return choose_row(in_type == equipment_enum::TYPE_ALL ? draw_type() : in_type, grade);
+    // Only the premium kinds count their picks towards a sure grade.
+    const bool is_counted = in_grade_type != equipment_enum::GRADE_TYPE_NORMAL;
+    const auto roll = [&](int in_count) { return roll_grade(with_pity(in_grade_type, in_count)); };
+    // The grade is rolled before the type of an all-types pick is drawn.
+    const auto draw_row = [&](unsigned in_grade) {
+        return choose_row(in_type == equipment_enum::TYPE_ALL ? draw_type() : in_type, in_grade);
     };
     // A piece that cannot be stored costs nothing. The look ahead gives its draws back, so the chances are drawn
     // after paying and a pick refused here or at the till leaves them as they were.
     const std::uint64_t chances = engine::random_state();
-    const bool is_row_ahead = is_storable(draw_row(pity.get_count(in_grade_type, in_type) + 1));
+    const bool is_row_ahead = is_storable(draw_row(roll(is_counted ? pity.get_count(in_grade_type, in_type) + 1 : 0)));
     engine::seed_random(chances);
     if (!is_row_ahead) return enums::BUY_FAIL_REASON_NOT_EXIST;
 
     const int paid = shop::shop_manager::getInstance().sub_cost(pick->goods_type, pick->reason);
     if (paid != enums::BUY_OK) return paid;
-    const int count = pity.add_count(in_grade_type, in_type);
-    const data::equipment_data* row = draw_row(count);
+    const int count = is_counted ? pity.add_count(in_grade_type, in_type) : 0;
+    const unsigned grade = roll(count);
     if (count == equipment_enum::PICK_PREMIUM_FIX_GRADE_A_COUNT) pity.reset_count(in_grade_type, in_type);
+    const data::equipment_data* row = draw_row(grade);
     if (!is_storable(row)) return enums::BUY_FAIL_REASON_NOT_EXIST;
     return hand_over(*row, in_grade_type, in_type, {static_cast<int>(price->pay_type), price->cost});
 }
