@@ -472,6 +472,27 @@ TEST_F(bridge, the_team_in_file_behind_a_floors_result_stays_in_view_beside_its_
     }
 }
 
+// A pet that fell on a cleared floor is made again below the screen and rises to its place at an even pace.
+TEST_F(bridge, a_pet_fallen_on_a_cleared_floor_rises_evenly_to_its_place_behind_the_result) {
+    start({.profile = "mid", .server = "off"});
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(start_floor());
+    ASSERT_GT(stage().pet_list()->pet_count(), 0);
+    const int fallen = stage().pet_list()->get_pet_using_list_index(0)->index();
+    stage().pet_list()->get_pet_using_list_index(0)->dead();
+    ASSERT_TRUE(win_floor());
+    const obj::pet::pet* const risen = stage().pet_list()->get_pet(fallen);
+    ASSERT_TRUE(risen);
+    const double start_y = risen->y();
+    ASSERT_GT(start_y, enums::HEIGHT()) << "it comes in from below the screen";
+    game->run(0.5);
+    const double half_y = risen->y();
+    game->run(1);
+    const double end_y = risen->y();
+    ASSERT_LT(end_y, start_y);
+    EXPECT_NEAR((start_y - half_y) / (start_y - end_y), 0.5, 0.08);
+}
+
 // Changes made over the fail popup wait for the paid revival, which makes the party anew from its slots.
 TEST_F(bridge, a_paid_revival_brings_the_party_back_from_its_slots) {
     start({.profile = "mid", .server = "off"});

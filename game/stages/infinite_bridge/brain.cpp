@@ -13,7 +13,9 @@ void brain::init() {
     reward_data_ = engine::make<logic::infinite_bridge::reward_data::local_data>();
     reward_data_->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, &brain::on_table_answered);
     reward_data_->add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, &brain::on_table_answered);
+    is_loading_ = true;
     reward_data_->load_data();
+    is_loading_ = false;
 }
 
 bool brain::clear() {
@@ -24,8 +26,10 @@ bool brain::clear() {
     return true;
 }
 
-// A failure answers inside the load; the stage hears of either a turn later.
+// A failure answers inside the load, before the stage can listen: that answer waits a turn. A success comes a turn
+// after the load and is passed on at once.
 void brain::on_table_answered() {
+    if (!is_loading_) return dispatch_event(EVENT_LOADED);
     engine::post({this, [this] { dispatch_event(EVENT_LOADED); }});
 }
 

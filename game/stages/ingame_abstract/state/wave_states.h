@@ -62,7 +62,9 @@ protected:
 
 private:
     double begin(stage_ingame_abstract* in_stage) override;
+    /// A frame scrolls and moves the monsters before it counts its time.
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+    bool counts_time_before_step() const override { return false; }
     void finish(stage_ingame_abstract* in_stage) override;
     void exit(stage_ingame_abstract* in_stage) override;
     void choose_appearance(stage_ingame_abstract* in_stage);

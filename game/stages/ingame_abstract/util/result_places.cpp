@@ -46,15 +46,15 @@ void line_up(stage_ingame_abstract* in_stage, double in_duration_min, double in_
     });
 }
 
-bool revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets) {
+bool revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets, engine::easing in_rise) {
     if (!in_pets) return false;
     const std::vector<int> revived = in_pets->revival_when_game_result();
-    refresh_revival_pet(in_hero, in_pets, revived);
+    refresh_revival_pet(in_hero, in_pets, revived, in_rise);
     return true;
 }
 
 bool refresh_revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets,
-                         const std::vector<int>& in_revived_indexes) {
+                         const std::vector<int>& in_revived_indexes, engine::easing in_rise) {
     if (!in_hero || !in_pets) return false;
     in_pets->refresh_pos(false);
     const position front = get_hero_base_pos(*in_hero);
@@ -66,7 +66,7 @@ bool refresh_revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets,
         if (std::find(in_revived_indexes.begin(), in_revived_indexes.end(), pet->index()) == in_revived_indexes.end())
             continue;
         pet->set_position(front.x(), game_enum::hero_btm_pos_y() + PET_PITCH * slot);
-        engine::tween_to(pet, RISE_SECONDS).y(get_pet_base_pos(front, slot).y());
+        engine::tween_to(pet, RISE_SECONDS).y(get_pet_base_pos(front, slot).y()).ease(in_rise);
     }
     return true;
 }

@@ -53,7 +53,7 @@ void deck_detail_abstract::init_contents() {
     init_panel({});
     btn_box_ = BUTTON;
     add_header(HEADER);
-    btn_close_ = add_panel_close();
+    close_button() = add_panel_close();
     init_btn();
     complete_init();
 }

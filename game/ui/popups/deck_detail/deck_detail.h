@@ -74,9 +74,9 @@ protected:
     virtual card_list& cards() = 0;
     virtual engine::ref<obj_reward>& reward_box() = 0;
     virtual engine::ref<info_stat>& title_block() = 0;
+    virtual engine::ref<engine::button>& close_button() = 0;
 
     engine::rect btn_box_;
-    engine::ref<engine::button> btn_close_;
 
 private:
     void add_header(engine::rect in_box);
@@ -99,6 +99,7 @@ private:
     card_list& cards() override { return card_vec_; }
     engine::ref<obj_reward>& reward_box() override { return obj_reward_; }
     engine::ref<info_stat>& title_block() override { return info_stat_; }
+    engine::ref<engine::button>& close_button() override { return btn_close_; }
 
     int deck_index_ = -1;
     /// The deck is on offer but still locked.
@@ -109,6 +110,7 @@ private:
     engine::ref<info_stat> info_stat_;
     engine::weak<buy_btn> btn_buy_;
     engine::weak<take_btn> btn_take_;
+    engine::ref<engine::button> btn_close_;
 
 protected:
     void onHide() override;

@@ -25,6 +25,7 @@ private:
     card_list& cards() override { return card_vec_; }
     engine::ref<obj_reward>& reward_box() override { return obj_reward_; }
     engine::ref<info_stat>& title_block() override { return info_stat_; }
+    engine::ref<engine::button>& close_button() override { return btn_close_; }
 
     /// The deck shown, -1 until one is given, and whether its cards at hand go in at once.
     int deck_index_ = -1;
@@ -34,6 +35,7 @@ private:
     engine::ref<obj_reward> obj_reward_;
     engine::ref<info_stat> info_stat_;
     engine::ref<text_button> btn_take_reward_;
+    engine::ref<engine::button> btn_close_;
 
 protected:
     void onHide() override;

@@ -86,7 +86,6 @@ void deck_manage::refresh() {
     // The tabs are heard from each show to its hide.
     hear_tabs(true);
     auto& decks = logic::deck::deck_manager::getInstance();
-    decks.remove_event_listeners(this);
     decks.add_event_listener(logic::deck::deck_manager::EVENT_TAKE, this, &deck_manage::on_take);
     decks.add_event_listener(logic::deck::deck_manager::EVENT_REFRESH_NEW, this, &deck_manage::refresh_new);
     remove_click_event();

@@ -149,8 +149,8 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
 void state_go_to_next::show_way(stage_ingame_abstract* in_stage) {
     stage_infinite_bridge& bridge = as_bridge(in_stage);
     bg_scene& bg = *bridge.bg_scene();
+    // The gateway already stands, shown by the walk into the room or into the visit.
     bg.gateway_scene()->set_y(bg.result_scene()->y() - game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
-    bg.gateway_scene()->show();
     bg.gateway_scene()->show_gabriel();
     bridge.deco_scene()->door()->show();
     bridge.deco_scene()->door()->set_pos_using_gate(bg.gateway_scene()->get_gateway_pos());

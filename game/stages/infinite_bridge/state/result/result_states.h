@@ -80,11 +80,11 @@ public:
         return result_places::get_pet_base_pos(*in_hero_pos, in_slot);
     }
     static bool revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets) {
-        return result_places::revival_pet(in_hero, in_pets);
+        return result_places::revival_pet(in_hero, in_pets, engine::easing::linear);
     }
     static bool refresh_revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets,
                                     const std::vector<int>& in_revived) {
-        return result_places::refresh_revival_pet(in_hero, in_pets, in_revived);
+        return result_places::refresh_revival_pet(in_hero, in_pets, in_revived, engine::easing::linear);
     }
 
 private:
