@@ -121,9 +121,10 @@ void game_data::set_start_time() {
 }
 
 bool game_data::is_abusing() {
+    if (conf::is_test()) return false;
     is_abusing_ =
         is_abusing_ || game_manager::getInstance().current_date_sec() - start_time <= FASTEST_HONEST_CLEAR_SECONDS;
-    return is_abusing_ && !conf::is_test();
+    return is_abusing_;
 }
 
 std::optional<obj::reward_data> game_data::get_random_reward_during_game(int) {

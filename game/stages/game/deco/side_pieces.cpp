@@ -50,8 +50,8 @@ bool side_column::update(double in_step, bool in_need_make_new_item) {
     }
     if (!in_need_make_new_item || !is_gathering() || (total_internval_make_ += in_step) < interval_) return true;
 
-    total_internval_make_ = 0;
     interval_ = draw_interval();
+    total_internval_make_ = 0;
     if (!wants_piece() || !is_enable_make_new_item_) return true;
     if (const engine::ref<engine::display_object> piece = make_piece()) {
         piece->set_y(-OFF_SCREEN - piece->height());
@@ -65,8 +65,8 @@ bool side_column::reset() {
     for (const engine::weak<engine::display_object>& piece : vec_)
         if (piece) piece->dispose();
     vec_.clear();
-    total_internval_make_ = 0;
     interval_ = draw_interval();
+    total_internval_make_ = 0;
     is_enable_make_new_item_ = true;
     return true;
 }

@@ -59,13 +59,22 @@ bool show_ending(int in_level) {
 
 } // namespace
 
-void result::init_own_contents() {
-    group_->add_child(engine::make<exp_list>(atlas_, PET_START_Y));
+void result::build_parts() {
+    add_title();
+    add_panel();
+    add_up_text();
+    add_down_text();
     txt_timer_ = group_->add_child(engine::make<countdown_text>());
-    // This screen's own order: the texts of the two ways on with the countdown between the panel and the gold.
-    int place = group_->child_index(gold_line());
-    engine::display_object* const beneath_gold[] = {up_.text, down_.text, txt_timer_};
-    for (engine::display_object* text : beneath_gold) group_->set_child_index(text, place++);
+    add_gold_line();
+    add_buff_dolls();
+    add_buttons();
+    add_up_arrow();
+    add_down_arrow();
+    exp_list_ = group_->add_child(engine::make<exp_list>(atlas_, PET_START_Y));
+    init_own_contents();
+}
+
+void result::init_own_contents() {
     takes_.on_tutorial = {this, &result::check_tuto_start};
     takes_.on_deck_popup = {this, [] { game_etc_manager::getInstance().sync_game_mode(); }};
 }
@@ -90,12 +99,6 @@ void result::refresh() {
     play_end_sound();
     need_auto_timer_ = true;
     pop_first();
-}
-
-bool result::hide(bool in_use_tween) {
-    if (!clear_screen::hide(in_use_tween)) return false;
-    stop_timer();
-    return true;
 }
 
 void result::pop_choices() {
@@ -224,6 +227,7 @@ bool result::leave_for_run(const engine::event<>& in_event) {
 void result::on_world() {
     did_click_ = true;
     hide();
+    stop_timer();
     progress().set_current_stage_when_clear_this_time();
     if (did_clear_final_stage_) {
         if (is_normal_level()) tutorial::advance_tutorial();
@@ -256,6 +260,9 @@ void result::onHide() {
 }
 
 void result::on_dispose() {
+    release_parts(txt_timer_.get(), exp_list_.get());
+    txt_timer_ = nullptr;
+    exp_list_ = nullptr;
     engine::clear_timer(timer_);
     timer_ = 0;
     remain_sec_ = 0;

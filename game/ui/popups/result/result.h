@@ -5,6 +5,10 @@
 #include "game/ui/popups/result/countdown_text.h"
 #include "game/ui/popups/result/run_end_screen.h"
 
+namespace packbound::ui::popups {
+class exp_list;
+} // namespace packbound::ui::popups
+
 namespace packbound::ui::popups::result {
 
 /// Closes a cleared stage of the campaign, over the field on which the team stands. It presents the rewards, starts
@@ -23,10 +27,12 @@ public:
         if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
         return clear_screen::show(in_arg);
     }
-    bool hide(bool in_use_tween = true) override;
 
 protected:
     void set_arg(const result_arg& in_arg) { arg_ = in_arg; }
+    /// The title and the panel, the texts of the two ways on and the countdown, the gold, the buff dolls, the
+    /// buttons, the two arrows and the experience gauges.
+    void build_parts() override;
     void init_own_contents() override;
     void refresh() override;
     void pop_choices() override;
@@ -70,6 +76,7 @@ private:
     /// Whether the cleared stage was the difficulty's last; set as the screen shows.
     bool did_clear_final_stage_ = false;
     engine::ref<countdown_text> txt_timer_;
+    engine::ref<exp_list> exp_list_;
     /// The countdown: the seconds left, its 1000 ms timer, and whether it may still start (set at every show).
     int remain_sec_ = 0;
     engine::timer_id timer_ = 0;

@@ -108,6 +108,15 @@ void run_end_screen::add_up_arrow() {
     add_offer_arrow(up_, "kinemo/game_ui/arrow_up", UP_ARROW_PLACE, &run_end_screen::on_up);
 }
 
+void run_end_screen::add_down_text() {
+    if (layout_.has_down) down_.text = add_offer_text(DOWN_TEXT_BOX);
+}
+
+void run_end_screen::add_down_arrow() {
+    if (layout_.has_down)
+        add_offer_arrow(down_, "kinemo/game_ui/arrow_down", DOWN_ARROW_PLACE, &run_end_screen::on_down);
+}
+
 run_end_screen::offer run_end_screen::add_offer(const char* in_skeleton, engine::point in_arrow_place,
                                                 const engine::rect& in_text_box, void (run_end_screen::*in_action)(),
                                                 bool in_text_first) {
@@ -264,18 +273,23 @@ void run_end_screen::show_status(bool in_dolls_first) {
     if (!in_dolls_first && buff_doll_list_) buff_doll_list_->show(POP_SECONDS);
 }
 
-void run_end_screen::release_parts() {
+void run_end_screen::release_parts(engine::object* in_own_text, engine::object* in_own_part) {
     ground_ = kit::clear(ground_.get());
     img_title_ = kit::clear(img_title_.get());
     img_result_ = kit::clear(img_result_.get());
     up_.text = kit::clear(up_.text.get());
+    down_.text = kit::clear(down_.text.get());
+    kit::clear(in_own_text);
     up_.arrow = kit::clear(up_.arrow.get());
     up_.deco = nullptr;
+    down_.arrow = kit::clear(down_.arrow.get());
+    down_.deco = nullptr;
     btn_world_ = kit::clear(btn_world_.get());
     btn_inventory_ = kit::clear(btn_inventory_.get());
     btn_card_ = kit::clear(btn_card_.get());
     result_gold_ = kit::clear(result_gold_.get());
     reward_list_ = kit::clear(reward_list_.get());
+    kit::clear(in_own_part);
     buff_doll_list_ = kit::clear(buff_doll_list_.get());
 }
 

@@ -78,6 +78,9 @@ protected:
     void add_up_text();
     void add_up_arrow();
     void add_down(bool in_text_first = false);
+    /// The same for the way down.
+    void add_down_text();
+    void add_down_arrow();
     /// Fills and hides every part, then, after the first delay, pops in the title, the panel and the gold, which
     /// counts up.
     void present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay = 0);
@@ -123,9 +126,10 @@ protected:
     virtual void on_tutorial_state(int in_state) = 0;
 
     result_gold* gold_line() const { return result_gold_.get(); }
-    /// Lets go of the pictures, the arrow's label and the arrow, the three buttons, the gold line and the rewards, for
-    /// a screen that frees them before its own state.
-    void release_parts();
+    /// Lets go of the pictures, the ways' labels and arrows, the three buttons, the gold line and the rewards, for a
+    /// screen that frees them before its own state; a text of the screen's own goes after the labels, and a part of
+    /// its own after the rewards.
+    void release_parts(engine::object* in_own_text = nullptr, engine::object* in_own_part = nullptr);
     /// The nearly clear ground under every part, which gives the group its size.
     engine::image* ground() const { return ground_.get(); }
 

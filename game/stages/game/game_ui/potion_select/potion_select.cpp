@@ -43,10 +43,14 @@ bool potion_select::refresh() {
 }
 
 bool potion_select::hide() {
-    if (img_dark_) img_dark_->remove_event_listener(engine::TOUCH, this);
-    did_add_event_ = false;
+    remove_dark_listener();
     engine::sprite::set_visible(false);
     return true;
+}
+
+void potion_select::remove_dark_listener() {
+    if (img_dark_) img_dark_->remove_event_listener(engine::TOUCH, this);
+    did_add_event_ = false;
 }
 
 void potion_select::on_touch_dark(const engine::touch_event& in_touch) {
@@ -68,7 +72,7 @@ void potion_select::clear_items() {
 }
 
 void potion_select::on_dispose() {
-    hide();
+    remove_dark_listener();
     img_dark_ = ui_util::clear_img(img_dark_);
     clear_items();
     item_vec_.reset();

@@ -54,6 +54,7 @@ protected:
 private:
     void add_item(unit_id in_unit);
     void clear_items();
+    void remove_dark_listener();
     void on_touch_dark(const engine::touch_event& in_touch);
 
     /// Over the whole field, all but clear: a touch that ends on it cancels.

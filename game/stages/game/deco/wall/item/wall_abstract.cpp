@@ -12,27 +12,35 @@ constexpr engine::point RIGHT_TORCHES[] = {{50, -60}, {50, 160}};
 
 } // namespace
 
-void wall_abstract::add_torch(engine::point in_place) {
-    if (decoration* const torch =
-            deco_util::init_deco(this, "kinemo/game_ui/torch", "torch", in_place.x, in_place.y, false))
-        torches_.emplace_back(torch);
+decoration* wall_abstract::add_torch(engine::point in_place) {
+    return deco_util::init_deco(this, "kinemo/game_ui/torch", "torch", in_place.x, in_place.y, false);
 }
 
 void wall_abstract::on_dispose() {
-    for (decoration* const torch : torches_) kit::clear(torch);
-    torches_.clear();
     img_bg_ = ui_util::clear_img(img_bg_);
     sprite::on_dispose();
 }
 
 void wall_type1::init() {
     img_bg_ = ui_util::init_img(this, ingame_atlas(), "deco/wall/type1");
-    add_torch(LEFT_TORCH);
+    torch_ = add_torch(LEFT_TORCH);
+}
+
+void wall_type1::on_dispose() {
+    torch_ = kit::clear(torch_);
+    wall_abstract::on_dispose();
 }
 
 void wall_type2::init() {
     img_bg_ = ui_util::init_img(this, ingame_atlas(), "deco/wall/type2");
-    for (const engine::point place : RIGHT_TORCHES) add_torch(place);
+    for (const engine::point place : RIGHT_TORCHES)
+        if (decoration* const torch = add_torch(place)) torch_vec_.emplace_back(torch);
+}
+
+void wall_type2::on_dispose() {
+    for (decoration* const torch : torch_vec_) kit::clear(torch);
+    torch_vec_.clear();
+    wall_abstract::on_dispose();
 }
 
 } // namespace packbound::stages

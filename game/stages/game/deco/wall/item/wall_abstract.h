@@ -17,30 +17,36 @@ inline constexpr unsigned TYPE1 = 0;
 inline constexpr unsigned TYPE2 = 1;
 } // namespace wall_enum
 
-/// A piece of broken wall. A type gives its picture and torches in `init`.
+/// A piece of broken wall. A type gives its picture and torches in `init`, and frees its torches before the picture.
 class wall_abstract : public engine::sprite {
 protected:
     void init() override {}
-    /// Frees the torches before the picture.
+    /// Frees the picture.
     void on_dispose() override;
-    void add_torch(engine::point in_place);
+    /// A burning torch at that place on the piece; none where it cannot be made.
+    decoration* add_torch(engine::point in_place);
 
     engine::ref<engine::image> img_bg_;
-
-private:
-    std::vector<engine::ref<decoration>> torches_;
 };
 
 /// The left wall, with one torch.
 class wall_type1 : public wall_abstract {
 protected:
     void init() override;
+    void on_dispose() override;
+
+private:
+    engine::ref<decoration> torch_;
 };
 
 /// The right wall, with two torches.
 class wall_type2 : public wall_abstract {
 protected:
     void init() override;
+    void on_dispose() override;
+
+private:
+    std::vector<engine::ref<decoration>> torch_vec_;
 };
 
 } // namespace packbound::stages
