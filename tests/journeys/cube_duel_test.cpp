@@ -1268,6 +1268,8 @@ TEST_F(side_mode_journey, the_duel_editor_shows_the_hero_s_level_and_marks_what_
     ASSERT_EQ(duel.skill_index, owned[0].index());
     const auto slots = game->find_all("slot_skill_empty");
     ASSERT_FALSE(slots.empty());
+    // The slot's picture loads in the background, and until it shows the slot takes no touch.
+    game->run(0.5);
     game->tap(slots.front().box.center());
     game->run(0.5);
     EXPECT_EQ(duel.skill_index, -1);

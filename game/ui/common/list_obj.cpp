@@ -145,8 +145,12 @@ void list_obj::hide() {
 }
 
 void list_view_base::select(int in_index) {
-    selected_index_ = in_index >= 0 && in_index < count_ ? in_index : -1;
+    mark_selected(in_index);
     refresh();
+}
+
+void list_view_base::mark_selected(int in_index) {
+    selected_index_ = in_index >= 0 && in_index < count_ ? in_index : -1;
 }
 
 std::vector<row_layer*> list_view_base::shown_rows() const {

@@ -305,6 +305,8 @@ public:
     /// The position of the selected record, or -1. Changing it redraws the rows; a new fill clears it.
     int selected_index() const { return selected_index_; }
     void select(int in_index);
+    /// Changes the selection without a redraw, for rows that show their own selection mark.
+    void mark_selected(int in_index);
 
     /// Where the content stands, for a list of records; a list of another kind stays at 0.
     double offset() const { return filled_ ? filled_->offset() : 0; }

@@ -110,6 +110,21 @@ TEST_F(grid_of_items, a_second_touch_on_the_selected_cell_equips_and_another_cel
     EXPECT_FALSE(drive::grid_lookup::selected_item(*grid));
 }
 
+// Leaving its row hides a cell's selection; the selected cell, scrolled back into view, shows it again.
+TEST_F(grid_of_items, the_selected_cell_scrolled_away_and_back_shows_its_selection_again) {
+    make_grid({});
+    list(60);
+    touch(0);
+    ASSERT_TRUE(shows("inventory_select"));
+    grid->set_offset(-1200);
+    run(1);
+    EXPECT_FALSE(shows("inventory_select"));
+    grid->set_offset(0);
+    run(1);
+    EXPECT_EQ(drive::grid_lookup::selected_item(*grid), pieces[0]);
+    EXPECT_TRUE(shows("inventory_select"));
+}
+
 TEST_F(grid_of_items, only_a_touch_on_the_picture_selects_and_not_one_on_the_cells_rim) {
     make_grid({});
     list(2);

@@ -214,8 +214,8 @@ TEST_F(skill_tabs, the_third_slots_lock_stands_unscaled_in_its_middle_over_the_m
     EXPECT_GT(lock_at, mark_at);
 }
 
-// The info panel's equip and unequip buttons sound the equip alone: no click follows it.
-TEST_F(skill_tabs, the_info_panels_buttons_sound_only_the_equip) {
+// The info panel's equip and unequip buttons sound the equip first, then click as every button does.
+TEST_F(skill_tabs, the_info_panels_buttons_click_after_the_equip_sound) {
     const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
     logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
@@ -236,7 +236,7 @@ TEST_F(skill_tabs, the_info_panels_buttons_sound_only_the_equip) {
         const int before = effects_started();
         tap_middle(*button);
         run(0.1);
-        EXPECT_EQ(effects_started(), before + 1) << step << ": the equip sound alone";
+        EXPECT_EQ(effects_started(), before + 2) << step << ": the equip sound, then the click";
     }
 }
 

@@ -132,7 +132,7 @@ void pet_stat::fill_not_have(const obj::pet_data& in_pet, const obj::unit_stat& 
     fill(in_pet, in_pet.name(), in_stat, in_is_faded ? ALPHA_IMG : 1);
 }
 
-text_button* pet_stat_with_button::offer(int in_caption_id, engine::callback<> in_action) {
+text_button* pet_stat_with_button::offer(int in_caption_id, engine::callback<> in_action, bool in_is_shown) {
     action_ = std::move(in_action);
     // Each action plays the button sound itself, after it has acted.
     if (!btn_)
@@ -140,7 +140,7 @@ text_button* pet_stat_with_button::offer(int in_caption_id, engine::callback<> i
                                   {.size = BUTTON_CAPTION_SIZE});
     if (!btn_) return nullptr;
     btn_->text(lang_text(in_caption_id));
-    btn_->set_visible(true);
+    btn_->set_visible(in_is_shown);
     return btn_;
 }
 
@@ -165,7 +165,6 @@ void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, co
                                ? logic::ability::ability_manager::getInstance().str_ability_using_data(
                                      *in_pet.ability_data(), logic::equipment::equipment_kind::NONE)
                                : "");
-    pic_->reset();
     pic_->set_pic_using_url("", in_pet.file_path(), true);
     portrait_->set_alpha(in_alpha);
 }
@@ -176,8 +175,7 @@ stat_normal::stat_normal(const engine::texture_atlas* in_atlas) : pet_stat_with_
     // The panels stand on the character screen's slate sheet and the camp's dark land.
     use_light_lines();
     // A pet in a team slot can be replaced from here but never taken out.
-    btn_change_ = offer(lang_enum::UNEQUIP2, {});
-    withdraw();
+    btn_change_ = offer(lang_enum::UNEQUIP2, {}, false);
 }
 
 bool stat_normal::set_info(const obj::pet_info* in_info, const obj::pet_data* in_pet, int in_slot_index) {

@@ -65,12 +65,9 @@ public:
     explicit pet_stat_with_button(const engine::texture_atlas* in_atlas);
 
 protected:
-    /// Shows the button, made at its first offer, with that caption and action, until it is withdrawn; null without
-    /// its face.
-    text_button* offer(int in_caption_id, engine::callback<> in_action);
-    void withdraw() {
-        if (btn_) btn_->set_visible(false);
-    }
+    /// Shows the button, made at its first offer, with that caption and action; null without
+    /// its face. A button that the panel never offers is made hidden.
+    text_button* offer(int in_caption_id, engine::callback<> in_action, bool in_is_shown = true);
 
 private:
     engine::texture* button_face_ = nullptr;

@@ -37,6 +37,7 @@ bool list::make(engine::texture_atlas* in_atlas, const bool* in_keep_scroll) {
                   return order != 0 ? order < 0 : in_left.inventory_index() < in_right.inventory_index();
               }},
          *in_keep_scroll);
+    for (row_layer* const shown : shown_rows()) static_cast<list_item*>(shown)->refresh_enabled();
     return true;
 }
 

@@ -11,7 +11,22 @@ class contents_abstract : public grid_contents::contents_base {
 public:
     explicit contents_abstract(const engine::texture_atlas* in_atlas) { init(in_atlas); }
 };
-using contents_normal = grid_contents::normal<contents_abstract, false>;
+/// A cube on its slot, with its lock mark and the selection mark; no grade label.
+class contents_normal : public grid_contents::normal<contents_abstract, false> {
+public:
+    using normal::normal;
+
+    /// Clears the picture, hides the selection and the lock mark, then unselects.
+    bool reset() override {
+        normal::reset();
+        return unselect();
+    }
+    /// Takes touches again, then hides the selection.
+    bool unselect() override {
+        this->set_touchable(true);
+        return normal::unselect();
+    }
+};
 using contents_empty = grid_contents::empty<contents_abstract>;
 using contents_sell_all = grid_contents::sell_all<contents_abstract>;
 } // namespace contents

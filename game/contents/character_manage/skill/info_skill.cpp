@@ -192,9 +192,11 @@ bool skill::info::info_skill::refresh_btn() {
     return true;
 }
 
+// The equip sound comes before the request and the button's own click after it.
 void skill::info::info_skill::on_press_equip() {
     sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
     skill_manager::getInstance().set_equip(ANY_SLOT, full_set_index_, skill_index_, true, true, true);
+    play_click();
 }
 
 void skill::info::info_skill::on_press_unequip() {
@@ -204,6 +206,7 @@ void skill::info::info_skill::on_press_unequip() {
     if (slot < 0) return;
     sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
     skill_manager::getInstance().set_equip(slot, full_set_index_, NO_SKILL, true, true, true);
+    play_click();
 }
 
 void skill::info::skill_lines::set_text_color(theme::color in_color) {

@@ -116,8 +116,17 @@ bool skill::list::card_list::select_using_skill_index(int in_skill_index) {
     const auto& listed = records();
     const auto found =
         in_skill_index < 0 ? listed.end() : std::find(listed.begin(), listed.end(), find_skill(in_skill_index));
-    list_view_base::select(found == listed.end() ? -1 : static_cast<int>(found - listed.begin()));
-    return found != listed.end();
+    if (found == listed.end()) {
+        unselect();
+        return false;
+    }
+    // The card already selected stays so; another takes the selection and shows its check.
+    const int position = static_cast<int>(found - listed.begin());
+    if (position == selected_index()) return true;
+    if (auto* const previous = dynamic_cast<card*>(row_at(selected_index()))) previous->unselect();
+    mark_selected(position);
+    if (auto* const chosen = dynamic_cast<card*>(row_at(position))) chosen->select();
+    return true;
 }
 
 bool skill::list::card_list::select(int in_position, bool in_is_dispatch) {
@@ -129,7 +138,7 @@ bool skill::list::card_list::select(int in_position, bool in_is_dispatch) {
     }
     // The check of the card that was selected goes first; then this one is the selection and shows its check.
     if (auto* const previous = dynamic_cast<card*>(row_at(selected_index()))) previous->unselect();
-    list_view_base::select(in_position);
+    mark_selected(in_position);
     if (auto* const chosen = dynamic_cast<card*>(row_at(in_position))) chosen->select();
     if (in_is_dispatch) game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, skill_index);
     return true;
@@ -159,7 +168,7 @@ void skill::list::card_list::clear() {
 bool skill::list::card_list::unselect() {
     const bool was_selected = selected_index() >= 0;
     if (auto* const previous = dynamic_cast<card*>(row_at(selected_index()))) previous->unselect();
-    list_view_base::select(-1);
+    mark_selected(-1);
     return was_selected;
 }
 

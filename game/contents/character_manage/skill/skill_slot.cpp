@@ -18,8 +18,13 @@ skill::slot::skill_slot_base::skill_slot_base(int in_type, const engine::texture
 void skill::slot::skill_slot_base::init() {
     // The empty frame at its own size, no icon on it.
     slot_abstract::init(atlas_, {}, 0, 0);
-    // The third slot's lock lies over the selection mark.
-    if (type() == logic::skill::skill_enum::SLOT_3) add_lock(this);
+    // The lock lies over the selection mark; only the third slot shows it.
+    add_lock(this);
+    show_lock();
+}
+
+void skill::slot::skill_slot_base::show_lock() {
+    if (img_lock_) img_lock_->set_visible(type() == logic::skill::skill_enum::SLOT_3);
 }
 
 void skill::slot::skill_slot_base::init_pic() { pic_ = kit::add_pic(contents(), face()); }
@@ -53,6 +58,7 @@ bool skill::slot::skill_slot_base::reset() {
     slot_abstract::unselect();
     skill_index_ = -1;
     pic_->reset();
+    show_lock();
     return true;
 }
 

@@ -24,7 +24,7 @@ public:
 
     /// From the skill table; false, and the slot emptied, for a skill not in it (-1 included).
     bool set_info(int in_skill_index);
-    /// Emptied: no mark, no skill, no picture; the third keeps its lock. True.
+    /// Emptied: no mark, no skill, no picture, the lock by the slot's kind. True.
     bool reset() override;
     /// Loads a picture into the icon, queued; false without an icon.
     bool load_img(const std::string& in_path);
@@ -45,11 +45,13 @@ protected:
 
 private:
     void add_lock(engine::container* in_parent);
+    /// The lock shows on the third slot alone.
+    void show_lock();
 
     int skill_index_ = -1;
     const engine::texture_atlas* atlas_;
     engine::ref<user_pic> pic_;
-    /// Only on the third slot.
+    /// Shown only on the third slot.
     engine::ref<engine::image> img_lock_;
 };
 

@@ -49,6 +49,16 @@ void info_equipment::add_own_buttons() {
     btn_warehouse_->set_press({this, &info_equipment::on_warehouse});
 }
 
+void info_equipment::show_controls(unsigned in_equip_state) {
+    info_item::show_controls(in_equip_state);
+    if (!btn_warehouse_) return;
+    // Beside a worn piece the hidden button keeps the number and face it last had.
+    const bool is_worn = in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED;
+    btn_warehouse_->set_visible(!is_worn);
+    if (!is_worn)
+        btn_warehouse_->set_info(item()->inventory_index(), in_equip_state == equipment_enum::EQUIP_STATE_WAREHOUSE);
+}
+
 bool info_equipment::tuto_equip_btn_find() const {
     const engine::display_object* const button = btn_equip();
     if (!button) return false;
@@ -75,12 +85,6 @@ bool info_equipment::set_info(equipment_info* in_piece, unsigned in_equip_state,
     wearer_ = in_wearer;
     show_item(in_piece, in_equip_state);
     const bool is_stored = in_equip_state == equipment_enum::EQUIP_STATE_WAREHOUSE;
-    if (btn_warehouse_) {
-        // Beside a worn piece the hidden button keeps the number and face it last had.
-        const bool is_worn = in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED;
-        btn_warehouse_->set_visible(!is_worn);
-        if (!is_worn) btn_warehouse_->set_info(in_piece->inventory_index(), is_stored);
-    }
     refresh_title();
 
     const auto* const set = logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(
@@ -128,8 +132,8 @@ void info_equipment::show_detail() {
 
 void info_equipment::on_warehouse() {
     if (!btn_warehouse_) return;
-    // The part hides this panel during the move, and the piece's old record leaves its store.
-    const bool was_stored = equip_state() == equipment_enum::EQUIP_STATE_WAREHOUSE;
+    // The button knows where the piece now lies; the part hides this panel during the move.
+    const bool was_stored = btn_warehouse_->is_in_warehouse();
     const int result =
         was_stored ? take_out(btn_warehouse_->inventory_index()) : store(btn_warehouse_->inventory_index());
     if (result < 0) {

@@ -19,11 +19,6 @@ public:
     /// piece or one of its rows is missing. The owner then shows it.
     bool set_info(int in_unit_type, int in_unit_index, int in_inventory_index, unsigned in_equipment_type,
                   unsigned in_equip_state);
-    /// Also forgets whose slot it was judged against: the hero's, of no set.
-    void reset() override {
-        info_item::reset();
-        wearer_ = {.unit_type = 0, .unit_index = -1};
-    }
     /// Hands the running tutorial the equip button's box; false while it does not show.
     bool tuto_equip_btn_find() const;
 
@@ -34,6 +29,13 @@ private:
     equipment_info* piece() const { return static_cast<equipment_info*>(item()); }
     bool set_info(equipment_info* in_piece, unsigned in_equip_state, const wearer& in_wearer);
     void add_own_buttons() override;
+    /// Also the warehouse button, after the lock button.
+    void show_controls(unsigned in_equip_state) override;
+    /// Whose slot it was judged against goes with the piece: the hero's, of no set.
+    void forget_rows() override {
+        wearer_.unit_type = 0;
+        wearer_.unit_index = -1;
+    }
     void refresh_title();
     void on_warehouse();
 

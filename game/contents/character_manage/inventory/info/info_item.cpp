@@ -170,21 +170,26 @@ bool item_panel::toggle_equip() {
 void item_panel::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
     item_ = in_item;
     equip_state_ = in_equip_state;
-    const bool is_worn = equip_state_ == equipment_enum::EQUIP_STATE_EQUIPPED;
-    if (equip_state_ != equipment_enum::EQUIP_STATE_WAREHOUSE) is_equipped_ = is_worn;
     icon_->set_item(in_item);
-    btn_equip_->set_visible(equip_state_ != equipment_enum::EQUIP_STATE_WAREHOUSE);
+    show_controls(in_equip_state);
+    if (equip_state_ != equipment_enum::EQUIP_STATE_WAREHOUSE)
+        is_equipped_ = equip_state_ == equipment_enum::EQUIP_STATE_EQUIPPED;
 }
 
-void info_item::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
-    item_panel::show_item(in_item, in_equip_state);
+void item_panel::show_controls(unsigned in_equip_state) {
+    btn_equip_->set_visible(in_equip_state != equipment_enum::EQUIP_STATE_WAREHOUSE);
+}
+
+void info_item::show_controls(unsigned in_equip_state) {
+    item_panel::show_controls(in_equip_state);
+    stat_obj_info* const shown = item();
     btn_equip_->text(equip_caption(in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED));
     btn_equip_->fontColor(theme::INK);
     btn_sell_->set_visible(in_equip_state == equipment_enum::EQUIP_STATE_INVENTORY);
     btn_lock_->set_visible(in_equip_state == equipment_enum::EQUIP_STATE_INVENTORY);
     // Elsewhere the hidden lock button keeps the number and face it last had.
     if (in_equip_state == equipment_enum::EQUIP_STATE_INVENTORY)
-        btn_lock_->set_info(in_item->inventory_index(), in_item->is_lock());
+        btn_lock_->set_info(shown->inventory_index(), shown->is_lock());
 }
 
 void info_item::on_dispose() {

@@ -63,8 +63,9 @@ public:
 private:
     friend class info_equipment;
 
-    /// The number of the piece in the store where it lies, read back by its panel.
+    /// The number of the piece in the store where it lies, and which store that is, read back by its panel.
     int inventory_index() const { return inventory_index_; }
+    bool is_in_warehouse() const { return is_in_warehouse_; }
 
     int inventory_index_ = -1;
     bool is_in_warehouse_ = false;
@@ -112,8 +113,10 @@ protected:
     head_room build_head();
     /// The equip button in its box, with ink captions.
     void add_equip_button(const engine::rect& in_box, const kit::text_btn_label& in_label = {.color = theme::INK});
-    /// Keeps the item and its state, shows the picture, and the equip button outside the warehouse.
+    /// Keeps the item and its state, shows the picture, sets the controls for the state, then the worn flag.
     void show_item(stat_obj_info* in_item, unsigned in_equip_state);
+    /// The controls that suit the state: the equip button outside the warehouse.
+    virtual void show_controls(unsigned in_equip_state);
     /// Puts the lines under the name, nearer and tighter for an item with many lines and nearest for a set's member,
     /// from the origin this far below the box's padding, and answers their spacing.
     double place_lines(int in_line_count, bool in_is_set_member, double in_origin_below);
@@ -180,8 +183,8 @@ protected:
     engine::ref<info_stat> make_info_stat(double in_width) const { return engine::make<info_stat>(in_width); }
     /// The panel's stat lines.
     info_stat* lines() const { return static_cast<info_stat*>(stat_.get()); }
-    /// Shows the picture, and the buttons that suit the state.
-    void show_item(stat_obj_info* in_item, unsigned in_equip_state);
+    /// The equip button's caption, then the sell and lock buttons that suit the state.
+    void show_controls(unsigned in_equip_state) override;
     /// The lines stand under the picture's top, so that a set's name stands on the sheet under the beam.
     double place_lines(int in_line_count, bool in_is_set_member);
 

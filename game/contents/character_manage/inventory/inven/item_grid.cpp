@@ -101,8 +101,8 @@ void item_grid::cell_holder::refresh() {
                                        : grid_contents::kind::EMPTY;
     if (!contents_ || contents_->item_type() != kind) make_contents(kind);
     contents_->refresh(shown.item);
-    // A cell that scrolls back into view shows its selection again.
-    grid_->selected_cell_ == this ? contents_->select() : contents_->unselect();
+    // The selected cell, scrolled back into view, shows its selection again: leaving its row hid it.
+    if (grid_->selected_cell_ == this) contents_->select();
 }
 
 bool item_grid::cell_holder::select() { return contents_ && contents_->select(); }
