@@ -67,8 +67,6 @@ void intro_world1::build() {
     if (intro_list* const holder = owner()) holder->complete_load();
 }
 
-void intro_list::init() { set_visible(false); }
-
 bool intro_list::set_type(int in_world_level) {
     if (in_world_level == NO_WORLD || is_loading_) return false;
     if (current_intro_) {

@@ -81,7 +81,6 @@ public:
     double total_y() const { return current_intro_ ? current_intro_->total_y() : 0; }
 
 protected:
-    void init() override;
     void on_dispose() override;
 
 private:

@@ -72,7 +72,7 @@ void state_boss_stage_clear::book_clear(stage_ingame_abstract* in_stage) {
 }
 
 void state_boss_stage_clear::finish(stage_ingame_abstract* in_stage) {
-    hand_over(state_boss_gate_open::getInstance(), in_stage, GATE_OPEN_SECONDS, enter_state<state_stage_clear>);
+    hand_over_timed(state_boss_gate_open::getInstance(), in_stage, GATE_OPEN_SECONDS, enter_state<state_stage_clear>);
 }
 
 void state_boss_stage_go_to_next::enter(stage_ingame_abstract* in_stage) {
