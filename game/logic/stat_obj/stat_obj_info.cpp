@@ -20,11 +20,6 @@ const obj::stat_data* stat_obj_info::get_stat_using_index(int in_stat_index) con
     return stat_vec_ ? lists::find_index(*stat_vec_, in_stat_index) : nullptr;
 }
 
-const stat_obj_info::ability_stat_data* stat_obj_info::get_ability(int in_position) const {
-    const std::vector<ability_stat_data>* const abilities = ability_vec();
-    return abilities ? lists::at(*abilities, in_position) : nullptr;
-}
-
 obj::stat_data stat_obj_info::with_reinforcement(obj::stat_data in_stat) const {
     in_stat.set_value(in_stat.value() + (obj::stat_manager::getInstance().is_percent_unit(in_stat.index())
                                              ? reinforcement_add_ratio_percent_
@@ -80,6 +75,11 @@ void stat_obj_info::load_common(const engine::json& in_data) {
     is_lock_ = in_data["i_l"].as_bool();
     const engine::json& stats = in_data["s"];
     stat_vec_ = stats.is_null() ? std::nullopt : std::optional(load_stats(stats));
+}
+
+const stat_obj_info::ability_stat_data* option_at(const stat_obj_info& in_item, int in_position) {
+    const std::vector<stat_obj_info::ability_stat_data>* const abilities = in_item.ability_vec();
+    return abilities ? lists::at(*abilities, in_position) : nullptr;
 }
 
 } // namespace packbound::logic::stat_obj

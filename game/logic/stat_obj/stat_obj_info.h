@@ -46,8 +46,6 @@ public:
     virtual const std::vector<ability_stat_data>* ability_vec() const {
         return ability_vec_ ? &*ability_vec_ : nullptr;
     }
-    int ability_size() const { return ability_vec() ? static_cast<int>(ability_vec()->size()) : 0; }
-    const ability_stat_data* get_ability(int in_position) const;
     void inventory_index(int in_inventory_index) { inventory_index_ = in_inventory_index; }
 
 protected:
@@ -74,6 +72,12 @@ protected:
 private:
     obj::stat_data with_reinforcement(obj::stat_data in_stat) const;
 };
+
+// Equipment and cubes count and pick their options alike.
+inline int option_count(const stat_obj_info& in_item) {
+    return in_item.ability_vec() ? static_cast<int>(in_item.ability_vec()->size()) : 0;
+}
+const stat_obj_info::ability_stat_data* option_at(const stat_obj_info& in_item, int in_position);
 
 // The collections number their records by the inventory index.
 inline int store_index(const stat_obj_info& in_item) { return in_item.inventory_index(); }

@@ -151,7 +151,7 @@ void stat_sheet::add_rolled(const logic::stat_obj::stat_obj_info& in_item, int i
                                         equipment_enum::get_stat_color(in_grade));
         if (in_worn) line->set_diff_stat(stat.index(), stats.diff_stat(stat, in_worn, in_item.inventory_index()));
     }
-    if (in_item.ability_size() > 0) add_rule();
+    if (logic::stat_obj::option_count(in_item) > 0) add_rule();
     for (const auto& option : lists::or_empty(in_item.ability_vec()))
         add_line(ability_manager::getInstance().str_ability_using_data(option, in_equipment_type), OPTION_COLOR);
 }

@@ -1,5 +1,7 @@
 #include "engine/vexel/text_field.h"
+#include "game/common_lib/image/image_manager.h"
 #include "game/logic/game/game_manager.h"
+#include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/unit/stat/unit_stat.h"
 #include "game/stages/world/scene/ui_scene.h"
@@ -60,6 +62,28 @@ TEST_F(hub_stat_panel, a_menu_type_without_a_row_builds_nothing) {
     };
     EXPECT_EQ(children_of(ui::menu::menu_enum::TYPE_PVP), 0);
     EXPECT_GE(children_of(ui::menu::menu_enum::TYPE_SHOP), 2);
+}
+
+// The slots are shown again on every touch of a character; their icons come from the loader's memory at once then.
+TEST_F(hub_stat_panel, slots_shown_again_have_their_icons_at_once) {
+    image_manager::getInstance().init_outgame();
+    run(1);
+    const engine::ref<stat_item_list> slots = engine::make<stat_item_list>();
+    const auto first_face = [&] {
+        const auto* const cell = slots->child_at(0)->as_container();
+        return cell->child_at(0)->describe().name;
+    };
+    const obj::item_data* const potion = obj::item_table::getInstance().get_data_using_index(0);
+    ASSERT_NE(potion, nullptr);
+    slots->show();
+    run(0.5);
+    ASSERT_EQ(first_face(), potion->icon_file_path);
+    slots->hide();
+    slots->dispose();
+
+    const engine::ref<stat_item_list> again = engine::make<stat_item_list>();
+    again->show();
+    EXPECT_EQ(again->child_at(0)->as_container()->child_at(0)->describe().name, potion->icon_file_path);
 }
 
 } // namespace

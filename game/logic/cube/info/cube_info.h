@@ -29,6 +29,8 @@ public:
     using stat_obj_info::lv;
     /// Sets the level and saves the inventory.
     void lv(int in_lv);
+    int ability_size() const { return stat_obj::option_count(*this); }
+    const ability_stat_data* get_ability(int in_position) const { return stat_obj::option_at(*this, in_position); }
     /// The lines of an item panel: stats and options.
     int total_stat_size() const;
     /// Null for a cube whose row the table lacks, which the inventory never accepts.

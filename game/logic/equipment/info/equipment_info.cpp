@@ -13,6 +13,7 @@
 #include "game/logic/equipment/info/util_make_random_info.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_enum.h"
+#include "game/logic/stat_obj/stat_list.h"
 
 namespace packbound::logic::equipment::info {
 
@@ -39,6 +40,7 @@ equipment_info::equipment_info(int in_inventory_index, int in_equipment_index)
     refresh_reinforcement();
 }
 
+// The rows are found at each reading, so a table read again never leaves a piece holding a row it has freed.
 const equipment::data::equipment_data* equipment_info::data() const {
     return equipment::data::local_data::getInstance().get_data_using_index(obj_index_);
 }
@@ -142,16 +144,26 @@ void equipment_info::refresh_reinforcement() {
 }
 
 engine::json equipment_info::save() const {
-    engine::json saved = save_common();
-    saved.set("p_t", pay_type_).set("c", cost_).set("s_c", sell_cost_);
-    return saved;
+    return engine::json::object({{"in_i", inventory_index()},
+                                 {"e_i", obj_index_},
+                                 {"l", lv_},
+                                 {"p_t", pay_type_},
+                                 {"c", cost_},
+                                 {"s_c", sell_cost_},
+                                 {"i_l", is_lock_},
+                                 {"s", stat_vec_ ? lists::save(*stat_vec_) : engine::json()}});
 }
 
 bool equipment_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
-    load_common(in_data);
+    inventory_index_ = in_data["in_i"].as_int(-1);
+    obj_index_ = in_data["e_i"].as_int(-1);
+    lv_ = in_data["l"].as_int();
     set_pay_info(in_data["p_t"].as_int(), in_data["c"].as_number(-1));
     sell_cost_ = in_data["s_c"].as_number();
+    is_lock_ = in_data["i_l"].as_bool();
+    const engine::json& stats = in_data["s"];
+    stat_vec_ = stats.is_null() ? std::nullopt : std::optional(stat_obj::load_stats(stats));
     sort_stat_vec();
     refresh_reinforcement();
     return true;

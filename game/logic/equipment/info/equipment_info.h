@@ -43,6 +43,8 @@ public:
     int type() const;
     /// Always the options of the row.
     const std::vector<ability_stat_data>* ability_vec() const override;
+    int ability_size() const { return stat_obj::option_count(*this); }
+    const ability_stat_data* get_ability(int in_position) const { return stat_obj::option_at(*this, in_position); }
     /// The lines of an item panel: stats, options and the sub-equipment.
     int total_stat_size() const;
     /// The table rows; null for a piece whose row the tables lack, which no collection accepts.

@@ -17,8 +17,12 @@ std::vector<obj::stat_data> util_make_random_info::make_stat(const data::equipme
     const int most = std::min(in_row.add_stat_count_max(), static_cast<int>(in_row.add_stat_vec().size()));
     if (most < 1) return stats;
     const int count = game_util::rand_int(most, std::clamp(in_row.add_stat_count_min(), 0, most));
-    for (const auto& range : chance::take_several(in_row.add_stat_vec(), count))
+    // Each candidate drawn is rolled before the next is drawn.
+    std::vector<data::equipment_stat_minmax_data> pool = in_row.add_stat_vec();
+    for (int given = 0; given < count && !pool.empty(); ++given) {
+        const data::equipment_stat_minmax_data range = chance::take(pool);
         stats.push_back({range.index(), roll_stat(range)});
+    }
     return stats;
 }
 

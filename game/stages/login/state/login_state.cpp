@@ -12,8 +12,8 @@ using logic::Session;
 void login_state::enter(stage_login* in_owner) {
     if (!in_owner) return;
     game_manager& hub = game_manager::getInstance();
-    hub.dispatch_debug_msg(std::string(name_) + " enter");
     if (level_) hub.dispatch_event(game_enum::EVENT_SET_LOADING_LEVEL, static_cast<int>(*level_));
+    hub.dispatch_debug_msg(std::string(name_) + " enter");
     begin();
 }
 

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cmath>
+
+#include "engine/runtime/random.h"
 #include "game/contents/shop/shop_row.h"
 
 #include "game/logic/equipment/appear_set_data/local_data.h"
@@ -101,6 +105,32 @@ TEST_F(equipment_rules, rolls_give_the_ends_of_a_range_half_the_weight) {
     expect_odds(3000, {{1, 1 / 6.0}, {2, 1 / 3.0}, {3, 1 / 3.0}, {4, 1 / 6.0}},
                 [] { return static_cast<int>(bag().make_info(0)->get_stat(0)->value()); });
     expect_odds(3000, {{1, 0.25}, {2, 0.5}, {3, 0.25}}, [] { return bag().make_info(0)->stat_size(); });
+}
+
+// Each extra stat is drawn and then rolled before the next one is drawn, so one seed gives one piece.
+TEST_F(equipment_rules, an_extra_stat_is_rolled_before_the_next_is_drawn) {
+    use_row(
+        R"("s_i": 0, "s_mi": 1, "s_ma": 6, "as_mn": 2, "as_mx": 2, "as1_i": 1, "as1_mi": 10, "as1_ma": 20, "as2_i": 2, "as2_mi": 100, "as2_ma": 300)");
+    const auto roll = [](double in_r, double in_min, double in_max) {
+        return std::floor(in_r * (in_max - in_min) + in_min + 0.5);
+    };
+    for (const std::uint64_t seed : {3u, 11u, 40u}) {
+        SCOPED_TRACE(seed);
+        engine::seed_random(seed);
+        std::array<double, 5> r{};
+        for (double& each : r) each = engine::random();
+        engine::seed_random(seed);
+        const auto piece = bag().make_info(0);
+
+        // The main stat, then a first pick of two candidates and its roll, then the last one and its roll.
+        const bool defence_first = std::floor(r[1] * 2) == 0;
+        const double defence = roll(defence_first ? r[2] : r[4], 10, 20);
+        const double hp = roll(defence_first ? r[4] : r[2], 100, 300);
+        ASSERT_EQ(piece->stat_size(), 3);
+        EXPECT_EQ(piece->get_stat(0)->value(), roll(r[0], 1, 6));
+        EXPECT_EQ(piece->get_stat_using_index(1)->value(), defence);
+        EXPECT_EQ(piece->get_stat_using_index(2)->value(), hp);
+    }
 }
 
 TEST_F(equipment_rules, a_saved_piece_comes_back_sorted_repaired_and_reinforced) {

@@ -34,8 +34,9 @@ public:
     bool set_info(int in_item_index, int in_count) {
         item_index_ = in_item_index;
         const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(in_item_index);
+        // The loader keeps the icon, so the next showing answers at once.
         if (item && btn_)
-            file_loader::getInstance().load_img(item->icon_file_path, {this, &stat_item_item::on_icon}, nullptr, true);
+            file_loader::getInstance().load_img(item->icon_file_path, {this, &stat_item_item::on_icon}, nullptr, false);
         set_count(in_count);
         return true;
     }
