@@ -37,16 +37,10 @@ void act_result::build_parts() {
     up_.text->set_color(rules_.retry_color);
     add_gold_line();
     add_buff_dolls();
+    // The team's bars come after the buff dolls, under the three buttons and the arrow.
+    if (rules_.shows_team_status) group_->add_child(engine::make<exp_list>(atlas_, rules_.pet_gauge_y));
     add_buttons();
     add_up_arrow();
-    init_own_contents();
-}
-
-void act_result::init_own_contents() {
-    // The team's bars lie under the three buttons and the arrow.
-    if (rules_.shows_team_status)
-        group_->set_child_index(group_->add_child(engine::make<exp_list>(atlas_, rules_.pet_gauge_y)),
-                                group_->child_index(btn_world_.get()));
 }
 
 bool act_result::hide(bool in_use_tween) {
