@@ -8,6 +8,7 @@
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
 #include "game/ui/popup/args/reward_detail_deck_boss_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -71,6 +72,18 @@ void act_result::mark_loaded(bool& out_flag, bool in_other_flag) {
 
 void act_result::reveal_after(timeout_obj& io_timer, double in_delay_ms) {
     io_timer.set_timeout({this, [this] { pop_first(); }}, in_delay_ms);
+}
+
+void act_result::hide_parts() {
+    hide_part(result_picture());
+    hide_part(up_.text);
+    hide_part(up_.arrow);
+    stop_arrow(up_);
+    for (engine::display_object* const button : {btn_world_.get(), btn_inventory_.get(), btn_card_.get()})
+        hide_part(button);
+    hide_part(gold_line());
+    hide_part(reward_list_);
+    if (buff_dolls()) buff_dolls()->hide(0, 0);
 }
 
 void act_result::pop_choices() { pop({up_.arrow, up_.text, btn_world_, btn_inventory_, btn_card_, reward_list_}, 0); }

@@ -48,6 +48,8 @@ protected:
     void build_parts() override;
     bool takes_choices() const override { return is_ready_; }
     void refresh() override;
+    /// The board, the arrow's label, the arrow, the three buttons, the gold, the rewards, then the buff dolls.
+    void hide_parts() override;
     void pop_choices() override;
     void on_popped(engine::display_object* in_part) override;
     void on_up() override;
