@@ -55,8 +55,8 @@ void boss_dungeon_result::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
+// The clear backdrop stays as the base shows it: it takes the touches beyond the frame, so none reaches the field.
 void act_result::refresh() {
-    set_dark_alpha(0, false);
     // Hidden so, it keeps its scrolling off: popping it in only shows it.
     if (!rules_.reward_list_scrolls && reward_list_) reward_list_->hide();
     present_hidden(result_.gold, result_.reward_vec);
