@@ -142,6 +142,20 @@ TEST_P(act_results, lay_one_ground_that_takes_touches) {
     EXPECT_TRUE(grounds.front().touchable);
 }
 
+// Beyond its frame the clear backdrop takes the touches that the field behind would otherwise get.
+TEST_P(act_results, keep_touches_beyond_the_frame_off_the_field) {
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    GetParam().open();
+    ASSERT_TRUE(game->run_until([this] { return shows("btn_world"); }, 10));
+    const engine::display_object* const screen = drive::popup_lookup::get_popup(GetParam().popup);
+    const engine::point below_frame{enums::WIDTH() / 2, enums::HEIGHT() - 8};
+    ASSERT_GT(below_frame.y, (enums::HEIGHT() + 1024) / 2) << "the screen is taller than the frame";
+    const engine::display_object* at = game_manager::getInstance().vexel_root()->hit_test(below_frame);
+    ASSERT_NE(at, nullptr);
+    while (at && at != screen) at = at->parent();
+    EXPECT_EQ(at, screen) << "a touch below the frame reached the field";
+}
+
 void open_dungeon_result();
 
 // The dungeon's result builds the team's bars before its three buttons and its arrow, which lie over them.

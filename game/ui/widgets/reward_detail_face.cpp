@@ -56,11 +56,11 @@ text_button* add_button(engine::container* in_parent, const engine::texture_atla
                               {.size = CAPTION_SIZE});
 }
 
-decoration* add_sigil(engine::container* in_parent, engine::point in_center) {
+decoration* add_sigil(engine::container* in_parent, engine::point in_center, bool in_lets_touches_through) {
     decoration* const sigil = deco_util::init_deco(
         in_parent, "kinemo/dungeon/magic_print_popup", "magic_print_popup", in_center.x - SIGIL_CENTER.x * SIGIL_SCALE,
         in_center.y - SIGIL_CENTER.y * SIGIL_SCALE, false, SIGIL_SCALE, SIGIL_SCALE);
-    if (sigil) sigil->set_touchable(false);
+    if (sigil && in_lets_touches_through) sigil->set_touchable(false);
     return sigil;
 }
 

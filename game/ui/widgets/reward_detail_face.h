@@ -31,7 +31,8 @@ kit::face slot(const engine::texture_atlas* in_atlas, kit::hue in_hue);
 /// Green confirms, red removes, blue leads on.
 kit::face button(const engine::texture_atlas* in_atlas, kit::hue in_hue = kit::hue::green);
 
-/// The confirmations' gold sigil at a little over half its size, turning round that point and letting touches through.
-decoration* add_sigil(engine::container* in_parent, engine::point in_center);
+/// The confirmations' gold sigil at a little over half its size, turning round that point, with no touch animation;
+/// unless told otherwise it also lets touches through.
+decoration* add_sigil(engine::container* in_parent, engine::point in_center, bool in_lets_touches_through = true);
 
 } // namespace packbound::reward_detail_face

@@ -8,6 +8,7 @@
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
 #include "game/ui/popup/args/reward_detail_deck_boss_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -37,16 +38,10 @@ void act_result::build_parts() {
     up_.text->set_color(rules_.retry_color);
     add_gold_line();
     add_buff_dolls();
+    // The team's bars come after the buff dolls, under the three buttons and the arrow.
+    if (rules_.shows_team_status) group_->add_child(engine::make<exp_list>(atlas_, rules_.pet_gauge_y));
     add_buttons();
     add_up_arrow();
-    init_own_contents();
-}
-
-void act_result::init_own_contents() {
-    // The team's bars lie under the three buttons and the arrow.
-    if (rules_.shows_team_status)
-        group_->set_child_index(group_->add_child(engine::make<exp_list>(atlas_, rules_.pet_gauge_y)),
-                                group_->child_index(btn_world_.get()));
 }
 
 bool act_result::hide(bool in_use_tween) {
@@ -60,8 +55,8 @@ void boss_dungeon_result::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
+// The clear backdrop stays as the base shows it: it takes the touches beyond the frame, so none reaches the field.
 void act_result::refresh() {
-    set_dark_alpha(0, false);
     // Hidden so, it keeps its scrolling off: popping it in only shows it.
     if (!rules_.reward_list_scrolls && reward_list_) reward_list_->hide();
     present_hidden(result_.gold, result_.reward_vec);
@@ -77,6 +72,18 @@ void act_result::mark_loaded(bool& out_flag, bool in_other_flag) {
 
 void act_result::reveal_after(timeout_obj& io_timer, double in_delay_ms) {
     io_timer.set_timeout({this, [this] { pop_first(); }}, in_delay_ms);
+}
+
+void act_result::hide_parts() {
+    hide_part(result_picture());
+    hide_part(up_.text);
+    hide_part(up_.arrow);
+    stop_arrow(up_);
+    for (engine::display_object* const button : {btn_world_.get(), btn_inventory_.get(), btn_card_.get()})
+        hide_part(button);
+    hide_part(gold_line());
+    hide_part(reward_list_);
+    if (buff_dolls()) buff_dolls()->hide(0, 0);
 }
 
 void act_result::pop_choices() { pop({up_.arrow, up_.text, btn_world_, btn_inventory_, btn_card_, reward_list_}, 0); }

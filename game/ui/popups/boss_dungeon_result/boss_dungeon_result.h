@@ -43,12 +43,13 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 protected:
-    /// The ground, the board, the arrow's label, the gold, the three buttons and the arrow; the rewards come once the
-    /// result is built.
+    /// The ground, the board, the arrow's label, the gold, the buff dolls and the team's bars where the mode has them,
+    /// the three buttons and the arrow; the rewards come once the result is built.
     void build_parts() override;
-    void init_own_contents() override;
     bool takes_choices() const override { return is_ready_; }
     void refresh() override;
+    /// The board, the arrow's label, the arrow, the three buttons, the gold, the rewards, then the buff dolls.
+    void hide_parts() override;
     void pop_choices() override;
     void on_popped(engine::display_object* in_part) override;
     void on_up() override;

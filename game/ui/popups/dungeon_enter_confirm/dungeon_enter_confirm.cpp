@@ -66,7 +66,8 @@ void entry_confirm::init_contents() {
     // The sigil, the close and enter buttons, the description, then the cost.
     builds_close_later_ = true;
     init_panel({});
-    deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER);
+    // The sigil is only drawn without its touch animation; nothing else is asked of it.
+    deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER, false);
     add_panel_close();
     btn_enter_ = reward_detail_face::add_button(group_, atlas_, BUTTON_PLACE, lang_text(lang_enum::TXT_CONFIRM),
                                                 {this, &entry_confirm::enter});

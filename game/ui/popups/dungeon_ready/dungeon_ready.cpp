@@ -1227,9 +1227,12 @@ bool keyed_page::wire_keyed(bool in_add) {
         key_info_->refresh();
         refresh_btn();
     });
+    return true;
+}
+
+void keyed_page::wire_server_status(bool in_add) {
     add_listener(in_add, game_manager::getInstance(), game_enum::EVENT_SERVER_STATUS_RESULT, this,
                  [this](bool) { refresh_entries(); });
-    return true;
 }
 
 void keyed_page::refresh_free_count() {
@@ -1360,6 +1363,7 @@ bool dungeon::wire(bool in_add) {
     if (!wire_keyed(in_add)) return false;
     add_listener(in_add, logic::dungeon::dungeon_manager::getInstance(),
                  logic::dungeon::dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, [this] { refresh_entries(); });
+    wire_server_status(in_add);
     add_listener(in_add, tutorial_manager::getInstance(), tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
                  [this](int in_state) { on_tutorial_request(in_state); });
     return true;
@@ -1543,29 +1547,31 @@ void special_dungeon::on_cooltime(double in_remain_sec) {
     remain_cooltime_ = in_remain_sec;
     refresh_tokens();
     if (tokens.count() >= tokens.max_count()) return stop_cooltime();
-    count_down();
+    count_down(true);
 }
 
-// A second a step; the countdown goes on behind the other tabs.
+// A second a step, on the one timer that keeps running; the countdown goes on behind the other tabs.
 void special_dungeon::tick() {
     --remain_cooltime_;
-    count_down();
+    count_down(false);
 }
 
-// Once the time is up the server is asked for the token it owes.
-void special_dungeon::count_down() {
+// Once the time is up the server is asked for the token it owes. A new answer starts the second's beat over.
+void special_dungeon::count_down(bool in_start_timer) {
     if (remain_cooltime_ < 1) {
         stop_cooltime();
         logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
         return;
     }
     refresh_btn();
-    cooltime_timer_.set_timeout({this, &special_dungeon::tick}, TICK_MS);
+    if (!in_start_timer) return;
+    engine::clear_timer(std::exchange(cooltime_timer_, 0));
+    cooltime_timer_ = engine::set_interval({this, &special_dungeon::tick}, TICK_MS);
 }
 
 void special_dungeon::stop_cooltime() {
     remain_cooltime_ = -1;
-    cooltime_timer_.clear_timeout();
+    engine::clear_timer(std::exchange(cooltime_timer_, 0));
     refresh_btn();
 }
 
@@ -1584,7 +1590,7 @@ void special_dungeon::on_dispose() {
     txt_desc2_.dispose_and_reset();
     key_info_.dispose_and_reset();
     cooltime_.dispose_and_reset();
-    cooltime_timer_.clear_timeout();
+    engine::clear_timer(std::exchange(cooltime_timer_, 0));
     remain_cooltime_ = -1;
     list_page::on_dispose();
 }
@@ -1771,6 +1777,7 @@ bool cube_dungeon::wire(bool in_add) {
                  [this] { refresh_entries(); });
     add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_PLAY_COUNT, this,
                  [this] { cube_list_->refresh_fix_grade_a_count(); });
+    wire_server_status(in_add);
     return true;
 }
 

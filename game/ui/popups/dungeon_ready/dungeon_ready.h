@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/logic/util/timeout_obj.h"
+#include "engine/runtime/timer.h"
 #include "game/ui/common/panel_popup.h"
 #include "game/ui/common/part_abstract.h"
 #include "game/ui/common/tab/icon_tab.h"
@@ -182,8 +182,10 @@ protected:
     void init_keyed(std::string_view in_desc2);
     /// Later showings set the rows' buttons again, in the order taken at the first.
     bool reset() override;
-    /// Adds or removes what both pages hear: the keys and the server's status.
+    /// Adds or removes what both pages hear first: the keys.
     bool wire_keyed(bool in_add);
+    /// Adds or removes the server's status, which each page hears after its own manager's counts.
+    void wire_server_status(bool in_add);
     /// Frees the second line, the free entries and the key box, then what the list page holds.
     void on_dispose() override;
     /// Sets every row's buttons anew from the free entries and the keys.
@@ -260,7 +262,8 @@ private:
     bool wire(bool in_add);
     void on_cooltime(double in_remain_sec);
     void tick();
-    void count_down();
+    /// Shows the time left, or asks for the owed token once it is up; a new answer also starts the timer.
+    void count_down(bool in_start_timer);
     void stop_cooltime();
     /// The time until the next token, when one is owed.
     void tell_cooltime();
@@ -272,7 +275,8 @@ private:
     engine::ref<key_info> key_info_;
     engine::ref<cooltime_list> cooltime_;
     list::list* special_list_ = nullptr;
-    timeout_obj cooltime_timer_;
+    /// Ticks every second while a countdown runs; 0 while none does.
+    engine::timer_id cooltime_timer_ = 0;
     /// Seconds until the next token; -1 while no countdown runs.
     double remain_cooltime_ = -1;
 };

@@ -255,16 +255,20 @@ void run_end_screen::hide_parts() {
     const std::vector<engine::display_object*> parts{img_title_, img_result_,    result_gold_, reward_list_,
                                                      up_.arrow,  up_.text,       down_.arrow,  down_.text,
                                                      btn_world_, btn_inventory_, btn_card_};
-    for (engine::display_object* part : parts) {
-        if (!part) continue;
-        tween_scale_brief::kill_tween(part);
-        part->set_visible(false);
-    }
+    for (engine::display_object* part : parts) hide_part(part);
     // The arrows stop moving as they go.
-    for (const offer* way : {&up_, &down_}) {
-        if (armature_set* const moving = way->deco ? way->deco->armature_set() : nullptr) moving->stop();
-    }
+    for (const offer* way : {&up_, &down_}) stop_arrow(*way);
     if (buff_doll_list_) buff_doll_list_->hide(0, 0);
+}
+
+void run_end_screen::hide_part(engine::display_object* in_part) {
+    if (!in_part) return;
+    tween_scale_brief::kill_tween(in_part);
+    in_part->set_visible(false);
+}
+
+void run_end_screen::stop_arrow(const offer& in_way) {
+    if (armature_set* const moving = in_way.deco ? in_way.deco->armature_set() : nullptr) moving->stop();
 }
 
 void run_end_screen::show_status(bool in_dolls_first) {

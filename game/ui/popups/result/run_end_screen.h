@@ -103,6 +103,12 @@ protected:
     /// The choices pop in as the gold's count-up ends.
     static constexpr double CHOICES_DELAY = 2;
     virtual void hide_parts();
+    /// One part gone at once, with its pop-in; nothing for none.
+    static void hide_part(engine::display_object* in_part);
+    /// The way's arrow stops moving.
+    static void stop_arrow(const offer& in_way);
+    engine::image* result_picture() const { return img_result_.get(); }
+    buff_doll_list* buff_dolls() const { return buff_doll_list_.get(); }
     /// The title goes at once, with its pop-in.
     void hide_title();
     /// Shows the currency bar and the buff dolls, where the screen has them; the bar first unless asked otherwise.
