@@ -16,7 +16,8 @@ public:
                             .has_panel = false,
                             .has_buff_dolls = false,
                             .has_menus = false,
-                            .ground_fills_screen = true}) {}
+                            .ground_fills_screen = true,
+                            .stops_hidden_arrows = false}) {}
 
 protected:
     void build_parts() override;

@@ -257,10 +257,11 @@ void run_end_screen::hide_parts() {
         tween_scale_brief::kill_tween(part);
         part->set_visible(false);
     }
-    // The arrows stop moving as they go.
-    for (const offer* way : {&up_, &down_}) {
-        if (armature_set* const moving = way->deco ? way->deco->armature_set() : nullptr) moving->stop();
-    }
+    // The arrows stop moving as they go, where the screen says so.
+    if (layout_.stops_hidden_arrows)
+        for (const offer* way : {&up_, &down_}) {
+            if (armature_set* const moving = way->deco ? way->deco->armature_set() : nullptr) moving->stop();
+        }
     if (buff_doll_list_) buff_doll_list_->hide(0, 0);
 }
 
