@@ -638,6 +638,33 @@ TEST_F(bridge, the_fail_screens_start_no_tutorial_and_the_keeper_s_has_only_its_
     }
 }
 
+// Both fail screens lie on a nearly clear ground as high as the screen, and their parts keep their places about the
+// screen's middle on every height.
+TEST_F(bridge, the_fail_screens_ground_fills_the_screen_about_their_centred_parts) {
+    for (const int id :
+         {popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL.value, popup_enums::POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL.value}) {
+        std::vector<double> tomb_from_middle;
+        for (const double height : {1024.0, 1707.0}) {
+            SCOPED_TRACE(testing::Message() << id << " at " << height);
+            packbound::drive::options options{.profile = "mid", .server = "off"};
+            options.device.screen_height = height;
+            start(options);
+            ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+            ASSERT_TRUE(open_popup(id));
+            game->run(5);
+            const auto grounds = game->find_all("bg_white");
+            EXPECT_TRUE(std::ranges::any_of(grounds, [&](const engine::shown_node& in_node) {
+                return !in_node.touchable && in_node.box.y <= 0 && in_node.box.bottom() >= height;
+            }));
+            const auto tombs = game->find_all("revival_tombstone");
+            ASSERT_FALSE(tombs.empty());
+            tomb_from_middle.push_back(tombs.back().box.center().y - height / 2);
+        }
+        ASSERT_EQ(tomb_from_middle.size(), 2u);
+        EXPECT_NEAR(tomb_from_middle[0], tomb_from_middle[1], 1);
+    }
+}
+
 // The overview's tabs swap its pages, and every opening starts again on the description.
 TEST_F(bridge, the_reward_overview_opens_on_its_description_each_time) {
     start({.profile = "mid", .server = "off"});

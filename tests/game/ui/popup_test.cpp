@@ -470,6 +470,28 @@ TEST_F(popup_test, a_message_opened_by_the_last_one_stays) {
     }
 }
 
+// A bridge question whose answer asks the next one in the same box: the next stays open and answers on its own.
+TEST_F(popup_test, a_bridge_question_asked_by_the_last_answer_stays) {
+    const engine::callback<> next_question{owner(), [&] {
+                                               calls += 'q';
+                                               popups().show(
+                                                   popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP,
+                                                   infinite_bridge_common_popup_arg{{"Go", "Sure?", note('b')}});
+                                           }};
+    popups().show(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP,
+                  infinite_bridge_common_popup_arg{{"Confirm", "Move on?", next_question}});
+    run(1);
+    ASSERT_TRUE(press("Confirm"));
+    run(1);
+    EXPECT_EQ(calls, "q");
+    EXPECT_TRUE(shows("Sure?"));
+    ASSERT_TRUE(press("Go"));
+    press("Go");
+    run(1);
+    EXPECT_EQ(calls, "qb");
+    EXPECT_FALSE(popups().is_show_anyting());
+}
+
 // A record of another kind leaves the message as it stands; a show without one draws the same message again.
 TEST_F(popup_test, the_message_refuses_a_record_of_another_kind) {
     popups().show_common_popup("First", common_popup_btn_data{common_popup::BTN_CONFIRM, note('a')});

@@ -23,6 +23,8 @@ void picture_stack::on_dispose() {
     file_loader::getInstance().reset_callback(file_loader::img_callback{this, &picture_stack::on_picture});
     engine::clear_timers(this, &picture_stack::complete);
     free_extras();
+    // The pictures go before the paths still to come.
+    for (const engine::ref<engine::image>& picture : img_vec_) picture->dispose();
     img_vec_.clear();
     path_vec_.clear();
     is_loaded_ = false;

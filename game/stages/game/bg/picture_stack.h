@@ -32,7 +32,7 @@ protected:
     virtual bool reports_at_once() const { return false; }
     /// What it shows, in the order of their paths.
     const std::vector<engine::ref<engine::image>>& pictures() const { return img_vec_; }
-    /// Stops hearing the loader and lets go of its pictures.
+    /// Stops hearing the loader, frees its pictures and then forgets the paths still to come.
     void on_dispose() override;
     /// What a piece holds beside its own pictures, let go once the loader no longer calls back and before them.
     virtual void free_extras() {}

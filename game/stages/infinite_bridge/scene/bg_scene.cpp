@@ -9,7 +9,6 @@ void bg_scene::made() {
 }
 
 void bg_scene::init() {
-    set_touchable(false);
     // Each part is listened to before it joins, so that a picture already in memory is heard too.
     bg_ = engine::make<infinite_bridge::bg_list>();
     result_scene_ = engine::make<result_scene::result_scene>();

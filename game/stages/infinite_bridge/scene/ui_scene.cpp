@@ -44,7 +44,6 @@ void ui_scene::init() {
     txt_reserved_ =
         kit::add_text(this, RESERVED_BOX, reserved == -1 ? std::string() : lang_text(lang_enum::IB_RESERVED, reserved),
                       theme::LABEL.sized(RESERVED_SIZE).colored(RESERVED_COLOR));
-    txt_reserved_->set_visible(false);
     buff_doll_list_ = add_at<buff_doll_list>(BUFF_DOLL_LIST_PLACE);
     add_minimap();
     rebirth_icon_ = add_at<infinite_bridge::rebirth_icon>(REBIRTH_ICON_PLACE);

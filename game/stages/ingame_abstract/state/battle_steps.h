@@ -102,6 +102,10 @@ protected:
     double total_time() const { return total_time_; }
     /// Whether a frame counts its time before the state's step; a state that steps first counts it after.
     virtual bool counts_time_before_step() const { return true; }
+    /// Whether the state's step counts the frame's time itself, with `count_time`, at its own point of the step.
+    virtual bool counts_time_in_step() const { return false; }
+    /// Counts a frame's time of the state's clock; only for a state that counts it in its step.
+    void count_time(double in_elapsed_time) { total_time_ += in_elapsed_time; }
     /// For a state that sets its length before the rest of its entry; `begin` still answers it.
     void duration(double in_duration) { duration_ = in_duration; }
     /// A length that the state knows before the rest of its entry, set around the clock's start as the next says;

@@ -325,6 +325,7 @@ void show_wave_on_minimap(stage_ingame_abstract* in_stage, game_ui::minimap* in_
 
 // The marker sets off once the team is on its way.
 double state_run_abstract::begin(stage_ingame_abstract* in_stage) {
+    if (clears_walk_after_clock()) did_refresh_pos_ = {};
     vel_ = RUN_VEL * speed_factor();
     in_stage->controller()->gain_all_reward();
     start_walking(in_stage, enums::FPS_FAST);

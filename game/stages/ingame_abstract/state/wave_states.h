@@ -175,9 +175,13 @@ public:
 protected:
     /// The mode's HUD's minimap.
     virtual game_ui::minimap* minimap(stage_ingame_abstract* in_stage) const = 0;
+    /// Whether the team's walk to its places is made pending after the clock starts from 0, rather than before.
+    virtual bool clears_walk_after_clock() const { return false; }
 
 private:
-    void reset_before_clock(stage_ingame_abstract* /*in_stage*/) override { did_refresh_pos_ = {}; }
+    void reset_before_clock(stage_ingame_abstract* /*in_stage*/) override {
+        if (!clears_walk_after_clock()) did_refresh_pos_ = {};
+    }
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void exit(stage_ingame_abstract* in_stage) override;

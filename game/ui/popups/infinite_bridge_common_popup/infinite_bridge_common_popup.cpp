@@ -31,6 +31,7 @@ void infinite_bridge_common_popup::init_contents() {
 }
 
 void infinite_bridge_common_popup::refresh() {
+    ++questions_;
     remove_click_event();
     if (btn_action_) btn_action_->text(arg_.btn_str);
     txt_desc_->set_text(arg_.desc);
@@ -39,11 +40,16 @@ void infinite_bridge_common_popup::refresh() {
 void infinite_bridge_common_popup::on_action() {
     // Only an answer already given ends the question: the back key closes it without one, and the confirm button
     // still answers while it fades.
-    if (!claim_click()) return;
-    // The action runs while the box still shows; it may ask the next question in this same box, which must stay.
-    if (arg_.callback) arg_.callback();
+    if (did_click_) return;
+    const unsigned asked = questions_;
+    // Held apart: the action may ask its next question in this same box, which replaces this one's action.
+    const engine::callback<> action = arg_.callback;
+    if (action) action();
+    // That next question stays open, to be answered in its turn.
+    if (questions_ != asked) return play_click();
+    did_click_ = true;
     play_click();
-    if (did_click_) hide();
+    hide();
 }
 
 // Closed for good: the message and the action go with it, and the next question builds a new box.

@@ -12,7 +12,12 @@ public:
 
     /// The title, the tombstone, the way up and the world button, and nothing else.
     infinite_bridge_rebirth_revival()
-        : revival_abstract({.has_down = false, .has_panel = false, .has_buff_dolls = false, .has_menus = false}) {}
+        : revival_abstract({.has_down = false,
+                            .has_panel = false,
+                            .has_buff_dolls = false,
+                            .has_menus = false,
+                            .ground_fills_screen = true,
+                            .stops_hidden_arrows = false}) {}
 
 protected:
     void build_parts() override;

@@ -16,10 +16,7 @@ constexpr double CAPTION_SIZE = 30;
 } // namespace
 
 // The icon and caption are made once the button stands on the screen.
-void btn_rebirth::init() {
-    set_visible(false);
-    kit::on_first_joining(this, {this, &btn_rebirth::build});
-}
+void btn_rebirth::init() { kit::on_first_joining(this, {this, &btn_rebirth::build}); }
 
 void btn_rebirth::build() {
     icon_ = add_child(engine::make<stages::infinite_bridge::rebirth_icon>().get());

@@ -14,7 +14,7 @@ class text_field;
 namespace packbound {
 
 /// The way into a rebirth from the bridge's lobby and result: the turning rebirth sign with its name beneath, centred
-/// on its origin. It shows nothing until its owner shows it.
+/// on its origin. Its owners hide it as they add it, and show it once the rebirth is offered.
 class btn_rebirth : public engine::sprite {
 public:
     /// Once the icon has loaded, or has failed to.

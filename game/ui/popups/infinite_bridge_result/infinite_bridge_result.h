@@ -22,7 +22,11 @@ public:
 
     infinite_bridge_result()
         : clear_screen(true, 0,
-                       {.has_down = false, .has_buff_dolls = false, .has_card_btn = false, .pop_interval = 0.1}) {}
+                       {.has_down = false,
+                        .has_buff_dolls = false,
+                        .has_card_btn = false,
+                        .pop_interval = 0.1,
+                        .stops_hidden_arrows = false}) {}
     bool show(popup_arg in_arg = {}) override {
         if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
         return clear_screen::show(in_arg);

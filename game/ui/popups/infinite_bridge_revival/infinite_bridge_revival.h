@@ -11,7 +11,7 @@ class infinite_bridge_revival : public revival::revival_abstract {
 public:
     using arg_type = infinite_bridge_revival_arg;
 
-    infinite_bridge_revival() : revival_abstract(run_end_layout{}) {}
+    infinite_bridge_revival() : revival_abstract({.ground_fills_screen = true, .stops_hidden_arrows = false}) {}
 
     /// Keeps the floor's gold, wave, rewards and revivals before the base shows.
     bool show(popup_arg in_arg = {}) override {

@@ -1,5 +1,8 @@
 #include "game/ui/popups/result/run_end_screen.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_enum.h"
@@ -37,9 +40,12 @@ void run_end_screen::init_contents() {
     // Held until every part has asked for its load, since a cached skeleton answers inside the call.
     arrows_loading_ = 1;
     init_group();
-    // A nearly clear ground gives the group its size; touches pass it by to the team behind.
-    ground_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), GROUP_HEIGHT}, theme::BLACK, GROUND_ALPHA,
-                             layout_.ground_takes_touches);
+    // A nearly clear ground gives the group its size; touches pass it by to the team behind. One that fills the
+    // screen stands centred on the parts, which keep their places on the 1024 in its middle.
+    const double ground_height = layout_.ground_fills_screen ? std::max(enums::HEIGHT(), GROUP_HEIGHT) : GROUP_HEIGHT;
+    ground_ =
+        kit::init_rect(group_, {0, -std::trunc((ground_height - GROUP_HEIGHT) / 2), enums::WIDTH(), ground_height},
+                       theme::BLACK, GROUND_ALPHA, layout_.ground_takes_touches);
     group_width_ = enums::WIDTH();
     group_height_ = GROUP_HEIGHT;
     build_parts();
@@ -256,8 +262,9 @@ void run_end_screen::hide_parts() {
                                                      up_.arrow,  up_.text,       down_.arrow,  down_.text,
                                                      btn_world_, btn_inventory_, btn_card_};
     for (engine::display_object* part : parts) hide_part(part);
-    // The arrows stop moving as they go.
-    for (const offer* way : {&up_, &down_}) stop_arrow(*way);
+    // The arrows stop moving as they go, where the screen says so.
+    if (layout_.stops_hidden_arrows)
+        for (const offer* way : {&up_, &down_}) stop_arrow(*way);
     if (buff_doll_list_) buff_doll_list_->hide(0, 0);
 }
 

@@ -29,6 +29,10 @@ struct run_end_layout {
     double pop_interval = 0.2;
     /// The nearly clear ground under every part takes the touches that reach it, so that none reaches the field.
     bool ground_takes_touches = false;
+    /// The ground reaches the whole screen's height, centred on the parts' 1024, rather than their 1024 alone.
+    bool ground_fills_screen = false;
+    /// Whether hiding the parts also stops the arrows' animations.
+    bool stops_hidden_arrows = true;
 };
 
 /// What the campaign's clear and fail screens share: a title, a panel of gold and rewards, an arrow up and an arrow

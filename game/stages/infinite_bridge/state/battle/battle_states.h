@@ -54,6 +54,7 @@ class state_run : public state_run_abstract, public engine::singleton<state_run>
         in_stage->state_machine()->change_state<state_make_monster>();
     }
     stages::game_ui::minimap* minimap(stage_ingame_abstract* in_stage) const override;
+    bool clears_walk_after_clock() const override { return true; }
 };
 
 } // namespace state

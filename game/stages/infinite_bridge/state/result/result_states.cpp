@@ -117,7 +117,9 @@ double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
 }
 
 void state_go_to_result::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    scroll_room(in_stage, approach::step(velocity_, accel_, total_move_, in_elapsed_time));
+    const double stretch = approach::step(velocity_, accel_, total_move_, in_elapsed_time);
+    count_time(in_elapsed_time);
+    scroll_room(in_stage, stretch);
     if (did_hide_game_ui_.when(total_move_ >= HIDE_GAME_UI_DISTANCE)) in_stage->controller()->set_visible_ui(false);
     if (did_door_open_.when(total_move_ >= DOOR_OPEN_DISTANCE)) as_bridge(in_stage).deco_scene()->door()->ani_open();
 }

@@ -58,7 +58,8 @@ private:
     bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
-    bool counts_time_before_step() const override { return false; }
+    /// Once the frame's stretch of the walk is reckoned, before the room moves by it.
+    bool counts_time_in_step() const override { return true; }
     void finish(stage_ingame_abstract* in_stage) override;
     void exit(stage_ingame_abstract* in_stage) override;
 
