@@ -27,7 +27,6 @@ void bridge_strip::init() { load({folder_ + "1.jpg", folder_ + "2.jpg", folder_ 
 
 void bridge_strip::arrange(const std::vector<engine::image*>& in_pictures) {
     pictures_ = in_pictures;
-    for (engine::image* const picture : pictures_) picture->set_x(0);
     reset_pos(0);
     loading_manager::getInstance().hide_circle();
 }
@@ -46,7 +45,7 @@ bool bridge_strip::reset_pos(double in_start_y) {
     double cursor = enums::HEIGHT() + in_start_y;
     for (engine::image* const picture : pictures_) {
         cursor -= picture->height();
-        picture->set_y(cursor);
+        picture->set_position(0, cursor);
         cursor += STACK_OVERLAP;
     }
     return true;

@@ -12,7 +12,6 @@ constexpr double TITLE_ABOVE_BOTTOM = 800;
 } // namespace
 
 void act::init() {
-    set_touchable(false);
     if (atlas_) img_act_ = ui_util::init_img(this, atlas_, "word/act", 0, 0);
     txt_act_ = ui_util::init_text(this, NUMBER_BOX.x, NUMBER_BOX.y, NUMBER_BOX.width, NUMBER_BOX.height, NUMBER_SIZE,
                                   theme::LIGHT, font_finder::floor_font());
@@ -31,7 +30,6 @@ void act::on_dispose() {
 }
 
 void title::init() {
-    set_touchable(false);
     if (atlas_) img_title_ = ui_util::init_img(this, atlas_, "word/title", 0, 0);
     const double width = img_title_ ? img_title_->width() : 0;
     set_position((enums::WIDTH() - width) / 2, enums::HEIGHT() - TITLE_ABOVE_BOTTOM);

@@ -40,6 +40,8 @@ class state_idle_before_battle final : public stages::idle_before_battle_abstrac
     bool owns(stage_ingame_abstract* in_stage) const override;
     // The mode has no clouds.
     bool updates_clouds() const override { return false; }
+    // The HUD moves on before the pause counts the frame.
+    bool counts_time_before_step() const override { return false; }
 };
 } // namespace state::battle
 namespace state::boss_stage {

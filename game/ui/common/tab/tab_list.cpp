@@ -95,10 +95,16 @@ texture_tab::texture_tab(int in_type, engine::texture* in_normal, engine::textur
                          tab_list_abstract* in_owner)
     : tab_btn_abstract(in_type, nullptr, in_normal, {}, in_owner, theme::LIGHT, theme::LIGHT), selected_(in_selected) {}
 
-void texture_tab::init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text) {
-    tab_btn_abstract::init(in_atlas, in_texture, in_text);
-    // Its button is a plain one, which the base makes.
-    if (btn_) static_cast<engine::button*>(btn_.get())->set_texture(selected_, engine::button_state::disabled);
+// Only its button: darkened while pressed, and its selected face while disabled, at full opacity. It has no mark
+// and no caption, and starts as a new button does.
+void texture_tab::init(const engine::texture_atlas* /*in_atlas*/, engine::texture* in_texture,
+                       std::string_view /*in_text*/) {
+    engine::button* const plain =
+        ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, &texture_tab::onClick}, 0, 0, true);
+    btn_ = plain;
+    if (!plain) return;
+    plain->mAlphaWhenDisabled = 1;
+    plain->set_texture(selected_, engine::button_state::disabled);
 }
 
 engine::rect sub_tab_caption_box(const engine::texture* in_face, double in_y) {

@@ -162,11 +162,12 @@ void reward_name_row::refresh() {
     const obj::reward_data shown = reward();
     if (const auto picture = reward_slot_factory::getInstance().make(shown, false, -1, -1)) {
         picture->set_touchable(false);
+        picture->set_position(0, SLOT_Y);
+        slot_ = add_child(picture.get());
+        // A piece to win has its legend mark moved once its picture stands on the row.
         if (kind_ == kind::to_win)
             if (auto* const piece = dynamic_cast<reward_slot_equipment*>(picture.get()))
                 piece->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
-        picture->set_position(0, SLOT_Y);
-        slot_ = add_child(picture.get());
     }
     txt_name_->set_text(obj::reward_manager::getInstance().str_reward(shown.type(), shown.index(), shown.value()));
     txt_unique_->set_visible(false);
