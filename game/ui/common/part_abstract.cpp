@@ -81,8 +81,9 @@ template <class Base> bool paged_part<Base>::reset_page() {
 }
 
 template <class Base> void paged_part<Base>::add_page(page_abstract* in_page) {
-    in_page->hide();
-    this->add_child_at(in_page, btn_arrow_left_ ? this->child_index(btn_arrow_left_) : -1);
+    if (hides_added_pages()) in_page->hide();
+    const bool under_arrows = btn_arrow_left_ && adds_pages_under_arrows();
+    this->add_child_at(in_page, under_arrows ? this->child_index(btn_arrow_left_) : -1);
     page_vec_.emplace_back(in_page);
 }
 

@@ -270,6 +270,35 @@ TEST_F(act_info, the_boss_dungeons_pieces_turn_a_page_at_a_time_and_keep_their_p
     }
 }
 
+// The pieces' tab makes its pages before its arrows, the deck's tab its arrows before its pages: each stacks them in
+// the order it makes them.
+TEST_F(act_info, the_boss_dungeons_item_tabs_stack_their_pages_and_arrows_in_the_order_they_make_them) {
+    using namespace lang_enum;
+    struct tab_case {
+        int tab;
+        int page_text;
+        bool is_page_above;
+    };
+    popup_manager::getInstance().show(popup_enums::POPUP_BOSS_DUNGEON_REWARD);
+    run(1);
+    for (const tab_case& each :
+         {tab_case{BOSS_DUNGEON_TAB2, ARMOR_LENE_OLD, false}, tab_case{BOSS_DUNGEON_TAB3, PET_RING_DECK, true}}) {
+        SCOPED_TRACE(each.tab);
+        ASSERT_TRUE(press(lang_text(each.tab)));
+        run(0.5);
+        int page_at = -1;
+        std::vector<int> arrows_at;
+        const std::vector<engine::shown_node> shown = screen->shown_nodes();
+        for (int at = 0; at < std::ssize(shown); ++at) {
+            if (shown[at].description.text == lang_text(each.page_text)) page_at = at;
+            if (shown[at].description.name == embed_image_common_name::btn_arrow_left) arrows_at.push_back(at);
+        }
+        ASSERT_GE(page_at, 0);
+        ASSERT_EQ(arrows_at.size(), 2U);
+        for (const int arrow_at : arrows_at) EXPECT_EQ(page_at > arrow_at, each.is_page_above);
+    }
+}
+
 TEST_F(act_info, the_safe_reinforcements_help_lies_between_its_title_and_its_lines) {
     using namespace lang_enum;
     popup_manager::getInstance().show(popup_enums::POPUP_BOSS_DUNGEON_REWARD);

@@ -83,8 +83,8 @@ void change_mode_ready_abstract::enter(stage_ingame_abstract* in_stage) {
     battle_state_duration_ = BATTLE_STATE_DURATION * speed_factor();
     total_time_ = 0;
     battle_state_total_time_ = 0;
-    is_battle_state_ = false;
     did_change_state_ = false;
+    is_battle_state_ = false;
     if (mode_rules::of(in_stage).holds_choice_through_change_of_form()) forbid_skills(in_stage);
     for_each_unit(*in_stage->monster_list(), [](obj::monster::monster& in_monster) {
         if (!in_monster.is_dead() && !obj::enemy_team::is_changing_mode(in_monster) &&
