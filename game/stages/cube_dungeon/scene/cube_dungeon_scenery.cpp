@@ -23,7 +23,6 @@ constexpr double CIRCLE_BELOW_CENTER = 57;
 } // namespace
 
 void deco_btm_scene::init() {
-    set_touchable(false);
     kit::on_first_joining(this, {this, &deco_btm_scene::build});
 }
 
