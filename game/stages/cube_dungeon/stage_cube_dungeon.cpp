@@ -84,6 +84,8 @@ bool stage_cube_dungeon::check_complete_load() {
 }
 
 void stage_cube_dungeon::clear_contents() {
+    // Nothing is heard any more while the scenes go.
+    remove_event();
     // The revival questions go while the field they ask about still stands.
     close_revival_questions();
     if (bg_scene_) bg_scene_->remove_event_listener(cube_dungeon::scene::bg_scene::EVENT_COMPLETE_LOAD, this);

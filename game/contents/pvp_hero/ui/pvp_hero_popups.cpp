@@ -74,8 +74,8 @@ void pvp_hero_lobby::init_contents() {
     img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, 0.01);
     img_bg_->set_touchable(false);
     stat_ = group_->add_child(engine::make<stages::world::ui::stat::stat>());
+    // Empty until a duellist is chosen: its lines are only filled by a refresh.
     stat_->set_x(STAT_X);
-    stat_->hide();
     const double middle = enums::HEIGHT() / 2;
     picker_.emplace(stat_.get(), selected_unit_,
                     ::packbound::ui::team_picker::duel_sides{middle + HERO_STAT_BELOW_MIDDLE, HERO_STAT_COLOR,

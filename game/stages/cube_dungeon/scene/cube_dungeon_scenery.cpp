@@ -22,10 +22,7 @@ constexpr double CIRCLE_BELOW_CENTER = 57;
 
 } // namespace
 
-void deco_btm_scene::init() {
-    set_touchable(false);
-    kit::on_first_joining(this, {this, &deco_btm_scene::build});
-}
+void deco_btm_scene::init() { kit::on_first_joining(this, {this, &deco_btm_scene::build}); }
 
 void deco_btm_scene::build() {
     circle_ = add_child(engine::make<cube_dungeon_circle>().get());

@@ -49,6 +49,8 @@ namespace battle {
 /// Holds the team while a monster steps back or changes its mode.
 class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {
     bool owns(stage_ingame_abstract* in_stage) const override;
+    // The vault has no reward clouds to move on: the hold moves only the monsters and the bullets.
+    bool updates_clouds() const override { return false; }
 };
 
 /// Makes the dungeon's four monsters at its level.
@@ -62,6 +64,8 @@ class state_make_monster : public state_make_monster_abstract, public engine::si
 /// The monsters stand at their homes and light up.
 class state_monster_appear : public state_monster_stand_appear, public engine::singleton<state_monster_appear> {
     bool owns(stage_ingame_abstract* in_stage) const override;
+    // A frame moves the monsters before it counts its time.
+    bool counts_time_before_step() const override { return false; }
 };
 
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {

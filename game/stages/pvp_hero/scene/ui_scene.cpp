@@ -49,7 +49,6 @@ void character_info::init() {
                               font_finder::string_font_vexel());
     txt_->set_word_wrap(false);
     set_touchable(false);
-    reset();
 }
 
 void character_info::set_info(const std::string& in_name, int in_level, int in_win, int in_lose) {

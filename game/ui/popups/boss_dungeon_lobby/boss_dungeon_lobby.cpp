@@ -57,8 +57,8 @@ void act_lobby::init_contents() {
     }
     add_own_texts();
     stat_ = group_->add_child(engine::make<stages::world::ui::stat::stat>());
+    // Empty until a fighter is chosen: its lines are only filled by a refresh.
     stat_->set_position(STAT_PLACE.x, STAT_PLACE.y);
-    stat_->hide();
 
     pet_arrow_ = group_->add_child(engine::make<pet_arrow>());
     picker_.emplace(this, stat_.get(), selected_unit_, pet_arrow_.get());
