@@ -56,7 +56,7 @@ void data_update::onServerVersionInfoAns(std::uint32_t in_version, const std::st
     server_version_ = in_version;
     all_filename_ = in_all_basename + ".zip";
     const std::int64_t behind = std::int64_t{server_version_} - std::int64_t{current_version_};
-    behind > 0 && (current_version_ == 0 || behind > MAX_PART_COUNT) ? load_all_files() : load_next_part();
+    current_version_ == 0 || behind > MAX_PART_COUNT ? load_all_files() : load_next_part();
 }
 
 void data_update::load_all_files() {
