@@ -234,7 +234,7 @@ void stat_panel::place_lines(double in_y, double in_option_interval) {
 }
 
 void stat_panel::fill_set(const equipment_info* in_piece, const comparison& in_against) {
-    for (set_obj* const line : set_lines_) line->set_visible(false);
+    for (set_obj* const line : set_lines_) empties_set_lines() ? line->reset() : line->set_visible(false);
     const auto& sets = logic::equipment::set_data::local_data::getInstance();
     const auto* const set = in_piece ? sets.get_data_using_equipment_base_index(in_piece->base_index()) : nullptr;
     if (!set || !in_against.has_hero) return;

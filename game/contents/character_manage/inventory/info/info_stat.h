@@ -96,6 +96,8 @@ protected:
     /// Whether each fill sizes and colours the lines again; a panel whose lines keep the look they were made with
     /// only writes them.
     virtual bool restyles_lines() const { return true; }
+    /// Whether a fill empties the set lines as it hides them, or only hides them until a bonus retexts them.
+    virtual bool empties_set_lines() const { return false; }
 
     /// The worn piece of the slot, and the set bonuses lit by what the hero wears, also for a pet's piece; in the
     /// duel loadout or the normal one.

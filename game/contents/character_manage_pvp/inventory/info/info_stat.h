@@ -27,6 +27,8 @@ protected:
     double stat_size() const override;
     /// The lines are red at their one size from the start, whatever the piece.
     bool restyles_lines() const override { return false; }
+    /// Each fill empties the set lines before it hides them.
+    bool empties_set_lines() const override { return true; }
 };
 
 } // namespace packbound::contents::character_manage_pvp::inventory::info
