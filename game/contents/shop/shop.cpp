@@ -32,14 +32,18 @@ void shop::init_contents() {
     add_close_button("btn/btn_close", CLOSE_PLACE);
     complete_init();
     // The parts of tabs 0 to 4, in that order, once the screen stands in its place; it shows itself a moment later.
-    for (shop_part_abstract* const part : {static_cast<shop_part_abstract*>(engine::make<shop_equipment>(atlas_)),
-                                           static_cast<shop_part_abstract*>(engine::make<shop_skill>(atlas_)),
-                                           static_cast<shop_part_abstract*>(engine::make<shop_item>(atlas_)),
-                                           static_cast<shop_part_abstract*>(engine::make<shop_goods>(atlas_)),
-                                           static_cast<shop_part_abstract*>(engine::make<shop_special>(atlas_))}) {
-        join_part(part);
-        shop_part_vec_.emplace_back(part);
-    }
+    // Each is made, placed, given its list and hidden before the next one is made.
+    keep_part(engine::make<shop_equipment>(atlas_));
+    keep_part(engine::make<shop_skill>(atlas_));
+    keep_part(engine::make<shop_item>(atlas_));
+    keep_part(engine::make<shop_goods>(atlas_));
+    keep_part(engine::make<shop_special>(atlas_));
+}
+
+void shop::keep_part(shop_part_abstract* in_part) {
+    in_part->set_position(0, 0);
+    join_part(in_part);
+    shop_part_vec_.emplace_back(in_part);
 }
 
 bool shop::select(int in_tab, int in_sub_tab) {

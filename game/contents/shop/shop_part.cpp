@@ -82,7 +82,6 @@ void shop_part_abstract::on_dispose() {
     remove_event();
     if (tab_) tab_->dispose();
     tab_.reset();
-    did_init_ = false;
     part_abstract::on_dispose();
 }
 

@@ -93,6 +93,11 @@ private:
 
     using part_abstract::reset;
     void on_select(int in_sub_tab) { fill(in_sub_tab, false); }
+    /// The part forgets that it was reset with the base's set-up, once its list and atlas are gone.
+    void clear_did_reset() override {
+        did_reset_ = false;
+        did_init_ = false;
+    }
 
     part_spec spec_;
 

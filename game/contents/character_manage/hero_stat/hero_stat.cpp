@@ -45,7 +45,6 @@ stat_board::stat_board(engine::texture* in_background, const look& in_look) {
 }
 
 void stat_board::on_dispose() {
-    if (img_bg_) img_bg_->set_filter(std::nullopt);
     img_bg_ = kit::clear(img_bg_);
     for (engine::ref<engine::text_field>& text : texts_) text = ui_util::clear_text(text);
     texts_.clear();

@@ -297,7 +297,10 @@ void skill::skill_part::on_equip_skill(int in_slot, int in_skill_index) {
     refresh_slots();
     if (in_skill_index != NO_SKILL) {
         skill_list()->unselect();
-        show_info(in_skill_index);
+        if (equip_shows_info())
+            show_info(in_skill_index);
+        else
+            info_->set_info(in_skill_index, full_set_index());
         mark_equipped_slot(in_slot);
         return;
     }

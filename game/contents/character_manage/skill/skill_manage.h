@@ -178,6 +178,8 @@ protected:
     virtual void mark_equipped_slot(int /*in_slot*/) {}
     /// Whether the part hears the skill rules before its own slot row and tab bar.
     virtual bool hears_rules_first() const { return false; }
+    /// Whether an equip shows the info panel before filling it, or only fills the panel that stands shown.
+    virtual bool equip_shows_info() const { return true; }
 
     /// The three slots, each where its kind stands.
     void init_slots(const skill::slot::skill_slot_row::place_at& in_place_at);

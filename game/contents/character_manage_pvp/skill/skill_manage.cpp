@@ -87,9 +87,10 @@ void skill_manage::init_list(engine::texture_atlas* in_atlas) {
 }
 
 void slot::slot_list::refresh() {
+    // Only the first slot holds the duel skill; the other two are never given one.
     const auto* const set = obj::outfit::current_info();
     for (character_manage::skill::slot::skill_slot_base* const each : skill_slots())
-        each->set_info(set && each->type() == skill_enum::SLOT_1 ? set->pvp_data().skill_index : NO_SKILL);
+        if (each->type() == skill_enum::SLOT_1) each->set_info(set ? set->pvp_data().skill_index : NO_SKILL);
 }
 
 slot::slot_list::slot_list(const engine::texture_atlas* in_atlas) {

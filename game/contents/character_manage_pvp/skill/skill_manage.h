@@ -107,6 +107,8 @@ protected:
     }
     // The editor hears the skill rules before its own slot row and tab bar.
     bool hears_rules_first() const override { return true; }
+    // The panel already stands shown when a skill goes on: it is only filled.
+    bool equip_shows_info() const override { return false; }
     void refresh_slots() override;
 
 private:

@@ -124,6 +124,8 @@ void land_obj_hero::onTouchInventory() {
 character::character() { set_filter(GRAY); }
 
 bool character::refresh(int /*in_unit_type*/, int /*in_index*/) {
+    // The hero shown before goes before the new one is made.
+    clear();
     stand(engine::make<obj::hero::hero>(true));
     return true;
 }

@@ -19,4 +19,9 @@ shop_special::shop_special(engine::texture_atlas* in_atlas)
                                   .add_list = add_shop_list<special::list::list, special::list::item>,
                                   .pool_rows = SPECIAL_POOL_ROWS}) {}
 
+void shop_special::fill(int in_sub_tab, bool in_keep_offset) {
+    main_list()->set_visible(true);
+    remade_shop_part::fill(in_sub_tab, in_keep_offset);
+}
+
 } // namespace packbound::contents::shop

@@ -11,6 +11,10 @@ public:
     static constexpr int TAB_TYPE_EQUIPMENT = 0;
 
     explicit shop_special(engine::texture_atlas* in_atlas);
+
+private:
+    /// The list stands shown whenever it is made.
+    void fill(int in_sub_tab, bool in_keep_offset) override;
 };
 
 } // namespace packbound::contents::shop

@@ -167,11 +167,14 @@ bool item_panel::toggle_equip() {
     return true;
 }
 
-void item_panel::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
+void item_panel::keep_item(stat_obj_info* in_item, unsigned in_equip_state) {
     item_ = in_item;
     equip_state_ = in_equip_state;
-    icon_->set_item(in_item);
-    show_controls(in_equip_state);
+}
+
+void item_panel::show_kept() {
+    icon_->set_item(item_);
+    show_controls(equip_state_);
     if (equip_state_ != equipment_enum::EQUIP_STATE_WAREHOUSE)
         is_equipped_ = equip_state_ == equipment_enum::EQUIP_STATE_EQUIPPED;
 }

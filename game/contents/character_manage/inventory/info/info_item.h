@@ -114,7 +114,13 @@ protected:
     /// The equip button in its box, with ink captions.
     void add_equip_button(const engine::rect& in_box, const kit::text_btn_label& in_label = {.color = theme::INK});
     /// Keeps the item and its state, shows the picture, sets the controls for the state, then the worn flag.
-    void show_item(stat_obj_info* in_item, unsigned in_equip_state);
+    void show_item(stat_obj_info* in_item, unsigned in_equip_state) {
+        keep_item(in_item, in_equip_state);
+        show_kept();
+    }
+    /// The two halves of `show_item`, for a panel that keeps more of its own between them.
+    void keep_item(stat_obj_info* in_item, unsigned in_equip_state);
+    void show_kept();
     /// The controls that suit the state: the equip button outside the warehouse.
     virtual void show_controls(unsigned in_equip_state);
     /// Puts the lines under the name, nearer and tighter for an item with many lines and nearest for a set's member,

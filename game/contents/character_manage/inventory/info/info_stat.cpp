@@ -51,12 +51,14 @@ stat_line::stat_line(double in_width, double in_difference_width, double in_heig
 void stat_line::set_info(int, std::string_view in_text) { txt_stat_->set_text(in_text); }
 
 void stat_line::set_diff_stat(int in_stat_index, double in_difference, int in_length) {
-    txt_diff_->set_text(obj::stat_manager::getInstance().str_diff_stat_using_value(in_stat_index, in_difference));
-    if (txt_diff_->text().empty()) {
+    // No difference only hides the text; one that shows takes its sign's colour before its words.
+    const std::string text = obj::stat_manager::getInstance().str_diff_stat_using_value(in_stat_index, in_difference);
+    if (text.empty()) {
         txt_diff_->set_visible(false);
         return;
     }
     txt_diff_->set_color(equipment_enum::get_diff_stat_color(in_difference));
+    txt_diff_->set_text(text);
     txt_diff_->set_x(diff_x(in_length));
     txt_diff_->set_visible(true);
 }
@@ -180,12 +182,12 @@ double stat_panel::fill_stats(const stat_obj_info& in_item, const stat_obj_info*
     for (std::size_t at = 0; at < std::min(stats.size(), stats_.size()); ++at) {
         stat_line& line = *stats_[at];
         const int index = stats[at].index();
-        line.set_font_size(stat_size());
+        if (restyles_lines()) line.set_font_size(stat_size());
         line.set_info(index, words.str_stat(index, stats[at].value(), true));
         if (in_compares)
             line.set_diff_stat(index, words.diff_stat(stats[at], in_worn, in_inventory_index),
                                static_cast<int>(character_count(line.txt_stat()->text())));
-        line.color(in_color);
+        if (restyles_lines()) line.color(in_color);
         line.show();
         line.set_y(y);
         y += interval_y_;
@@ -207,7 +209,7 @@ void stat_panel::show_option(std::size_t in_at, const std::string& in_text, them
                              bool in_is_at_spacing) {
     engine::text_field& option = *options_[in_at];
     option.set_text(in_text);
-    option.set_color(in_color);
+    if (restyles_lines()) option.set_color(in_color);
     option.set_visible(true);
     if (in_is_at_spacing) option.set_y(static_cast<double>(in_at) * interval_y_);
 }
@@ -232,7 +234,7 @@ void stat_panel::place_lines(double in_y, double in_option_interval) {
 }
 
 void stat_panel::fill_set(const equipment_info* in_piece, const comparison& in_against) {
-    for (set_obj* const line : set_lines_) line->set_visible(false);
+    for (set_obj* const line : set_lines_) empties_set_lines() ? line->reset() : line->set_visible(false);
     const auto& sets = logic::equipment::set_data::local_data::getInstance();
     const auto* const set = in_piece ? sets.get_data_using_equipment_base_index(in_piece->base_index()) : nullptr;
     if (!set || !in_against.has_hero) return;

@@ -93,6 +93,11 @@ protected:
     virtual engine::ref<stat_line> make_stat_line(const line_look& in_look) const = 0;
     /// The type size of the stats.
     virtual double stat_size() const = 0;
+    /// Whether each fill sizes and colours the lines again; a panel whose lines keep the look they were made with
+    /// only writes them.
+    virtual bool restyles_lines() const { return true; }
+    /// Whether a fill empties the set lines as it hides them, or only hides them until a bonus retexts them.
+    virtual bool empties_set_lines() const { return false; }
 
     /// The worn piece of the slot, and the set bonuses lit by what the hero wears, also for a pet's piece; in the
     /// duel loadout or the normal one.

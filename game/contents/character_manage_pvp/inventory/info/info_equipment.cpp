@@ -61,9 +61,11 @@ bool info_equipment::set_info(int in_inventory_index, int in_slot_type, unsigned
         logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
             in_inventory_index);
     if (!found || !found->data() || !found->base_data()) return false;
+    // The piece, its design and the slot it acts on are kept before anything is drawn.
+    keep_item(found, in_equip_state);
     base_data_ = found->base_data();
     slot_type_ = in_slot_type < 0 ? base_data_->type() : static_cast<unsigned>(in_slot_type);
-    show_item(found, in_equip_state);
+    show_kept();
     // The captions are the same in every language, and red like the lines.
     btn_equip_->text(in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED ? character_manage::DUEL_UNEQUIP
                                                                             : character_manage::DUEL_EQUIP);

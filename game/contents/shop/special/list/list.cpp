@@ -132,18 +132,14 @@ public:
     /// Shows one armour: its figure, its name and its price. False, with nothing shown, for a negative index or an
     /// armour missing from the tables.
     bool set_info(int in_index) override {
-        item_index_ = in_index;
         const auto* row =
             in_index < 0 ? nullptr : logic::equipment::data::local_data::getInstance().get_data_using_index(in_index);
         const auto* base =
             row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index())
                 : nullptr;
-        // Without an armour the row shows no name and no figure; its button stays, and buys nothing.
-        txt_name_->set_visible(base != nullptr);
-        if (!base) {
-            if (preview_) preview_.dispose_and_reset();
-            return false;
-        }
+        // Without an armour the contents stay as they are: no name, price or figure, and a button that buys nothing.
+        if (!base) return false;
+        item_index_ = in_index;
         constexpr engine::point FIGURE{183, 50};
         if (preview_) preview_->dispose();
         preview_ = add_child(engine::make<reward_obj_armor>(in_index));

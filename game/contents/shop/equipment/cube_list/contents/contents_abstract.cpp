@@ -78,8 +78,6 @@ void equipment::cube_list::contents::contents_abstract::on_dispose() {
     btn_buy_ = kit::clear(btn_buy_);
     btn_free_ = kit::clear(btn_free_);
     img_lv_51_ = kit::clear(img_lv_51_);
-    shop_index_ = -1;
-    grade_ = -1;
     free_pick_contents::on_dispose();
 }
 
@@ -97,7 +95,6 @@ void equipment::cube_list::contents::contents_abstract::init() {
     // As the equipment picks, the cube picks write their lines in the title font.
     txt_name_->set_font(font_finder::title_font_vexel());
     txt_desc_->set_font(font_finder::title_font_vexel());
-    init_lines();
     init_deco();
     // Both buttons are the atlas's button picture; without it the row stands without a button.
     if (button_face().texture) {
@@ -119,10 +116,12 @@ void equipment::cube_list::contents::contents_abstract::init() {
             mark->set_position(picture.right() - mark->width(), picture.y);
 }
 
-void equipment::cube_list::contents::contents_normal_51::init_lines() {
-    // Its texts stand higher to make room for the pity line under them.
+void equipment::cube_list::contents::contents_normal_51::init() {
+    contents_abstract::init();
+    // Its texts stand higher to make room for the pity line, which the base's refresh could not yet write.
     txt_pick_count_ = add_pity_line(this, text_box_);
     for (engine::text_field* const line : {txt_name_.get(), txt_desc_.get()}) line->set_y(line->y() - PITY_ROW_LIFT);
+    refresh();
 }
 
 bool equipment::cube_list::contents::contents_normal_51::refresh() {

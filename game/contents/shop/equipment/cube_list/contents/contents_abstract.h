@@ -24,8 +24,6 @@ protected:
     /// Null for a kind that no cube row describes.
     static const cube_row* find(int in_kind);
     void init() override;
-    /// Lines a row writes under its texts; the base has none.
-    virtual void init_lines() {}
     /// The cube figure; the base makes none.
     virtual void init_deco() {}
     void onClickBuy() override;
@@ -99,7 +97,7 @@ public:
     bool refresh() override;
 
 private:
-    void init_lines() override;
+    void init() override;
     void refresh_pick_count();
 
     engine::ref<engine::text_field> txt_pick_count_;
