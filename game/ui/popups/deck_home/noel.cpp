@@ -6,9 +6,8 @@
 namespace packbound::ui::popups {
 
 noel::noel() {
-    deco_ = deco_util::init_deco(this, "kinemo/deck_home/noel", "noel", 0, 0, false);
-    // It takes a touch, and a touch on it does nothing.
-    deco_->set_touchable(true);
+    // It takes a touch, and a touch on it changes nothing.
+    deco_ = deco_util::init_deco(this, "kinemo/deck_home/noel", "noel", 0, 0, true);
 }
 
 void noel::show() {
