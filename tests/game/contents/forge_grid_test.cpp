@@ -116,7 +116,7 @@ protected:
         return many ? many->get_cell(in_position) : one->get_cell(in_position);
     }
 
-    // A touch refreshes the cells, whose pictures come back one after another.
+    // A touch, and the time for what it sets going.
     void touch(int in_position) {
         tap_middle(*cell_at(in_position));
         run(0.5);
@@ -201,6 +201,26 @@ TEST_F(forge_grid_cells, a_single_choice_touched_again_tells_nothing) {
     list(3);
     for (const int position : {0, 0, 1}) touch(position);
     EXPECT_EQ(forge_probe::select_item_info(*one), pieces[1].get());
+    EXPECT_EQ(told.size(), 2u);
+}
+
+// Moving the highlight changes the two cells' slots only: the other cells keep their pictures as they stand.
+TEST_F(forge_grid_cells, a_highlight_moved_leaves_the_other_pictures_standing) {
+    make_one(true);
+    list(3);
+    const auto pictures = [this] {
+        return std::ranges::count_if(screen->shown_nodes(), [](const engine::shown_node& in_node) {
+            return in_node.description.name.find("overview_img/equipment/") != std::string::npos;
+        });
+    };
+    const auto before = pictures();
+    ASSERT_GE(before, 3);
+    for (const int position : {1, 2}) {
+        tap_middle(*cell_at(position));
+        EXPECT_EQ(pictures(), before);
+    }
+    EXPECT_TRUE(one->unselect());
+    EXPECT_EQ(pictures(), before);
     EXPECT_EQ(told.size(), 2u);
 }
 
