@@ -1,7 +1,7 @@
+#include "game/conf.h"
 #include "game/contents/shop/goods/list/btn_ad.h"
 #include "game/logic/ad/ad_enum.h"
 #include "game/logic/ad/ad_manager.h"
-#include "game/conf.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
