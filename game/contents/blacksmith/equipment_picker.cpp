@@ -170,11 +170,6 @@ equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, picker_look 
         if ((img_bg_ = ui_util::init_img(this, atlas_, look_.background, 0, 0, -1, true))) img_bg_->set_dimming(true);
 }
 
-void equipment_picker::show() {
-    set_visible(true);
-    refresh_scroll_rects(this);
-}
-
 bool equipment_picker::init_list() {
     if (list_obj_) return false;
     list_obj_ = add_child(make_list(look_.viewport));
