@@ -124,9 +124,10 @@ bool picker_grid::make_offer(const engine::texture_atlas* in_atlas, const std::v
 
 bool picker_grid::select(forge_cell::item* in_row) {
     if (!in_row || !in_row->info() || in_row == select_item_.get()) return false;
-    // The highlight moves to this row first, then the button follows it.
+    // The highlight moves to this row first, then the button follows it; only the two cells change.
+    if (forge_cell::item* const before = select_item_.get()) before->unselect();
     select_item_ = in_row;
-    refresh();
+    in_row->select();
     equipment_info* const piece = in_row->info();
     // The way back stays offered while the piece already in the slot is highlighted.
     if (goes_back_)
@@ -138,8 +139,8 @@ bool picker_grid::select(forge_cell::item* in_row) {
 
 bool picker_grid::unselect() {
     if (!select_item_) return false;
+    select_item_->unselect();
     select_item_.reset();
-    refresh();
     return true;
 }
 
@@ -167,11 +168,6 @@ equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, picker_look 
     // The picker lies over the panels of its screen, which stay beneath it and out of play while it is open.
     if (!look_.background.empty())
         if ((img_bg_ = ui_util::init_img(this, atlas_, look_.background, 0, 0, -1, true))) img_bg_->set_dimming(true);
-}
-
-void equipment_picker::show() {
-    set_visible(true);
-    refresh_scroll_rects(this);
 }
 
 bool equipment_picker::init_list() {

@@ -110,8 +110,7 @@ public:
 
     /// Builds the grid, once its screen's own contents are in place; false when it stands already.
     bool init_list();
-    /// Its grid takes presses where it now stands, wherever its screen was placed since it was made.
-    void show();
+    void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
 protected:

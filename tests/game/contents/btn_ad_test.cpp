@@ -1,9 +1,12 @@
+#include "game/conf.h"
 #include "game/contents/shop/goods/list/btn_ad.h"
 #include "game/logic/ad/ad_enum.h"
+#include "game/logic/ad/ad_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
 #include "tests/support/game_test.h"
+#include "tests/support/sound_probe.h"
 
 namespace packbound {
 namespace {
@@ -44,6 +47,23 @@ TEST_F(advert_button, counts_a_rest_down_on_every_button_of_its_type_and_is_read
     run(1);
     EXPECT_EQ(count(lang_text(lang_enum::AD_SHOW)), 3U);
     EXPECT_TRUE(gold->visible() && other->visible() && ruby->visible());
+}
+
+// The touch clicks; a debug desktop build then takes the advert as watched, with what a watched advert sounds.
+TEST_F(advert_button, a_touch_clicks_and_then_asks_for_the_advert) {
+    int watched = 0;
+    if (conf::is_debug()) {
+        const int before = effects_started();
+        logic::ad::ad_manager::getInstance().show_ad_complete(ad_enum::AD_TYPE_GOLD_BUFF, ad_enum::AD_SHOW_TYPE_SHOP);
+        run(0.1);
+        watched = effects_started() - before;
+    }
+    place(ad_enum::AD_TYPE_EXP_BUFF);
+    run(0.1);
+    const int before = effects_started();
+    ASSERT_TRUE(press(lang_text(lang_enum::AD_SHOW)));
+    run(0.1);
+    EXPECT_EQ(effects_started(), before + 1 + watched);
 }
 
 } // namespace

@@ -116,7 +116,7 @@ protected:
         return many ? many->get_cell(in_position) : one->get_cell(in_position);
     }
 
-    // A touch refreshes the cells, whose pictures come back one after another.
+    // A touch, and the time for what it sets going.
     void touch(int in_position) {
         tap_middle(*cell_at(in_position));
         run(0.5);
@@ -202,6 +202,34 @@ TEST_F(forge_grid_cells, a_single_choice_touched_again_tells_nothing) {
     for (const int position : {0, 0, 1}) touch(position);
     EXPECT_EQ(forge_probe::select_item_info(*one), pieces[1].get());
     EXPECT_EQ(told.size(), 2u);
+}
+
+// Marking or highlighting changes the touched cells' slots only: every picture in view stays as it stands.
+TEST_F(forge_grid_cells, a_mark_or_a_highlight_leaves_the_pictures_standing) {
+    for (const bool is_many : {false, true}) {
+        SCOPED_TRACE(is_many ? "many" : "one");
+        if (grid) grid->dispose();
+        many.reset();
+        one.reset();
+        told.clear();
+        is_many ? make_many() : make_one(true);
+        list(3);
+        const auto pictures = [this] {
+            return std::ranges::count_if(screen->shown_nodes(), [](const engine::shown_node& in_node) {
+                return in_node.description.name.find("overview_img/equipment/") != std::string::npos;
+            });
+        };
+        const auto before = pictures();
+        ASSERT_GE(before, 3);
+        for (const int position : {1, 2}) {
+            tap_middle(*cell_at(position));
+            EXPECT_EQ(pictures(), before);
+        }
+        EXPECT_EQ(told.size(), 2u);
+        EXPECT_TRUE(is_many ? many->set_all(true) : one->unselect());
+        EXPECT_EQ(pictures(), before);
+        if (is_many) EXPECT_EQ(forge_probe::selected(*many).size(), 3u);
+    }
 }
 
 TEST_F(forge_grid_cells, a_single_choice_is_handed_over_by_the_grid_a_locked_one_once_confirmed) {

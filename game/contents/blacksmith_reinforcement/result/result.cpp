@@ -60,6 +60,8 @@ bool result::set_info(const equipment_info* in_info, bool in_is_succ) {
         name->set_text(lang_text(lang_enum::REINFORCE_LV2, piece_name(in_piece), in_piece.lv()));
         name->set_color(color);
     }
+    // Every line goes first; the piece's stats then take the first ones.
+    for (const engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line : line_vec_) line->hide();
     fill_lines(line_vec_, in_piece.stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>()), color);
     txt_result_->set_text(in_is_succ ? lang_text(lang_enum::REINFORCE_SUCC)
                                      : lang_text(lang_enum::REINFORCE_FAIL, in_piece.lv()));

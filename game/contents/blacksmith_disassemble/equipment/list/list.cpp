@@ -48,7 +48,11 @@ bool list::set_all(bool in_is_select) {
     if (records().empty()) return false;
     for (const entry& cell : records())
         if (cell.piece) *cell.is_select = in_is_select;
-    refresh();
+    // Only the slots of the cells in view change; their pictures stand.
+    for (row_layer* const shown : shown_rows()) {
+        auto* const row = static_cast<blacksmith::forge_cell::item*>(shown);
+        if (row->info()) in_is_select ? row->select() : row->unselect();
+    }
     return true;
 }
 
@@ -107,7 +111,9 @@ void list::touch_piece(int in_position) {
     equipment_info* const piece = cell.piece;
     if (!piece) return;
     *cell.is_select = !*cell.is_select;
-    refresh();
+    // The touched cell's slot follows its mark; the other cells stay as they are.
+    if (auto* const row = static_cast<blacksmith::forge_cell::item*>(shown_row(in_position)))
+        *cell.is_select ? row->select() : row->unselect();
     game_manager::getInstance().dispatch_event(disassemble_screen::EVENT_BLACKSMITH_DISASSEMBLE_SELECT, *cell.is_select,
                                                piece);
     play_click();

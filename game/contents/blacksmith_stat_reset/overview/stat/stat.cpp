@@ -151,7 +151,6 @@ void stat_lines::set_stat(const equipment_info& in_piece) {
         line->set_info(shown.index(),
                        obj::stat_manager::getInstance().str_stat(shown.index(), adjust(shown.value()), false), "",
                        adjust(range->value_min()), adjust(range->value_max()));
-        line->color(STAT_COLOR);
         line->show();
     }
 }

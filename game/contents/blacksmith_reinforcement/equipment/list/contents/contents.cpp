@@ -39,9 +39,8 @@ void contents_normal::init() {
 
 bool contents_normal::refresh(const equipment_info* in_piece) {
     if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;
-    pic_->reset();
-    pic_->set_visible(true);
-    if (pic_->set_info(in_piece->equipment_index(), false)) pic_->set_lv(in_piece->lv());
+    pic_->set_info(in_piece->equipment_index(), false);
+    pic_->set_lv(in_piece->lv());
     if (img_lock_) img_lock_->set_visible(in_piece->is_lock());
     const int letter = equipment_enum::get_total_grade(in_piece->data()->grade());
     const char* const label = letter == equipment_enum::GRADE_C   ? "equipment/label/grade_c"
