@@ -240,5 +240,30 @@ TEST_F(skill_tabs, the_info_panels_buttons_click_after_the_equip_sound) {
     }
 }
 
+// The list, once cleared, has disposed every card it filled, those in view too, and lists nothing.
+TEST_F(skill_tabs, a_cleared_list_disposes_its_cards) {
+    const engine::ref<engine::texture_atlas> atlas = load_atlas();
+    ASSERT_TRUE(atlas);
+    for (const int index : {0, 1, 2})
+        ASSERT_TRUE(logic::skill::info::skill_info_manager::getInstance().add_item(index, true, -1, 0));
+    const engine::rect card{0, 0, 212, 300};
+    std::vector<engine::weak<skill::list::item>> made;
+    auto list = game_manager::getInstance().vexel_root()->add_child(engine::make<skill::list::list>(
+        atlas.get(), engine::rect{0, 0, 768, 300},
+        list_layout{.axis = list_axis::horizontal, .item_width = 212, .item_height = 300, .pool_lines = 5},
+        [&]() -> engine::ref<row_layer> {
+            auto item = engine::make<skill::list::item>(atlas.get(), card, false);
+            made.emplace_back(item.get());
+            return item;
+        }));
+    ASSERT_TRUE(list->make(nullptr, -1));
+    run(1);
+    ASSERT_EQ(made.size(), 3u);
+    list->clear();
+    run(1);
+    for (const auto& item : made) EXPECT_TRUE(!item || item->disposed());
+    EXPECT_EQ(list->shown_rows().size(), 0u);
+}
+
 } // namespace
 } // namespace packbound::contents::character_manage

@@ -509,33 +509,35 @@ TEST_F(popup_test, the_message_refuses_a_record_of_another_kind) {
     EXPECT_EQ(calls, "a");
 }
 
-// The back key closes a message or a bridge question without its action; a button pressed while it fades out still
-// acts, once.
-TEST_F(popup_test, a_question_fading_after_the_back_key_still_takes_one_press) {
-    const auto clicks = [] { return effects_started(); };
-    const std::function<void()> openers[] = {
-        [&] {
-            popups().show_common_popup("First", common_popup_btn_data{common_popup::BTN_CONFIRM, note('a')});
-        },
-        [&] {
-            popups().show(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP,
-                          infinite_bridge_common_popup_arg{{"Confirm", "Move on?", note('a')}});
-        },
-    };
-    for (const auto& open : openers) {
-        calls.clear();
-        open();
-        run(1);
-        const int before = clicks();
-        press_back_key();
-        run(0.1);
-        ASSERT_TRUE(press("Confirm"));
-        press("Confirm");
-        EXPECT_EQ(clicks(), before + 1);
-        run(1);
-        EXPECT_EQ(calls, "a");
-        EXPECT_FALSE(popups().is_show_anyting());
-    }
+// The back key closes a message without its action; a button pressed while it fades out still acts, once.
+TEST_F(popup_test, a_message_fading_after_the_back_key_still_takes_one_press) {
+    popups().show_common_popup("First", common_popup_btn_data{common_popup::BTN_CONFIRM, note('a')});
+    run(1);
+    const int before = effects_started();
+    press_back_key();
+    run(0.1);
+    ASSERT_TRUE(press("Confirm"));
+    press("Confirm");
+    EXPECT_EQ(effects_started(), before + 1);
+    run(1);
+    EXPECT_EQ(calls, "a");
+    EXPECT_FALSE(popups().is_show_anyting());
+}
+
+// The back key ends a bridge question as its close button does: silent, and its confirm button, still fading out,
+// runs nothing.
+TEST_F(popup_test, a_bridge_question_closed_by_the_back_key_answers_nothing) {
+    popups().show(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP,
+                  infinite_bridge_common_popup_arg{{"Confirm", "Move on?", note('a')}});
+    run(1);
+    const int before = effects_started();
+    press_back_key();
+    run(0.1);
+    press("Confirm");
+    EXPECT_EQ(effects_started(), before);
+    run(1);
+    EXPECT_EQ(calls, "");
+    EXPECT_FALSE(popups().is_show_anyting());
 }
 
 TEST_F(popup_test, the_confirm_popup_yields_only_to_its_own_buttons) {

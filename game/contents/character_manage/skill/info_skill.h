@@ -16,7 +16,10 @@ class skill_lines {
 protected:
     /// Plain texts of one colour.
     void set_text_color(theme::color in_color);
-    void reset() { pic_->reset(); }
+    /// Nothing to clear once the picture is disposed.
+    void reset() {
+        if (pic_) pic_->reset();
+    }
     const engine::rect& pic_box() const { return pic_box_; }
 
     /// The room kept at a column's foot for a last line, and that line's type size.

@@ -81,9 +81,10 @@ void skill::list::card::unselect() {
     if (unselect_frees_picture() && pic_) pic_->set_touchable(true);
 }
 
+// A cleared card is still detached from its cell as the list lets go of it, with nothing left to reset.
 void skill::list::card::reset() {
     skill_lines_with_cost::reset();
-    img_check_->set_visible(false);
+    if (img_check_) img_check_->set_visible(false);
     list_row::reset();
 }
 

@@ -95,6 +95,10 @@ public:
 
 protected:
     void paint(const logic::skill::data::skill_data& in_skill) override;
+
+private:
+    /// A card left undrawn during a fast fling answers that it was not drawn.
+    bool refresh_answer() const override { return !is_strong_auto_move(); }
 };
 
 /// What a skill part's lists share: a first touch on a card selects it, a second one wears it.

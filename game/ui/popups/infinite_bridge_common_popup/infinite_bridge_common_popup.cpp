@@ -37,9 +37,13 @@ void infinite_bridge_common_popup::refresh() {
     txt_desc_->set_text(arg_.desc);
 }
 
+bool infinite_bridge_common_popup::hide(bool in_use_tween) {
+    did_click_ = true;
+    return popup_with::hide(in_use_tween);
+}
+
 void infinite_bridge_common_popup::on_action() {
-    // Only an answer already given ends the question: the back key closes it without one, and the confirm button
-    // still answers while it fades.
+    // Once closed, by a button or the back key, the box answers nothing more.
     if (did_click_) return;
     const unsigned asked = questions_;
     // Held apart: the action may ask its next question in this same box, which replaces this one's action.
@@ -55,8 +59,8 @@ void infinite_bridge_common_popup::on_action() {
 // Closed for good: the message and the action go with it, and the next question builds a new box.
 void infinite_bridge_common_popup::onHide() {
     popup_with::onHide();
-    arg_ = {};
     popup_manager::getInstance().remove_item(id());
+    arg_ = {};
 }
 
 } // namespace packbound::ui::popups

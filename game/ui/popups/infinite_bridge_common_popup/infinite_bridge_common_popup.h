@@ -13,6 +13,10 @@ namespace packbound::ui::popups {
 /// The bridge's own question box, on the reward detail panel: a message, one button that runs the caller's action and
 /// a close button that runs nothing.
 class infinite_bridge_common_popup : public popup_with<infinite_bridge_common_popup_arg, panel_popup> {
+public:
+    /// Closing from outside, as the back key does, ends the question as the close button does, minus the click.
+    bool hide(bool in_use_tween = true) override;
+
 protected:
     void init() override;
     void init_contents() override;
