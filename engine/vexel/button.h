@@ -52,7 +52,6 @@ private:
     ref<sprite> mContents;
     button_state mState = button_state::up;
     bool mEnabled = true;
-    bool pressed_ = false;
     rect mTriggerBounds;
 };
 
