@@ -48,7 +48,6 @@ void button_base::set_state(button_state in_state) {
 void button_base::set_enabled(bool in_enabled) {
     if (mEnabled != in_enabled) {
         mEnabled = in_enabled;
-        pressed_ = false;
         set_state(mEnabled ? button_state::up : button_state::disabled);
     }
 }
@@ -71,10 +70,9 @@ void button_base::on_touch(const touch_event& in_touch) {
         if (mState == button_state::down) {
             return;
         }
-        pressed_ = true;
         mTriggerBounds = global_bounds().grown(MAX_DRAG_DIST);
         set_state(button_state::down);
-    } else if (pressed_ && in_touch.phase == touch_phase::moved) {
+    } else if (in_touch.phase == touch_phase::moved) {
         // Only a crossing of the bounds changes the state; a move on the same side leaves it be.
         const bool inside = mTriggerBounds.contains(in_touch.position);
         if (mState == button_state::down && !inside) {
@@ -82,11 +80,9 @@ void button_base::on_touch(const touch_event& in_touch) {
         } else if (mState == button_state::up && inside) {
             set_state(button_state::down);
         }
-    } else if (pressed_) {
-        const bool fires = mState == button_state::down && !in_touch.cancelled;
-        pressed_ = false;
+    } else if (in_touch.phase == touch_phase::ended && mState == button_state::down) {
         set_state(button_state::up);
-        if (fires) {
+        if (!in_touch.cancelled) {
             trigger();
         }
     }

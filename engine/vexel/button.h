@@ -30,8 +30,8 @@ public:
     double mScaleWhenOver = 1;
     double mAlphaWhenDown = 1;
     double mAlphaWhenDisabled = 0.5;
-    std::optional<color_filter> mFilterWhenDown;
     bool mUseHandCursor = true;
+    std::optional<color_filter> mFilterWhenDown;
 
     // Holds the picture at index 0; whatever else is put in shrinks and fades with it.
     sprite* contents() const { return mContents.get(); }
@@ -50,9 +50,8 @@ private:
     void trigger();
 
     ref<sprite> mContents;
-    button_state mState = button_state::up;
     bool mEnabled = true;
-    bool pressed_ = false;
+    button_state mState = button_state::up;
     rect mTriggerBounds;
 };
 

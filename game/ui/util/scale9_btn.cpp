@@ -61,7 +61,6 @@ void scale9_btn::show_picture(engine::button_state in_state) {
     if (!next || next == mCurrentImg) return;
     if (mCurrentImg) mCurrentImg->remove_from_parent();
     mCurrentImg = next;
-    next->set_touchable(true);
     contents()->add_child_at(next, 0);
 }
 

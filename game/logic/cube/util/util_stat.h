@@ -11,8 +11,8 @@ namespace packbound::logic::cube::util {
 /// The rolls of a new cube's stats and options.
 class util_stat {
 public:
-    /// A random choice among the candidates, unsorted and never all 0 if a candidate can help it. Nothing when it
-    /// gives none.
+    /// A random choice among the candidates, unsorted; an all-0 roll trades its first stat for a fresh roll of one
+    /// that can be above 0. Nothing when it gives none.
     std::optional<std::vector<obj::stat_data>>
     stat_make(const std::vector<equipment::data::equipment_stat_minmax_data>& in_candidates, int in_count_min,
               int in_count_max) const;

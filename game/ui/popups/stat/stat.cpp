@@ -114,6 +114,12 @@ void stat::init_contents() {
     complete_init();
 }
 
+bool stat::refresh_pos(double, double) {
+    if (!group_) return false;
+    group_->set_position(0, 0);
+    return true;
+}
+
 bool stat::show(popup_arg in_arg) {
     if (is_show_ || !popup::show(in_arg)) return false;
     is_show_ = true;

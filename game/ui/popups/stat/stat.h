@@ -61,7 +61,8 @@ public:
 private:
     void init() override { build_from_shared_atlases(); }
     void init_contents() override;
-    bool refresh_pos(double, double) override { return group_ != nullptr; }
+    /// The bar stands at the screen's top-left corner rather than centred.
+    bool refresh_pos(double, double) override;
     void refresh() override;
     void on_dispose() override;
 
