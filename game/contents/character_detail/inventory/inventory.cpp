@@ -78,7 +78,6 @@ piece_panel::piece_panel(const engine::texture_atlas* in_atlas) {
                               text_align_enum::LEFT);
     txt_grade_->set_font(font_finder::title_font_vexel());
     txt_name_->set_font(font_finder::title_font_vexel());
-    set_visible(false);
 }
 
 void piece_panel::init() {

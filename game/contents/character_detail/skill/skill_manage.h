@@ -42,12 +42,23 @@ namespace slot {
 /// What the two views' skill slots share: the selected slot's icon takes no touch.
 class detail_slot : public character_manage::skill::slot::skill_slot_base {
 public:
-    using skill_slot_base::skill_slot_base;
+    detail_slot(int in_type, const engine::texture_atlas* in_atlas,
+                character_manage::skill::slot::skill_slot_row* in_owner)
+        : skill_slot_base(in_type, in_atlas, in_owner) {
+        sets_lock_on_fill_ = true;
+    }
 
     /// The icon stops taking touches, then the mark shows; true.
     bool select() override;
     /// The icon takes touches again, then the mark hides; true.
     bool unselect() override;
+
+protected:
+    /// Built, then emptied.
+    void init() override {
+        skill_slot_base::init();
+        reset();
+    }
 };
 
 /// One skill slot: the empty frame, the skill's icon, which alone takes a touch, the selection mark and, on the

@@ -50,6 +50,7 @@ bool skill::slot::skill_slot_base::set_info(int in_skill_index) {
     skill_index_ = static_cast<int>(skill->index());
     // A slot that keeps or changes its skill shows its picture until the next one has come.
     load_img(skill->icon_file_path());
+    if (sets_lock_on_fill_) show_lock();
     return true;
 }
 

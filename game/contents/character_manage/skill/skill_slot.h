@@ -43,6 +43,9 @@ protected:
     /// The skill's picture, the slot's touch target; null before the slot is built.
     user_pic* icon() const { return pic_; }
 
+    /// Whether a fill also sets the lock again by the slot's kind, as the detail views' slots do.
+    bool sets_lock_on_fill_ = false;
+
 private:
     void add_lock(engine::container* in_parent);
     /// The lock shows on the third slot alone.

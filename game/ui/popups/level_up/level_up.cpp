@@ -78,8 +78,9 @@ void level_up::init_contents() {
 }
 
 void level_up::set_arg(const level_up_arg& in_arg) {
-    popup_with::set_arg(in_arg);
+    // The requested tab first, before the base takes the argument.
     temp_tab_index_ = in_arg.tab;
+    popup_with::set_arg(in_arg);
 }
 
 // Outside touches stop closing it, then the tabs are heard from each show until its fade out ends.

@@ -121,8 +121,8 @@ protected:
         contents::character_manage::place_pet_stat(stat_, in_room);
         // The character screen's skill panel, which stands on the picture without a ground of its own.
         info_skill_ = group_->add_child(engine::make<contents::character_manage::pet::info::info_skill>(atlas_));
+        // Each fill hides it until the skill icon asks for it.
         info_skill_->set_position(in_room.center().x, in_room.center().y);
-        info_skill_->hide();
     }
     /// The land shows the pet, whatever it answers; then the parts are filled.
     void fill() override {
