@@ -74,10 +74,11 @@ void stage_pvp_hero::clear_contents() {
     // Nothing is heard any more while the scenes go.
     remove_event();
     if (bg_scene_) bg_scene_->remove_event_listener(pvp_hero::scene::bg_scene::EVENT_COMPLETE_LOAD, this);
-    bg_scene_.reset();
-    deco_btm_scene_.reset();
-    deco_scene_.reset();
-    ui_scene_.reset();
+    // The four scenes go with what they hold before the popups and the shared parts.
+    bg_scene_.dispose_and_reset();
+    deco_btm_scene_.dispose_and_reset();
+    deco_scene_.dispose_and_reset();
+    ui_scene_.dispose_and_reset();
     atlas_.reset();
     is_loaded_bg_scene_ = false;
     // The game type is the hub's to set back.

@@ -12,17 +12,24 @@ public:
 
     explicit album_equipment(engine::texture_atlas* in_atlas);
 
-    bool init_list() override;
-    bool reset(int in_tab) override;
-
 private:
     void init() override;
     void init_tab_item() override;
-    list_obj* make_list_view(const engine::rect& in_area);
+
+public:
+    bool init_list() override;
+
+private:
     /// The list lists the sub-tab's kinds itself.
     bool make_list(int in_type) override;
+
+public:
+    bool reset(int in_tab) override;
+
+private:
     /// The tab's pictures still waiting in the queue are not wanted any more.
     void on_dispose() override;
+    list_obj* make_list_view(const engine::rect& in_area);
 };
 
 } // namespace packbound::contents::album

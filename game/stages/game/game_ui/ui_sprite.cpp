@@ -12,8 +12,8 @@ void ui_sprite::set_visible(bool in_is_visible) {
 }
 
 bool ui_sprite::show(double in_duration) {
-    if (in_duration != 0) return show_using_delay(in_duration, 0);
     if (is_fully_shown()) return false;
+    if (in_duration != 0) return fade_in(in_duration, 0);
     engine::kill_tweens_of(this);
     sprite::set_visible(true);
     set_alpha(1);
@@ -22,6 +22,10 @@ bool ui_sprite::show(double in_duration) {
 
 bool ui_sprite::show_using_delay(double in_duration, double in_delay) {
     if (is_fully_shown()) return false;
+    return fade_in(in_duration, in_delay);
+}
+
+bool ui_sprite::fade_in(double in_duration, double in_delay) {
     engine::kill_tweens_of(this);
     sprite::set_visible(true);
     set_alpha(0);

@@ -19,20 +19,26 @@
 namespace packbound::stages {
 namespace {
 
-// What the doll and the hero's equipment add for everyone.
-double team_bonus() {
+// What the doll adds for everyone.
+double doll_bonus() {
+    return obj::item_manager::getInstance().exp_doll_remain_time() > 0 ? obj::item_enum::BUFF_EXP_RATIO : 0;
+}
+
+// What the hero's equipment and its sets add for everyone.
+double set_bonus() {
     const obj::hero::hero* const hero = obj::battlefield::get_hero();
-    const double doll =
-        obj::item_manager::getInstance().exp_doll_remain_time() > 0 ? obj::item_enum::BUFF_EXP_RATIO : 0;
-    return doll + (hero ? hero->ability_data().exp_all_add_ratio() : 0);
+    return hero ? hero->ability_data().exp_all_add_ratio() : 0;
 }
 
 } // namespace
 
 bool stage_helper::take_exp(double in_exp, bool in_need_send_server) {
     if (in_exp < 1) return false;
-    const auto with_bonus = [in_exp, shared = team_bonus()](double in_own) {
-        return engine::to_int(in_exp + in_exp * (in_own + shared));
+    const double doll = doll_bonus();
+    const double set = set_bonus();
+    // The ratio adds up in this order; a different grouping can round a whole point away.
+    const auto with_bonus = [in_exp, doll, set](double in_own) {
+        return engine::to_int(in_exp + in_exp * (in_own + doll + set));
     };
     const auto& abilities = logic::ability::ability_manager::getInstance();
     logic::game::all_unit_exp_data given;

@@ -291,11 +291,13 @@ void help_popup_abstract::add_part(ui::common::part_base* in_part) {
     const bool hides_first = hides_part_before_adding();
     if (hides_first) in_part->hide();
     group_->add_child(in_part);
+    const bool appends_first = appends_part_before_list();
+    if (appends_first) part_vec_.emplace_back(in_part);
     if (auto* const listed = dynamic_cast<ui::common::list_holder*>(in_part)) listed->init_list();
     // Its pages were built with the part, before it stood in the panel.
     refresh_scroll_rects(in_part);
     if (!hides_first) in_part->hide();
-    part_vec_.emplace_back(in_part);
+    if (!appends_first) part_vec_.emplace_back(in_part);
 }
 
 void help_popup_abstract::refresh() {

@@ -433,6 +433,8 @@ protected:
     void add_part(ui::common::part_base* in_part);
     /// Whether a part is hidden before it joins the group, where the screen's parts are so made.
     virtual bool hides_part_before_adding() const { return false; }
+    /// Whether a part joins the tab order as soon as it is in the group, before its list; otherwise once hidden.
+    virtual bool appends_part_before_list() const { return false; }
     /// Whether the screen completes itself, with `complete_frame`, once what it waits for is in; otherwise a placed
     /// header completes as soon as it is built.
     virtual bool waits_to_complete() const { return false; }

@@ -17,6 +17,7 @@ protected:
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& /*in_room*/) override { init_part_vec(); }
+    bool appends_part_before_list() const override { return true; }
     /// The four panels, in tab order.
     void init_part_vec();
     /// The panel of a tab; null for a type without one.
