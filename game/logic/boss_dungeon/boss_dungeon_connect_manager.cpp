@@ -2,6 +2,7 @@
 
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/network/http_connect.h"
+#include "game/logic/user/user_data.h"
 
 namespace packbound::logic::boss_dungeon {
 
@@ -20,7 +21,8 @@ bool boss_dungeon_connect_manager::clear_user_get(int in_clear_count) {
 
 bool boss_dungeon_connect_manager::clear_set(int in_count) {
     if (in_count < 0) return false;
-    http_connect::getInstance().post(PacketIDManager::PACKET_BOSS_DUNGEON_CLEAR_SET_REQ, {{"count", in_count}});
+    http_connect::getInstance().post(PacketIDManager::PACKET_BOSS_DUNGEON_CLEAR_SET_REQ,
+                                     {{"uid", user::user_data::getInstance().uid()}, {"count", in_count}});
     return true;
 }
 

@@ -1,5 +1,8 @@
 #include "game/obj/reward/ui/reward_list.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/runtime/random.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
@@ -32,6 +35,7 @@ bool reward_list::make(int in_reward_type, int in_reward_index, double in_reward
     }
     drop->set_position(in_start_x, in_start_y);
     add_child(drop.get());
+    data_.push_back(drop);
     if (in_start_x == in_dest_x && in_start_y == in_dest_y)
         drop->alpha_ani();
     else
@@ -47,16 +51,19 @@ std::vector<int> reward_list::make_dest_vec(int in_count) {
 
 std::vector<reward_abstract*> reward_list::data() const {
     std::vector<reward_abstract*> drops;
-    for (engine::display_object* const child : children())
-        if (auto* const drop = dynamic_cast<reward_abstract*>(child)) drops.push_back(drop);
+    drops.reserve(data_.size());
+    for (const engine::ref<reward_abstract>& drop : data_) drops.push_back(drop.get());
     return drops;
 }
 
 bool reward_list::remove_item(reward_abstract* in_drop) {
-    const std::vector<reward_abstract*> drops = data();
-    if (!in_drop || std::ranges::find(drops, in_drop) == drops.end()) return false;
-    in_drop->clear();
-    in_drop->dispose();
+    const auto found = std::ranges::find_if(data_, [in_drop](const auto& in_held) { return in_held.get() == in_drop; });
+    if (!in_drop || found == data_.end()) return false;
+    // Held until it has left the layer, so that clearing it cannot free it on the way.
+    const engine::ref<reward_abstract> drop = *found;
+    drop->clear();
+    drop->dispose();
+    data_.erase(std::ranges::find(data_, drop));
     return true;
 }
 
@@ -69,12 +76,12 @@ bool reward_list::clear(bool in_need_clear_reward_after_ad) {
 }
 
 bool reward_list::reset_item_vec() {
-    const std::vector<reward_abstract*> drops = data();
-    for (reward_abstract* const drop : drops) {
+    if (data_.empty()) return false;
+    for (const engine::ref<reward_abstract>& drop : std::exchange(data_, {})) {
         drop->clear();
         drop->dispose();
     }
-    return !drops.empty();
+    return true;
 }
 
 void reward_list::init_reward_after_ad() {

@@ -3,6 +3,7 @@
 #include "engine/vexel/container.h"
 #include "game/logic/util/position.h"
 #include "game/obj/reward/logic/reward_data.h"
+#include "game/obj/reward/ui/reward_abstract.h"
 #include "game/obj/reward/ui/reward_factory.h"
 
 #include <optional>
@@ -58,6 +59,8 @@ public:
 
 private:
     stages::stage_ingame_abstract* owner_;
+    /// The drops on the field, in the order they were made.
+    std::vector<engine::ref<reward_abstract>> data_;
     std::optional<reward_factory> factory_{std::in_place};
     engine::weak<obj::reward_after_ad> reward_after_ad_;
 };

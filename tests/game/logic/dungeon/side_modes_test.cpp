@@ -7,6 +7,8 @@
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/infinite_bridge/reward_data/local_data.h"
+#include "game/logic/network/http_connect.h"
+#include "game/logic/user/user_data.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "tests/support/gear_test.h"
@@ -89,6 +91,12 @@ TEST_F(side_modes, the_boss_dungeon_s_last_run_repeats) {
     clears.load(parse(R"({"c_c": -3})"));
     EXPECT_TRUE(clears.dungeon_clear());
     EXPECT_EQ(clears.clear_count(), 1);
+    // The clear is reported with the player first, then the new count.
+    const auto& outbox = logic::network::http_connect::getInstance().outbox();
+    ASSERT_EQ(outbox.size(), 1u);
+    EXPECT_EQ(outbox.begin()->second.name, "boss_dungeon_clear_set_req");
+    EXPECT_TRUE(outbox.begin()->second.data.to_string().starts_with(
+        "uid=" + logic::user::user_data::getInstance().uid() + "&count=1&"));
     clears.load(parse(R"({"c_c": 5000})"));
     EXPECT_FALSE(clears.dungeon_clear());
     EXPECT_EQ(clears.clear_count(), last);

@@ -109,10 +109,7 @@ private:
         const unit_ref unit = this->unit();
         const auto without = base_stat(unit, false);
         const auto with = base_stat(unit, true);
-        if (!without || !with) {
-            btn_reset_->hide();
-            return false;
-        }
+        if (!without || !with) return false;
         set_stat_lines(stats(), *without, *with, unit.is_hero());
         const int point = rebirth_point(unit);
         set_point(fill_text("{0}/{1}", point, logic::rebirth_piece::rebirth_piece_enum::MAX_REBITH_POINT), false);
