@@ -1,6 +1,5 @@
 #include "game/common_lib/save_data/save_data_abstract.h"
 
-#include "engine/runtime/log.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/util/util_crypt.h"
@@ -19,7 +18,7 @@ void copy_aside(const std::string& in_name, const std::string& in_text) {
         const std::string kept = local_obj::load(in_name, enums::SHARE_OBJECT_PATH, key);
         if (!kept.empty() && kept != in_text) continue;
         local_obj::save(in_name, enums::SHARE_OBJECT_PATH, key, in_text);
-        return engine::log("cannot decode the save " + in_name + "; kept it as " + key);
+        return;
     }
 }
 
