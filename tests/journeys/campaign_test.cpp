@@ -11,6 +11,7 @@
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
@@ -472,6 +473,23 @@ TEST_F(campaign, a_fallen_monster_drops_coins_that_count_at_once) {
         EXPECT_LE(boss_coins, 12);
     }
     EXPECT_FALSE(drops.make_reward_gold(&stage, 384, 500, 0, 0)) << "no coin, nothing counted";
+}
+
+// Two bosses felled within the drop's delay both leave their rings of coins.
+TEST_F(campaign, two_bosses_falling_together_both_drop_their_coins) {
+    start({.profile = "mid"});
+    ASSERT_TRUE(fight());
+    make_monsters_endless();
+    stages::stage_field& stage = field();
+    const int per_coin = stage.game_data()->gold_per_coin();
+    ASSERT_GT(per_coin, 0);
+    const int gold = stage.game_data()->gain_gold();
+    for (int boss = 0; boss < 2; ++boss)
+        EXPECT_TRUE(game_etc_manager::getInstance().make_reward(384, 500, true, false, 1));
+    game->run(0.1);
+    const int coins = (stage.game_data()->gain_gold() - gold) / per_coin;
+    EXPECT_GE(coins, 20);
+    EXPECT_LE(coins, 24);
 }
 
 TEST_F(campaign, a_drop_after_the_clear_is_granted_and_kept) {

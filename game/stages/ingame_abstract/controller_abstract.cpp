@@ -227,7 +227,8 @@ bool controller_abstract::clear() {
     if (util_reward_) util_reward_->clear();
     util_reward_.reset();
     timeout_obj_.clear();
-    boss_drop_timer_.clear();
+    for (timeout_obj& drop : boss_drop_timers_) drop.clear();
+    boss_drop_timers_.clear();
     revival_check_timer_.clear();
     stage_ = nullptr;
     return true;
@@ -372,7 +373,7 @@ void controller_abstract::make_reward_after_monster_dead(double in_x, double in_
                                                          bool in_is_last_monster, int in_monster_index) {
     if (!util_reward_) return;
     if (in_is_boss)
-        boss_drop_timer_.set_timeout(
+        boss_drop_timers_.emplace_back().set_timeout(
             {this, [=, this] { util_reward_->make_reward_after_boss_dead(stage_, in_x, in_y, in_monster_index); }},
             BOSS_DROP_DELAY_MS);
     else

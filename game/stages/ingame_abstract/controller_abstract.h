@@ -7,6 +7,7 @@
 #include "game/obj/reward/logic/reward_data.h"
 #include "game/stages/ingame_abstract/battle_parts.h"
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -201,8 +202,9 @@ private:
     bool did_add_event_ = false;
     /// Where the subscriptions were made, the mode's own among them, so that each is taken back where it was made.
     std::vector<engine::weak<engine::event_dispatcher>> sources_;
-    // Apart from the mode's timer and from each other, so that a tomb cannot cancel a boss's coins.
-    timeout_obj boss_drop_timer_;
+    // Apart from the mode's timer and from each other, so that a tomb cannot cancel a boss's coins; one call for
+    // each boss, so that two bosses falling within the delay both drop theirs.
+    std::list<timeout_obj> boss_drop_timers_;
     timeout_obj revival_check_timer_;
 };
 
