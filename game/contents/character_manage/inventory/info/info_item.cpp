@@ -154,11 +154,12 @@ void item_panel::hide() {
     reset();
 }
 
-void item_panel::reset() {
+bool item_panel::reset() {
     item_.reset();
     forget_rows();
     is_equipped_ = false;
     stat_->reset();
+    return true;
 }
 
 bool item_panel::toggle_equip() {

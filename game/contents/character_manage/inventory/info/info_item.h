@@ -81,8 +81,8 @@ public:
     void show() { set_visible(true); }
     /// Also forgets the item.
     void hide();
-    /// Forgets the item and empties the lines.
-    virtual void reset();
+    /// Forgets the item and empties the lines; true.
+    virtual bool reset();
     /// The shown item's number, -1 while there is none.
     int inventory_index() const { return item_ ? item_->inventory_index() : -1; }
     /// Whether the shown item is the worn one.

@@ -93,7 +93,7 @@ void stat_panel::init() {
     }
 }
 
-void stat_panel::reset() {
+bool stat_panel::reset() {
     for (const auto& line : stats_) {
         line->reset();
         line->hide();
@@ -102,6 +102,7 @@ void stat_panel::reset() {
         option->set_text("");
         option->set_visible(false);
     }
+    return true;
 }
 
 comparison stat_panel::compare(const equipment_info* in_worn, bool in_is_pvp) {
