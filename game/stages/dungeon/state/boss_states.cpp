@@ -36,8 +36,10 @@ void state_ready_battle_boss_stage::finish(stage_ingame_abstract* in_stage) {
 }
 
 std::string state_monster_ready::boss_notice(stage_ingame_abstract*, const obj::unit::unit& in_boss) const {
-    return lang_text(lang_enum::TXT_BOSS_APPEAR, std::string(), in_boss.name(),
-                     util_lang::str_name_sub_type2(in_boss.data().name_sub_type()));
+    std::string text = lang_manager::getInstance().get_text(lang_enum::TXT_BOSS_APPEAR);
+    fill_marker(text, 1, in_boss.name());
+    fill_marker(text, 2, util_lang::str_name_sub_type2(in_boss.data().name_sub_type()));
+    return text;
 }
 
 void state_boss_stage_clear::finish(stage_ingame_abstract* in_stage) {
