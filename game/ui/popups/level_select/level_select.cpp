@@ -31,7 +31,6 @@ void level_select::init_contents() {
 
 void level_select::refresh() {
     origin_level_ = progress().current_level();
-    tab_list_->remove_event_listeners(this);
     tab_list_->select_using_level(origin_level_);
     tab_list_->refresh();
     tab_list_->add_event_listener(tab::tab_list::EVENT_SELECT, this, &level_select::on_select);
