@@ -29,6 +29,8 @@ public:
     static url_variables parse(std::string_view in_text);
 
     void add(variable in_variable) { variables_.push_back(std::move(in_variable)); }
+    /// Puts the variable before all the others.
+    void add_first(variable in_variable) { variables_.insert(variables_.begin(), std::move(in_variable)); }
     /// Gives the first variable of that name the value, or adds it.
     void set(variable in_variable);
     /// The first value of that name, or the empty text.

@@ -377,7 +377,8 @@ std::string_view http_connect::retrieve_exception(std::string_view in_str) {
 }
 
 bool send_for_player(std::string_view in_packet_name, engine::url_variables in_data, reply_callback in_callback) {
-    in_data.add({"uid", user::user_data::getInstance().uid()});
+    // The player's uid leads and the database index closes, around the request's own variables.
+    in_data.add_first({"uid", user::user_data::getInstance().uid()});
     in_data.add({"db_idx", Session::getInstance().db_idx()});
     return http_connect::getInstance().send(in_packet_name, in_data, std::move(in_callback), true);
 }

@@ -9,6 +9,8 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/network/server_info_manager.h"
+#include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_item_data/local_data.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/util_crypt.h"
 #include "game/platform/concrete_class/platform_none.h"
@@ -532,6 +534,26 @@ TEST_F(http_connect_test, advert_reports_send_their_variables_in_the_server_s_or
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_THAT(sent[0], testing::MatchesRegex("uid=u1&type=2&unique_str=[^&]+&db_idx=4"));
     EXPECT_EQ(sent[1], "uid=u1&db_idx=4&ruby=7");
+}
+
+// A player's request gives the player first and the database index last, the request's own variables between.
+TEST_F(http_connect_test, shop_reports_lead_with_the_player) {
+    const scripted_server server(signing_in_and_answering("x|2"));
+    log_in(server);
+    logic::shop::shop_item_data::local_data::getInstance().load_data();
+    auto& counter = logic::shop::shop_connect_manager::getInstance();
+    EXPECT_TRUE(counter.buy_goods(12, false, false));
+    run(0.2);
+    counter.goods_sub(0, 100, "reinforcement", "3_5");
+    run(0.2);
+    texts sent;
+    for (const std::string& request : server.requests()) {
+        if (request.find("goods") == std::string::npos) continue;
+        const std::string data = engine::url_variables::parse(request.substr(request.find("\r\n\r\n") + 4)).get("data");
+        sent.push_back(util_crypt::getInstance().decrypt(data));
+    }
+    EXPECT_EQ(sent, (texts{"uid=u1&type=12&db_idx=4",
+                           "uid=u1&pay_type=0&cost=100&action=reinforcement&detail=3_5&db_idx=4"}));
 }
 
 } // namespace
