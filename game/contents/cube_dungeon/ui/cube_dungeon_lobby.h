@@ -59,15 +59,15 @@ protected:
     void on_dispose() override;
 
 private:
-    void set_info();
-    void set_free_count();
-    void set_fix_grade_count();
-    void on_server_status(bool) { set_free_count(); }
     void onClickRetry();
     /// Asks first when the bag is full.
     void show_enter_popup();
     void show_enter_popup_internal();
     void onClickWorld();
+    void set_free_count();
+    void set_fix_grade_count();
+    void set_info();
+    void on_server_status(bool) { set_free_count(); }
 
     engine::ref<decoration> deco_;
     engine::ref<engine::text_field> txt_desc_;
