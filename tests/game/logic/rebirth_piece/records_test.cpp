@@ -33,8 +33,7 @@ TEST(rebirth_piece_records, an_owned_piece_lists_its_lines_by_stat_while_a_used_
 
 TEST(rebirth_piece_records, stored_lists_and_lines_skip_only_null_entries_and_a_bare_one_loads_blank) {
     auto& used = logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance();
-    const auto stored =
-        *engine::json::parse(R"({"4": {"i": 4, "t": 3, "u_t": 1, "u_i": 7, "p": 2,
+    const auto stored = *engine::json::parse(R"({"4": {"i": 4, "t": 3, "u_t": 1, "u_i": 7, "p": 2,
                                        "s": {"0": 3, "1": null, "2": {"i": 1, "v": 4}}}, "5": null, "6": 1})");
     ASSERT_TRUE(used.load_info(stored));
     ASSERT_EQ(used.item_vec().size(), 2u);
