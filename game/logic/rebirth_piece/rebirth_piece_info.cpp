@@ -28,7 +28,14 @@ void rebirth_piece_record::load_fields(const engine::json& in_data) {
     index(in_data["i"].as_int());
     type_ = in_data["t"].as_int();
     point_ = in_data["p"].as_int();
-    stat_vec_ = stat_obj::load_stats(in_data["s"]);
+    // Every entry but a null one makes a line, even one too damaged to hold its fields: the load repair then judges it.
+    stat_vec_.clear();
+    for (const engine::json* entry : in_data["s"].values()) {
+        if (entry->is_null()) continue;
+        obj::stat_data& stat = stat_vec_.emplace_back(0, 0);
+        stat.load(*entry);
+        stat.check_exception();
+    }
 }
 
 bool rebirth_piece_info::load(const engine::json& in_data) {

@@ -108,6 +108,7 @@ ui::common::part_base* tabbed_popup::join_part(ui::common::part_base* in_part) {
 
 void tabbed_popup::refresh() {
     remove_click_event();
+    if (hears_tabs_from_show()) hear_tabs(true);
     // A screen that opens silently has a bar whose reset only marks its tab, and shows that tab's part itself.
     tab_->reset(first_tab());
     if (opens_silently()) show_part(first_tab());

@@ -108,6 +108,8 @@ protected:
     virtual bool shows_stat() const { return true; }
     /// Whether the tabs are still heard while the screen fades out, until it is gone.
     virtual bool hears_tabs_while_hiding() const { return false; }
+    /// Whether each show turns the bar's listener on, between stopping outside touches and marking the first tab.
+    virtual bool hears_tabs_from_show() const { return false; }
     tab_list_abstract* tab_list() const { return tab_; }
     ui::common::part_base* shown_part() const { return select_part_; }
 

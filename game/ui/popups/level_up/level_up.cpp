@@ -77,18 +77,8 @@ void level_up::init_contents() {
     add_tab(engine::make<rebirth_piece_reset::rebirth_piece_reset>(atlas_));
 }
 
-void level_up::set_arg(const level_up_arg& in_arg) {
-    // The requested tab first, before the base takes the argument.
-    temp_tab_index_ = in_arg.tab;
-    popup_with::set_arg(in_arg);
-}
-
-// Outside touches stop closing it, then the tabs are heard from each show until its fade out ends.
-void level_up::refresh() {
-    remove_click_event();
-    hear_tabs(true);
-    popup_with::refresh();
-}
+// The requested tab, before anything else of the show.
+void level_up::set_arg(const level_up_arg& in_arg) { temp_tab_index_ = in_arg.tab; }
 
 void level_up::onHide() {
     popup_with::onHide();

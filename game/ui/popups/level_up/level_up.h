@@ -10,7 +10,8 @@ namespace packbound::ui::popups::level_up {
 /// the pieces used on a unit. Its button leads to the merging of pieces.
 class level_up : public popup_with<level_up_arg, tabbed_popup> {
 protected:
-    /// The opener's tab is kept as `temp_tab_index_`; a show without an argument keeps it.
+    /// The opener's tab is kept as `temp_tab_index_`, and nothing else of the argument; a show without an argument
+    /// keeps it.
     void set_arg(const level_up_arg& in_arg) override;
 
 private:
@@ -20,7 +21,6 @@ private:
         make_atlas("popups/level_up/level_up");
     }
     void init_contents() override;
-    void refresh() override;
     void onHide() override;
     void on_dispose() override;
     /// None requested opens on the first tab.
@@ -31,6 +31,8 @@ private:
     bool shows_stat() const override { return false; }
     /// Its bar is heard until the fade-out ends.
     bool hears_tabs_while_hiding() const override { return true; }
+    /// Outside touches stop closing it, then its tabs are heard from each show.
+    bool hears_tabs_from_show() const override { return true; }
     void on_compose();
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 

@@ -31,12 +31,16 @@ TEST(rebirth_piece_records, an_owned_piece_lists_its_lines_by_stat_while_a_used_
     EXPECT_FALSE(used->load(engine::json()));
 }
 
-TEST(rebirth_piece_records, a_stored_list_skips_only_null_entries_and_a_bare_one_loads_blank) {
+TEST(rebirth_piece_records, stored_lists_and_lines_skip_only_null_entries_and_a_bare_one_loads_blank) {
     auto& used = logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance();
-    const auto stored =
-        *engine::json::parse(R"({"4": {"i": 4, "t": 3, "u_t": 1, "u_i": 7, "p": 2}, "5": null, "6": 1})");
+    const auto stored = *engine::json::parse(R"({"4": {"i": 4, "t": 3, "u_t": 1, "u_i": 7, "p": 2,
+                                       "s": {"0": 3, "1": null, "2": {"i": 1, "v": 4}}}, "5": null, "6": 1})");
     ASSERT_TRUE(used.load_info(stored));
     ASSERT_EQ(used.item_vec().size(), 2u);
+    const auto& lines = used.item_vec()[0]->stat_vec();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(std::tuple(lines[0].index(), lines[0].value()), std::tuple(0, 0.0));
+    EXPECT_EQ(std::tuple(lines[1].index(), lines[1].value()), std::tuple(1, 4.0));
     const auto* bare = used.item_vec()[1].get();
     EXPECT_EQ(std::tuple(bare->index(), bare->type(), bare->unit_type(), bare->point()), std::tuple(0, 0, 0, 0));
     EXPECT_TRUE(bare->stat_vec().empty());

@@ -160,6 +160,28 @@ TEST_F(abilities_in_battle, SummonsStandWhereTheirAbilitiesPutThem) {
     EXPECT_TRUE(columns(*enemy_objs).empty());
 }
 
+/// Arms a fighter's ability timers, as a battle's start does.
+struct arming : unit::unit {
+    static void arm(obj::unit::unit& in_unit) { (in_unit.*&arming::ability_cooltime_add)(); }
+};
+
+TEST_F(abilities_in_battle, TheAbilityTimersAreArmedInTheirOwnOrder) {
+    start_fight();
+    // Given in another order than they are armed in.
+    const int order[] = {ability_enum::TYPE_BOMB_APPEAR, ability_enum::TYPE_SKILL_TIME_STOP_ALL,
+                         ability_enum::TYPE_SKILL_DRAGONS_CLAW_ALL, ability_enum::TYPE_BERSERKER_MODE,
+                         ability_enum::TYPE_SKILL_ATTACK_SPEED_UP_ALL};
+    for (const int index : {order[2], order[4], order[3], order[0], order[1]}) give(leader, {index, 1, 1, 5, 1});
+    arming::arm(*leader);
+    int last_id = -1;
+    for (const int index : order) {
+        const cooltime_info* timer = timer_reader::running(*leader, ability_enum::convert_to_cooltime_type(index));
+        ASSERT_NE(timer, nullptr) << index;
+        EXPECT_GT(timer->id(), last_id) << index;
+        last_id = timer->id();
+    }
+}
+
 TEST_F(abilities_in_battle, EveryTimedAbilityIsArmedFiresAndIsArmedAgain) {
     for (const auto& timed : ability_triggers::timed_abilities()) {
         wear({.option = {timed.index, 2, 1, 1, 0.5}});

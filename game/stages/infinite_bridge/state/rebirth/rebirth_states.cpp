@@ -76,7 +76,7 @@ void state_rebirth_intro::execute(stage_ingame_abstract* in_stage, double) {
 
 void state_rebirth_intro_move_back::enter(stage_ingame_abstract* in_stage) {
     if (!is_bridge_stage(in_stage)) return;
-    target_y_ = enums::HEIGHT() * 0.5 + MARK_FROM_MIDDLE;
+    if (in_stage->hero()) target_y_ = enums::HEIGHT() * 0.5 + MARK_FROM_MIDDLE;
 }
 
 void state_rebirth_intro_move_back::execute(stage_ingame_abstract* in_stage, double) {
