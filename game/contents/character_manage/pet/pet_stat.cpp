@@ -146,25 +146,22 @@ text_button* pet_stat_with_button::offer(int in_caption_id, engine::callback<> i
 
 void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat,
                     double in_alpha, bool in_shows_ability) {
-    // The name line, the six stat lines, the ability, then the picture.
+    // The name line, the six stat lines, the ability, then the picture. The lines are written from the attack to the
+    // range, though they stand with the range on top.
     txt_name_->set_text(in_title);
     const obj::stat_manager& words = obj::stat_manager::getInstance();
-    const std::string lines[STAT_COUNT] = {
-        words.str_range(in_stat.range),
-        words.str_attack(in_stat.attack()),
-        words.str_defence(in_stat.defence()),
-        words.str_hp(in_stat.hp),
-        words.str_critical(in_stat.critical_ratio()),
-        words.str_attack_speed(in_stat.attack_speed()),
-    };
-    const auto texts = stat_lines();
-    for (int at = 0; at < STAT_COUNT; ++at) texts[at]->set_text(lines[at]);
-    // A pet without an ability shows no line for it.
-    txt_ability_->set_visible(in_shows_ability && in_pet.ability_data());
-    txt_ability_->set_text(in_shows_ability && in_pet.ability_data()
-                               ? logic::ability::ability_manager::getInstance().str_ability_using_data(
-                                     *in_pet.ability_data(), logic::equipment::equipment_kind::NONE)
-                               : "");
+    txt_attack_->set_text(words.str_attack(in_stat.attack()));
+    txt_defence_->set_text(words.str_defence(in_stat.defence()));
+    txt_hp_->set_text(words.str_hp(in_stat.hp));
+    txt_attack_speed_->set_text(words.str_attack_speed(in_stat.attack_speed()));
+    txt_critical_->set_text(words.str_critical(in_stat.critical_ratio()));
+    txt_range_->set_text(words.str_range(in_stat.range));
+    // A pet without an ability shows no line for it; the hidden line keeps its text.
+    const bool shows_ability = in_shows_ability && in_pet.ability_data();
+    txt_ability_->set_visible(shows_ability);
+    if (shows_ability)
+        txt_ability_->set_text(logic::ability::ability_manager::getInstance().str_ability_using_data(
+            *in_pet.ability_data(), logic::equipment::equipment_kind::NONE));
     pic_->set_pic_using_url("", in_pet.file_path(), true);
     portrait_->set_alpha(in_alpha);
 }
