@@ -517,6 +517,17 @@ TEST_F(http_connect_test, addresses_rotate_without_the_last) {
     EXPECT_EQ((texts{addresses.ip(), addresses.ip(), addresses.ip()}), (texts{"B", "A", "B"}));
 }
 
+// The variables each request whose address holds `in_marker` sent, deciphered, in the order they were sent.
+texts sent_variables(const scripted_server& in_server, const std::string& in_marker) {
+    texts sent;
+    for (const std::string& request : in_server.requests()) {
+        if (request.find(in_marker) == std::string::npos) continue;
+        const std::string data = engine::url_variables::parse(request.substr(request.find("\r\n\r\n") + 4)).get("data");
+        sent.push_back(util_crypt::getInstance().decrypt(data));
+    }
+    return sent;
+}
+
 // The server reads the advert reports' variables in the order it gives them: the player, then the advert.
 TEST_F(http_connect_test, advert_reports_send_their_variables_in_the_server_s_order) {
     const scripted_server server(signing_in_and_answering("x|0"));
@@ -525,12 +536,7 @@ TEST_F(http_connect_test, advert_reports_send_their_variables_in_the_server_s_or
     run(0.2);
     logic::ad::ad_connect_manager::getInstance().nas_ad_complete(7);
     run(0.2);
-    texts sent;
-    for (const std::string& request : server.requests()) {
-        if (request.find("ad_complete") == std::string::npos) continue;
-        const std::string data = engine::url_variables::parse(request.substr(request.find("\r\n\r\n") + 4)).get("data");
-        sent.push_back(util_crypt::getInstance().decrypt(data));
-    }
+    const texts sent = sent_variables(server, "ad_complete");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_THAT(sent[0], testing::MatchesRegex("uid=u1&type=2&unique_str=[^&]+&db_idx=4"));
     EXPECT_EQ(sent[1], "uid=u1&db_idx=4&ruby=7");
@@ -546,12 +552,7 @@ TEST_F(http_connect_test, shop_reports_lead_with_the_player) {
     run(0.2);
     counter.goods_sub(0, 100, "reinforcement", "3_5");
     run(0.2);
-    texts sent;
-    for (const std::string& request : server.requests()) {
-        if (request.find("goods") == std::string::npos) continue;
-        const std::string data = engine::url_variables::parse(request.substr(request.find("\r\n\r\n") + 4)).get("data");
-        sent.push_back(util_crypt::getInstance().decrypt(data));
-    }
+    const texts sent = sent_variables(server, "goods");
     EXPECT_EQ(sent, (texts{"uid=u1&type=12&db_idx=4",
                            "uid=u1&pay_type=0&cost=100&action=reinforcement&detail=3_5&db_idx=4"}));
 }
