@@ -44,7 +44,11 @@ engine::display_object* util::set_mask(engine::display_object* in_clip) {
     const engine::ref<engine::quad> shape = engine::make<engine::quad>(in_clip->width(), in_clip->height());
     shape->set_position(in_clip->x(), in_clip->y());
     shape->set_visible(false);
-    in_clip->set_mask(in_clip->local_bounds());
+    // The shape's box as the clip sees it: from the clip's own origin, in its own units.
+    const double scale_x = in_clip->scale_x();
+    const double scale_y = in_clip->scale_y();
+    in_clip->set_mask(engine::rect{0, 0, scale_x != 0 ? in_clip->width() / scale_x : 0,
+                                   scale_y != 0 ? in_clip->height() / scale_y : 0});
     return parent->add_child(shape);
 }
 

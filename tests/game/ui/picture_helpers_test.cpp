@@ -25,6 +25,13 @@ TEST_F(picture_helpers, a_mask_is_made_once_beside_its_clip_and_nothing_is_done_
     EXPECT_EQ(parent->num_children(), 2);
     EXPECT_EQ(util::set_mask(engine::make<engine::quad>(10, 10).get()), nullptr);
     EXPECT_EQ(util::set_mask(nullptr), nullptr);
+    // The mask covers the box of the clip's size that starts at its place, whatever its scale or where its content
+    // begins.
+    auto* const holder = parent->add_child(engine::make<engine::sprite>());
+    holder->add_child(engine::make<engine::quad>(100, 50))->set_position(10, 20);
+    holder->set_scale(2, 2);
+    ASSERT_NE(util::set_mask(holder), nullptr);
+    EXPECT_EQ(holder->mask(), (engine::rect{0, 0, 100, 50}));
 
     EXPECT_FALSE(util::set_origin_scale(nullptr, 1));
     EXPECT_FALSE(util::set_origin_scale3(nullptr));

@@ -25,9 +25,11 @@ constexpr double CIRCLE_BELOW_CENTER = 57;
 void deco_btm_scene::init() { kit::on_first_joining(this, {this, &deco_btm_scene::build}); }
 
 void deco_btm_scene::build() {
-    circle_ = add_child(engine::make<cube_dungeon_circle>().get());
-    circle_->set_rect_info((enums::WIDTH() - circle_->width()) / 2,
-                           (enums::HEIGHT() - circle_->height()) / 2 + CIRCLE_BELOW_CENTER, 1, 1);
+    // Placed before it joins the layer: its size is fixed, so its skeleton need not be in.
+    const engine::ref<cube_dungeon_circle> circle = engine::make<cube_dungeon_circle>();
+    circle->set_rect_info((enums::WIDTH() - circle->width()) / 2,
+                          (enums::HEIGHT() - circle->height()) / 2 + CIRCLE_BELOW_CENTER, 1, 1);
+    circle_ = add_child(circle.get());
     circle_->init();
     skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>());
 }

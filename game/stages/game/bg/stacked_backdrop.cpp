@@ -5,7 +5,6 @@
 namespace packbound::stages {
 
 void stacked_backdrop::init() {
-    set_touchable(false);
     // The upper picture comes first; the lower one, added after it, covers where they overlap.
     load({folder_ + "2.jpg", folder_ + "1.jpg"});
 }

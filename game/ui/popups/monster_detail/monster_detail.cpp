@@ -24,8 +24,6 @@ void monster_detail::init_contents() {
     list_obj_ = group_->add_child(
         engine::make<list::list>(engine::rect{0, (group_height_ - STRIP_HEIGHT) / 2, group_width_, STRIP_HEIGHT})
             .get());
-    // The strip scrolls only while the screen is shown.
-    list_obj_->remove_event();
 }
 
 void monster_detail::refresh() {

@@ -42,7 +42,6 @@ void picture_word::init() {
 }
 
 void atlas_word::init() {
-    set_touchable(false);
     if (atlas_ && ui_util::init_img(this, atlas_, frame_)) center_on_screen(this, lift_);
 }
 

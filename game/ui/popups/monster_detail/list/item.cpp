@@ -24,12 +24,7 @@ void item::init() {
     img_chain_ = ui_util::init_img(this, atlas_, "chain", CHAIN_POS.x(), CHAIN_POS.y());
 }
 
-void item::reset() {
-    monster_ = nullptr;
-    txt_name_ = nullptr;
-    txt_stats_ = {};
-    if (contents_) contents_->remove_children(true);
-}
+void item::reset() { remove_model(); }
 
 void item::refresh() {
     // A hard fling leaves the rows as they are; they are drawn again when it ends.
@@ -37,7 +32,8 @@ void item::refresh() {
     // A monster the table does not know keeps the first plinth and its chain, and shows nothing on it.
     const obj::monster_data* const row = obj::monster_table::getInstance().get_data_using_index(info().index());
     if (!row) {
-        reset();
+        remove_texts();
+        remove_model();
         if (img_bg_) img_bg_->set_texture(atlas_->get_texture("btm_monster1"));
         refresh_chain();
         return;
@@ -76,7 +72,6 @@ void item::add_model() {
     remove_model();
     if (!factory_) return;
     engine::sprite* const stand = kit::init_sprite(contents_, FEET.x(), FEET.y(), 0);
-    stand->set_touchable(false);
     monster_ = stand->add_child(
         factory_->make(-1, static_cast<unsigned>(info().index()), 1, obj::monster_enum::TYPE_NORMAL, nullptr, nullptr)
             .get());

@@ -21,7 +21,9 @@ list::list(const engine::rect& in_box)
                  .gap_h = ROW_GAP,
                  .start_x = (enums::WIDTH() - item::WIDTH) / 2,
                  .start_y = in_box.height - item::HEIGHT - ROW_FOOT_GAP,
-                 .pool_lines = POOL_ROWS},
+                 .pool_lines = POOL_ROWS,
+                 // The popup turns the scrolling on once it is shown.
+                 .starts_scrolling = false},
                 [this] { return engine::ref<row_layer>(engine::make<item>(atlas_.get())); }) {}
 
 bool list::make(engine::texture_atlas* in_atlas, const std::vector<obj::unit_index_lv_data>* in_records) {
