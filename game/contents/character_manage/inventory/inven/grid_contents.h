@@ -58,9 +58,16 @@ protected:
     /// The grid's cells read where a touch must end and the slot they stand on.
     friend class packbound::contents::character_manage::item_grid;
 
-    /// What a touch must end on to click the cell; null where the cell takes no click.
-    virtual engine::display_object* click_area() const { return nullptr; }
     virtual const engine::image* face() const { return nullptr; }
+};
+
+/// Contents whose picture a running tutorial can be pointed at.
+class tutorial_picture {
+public:
+    virtual bool tuto_accessory_find() const = 0;
+
+protected:
+    ~tutorial_picture() = default;
 };
 
 /// The slot frame's own box, where a cell of the frame's size draws its kind.
@@ -72,13 +79,15 @@ text_button* add_sell_all_button(engine::sprite* in_parent, const engine::textur
 
 /// Whether the item's table rows are there to draw it.
 bool has_rows(const stat_obj_info* in_item);
+/// Hands the running tutorial the stage box of the picture; true.
+bool report_picture_box(const engine::display_object& in_picture);
 /// Runs the click handler when a touch ends on the picture, then moves a running pet-take tutorial on a step.
 void touch_picture(const engine::touch_event& in_touch, const engine::display_object* in_picture,
                    const engine::callback<>& in_on_click);
 
 /// A piece or a cube on its slot, with its grade label (a family of cubes has none), lock mark and the selection
 /// mark.
-template <class Abstract, bool GradeLabel = true> class normal : public Abstract {
+template <class Abstract, bool GradeLabel = true> class normal : public Abstract, public tutorial_picture {
 public:
     normal(const engine::texture_atlas* in_atlas, engine::callback<> in_on_click, std::string_view in_slot)
         : normal(in_atlas, std::move(in_on_click), in_slot, slot_face(in_atlas, in_slot)) {}
@@ -108,6 +117,8 @@ public:
         return true;
     }
     int item_type() const override { return kind::NORMAL; }
+    /// Points the running tutorial at the picture.
+    bool tuto_accessory_find() const override { return report_picture_box(*cell_->picture()); }
 
 protected:
     /// A cell of a size of its own draws its slot and picture in that box.
@@ -124,7 +135,6 @@ protected:
         });
     }
 
-    engine::display_object* click_area() const override { return cell_->picture(); }
     const engine::image* face() const override { return img_slot_; }
 
 private:

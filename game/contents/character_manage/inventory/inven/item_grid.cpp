@@ -70,6 +70,14 @@ bool has_rows(const stat_obj_info* in_item) {
     return false;
 }
 
+bool report_picture_box(const engine::display_object& in_picture) {
+    position root;
+    ui_util::get_root_pos(&in_picture, root);
+    tutorial::tutorial_manager::getInstance().next_step(
+        0, engine::rect{root.x(), root.y(), in_picture.width(), in_picture.height()});
+    return true;
+}
+
 void touch_picture(const engine::touch_event& in_touch, const engine::display_object* in_picture,
                    const engine::callback<>& in_on_click) {
     if (!ui_util::is_touch_end(in_touch, in_picture)) return;
@@ -110,13 +118,8 @@ bool item_grid::cell_holder::select() { return contents_ && contents_->select();
 bool item_grid::cell_holder::unselect() { return contents_ && contents_->unselect(); }
 
 bool item_grid::cell_holder::tuto_accessory_find() const {
-    const engine::display_object* const picture = contents_ ? contents_->click_area() : nullptr;
-    if (!picture || contents_->item_type() != grid_contents::kind::NORMAL) return false;
-    position root;
-    ui_util::get_root_pos(picture, root);
-    tutorial::tutorial_manager::getInstance().next_step(
-        0, engine::rect{root.x(), root.y(), picture->width(), picture->height()});
-    return true;
+    const auto* const finder = dynamic_cast<const grid_contents::tutorial_picture*>(contents_.get());
+    return finder && finder->tuto_accessory_find();
 }
 
 void item_grid::cell_holder::clear() { contents_.dispose_and_reset(); }
@@ -190,15 +193,20 @@ engine::ref<grid_contents::contents_base> item_grid::make_contents(int in_kind, 
 bool item_grid::make(engine::texture_atlas* /*in_atlas*/, const grid_make_data* /*in_data*/) { return false; }
 
 void item_grid::fill(grid_listing in_listing, bool in_need_restore_pos) {
+    fill([&in_listing] { return std::move(in_listing); }, in_need_restore_pos);
+}
+
+void item_grid::fill(const std::function<grid_listing()>& in_gather, bool in_need_restore_pos) {
     // The place is taken before the reset sends the grid to the top.
     const double was_at = offset();
     reset();
 
-    std::vector<stat_obj_info*>& items = in_listing.items;
-    if (in_listing.filter) std::erase_if(items, [&](auto* in_item) { return !in_listing.filter(*in_item); });
-    if (in_listing.order) {
+    grid_listing listing = in_gather();
+    std::vector<stat_obj_info*>& items = listing.items;
+    if (listing.filter) std::erase_if(items, [&](auto* in_item) { return !listing.filter(*in_item); });
+    if (listing.order) {
         std::stable_sort(items.begin(), items.end(),
-                         [&](auto* in_left, auto* in_right) { return in_listing.order(*in_left, *in_right); });
+                         [&](auto* in_left, auto* in_right) { return listing.order(*in_left, *in_right); });
     }
 
     std::vector<entry> entries;
@@ -237,7 +245,8 @@ void item_grid::select_item(const stat_obj_info* in_item) {
 
 bool item_grid::unselect() {
     if (!selected_cell_) return false;
-    std::exchange(selected_cell_, nullptr)->unselect();
+    selected_cell_->unselect();
+    selected_cell_ = nullptr;
     return true;
 }
 

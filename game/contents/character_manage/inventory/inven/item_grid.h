@@ -90,6 +90,8 @@ protected:
     unsigned equipment_type() const { return equipment_type_; }
     /// Lists these items, none selected.
     void fill(grid_listing in_listing, bool in_need_restore_pos);
+    /// The same, with the items gathered only once the grid has been reset.
+    void fill(const std::function<grid_listing()>& in_gather, bool in_need_restore_pos);
     /// The sell-all cell was pressed while the grid took clicks; nothing in the base.
     virtual void sell_all() {}
     /// A first touch on an item: its manager sends "event_touch"; nothing in the base.

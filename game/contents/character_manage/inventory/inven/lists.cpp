@@ -12,7 +12,7 @@ namespace equipment::list {
 bool list::make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) {
     if (!in_data) return false;
     set_atlas(in_atlas);
-    fill(list_bag_pieces(in_data->type), in_data->need_restore_pos);
+    fill([type = in_data->type] { return list_bag_pieces(type); }, in_data->need_restore_pos);
     return true;
 }
 
