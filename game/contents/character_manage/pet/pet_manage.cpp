@@ -61,7 +61,7 @@ std::string deck_progress(int in_pet_index) {
 namespace pet::list {
 
 /// One pet's card in the list.
-class list_item : public list_row<const pet_data*> {
+class list_item : public pet_card_row {
 public:
     explicit list_item(const engine::texture_atlas* in_atlas) {
         card_ = kit::init_sprite(this);
@@ -89,13 +89,13 @@ public:
         if (pic_) pic_->reset();
     }
     /// Raised, its button taking no touch; a selected row differs from the others only by its raise. True.
-    bool select() {
+    bool select() override {
         if (btn_) btn_->set_enabled(false);
         card_->set_y(-RAISE);
         return true;
     }
     /// Back in its row, its button taking touches again; true.
-    bool unselect() {
+    bool unselect() override {
         if (btn_) btn_->set_enabled(true);
         card_->set_y(0);
         return true;
@@ -127,7 +127,10 @@ namespace pet {
 
 bool pet_card_list::select(int in_position, bool in_need_dispatch, bool in_need_change_pos) {
     if (in_position < 0 || in_position >= static_cast<int>(records().size())) return false;
-    list_view_base::select(in_position);
+    // Only the two cards change: the others keep what they drew.
+    if (auto* const previous = dynamic_cast<pet_card_row*>(row_at(selected_index()))) previous->unselect();
+    if (auto* const chosen = dynamic_cast<pet_card_row*>(row_at(in_position))) chosen->select();
+    mark_selected(in_position);
     if (in_need_dispatch)
         game_manager::getInstance().dispatch_event(
             game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,

@@ -9,6 +9,13 @@ namespace packbound::contents::character_manage {
 
 namespace pet {
 
+/// A pet's card in a strip: raised and deaf while selected.
+class pet_card_row : public list_row<const obj::pet_data*> {
+public:
+    virtual bool select() = 0;
+    virtual bool unselect() = 0;
+};
+
 /// A strip of pet cards whose selected card stands raised and takes no touch; the pet screens' strips list their own
 /// pets on it.
 class pet_card_list : public list_view<const obj::pet_data*> {

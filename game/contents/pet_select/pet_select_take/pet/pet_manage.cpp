@@ -112,7 +112,7 @@ bool stat::set_deck_index(int in_deck_index) { return stat_ && stat_->set_deck_i
 namespace list {
 
 /// One candidate's card at full opacity, without a lock or a deck's progress.
-class list_item : public list_row<const pet_data*> {
+class list_item : public character_manage::pet::pet_card_row {
 public:
     explicit list_item(const engine::texture_atlas* in_atlas) {
         card_ = kit::init_sprite(this);
@@ -130,13 +130,13 @@ public:
         pic_->set_pic_using_url("", info()->file_path());
     }
     /// Raised, its button taking no click; true.
-    bool select() {
+    bool select() override {
         enabled(false);
         card_->set_y(-RAISE);
         return true;
     }
     /// Its button taking clicks again, back in its row; true.
-    bool unselect() {
+    bool unselect() override {
         enabled(true);
         card_->set_y(0);
         return true;
