@@ -17,8 +17,9 @@ bool info_cube::set_info(int in_inventory_index, unsigned in_equip_state, int in
     cube_info* const in_cube =
         logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
     if (!in_cube || !in_cube->data()) return false;
+    keep_item(in_cube, in_equip_state);
     pet_index_ = in_pet_index;
-    show_item(in_cube, in_equip_state);
+    show_kept();
     txt_name_->set_text(cube_manager::getInstance().str_name_using_data(in_cube->data(), true));
     stat_->interval_y(place_lines(in_cube->total_stat_size(), false));
     lines()->set_info_using_cube(in_cube, in_pet_index, in_inventory_index);

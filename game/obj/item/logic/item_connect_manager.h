@@ -10,6 +10,7 @@ class item_connect_manager : public logic::network::dormant_connect_manager<item
 public:
     bool buy(int /*in_index*/, int /*in_count*/, int /*in_pay_type*/, double /*in_cost*/) { return true; }
     bool item_use(int /*in_index*/) { return true; }
+    bool get_info() { return true; }
     bool buff_get() { return true; }
     bool reserve_get() { return true; }
 };

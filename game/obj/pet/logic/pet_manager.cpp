@@ -44,8 +44,9 @@ void commit_change(pet_info& in_pet) {
 } // namespace
 
 bool pet_manager::take(int in_pet_index) {
+    if (owned().get_item(in_pet_index)) return false;
     const pet_data* row = pet_table::getInstance().get_data_using_index(in_pet_index);
-    if (!row || owned().get_item(in_pet_index)) return false;
+    if (!row) return false;
     pet_info* taken = owned().add_item(*row);
     owned().add_use_index(in_pet_index);
     commit_change(*taken);
@@ -58,10 +59,10 @@ bool pet_manager::take(int in_pet_index) {
 }
 
 bool pet_manager::level_up(int in_pet_index) {
-    pet_info* pupil = owned().get_item(in_pet_index);
-    if (!pupil) return false;
     const pet_data* const row = pet_table::getInstance().get_data_using_index(in_pet_index);
     if (!row) return false;
+    pet_info* pupil = owned().get_item(in_pet_index);
+    if (!pupil) return false;
     const auto bought = buy_next_level(row->base_stat(), pupil->exp());
     if (!bought) return false;
     pupil->exp(pupil->exp() + *bought);

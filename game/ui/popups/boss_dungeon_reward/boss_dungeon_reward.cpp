@@ -238,12 +238,10 @@ void boss_dungeon_reward_unique_page::build(int in_equipment_index, double in_in
         if (each.gap > 0) txt_desc_->add_pos_y(each.gap);
         txt_desc_->add2(each.text, each.color);
     }
-    // Of the slots' own default size.
+    // Of the slots' own default size; made untouchable, it lets touches through.
     if ((slot_ = reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_EQUIPMENT, in_equipment_index, 1, 1},
-                                                         false, -1, -1))) {
-        slot_->set_touchable(false);
+                                                         false, -1, -1)))
         add_child(slot_.get())->set_position(box.x, box.y);
-    }
 }
 
 namespace item_main {
