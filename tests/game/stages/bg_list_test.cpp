@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/vexel/asset_store.h"
 #include "engine/vexel/image.h"
 #include "engine/vexel/texture.h"
@@ -60,6 +62,30 @@ TEST_F(bg_list_test, a_stage_of_a_new_region_loads_its_picture_and_one_of_the_sa
         EXPECT_NE(picture().find(one.shows), std::string::npos) << picture();
     }
     expect_one_picture(field->child_at(0));
+}
+
+// The column scrolls on whole units and starts over once the first copy's top reaches the screen's bottom, also
+// while its picture is still on the way.
+TEST_F(bg_list_test, the_field_column_wraps_when_its_top_reaches_the_bottom) {
+    const engine::ref<bg_list_abstract> field = make_bg_list(false);
+    game_manager::getInstance().vexel_root()->add_child(field.get());
+    EXPECT_FALSE(field->move(10)) << "no column yet";
+    EXPECT_FALSE(field->set_bg(1));
+    engine::display_object* const column = field->child_at(0);
+    ASSERT_TRUE(field->reset(0));
+    EXPECT_EQ(column->y(), enums::HEIGHT()) << "nothing loaded: no height";
+    EXPECT_TRUE(field->move(40));
+    EXPECT_EQ(column->y(), enums::HEIGHT()) << "wrapped by a height of 0";
+
+    run(0.5);
+    ASSERT_TRUE(field->reset(0));
+    const double height = std::floor(column->as_container()->child_at(0)->height());
+    ASSERT_GT(height, 0);
+    EXPECT_EQ(column->y(), enums::HEIGHT() - height);
+    field->move(height - 1.5);
+    EXPECT_EQ(column->y(), enums::HEIGHT() - 1) << "a half rounds up, one unit short does not wrap";
+    field->move(1);
+    EXPECT_EQ(column->y(), enums::HEIGHT() - height);
 }
 
 // The light at the end of the corridor fades with the stages, but a new run finds it there at once.

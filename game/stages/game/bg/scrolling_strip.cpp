@@ -20,7 +20,7 @@ bool scrolling_strip::reset_pos(double in_intro_y) {
 bool scrolling_strip::move(double in_step) {
     set_y(rounds_steps_ ? std::floor(y() + in_step + 0.5) : y() + in_step);
     // A wrap starts the copies over from the first position; whatever passed the bottom is let go.
-    if (y() >= enums::HEIGHT() && img_height_ > 0) reset_pos();
+    if (y() >= enums::HEIGHT()) reset_pos();
     return true;
 }
 
