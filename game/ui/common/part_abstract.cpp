@@ -54,10 +54,7 @@ bool list_holder::remove_event() {
     return true;
 }
 
-void list_holder::clear_list() {
-    if (list_obj_) list_obj_->dispose();
-    list_obj_.reset();
-}
+void list_holder::clear_list() { list_obj_ = ui_util::clear_sprite(list_obj_.get()); }
 
 template <class Base> bool paged_part<Base>::reset() {
     if (std::exchange(did_reset_, true)) return false;
