@@ -87,6 +87,8 @@ bool stage_dungeon::check_complete_load() {
 }
 
 void stage_dungeon::clear_contents() {
+    // No frame and no controller heard from here on, nor the pieces' loads.
+    remove_event();
     if (intro_list_) intro_list_->remove_event_listener(intro_list::EVENT_COMPLETE_LOAD, this);
     if (bg_scene_) bg_scene_->remove_event_listener(dungeon::bg_scene::EVENT_COMPLETE_LOAD, this);
     for (engine::display_object* const piece : std::initializer_list<engine::display_object*>{
