@@ -107,7 +107,7 @@ bool asset_loader::load() {
     circle("skill_magic_circle_wood");
     if (pets.is_using_pet(obj::pet_enum::INDEX_MIU)) circle("skill_magic_circle_miu");
     if (pets.is_using_pet(obj::pet_enum::INDEX_LUNA)) circle("skill_dragon_fire_opening");
-    start(LOAD_TYPE_NORMAL);
+    kinemo_loader_->start_load();
     return true;
 }
 
@@ -115,18 +115,14 @@ bool asset_loader::load_monster_info(const std::vector<int>& in_monster_indexes)
     if (!kinemo_loader_ || in_monster_indexes.empty()) return false;
     const auto push_it = [this](const std::string& in_path, const std::string& in_name) { push(in_path, in_name); };
     for (const int index : in_monster_indexes) visit_monster(index, push_it);
-    start(LOAD_TYPE_MONSTER);
+    load_type_ = LOAD_TYPE_MONSTER;
+    did_load_ = false;
+    kinemo_loader_->start_load();
     return true;
 }
 
 void asset_loader::push(const std::string& in_path, const std::string& in_name) {
     kinemo_loader_->push_data(kinemo_file_url(in_path), in_name);
-}
-
-void asset_loader::start(int in_load_type) {
-    load_type_ = in_load_type;
-    did_load_ = false;
-    kinemo_loader_->start_load();
 }
 
 void asset_loader::abandon(int in_load_type) {

@@ -40,7 +40,6 @@ private:
     void abandon(int in_load_type);
 
     void push(const std::string& in_path, const std::string& in_name);
-    void start(int in_load_type);
     void on_queue_complete();
 
     engine::ref<kinemo_loader_queue> kinemo_loader_;
