@@ -21,7 +21,7 @@ public:
     /// Empty and unselected; true.
     bool reset() override {
         unselect();
-        set_info(nullptr);
+        item_slot::set_info(nullptr);
         return true;
     }
 
@@ -31,6 +31,12 @@ protected:
     /// Only a touch that ends on the ground counts, not one on the selection mark round it.
     engine::display_object* touch_target() override { return ground(); }
     stat_obj_info* item() const { return item_; }
+    /// Lets go of the picture and the piece before the slot takes down the rest.
+    void on_dispose() override {
+        icon_.reset();
+        item_.reset();
+        slot_abstract::on_dispose();
+    }
 
 private:
     engine::ref<item_icon> icon_;

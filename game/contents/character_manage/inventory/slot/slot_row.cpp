@@ -84,8 +84,7 @@ bool slot_row::select_using_type(int in_type) {
     if (in_type != -1 && found == item_vec_.end()) return false;
     slot_abstract* const chosen = found == item_vec_.end() ? nullptr : found->get();
     // The slot that was selected lets go first; then the chosen one is the selected one and shows it.
-    for (slot_abstract* const entry : item_vec_)
-        if (entry != chosen) entry->unselect();
+    if (select_item_) select_item_->unselect();
     select_item_ = chosen;
     if (chosen) chosen->select();
     return chosen != nullptr;
