@@ -14,6 +14,14 @@ protected:
     /// The part's type; once made, the part builds its widgets through its own `init(atlas)`.
     detail_part(int in_type, engine::texture_atlas* in_atlas) : listed_part(in_type), init_atlas_(in_atlas) {}
 
+public:
+    /// Listening, then seen. These parts hold no scrolling list, so there are no touch boxes to measure again.
+    void show() override {
+        add_event();
+        set_visible(true);
+    }
+
+protected:
     /// Builds the part's widgets; the base has none.
     virtual void init(engine::texture_atlas* /*in_atlas*/) {}
     /// The share of the character sheet's height that the parts take under their view.
@@ -41,11 +49,11 @@ public:
     static constexpr int TYPE_SKILL_MANAGE = 2;
 
     /// `is_hero` says whether the view shows the player's own duel hero.
-    virtual void show(bool /*in_is_hero*/) { listed_part::show(); }
+    virtual void show(bool /*in_is_hero*/) { detail_part::show(); }
 
 protected:
     /// A duel part is always told whose loadout it shows.
-    using listed_part::show;
+    using detail_part::show;
     manage_part_abstract(int in_type, engine::texture_atlas* in_atlas) : detail_part(in_type, in_atlas) {}
 };
 
