@@ -90,15 +90,12 @@ void album_monster::init_tab_item() {
 
 bool album_monster::init_list() {
     if (list_obj_) return false;
-    list_obj_ = make_list_view(list_room(MONSTER_LIST_HEIGHT));
+    list_obj_ = add_list<monster::list::item, monster::list::list>(this, list_room(MONSTER_LIST_HEIGHT), FIGURE_LAYOUT,
+                                                                   atlas_.get());
     return true;
 }
 
 bool album_monster::reset(int in_tab) { return reset_to(in_tab, TAB_NORMAL); }
-
-list_obj* album_monster::make_list_view(const engine::rect& in_area) {
-    return add_list<monster::list::item, monster::list::list>(this, in_area, FIGURE_LAYOUT, atlas_.get());
-}
 
 bool album_monster::make_list(int in_type) {
     return list_obj_ && static_cast<monster::list::list*>(list_obj_.get())->make(atlas_.get(), in_type);

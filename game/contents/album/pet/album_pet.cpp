@@ -68,16 +68,13 @@ void album_pet::on_dispose() {
 
 bool album_pet::init_list() {
     if (list_obj_) return false;
-    list_obj_ = make_list_view(list_room(PET_LIST_HEIGHT));
+    list_obj_ =
+        add_list<pet::list::item, pet::list::list>(this, list_room(PET_LIST_HEIGHT), FIGURE_LAYOUT, atlas_.get());
     return true;
 }
 
 // Without a bar the tab lists at once.
 bool album_pet::reset(int in_tab) { return make_list(in_tab); }
-
-list_obj* album_pet::make_list_view(const engine::rect& in_area) {
-    return add_list<pet::list::item, pet::list::list>(this, in_area, FIGURE_LAYOUT, atlas_.get());
-}
 
 bool album_pet::make_list(int in_type) {
     return list_obj_ && static_cast<pet::list::list*>(list_obj_.get())->make(atlas_.get(), in_type);

@@ -9,14 +9,20 @@ class album_pet : public album_part_abstract {
 public:
     explicit album_pet(engine::texture_atlas* in_atlas);
 
+private:
+    void init() override;
+
+public:
     bool init_list() override;
+
+private:
+    /// The list is handed the type and lists every pet whatever it is.
+    bool make_list(int in_type) override;
+
+public:
     bool reset(int in_tab) override;
 
 private:
-    void init() override;
-    list_obj* make_list_view(const engine::rect& in_area);
-    /// The list lists the sub-tab's records itself.
-    bool make_list(int in_type) override;
     /// Frees the panel picture, then the base.
     void on_dispose() override;
 

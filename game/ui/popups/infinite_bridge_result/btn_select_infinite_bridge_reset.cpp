@@ -9,7 +9,7 @@ namespace packbound::ui::popups {
 
 void btn_select_infinite_bridge_reset::init(const engine::texture_atlas* in_atlas) {
     init_btn(in_atlas);
-    init_img(in_atlas, "infinite_bridge_reset", {});
+    img_ = ui_util::init_img(this, in_atlas, "infinite_bridge_reset", 0, 0);
     init_text_name(lang_text(lang_enum::IB_PAUSE));
 }
 

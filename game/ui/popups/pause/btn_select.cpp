@@ -31,15 +31,6 @@ void btn_select::init_text_name(std::string_view in_text) {
                               CAPTION_STYLE);
 }
 
-void btn_select::init_img(const engine::texture_atlas* in_atlas, const char* in_frame, engine::point in_at) {
-    img_ = ui_util::init_img(this, in_atlas, in_frame, in_at.x, in_at.y);
-}
-
-void btn_select::init_img_x(const engine::texture_atlas* in_atlas) {
-    img_x_ = ui_util::init_img(this, in_atlas, "not_use", OFF_MARK_AT.x, OFF_MARK_AT.y);
-    set_visible_x(false);
-}
-
 bool btn_select::set_visible_x(bool in_visible) {
     if (!img_x_) return false;
     img_x_->set_visible(in_visible);
@@ -56,8 +47,9 @@ void btn_select::on_dispose() {
 
 void btn_select_bgm::init(const engine::texture_atlas* in_atlas) {
     init_btn(in_atlas);
-    init_img(in_atlas, "bgm", BGM_AT);
-    init_img_x(in_atlas);
+    img_ = ui_util::init_img(this, in_atlas, "bgm", BGM_AT.x, BGM_AT.y);
+    img_x_ = ui_util::init_img(this, in_atlas, "not_use", OFF_MARK_AT.x, OFF_MARK_AT.y);
+    set_visible_x(false);
     init_text_name(lang_text(lang_enum::BGM));
 }
 
@@ -75,8 +67,9 @@ bool btn_select_bgm::refresh() {
 
 void btn_select_sound::init(const engine::texture_atlas* in_atlas) {
     init_btn(in_atlas);
-    init_img(in_atlas, "effect", EFFECT_AT);
-    init_img_x(in_atlas);
+    img_ = ui_util::init_img(this, in_atlas, "effect", EFFECT_AT.x, EFFECT_AT.y);
+    img_x_ = ui_util::init_img(this, in_atlas, "not_use", OFF_MARK_AT.x, OFF_MARK_AT.y);
+    set_visible_x(false);
     init_text_name(lang_text(lang_enum::EFFECT));
 }
 
@@ -94,7 +87,7 @@ bool btn_select_sound::refresh() {
 
 void btn_select_sync::init(const engine::texture_atlas* in_atlas) {
     init_btn(in_atlas);
-    init_img(in_atlas, "save", SAVE_AT);
+    img_ = ui_util::init_img(this, in_atlas, "save", SAVE_AT.x, SAVE_AT.y);
     init_text_name(lang_text(lang_enum::SAVE));
 }
 

@@ -38,10 +38,6 @@ public:
     virtual int type() const { return type_; }
 
 protected:
-    /// The icon and the mark stand above the face, beside it in this sprite.
-    void init_img(const engine::texture_atlas* in_atlas, const char* in_frame, engine::point in_at);
-    void init_img_x(const engine::texture_atlas* in_atlas);
-
     engine::ref<engine::button> btn_;
     engine::ref<engine::image> img_;
     engine::ref<engine::image> img_x_;
