@@ -78,18 +78,18 @@ class item_panel : public engine::sprite {
 public:
     item_panel(engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
 
+    /// Puts the shown item on, or takes off the worn one; false while nothing is shown. True whatever the rules
+    /// answer.
+    bool toggle_equip();
+    /// Forgets the item and empties the lines; true.
+    virtual bool reset();
     void show() { set_visible(true); }
     /// Also forgets the item.
     void hide();
-    /// Forgets the item and empties the lines; true.
-    virtual bool reset();
     /// The shown item's number, -1 while there is none.
     int inventory_index() const { return item_ ? item_->inventory_index() : -1; }
     /// Whether the shown item is the worn one.
     bool is_equipped() const { return is_equipped_; }
-    /// Puts the shown item on, or takes off the worn one; false while nothing is shown. True whatever the rules
-    /// answer.
-    bool toggle_equip();
 
 protected:
     static constexpr double PADDING = 12;
