@@ -134,11 +134,16 @@ TEST_F(hud_test, the_gained_rewards_take_each_record_once_in_columns_of_four) {
     EXPECT_FALSE(gained->add_item(&copy)) << "the same cube, passed on";
     EXPECT_TRUE(gained->add_item(&ruby));
     EXPECT_FALSE(gained->add_item(&ruby)) << "the same ruby, handed on again";
+    // A piece shows a copy of its own at one piece; the same drop handed on again is still one cell.
+    const obj::reward_data piece{obj::reward_enum::TYPE_EQUIPMENT, 17, 3, 1};
+    EXPECT_TRUE(gained->add_item(&piece));
+    EXPECT_FALSE(gained->add_item(&piece)) << "the same piece, handed on again";
+    EXPECT_EQ(static_cast<const gain_reward_item*>(gained->child_at(2))->data()->value(), 1);
     for (int drop = 0; drop < 3; ++drop) {
         const obj::reward_data alike{obj::reward_enum::TYPE_RUBY, 0, 2, 1};
         EXPECT_TRUE(gained->add_item(&alike)) << "equal drops are drops each";
     }
-    ASSERT_EQ(gained->num_children(), 5);
+    ASSERT_EQ(gained->num_children(), 6);
     EXPECT_EQ(gained->child_at(4)->x(), 95);
     EXPECT_EQ(gained->child_at(4)->y(), 0);
     EXPECT_EQ(gained->child_at(3)->y(), 285);

@@ -24,7 +24,7 @@ bool gain_reward::add_item(const obj::reward_data* in_reward) {
     if (!item_vec_ || !in_reward) return false;
     // A record that a cell already shows is the same drop handed on again; two drops alike are two cells.
     if (std::ranges::any_of(*item_vec_, [&](const engine::ref<gain_reward_item>& in_cell) {
-            return in_cell->data() && obj::is_same_record(*in_cell->data(), *in_reward);
+            return in_cell->data() && obj::is_same_record(in_cell->handed_, *in_reward);
         }))
         return false;
     const int count = static_cast<int>(item_vec_->size());
@@ -36,7 +36,7 @@ bool gain_reward::add_item(const obj::reward_data* in_reward) {
 }
 
 gain_reward_item::gain_reward_item(const obj::reward_data& in_reward)
-    : reward_cell(ingame_texture(frames::item_slot_bg)), data_(in_reward) {
+    : reward_cell(ingame_texture(frames::item_slot_bg)), data_(in_reward), handed_(in_reward) {
     if (data_->type() != obj::reward_enum::TYPE_EQUIPMENT) return;
     if (!logic::equipment::data::local_data::getInstance().get_data_using_index(data_->index()))
         data_.reset();

@@ -25,7 +25,11 @@ protected:
     void on_click() override;
 
 private:
+    friend class gain_reward;
+
     std::optional<obj::reward_data> data_;
+    /// The record as it was handed in: a piece shows a copy of its own, yet the drop is still this one.
+    obj::reward_data handed_;
 };
 
 /// The rewards that dropped in this run, as small slots that open their details.
