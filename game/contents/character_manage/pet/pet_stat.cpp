@@ -135,11 +135,13 @@ void pet_stat::fill_not_have(const obj::pet_data& in_pet, const obj::unit_stat& 
 text_button* pet_stat_with_button::offer(int in_caption_id, engine::callback<> in_action, bool in_is_shown) {
     action_ = std::move(in_action);
     // Each action plays the button sound itself, after it has acted.
+    // Made with its caption; a later offer only recaptions it.
     if (!btn_)
-        btn_ = kit::init_text_btn(this, button_face_, {this, [this] { action_(); }}, "", button_pos_.x, button_pos_.y,
-                                  {.size = BUTTON_CAPTION_SIZE});
+        btn_ = kit::init_text_btn(this, button_face_, {this, [this] { action_(); }}, lang_text(in_caption_id),
+                                  button_pos_.x, button_pos_.y, {.size = BUTTON_CAPTION_SIZE});
+    else
+        btn_->text(lang_text(in_caption_id));
     if (!btn_) return nullptr;
-    btn_->text(lang_text(in_caption_id));
     btn_->set_visible(in_is_shown);
     return btn_;
 }

@@ -40,8 +40,8 @@ bool boss_gate::set_visible_light(bool in_is_visible) {
     return true;
 }
 
+// A fade still running on the light ends by itself once the light is gone.
 void boss_gate::on_dispose() {
-    if (img_light_) engine::kill_tweens_of(img_light_);
     img_light_.dispose_and_reset();
     door_.dispose_and_reset();
     sprite::on_dispose();
