@@ -10,6 +10,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/stages/game/bg/bg_list.h"
 #include "tests/support/game_test.h"
+#include "tests/support/plain_atlas.h"
 
 namespace packbound::stages {
 namespace {
@@ -90,9 +91,7 @@ TEST_F(bg_list_test, the_field_column_wraps_when_its_top_reaches_the_bottom) {
 
 // The light at the end of the corridor fades with the stages, but a new run finds it there at once.
 TEST_F(bg_list_test, the_end_light_fades_between_stages_and_stands_at_once_on_reset) {
-    const auto atlas = engine::make<engine::texture_atlas>("ingame");
-    atlas->add_texture("light/light_end",
-                       image_manager::getInstance().get_texture(embed_image_name::bg_white)->region({0, 0, 4, 4}));
+    const auto atlas = plain_atlas("ingame", {{"light/light_end", 4, 4}});
     game_manager::getInstance().asset_manager()->add_atlas("ingame", atlas);
     const engine::ref<bg_list_abstract> field = make_bg_list(false);
     game_manager::getInstance().vexel_root()->add_child(field.get());

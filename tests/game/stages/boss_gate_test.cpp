@@ -1,9 +1,7 @@
-#include "engine/vexel/texture.h"
-#include "engine/vexel/texture_atlas.h"
-#include "game/common_lib/image/image_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/stages/game/deco/boss_gate/boss_gate.h"
 #include "tests/support/game_test.h"
+#include "tests/support/plain_atlas.h"
 
 namespace packbound::stages {
 namespace {
@@ -14,12 +12,8 @@ class boss_gate_test : public game_test {
 protected:
     void SetUp() override {
         game_test::SetUp();
-        engine::texture* const white = image_manager::getInstance().get_texture(embed_image_name::bg_white);
-        atlas_ = engine::make<engine::texture_atlas>("boss");
-        atlas_->add_texture("light", white->region({0, 0, 8, 8}));
-        atlas_->add_texture("door", white->region({0, 0, 8, DOOR_HEIGHT}));
-        atlas_->add_texture("door_eye_red", white->region({0, 0, 2, 2}));
-        atlas_->add_texture("door_eye_blue", white->region({0, 0, 2, 2}));
+        atlas_ = plain_atlas(
+            "boss", {{"light", 8, 8}, {"door", 8, DOOR_HEIGHT}, {"door_eye_red", 2, 2}, {"door_eye_blue", 2, 2}});
         gate_ = game_manager::getInstance().vexel_root()->add_child(engine::make<boss_gate>(atlas_.get()).get());
     }
     // The light is the gate's first child; the eyes are the door's second and third.

@@ -1,12 +1,10 @@
 #include "engine/vexel/asset_store.h"
-#include "engine/vexel/texture.h"
-#include "engine/vexel/texture_atlas.h"
-#include "game/common_lib/image/image_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 #include "game/stages/game/deco/shadow/shadow_list.h"
 #include "game/stages/game/deco/wall/wall_list.h"
 #include "tests/support/game_test.h"
+#include "tests/support/plain_atlas.h"
 
 namespace packbound::stages {
 namespace {
@@ -22,11 +20,9 @@ class side_pieces : public game_test {
 protected:
     void SetUp() override {
         game_test::SetUp();
-        engine::texture* const white = image_manager::getInstance().get_texture(embed_image_name::bg_white);
-        const auto atlas = engine::make<engine::texture_atlas>("ingame");
-        atlas->add_texture("deco/wall/type1", white->region({0, 0, 1, LEFT_WALL_HEIGHT}));
-        atlas->add_texture("deco/wall/type2", white->region({0, 0, 1, RIGHT_WALL_HEIGHT}));
-        atlas->add_texture("deco/shadow/type2", white->region({0, 0, SHADOW_WIDTH, SHADOW_HEIGHT}));
+        const auto atlas = plain_atlas("ingame", {{"deco/wall/type1", 1, LEFT_WALL_HEIGHT},
+                                                  {"deco/wall/type2", 1, RIGHT_WALL_HEIGHT},
+                                                  {"deco/shadow/type2", SHADOW_WIDTH, SHADOW_HEIGHT}});
         game_manager::getInstance().asset_manager()->add_atlas("ingame", atlas);
     }
 
