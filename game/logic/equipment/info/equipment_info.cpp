@@ -37,16 +37,21 @@ double calc_sell_cost(int in_pay_type, double in_cost) {
 
 equipment_info::equipment_info(int in_inventory_index, int in_equipment_index)
     : stat_obj_info(in_inventory_index, in_equipment_index) {
+    if (in_equipment_index >= 0) look_up_rows();
     refresh_reinforcement();
 }
 
-// The rows are found at each reading, so a table read again never leaves a piece holding a row it has freed.
+void equipment_info::look_up_rows() {
+    data_key_ = obj_index_;
+    if (const auto* row = data()) base_data_key_ = row->base_index();
+}
+
 const equipment::data::equipment_data* equipment_info::data() const {
-    return equipment::data::local_data::getInstance().get_data_using_index(obj_index_);
+    return equipment::data::local_data::getInstance().get_data_using_index(data_key_);
 }
 
 const equipment::base_data::equipment_base_data* equipment_info::base_data() const {
-    return equipment::base_data::local_data::getInstance().get_data_using_index(base_index());
+    return equipment::base_data::local_data::getInstance().get_data_using_index(base_data_key_);
 }
 
 int equipment_info::base_index() const {
@@ -124,6 +129,7 @@ bool equipment_info::clone(const equipment_info& in_source) {
     reinforcement_add_ratio_ = in_source.reinforcement_add_ratio_;
     reinforcement_add_ratio_percent_ = in_source.reinforcement_add_ratio_percent_;
     stat_vec_ = in_source.stat_vec_;
+    look_up_rows();
     return true;
 }
 
@@ -164,6 +170,8 @@ bool equipment_info::load(const engine::json& in_data) {
     is_lock_ = in_data["i_l"].as_bool();
     const engine::json& stats = in_data["s"];
     stat_vec_ = stats.is_null() ? std::nullopt : std::optional(stat_obj::load_stats(stats));
+    // A negative index leaves the rows the piece holds as they were.
+    if (obj_index_ >= 0) look_up_rows();
     sort_stat_vec();
     refresh_reinforcement();
     return true;

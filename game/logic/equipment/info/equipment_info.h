@@ -55,9 +55,14 @@ public:
 
 private:
     void refresh_reinforcement();
+    /// Finds the row of the equipment index and, when there is one, its base row.
+    void look_up_rows();
 
     int pay_type_ = 0;
     double cost_ = -1;
+    // The rows are held by their keys, so a table read again never leaves a piece holding a row it has freed.
+    int data_key_ = -1;
+    int base_data_key_ = -1;
 };
 
 } // namespace packbound::logic::equipment::info

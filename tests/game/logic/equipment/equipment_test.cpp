@@ -275,6 +275,20 @@ TEST_F(equipment_rules, who_may_wear_what) {
               equipment_enum::EQUIP_RESULT_FAIL_ALREADY_EQUIPPED);
 }
 
+TEST_F(equipment_rules, a_saved_piece_with_a_negative_index_keeps_the_rows_it_holds) {
+    const auto piece = engine::make<equipment_info>(-1, PLAIN_RING);
+    const auto* row = piece->data();
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(piece->load(parse(R"({"in_i": 2, "e_i": -1, "l": 1, "s": {}})")));
+    EXPECT_EQ(piece->equipment_index(), -1);
+    EXPECT_EQ(piece->data(), row);
+    EXPECT_EQ(piece->type(), equipment_enum::TYPE_ACCESSORY);
+
+    ASSERT_TRUE(piece->load(parse(R"({"in_i": 2, "e_i": 99999, "l": 1, "s": {}})")));
+    EXPECT_EQ(piece->data(), nullptr); // a row the table lacks is none, and the base row is not looked up
+    EXPECT_EQ(piece->type(), equipment_enum::TYPE_ACCESSORY);
+}
+
 TEST_F(equipment_rules, a_piece_whose_row_has_left_the_table_fits_nobody) {
     take_pet(MELEE_PET, LEVEL_51_EXP);
     const int kept = add_piece(PLAIN_RING);
@@ -284,7 +298,9 @@ TEST_F(equipment_rules, a_piece_whose_row_has_left_the_table_fits_nobody) {
         R"([{"i": )" + std::to_string(PLAIN_RING) + R"(, "ba_i": )" + std::to_string(piece_at(kept)->base_index()) +
         R"(, "g": 0, "u_t": -1, "u_r": -1, "u_i": -1, "e_s_i": -1}])"));
 
-    EXPECT_EQ(piece_at(gone)->type(), -1);
+    // The piece keeps the base row it found, so it still knows its type and the record it is saved in.
+    EXPECT_EQ(piece_at(gone)->data(), nullptr);
+    EXPECT_EQ(piece_at(gone)->type(), equipment_enum::TYPE_ACCESSORY);
     EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 99, gone, equipment_enum::TYPE_ACCESSORY, false),
               equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST);
     EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 99, gone, equipment_kind::NONE, false),
