@@ -88,7 +88,7 @@ bool strike_back(unit::unit& in_unit, unit::unit& in_attacker, int in_damage) {
             did_fire;
 
     game_obj_list_abstract* summons = battlefield::objs_of(in_unit);
-    if (summons && roll(in_unit, ability_enum::TYPE_MARTIN_MINI_COUNTER_ATTACK)) {
+    if (roll(in_unit, ability_enum::TYPE_MARTIN_MINI_COUNTER_ATTACK) && summons) {
         const summoner_stat own = summoner_stat::of(in_unit);
         did_fire = summons->make_item(game_obj_enum::INDEX_MARTIN_MINI, in_unit.center_x(),
                                       y_behind(in_unit, MINI_MARTIN_DISTANCE), own.attack, own.defence, own.hp,
