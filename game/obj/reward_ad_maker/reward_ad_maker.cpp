@@ -49,16 +49,14 @@ void reward_ad_maker::init() {
                                                  &reward_ad_maker::on_ad_complete);
 }
 
-void reward_ad_maker::on_dispose() {
-    stop_hearing_touches();
+void reward_ad_maker::stop_listening() {
     if (std::exchange(did_add_event_, false))
         ad_manager::getInstance().remove_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, this);
-    release_picture();
-    state_machine_.reset();
-    reward_cloud::reset();
+}
+
+void reward_ad_maker::clear_flags() {
     did_make_reward_ = false;
     ad_type_ = -1;
-    reward_cloud::on_dispose();
 }
 
 bool reward_ad_maker::update(double in_elapsed_time) {

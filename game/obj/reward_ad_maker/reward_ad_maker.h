@@ -21,7 +21,9 @@ public:
 
 protected:
     void init() override;
-    void on_dispose() override;
+    void stop_listening() override;
+    void release_states() override { state_machine_.reset(); }
+    void clear_flags() override;
 
 private:
     void on_touch() override;

@@ -33,15 +33,14 @@ void reward_cloud::init() {
 }
 
 void reward_cloud::on_dispose() {
-    stop_hearing_touches();
-    release_picture();
+    remove_event_listener(engine::TOUCH, this);
+    stop_listening();
+    picture_ = deco_util::clear_deco(picture_);
+    release_states();
     did_appear_ = false;
+    clear_flags();
     engine::sprite::on_dispose();
 }
-
-void reward_cloud::stop_hearing_touches() { remove_event_listener(engine::TOUCH, this); }
-
-void reward_cloud::release_picture() { picture_ = deco_util::clear_deco(picture_); }
 
 bool reward_cloud::reset() {
     did_appear_ = false;

@@ -36,10 +36,14 @@ protected:
 
     explicit reward_cloud(std::string in_armature_name) : armature_name_(std::move(in_armature_name)) {}
     void init() override;
-    /// It stops hearing touches and lets its picture go, if its kind has not done so already.
-    void on_dispose() override;
-    void stop_hearing_touches();
-    void release_picture();
+    /// Stops hearing touches and whatever else its kind hears, lets the picture and the states go, then forgets the
+    /// appearance and its kind's own flags.
+    void on_dispose() final;
+
+    /// Its kind's listeners beyond touches.
+    virtual void stop_listening() {}
+    virtual void release_states() = 0;
+    virtual void clear_flags() = 0;
 
     /// Whether it comes now, in a battle where clouds come at all.
     static bool roll_appearance(double in_chance);

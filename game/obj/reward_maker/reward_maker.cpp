@@ -31,14 +31,9 @@ void reward_maker::init() {
     reward_cloud::init();
 }
 
-void reward_maker::on_dispose() {
-    stop_hearing_touches();
-    release_picture();
-    state_machine_.reset();
-    reward_cloud::reset();
+void reward_maker::clear_flags() {
     did_take_special_item_ = false;
     total_touch_ = 0;
-    reward_cloud::on_dispose();
 }
 
 bool reward_maker::update(double in_elapsed_time) {

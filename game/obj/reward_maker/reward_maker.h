@@ -25,7 +25,8 @@ public:
 
 protected:
     void init() override;
-    void on_dispose() override;
+    void release_states() override { state_machine_.reset(); }
+    void clear_flags() override;
 
 private:
     friend class reward_maker_states::state_move;

@@ -1372,12 +1372,21 @@ TEST_F(widgets_test, a_boss_decks_slot_clicks_as_it_opens_its_card) {
     EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_CARD_PICK.value));
 }
 
-// The armour preview opens the piece's detail by itself once its figure stands, and clicks as it does.
+// The armour preview opens the piece's detail by itself once its figure stands, and clicks as it does. Its touch area
+// is a button like any other: one of no piece still clicks, and opens nothing.
 TEST_F(widgets_test, the_armour_preview_clicks_as_it_opens_its_piece) {
+    auto* const empty = root()->add_child(engine::make<reward_obj_armor>(-1));
+    empty->set_position(300, 800);
     auto* const preview = root()->add_child(engine::make<reward_obj_armor>(0));
     preview->set_position(300, 400);
     run(1);
-    const int before = effects_started();
+    int before = effects_started();
+    tap(300 + 90, 800 - 30 + 80);
+    run(0.5);
+    EXPECT_EQ(effects_started(), before + 1);
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE.value));
+
+    before = effects_started();
     tap(300 + 90, 400 - 30 + 80);
     run(0.5);
     EXPECT_EQ(effects_started(), before + 1);

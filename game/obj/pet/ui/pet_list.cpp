@@ -53,7 +53,6 @@ bool pet_list::clear() {
         pet_manager::getInstance().remove_event_listener(pet_manager::EVENT_REFRESH_SUB_SLOT, this);
     }
     unit_list::clear_items();
-    is_items_dropped_ = true;
     clear_sub_items();
     factory_.reset();
     layer_ = nullptr;

@@ -31,8 +31,8 @@ void reward_obj_armor::on_figure_loaded() {
     hero_->is_refresh_full_set_auto(false);
     hero_->set_position(hero_->width(), hero_->height());
     btn_ = add_touch_area(this, TOUCH_BOX, {this, [this] {
-                                                if (equipment_index_ < 0) return;
                                                 play_click();
+                                                if (equipment_index_ < 0) return;
                                                 obj::reward_manager::getInstance().show_detail_popup(
                                                     obj::reward_enum::TYPE_EQUIPMENT, equipment_index_, 1);
                                             }});
