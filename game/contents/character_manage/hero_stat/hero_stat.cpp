@@ -51,18 +51,21 @@ void stat_board::on_dispose() {
     sprite::on_dispose();
 }
 
-void stat_board::write_stats(int in_level, const obj::unit_stat& in_stat) {
+void stat_board::write_stats(int in_level, const obj::unit_stat& in_stat, const write_order& in_order) {
     const obj::stat_manager& words = obj::stat_manager::getInstance();
-    const std::string lines[std::size(PLACES)] = {
-        words.str_level(in_level),
-        words.str_hp(in_stat.hp),
-        words.str_mp(in_stat.mp),
-        words.str_attack(in_stat.attack()),
-        words.str_defence(in_stat.defence()),
-        words.str_critical(in_stat.critical_ratio()),
-        words.str_attack_speed(in_stat.attack_speed()),
+    const auto text_of = [&](line in_line) {
+        switch (in_line) {
+        case LINE_LEVEL: return words.str_level(in_level);
+        case LINE_HP: return words.str_hp(in_stat.hp);
+        case LINE_MP: return words.str_mp(in_stat.mp);
+        case LINE_ATTACK: return words.str_attack(in_stat.attack());
+        case LINE_DEFENCE: return words.str_defence(in_stat.defence());
+        case LINE_CRITICAL: return words.str_critical(in_stat.critical_ratio());
+        default: return words.str_attack_speed(in_stat.attack_speed());
+        }
     };
-    for (std::size_t at = 0; at < texts_.size(); ++at) texts_[at]->set_text(lines[at]);
+    for (const line each : in_order)
+        if (static_cast<std::size_t>(each) < texts_.size()) texts_[each]->set_text(text_of(each));
 }
 
 bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_set) {
@@ -74,7 +77,9 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     const std::optional<obj::unit_ability_data> abilities = hero.ability_data();
     if (!abilities) return false;
     hero.stat_buff_passive(*base, *abilities);
-    write_stats(hero.level(), *base);
+    // The level first, then the stats from the attack on, the mana last.
+    write_stats(hero.level(), *base,
+                {LINE_LEVEL, LINE_ATTACK, LINE_DEFENCE, LINE_HP, LINE_ATTACK_SPEED, LINE_CRITICAL, LINE_MP});
     return true;
 }
 

@@ -68,7 +68,7 @@ void menu_icon::on_dispose() {
     remove_event();
     txt_name_.reset();
     deco_select_.reset();
-    deco_icon_.reset();
+    release_icon();
     callback_ = {};
     sprite::on_dispose();
 }
@@ -106,12 +106,6 @@ void menu_icon_pet_skill::init_deco_select() {
         deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select", "inventory_select", 0, 0, false);
     deco_select_->set_rect_info(SKILL_PICTURE.center().x - SKILL_RING_CENTER.x,
                                 SKILL_PICTURE.center().y - SKILL_RING_CENTER.y, 1, 1);
-}
-
-void menu_icon_pet_skill::on_dispose() {
-    remove_event();
-    pic_.reset();
-    menu_icon::on_dispose();
 }
 
 void menu_icon::set_emblem_place(engine::point in_place) {

@@ -81,6 +81,8 @@ protected:
     void set_emblem_place(engine::point in_place);
     /// What a touch must end on for the callback.
     void set_touch_area(engine::display_object* in_target) { touch_area_ = in_target; }
+    /// Lets go of the icon in its turn of the dispose: the emblem, or what an icon of its own shows instead.
+    virtual void release_icon() { deco_icon_.reset(); }
 
 private:
     void on_touch(const engine::touch_event& in_touch);
@@ -159,8 +161,8 @@ protected:
     void init() override;
     /// A ring of its own, round the picture.
     void init_deco_select() override;
-    /// The picture goes with the rest.
-    void on_dispose() override;
+    /// The picture is its icon.
+    void release_icon() override { pic_.reset(); }
 
 private:
     engine::ref<user_pic> pic_;
