@@ -126,6 +126,17 @@ TEST_F(random_offer_row, shows_and_sells_the_piece_it_was_made_with) {
     EXPECT_EQ(gold - logic::user::user_data::getInstance().gold(), 12345);
 }
 
+// A touch on the offer's texts opens the piece's detail without a sound; only the price button clicks.
+TEST_F(random_offer_row, a_touch_on_its_texts_opens_the_piece_in_silence) {
+    equipment_info* offered = offers()[0].get();
+    show({offered});
+    const int clicks = effects_started();
+    ASSERT_TRUE(press(name_of(offered)));
+    run(0.5);
+    EXPECT_EQ(effects_started(), clicks);
+    EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));
+}
+
 // The first stat is weighed against the piece the hero wears in that slot on the current costume set.
 TEST_F(random_offer_row, weighs_its_first_stat_against_the_worn_piece_of_its_slot) {
     equipment_info* offered = offers()[0].get();

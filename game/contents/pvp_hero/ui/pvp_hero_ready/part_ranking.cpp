@@ -100,7 +100,7 @@ ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, th
 void ranking_item_abstract::on_dispose() {
     img_bg_ = kit::clear(img_bg_);
     btn_inventory_ = kit::clear(btn_inventory_);
-    btn_battle_ = kit::clear(btn_battle_);
+    clear_own_buttons();
     for (engine::ref<engine::text_field>* const text :
          {&txt_rank_, &txt_name_, &txt_win_, &txt_slash_, &txt_lose_, &txt_ratio_})
         *text = ui_util::clear_text(*text);
@@ -134,6 +134,8 @@ ranking_item_normal::ranking_item_normal(engine::texture_atlas* in_atlas)
     if (btn_battle_)
         btn_battle_->set_position(LOOK_WIDTH - btn_battle_->width(), (LOOK_HEIGHT - btn_battle_->height()) / 2);
 }
+
+void ranking_item_normal::clear_own_buttons() { btn_battle_ = kit::clear(btn_battle_); }
 
 void ranking_item_normal::onClickInventory() {
     if (!record()) return;

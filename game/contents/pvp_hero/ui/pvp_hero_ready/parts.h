@@ -79,9 +79,8 @@ protected:
     const ranking_data* record() const { return record_ ? &*record_ : nullptr; }
     /// Clears its picture, buttons and texts.
     void on_dispose() override;
-
-    /// Another player's duel button; the own row has none.
-    engine::ref<engine::button> btn_battle_;
+    /// Clears a button of the kind's own, after the view button and before the texts.
+    virtual void clear_own_buttons() {}
 
 private:
     engine::ref<engine::image> img_bg_;
@@ -110,9 +109,13 @@ public:
 
 protected:
     void onClickInventory() override;
+    void clear_own_buttons() override;
 
 private:
     void onClickBattle();
+
+    /// Made only for a player who could enter duels when the row was built.
+    engine::ref<engine::button> btn_battle_;
 };
 
 namespace part_ranking::list {

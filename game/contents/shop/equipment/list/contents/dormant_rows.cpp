@@ -141,8 +141,8 @@ private:
 
     void show_detail() {
         const auto* offered = piece();
+        // The row's area opens the piece without a sound; only its price button clicks.
         if (!enable_click() || !offered) return;
-        play_click();
         obj::reward_manager::getInstance().show_detail_popup_equipment(
             offered->equipment_index(), const_cast<logic::equipment::info::equipment_info*>(offered), false, false,
             false, logic::equipment::equipment_kind::NONE, logic::equipment::equipment_kind::NONE);
