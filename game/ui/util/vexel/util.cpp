@@ -167,7 +167,11 @@ scale9_btn* util::init_scale9_btn(engine::container* in_parent, engine::texture*
         if (img) img->set_touchable(true);
         return img;
     };
-    const auto btn = engine::make<scale9_btn>(face(in_normal), face(in_click), nullptr, face(in_disabled));
+    // Made in this order: the order of a call's arguments is the compiler's.
+    scale9_image* const up = face(in_normal);
+    scale9_image* const down = face(in_click);
+    scale9_image* const disabled = face(in_disabled);
+    const auto btn = engine::make<scale9_btn>(up, down, nullptr, disabled);
     btn->set_position(in_x, in_y);
     btn->add_event_listener(engine::TRIGGERED, std::move(in_callback));
     attach(in_parent, btn, in_add_order);
