@@ -126,6 +126,7 @@ void file_loader::onCompleteLoad(int in_loader, const std::string& in_bytes) {
     } catch (const std::exception& in_error) {
         const std::string fault = std::string("onCompleteLoad error : ") + in_error.what();
         trace("onCompleteLoad error : " + record.url);
+        trace(fault);
         debug_msg(fault);
         if (conf::is_debug()) throw std::runtime_error("file loader error!");
         return;
@@ -161,10 +162,12 @@ void file_loader::dispatch_ready_vec(const std::string& in_url, const engine::te
 
 void file_loader::onFailLoad(int in_loader, const std::string& in_reason) {
     debug_msg("onFailLoad : " + in_reason);
+    trace("onFailLoad : " + in_reason);
     const file_loader_data* const found = get_loading_data(in_loader);
     if (!found) return;
     const std::string url = found->url;
     debug_msg("onFailLoad : " + url);
+    trace("onFailLoad : " + url);
     const fail_callback failed = found->fail_callback;
     // Told while its record is still in flight: a request for the path made in the failure callback waits.
     failed(url);
@@ -203,7 +206,6 @@ void file_loader::trace(const std::string& in_text) const {
 }
 
 void file_loader::debug_msg(const std::string& in_text) const {
-    trace(in_text);
     if (conf::is_debug()) game_manager::getInstance().dispatch_debug_msg(in_text);
 }
 

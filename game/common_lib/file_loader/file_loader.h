@@ -88,7 +88,7 @@ private:
     const file_loader_data* get_loading_data(int in_loader) const;
     void remove_loading_data(int in_loader);
     void trace(const std::string& in_text) const;
-    /// Traced, and shown in debug builds.
+    /// Shown in debug builds.
     void debug_msg(const std::string& in_text) const;
 
     std::vector<file_loader_data> loading_vec_;

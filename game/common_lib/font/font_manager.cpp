@@ -1,6 +1,5 @@
 #include "game/common_lib/font/font_manager.h"
 
-#include "engine/runtime/log.h"
 #include "engine/vexel/fonts.h"
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/conf.h"
@@ -45,7 +44,6 @@ void font_manager::on_package(const std::string&, const std::string* in_bytes) {
 bool font_manager::add_font(const std::string* in_face, const std::string& in_name, int in_type) {
     if (in_face && !engine::fonts::getInstance().register_package(*in_face)) {
         logic::log::log::getInstance().print_trace("font_manager", std::string("no usable face in ") + PACKAGE_PATH);
-        engine::report_problem(std::string("no usable face in ") + PACKAGE_PATH);
         return false;
     }
     font_names_[in_type] = in_name;

@@ -10,9 +10,6 @@ void layer_stack::init() {
 }
 
 bool layer_stack::init_layer() {
-    for (const engine::weak<engine::sprite>& old : layers_) {
-        if (old) remove_child(old.get());
-    }
     layers_.clear();
     for (std::uint32_t id = layer_enum::START_LAYER; id < layer_enum::MAX_LAYER; ++id)
         layers_.emplace_back(add_child(engine::make<engine::sprite>().get()));

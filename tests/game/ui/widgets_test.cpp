@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/runtime/log.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/album/tab/tab_list.h"
@@ -1064,9 +1065,11 @@ TEST_F(widgets_test, a_button_takes_a_down_picture_only_by_a_name_its_atlas_hold
 
     engine::button* const pictured = ui_util::init_btn(root(), atlas, "btn/btn_close2", "btn/btn_close3", pressed);
     EXPECT_EQ(pictured->get_texture(engine::button_state::down), atlas->get_texture("btn/btn_close3"));
+    engine::clear_problems();
     EXPECT_EQ(ui_util::init_btn(root(), atlas, "btn/btn_close2", "no_such_frame", pressed)
                   ->get_texture(engine::button_state::down),
               nullptr);
+    EXPECT_EQ(engine::problems(), std::vector<std::string>()) << "an absent down picture is no missing picture";
 
     engine::button* const darkened = ui_util::init_btn(root(), atlas, "btn/btn_close2", "", pressed, 0, 0, true);
     EXPECT_EQ(darkened->mScaleWhenDown, 1);

@@ -93,7 +93,8 @@ engine::image* util::init_img_using_bitmap(engine::container* in_parent, int in_
 engine::button* util::init_btn(engine::container* in_parent, const engine::texture_atlas* in_atlas,
                                std::string_view in_name, std::string_view in_down_name, engine::callback<> in_callback,
                                double in_x, double in_y, bool in_use_down_filter, int in_add_order) {
-    engine::texture* const down = in_down_name.empty() ? nullptr : frame(in_atlas, in_down_name);
+    // A down picture may be absent: that is no missing picture.
+    engine::texture* const down = in_down_name.empty() || !in_atlas ? nullptr : in_atlas->find_texture(in_down_name);
     return init_btn_using_texture(in_parent, frame(in_atlas, in_name), down, std::move(in_callback), in_x, in_y,
                                   in_use_down_filter, in_add_order);
 }
@@ -167,7 +168,11 @@ scale9_btn* util::init_scale9_btn(engine::container* in_parent, engine::texture*
         if (img) img->set_touchable(true);
         return img;
     };
-    const auto btn = engine::make<scale9_btn>(face(in_normal), face(in_click), nullptr, face(in_disabled));
+    // Made in this order: the order of a call's arguments is the compiler's.
+    scale9_image* const up = face(in_normal);
+    scale9_image* const down = face(in_click);
+    scale9_image* const disabled = face(in_disabled);
+    const auto btn = engine::make<scale9_btn>(up, down, nullptr, disabled);
     btn->set_position(in_x, in_y);
     btn->add_event_listener(engine::TRIGGERED, std::move(in_callback));
     attach(in_parent, btn, in_add_order);
