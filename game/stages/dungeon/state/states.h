@@ -222,6 +222,7 @@ class state_make_monster : public state_make_monster_abstract, public engine::si
     // The team waits at the gate while the act's monsters load.
     double scroll_velocity() const override { return 0; }
     bool restarts_watchdog_on_enter() const override { return false; }
+    bool makes_unloaded_wave_at_once() const override { return true; }
 };
 
 /// The act's monsters light up where they stand.

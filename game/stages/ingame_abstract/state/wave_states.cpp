@@ -93,7 +93,10 @@ void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
     std::vector<int> indexes;
     for (const obj::monster_reserve_data& reserved : in_stage->monster_list()->reserve_data())
         indexes.push_back(reserved.index());
-    in_stage->load_monster_db_data(indexes);
+    if (indexes.empty() && makes_unloaded_wave_at_once())
+        in_stage->monster_list()->make_reserved_item();
+    else
+        in_stage->load_monster_db_data(indexes);
 }
 
 void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {

@@ -29,6 +29,8 @@ protected:
     virtual bool traces_retry() const { return false; }
     /// Whether a retry starts its count over before it lets go of the old wave rather than after.
     virtual bool restarts_count_before_retry() const { return true; }
+    /// Whether a wave with nothing to load is made at once, without the loader; elsewhere it is left to the loader.
+    virtual bool makes_unloaded_wave_at_once() const { return false; }
     /// Whether the state acts on that stage; a mode's own state does nothing on another mode's stage.
     virtual bool owns(stage_ingame_abstract* /*in_stage*/) const { return true; }
 
