@@ -118,6 +118,14 @@ TEST_F(side_modes, a_dungeon_row_lists_its_acts_and_rewards) {
     EXPECT_EQ(std::tuple(entry.appear_level(), entry.appear_stage_level(), entry.cost_type(), entry.cost(),
                          entry.key_cost(), entry.story_note_index(), entry.boss_deck_index()),
               std::tuple(0, 100, 1, 150.0, 1, 17, 249));
+
+    // A null element is no row: the reading fails, keeping the rows before it.
+    auto& table = data::local_data::getInstance();
+    EXPECT_FALSE(table.load_document(parse(R"([{"i":4,"a1_e1":-1}, null, {"i":5}])")));
+    ASSERT_EQ(table.data().size(), 1u);
+    EXPECT_EQ(table.data()[0].index(), 4u);
+    // Its empty first slot is left out, and the absent ones name monster 0.
+    EXPECT_EQ(*table.data()[0].get_enmey(1), std::vector<int>(7, 0));
 }
 
 TEST_F(side_modes, entries_are_spent_at_once_and_mirror_the_server) {
