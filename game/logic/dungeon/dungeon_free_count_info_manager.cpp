@@ -10,8 +10,9 @@ bool dungeon_free_count_info_manager::load_info_from_server(const network::reply
     if (!in_reply) return false;
     reset();
     if (in_reply->size() < 2) return true;
-    info_vec_.emplace_back(in_reply->integer(1)).load_from_server(in_reply->integer(1), 0);
-    set_count(in_reply->integer(2));
+    // A count below nothing is none, as set_count stores it.
+    info_vec_.emplace_back(in_reply->integer(1))
+        .load_from_server(in_reply->integer(1), std::max(in_reply->integer(2), 0));
     return true;
 }
 

@@ -45,39 +45,28 @@ double dungeon_reward_ratio_data::get_ratio(int in_position) const {
     return ratio ? *ratio : -1;
 }
 
-bool dungeon_entry_data::load(const engine::json& in_row) {
+bool dungeon_data::load(const engine::json& in_row) {
     index_ = static_cast<unsigned>(in_row["i"].as_int());
     name_id_ = in_row["n"].as_string();
     name_sub_type_ = in_row["n_s_t"].as_int();
     appear_level_ = in_row["a_l"].as_int();
     appear_stage_level_ = in_row["a_s"].as_int();
+    start_level_ = in_row["s_l"].as_int();
+    level_add_ = in_row["l_a"].as_int();
     cost_type_ = in_row["c_t"].as_int();
     cost_ = in_row["c"].as_number(std::numeric_limits<double>::quiet_NaN());
     key_cost_ = in_row["k_c"].as_int();
     story_note_index_ = in_row["s_n_i"].as_int();
-    boss_deck_index_ = in_row["b_d_i"].as_int();
-    return true;
-}
-
-std::string dungeon_entry_data::name() const { return lang_text(name_id_); }
-
-bool dungeon_data::load(const engine::json& in_row) {
-    dungeon_entry_data::load(in_row);
-    start_level_ = in_row["s_l"].as_int();
-    level_add_ = in_row["l_a"].as_int();
     exp_ = in_row["exp"].as_int();
     coin_value_ = in_row["c_v"].as_int();
-    boss_index_ = in_row["b_i"].as_int();
-    boss_lv_ = in_row["b_l"].as_int();
-    boss_card_index_ = in_row["b_c_i"].as_int();
 
     for (int number = 1; number <= MAX_ACT; ++number) {
         // An act keeps its own count only from 1 up; else it spawns its group once.
         const int count = in_row[fill_text("a{0}_e_a_c", number)].as_int();
-        if (count >= 1) acts_[number - 1].appear_count = count;
+        if (count >= 1) appear_counts_[number - 1] = count;
     }
     for (int number = 1; number <= MAX_ACT; ++number) {
-        std::vector<int>& enemies = acts_[number - 1].enemies;
+        std::vector<int>& enemies = enemies_[number - 1];
         enemies.clear();
         // Slots in order; a negative slot is empty, and a monster in several slots stands in each.
         for (int slot = 1; slot <= ENEMY_COLUMNS; ++slot) {
@@ -90,17 +79,20 @@ bool dungeon_data::load(const engine::json& in_row) {
     }
     reward_vec_ = read_main_rewards(in_row);
     reward_sub_vec_ = read_sub_rewards(in_row);
+    boss_index_ = in_row["b_i"].as_int();
+    boss_lv_ = in_row["b_l"].as_int();
+    boss_card_index_ = in_row["b_c_i"].as_int();
+    boss_deck_index_ = in_row["b_d_i"].as_int();
     return true;
 }
 
+std::string dungeon_data::name() const { return lang_text(name_id_); }
+
 int dungeon_data::get_enmey_appear_count(int in_act) const {
-    const act* found = lists::at(acts_, in_act - 1);
-    return found ? found->appear_count : 1;
+    const int* found = lists::at(appear_counts_, in_act - 1);
+    return found ? *found : 1;
 }
 
-const std::vector<int>* dungeon_data::get_enmey(int in_act) const {
-    const act* found = lists::at(acts_, in_act - 1);
-    return found ? &found->enemies : nullptr;
-}
+const std::vector<int>* dungeon_data::get_enmey(int in_act) const { return lists::at(enemies_, in_act - 1); }
 
 } // namespace packbound::logic::dungeon::data

@@ -61,54 +61,50 @@ private:
     double prob_;
 };
 
-/// What the row of any dungeon or special mode says about entering it. Read only, once loaded.
+/// What the entry screens and rules read of a row, be it a five-act dungeon's or a special mode's.
 class dungeon_entry_data {
 public:
-    /// Always true. A price that the row lacks is not a number.
-    bool load(const engine::json& in_row);
+    virtual ~dungeon_entry_data() = default;
 
-    unsigned index() const { return index_; }
+    virtual unsigned index() const = 0;
     /// The name in the player's language.
-    std::string name() const;
-    int name_sub_type() const { return name_sub_type_; }
+    virtual std::string name() const = 0;
+    virtual int name_sub_type() const = 0;
     /// The difficulty and stage whose clear opens it.
-    int appear_level() const { return appear_level_; }
-    int appear_stage_level() const { return appear_stage_level_; }
+    virtual int appear_level() const = 0;
+    virtual int appear_stage_level() const = 0;
     /// The entry price; its currency is -1 where entering is free.
-    int cost_type() const { return cost_type_; }
-    double cost() const { return cost_; }
+    virtual int cost_type() const = 0;
+    virtual double cost() const = 0;
     /// The keys that pay instead of the price.
-    int key_cost() const { return key_cost_; }
+    virtual int key_cost() const = 0;
     /// Handed out at the start of a run while the player lacks them; negative for none.
-    int story_note_index() const { return story_note_index_; }
-    int boss_deck_index() const { return boss_deck_index_; }
-
-private:
-    unsigned index_ = 0;
-    std::string name_id_;
-    int name_sub_type_ = 0;
-    int appear_level_ = 0;
-    int appear_stage_level_ = 0;
-    int cost_type_ = 1;
-    double cost_ = 0;
-    int key_cost_ = 0;
-    int story_note_index_ = -1;
-    int boss_deck_index_ = -1;
+    virtual int story_note_index() const = 0;
+    virtual int boss_deck_index() const = 0;
 };
 
 /// One row of the dungeon table: a dungeon of five acts. Read only, once loaded.
 class dungeon_data : public dungeon_entry_data {
 public:
-    /// Always true.
+    /// Always true. A price that the row lacks is not a number.
     bool load(const engine::json& in_row);
     /// How many times an act's group is spawned. Acts count from 1.
     int get_enmey_appear_count(int in_act) const;
     /// The monsters of an act's group; null for a number that is no act.
     const std::vector<int>* get_enmey(int in_act) const;
 
+    unsigned index() const override { return index_; }
+    std::string name() const override;
+    int name_sub_type() const override { return name_sub_type_; }
+    int appear_level() const override { return appear_level_; }
+    int appear_stage_level() const override { return appear_stage_level_; }
     /// The monsters' level in the first act, and what each further act adds.
     int start_level() const { return start_level_; }
     int level_add() const { return level_add_; }
+    int cost_type() const override { return cost_type_; }
+    double cost() const override { return cost_; }
+    int key_cost() const override { return key_cost_; }
+    int story_note_index() const override { return story_note_index_; }
     /// The experience of each act cleared.
     int exp() const { return exp_; }
     int coin_value() const { return coin_value_; }
@@ -119,25 +115,32 @@ public:
     int boss_index() const { return boss_index_; }
     int boss_lv() const { return boss_lv_; }
     int boss_card_index() const { return boss_card_index_; }
+    int boss_deck_index() const override { return boss_deck_index_; }
 
 private:
-    /// What one act spawns.
-    struct act {
-        int appear_count = 1;
-        std::vector<int> enemies;
-    };
-
+    unsigned index_ = 0;
+    std::string name_id_;
+    int name_sub_type_ = 0;
+    int appear_level_ = 0;
+    int appear_stage_level_ = 0;
     int start_level_ = 0;
     int level_add_ = 0;
+    int cost_type_ = 1;
+    double cost_ = 0;
+    int key_cost_ = 0;
+    int story_note_index_ = -1;
     int exp_ = 0;
     int coin_value_ = 0;
-    std::array<act, dungeon_enum::MAX_ACT> acts_;
+    /// By act; an act keeps 1 unless its row says 1 or more.
+    std::array<int, dungeon_enum::MAX_ACT> appear_counts_{1, 1, 1, 1, 1};
+    std::array<std::vector<int>, dungeon_enum::MAX_ACT> enemies_;
     std::vector<int> enemy_index_vec_;
     std::vector<dungeon_reward_ratio_data> reward_vec_;
     std::vector<dungeon_reward_sub_data> reward_sub_vec_;
     int boss_index_ = -1;
     int boss_lv_ = -1;
     int boss_card_index_ = -1;
+    int boss_deck_index_ = -1;
 };
 
 } // namespace packbound::logic::dungeon::data

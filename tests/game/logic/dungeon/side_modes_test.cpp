@@ -110,6 +110,22 @@ TEST_F(side_modes, a_dungeon_row_lists_its_acts_and_rewards) {
     EXPECT_EQ(std::count(row->enemy_index_vec().begin(), row->enemy_index_vec().end(), 39), 1);
     EXPECT_EQ(row->reward_vec().at(1).ratio_vec(), (std::vector{0.0, 0.0, 0.007, 0.01, 0.02}));
     EXPECT_EQ(row->reward_sub_vec().size(), 17u);
+    // The row's own scalars, beside what the entry screens read of it.
+    EXPECT_EQ(std::tuple(row->start_level(), row->level_add(), row->exp(), row->coin_value()),
+              std::tuple(16, 2, 15, 20));
+    EXPECT_EQ(std::tuple(row->boss_index(), row->boss_lv(), row->boss_card_index()), std::tuple(35, 24, 63));
+    const data::dungeon_entry_data& entry = *row;
+    EXPECT_EQ(std::tuple(entry.appear_level(), entry.appear_stage_level(), entry.cost_type(), entry.cost(),
+                         entry.key_cost(), entry.story_note_index(), entry.boss_deck_index()),
+              std::tuple(0, 100, 1, 150.0, 1, 17, 249));
+
+    // A null element is no row: the reading fails, keeping the rows before it.
+    auto& table = data::local_data::getInstance();
+    EXPECT_FALSE(table.load_document(parse(R"([{"i":4,"a1_e1":-1}, null, {"i":5}])")));
+    ASSERT_EQ(table.data().size(), 1u);
+    EXPECT_EQ(table.data()[0].index(), 4u);
+    // Its empty first slot is left out, and the absent ones name monster 0.
+    EXPECT_EQ(*table.data()[0].get_enmey(1), std::vector<int>(7, 0));
 }
 
 TEST_F(side_modes, entries_are_spent_at_once_and_mirror_the_server) {
