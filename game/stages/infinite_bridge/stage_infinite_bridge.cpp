@@ -16,7 +16,7 @@
 #include "game/ui/theme.h"
 
 namespace packbound::stages {
-template class stage_with_hud<infinite_bridge::scene::ui_scene>;
+template class stage_with_hud<infinite_bridge::scene::ui_scene, hud_held_by_stage<infinite_bridge::scene::ui_scene>>;
 }
 
 namespace packbound::stages::infinite_bridge {

@@ -29,17 +29,22 @@ class brain;
 } // namespace packbound::stages::infinite_bridge
 
 namespace packbound::stages {
-extern template class stage_with_hud<infinite_bridge::scene::ui_scene>;
-}
+namespace infinite_bridge {
+/// The bridge keeps its HUD among its own scenes, second after the ground.
+using bridge_stage_base = stage_with_hud<scene::ui_scene, hud_held_by_stage<scene::ui_scene>>;
+} // namespace infinite_bridge
+extern template class stage_with_hud<infinite_bridge::scene::ui_scene,
+                                     hud_held_by_stage<infinite_bridge::scene::ui_scene>>;
+} // namespace packbound::stages
 
 namespace packbound::stages::infinite_bridge {
 
 /// The infinite bridge: floor after floor of three waves up an endless bridge, each ending in a room where the next
 /// floor, or from the hundredth on a duel with the rebirth keeper, begins. Nothing of a visit outlives it but the
 /// progress record.
-class stage_infinite_bridge : public stage_with_hud<infinite_bridge::scene::ui_scene> {
+class stage_infinite_bridge : public bridge_stage_base {
 public:
-    stage_infinite_bridge() : stage_with_hud("stage_infinite_bridge") {}
+    stage_infinite_bridge() : bridge_stage_base("stage_infinite_bridge") {}
 
     void reset() override;
     stages::skill_bg_effect* skill_bg_effect() const override;
@@ -86,11 +91,13 @@ private:
     void clear_contents() override;
     bool clear_brain() override;
 
+    infinite_bridge::ui_scene* held_hud() const override { return ui_scene_; }
     void on_atlas_loaded(engine::texture_atlas* in_atlas);
     void on_bg_scene_loaded();
     void on_brain_loaded();
 
     engine::ref<infinite_bridge::bg_scene> bg_scene_;
+    engine::ref<infinite_bridge::ui_scene> ui_scene_;
     engine::ref<infinite_bridge::deco_btm_scene> deco_btm_scene_;
     engine::ref<infinite_bridge::deco_scene> deco_scene_;
     engine::ref<infinite_bridge::deco_top_scene> deco_top_scene_;

@@ -64,13 +64,12 @@ void gear_part::hide() {
 }
 
 void gear_part::open_mode(bool in_is_bag) {
-    const bool is_fresh = !panel_ || is_bag_mode_ != in_is_bag;
+    const bool is_fresh = !panel_ || is_bag_mode() != in_is_bag;
     if (is_fresh) {
         if (panel_)
             panel_->remove_event_listener(inventory::inven::inven_abstract::EVENT_CHANGE_MODE, this,
                                           &gear_part::on_change_mode);
         panel_.dispose_and_reset();
-        is_bag_mode_ = in_is_bag;
         panel_ = in_is_bag ? make_bag()
                            : engine::ref<inventory::inven::inven_abstract>(
                                  engine::make<inventory::inven::warehouse::warehouse>(atlas_, target().unit_type));
@@ -92,8 +91,8 @@ void gear_part::open_mode(bool in_is_bag) {
 
 void gear_part::on_change_mode() {
     leave_mode();
-    open_mode(!is_bag_mode_);
-    warehouse_manager::getInstance().show_enter_notice(!is_bag_mode_);
+    open_mode(!is_bag_mode());
+    warehouse_manager::getInstance().show_enter_notice(!is_bag_mode());
 }
 
 void gear_part::on_piece_gone() {
@@ -101,8 +100,12 @@ void gear_part::on_piece_gone() {
     panel_->refresh();
 }
 
+bool gear_part::is_bag_mode() const {
+    return panel_ && !dynamic_cast<const inventory::inven::warehouse::warehouse*>(panel_.get());
+}
+
 unsigned gear_part::loose_state() const {
-    return is_bag_mode_ ? equipment_enum::EQUIP_STATE_INVENTORY : equipment_enum::EQUIP_STATE_WAREHOUSE;
+    return is_bag_mode() ? equipment_enum::EQUIP_STATE_INVENTORY : equipment_enum::EQUIP_STATE_WAREHOUSE;
 }
 
 equipment_info* gear_part::find_piece(int in_inventory_index, unsigned in_equip_state) const {

@@ -43,7 +43,8 @@ protected:
     virtual void onTouchInventory(int in_inventory_index, unsigned in_equip_state) = 0;
     virtual void onEquipEquipment(unsigned in_slot, int in_inventory_index) = 0;
 
-    bool is_bag_mode() const { return is_bag_mode_; }
+    /// A panel stands and it is the bag; with the warehouse panel the part is in warehouse mode.
+    bool is_bag_mode() const;
     /// The state of an item that is not worn.
     unsigned loose_state() const;
     equipment_info* find_piece(int in_inventory_index, unsigned in_equip_state) const;
@@ -69,8 +70,6 @@ private:
     void open_mode(bool in_is_bag);
     void on_change_mode();
     void on_piece_gone();
-
-    bool is_bag_mode_ = true;
 };
 
 } // namespace packbound::contents::character_manage

@@ -124,19 +124,22 @@ void inventory::init() {
 // The sub tabs are heard only while the inventory is shown.
 bool inventory::add_event() {
     if (!card_manage_part_abstract::add_event()) return false;
+    // The grid scrolls only while the inventory shows.
+    if (grid_) grid_->add_event();
     sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &inventory::fill);
     return true;
 }
 
 bool inventory::remove_event() {
     if (!card_manage_part_abstract::remove_event()) return false;
+    if (grid_) grid_->remove_event();
     sub_tab_list_->remove_event_listener(tab_enum::EVENT_SELECT, this);
     return true;
 }
 
 bool inventory::init_list() {
-    if (list_obj_) return false;
-    list_obj_ = add_list<list::item, list::list>(this, GRID_BOX, GRID);
+    if (grid_) return false;
+    grid_ = add_list<list::item, list::list>(this, GRID_BOX, GRID);
     return true;
 }
 

@@ -74,16 +74,16 @@ private:
     bool remove_event() override;
 
 public:
-    /// Makes the list once; false when it exists already.
-    bool init_list() override;
+    /// Makes the grid once; false when it exists already.
+    bool init_list();
 
 private:
     void fill(int in_sub_tab) { grid()->make(atlas_.get(), in_sub_tab); }
-    /// The list owner's grid, once made.
-    list::list* grid() const { return static_cast<list::list*>(list_obj_.get()); }
+    list::list* grid() const { return grid_.get(); }
 
     engine::ref<engine::image> img_layer_;
     engine::ref<sub_tab::sub_tab_list> sub_tab_list_;
+    engine::ref<list::list> grid_;
 };
 
 } // namespace packbound::ui::popups::card_manage::inventory

@@ -43,7 +43,9 @@ void card_manage::init_contents() {
         button->set_position(CLOSE_CENTER.x - button->width() / 2, CLOSE_CENTER.y - button->height() / 2);
     // Once the panel is complete the inventory is built, then the shop above it; each stays on its own tab.
     complete_init();
-    add_part(engine::make<inventory::inventory>(atlas_), tab::tab_list::TYPE_INVENTORY);
+    const engine::ref<inventory::inventory> cards = engine::make<inventory::inventory>(atlas_);
+    add_part(cards, tab::tab_list::TYPE_INVENTORY);
+    cards->init_list();
     card_shop_ = engine::make<card_shop>(atlas_);
     add_part(card_shop_, tab::tab_list::TYPE_SHOP);
 }

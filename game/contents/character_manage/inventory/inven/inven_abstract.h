@@ -77,7 +77,6 @@ protected:
 public:
     /// Whose slot a second touch on a cell fills, handed to the grids; false before the grid is built.
     virtual bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
-        wearer_ = {.unit_type = in_unit_type, .unit_index = in_unit_index, .equipment_type = in_equipment_type};
         if (!grid_) return false;
         grid_->set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
         return true;
@@ -162,8 +161,6 @@ protected:
     item_grid* first_grid() const { return grid_; }
     int tab_type() const { return tab_->select_type(); }
     virtual std::string count_text() const = 0;
-
-    wearer wearer_;
 
 private:
     engine::ref<scale9_image> img_list_bg_;
