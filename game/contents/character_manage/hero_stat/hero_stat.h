@@ -38,13 +38,10 @@ protected:
     /// The seven lines, in the order in which they stand on the board.
     enum line { LINE_LEVEL, LINE_HP, LINE_MP, LINE_ATTACK, LINE_DEFENCE, LINE_CRITICAL, LINE_ATTACK_SPEED, LINE_COUNT };
     using write_order = std::array<line, LINE_COUNT>;
-    /// Line by line down the board.
-    static constexpr write_order BOARD_ORDER{LINE_LEVEL,   LINE_HP,       LINE_MP,          LINE_ATTACK,
-                                             LINE_DEFENCE, LINE_CRITICAL, LINE_ATTACK_SPEED};
 
     stat_board(engine::texture* in_background, const look& in_look);
     /// Writes the level and the summed stats into the seven lines, one after another in the given order.
-    void write_stats(int in_level, const obj::unit_stat& in_stat, const write_order& in_order = BOARD_ORDER);
+    void write_stats(int in_level, const obj::unit_stat& in_stat, const write_order& in_order);
     /// Clears the board and the seven lines.
     void on_dispose() override;
 

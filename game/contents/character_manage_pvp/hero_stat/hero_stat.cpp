@@ -27,7 +27,9 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     if (!abilities) return true;
     hero.stat_buff_passive(*duel, *abilities);
     obj::stat_manager::getInstance().pvp_hero_buff(*duel);
-    write_stats(hero.level(), *duel);
+    // The level first, then attack, defence, hp and mana, the speed and the critical rate last.
+    write_stats(hero.level(), *duel,
+                {LINE_LEVEL, LINE_ATTACK, LINE_DEFENCE, LINE_HP, LINE_MP, LINE_ATTACK_SPEED, LINE_CRITICAL});
     return true;
 }
 
