@@ -15,8 +15,8 @@ full_set_info* full_set_manager::current_full_set_info() const {
 bool full_set_manager::set_current_full_set(int in_index, bool in_need_save, bool in_need_dispatch,
                                             bool in_need_send_server) {
     if (in_index < 0 || in_index >= full_set_enum::TYPE_END ||
-        static_cast<unsigned>(in_index) == current_full_set_index_ ||
-        !full_set_info_manager::getInstance().get_item(in_index))
+        !full_set_info_manager::getInstance().get_item(in_index) ||
+        static_cast<unsigned>(in_index) == current_full_set_index_)
         return false;
     current_full_set_index_ = static_cast<unsigned>(in_index);
     obj::hero_manager::getInstance().refresh_stat(nullptr, false);
