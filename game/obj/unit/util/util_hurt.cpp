@@ -52,8 +52,8 @@ int calc_damage_against_defence(const unit::unit& in_target, int in_damage, int 
 } // namespace
 
 bool util_hurt::is_dodge(const unit::unit* in_target, int in_damage_type) const {
-    if (!in_target || in_damage_type == DAMAGE_TYPE_SKILL || in_damage_type == DAMAGE_TYPE_SKILL_DPS ||
-        in_damage_type == DAMAGE_TYPE_REFLECT)
+    if (!in_target || in_target->disposed() || in_damage_type == DAMAGE_TYPE_SKILL ||
+        in_damage_type == DAMAGE_TYPE_SKILL_DPS || in_damage_type == DAMAGE_TYPE_REFLECT)
         return false;
     return in_target->is_clocking() || engine::random() <= in_target->stat().dodge_ratio();
 }
