@@ -132,10 +132,9 @@ bool sound_bgm_list::stop(bool in_use_fade, double in_duration) {
 }
 
 void sound_bgm_list::on_faded_out() {
-    if (prev_bgm_) {
-        prev_bgm_->stop();
-        prev_bgm_.reset();
-    }
+    if (!prev_bgm_) return;
+    prev_bgm_->stop();
+    prev_bgm_.reset();
     // Music the player has turned off meanwhile does not come back with the reserved track.
     if (!logic::game::save_data::getInstance().use_bgm()) reserved_bgm_index_ = BGM_NONE;
     play(static_cast<int>(reserved_bgm_index_), volumn_, true);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/runtime/log.h"
 #include "game/common_lib/layer/layer_enum.h"
 #include "game/common_lib/layer/vexel/layer_manager.h"
 #include "game/ui/popup/args/common_confirm_arg.h"
@@ -116,10 +115,7 @@ constexpr unsigned NEVER_STACKED[] = {
 
 bool popup_manager::open(unsigned in_id, popup_arg in_arg) {
     popup* const screen = fetch_popup(in_id, true);
-    if (!screen) {
-        engine::report_problem("no class for popup " + std::to_string(in_id));
-        return false;
-    }
+    if (!screen) return false;
     push_index(in_id);
     screen->show(in_arg);
     return true;

@@ -65,8 +65,7 @@ void armature_set::give_up() {
 }
 
 bool armature_set::clear(bool in_remove_from_cache) {
-    if (!armature_name_.empty() && !armature_)
-        file_loader::getInstance().reset_callback(file_loader::bytes_callback{this, &armature_set::on_bytes});
+    file_loader::getInstance().reset_callback(file_loader::bytes_callback{this, &armature_set::on_bytes});
     return armature_base_set::clear(in_remove_from_cache);
 }
 
@@ -93,7 +92,8 @@ bool armature_set::clear_clip() {
 }
 
 void armature_base_set::on_dispose() {
-    clear(true);
+    // A set that was cleared has nothing left to give back.
+    if (!armature_name_.empty()) clear(true);
     event_dispatcher::on_dispose();
 }
 
