@@ -112,8 +112,6 @@ void album_part_abstract::show(int in_tab) {
     add_event();
     reset(in_tab);
     set_visible(true);
-    // A part is made before the album places it: its list measures its touch box where it now stands.
-    refresh_scroll_rects(this);
 }
 
 void album_part_abstract::on_dispose() {

@@ -62,7 +62,7 @@ void item::init() {
     // Without its picture the row has no price button.
     engine::texture* const face = atlas_->get_texture("btn_buy");
     if (!face) return;
-    btn_buy_ = add_child(engine::make<buy_btn>(face, clicks_unless_dragged({this, &item::buy})));
+    btn_buy_ = add_child(engine::make<buy_btn>(face, unless_dragged({this, &item::buy})));
     btn_buy_->set_position(BUY_BOX.x, BUY_BOX.y);
 }
 
@@ -83,7 +83,10 @@ void item::refresh() {
 }
 
 void item::buy() {
+    // A row without its pack stays silent.
     const goods_row shown = info();
+    if (!shown) return;
+    play_click();
     const obj::item_data* const data = obj::item_table::getInstance().get_data_using_index(get_item_index(shown->type));
     if (!data) return;
     const int goods = shown->type;

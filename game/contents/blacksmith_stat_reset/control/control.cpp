@@ -55,8 +55,9 @@ bool control::reset_stat(bool in_is_all) {
     if (!logic::user::user_data::getInstance().sub_cost(shop_enum::PAY_TYPE_RUBY, price, "")) return false;
     logic::shop::shop_connect_manager::getInstance().goods_sub(shop_enum::PAY_TYPE_RUBY, price, "stat_reset",
                                                                in_is_all ? "all" : "value");
+    // A piece without its row cannot be rolled anew, and the reset ends there.
     if (in_is_all) {
-        piece->make_all_stat();
+        if (!piece->make_all_stat()) return false;
     } else {
         piece->stat_reset();
     }

@@ -27,8 +27,9 @@ protected:
     template <class MakeMarks, class MakeHolder>
     void build(const engine::texture_atlas* in_atlas, std::optional<engine::color_filter> in_filter,
                MakeMarks in_make_marks, MakeHolder in_make_holder) {
+        gray_filter_ = in_filter;
         img_ = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
-        if (img_ && in_filter) img_->set_filter(in_filter);
+        if (img_ && gray_filter_) img_->set_filter(gray_filter_);
         land_obj_hero_ = add_child(in_make_marks());
         // Over the hero's ring, so that the ring lies under the figure.
         character_ = add_child(in_make_holder());
@@ -37,6 +38,8 @@ protected:
     engine::ref<engine::image> img_;
     engine::ref<Holder> character_;
     engine::ref<Marks> land_obj_hero_;
+    /// The ground's own filter, if it has one.
+    std::optional<engine::color_filter> gray_filter_;
 
 private:
     static constexpr engine::point GROUND_CORNER{-320, -56};

@@ -126,13 +126,14 @@ public:
     explicit emblem_icon(engine::callback<> in_callback) : Base(std::move(in_callback)) {}
 
 protected:
+    /// Built as the base builds, then captioned.
+    void init() override {
+        Base::init();
+        this->text(lang_text(Caption));
+    }
     void init_icon() override {
         this->make_icon(Skeleton);
         this->set_emblem_place(Skeleton == SKILL_SKELETON ? SKILL_EMBLEM_PLACE : EQUIPMENT_EMBLEM_PLACE);
-    }
-    void init_text() override {
-        Base::init_text();
-        this->text(lang_text(Caption));
     }
 };
 

@@ -271,8 +271,8 @@ void rebirth_piece_compose::refresh() {
     reset_selection();
     remove_click_event();
     list_obj_->add_event();
+    // Heard once, however often the popup is shown.
     auto& hub = game_manager::getInstance();
-    hub.remove_event_listeners(this);
     hub.add_event_listener(EVENT_ITEM_SELECT, this, &rebirth_piece_compose::on_item_select);
     hub.add_event_listener(EVENT_DO_COMPOSE, this, &rebirth_piece_compose::do_compose);
 }
