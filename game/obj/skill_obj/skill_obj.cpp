@@ -76,7 +76,6 @@ void skill_obj_one::init_deco() {
 }
 
 void skill_obj_one::onCompleteLoad(decoration* in_deco) {
-    in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
     in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &skill_obj_one::onCompleteAni);
     start_ani();
     set_pos();

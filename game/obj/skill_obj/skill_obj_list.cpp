@@ -29,9 +29,16 @@ void skill_obj_list::on_obj_complete(skill_obj_abstract* in_obj) {
     if (at == obj_vec_.end()) return;
     in_obj->remove_event_listener(skill_obj_abstract::EVENT_ANI_COMPLETE, this);
     const engine::ref<skill_obj_abstract> done = *at;
-    remove_child(done.get(), true);
+    release_obj(done.get());
     std::erase(obj_vec_, done);
     did_remove_current_frame_ = true;
+}
+
+void skill_obj_list::release_obj(skill_obj_abstract* in_obj) {
+    in_obj->remove_event_listeners();
+    in_obj->remove_children(true);
+    in_obj->remove_from_parent();
+    in_obj->dispose();
 }
 
 bool skill_obj_list::update(double in_time_elapsed) {

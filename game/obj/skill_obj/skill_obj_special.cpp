@@ -156,7 +156,6 @@ private:
     void init() override {
         deco_opening_ = add_skill_deco(this, opening_, 0, 0,
                                        {this, [this](decoration* in_deco) {
-                                            in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
                                             in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
                                                                         &dragon_fire_abstract::on_opening_end);
                                             // Placed once it has loaded, then started.

@@ -112,7 +112,10 @@ bool tomb_list::is_playing_revival_ani() const { return waiting_tombs().size() <
 
 bool tomb_list::check_remove() {
     for (tomb* grave : tombs()) {
-        if (!grave->visible()) return remove_child(grave, true);
+        if (grave->visible()) continue;
+        // Disposing it takes it off the list as well.
+        grave->dispose();
+        return true;
     }
     return false;
 }
