@@ -57,7 +57,7 @@ stat_obj_pic::stat_obj_pic(std::string in_category, double in_width, double in_h
 
 void stat_obj_pic::init() {
     init(size_.x, size_.y);
-    stat_obj_pic::reset();
+    hide_badges();
 }
 
 void stat_obj_pic::init_pic(double in_width, double in_height) {
@@ -87,10 +87,14 @@ void stat_obj_pic::set_lv(int in_lv) {
 bool stat_obj_pic::reset() {
     if (!pic_) return false;
     pic_->reset();
+    hide_badges();
+    return true;
+}
+
+void stat_obj_pic::hide_badges() {
     for (engine::image* const badge : {img_grade_lv_, img_symbol_, img_lv_}) {
         if (badge) badge->set_visible(false);
     }
-    return true;
 }
 
 void stat_obj_pic::set_touchable(bool in_touchable) {

@@ -56,7 +56,9 @@ protected:
     }
 
 private:
+    /// Each badge waits hidden until a rule shows it.
     void init() final;
+    void hide_badges();
 
     engine::ref<user_pic> pic_;
     std::string category_;

@@ -14,7 +14,9 @@ void obj_slime::init() {
                                       "", {}, -1, false);
     deco_front_ = deco_util::init_deco(this, "kinemo/game_obj/game_obj_slime_f", "game_obj_slime_f", 0, 0, false, 1, 1,
                                        "", "", {}, -1, false);
-    hide();
+    // Both views start hidden; the sprite itself shows once a view is asked for.
+    deco_back_->hide();
+    deco_front_->hide();
 }
 
 void obj_slime::on_dispose() {

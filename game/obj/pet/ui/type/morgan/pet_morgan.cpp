@@ -45,7 +45,7 @@ bool pet_morgan::hurt(unit* in_from, int in_damage, int in_damage_type, double i
     if (!pet::pet::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
                         in_is_enable_reflect))
         return false;
-    if (!did_berserker_mode_ && !is_skill_ani_ing() && is_action_enable_state() &&
+    if (!did_berserker_mode_ && model_ && !is_skill_ani_ing() && is_action_enable_state() &&
         hp_ratio(*this) <= berserker_mode_start_hp_ratio_ && chance::passes(berserker_mode_prob_) && owner()) {
         berserker_mode_start(berserker_mode_duration_,
                              RAGE_ATTACK_RATIO + ability_data_.berserker_mode_damage_add_ratio(),
