@@ -24,7 +24,11 @@ bool kinemo_factory::check_preloading(const std::string& in_name, armature_callb
     if (in_name.empty()) return false;
     if (loaded_dic_.contains(in_name)) {
         add_user(in_name);
-        if (in_callback) call_back(in_name, in_callback);
+        try {
+            if (in_callback) call_back(in_name, in_callback);
+        } catch (const std::exception& in_error) {
+            trace(std::string("error: ") + in_error.what());
+        }
         return true;
     }
     const auto has_name = [&](const load_data& in_entry) { return in_entry.name() == in_name; };
@@ -96,13 +100,10 @@ void kinemo_factory::add_user(const std::string& in_name) {
     if (!in_name.empty()) ++loaded_count_dic_[in_name];
 }
 
+// Errors are the caller's to catch: one raised while a parse is being delivered ends that delivery's steps.
 void kinemo_factory::call_back(const std::string& in_name, const armature_callback& in_callback) const {
-    try {
-        const std::optional<armature_data> built = ui::util::kinemo::util::set_armature(in_name);
-        in_callback(built ? &*built : nullptr);
-    } catch (const std::exception& in_error) {
-        trace(std::string("error: ") + in_error.what());
-    }
+    const std::optional<armature_data> built = ui::util::kinemo::util::set_armature(in_name);
+    in_callback(built ? &*built : nullptr);
 }
 
 bool kinemo_factory::remove_data(const std::string& in_key, const std::string& in_armature_name, bool in_is_force) {

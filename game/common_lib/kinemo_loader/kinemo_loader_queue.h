@@ -27,15 +27,15 @@ private:
 /// Preloads a list of skeleton files one after another, so that a battle builds its figures without reading a file.
 class kinemo_loader_queue : public engine::event_dispatcher {
 public:
-    /// Sent when nothing is pending any more. A file that cannot be loaded is passed over.
-    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
-
     /// `in_path` is a whole address (kinemo_file_url). False for an entry that this queue has had before.
     bool push_data(const std::string& in_path, const std::string& in_armature_name);
     /// Call it once, and again only after EVENT_COMPLETE_LOAD. With nothing pending it sends that and answers false.
     bool start_load();
     /// Ends the queue for good and releases what it loaded; forced, whoever else uses it. True.
     bool clear(bool in_is_force);
+
+    /// Sent when nothing is pending any more. A file that cannot be loaded is passed over.
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
 private:
     void on_bytes(const std::string& in_path, const std::string* in_bytes);

@@ -122,8 +122,8 @@ void unit::unit::on_dispose() {
         ui_->dispose();
     }
     brain_.clear();
-    if (equipment_sub_list_) equipment_sub_list_->dispose();
-    if (deco_scene_) deco_scene_->dispose();
+    ui_util::clear_sprite(equipment_sub_list_.get());
+    ui_util::clear_sprite(deco_scene_.get());
     clear_model(true);
     clear_model_front(true);
     effect_bright_.dispose_and_reset();

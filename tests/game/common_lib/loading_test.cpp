@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <stdexcept>
 
 #include "engine/runtime/log.h"
 #include "engine/vexel/asset_store.h"
@@ -466,6 +467,26 @@ TEST_F(loading_test, a_skeleton_in_flight_serves_its_waiters_once_each_and_count
     EXPECT_FALSE(factory.check_preloading("loading", waiter)) << "freed, the file must be read again";
     EXPECT_TRUE(factory.remove_data("loading", "loading"));
     EXPECT_FALSE(factory.remove_data("", "loading"));
+}
+
+// A handler that fails while a parse is delivered ends that delivery: the name stays in flight and its waiters wait.
+// One that fails on a parsed name is still answered, and counted.
+TEST_F(loading_test, a_failing_handler_stops_a_parse_delivery_but_not_an_answer_from_parsed_data) {
+    kinemo_factory& factory = kinemo_factory::getInstance();
+    const std::string bytes = skeleton_bytes();
+    ASSERT_FALSE(bytes.empty());
+
+    int waiter_calls = 0;
+    const kinemo_factory::armature_callback failing{owner(),
+                                                    [](const armature_data*) { throw std::runtime_error("fault"); }};
+    ASSERT_TRUE(factory.load_data_using_byte_array("loading", bytes, failing));
+    ASSERT_TRUE(factory.check_preloading("loading", {owner(), [&](const armature_data*) { ++waiter_calls; }}));
+    run(1);
+    EXPECT_EQ(waiter_calls, 0);
+    EXPECT_EQ(kinemo_probe::user_count("loading"), 1) << "the requester was counted before its handler failed";
+    EXPECT_TRUE(factory.check_preloading("loading", failing)) << "parsed: answered, whatever the handler does";
+    EXPECT_EQ(kinemo_probe::user_count("loading"), 2);
+    EXPECT_TRUE(factory.remove_data("loading", "loading", true));
 }
 
 TEST_F(loading_test, a_requester_gone_before_the_parse_ends_still_holds_its_share) {
