@@ -327,6 +327,11 @@ TEST_F(bridge, the_lobby_s_pause_leaves_for_the_hub) {
     ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_GO_TO_WORLD)));
     EXPECT_TRUE(await_stage(stage_enum::ID_WORLD));
+    // The battle's listeners go with the stage: the base's table and the mode's own after it.
+    const game_manager& hub = game_manager::getInstance();
+    EXPECT_FALSE(hub.has_event_listener(game_enum::EVENT_NEXT_STAGE));
+    EXPECT_FALSE(hub.has_event_listener(game_enum::EVENT_START_CONSECUTIVELY));
+    EXPECT_FALSE(hub.has_event_listener(game_enum::EVENT_REBIRTH_BG_LOADED));
 }
 
 // A floor's result opens the popups of its rewards last first, and counts down only once they are closed; the

@@ -67,17 +67,16 @@ bool controller_abstract::add_event() {
 
 bool controller_abstract::remove_event() {
     if (!did_add_event_) return false;
-    // The hero and the lists are the ones the stage holds now.
+    // One by one in the order they were made: the base's table, then what the mode added after it.
+    for (const subscription& each : std::exchange(subscriptions_, {}))
+        if (each.source) each.source->remove_event_listener(each.event, this);
+    // A hero or list the stage has taken on since lets go too, so nothing is left calling a controller that is gone.
     if (stage_) {
         engine::event_dispatcher* const held[] = {stage_->hero(), stage_->monster_list(), stage_->bullet_list(),
                                                   stage_->my_game_obj_list()};
         for (engine::event_dispatcher* const source : held)
             if (source) source->remove_event_listeners(this);
     }
-    // Every other source a listener went to, the modes' own and a unit or list the stage has replaced since, lets go
-    // too, so nothing is left calling a controller that is gone.
-    for (engine::event_dispatcher* const source : std::exchange(sources_, {}))
-        if (source) source->remove_event_listeners(this);
     did_add_event_ = false;
     return true;
 }

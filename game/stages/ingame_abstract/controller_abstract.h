@@ -127,7 +127,7 @@ protected:
     template <class Event, class Controller, class Handler>
     void listen(engine::event_dispatcher& in_source, const Event& in_event, Controller* in_self, Handler in_handler) {
         in_source.add_event_listener(in_event, in_self, std::move(in_handler));
-        sources_.emplace_back(&in_source);
+        subscriptions_.push_back({&in_source, in_event});
     }
 
     /// The stage outlives its controller; null after `clear`.
@@ -200,8 +200,13 @@ private:
     void subscribe();
 
     bool did_add_event_ = false;
-    /// Where the subscriptions were made, the mode's own among them, so that each is taken back where it was made.
-    std::vector<engine::weak<engine::event_dispatcher>> sources_;
+    /// Each subscription where it was made, in the order made: the base's table first, then the mode's own, so that
+    /// each is taken back where it was made and in that order.
+    struct subscription {
+        engine::weak<engine::event_dispatcher> source;
+        engine::event_name event;
+    };
+    std::vector<subscription> subscriptions_;
     // Apart from the mode's timer and from each other, so that a tomb cannot cancel a boss's coins; one call for
     // each boss, so that two bosses falling within the delay both drop theirs.
     std::list<timeout_obj> boss_drop_timers_;
