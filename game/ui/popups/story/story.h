@@ -24,7 +24,6 @@ protected:
 private:
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("prologue/prologue");
     }
     void init_contents() override;
