@@ -574,7 +574,6 @@ private:
             icon->center_pivot();
             icon->set_position(KEY_PLACE.x + icon->width() / 2, KEY_PLACE.y + icon->height() / 2);
             icon->set_rotation(KEY_DEGREES * engine::PI / 180);
-            icon->set_touchable(false);
             img_icon_ = icon;
         }
         // The picture under everything, then the lines, the touch area over them, the buttons, and the lock on top.
@@ -981,10 +980,7 @@ protected:
         if (engine::texture* const ground = atlas_ ? atlas_->find_texture("shop/layer") : nullptr)
             img_bg_ = kit::add_face(this, {ground, PLATE_GRID}, {0, 0, ground->width(), BRIDGE_ROW_HEIGHT});
         img_icon_ = ui_util::init_img(this, atlas_, "infinite_bridge/reset", theme::GRID * 2, 0);
-        if (img_icon_) {
-            img_icon_->set_touchable(false);
-            img_icon_->set_y((BRIDGE_ROW_HEIGHT - img_icon_->height()) / 2);
-        }
+        if (img_icon_) img_icon_->set_y((BRIDGE_ROW_HEIGHT - img_icon_->height()) / 2);
         const engine::rect button = buy_box(atlas_, BRIDGE_BUTTON_PLACE);
         const double text_x =
             img_icon_ ? img_icon_->x() + img_icon_->width() + theme::GRID * 2 : PICTURE_SIZE + theme::GRID * 2;
