@@ -237,7 +237,10 @@ bool state_result::refresh_revival_pet(const obj::hero::hero* in_hero, obj::pet_
 void state_go_to_next::show_way(stage_ingame_abstract* in_stage) {
     stage_field& field = as_field(in_stage);
     const boss_room_pieces way = mode_rules::of(in_stage).boss_pieces();
-    way.show_gateway(field.bg_scene()->result_scene()->y() - game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT, true);
+    // The gateway has stood since the approach: it is moved, not shown again, and the angel comes to it.
+    way.gateway->set_y(field.bg_scene()->result_scene()->y() - game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
+    way.gateway->show_gabriel();
+    way.show_door();
     game::intro::intro_list& intro = *field.intro_list();
     intro.show();
     intro.reset(way.gateway->y() - (intro.total_y() + INTRO_GAP));
