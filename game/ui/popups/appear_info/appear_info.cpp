@@ -162,15 +162,15 @@ void info_detail::show_detail_popup() {
 
 void appear_info::refresh() {
     // The selected cell reaches the detail panel only while the screen is shown.
-    game_manager& hub = game_manager::getInstance();
-    hub.remove_event_listener(game_enum::EVENT_REWARD_DETAIL_SHOW, this);
-    hub.add_event_listener(game_enum::EVENT_REWARD_DETAIL_SHOW, this,
-                           [this](const obj::reward_data& in_reward) { info_detail_->set_info(in_reward); });
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_REWARD_DETAIL_SHOW, this,
+                                                   &appear_info::on_reward_detail_show);
     txt_title_->set_text(lang_text(lang_enum::APPEAR_INFO_DESC3, arg_.stage_level,
                                    stage_data_manager::get_stage_lv_floor_end(arg_.stage_level)));
     list_->make(atlas_, arg_.level, arg_.stage_level);
     list_->select_first();
 }
+
+void appear_info::on_reward_detail_show(const obj::reward_data& in_reward) { info_detail_->set_info(in_reward); }
 
 void appear_info::onHide() {
     game_manager::getInstance().remove_event_listener(game_enum::EVENT_REWARD_DETAIL_SHOW, this);

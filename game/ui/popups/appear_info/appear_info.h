@@ -44,6 +44,7 @@ protected:
 
 private:
     void init_header(engine::rect in_box);
+    void on_reward_detail_show(const obj::reward_data& in_reward);
 
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_desc1_;

@@ -30,6 +30,7 @@ using state_change_mode_ready = own_state<change_mode_ready_abstract, field_stat
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
     bool owns(stage_ingame_abstract* in_stage) const override { return field_states::owns(in_stage); }
     bool traces_retry() const override { return true; }
+    bool makes_unloaded_wave_at_once() const override { return true; }
     void reserve_wave(stage_ingame_abstract* in_stage) override;
 };
 

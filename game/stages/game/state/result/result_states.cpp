@@ -1,5 +1,7 @@
 #include "game/stages/game/state/result/result_states.h"
 
+#include <limits>
+
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/obj/hero/hero.h"
@@ -116,6 +118,7 @@ double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
     stages::result_scene& result = *field.bg_scene()->result_scene();
     hide_ui_ = open_door_ = {};
     total_move_ = 0;
+    total_distance_ = 0;
     has_reward_ = !as_field(in_stage).game_data()->gain_reward_vec().empty();
     result.set_visible_reward_box(has_reward_);
     set_velocity(APPROACH_SECONDS);
@@ -168,15 +171,20 @@ void state_show_reward::finish(stage_ingame_abstract* in_stage) {
 
 double state_take_reward::begin(stage_ingame_abstract* in_stage) {
     stand_still(in_stage);
-    return PICK_UP_SECONDS;
+    // The step alone decides when the pick-up is over.
+    return std::numeric_limits<double>::infinity();
 }
 
 void state_take_reward::step(stage_ingame_abstract* in_stage, double) {
-    if (in_stage->reward_list()->data().empty()) finish(in_stage);
+    if (total_time() > PICK_UP_SECONDS) {
+        in_stage->controller()->gain_all_reward();
+        finish(in_stage);
+    } else if (in_stage->reward_list()->data().empty()) {
+        finish(in_stage);
+    }
 }
 
 void state_take_reward::finish(stage_ingame_abstract* in_stage) {
-    in_stage->controller()->gain_all_reward();
     as_field(in_stage).game_data()->is_boss_stage()
         ? in_stage->state_machine()->change_state<state_result>()
         : in_stage->state_machine()->change_state<state_go_to_result_after_reward>();
@@ -229,7 +237,10 @@ bool state_result::refresh_revival_pet(const obj::hero::hero* in_hero, obj::pet_
 void state_go_to_next::show_way(stage_ingame_abstract* in_stage) {
     stage_field& field = as_field(in_stage);
     const boss_room_pieces way = mode_rules::of(in_stage).boss_pieces();
-    way.show_gateway(field.bg_scene()->result_scene()->y() - game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT, true);
+    // The gateway has stood since the approach: it is moved, not shown again, and the angel comes to it.
+    way.gateway->set_y(field.bg_scene()->result_scene()->y() - game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
+    way.gateway->show_gabriel();
+    way.show_door();
     game::intro::intro_list& intro = *field.intro_list();
     intro.show();
     intro.reset(way.gateway->y() - (intro.total_y() + INTRO_GAP));
