@@ -25,6 +25,9 @@ protected:
         return true;
     }
 
+    /// Whether `add_event` has run without a `remove_event` since.
+    bool is_listening() const { return did_add_event_; }
+
     template <class Event, class Self, class Method>
     void listen(engine::event_dispatcher& in_source, const Event& in_event, Self* in_self, Method in_method) {
         in_source.add_event_listener(in_event, in_self, in_method);
@@ -56,10 +59,17 @@ protected:
         return true;
     }
     bool remove_event() override {
+        if (lets_list_go_first()) {
+            if (!is_listening()) return false;
+            if (list_obj_) list_obj_->remove_event();
+            return listening_sprite::remove_event();
+        }
         if (!listening_sprite::remove_event()) return false;
         if (list_obj_) list_obj_->remove_event();
         return true;
     }
+    /// Whether `remove_event` lets go of the list's scrolling before the part's own listeners, as it took them on.
+    virtual bool lets_list_go_first() const { return false; }
 
 public:
     /// A part is built before the screen places it, so its lists measure their touch boxes again when it shows.

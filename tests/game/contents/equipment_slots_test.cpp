@@ -64,6 +64,29 @@ TEST_F(hero_slots, a_slot_shows_only_what_belongs_in_it) {
     }
 }
 
+// The cube slot draws a cube by its row's grade, with its level's plus badge: an A_51 cube that rolled no option has
+// the legend symbol and the level-51 badge, an ordinary cube that rolled one has neither.
+TEST_F(hero_slots, the_cube_slot_marks_a_cube_by_its_grade_and_level) {
+    pet_row->set_position(384, 300);
+    slot_abstract* const pet_cube = drive::slot_lookup::slot_at(*pet_row, 0);
+    const struct {
+        const char* saved;
+        bool is_legend;
+    } cases[] = {{R"({"in_i": 0, "e_i": 2, "l": 3, "i_l": false, "s": {}, "a": null})", true},
+                 {R"({"in_i": 1, "e_i": 0, "l": 3, "i_l": false, "s": {},
+                      "a": {"0": {"i": 62, "p": 1, "r": 0.61, "c": -1, "d": -1}}})",
+                  false}};
+    for (const auto& each : cases) {
+        const auto cube = engine::make<cube_info>(-1, -1);
+        ASSERT_TRUE(cube->load(*engine::json::parse(each.saved)));
+        ASSERT_TRUE(pet_cube->set_info(cube.get()));
+        run(0.5);
+        EXPECT_EQ(shows("equipment/symbol_legend"), each.is_legend) << each.saved;
+        EXPECT_EQ(shows("equipment/lv_51"), each.is_legend) << each.saved;
+        EXPECT_TRUE(shows("equipment/plus3")) << each.saved;
+    }
+}
+
 // A type without a slot changes nothing; a redraw that empties the selected slot hides its mark, but the row still
 // holds it as selected.
 TEST_F(hero_slots, an_emptied_slot_hides_its_mark_and_stays_the_selected_one) {

@@ -47,8 +47,15 @@ void item_icon::set_item(const stat_obj_info* in_item) {
         if (show_pic(piece_pic_)->set_info(piece->equipment_index(), is_direct))
             piece_pic_->set_lv(shows_level ? piece->lv() : 0);
     } else if (const auto* const cube = dynamic_cast<const cube_info*>(in_item)) {
-        show_pic(cube_pic_)->set_info_using_info(cube, is_direct);
-        if (marks_cube_by_grade) cube_pic_->set_info(cube->cube_index(), is_direct);
+        cube_pic* const pic = show_pic(cube_pic_);
+        // A slot draws the cube's row by its grade, then the level's badge; a cell draws the owned cube itself. Each
+        // asks for the picture once.
+        if (marks_cube_by_grade) {
+            pic->set_info(cube->cube_index(), is_direct);
+            pic->set_lv(cube->lv());
+        } else {
+            pic->set_info_using_info(cube, is_direct);
+        }
     }
 }
 

@@ -228,6 +228,8 @@ protected:
         return engine::make<skill::slot::slot_list>(in_atlas, in_place_at);
     }
     void refresh_slots() override;
+    /// The list's scrolling goes before the slots, tabs and skill rules stop being heard.
+    bool lets_list_go_first() const override { return true; }
 
 private:
     void init(engine::texture_atlas* in_atlas) override;

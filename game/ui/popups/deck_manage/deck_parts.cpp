@@ -63,11 +63,6 @@ List* deck_part_abstract::add_deck_list(double in_top, double in_row_height, dou
     return decks;
 }
 
-bool deck_part_abstract::remove_event() {
-    deck_manager::getInstance().remove_event_listeners(this);
-    return part_abstract::remove_event();
-}
-
 void deck_part_abstract::on_dispose() {
     remove_event();
     txt_title_ = kit::clear(txt_title_.get());
@@ -131,7 +126,9 @@ bool deck_inventory::add_event() {
 }
 
 bool deck_inventory::remove_event() {
+    // Only what was heard is let go, once: a hide and the disposal after it do not both unhear the decks.
     if (!deck_part_abstract::remove_event()) return false;
+    deck_manager::getInstance().remove_event_listeners(this);
     sub_tab_list_->remove_event_listener(tab_enum::EVENT_SELECT, this);
     return true;
 }

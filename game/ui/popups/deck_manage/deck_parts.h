@@ -27,7 +27,6 @@ protected:
     /// On the panel's list ground, from that top down.
     template <class Row, class List> List* add_deck_list(double in_top, double in_row_height, double in_gap);
 
-    bool remove_event() override;
     /// Stops hearing, then frees the texts and the list.
     void on_dispose() override;
 
