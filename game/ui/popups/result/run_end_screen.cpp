@@ -342,7 +342,6 @@ void clear_screen::listen_for_takes() {
 }
 
 void clear_screen::present_takes(const std::vector<obj::reward_data>& in_rewards) {
-    listen_for_takes();
     make_reward_take_popup(in_rewards);
     show_reward_take_popup();
 }

@@ -192,6 +192,7 @@ protected:
     /// Runs when a touch has turned someone to the front.
     virtual void on_unit_faced() {}
     /// Opens the popups of the rewards that deserve one, one at a time and the last first, then `on_takes_done`.
+    /// The screen has listened for their ends since it showed (`listen_for_takes`).
     void present_takes(const std::vector<obj::reward_data>& in_rewards);
     /// From now on, a reward's popup that is done brings the next one, or `on_takes_done` when none is left.
     void listen_for_takes();
