@@ -354,6 +354,13 @@ void clear_screen::show_reward_take_popup() {
     if (!takes_.show_reward_take_popup(take_rewards(), reward_take_popup_index_vec_)) on_takes_done();
 }
 
+void clear_screen::on_dispose() {
+    reward_take_popup_index_vec_.clear();
+    select_unit_.reset();
+    does_team_turn_ = false;
+    run_end_screen::on_dispose();
+}
+
 bool clear_screen::hide(bool in_use_tween) {
     if (!run_end_screen::hide(in_use_tween)) return false;
     if (does_team_turn_) ui::set_team_touchable(false, false);

@@ -202,6 +202,9 @@ protected:
 
     reward_take_queue takes_;
 
+    /// Forgets the queue and the one turned to the front.
+    void on_dispose() override;
+
 private:
     void on_touch_unit(obj::unit::unit* in_unit);
     /// Queues the rewards that deserve a popup of their own.
