@@ -328,9 +328,11 @@ void clear_screen::make_team_touchable() {
 
 void clear_screen::on_touch_unit(obj::unit::unit* in_unit) {
     obj::unit::unit* const previous = select_unit_;
-    select_unit_.reset();
     if (previous) previous->show_back();
-    if (previous == in_unit) return;
+    if (previous == in_unit) {
+        select_unit_.reset();
+        return;
+    }
     in_unit->show_front();
     select_unit_ = in_unit;
     on_unit_faced();
