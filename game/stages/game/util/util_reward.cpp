@@ -32,8 +32,9 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     if (!util_reward_abstract::make_reward_after_monster_dead(in_stage, in_src_x, in_src_y, in_offset,
                                                               in_is_last_monster, in_monster_index))
         return false;
-    game_data& run = *as_field(in_stage).game_data();
-    if (const std::optional<obj::reward_data> early = run.get_random_reward_during_game(run.wave_phase)) {
+    game_data* const run = as_field(in_stage).game_data();
+    if (!run) return true;
+    if (const std::optional<obj::reward_data> early = run->get_random_reward_during_game(run->wave_phase)) {
         make_reward(in_stage, early->type(), early->index(), early->value(), in_src_x, in_src_y, random_spot(),
                     in_offset, false, early->additional_data());
         in_stage->gain_reward()->add_item(&*early);

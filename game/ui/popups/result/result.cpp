@@ -144,11 +144,13 @@ bool result::check_tutorials() {
     const bool has_equipment = std::any_of(arg_.reward_vec.begin(), arg_.reward_vec.end(), [](const auto& in_reward) {
         return in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT;
     });
+    const bool is_equipment_tutorial_due =
+        has_equipment && !tutorial::tutorial_data_manager::getInstance().is_exist(tutorial_enum::TYPE_EQUIPMENT_TAKE);
     const std::pair<int, bool> due[] = {
         {tutorial_enum::TYPE_DUNGEON, is_normal_level() && arg_.stage_level == DUNGEON_TUTORIAL_STAGE},
         {tutorial_enum::TYPE_INFINITE_BRIDGE, !is_normal_level() || arg_.stage_level >= BRIDGE_TUTORIAL_STAGE},
         {tutorial_enum::TYPE_LEVEL_SELECT, is_normal_level() && did_clear_final_stage_},
-        {tutorial_enum::TYPE_EQUIPMENT_TAKE, has_equipment},
+        {tutorial_enum::TYPE_EQUIPMENT_TAKE, is_equipment_tutorial_due},
     };
     for (const auto& [type, is_due] : due) {
         if (is_due && check_tuto_start(type)) return true;

@@ -328,9 +328,11 @@ void clear_screen::make_team_touchable() {
 
 void clear_screen::on_touch_unit(obj::unit::unit* in_unit) {
     obj::unit::unit* const previous = select_unit_;
-    select_unit_.reset();
     if (previous) previous->show_back();
-    if (previous == in_unit) return;
+    if (previous == in_unit) {
+        select_unit_.reset();
+        return;
+    }
     in_unit->show_front();
     select_unit_ = in_unit;
     on_unit_faced();
@@ -342,7 +344,6 @@ void clear_screen::listen_for_takes() {
 }
 
 void clear_screen::present_takes(const std::vector<obj::reward_data>& in_rewards) {
-    listen_for_takes();
     make_reward_take_popup(in_rewards);
     show_reward_take_popup();
 }
@@ -353,6 +354,13 @@ void clear_screen::make_reward_take_popup(const std::vector<obj::reward_data>& i
 
 void clear_screen::show_reward_take_popup() {
     if (!takes_.show_reward_take_popup(take_rewards(), reward_take_popup_index_vec_)) on_takes_done();
+}
+
+void clear_screen::on_dispose() {
+    reward_take_popup_index_vec_.clear();
+    select_unit_.reset();
+    does_team_turn_ = false;
+    run_end_screen::on_dispose();
 }
 
 bool clear_screen::hide(bool in_use_tween) {

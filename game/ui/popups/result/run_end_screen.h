@@ -192,6 +192,7 @@ protected:
     /// Runs when a touch has turned someone to the front.
     virtual void on_unit_faced() {}
     /// Opens the popups of the rewards that deserve one, one at a time and the last first, then `on_takes_done`.
+    /// The screen has listened for their ends since it showed (`listen_for_takes`).
     void present_takes(const std::vector<obj::reward_data>& in_rewards);
     /// From now on, a reward's popup that is done brings the next one, or `on_takes_done` when none is left.
     void listen_for_takes();
@@ -200,6 +201,9 @@ protected:
     virtual const std::vector<obj::reward_data>& take_rewards() const = 0;
 
     reward_take_queue takes_;
+
+    /// Forgets the queue and the one turned to the front.
+    void on_dispose() override;
 
 private:
     void on_touch_unit(obj::unit::unit* in_unit);

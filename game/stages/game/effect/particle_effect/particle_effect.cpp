@@ -21,7 +21,8 @@ engine::ref<particle_effect_data> particle_effect_factory::make(unsigned, positi
 }
 
 bool particle_effect::make(unsigned in_type, position in_target) {
-    const engine::ref<particle_effect_data> made = factory_.make(in_type, in_target);
+    if (!factory_) return false;
+    const engine::ref<particle_effect_data> made = factory_->make(in_type, in_target);
     if (!made) return false;
     add_child(made);
     return true;

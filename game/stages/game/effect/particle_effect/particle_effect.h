@@ -4,6 +4,7 @@
 #include "engine/vexel/texture.h"
 #include "game/logic/util/position.h"
 
+#include <optional>
 #include <string>
 
 // The place for particle effects. No effect type has one, so nothing here is ever drawn.
@@ -39,9 +40,14 @@ public:
 
 protected:
     void init() override { set_touchable(false); }
+    /// Forgets the factory.
+    void on_dispose() override {
+        factory_.reset();
+        engine::sprite::on_dispose();
+    }
 
 private:
-    particle_effect_factory factory_;
+    std::optional<particle_effect_factory> factory_{std::in_place};
 };
 
 } // namespace packbound::stages

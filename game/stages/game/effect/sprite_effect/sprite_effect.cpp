@@ -75,7 +75,8 @@ engine::ref<sprite_effect_data> sprite_effect_factory::make(unsigned in_type, po
 }
 
 bool sprite_effect::make(unsigned in_type, position in_target) {
-    engine::ref<sprite_effect_data> made = factory_.make(in_type, in_target, this);
+    if (!factory_) return false;
+    engine::ref<sprite_effect_data> made = factory_->make(in_type, in_target, this);
     if (!made) return false;
     add_child(made);
     item_vec_.push_back(made);
@@ -92,6 +93,7 @@ bool sprite_effect::remove_item(sprite_effect_data* in_effect) {
 }
 
 void sprite_effect::on_dispose() {
+    factory_.reset();
     for (const auto& item : std::vector(item_vec_)) item->clear();
     item_vec_.clear();
     sprite::on_dispose();

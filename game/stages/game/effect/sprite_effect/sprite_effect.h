@@ -4,6 +4,7 @@
 #include "engine/vexel/movie_clip.h"
 #include "game/logic/util/position.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -44,7 +45,7 @@ public:
 /// The layer of frame animations, each taken away after its last frame.
 class sprite_effect : public engine::sprite {
 public:
-    /// False when the factory gives nothing.
+    /// False when the factory gives nothing, or is gone.
     bool make(unsigned in_type, position in_target);
     /// False for an effect that is not one of its live ones.
     bool remove_item(sprite_effect_data* in_effect);
@@ -54,7 +55,8 @@ protected:
     void on_dispose() override;
 
 private:
-    sprite_effect_factory factory_;
+    /// Forgotten when the layer goes, so that nothing more is made.
+    std::optional<sprite_effect_factory> factory_{std::in_place};
     std::vector<engine::ref<sprite_effect_data>> item_vec_;
 };
 
