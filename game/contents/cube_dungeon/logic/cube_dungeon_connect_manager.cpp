@@ -2,6 +2,7 @@
 
 #include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/network/http_connect.h"
+#include "game/logic/user/user_data.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,14 +62,16 @@ bool cube_dungeon_connect_manager::free_count_sub() {
 }
 
 bool cube_dungeon_connect_manager::play_count_add(int in_index) {
+    // The player leads, then the dungeon.
     network::http_connect::getInstance().post(PacketIDManager::PACKET_DAY_DUNGEON_PLAY_COUNT_ADD_REQ,
-                                              {{"index", in_index}});
+                                              {{"uid", user::user_data::getInstance().uid()}, {"index", in_index}});
     return true;
 }
 
 bool cube_dungeon_connect_manager::play_count_reset(int in_index) {
+    // The player leads, then the dungeon.
     network::http_connect::getInstance().post(PacketIDManager::PACKET_DAY_DUNGEON_PLAY_COUNT_RESET_REQ,
-                                              {{"index", in_index}});
+                                              {{"uid", user::user_data::getInstance().uid()}, {"index", in_index}});
     return true;
 }
 

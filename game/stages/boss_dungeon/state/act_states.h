@@ -75,6 +75,8 @@ template <class Mode> class state_make_monster : public state_make_monster_abstr
     void enter(stage_ingame_abstract* in_stage) override;
     bool restarts_watchdog_on_enter() const override { return Mode::CLEARS_WATCHDOG_ON_ENTER; }
     double scroll_velocity() const override { return 0; }
+    // A group with nothing to load is made at once rather than left to the watchdog.
+    bool makes_unloaded_wave_at_once() const override { return true; }
 };
 
 /// An act's first group comes down with the bridge into its places.

@@ -336,7 +336,8 @@ void item::init() {
                                   stat_line.colored(GREEN), text_align_enum::LEFT);
     txt_ability_ = kit::add_text(this, {x, 3 * PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "???",
                                  stat_line.colored(ORANGE), text_align_enum::LEFT);
-    for (engine::text_field* const line : {txt_name_.get(), txt_stat_.get(), txt_stat_add_.get(), txt_ability_.get()})
+    // The two fixed "???" lines keep the plain font.
+    for (engine::text_field* const line : {txt_name_.get(), txt_stat_.get()})
         line->set_font(font_finder::title_font_vexel());
 }
 

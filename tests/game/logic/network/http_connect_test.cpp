@@ -4,6 +4,7 @@
 #include "engine/runtime/json.h"
 #include "engine/runtime/store.h"
 #include "game/conf.h"
+#include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/Session.h"
 #include "game/logic/ad/ad_connect_manager.h"
 #include "game/logic/game/game_enum.h"
@@ -540,6 +541,22 @@ TEST_F(http_connect_test, advert_reports_send_their_variables_in_the_server_s_or
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_THAT(sent[0], testing::MatchesRegex("uid=u1&type=2&unique_str=[^&]+&db_idx=4"));
     EXPECT_EQ(sent[1], "uid=u1&db_idx=4&ruby=7");
+}
+
+// The weekday dungeons' counted entries and resets give the player first, then the dungeon, then the database index.
+TEST_F(http_connect_test, weekday_dungeon_reports_lead_with_the_player) {
+    const scripted_server server(signing_in_and_answering("x|0"));
+    log_in(server);
+    auto& rules = logic::cube_dungeon::cube_dungeon_manager::getInstance();
+    rules.play_count_add(2);
+    run(0.2);
+    rules.play_count_reset(2);
+    run(0.2);
+    for (const char* handler : {"day_dungeon_play_count_add_req", "day_dungeon_play_count_reset_req"}) {
+        const texts sent = sent_variables(server, handler);
+        ASSERT_EQ(sent.size(), 1u) << handler;
+        EXPECT_THAT(sent[0], testing::MatchesRegex("uid=u1&index=2&request_id=[^&]+&db_idx=4")) << handler;
+    }
 }
 
 // A player's request gives the player first and the database index last, the request's own variables between.
