@@ -1,6 +1,5 @@
 #include "game/logic/dungeon/dungeon_connect_manager.h"
 
-#include "game/logic/Session.h"
 #include "game/logic/dungeon/dungeon_cooltime_manager.h"
 #include "game/logic/dungeon/dungeon_free_count_info_manager.h"
 #include "game/logic/dungeon/dungeon_manager.h"
@@ -49,10 +48,9 @@ bool dungeon_connect_manager::free_count_refresh() {
 }
 
 bool dungeon_connect_manager::free_count_sub() {
+    // The outbox closes each report with the database index when it sends it.
     network::http_connect::getInstance().post(PacketIDManager::PACKET_DUNGEON_FREE_SUB_REQ,
-                                              {{"uid", user::user_data::getInstance().uid()},
-                                               {"dungeon_idx", 0},
-                                               {"db_idx", Session::getInstance().db_idx()}},
+                                              {{"uid", user::user_data::getInstance().uid()}, {"dungeon_idx", 0}},
                                               {this, on_free_count_spent});
     return true;
 }
@@ -63,9 +61,8 @@ bool dungeon_connect_manager::cooltime_refresh() {
 }
 
 bool dungeon_connect_manager::cooltime_sub() {
-    network::http_connect::getInstance().post(
-        PacketIDManager::PACKET_DUNGEON_COOLTIME_SUB_REQ,
-        {{"uid", user::user_data::getInstance().uid()}, {"db_idx", Session::getInstance().db_idx()}});
+    network::http_connect::getInstance().post(PacketIDManager::PACKET_DUNGEON_COOLTIME_SUB_REQ,
+                                              {{"uid", user::user_data::getInstance().uid()}});
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/Session.h"
 #include "game/logic/ad/ad_connect_manager.h"
+#include "game/logic/dungeon/dungeon_connect_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/network/server_info_manager.h"
@@ -556,6 +557,24 @@ TEST_F(http_connect_test, weekday_dungeon_reports_lead_with_the_player) {
         const texts sent = sent_variables(server, handler);
         ASSERT_EQ(sent.size(), 1u) << handler;
         EXPECT_THAT(sent[0], testing::MatchesRegex("uid=u1&index=2&request_id=[^&]+&db_idx=4")) << handler;
+    }
+}
+
+// Each report names the database index once, at its end, however it was written.
+TEST_F(http_connect_test, dungeon_reports_close_with_one_database_index) {
+    const scripted_server server(signing_in_and_answering("x|0"));
+    log_in(server);
+    auto& dungeon = logic::dungeon::dungeon_connect_manager::getInstance();
+    dungeon.free_count_sub();
+    run(0.2);
+    dungeon.cooltime_sub();
+    run(0.2);
+    for (const auto& [handler, pattern] :
+         {std::pair{"dungeon_free_sub_req", "uid=u1&dungeon_idx=0&request_id=[^&]+&db_idx=4"},
+          std::pair{"dungeon_cooltime_sub_req", "uid=u1&request_id=[^&]+&db_idx=4"}}) {
+        const texts sent = sent_variables(server, handler);
+        ASSERT_EQ(sent.size(), 1u) << handler;
+        EXPECT_THAT(sent[0], testing::MatchesRegex(pattern)) << handler;
     }
 }
 
