@@ -31,6 +31,8 @@ private:
     void reserve_wave(stage_ingame_abstract* in_stage) override;
     double watchdog_seconds() const override { return DURATION; }
     bool restarts_count_before_retry() const override { return false; }
+    /// A loadout that reserved nothing is handed to the list at once, which then makes nothing.
+    bool makes_unloaded_wave_at_once() const override { return true; }
     // The arena stands still while the opponent comes.
     double scroll_velocity() const override { return 0; }
 };
