@@ -86,8 +86,6 @@ bool stage_cube_dungeon::check_complete_load() {
 void stage_cube_dungeon::clear_contents() {
     // Nothing is heard any more while the scenes go.
     remove_event();
-    // The revival questions go while the field they ask about still stands.
-    close_revival_questions();
     if (bg_scene_) bg_scene_->remove_event_listener(cube_dungeon::scene::bg_scene::EVENT_COMPLETE_LOAD, this);
     bg_scene_.reset();
     ui_scene_.reset();
@@ -98,6 +96,8 @@ void stage_cube_dungeon::clear_contents() {
     atlas_dungeon_.reset();
     is_loaded_bg_scene_ = false;
     is_loaded_brain_ = false;
+    // A revival question left open would stand over the hub and spend rubies there for a run that is gone.
+    close_revival_questions();
     remove_mode_popups({popup_enums::POPUP_CUBE_DUNGEON_LOBBY, popup_enums::POPUP_CUBE_DUNGEON_RESULT});
     stage_ingame_abstract::clear_contents();
 }

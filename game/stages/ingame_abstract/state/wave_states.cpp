@@ -268,7 +268,7 @@ void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
     };
     send_in_showing(in_stage->hero());
     in_stage->hero()->skill_index(-1);
-    send_in_showing(in_stage->pet_list());
+    if (fights_with_pets()) send_in_showing(in_stage->pet_list());
     send_in_showing(in_stage->monster_list());
     if (sends_in_field_objects()) {
         send_in(in_stage->my_game_obj_list());
@@ -309,6 +309,7 @@ void state_battle_abstract::execute(stage_ingame_abstract* in_stage, double in_e
         end_fight(in_stage, hides_boss_panel_at_its_end(), resets_touch_at_its_end());
         return tell_wave_cleared(in_stage);
     }
+    if (!fights_with_pets()) return on_fighting(in_stage);
     pet_skill_check_time_ += real_elapsed_time();
     if (pet_skill_check_time_ >= PET_SKILL_CHECK_SECONDS) {
         pet_skill_check_time_ = 0;

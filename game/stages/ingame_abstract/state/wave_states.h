@@ -146,6 +146,8 @@ protected:
     virtual bool resets_touch_at_its_end() const { return true; }
     /// Whether entering the fight lets either side's summoned objects pick their targets anew and move.
     virtual bool sends_in_field_objects() const { return true; }
+    /// Whether the pets fight beside the hero: they are sent in on entering, and asked for their skills as it goes on.
+    virtual bool fights_with_pets() const { return true; }
     /// Whether the hero, the pets and the monsters show their hit-point gauges as each is sent in.
     virtual bool shows_hp_gauges() const { return false; }
     /// What the mode does on entering, once the fighters are sent in and the HUD is usable, before the touch resets.

@@ -8,6 +8,12 @@ namespace packbound::stages::pvp_hero::bg {
 class bg : public stages::held_backdrop {
 public:
     bg() : held_backdrop("full_img/pvp_hero/") {}
+
+protected:
+    /// The pictures are asked for once the backdrop stands in its list, not when it is made.
+    void init() override {
+        kit::on_first_joining(this, {this, [this] { held_backdrop::init(); }});
+    }
 };
 
 /// Holds the arena's one still backdrop, centred on the screen; it never scrolls and takes no touch.

@@ -31,6 +31,8 @@ private:
     void reserve_wave(stage_ingame_abstract* in_stage) override;
     double watchdog_seconds() const override { return DURATION; }
     bool restarts_count_before_retry() const override { return false; }
+    /// A loadout that reserved nothing is handed to the list at once, which then makes nothing.
+    bool makes_unloaded_wave_at_once() const override { return true; }
     // The arena stands still while the opponent comes.
     double scroll_velocity() const override { return 0; }
 };
@@ -114,6 +116,8 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
     // Both skill rows wake as the duellists are sent in.
     void on_sent_in(stage_ingame_abstract* in_stage) override;
     void on_failed(stage_ingame_abstract* in_stage) override;
+    // The hero duels alone.
+    bool fights_with_pets() const override { return false; }
     // The win clears the field as it is told.
     bool clears_field_when_cleared() const override { return false; }
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;

@@ -1,5 +1,6 @@
 #include "game/logic/enums.h"
 #include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
+#include "game/stages/pvp_hero/bg/bg.h"
 #include "game/stages/pvp_hero/scene/deco_scene.h"
 #include "tests/support/field_layers.h"
 #include "tests/support/game_test.h"
@@ -32,6 +33,20 @@ TEST_F(still_scenery, the_arenas_layers_build_when_they_join_the_field_and_the_b
     EXPECT_NE(under->skill_bg_effect(), nullptr);
     run(1);
     expect_centred_backdrop(*ground, told);
+}
+
+// Made apart, the arena's backdrop asks for no picture; it loads its two once it stands on the screen.
+TEST_F(still_scenery, the_arenas_backdrop_loads_its_pictures_only_once_it_joins_the_display) {
+    const engine::ref<pvp_hero::bg::bg> backdrop = engine::make<pvp_hero::bg::bg>();
+    int told = 0;
+    backdrop->add_event_listener(pvp_hero::bg::bg::EVENT_LOADED, backdrop.get(), [&told] { ++told; });
+    run(1);
+    EXPECT_EQ(backdrop->num_children(), 0);
+    EXPECT_EQ(told, 0);
+    game_manager::getInstance().vexel_root()->add_child(backdrop.get());
+    run(1);
+    EXPECT_EQ(backdrop->num_children(), 2);
+    EXPECT_EQ(told, 1);
 }
 
 } // namespace
