@@ -224,7 +224,8 @@ int util_pick::pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_
 
 bool util_pick::pick_free(int in_card_type, bool in_use_card) {
     const unsigned grade_type = card_enum::get_grade(in_card_type);
-    if (grade_type == equipment_enum::GRADE_TYPE_TOP10 || grade_type == equipment_enum::GRADE_TYPE_TOP20) return false;
+    // The top-list cards and unknown ones pick nothing here, and nothing follows.
+    if (grade_type > equipment_enum::GRADE_TYPE_B_61) return false;
     return pick_with_card(grade_type, card_enum::get_equipment_type(in_card_type), in_use_card) == enums::BUY_OK;
 }
 

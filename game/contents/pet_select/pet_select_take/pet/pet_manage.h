@@ -72,6 +72,9 @@ protected:
     void on_dispose() override;
 
 private:
+    /// Forgets the atlas and the selected card.
+    void forget();
+
     const engine::texture_atlas* atlas_ = nullptr;
 };
 
