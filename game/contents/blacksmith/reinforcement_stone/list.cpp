@@ -71,11 +71,6 @@ void list::on_count(int in_index, int) {
     if (in_index == ITEM_SAFE || in_index == ITEM_PROB_ADD) refresh_using_type(in_index);
 }
 
-void list::on_dispose() {
-    remove_event();
-    counter_row::on_dispose();
-}
-
 } // namespace reinforcement_stone
 
 } // namespace packbound::contents::blacksmith

@@ -34,7 +34,6 @@ public:
     bool remove_event();
 
 private:
-    void on_dispose() override;
     void on_count(int in_index, int in_count);
 
     bool did_add_event_ = false;
