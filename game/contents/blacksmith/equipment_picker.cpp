@@ -126,8 +126,8 @@ bool picker_grid::select(forge_cell::item* in_row) {
     if (!in_row || !in_row->info() || in_row == select_item_.get()) return false;
     // The highlight moves to this row first, then the button follows it; only the two cells change.
     if (forge_cell::item* const before = select_item_.get()) before->unselect();
-    select_item_ = in_row;
     in_row->select();
+    select_item_ = in_row;
     equipment_info* const piece = in_row->info();
     // The way back stays offered while the piece already in the slot is highlighted.
     if (goes_back_)
@@ -180,7 +180,14 @@ bool equipment_picker::init_list() {
     });
     list_obj_->add_event_listener(picker_grid::EVENT_SELECT_OK, this,
                                   [this](equipment_info* in_piece) { dispatch_event(EVENT_SELECT_OK, in_piece); });
+    hears_list_ = true;
     return true;
+}
+
+void equipment_picker::unhear_list() {
+    if (!hears_list_) return;
+    hears_list_ = false;
+    list_obj_->remove_event_listeners(this);
 }
 
 void equipment_picker::on_dispose() {
@@ -189,7 +196,7 @@ void equipment_picker::on_dispose() {
     img_bg_ = kit::clear(img_bg_);
     for (engine::ref<engine::display_object>& block : desc_vec_) block = kit::clear(block);
     desc_vec_.clear();
-    if (list_obj_) list_obj_->remove_event_listeners(this);
+    unhear_list();
     list_obj_ = kit::clear(list_obj_);
     atlas_.reset();
     sprite::on_dispose();

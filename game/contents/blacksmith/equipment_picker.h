@@ -126,6 +126,8 @@ protected:
     /// The grid, once built.
     picker_grid* list() const { return list_obj_.get(); }
     engine::texture_atlas* atlas() const { return atlas_.get(); }
+    /// Stops hearing the grid, once: a picker that lets go of it before anything else is freed calls this first.
+    void unhear_list();
     /// Frees its picture and the rules, stops hearing its grid and frees it, and lets go of the screen's atlas, which
     /// the screen frees.
     void on_dispose() override;
@@ -141,6 +143,7 @@ private:
     std::vector<engine::ref<engine::display_object>> desc_vec_;
     /// The grid with its viewport and scroll.
     engine::ref<picker_grid> list_obj_;
+    bool hears_list_ = false;
 };
 
 } // namespace packbound::contents::blacksmith

@@ -103,17 +103,15 @@ inline std::string piece_name(const equipment_info& in_piece) {
     return equipment_manager::getInstance().str_name(in_piece.base_data());
 }
 
-/// Fills stat lines from the stats given, hiding those left over.
+/// Fills the first stat lines from the stats given; the caller has hidden them all.
 inline void
 fill_lines(const std::vector<engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>>& in_lines,
            const std::vector<obj::stat_data>& in_stats, theme::color in_color) {
     const obj::stat_manager& stats = obj::stat_manager::getInstance();
-    for (int line = 0; line < std::ssize(in_lines); ++line) {
+    // The lines left over stay hidden, as the caller left them; a stat past the last line is not shown.
+    const int count = static_cast<int>(std::min(std::ssize(in_lines), std::ssize(in_stats)));
+    for (int line = 0; line < count; ++line) {
         packbound::ui::popups::reward_detail_equipment::stat_obj* const shown = in_lines[line];
-        if (line >= std::ssize(in_stats)) {
-            shown->hide();
-            continue;
-        }
         const obj::stat_data& stat = in_stats[line];
         shown->set_info(stat.index(), stats.str_stat(stat.index(), stat.value(), false));
         shown->set_color(in_color);

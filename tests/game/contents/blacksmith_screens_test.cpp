@@ -814,6 +814,45 @@ TEST_F(forge_popups, the_overview_draws_title_and_arrow_under_its_columns_and_sh
     view->dispose();
 }
 
+/// Gives a piece the stats a test wants.
+struct stats_of : equipment_info {
+    static void set(equipment_info* in_piece, std::optional<std::vector<obj::stat_data>> in_stats) {
+        (in_piece->*&stats_of::set_stat_vec)(std::move(in_stats));
+    }
+};
+
+// A column shows one line for each stat of the piece it shows now, and none of the lines of the piece before.
+TEST_F(forge_popups, a_column_shows_only_the_lines_of_the_piece_it_shows_now) {
+    using namespace contents::blacksmith_reinforcement;
+    auto* const column =
+        game_manager::getInstance().vexel_root()->add_child(engine::make<overview::stat::stat_before>());
+    const auto shown_lines = [column] {
+        int shown = 0;
+        for (const auto& child : column->children())
+            if (dynamic_cast<const ui::popups::reward_detail_equipment::stat_obj*>(child.get()))
+                shown += child->visible() ? 1 : 0;
+        return shown;
+    };
+    equipment_info* const many = piece(ROW_B, 2);
+    std::vector<obj::stat_data> stats;
+    for (const unsigned index : {obj::stat_enum::INDEX_ATTACK, obj::stat_enum::INDEX_DEFENCE, obj::stat_enum::INDEX_HP,
+                                 obj::stat_enum::INDEX_ATTACK_SPEED, obj::stat_enum::INDEX_DODGE_RATIO,
+                                 obj::stat_enum::INDEX_CRITICAL_RATIO, obj::stat_enum::INDEX_ATTACK})
+        stats.emplace_back(static_cast<int>(index), 0.01);
+    stats_of::set(many, stats);
+    EXPECT_TRUE(column->set_info(many, false, nullptr));
+    // A seventh stat has no line.
+    EXPECT_EQ(shown_lines(), 6);
+    equipment_info* const few = piece(ROW_D);
+    stats_of::set(few, std::vector<obj::stat_data>(stats.begin(), stats.begin() + 2));
+    EXPECT_TRUE(column->set_info(few, true, nullptr));
+    EXPECT_EQ(shown_lines(), 2);
+    stats_of::set(few, std::nullopt);
+    EXPECT_TRUE(column->set_info(few, false, nullptr));
+    EXPECT_EQ(shown_lines(), 0);
+    column->dispose();
+}
+
 TEST_F(forge_popups, the_item_counters_follow_their_own_items_only_while_subscribed) {
     namespace reinforcement_stone = contents::blacksmith::reinforcement_stone;
     auto& items = obj::item_manager::getInstance();

@@ -46,7 +46,7 @@ equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker(in_atla
 }
 
 void equipment::on_dispose() {
-    if (list()) list()->remove_event_listeners(this);
+    unhear_list();
     equipment_picker::on_dispose();
 }
 

@@ -11,11 +11,12 @@ void overview::init() {
                                text_align_enum::LEFT);
     txt_arrow_ = kit::add_text(this, OVERVIEW_ARROW_BOX, "->",
                                theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE).colored(COLOR_AFTER));
+    // The arrow shows only with a main slot's view; the title and the columns start empty.
+    txt_arrow_->set_visible(false);
     before_ = add_child(engine::make<stat::stat_before>());
     before_->set_position(BEFORE_PLACE.x, BEFORE_PLACE.y);
     after_ = add_child(engine::make<stat::stat_after>());
     after_->set_position(AFTER_PLACE.x, AFTER_PLACE.y);
-    reset();
 }
 
 bool overview::reset() {

@@ -65,7 +65,8 @@ std::vector<item::list::record> item_offers(int in_sub_tab) {
 
 namespace item::list::contents {
 
-/// The three kinds of row, told apart by their offer.
+/// The three kinds of row, told apart by their offer: the picture, the name and the description, with a touch area
+/// over them, are the base's; the owned count is the normal row's and the advert's button the advert row's.
 class contents_abstract : public row_contents {
 public:
     using row_contents::row_contents;
@@ -91,8 +92,7 @@ public:
         txt_name_.reset();
         txt_desc_.reset();
         touch_.reset();
-        txt_count_.reset();
-        btn_ad_.reset();
+        forget_own();
         set_shown_index(in_index);
         return set_info();
     }
@@ -107,21 +107,25 @@ public:
         const double left = init_ground("", ROW_HEIGHT, is_normal() ? ground::common_slot : ground::none);
         pic_ = add_picture(this, picture_box().grown(-8), row->icon_file_path);
         engine::rect text = init_texts(left, row->name(), desc, NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED);
-        if (is_normal()) txt_count_ = add_note(this, text, "");
+        init_lines(text);
         touch_ = add_touch_area(this, {0, 0, TOUCH_WIDTH, ROW_HEIGHT}, {this, &contents_abstract::show_detail});
-        if (shown().kind == kind::ITEM_AD) {
-            btn_ad_ = add_child(engine::make<btn_ad>(button_face().texture, false));
-            btn_ad_->set_position(button_box().x, button_box().y);
-            btn_ad_->show(shown().index);
-        } else {
-            const auto price = shop_manager::getInstance().calc_product_cost_info3(
-                goods_enum::CATEGORY_ITEM, row->cost_type, row->cost_min, row->cost_add, -1);
-            add_buy_btn({this, &contents_abstract::buy})->set_info(price.pay_type, price.cost);
-        }
-        // The advert's button read its rest when it was shown.
-        write_count();
+        init_action(*row);
         return true;
     }
+
+protected:
+    /// What a kind shows under its texts; the base nothing.
+    virtual void init_lines(engine::rect& /*io_text*/) {}
+    /// What stands at the right end: the price, which buys the item.
+    virtual void init_action(const obj::item_data& in_row) {
+        const auto price = shop_manager::getInstance().calc_product_cost_info3(
+            goods_enum::CATEGORY_ITEM, in_row.cost_type, in_row.cost_min, in_row.cost_add, -1);
+        add_buy_btn({this, &contents_abstract::buy})->set_info(price.pay_type, price.cost);
+    }
+    /// Lets go of what the kind added, before the row is filled again.
+    virtual void forget_own() {}
+    /// A purchase of this row's item has gone through.
+    virtual void on_bought() {}
 
 private:
     const obj::item_data* item() const {
@@ -130,18 +134,6 @@ private:
     bool is_normal() const { return shown().kind == kind::ITEM_NORMAL; }
 
     void init() override { set_info(); }
-
-    bool refresh() override {
-        write_count();
-        if (btn_ad_) btn_ad_->refresh();
-        return true;
-    }
-
-    void write_count() {
-        if (txt_count_)
-            txt_count_->set_text(
-                lang_text(lang_enum::ITEM_HAVE, item_manager::getInstance().get_count(shown_item_index())));
-    }
 
     void show_detail() {
         if (!enable_click() || !item()) return;
@@ -152,7 +144,7 @@ private:
     void buy() {
         if (!enable_click() || !item()) return;
         if (is_normal()) {
-            if (item_manager::getInstance().buy_item(shown_item_index())) write_count();
+            if (item_manager::getInstance().buy_item(shown_item_index())) on_bought();
             return;
         }
         popup_manager::getInstance().show(
@@ -166,8 +158,6 @@ private:
     /// The item's picture; the name and description are the base's; the touch area over them opens the detail.
     engine::ref<user_pic> pic_;
     engine::ref<engine::button> touch_;
-    engine::ref<engine::text_field> txt_count_;
-    engine::ref<btn_ad> btn_ad_;
 };
 
 class contents_normal : public contents_abstract {
@@ -175,6 +165,21 @@ public:
     using contents_abstract::contents_abstract;
     /// -1 without an item.
     int item_index() const { return shown_item_index(); }
+
+private:
+    void init_lines(engine::rect& io_text) override {
+        txt_count_ = add_note(this, io_text, "");
+        write_count();
+    }
+    void forget_own() override { txt_count_.reset(); }
+    void on_bought() override { write_count(); }
+    void write_count() {
+        if (txt_count_)
+            txt_count_->set_text(
+                lang_text(lang_enum::ITEM_HAVE, item_manager::getInstance().get_count(shown_item_index())));
+    }
+
+    engine::ref<engine::text_field> txt_count_;
 };
 class contents_special : public contents_abstract {
 public:
@@ -186,6 +191,17 @@ class contents_ad : public contents_abstract {
 public:
     using contents_abstract::contents_abstract;
     int ad_type() const { return shown().index; }
+
+private:
+    /// In the price's place, the advert's button for the row's advert type.
+    void init_action(const obj::item_data& /*in_row*/) override {
+        btn_ad_ = add_child(engine::make<btn_ad>(button_face().texture, false));
+        btn_ad_->set_position(button_box().x, button_box().y);
+        btn_ad_->show(shown().index);
+    }
+    void forget_own() override { btn_ad_.reset(); }
+
+    engine::ref<btn_ad> btn_ad_;
 };
 
 } // namespace item::list::contents

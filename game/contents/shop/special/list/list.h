@@ -22,8 +22,7 @@ public:
     static constexpr int GOODS_TYPE_ARMOR = 1;
 
     list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
-    /// The armours for sub-tab 0, where the list stood when it showed them already; false for any other, the list
-    /// then empty.
+    /// The armours for sub-tab 0, where the list stood; false for any other, the list then empty.
     bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
 };
 
