@@ -91,7 +91,7 @@ void pet_select_take::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
-void pet_select_take::on_touch_unit(const std::optional<character_id>& in_unit) {
+void pet_select_take::refresh_pet(const std::optional<character_id>& in_unit) {
     // A pet without its row leaves the figure as it was and the stat panel empty.
     if (!in_unit || in_unit->type != obj::unit_enum::UNIT_TYPE_PET) return;
     view_->refresh_character_pet(in_unit->index);

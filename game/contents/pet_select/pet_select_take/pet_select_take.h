@@ -24,7 +24,9 @@ private:
     void refresh() override;
     void onHide() override;
     void show_skill() override;
-    void on_touch_unit(const std::optional<character_id>& in_unit) override;
+    void on_touch_unit(const std::optional<character_id>& in_unit) override { refresh_pet(in_unit); }
+    /// A pet's card or the figure was touched: that pet stands on the land with its stats.
+    void refresh_pet(const std::optional<character_id>& in_unit);
     /// The pet part, then the view; the deck is forgotten after them.
     void free_parts() override;
 
