@@ -29,6 +29,8 @@ protected:
     bool runs_map_tutorial() const override { return false; }
     bool world_advances_map_tutorial() const override { return false; }
     bool syncs_game_mode() const override { return false; }
+    /// Only the tombstone is heard, and the base's hide stops that.
+    bool forgets_listeners_on_hide() const override { return false; }
     void onHide() override;
 };
 

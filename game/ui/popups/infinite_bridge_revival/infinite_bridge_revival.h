@@ -33,6 +33,8 @@ protected:
     /// The bridge starts no tutorial; only the world button of a lost floor moves the map tutorial on.
     bool runs_map_tutorial() const override { return false; }
     bool syncs_game_mode() const override { return false; }
+    /// Only the tombstone is heard, and the base's hide stops that.
+    bool forgets_listeners_on_hide() const override { return false; }
     void onHide() override;
 };
 

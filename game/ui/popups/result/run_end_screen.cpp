@@ -307,6 +307,7 @@ void run_end_screen::release_parts(engine::object* in_own_text, engine::object* 
 bool run_end_screen::hide(bool in_use_tween) {
     if (!popup_base::hide(in_use_tween)) return false;
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    if (!forgets_listeners_on_hide()) return true;
     game_manager::getInstance().remove_event_listeners(this);
     tutorial::tutorial_manager::getInstance().remove_event_listeners(this);
     return true;

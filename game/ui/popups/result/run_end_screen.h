@@ -128,6 +128,8 @@ protected:
     virtual bool takes_choices() const { return true; }
     /// A screen whose choices play their sound at a step of their own; elsewhere the sound comes first.
     virtual bool plays_choice_sound_itself() const { return false; }
+    /// Whether hiding stops hearing the game's events and the tutorial; a screen that hears neither leaves them be.
+    virtual bool forgets_listeners_on_hide() const { return true; }
     virtual void on_up() = 0;
     virtual void on_down() = 0;
     virtual void on_world() = 0;
