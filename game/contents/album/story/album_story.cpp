@@ -91,7 +91,6 @@ private:
         if (!scene) return;
         draw("story", scene->index(), logic::story::story_data_manager::getInstance().is_exist(scene->index()),
              lang_text(lang_enum::TXT_SCENE, scene->str_number()));
-        pic_->set_touchable(true);
     }
     const logic::story::story_data* scene() const { return record<logic::story::story_data>(); }
     void open() override {
