@@ -32,8 +32,8 @@ bool deco_reward_box::touch() {
     return true;
 }
 
+// Only the spring's end matters: the chest is gone once it has opened.
 void deco_reward_box::onCompleteAni(const std::string& in_name) {
-    decoration::onCompleteAni(in_name);
     if (in_name == ANI_NAME_TOUCH) hide();
 }
 

@@ -295,7 +295,7 @@ void help_popup_abstract::add_part(ui::common::part_base* in_part) {
     if (appends_first) part_vec_.emplace_back(in_part);
     if (auto* const listed = dynamic_cast<ui::common::list_holder*>(in_part)) listed->init_list();
     // Its pages were built with the part, before it stood in the panel.
-    refresh_scroll_rects(in_part);
+    if (remeasures_added_part()) refresh_scroll_rects(in_part);
     if (!hides_first) in_part->hide();
     if (!appends_first) part_vec_.emplace_back(in_part);
 }

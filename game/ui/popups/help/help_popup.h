@@ -435,6 +435,9 @@ protected:
     virtual bool hides_part_before_adding() const { return false; }
     /// Whether a part joins the tab order as soon as it is in the group, before its list; otherwise once hidden.
     virtual bool appends_part_before_list() const { return false; }
+    /// Whether a part's lists measure their touch boxes again once it stands in the group; a screen whose parts make
+    /// their lists only after being placed answers false.
+    virtual bool remeasures_added_part() const { return true; }
     /// Whether the screen completes itself, with `complete_frame`, once what it waits for is in; otherwise a placed
     /// header completes as soon as it is built.
     virtual bool waits_to_complete() const { return false; }

@@ -11,13 +11,13 @@ class fire_mountain_help : public help_popup_abstract {
 protected:
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward");
     }
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& /*in_room*/) override { init_part_vec(); }
     bool appends_part_before_list() const override { return true; }
+    bool remeasures_added_part() const override { return false; }
     /// The four panels, in tab order.
     void init_part_vec();
     /// The panel of a tab; null for a type without one.
