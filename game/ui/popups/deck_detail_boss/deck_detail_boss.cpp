@@ -155,8 +155,11 @@ const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_i
 }
 
 bool boss_poster::hide(bool in_use_tween) {
-    // A second hide during the fade would let the result behind open two rewards at once.
-    if (popup_base::hide(in_use_tween)) {
+    // A second hide, during the fade or after it, would let the result behind open two rewards at once; every other
+    // hide lets the next one through, one before the poster was ever shown too.
+    const bool is_second = disposed() || tween_state() == tween_enum::STATE_PLAYING_HIDE;
+    popup_base::hide(in_use_tween);
+    if (!is_second) {
         game_etc_manager::getInstance().dispatch_show_reward_take_popup();
         after_hide();
     }

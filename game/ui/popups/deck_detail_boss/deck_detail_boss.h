@@ -34,7 +34,7 @@ private:
 /// A boss deck as a wanted poster, with its bounty.
 class boss_poster : public panel_popup {
 public:
-    /// Always true; what follows a hide is sent once, by the hide that starts the fade.
+    /// Always true; what follows a hide is sent by every hide but a second one while, or after, it fades out.
     bool hide(bool in_use_tween = true) final;
 
 protected:
