@@ -802,6 +802,9 @@ TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
     ASSERT_TRUE(loading);
     EXPECT_TRUE(loading->hide());
     EXPECT_EQ(next_rewards, 2);
+    game->run(1);
+    EXPECT_TRUE(loading->hide());
+    EXPECT_EQ(next_rewards, 2);
     game_manager::getInstance().remove_event_listeners(listener.get());
 }
 
