@@ -1,8 +1,8 @@
 #include "game/ui/popups/deck_detail_boss/deck_detail_boss.h"
 
-#include <utility>
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
+#include <utility>
 
 #include "game/common_lib/font/font_finder.h"
 #include "game/logic/card/data/card_data.h"
