@@ -795,6 +795,16 @@ TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
     EXPECT_TRUE(poster->hide());
     EXPECT_TRUE(poster->hide());
     EXPECT_EQ(next_rewards, 1);
+    // One put away while it still loads lets the next reward through all the same.
+    game->run(1);
+    ASSERT_TRUE(deck_manager::getInstance().show_detail_have_popup(deck.index(), false));
+    auto* const loading = drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS);
+    ASSERT_TRUE(loading);
+    EXPECT_TRUE(loading->hide());
+    EXPECT_EQ(next_rewards, 2);
+    game->run(1);
+    EXPECT_TRUE(loading->hide());
+    EXPECT_EQ(next_rewards, 2);
     game_manager::getInstance().remove_event_listeners(listener.get());
 }
 

@@ -1,6 +1,8 @@
 #include "game/ui/popups/deck_detail_boss/deck_detail_boss.h"
+
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
+#include <utility>
 
 #include "game/common_lib/font/font_finder.h"
 #include "game/logic/card/data/card_data.h"
@@ -122,6 +124,7 @@ void boss_poster::init_contents() {
 }
 
 void boss_poster::refresh() {
+    is_put_away_ = false;
     if (!std::exchange(did_add_event_, true)) add_event();
     draw();
 }
@@ -155,8 +158,11 @@ const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_i
 }
 
 bool boss_poster::hide(bool in_use_tween) {
-    // A second hide during the fade would let the result behind open two rewards at once.
-    if (popup_base::hide(in_use_tween)) {
+    // A second hide before the next show would let the result behind open two rewards at once; every other hide lets
+    // the next one through, one before the poster was ever shown too.
+    const bool is_second = std::exchange(is_put_away_, true) || disposed();
+    popup_base::hide(in_use_tween);
+    if (!is_second) {
         game_etc_manager::getInstance().dispatch_show_reward_take_popup();
         after_hide();
     }

@@ -34,7 +34,7 @@ private:
 /// A boss deck as a wanted poster, with its bounty.
 class boss_poster : public panel_popup {
 public:
-    /// Always true; what follows a hide is sent once, by the hide that starts the fade.
+    /// Always true; what follows a hide is sent once between two shows, one before the first show too.
     bool hide(bool in_use_tween = true) final;
 
 protected:
@@ -74,6 +74,8 @@ private:
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<info_reward> info_reward_;
     engine::ref<engine::button> btn_close_;
+    /// Hidden since its last show: a further hide tells nobody.
+    bool is_put_away_ = false;
 };
 
 /// A boss whose card is still missing.
