@@ -23,6 +23,12 @@ using deck_table = logic::deck::data::local_data;
 
 } // namespace
 
+void deck_detail_have::set_arg(const deck_detail_have_arg& in_arg) {
+    popup_with::set_arg(in_arg);
+    deck_index_ = in_arg.deck_index;
+    is_auto_equip_ = in_arg.is_auto_equip;
+}
+
 void deck_detail_have::add_events() {
     deck_manager& decks = deck_manager::getInstance();
     decks.add_event_listener(deck_manager::EVENT_TAKE, this, [this] { hide(); });
@@ -35,8 +41,6 @@ void deck_detail_have::add_events() {
 }
 
 void deck_detail_have::draw() {
-    deck_index_ = arg_.deck_index;
-    is_auto_equip_ = arg_.is_auto_equip;
     const bool is_paid = deck_info_manager::getInstance().is_complete(deck_index_);
     const deck_data* const deck = is_paid ? nullptr : deck_table::getInstance().get_data_using_index(deck_index_);
     if (!set_info(deck)) return;
