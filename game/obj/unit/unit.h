@@ -253,8 +253,8 @@ protected:
     bool check_add_ability_cooltime(const ability_stat_data* in_ability_data);
 
     // Attacking.
-    /// Starts the attack timer and the swing at these targets.
-    void start_attack(const unit_vec& in_targets);
+    /// Takes these targets, starts the attack timer and the swing; a row attack starts its timer before it aims.
+    void start_attack(const unit_vec& in_targets, bool in_is_timer_first = false);
     /// A volley at one target: one bullet for each of its bullet infos, 0.2 seconds apart.
     bool attack_internal_multiple(unit& in_target, const std::vector<unit_bullet_info>& in_bullets, int in_attack,
                                   double in_ratio, int in_skill_index, const optional_effect& in_effect);

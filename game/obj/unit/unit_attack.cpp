@@ -45,9 +45,10 @@ bool unit::unit::attack(unit* in_target) {
     return true;
 }
 
-void unit::unit::start_attack(const unit_vec& in_targets) {
+void unit::unit::start_attack(const unit_vec& in_targets, bool in_is_timer_first) {
+    if (in_is_timer_first) add_cooltime_attack(false);
     set_attack_targets(in_targets);
-    add_cooltime_attack(false);
+    if (!in_is_timer_first) add_cooltime_attack(false);
     if (ani_attack_start()) return;
     attack_internal(true, -1);
     // A shot that lands at once may draw a counter that fells it; a fallen fighter does not stand up again.

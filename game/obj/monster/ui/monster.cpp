@@ -147,7 +147,7 @@ bool monster::monster::attack_same_line(int in_range) {
     std::erase_if(targets, [in_range](const unit* in_unit) {
         return is_field_obj(*in_unit) || in_unit->is_dead() || in_unit->is_clocking() || in_unit->range() != in_range;
     });
-    start_attack(targets);
+    start_attack(targets, true);
     return true;
 }
 

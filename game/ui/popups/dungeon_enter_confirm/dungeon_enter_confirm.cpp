@@ -125,13 +125,17 @@ void entry_confirm::on_dispose() {
 void entry_confirm::enter() {
     if (!row() || did_click_) return;
     play_click();
-    wait_->enter(rules_.kind.counts, {this, &entry_confirm::pay_and_enter});
+    if (!wait_->is_waiting() && !entry::must_wait(rules_.kind.counts)) return pay_and_enter();
+    // After a wait the price shown may no longer be the one due: it is shown anew before it is paid.
+    wait_->enter(rules_.kind.counts, {this, [this] {
+                                          refresh_price();
+                                          pay_and_enter();
+                                      }});
 }
 
 void entry_confirm::pay_and_enter() {
     const auto* const entered = row();
     if (!entered || did_click_) return;
-    refresh_price();
     // The popup closes before the ready popup goes and the team sets out.
     rules_.enter(*entered, [this] {
         claim_click();

@@ -184,17 +184,18 @@ TEST_F(act_rules, a_fire_mountain_run_start_without_a_row_or_after_clearing_chan
 TEST_F(act_rules, a_fire_mountain_record_reads_what_is_missing_as_never_or_one) {
     contents::fire_mountain::logic::data::fire_mountain_data record;
     record.load(parse(R"({"a3_e_c": 0, "a3_e_a_c": -2, "r2_t": -1, "r1_t": 17, "r1_i": 0,
-                          "r1_p_a1": true, "r1_p_a2": "0.5", "r1_p_a3": 0.25})"));
+                          "r1_p_a1": true, "r1_p_a2": "0.5", "r1_p_a3": 0.25, "r1_p_a5": "often"})"));
     EXPECT_EQ(record.get_enmey_count(3), 1);
     EXPECT_EQ(record.get_enmey_appear_count(3), 1);
     EXPECT_EQ(record.get_enmey_count(0), 1);
     EXPECT_EQ(record.boss_card_index(), 0);
     ASSERT_EQ(record.reward_vec().size(), 5u);
     EXPECT_EQ(record.reward_vec()[0].get_ratio(3), -1);
-    // A flag or a text is no chance: never.
-    EXPECT_EQ(record.reward_vec()[0].get_ratio(0), -1);
-    EXPECT_EQ(record.reward_vec()[0].get_ratio(1), -1);
+    // A chance is read as a number: a flag or a numeral counts, a word is never.
+    EXPECT_EQ(record.reward_vec()[0].get_ratio(0), 1);
+    EXPECT_EQ(record.reward_vec()[0].get_ratio(1), 0.5);
     EXPECT_EQ(record.reward_vec()[0].get_ratio(2), 0.25);
+    EXPECT_EQ(record.reward_vec()[0].get_ratio(4), -1);
     EXPECT_EQ(record.reward_vec()[1].reward_type(), 0);
 }
 

@@ -1,6 +1,8 @@
 #include "game/contents/fire_mountain/logic/data/fire_mountain_data.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "game/logic/util/text_format.h"
 
@@ -10,6 +12,7 @@ namespace {
 constexpr int MAX_ACT = static_cast<int>(fire_mountain_enum::MAX_ACT);
 // The format holds six reward rows; no key gives their number.
 constexpr int REWARD_ROWS = 6;
+constexpr double NEVER = std::numeric_limits<double>::quiet_NaN();
 
 int count_in(const std::map<int, int>& in_counts, int in_act) {
     const auto found = in_counts.find(in_act);
@@ -42,10 +45,10 @@ bool fire_mountain_data::load(const engine::json& in_row) {
         reward.reward_index(index);
         reward.reward_value_min(min);
         reward.reward_value_max(max);
-        // Only a number is a chance; anything else, like no key, is never.
+        // A chance is read as a number; what reads as none, like no key, is never.
         for (int act = 1; act <= MAX_ACT; ++act) {
-            const engine::json& ratio = in_row[fill_text("r{0}_p_a{1}", row, act)];
-            reward.push_ratio(ratio.is_number() ? ratio.as_number() : -1);
+            const double ratio = in_row[fill_text("r{0}_p_a{1}", row, act)].as_number(NEVER);
+            reward.push_ratio(std::isnan(ratio) ? -1 : ratio);
         }
         reward_vec_.push_back(std::move(reward));
     }
