@@ -18,20 +18,27 @@ public:
 
     explicit album_story(engine::texture_atlas* in_atlas);
 
-    bool init_list() override;
-    bool reset(int in_tab) override;
-
 private:
     void init() override;
     void init_tab_item() override;
-    list_obj* make_list_view(const engine::rect& in_area);
+
+public:
+    bool init_list() override;
+
+private:
     // A sub-tab other than the scenes' and the notes' leaves the list empty.
     bool make_list(int in_type) override;
 
-    /// The list that the base's holder keeps; null until it is made.
-    story::list::list* view() const;
+public:
+    bool reset(int in_tab) override;
+
+private:
     /// Frees the panel picture, then the base.
     void on_dispose() override;
+
+    list_obj* make_list_view(const engine::rect& in_area);
+    /// The list that the base's holder keeps; null until it is made.
+    story::list::list* view() const;
 
     engine::ref<engine::image> img_layer_;
 };

@@ -17,7 +17,7 @@ namespace packbound::logic::dungeon::reward {
 /// The rewards that the dungeons point to.
 class local_data : public table_reader<dungeon_reward_data>, public engine::singleton<local_data> {
 public:
-    local_data() : table_reader("dungeon_reward", answer::at_once, null_row::skip, lookup::linear) {}
+    local_data() : table_reader("dungeon_reward", answer::at_once, null_row::fail, lookup::linear) {}
 };
 
 } // namespace packbound::logic::dungeon::reward

@@ -1,9 +1,12 @@
+#include <cmath>
+
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/boss_dungeon/data/local_data.h"
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon/dungeon_connect_manager.h"
 #include "game/logic/dungeon/dungeon_cooltime_manager.h"
 #include "game/logic/dungeon/dungeon_free_count_info_manager.h"
+#include "game/logic/dungeon/reward/local_data.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/infinite_bridge/reward_data/local_data.h"
@@ -126,6 +129,19 @@ TEST_F(side_modes, a_dungeon_row_lists_its_acts_and_rewards) {
     EXPECT_EQ(table.data()[0].index(), 4u);
     // Its empty first slot is left out, and the absent ones name monster 0.
     EXPECT_EQ(*table.data()[0].get_enmey(1), std::vector<int>(7, 0));
+}
+
+TEST_F(side_modes, a_dungeon_reward_row_reads_its_keys_and_a_null_element_fails_the_reading) {
+    auto& rewards = reward::local_data::getInstance();
+    EXPECT_EQ(rewards.data().size(), 65u);
+    EXPECT_EQ(rewards.get_data_using_index(65), nullptr);
+
+    // An absent amount is not a number; a null element ends the reading, keeping the rows before it.
+    EXPECT_FALSE(rewards.load_document(parse(R"([{"i":3,"r_t":1,"r_i":0}, null, {"i":4}])")));
+    ASSERT_EQ(rewards.data().size(), 1u);
+    const reward::dungeon_reward_data& row = rewards.data()[0];
+    EXPECT_EQ(std::tuple(row.index(), row.reward_type(), row.reward_index()), std::tuple(3u, 1, 0));
+    EXPECT_TRUE(std::isnan(row.reward_value()));
 }
 
 TEST_F(side_modes, entries_are_spent_at_once_and_mirror_the_server) {
