@@ -170,7 +170,10 @@ bool game_data::clear_stage(bool in_is_boss_stage, stage_helper& in_stage_helper
         logic::save_data::save_data_manager::getInstance().sync();
     }
     auto& records = stage_data_info_manager::getInstance();
+    auto& stopwatch = logic::log::log_game_speed::getInstance();
+    stopwatch.start("stage info");
     records.clear_stage(current_level(), stage_level, in_is_boss_stage, false);
+    stopwatch.end("stage info");
     // Saved with the goods, as the rest of the clear.
     records.save_to_client(current_level());
     if (++play_count_for_save >= CLEARS_BETWEEN_SYNCS) {
@@ -194,10 +197,8 @@ void game_data::record_result() {
     // The progress goes with the goods, and the rewards taken on the stage are saved with them: an end before the
     // result would otherwise keep the gold and lose the clear, or let a once-only reward be won again. The clear gives
     // the experience and asks for the cloud copy right after, in this turn.
-    stopwatch.start("stage info");
     stage_data_manager::getInstance().clear_challenge_stage(current_level(), stage_level);
     stage_data_info_manager::getInstance().save_to_client(current_level());
-    stopwatch.end("stage info");
 }
 
 void game_data::take_reward() {

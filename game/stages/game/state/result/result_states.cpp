@@ -63,6 +63,9 @@ bool is_field(stage_ingame_abstract* in_stage) { return dynamic_cast<stage_field
 
 bool field_result_state::owns(stage_ingame_abstract* in_stage) const { return is_field(in_stage); }
 
+// Its length is set with its clock, before the rest of its entry.
+double state_stage_clear::planned_length(stage_ingame_abstract*) const { return LINE_UP_SECONDS; }
+
 double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
     game_data& run = *as_field(in_stage).game_data();
     state_go_to_result& approach = state_go_to_result::getInstance();
@@ -116,9 +119,10 @@ double state_go_to_result::calc_result_distance() { return enums::HEIGHT() * 0.5
 double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
     stage_field& field = as_field(in_stage);
     stages::result_scene& result = *field.bg_scene()->result_scene();
-    hide_ui_ = open_door_ = {};
     total_move_ = 0;
     total_distance_ = 0;
+    hide_ui_ = open_door_ = {};
+    duration(APPROACH_SECONDS);
     has_reward_ = !as_field(in_stage).game_data()->gain_reward_vec().empty();
     result.set_visible_reward_box(has_reward_);
     set_velocity(APPROACH_SECONDS);

@@ -34,6 +34,7 @@ public:
     static std::optional<position> get_hero_base_pos(const obj::hero::hero* in_hero);
 
 private:
+    double planned_length(stage_ingame_abstract* in_stage) const override;
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
