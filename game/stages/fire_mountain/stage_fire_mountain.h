@@ -26,15 +26,18 @@ public:
 
     explicit brain(stage_ingame_abstract* in_stage);
 
+protected:
+    /// Starts the read of the table.
+    void init() override;
+
+public:
+    /// Also lets go of the table.
+    bool clear() override;
     /// The table's row that the runs of this visit play; null without the table or its row.
     const contents::fire_mountain::logic::data::fire_mountain_data* dungeon_data() const;
 
-    /// Also lets go of the table.
-    bool clear() override;
-
 protected:
     void init_game_data() override;
-    void init() override;
 
 private:
     void on_table_answered();
