@@ -87,7 +87,8 @@ void act_lobby::init_contents() {
 }
 
 void act_lobby::refresh() {
-    set_dark_alpha(0, false);
+    // Touches go through the backdrop to the field.
+    if (img_dark_) img_dark_->set_touchable(false);
     if (!rules_.drops_outside_close_last) remove_click_event();
     if (!did_add_event_) {
         did_add_event_ = true;
