@@ -39,6 +39,7 @@
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/boss_dungeon_lobby/pet_arrow.h"
+#include "game/ui/vexel/decoration.h"
 #include "tests/support/act_probe.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/popup_lookup.h"
@@ -207,6 +208,31 @@ TEST_F(boss_dungeon, the_lobby_hears_its_arrows_until_it_goes) {
     popup_manager::getInstance().hide(popup_enums::POPUP_BOSS_DUNGEON_LOBBY);
     ASSERT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_BOSS_DUNGEON_LOBBY), lobby) << "still fading";
     EXPECT_TRUE(arrows->has_event_listener(ui::popups::boss_dungeon_lobby::pet_arrow::EVENT_CHANGE_PET));
+}
+
+// The start arrow takes the touch itself; a second touch while the lobby fades starts nothing more.
+TEST_F(boss_dungeon, a_touch_on_the_lobby_s_start_arrow_starts_the_walk_once) {
+    ASSERT_TRUE(enter());
+    engine::display_object* const lobby = drive::popup_lookup::get_popup(popup_enums::POPUP_BOSS_DUNGEON_LOBBY);
+    ASSERT_TRUE(lobby);
+    const decoration* arrow = nullptr;
+    const std::function<void(engine::display_object&)> find = [&](engine::display_object& in_node) {
+        if (const auto* const found = dynamic_cast<const decoration*>(&in_node)) arrow = found;
+        if (engine::container* const children = in_node.as_container())
+            for (int at = 0; at < children->num_children(); ++at) find(*children->child_at(at));
+    };
+    find(*lobby);
+    ASSERT_TRUE(arrow);
+    game->run(0.5);
+    int starts = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_DUNGEON_START, owner(), [&] { ++starts; });
+    const engine::point middle = arrow->global_bounds().center();
+    game->tap(middle);
+    game->tap(middle);
+    game->run(0.1);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(stage().state_machine()->current_state(),
+              &engine::instance<stages::boss_dungeon::state::state_move_bridge>());
 }
 
 // A touch on the bare field lets a selection go; with none, and when the lobby leaves with none, the field is left.

@@ -152,7 +152,7 @@ template <class Base> void paged_part<Base>::on_dispose() {
     // The pages are the panel's own content and go before the base's steps, which free the arrows; a panel that
     // frees its arrows with its pages frees them first and forgets the page shown.
     const bool arrows_first = frees_arrows_with_pages();
-    if (arrows_first) clear_arrows();
+    if (arrows_first) free_arrows();
     for (const engine::ref<page_abstract>& page : page_vec_) page->dispose();
     page_vec_.clear();
     if (arrows_first) {
@@ -163,6 +163,11 @@ template <class Base> void paged_part<Base>::on_dispose() {
 }
 
 template <class Base> void paged_part<Base>::clear_arrows() {
+    // A panel that freed them with its pages has nothing left for the base's step.
+    if (!frees_arrows_with_pages()) free_arrows();
+}
+
+template <class Base> void paged_part<Base>::free_arrows() {
     ui_util::clear_btn(btn_arrow_left_.get());
     ui_util::clear_btn(btn_arrow_right_.get());
     btn_arrow_left_.reset();

@@ -161,9 +161,10 @@ protected:
 private:
     bool& event_flag() override { return did_add_event_; }
     void clear_arrows() override;
+    void free_arrows();
     void clear_did_reset() override { did_reset_ = false; }
     /// Whether the disposal frees the arrows before the pages and then forgets the page shown, ahead of the base's
-    /// steps.
+    /// steps, which then leave the arrows alone.
     virtual bool frees_arrows_with_pages() const { return false; }
     /// Whether a page is hidden as it is appended; a panel whose first show sets every page's sight answers false.
     virtual bool hides_added_pages() const { return true; }

@@ -90,7 +90,7 @@ bool piece_panel::set_info(equipment_info* in_piece) {
     if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;
     item_ = in_piece;
     pic_->set_info(in_piece->equipment_index(), true);
-    pic_->set_lv(shows_level() ? in_piece->lv() : 0);
+    if (shows_level()) pic_->set_lv(in_piece->lv());
     set_name(*in_piece);
     set_grade(*in_piece);
     refresh_pos(*in_piece);
@@ -159,7 +159,6 @@ void piece_lines::init() {
                              theme::BODY_LIGHT.sized(TEXT_LINE_SIZE), text_align_enum::LEFT, text_align_enum::TOP);
         line->set_visible(false);
     }
-    reset();
 }
 
 void piece_lines::set_color(theme::color in_color) {

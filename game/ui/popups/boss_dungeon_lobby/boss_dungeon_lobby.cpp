@@ -49,11 +49,9 @@ void act_lobby::init_contents() {
     img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), bottom}, theme::BLACK, 0.01, false);
     for (int frame = 0; frame < SUB_FRAMES; ++frame) {
         // Each frame hangs just under the place where its reserve pet stands.
-        engine::image* const mark =
-            ui_util::init_img(group_, atlas_, "sub" + std::to_string(frame + 1), SUB_FRAME_X + SUB_FRAME_PITCH * frame,
-                              bottom - SUB_FRAME_ABOVE_BOTTOM);
-        if (mark) mark->set_touchable(false);
-        sub_marks_.emplace_back(mark);
+        sub_marks_.emplace_back(ui_util::init_img(group_, atlas_, "sub" + std::to_string(frame + 1),
+                                                  SUB_FRAME_X + SUB_FRAME_PITCH * frame,
+                                                  bottom - SUB_FRAME_ABOVE_BOTTOM));
     }
     add_own_texts();
     stat_ = group_->add_child(engine::make<stages::world::ui::stat::stat>());
@@ -64,8 +62,8 @@ void act_lobby::init_contents() {
     picker_.emplace(this, stat_.get(), selected_unit_, pet_arrow_.get());
     if (rules_.hears_arrows_while_hidden) picker_->listen_to_arrows(true);
 
-    engine::sprite* const start = kit::init_sprite(group_, START_X, bottom - START_ABOVE_BOTTOM);
-    start_arrow_ = deco_util::init_deco(start, "kinemo/worldmap/start_btn", "start_btn", 0, 0, false, 1, 1, "", "",
+    start_arrow_ = deco_util::init_deco(group_, "kinemo/worldmap/start_btn", "start_btn", START_X,
+                                        bottom - START_ABOVE_BOTTOM, false, 1, 1, "", "",
                                         {this,
                                          [this](decoration* in_deco) {
                                              // Loaded once: the arrow stops hearing it and starts its rest.
@@ -73,8 +71,7 @@ void act_lobby::init_contents() {
                                              in_deco->start_ani(ANI_NAME_NORMAL);
                                          }},
                                         -1, false);
-    start_arrow_->set_touchable(true);
-    kit::on_tap(start, {this, &act_lobby::on_start});
+    kit::on_tap(start_arrow_.get(), {this, &act_lobby::on_start});
 
     const double menu_y = WORLD_PLACE.y + (BUTTON_SIZE - MENU_SIZE) / 2;
     btn_platform_ =
@@ -90,7 +87,8 @@ void act_lobby::init_contents() {
 }
 
 void act_lobby::refresh() {
-    set_dark_alpha(0, false);
+    // Touches go through the backdrop to the field.
+    if (img_dark_) img_dark_->set_touchable(false);
     if (!rules_.drops_outside_close_last) remove_click_event();
     if (!did_add_event_) {
         did_add_event_ = true;
@@ -134,7 +132,11 @@ void act_lobby::on_dispose() {
     sub_marks_.clear();
     if (picker_) picker_->listen_to_arrows(false);
     pet_arrow_ = kit::clear(pet_arrow_.get());
-    // The arrow's skeleton data leaves the cache with it.
+    // The arrow's touches and its load go unheard, and its skeleton data leaves the cache with it.
+    if (start_arrow_) {
+        start_arrow_->remove_event_listeners(this);
+        start_arrow_->remove_event_listener(engine::TOUCH, start_arrow_.get());
+    }
     start_arrow_ = deco_util::clear_deco(start_arrow_.get());
     stat_ = kit::clear(stat_.get());
     selected_unit_ = {};

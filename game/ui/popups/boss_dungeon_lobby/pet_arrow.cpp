@@ -17,7 +17,6 @@ constexpr int FEWEST_FOR_RESERVE = 5;
 } // namespace
 
 void pet_arrow::init() {
-    set_touchable(true);
     engine::texture* const arrow = common_texture(embed_image_common_name::select_character_arrow_left);
     btn_left_ = ui_util::init_btn_using_texture(this, arrow, nullptr, {this, [this] { change_pet(-1); }}, 0, 0, true);
     btn_right_ = ui_util::init_btn_using_texture(this, arrow, nullptr, {this, [this] { change_pet(1); }}, 0, 0, true);
