@@ -47,10 +47,9 @@ void stage_picture_book::show() {
 
 void stage_picture_book::hide() {
     set_visible(false);
-    // Left before the book opened: the next visit opens it anew.
-    const bool was_loaded = loading_state() == COMPLETE_LOAD;
-    engine::clear_timers(this, &stage_picture_book::init_internal);
-    if (!was_loaded) {
+    // Left before the book opened: the book must not open over the next stage, which opens it anew.
+    if (loading_state() != COMPLETE_LOAD) {
+        engine::clear_timers(this, &stage_picture_book::init_internal);
         reset_load();
         return;
     }

@@ -45,9 +45,6 @@ protected:
     virtual void onCompleteAni(const std::string& in_name);
 
 public:
-    /// Empties it but leaves it in its parent. Disposing clears it too.
-    virtual bool clear(bool in_remove_from_cache = true);
-
     /// `show` or `hide`; `sprite::set_visible` switches the flag alone and leaves the animation running.
     bool set_visible(bool in_visible) {
         in_visible ? show() : hide();
@@ -58,6 +55,8 @@ public:
     bool set_fps(double in_fps);
     /// Advances it besides the shared clock.
     bool advanceTime(double in_seconds);
+    /// Empties it but leaves it in its parent. Disposing clears it too.
+    virtual bool clear(bool in_remove_from_cache = true);
 
     packbound::armature_set* armature_set() const { return armature_set_; }
     std::string_view ani_name() const { return body_ ? body_->ani_name() : std::string_view(); }

@@ -16,17 +16,16 @@ public:
     static constexpr engine::event<engine::kinemo::armature*> EVENT_LOADED{"event_loaded"};
     static constexpr engine::event<const std::string&> EVENT_ANI_COMPLETE{"event_ani_complete"};
 
+    /// Plays an animation, the first for an empty name. False for one that the file lacks, and, unless forced,
+    /// for the one that is playing.
+    bool start(std::string_view in_name = {}, bool in_force = false);
+    bool stop();
     /// Stops, disposes the armature and, when asked, gives up one use of the cached data; true.
     virtual bool clear(bool in_remove_from_cache);
     /// Takes the shown armature off its parent and disposes it; the base shows none, and answers false.
     virtual bool clear_clip() { return false; }
     virtual void show() {}
     virtual void hide() {}
-
-    /// Plays an animation, the first for an empty name. False for one that the file lacks, and, unless forced,
-    /// for the one that is playing.
-    bool start(std::string_view in_name = {}, bool in_force = false);
-    bool stop();
     /// 24 is the file's own speed. Not remembered before loading.
     bool set_fps(double in_fps);
 
