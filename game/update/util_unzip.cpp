@@ -37,8 +37,6 @@ void write_entry(const std::string& in_folder, std::string_view in_name, std::st
     if (content && stays_inside(in_name) && engine::write_file((in_folder + "/").append(in_name), *content)) {
         game_manager::getInstance().dispatch_event(game_enum::EVENT_REFRESH);
         logic::log::log::getInstance().print_trace("util_unzip", in_name);
-    } else {
-        logic::log::log::getInstance().print_trace("util_unzip", "skipped " + std::string(in_name));
     }
 }
 
