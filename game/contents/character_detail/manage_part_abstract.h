@@ -12,7 +12,9 @@ namespace packbound::contents::character_detail {
 class detail_part : public character_manage::listed_part {
 protected:
     /// The part's type; once made, the part builds its widgets through its own `init(atlas)`.
-    detail_part(int in_type, engine::texture_atlas* in_atlas) : listed_part(in_type), init_atlas_(in_atlas) {}
+    /// Its popup hides it right after building it, so it is not hidden here.
+    detail_part(int in_type, engine::texture_atlas* in_atlas)
+        : listed_part(in_type, left_as_made{}), init_atlas_(in_atlas) {}
 
 public:
     /// Listening, then seen. These parts hold no scrolling list, so there are no touch boxes to measure again.

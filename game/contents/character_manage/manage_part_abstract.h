@@ -15,6 +15,10 @@ public:
     listening_sprite() { set_visible(false); }
 
 protected:
+    /// For a kind whose screen hides it itself once built, so it is left as made.
+    struct left_as_made {};
+    explicit listening_sprite(left_as_made) {}
+
     /// Runs once until `remove_event`: true when it did so. An override calls this first and adds its own listeners
     /// (through `listen`) only when it answered true.
     virtual bool add_event() { return !std::exchange(did_add_event_, true); }
@@ -45,6 +49,7 @@ private:
 class listed_part : public listening_sprite {
 public:
     explicit listed_part(int in_type) : type_(in_type) {}
+    listed_part(int in_type, left_as_made in_made) : listening_sprite(in_made), type_(in_type) {}
 
     /// The screen calls it once, right after construction; a part with a scrolling list builds it here.
     virtual void init_list(engine::texture_atlas*) {}

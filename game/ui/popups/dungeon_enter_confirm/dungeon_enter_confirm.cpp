@@ -110,11 +110,13 @@ void entry_confirm::refresh_price() {
 void entry_confirm::on_dispose() {
     if (std::exchange(is_listening_, false))
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this);
-    deco_.reset();
-    txt_desc_.reset();
-    btn_close_.reset();
-    btn_enter_.reset();
-    price_.reset();
+    deco_.dispose_and_reset();
+    txt_desc_.dispose_and_reset();
+    // The cost's text goes with the texts, its picture after the buttons.
+    if (price_ && price_->text()) price_->text()->dispose();
+    btn_close_.dispose_and_reset();
+    btn_enter_.dispose_and_reset();
+    price_.dispose_and_reset();
     data_ = nullptr;
     wait_.dispose_and_reset();
     popup_base::on_dispose();
