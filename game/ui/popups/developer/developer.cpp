@@ -44,9 +44,8 @@ void developer::init_contents() {
 }
 
 void developer::refresh() {
-    // The picture hears touches from a show to the end of its hide, once.
-    img_bg_->remove_event_listener(engine::TOUCH, img_bg_.get());
-    kit::on_tap(img_bg_, {this, &developer::onClose});
+    // The picture hears touches from a show to the end of its hide; a second subscription is refused.
+    if (!img_bg_->has_event_listener(engine::TOUCH)) kit::on_tap(img_bg_, {this, &developer::onClose});
     deco_util::set_visible_deco(deco_left_, true);
     deco_util::set_visible_deco(deco_right_, true);
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);

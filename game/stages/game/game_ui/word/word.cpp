@@ -67,7 +67,6 @@ void boss_stage::init() {
         in_deco->hide();
         set_position(BOSS_BANNER_X, (enums::HEIGHT() - height()) / 2);
     };
-    set_touchable(false);
     deco_ = deco_util::init_deco(this, "kinemo/game_ui/boss_stage", "boss_stage", 0, 0, false, 1, 1, "", "",
                                  {this, on_loaded});
     deco_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &boss_stage::hide);
