@@ -164,8 +164,7 @@ bool game_data::clear_stage(bool in_is_boss_stage, stage_helper& in_stage_helper
     if (is_abusing()) return false;
     // The experience follows the progress that the payment records, in this turn and so in the same commit.
     // Paid once: a second clear of the same run grants nothing.
-    if (!std::exchange(did_take_reward_, true)) {
-        record_result();
+    if (record_result()) {
         in_stage_helper.take_exp(stage_exp(), false);
         logic::save_data::save_data_manager::getInstance().sync();
     }
@@ -189,22 +188,26 @@ bool game_data::record_progress() {
     return true;
 }
 
-void game_data::record_result() {
+bool game_data::record_result() {
     auto& stopwatch = logic::log::log_game_speed::getInstance();
     stopwatch.start("take reward");
-    take_reward();
+    const bool did_pay = take_reward();
     stopwatch.end("take reward");
+    if (!did_pay) return false;
     // The progress goes with the goods, and the rewards taken on the stage are saved with them: an end before the
     // result would otherwise keep the gold and lose the clear, or let a once-only reward be won again. The clear gives
     // the experience and asks for the cloud copy right after, in this turn.
     stage_data_manager::getInstance().clear_challenge_stage(current_level(), stage_level);
     stage_data_info_manager::getInstance().save_to_client(current_level());
+    return true;
 }
 
-void game_data::take_reward() {
+bool game_data::take_reward() {
+    if (std::exchange(did_take_reward_, true)) return false;
     logic::user::user_data::getInstance().gold_add(gain_gold(), GRANT_REASON);
     logic::user::user_data::getInstance().ruby_add(gain_ruby(), GRANT_REASON);
     for (const obj::reward_data& reward : joined(gain_reward_vec_, total_gain_reward_during_game_vec())) grant(reward);
+    return true;
 }
 
 void game_data::grant(const obj::reward_data& in_reward) {

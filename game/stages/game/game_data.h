@@ -67,6 +67,8 @@ public:
     /// and attached to `io_reward`.
     bool add_reawrd_during_game(obj::reward_data& io_reward);
     bool did_gain_equipment_during_game(int in_equipment_index) const;
+    /// Grants the run's gold, rubies and rewards, once a run; false when it has been paid already.
+    bool take_reward();
     /// What the result lists.
     reward_vec total_gain_reward_vec() const;
     /// Drops the lists, the flags, the start time and the clears counted for the mode's sync.
@@ -87,8 +89,8 @@ private:
     /// One type-8 reward for each piece put in the bag, with the piece attached.
     reward_vec equipment_rewards() const;
     void roll_rewards(int in_reward_index);
-    void record_result();
-    void take_reward();
+    /// The payment, with the progress it wins saved beside it; false when the run was paid already.
+    bool record_result();
     void grant(const obj::reward_data& in_reward);
 };
 

@@ -17,6 +17,7 @@
 #include "game/logic/story/data/save_data.h"
 #include "game/logic/story/story_manager.h"
 #include "game/logic/story_note/data/save_data.h"
+#include "game/logic/user/user_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/stages/game/game_data.h"
 #include "game/ui/popup/vexel/popup_enums.h"
@@ -243,6 +244,25 @@ TEST_F(campaign, a_dropped_piece_is_the_drop_s_own_and_the_run_lists_that_same_r
     drop.value(7);
     EXPECT_EQ(listed.front().value(), 7);
     EXPECT_EQ(listed.front().additional_data(), drop.additional_data());
+}
+
+// A run pays its gold once, however often its clear comes round; the next start pays again.
+TEST_F(campaign, a_run_pays_once_and_a_new_start_pays_again) {
+    progress().set_current_stage_using_level(LEVEL_NORMAL, 1, false);
+    const engine::ref<stages::game::game_data> run = engine::make<stages::game::game_data>();
+    ASSERT_TRUE(run->reset());
+    logic::user::user_data& user = logic::user::user_data::getInstance();
+    const double before = user.gold();
+    ASSERT_TRUE(run->add_gain_gold(1, 40));
+    EXPECT_TRUE(run->take_reward());
+    EXPECT_EQ(user.gold(), before + 40);
+    EXPECT_FALSE(run->take_reward()) << "paid already";
+    EXPECT_EQ(user.gold(), before + 40);
+
+    ASSERT_TRUE(run->reset());
+    ASSERT_TRUE(run->add_gain_gold(1, 5));
+    EXPECT_TRUE(run->take_reward());
+    EXPECT_EQ(user.gold(), before + 45);
 }
 
 // A hiding is marked on the run, and every start of a run lets monsters hide again.
