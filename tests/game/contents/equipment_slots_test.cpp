@@ -102,6 +102,7 @@ TEST_F(hero_slots, an_emptied_slot_hides_its_mark_and_stays_the_selected_one) {
     EXPECT_TRUE(shows("inventory_select"));
 
     EXPECT_FALSE(row->select_using_type(4)) << "a three-slot row has no armour";
+    EXPECT_FALSE(row->select_using_type(-1)) << "no slot is of type -1";
     EXPECT_EQ(drive::slot_lookup::selected_type(*row), 0);
     EXPECT_TRUE(shows("inventory_select"));
 

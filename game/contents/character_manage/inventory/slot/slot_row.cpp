@@ -78,16 +78,15 @@ bool slot_row::select(ui::common::tab::tab_btn_interface* in_tab, bool in_need_d
 }
 
 bool slot_row::select_using_type(int in_type) {
-    // A type that the row has no slot for leaves the selection as it was; -1 unselects.
+    // A type that the row has no slot for leaves the selection as it was.
     const auto is_of_type = [in_type](const slot_abstract* in_slot) { return in_slot->type() == in_type; };
     const auto found = std::find_if(item_vec_.begin(), item_vec_.end(), is_of_type);
-    if (in_type != -1 && found == item_vec_.end()) return false;
-    slot_abstract* const chosen = found == item_vec_.end() ? nullptr : found->get();
+    if (found == item_vec_.end()) return false;
     // The slot that was selected lets go first; then the chosen one is the selected one and shows it.
     if (select_item_) select_item_->unselect();
-    select_item_ = chosen;
-    if (chosen) chosen->select();
-    return chosen != nullptr;
+    select_item_ = found->get();
+    select_item_->select();
+    return true;
 }
 
 void slot_row::touch_slot(slot_abstract& in_slot) {

@@ -88,13 +88,14 @@ public:
     /// Selects the slot and, when asked, tells it as a touch does; on the selected one it asks to empty it, as a
     /// touch does, and answers whether it came off. False for no slot.
     bool select(ui::common::tab::tab_btn_interface* in_slot, bool in_need_dispatch = true) override;
-    /// Without a callback. A type that has no slot answers false and changes nothing; -1 selects none.
+    /// Without a callback. A type that has no slot answers false and changes nothing.
     bool select_using_type(int in_type);
     /// False when none was selected.
     bool unselect() override {
-        const bool was_selected = select_item_ != nullptr;
-        select_using_type(-1);
-        return was_selected;
+        if (!select_item_) return false;
+        select_item_->unselect();
+        select_item_ = nullptr;
+        return true;
     }
 
 protected:
