@@ -57,8 +57,6 @@ void boss_dungeon_result::onHide() {
 
 // The clear backdrop stays as the base shows it: it takes the touches beyond the frame, so none reaches the field.
 void act_result::refresh() {
-    // Hidden so, it keeps its scrolling off: popping it in only shows it.
-    if (!rules_.reward_list_scrolls && reward_list_) reward_list_->hide();
     present_hidden(result_.gold, result_.reward_vec);
     // The arrow and the hub's button wait for the pop-in.
     is_ready_ = false;
@@ -82,7 +80,13 @@ void act_result::hide_parts() {
     for (engine::display_object* const button : {btn_world_.get(), btn_inventory_.get(), btn_card_.get()})
         hide_part(button);
     hide_part(gold_line());
-    hide_part(reward_list_);
+    if (!rules_.reward_list_scrolls && reward_list_) {
+        // Hidden so, it keeps its scrolling off: popping it in only shows it.
+        tween_scale_brief::kill_tween(reward_list_);
+        reward_list_->hide();
+    } else {
+        hide_part(reward_list_);
+    }
     if (buff_dolls()) buff_dolls()->hide(0, 0);
 }
 

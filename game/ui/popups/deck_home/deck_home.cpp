@@ -158,6 +158,10 @@ void deck_home::onHide() {
 }
 
 void deck_home::on_dispose() {
+    // A picture still on its way must not build a hub that is gone.
+    file_loader& files = file_loader::getInstance();
+    files.reset_callback(file_loader::img_callback{this, &deck_home::on_backdrop_loaded});
+    files.reset_callback(file_loader::img_callback{this, &deck_home::on_picture_loaded});
     txt_title_.dispose_and_reset();
     txt_sub_title_.dispose_and_reset();
     btn_close_.dispose_and_reset();
