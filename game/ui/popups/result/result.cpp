@@ -18,6 +18,7 @@
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/logic/tutorial_enum.h"
 #include "game/tutorial/logic/tutorial_manager.h"
+#include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/result/exp/exp_list.h"
 
@@ -110,6 +111,15 @@ void result::on_popped(engine::display_object* in_part) {
     if (in_part != btn_world_) return;
     show_status(true);
     present_takes(arg_.reward_vec);
+}
+
+void result::hide_parts() {
+    hide_title();
+    const std::vector<engine::display_object*> parts{
+        result_picture(), up_.text.get(),       down_.text.get(), up_.arrow.get(), down_.arrow.get(),
+        btn_world_.get(), btn_inventory_.get(), btn_card_.get(),  gold_line(),     reward_list_.get()};
+    for (engine::display_object* const part : parts) hide_part(part);
+    if (buff_dolls()) buff_dolls()->hide(0, 0);
 }
 
 void result::set_action_enable_state() {

@@ -37,6 +37,8 @@ protected:
     void refresh() override;
     void pop_choices() override;
     void on_popped(engine::display_object* in_part) override;
+    /// The parts in the clear's own order; the arrows are only hidden, not stopped.
+    void hide_parts() override;
     void on_up() override {
         stop_timer();
         go_next_stage();
