@@ -137,6 +137,19 @@ TEST_F(random_offer_row, a_touch_on_its_texts_opens_the_piece_in_silence) {
     EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));
 }
 
+// Once the shop renews under a standing row, the row's price button no longer acts, not even with its click.
+TEST_F(random_offer_row, a_piece_the_shop_let_go_leaves_its_button_silent) {
+    equipment_info* offered = offers()[0].get();
+    offered->set_pay_info(logic::shop::shop_enum::PAY_TYPE_GOLD, 12345);
+    show({offered});
+    const int clicks = effects_started();
+    ASSERT_TRUE(shops().refresh(ee::TYPE_SHIELD));
+    press("12,345");
+    run(0.5);
+    EXPECT_EQ(effects_started(), clicks);
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
+}
+
 // The first stat is weighed against the piece the hero wears in that slot on the current costume set.
 TEST_F(random_offer_row, weighs_its_first_stat_against_the_worn_piece_of_its_slot) {
     equipment_info* offered = offers()[0].get();

@@ -14,9 +14,17 @@ protected:
     void init() override {
         kit::on_first_joining(this, {this, [this] { held_backdrop::init(); }});
     }
+
+private:
+    // The arena's backdrop is only heard, never asked.
+    using held_backdrop::is_loaded;
 };
 
 /// Holds the arena's one still backdrop, centred on the screen; it never scrolls and takes no touch.
-class bg_list : public stages::backdrop_holder<bg> {};
+class bg_list : public stages::backdrop_holder<bg> {
+    // Unlike the vault's, the arena's holder is never shown or hidden on its own.
+    using backdrop_holder::hide;
+    using backdrop_holder::show;
+};
 
 } // namespace packbound::stages::pvp_hero::bg

@@ -59,6 +59,8 @@ public:
 
 private:
     void init() override { set_info(shown().index, piece()); }
+    /// The price button stays silent once the shop has let the piece go.
+    bool is_filled() const override { return piece() != nullptr; }
 
     const logic::equipment::info::equipment_info* piece() const {
         const auto* offered = shown().piece.get();
