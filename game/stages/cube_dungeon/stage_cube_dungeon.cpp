@@ -112,6 +112,7 @@ void stage_cube_dungeon::reset() {
     stage_ingame_abstract::reset();
     bg_scene_->reset();
     ui_scene_->reset();
+    deco_btm_scene_->reset();
     deco_scene_->reset();
     game_data()->set_cube_monster_index(rules().dungeon_index, static_cast<const cube_dungeon::brain*>(brain()));
 }
