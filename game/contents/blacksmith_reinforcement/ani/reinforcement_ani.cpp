@@ -17,11 +17,8 @@ constexpr double FADE_SECONDS = 1;
 /// A picture that has not come by then is given up, and the outcome told at once.
 constexpr double PIC_WAIT_MS = 4000;
 
+/// The node's filter stays on from its making to its disposal; at 0 it changes no colour.
 void apply_bright(engine::display_object* in_obj, double in_bright) {
-    if (in_bright <= 0) {
-        in_obj->set_filter(std::nullopt);
-        return;
-    }
     in_obj->set_filter(engine::color_filter{.brightness = in_bright});
 }
 
@@ -31,6 +28,7 @@ void equipment_ani::init() {
     // The picture at its own size.
     pic_ = add_child(engine::make<user_pic>());
     pic_->add_event_listener(user_pic::EVENT_LOAD_COMPLETE, this, [this] { dispatch_event(EVENT_PIC_LOAD_COMPLETE); });
+    bright(0);
 }
 
 bool equipment_ani::set_info(int in_equipment_index) {
@@ -86,6 +84,7 @@ void reinforcement_ani::init() {
     sub_->add_event_listener(equipment_ani::EVENT_PIC_LOAD_COMPLETE, this,
                              [this] { on_pic_load_complete(has_sub_arrived_); });
     sub_->add_event_listener(equipment_ani::EVENT_ANI_COMPLETE, this, [this] { on_ani_complete(has_sub_ended_); });
+    bright(0);
     set_visible(false);
 }
 

@@ -129,15 +129,17 @@ double monster_appear_abstract::begin(stage_ingame_abstract* in_stage) {
     monsters.refresh_pos(true);
     if (mode_rules::of(in_stage).telling().shows_gauges_at_start_line) monsters.show_hp_gauge();
     const obj::unit::unit* const first = monsters.get_item(0);
-    const double duration = calc_duration(first, WALK_IN_SHARE);
-    monsters.return_home(duration);
+    const double walk_in = calc_duration(first, WALK_IN_SHARE);
+    // The length is known before the monsters set off on it.
+    duration(walk_in);
+    monsters.return_home(walk_in);
     vel_ = first ? first->data().return_home_velocity_y() : RUN_VEL;
     const std::string floor_label = mode_rules::of(in_stage).telling().floor_label;
     hud_layer* const hud = mode_rules::of(in_stage).shared_hud();
     if (!floor_label.empty() && hud) hud->hud_btm()->set_stage(floor_label);
     start_walking(in_stage, enums::FPS_NORMAL);
     choose_appearance(in_stage);
-    return duration;
+    return walk_in;
 }
 
 void monster_appear_abstract::choose_appearance(stage_ingame_abstract* in_stage) {
