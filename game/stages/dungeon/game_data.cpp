@@ -82,11 +82,12 @@ bool game_data::clear() {
 }
 
 void game_data::reset_reward() {
-    gain_reward_act_vec_ = {};
+    // The drops and the act gold come anew first, then the rolled lists, which the roll below fills.
     gain_reward_during_game_act_vec_ = {};
     gain_equipment_during_game_act_vec_ = {};
     gain_gold_act_vec_ = {};
     granted_act_vec_ = {};
+    gain_reward_act_vec_ = {};
     const auto& dungeon = *chosen_dungeon_row();
     if (dungeon.reward_vec().empty()) return;
     int major_count = 0;

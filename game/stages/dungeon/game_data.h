@@ -69,9 +69,9 @@ private:
     std::array<reward_vec, MAX_ACT> gain_reward_during_game_act_vec_;
     std::array<reward_vec, MAX_ACT> gain_equipment_during_game_act_vec_;
     std::array<int, MAX_ACT> gain_gold_act_vec_{};
+    int appear_count_ = 1;
     /// What the payment granted, for the result list.
     std::array<reward_vec, MAX_ACT> granted_act_vec_;
-    int appear_count_ = 1;
 };
 
 } // namespace packbound::stages::dungeon

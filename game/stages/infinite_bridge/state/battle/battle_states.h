@@ -34,6 +34,7 @@ public:
 private:
     void reserve_wave(stage_ingame_abstract* in_stage) override;
     double watchdog_seconds() const override { return DURATION; }
+    bool makes_unloaded_wave_at_once() const override { return true; }
 };
 
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
