@@ -50,7 +50,10 @@ engine::json stage_data_info::save() const {
 void stage_data_info::load(const engine::json& in_data) {
     stage_lv_ = in_data["s_l"].as_int();
     cooltime_ = in_data["c"].as_number();
-    take_reward_vec_ = lists::load<obj::reward_data>(in_data["t_r"]);
+    // Each entry reads into a fresh record of its own; a copied blank would share one record.
+    take_reward_vec_.clear();
+    for (const engine::json* entry : lists::entries(in_data["t_r"]))
+        take_reward_vec_.emplace_back(0, 0, 0, 0).load(*entry);
 }
 
 const stage_data_info* stage_data_info_manager::get_info(int in_level, int in_stage) const {

@@ -14,8 +14,6 @@ namespace packbound::obj {
 /// the same one, and what is attached to it later shows everywhere.
 class reward_data {
 public:
-    /// The blank that a saved entry is read into.
-    reward_data() : reward_data(0, 0, 0, 0) {}
     reward_data(int in_type, int in_index, double in_value, double in_ratio,
                 engine::ref<engine::object> in_additional_data = {})
         : record_(

@@ -90,11 +90,11 @@ TEST_F(act_rules,
     EXPECT_EQ(for_deck->type(), obj::reward_enum::TYPE_CARD);
 
     const int base = logic::equipment::info::equipment_info_manager::getInstance().make_info(KNOWN_PIECE)->base_index();
-    EXPECT_EQ(util_reward::get_clear_data(5, {14, base, 1, 1}).value_or(obj::reward_data{}).type(),
+    EXPECT_EQ(util_reward::get_clear_data(5, {14, base, 1, 1}).value_or(obj::reward_data{-1, 0, 0, 0}).type(),
               obj::reward_enum::TYPE_EQUIPMENT);
     // The result refuses it then, as the entrance warned.
     fill_bag();
-    EXPECT_EQ(util_reward::get_clear_data(5, {14, base, 1, 1}).value_or(obj::reward_data{}).type(),
+    EXPECT_EQ(util_reward::get_clear_data(5, {14, base, 1, 1}).value_or(obj::reward_data{-1, 0, 0, 0}).type(),
               obj::reward_enum::TYPE_EQUIPMENT);
 }
 
