@@ -46,6 +46,7 @@ public:
                 character_manage::skill::slot::skill_slot_row* in_owner)
         : skill_slot_base(in_type, in_atlas, in_owner) {
         sets_lock_on_fill_ = true;
+        resets_when_built_ = false;
     }
 
     /// The icon stops taking touches, then the mark shows; true.

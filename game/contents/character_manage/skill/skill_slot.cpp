@@ -20,7 +20,7 @@ void skill::slot::skill_slot_base::init() {
     slot_abstract::init(atlas_, {}, 0, 0);
     // The lock lies over the selection mark; only the third slot shows it.
     add_lock(this);
-    show_lock();
+    if (resets_when_built_) show_lock();
 }
 
 void skill::slot::skill_slot_base::show_lock() {

@@ -24,7 +24,7 @@ void slot_abstract::init(const engine::texture_atlas* in_atlas, std::string_view
     if (!in_icon.empty()) img_icon_ = ui_util::init_img(contents_, in_atlas, in_icon, in_icon_x, in_icon_y);
     init_pic();
     deco_select_ = add_child(engine::make<select_mark>(face_));
-    reset();
+    if (resets_when_built_) reset();
 }
 
 void slot_abstract::onTouch(const engine::touch_event& in_touch) {

@@ -62,6 +62,8 @@ protected:
     virtual std::string_view ground_frame() const { return "btn_type1"; }
     /// What a touch must end on: the whole slot, unless the slot says otherwise. The row listens on it.
     virtual engine::display_object* touch_target() { return this; }
+    /// A slot whose own build ends in `reset` clears this, so that it is emptied once, after all its parts.
+    bool resets_when_built_ = true;
     engine::sprite* contents() const { return contents_; }
     const engine::rect& face() const { return face_; }
     /// The ground picture, which takes the touches.
