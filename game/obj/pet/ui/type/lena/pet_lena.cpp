@@ -37,7 +37,7 @@ bool pet_lena::remove_event() {
 }
 
 bool pet_lena::attack(unit* in_target) {
-    if (!in_target || in_target->is_dead()) return false;
+    if (!in_target || in_target->is_dead() || disposed()) return false;
     start_attack({});
     return true;
 }
