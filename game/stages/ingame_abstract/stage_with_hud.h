@@ -46,6 +46,11 @@ public:
 private:
     // The HUD that the shared states and controllers drive, reached through the mode's rules.
     hud_layer* shared_hud() const override;
+    /// What the HUD's getter answers; null outside a visit.
+    template <class Get> auto from_hud(Get in_get) const {
+        Hud* const hud = ui_scene();
+        return hud ? in_get(*hud) : decltype(in_get(*hud)){};
+    }
 };
 
 } // namespace packbound::stages

@@ -8,40 +8,32 @@
 namespace packbound::stages {
 
 template <class Hud, class Holder> game_ui::pet_pic* stage_with_hud<Hud, Holder>::pet_pic() const {
-    Hud* const hud = ui_scene();
-    return hud ? hud->pet_pic() : nullptr;
+    return from_hud([](Hud& in_hud) { return in_hud.pet_pic(); });
 }
 template <class Hud, class Holder> game_ui::revival_time* stage_with_hud<Hud, Holder>::revival_time() const {
-    Hud* const hud = ui_scene();
-    return hud ? hud->revival_time() : nullptr;
+    return from_hud([](Hud& in_hud) { return in_hud.revival_time(); });
 }
 template <class Hud, class Holder> game_ui::skill* stage_with_hud<Hud, Holder>::skill() const {
-    Hud* const hud = ui_scene();
-    return hud ? hud->skill() : nullptr;
+    return from_hud([](Hud& in_hud) { return in_hud.skill(); });
 }
 template <class Hud, class Holder> game_ui::potion* stage_with_hud<Hud, Holder>::potion() const {
-    Hud* const hud = ui_scene();
-    return hud ? hud->potion() : nullptr;
+    return from_hud([](Hud& in_hud) { return in_hud.potion(); });
 }
 template <class Hud, class Holder> game_ui::potion_select* stage_with_hud<Hud, Holder>::potion_select() const {
-    Hud* const hud = ui_scene();
-    return hud ? hud->potion_select() : nullptr;
+    return from_hud([](Hud& in_hud) { return in_hud.potion_select(); });
 }
 template <class Hud, class Holder> game_ui::gain_reward* stage_with_hud<Hud, Holder>::gain_reward() const {
-    Hud* const hud = ui_scene();
-    return hud ? hud->gain_reward() : nullptr;
+    return from_hud([](Hud& in_hud) { return in_hud.gain_reward(); });
 }
 template <class Hud, class Holder> game_ui::gold_ui* stage_with_hud<Hud, Holder>::gold_ui() const {
     if constexpr (std::is_base_of_v<hud_layer_with_boss_panel, Hud>) {
-        Hud* const hud = ui_scene();
-        return hud ? hud->gold_ui() : nullptr;
+        return from_hud([](Hud& in_hud) { return in_hud.gold_ui(); });
     }
     return nullptr;
 }
 template <class Hud, class Holder> game_ui::boss_info* stage_with_hud<Hud, Holder>::boss_info() const {
     if constexpr (std::is_base_of_v<hud_layer_with_boss_panel, Hud>) {
-        Hud* const hud = ui_scene();
-        return hud ? hud->boss_info() : nullptr;
+        return from_hud([](Hud& in_hud) { return in_hud.boss_info(); });
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/logic/dungeon_special/data/dungeon_special_data.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/util/lists.h"
 
@@ -45,18 +46,31 @@ double dungeon_reward_ratio_data::get_ratio(int in_position) const {
     return ratio ? *ratio : -1;
 }
 
+void entry_head::load(const engine::json& in_row) {
+    index = static_cast<unsigned>(in_row["i"].as_int());
+    name_id = in_row["n"].as_string();
+    name_sub_type = in_row["n_s_t"].as_int();
+    appear_level = in_row["a_l"].as_int();
+    appear_stage_level = in_row["a_s"].as_int();
+}
+
+void entry_price::load(const engine::json& in_row) {
+    cost_type = in_row["c_t"].as_int();
+    cost = in_row["c"].as_number(std::numeric_limits<double>::quiet_NaN());
+    key_cost = in_row["k_c"].as_int();
+    story_note_index = in_row["s_n_i"].as_int();
+}
+
+template <class Row> std::string entry_fields<Row>::name() const { return lang_text(row().head_.name_id); }
+
+template class entry_fields<dungeon_data>;
+template class entry_fields<dungeon_special::data::dungeon_special_data>;
+
 bool dungeon_data::load(const engine::json& in_row) {
-    index_ = static_cast<unsigned>(in_row["i"].as_int());
-    name_id_ = in_row["n"].as_string();
-    name_sub_type_ = in_row["n_s_t"].as_int();
-    appear_level_ = in_row["a_l"].as_int();
-    appear_stage_level_ = in_row["a_s"].as_int();
+    head_.load(in_row);
     start_level_ = in_row["s_l"].as_int();
     level_add_ = in_row["l_a"].as_int();
-    cost_type_ = in_row["c_t"].as_int();
-    cost_ = in_row["c"].as_number(std::numeric_limits<double>::quiet_NaN());
-    key_cost_ = in_row["k_c"].as_int();
-    story_note_index_ = in_row["s_n_i"].as_int();
+    price_.load(in_row);
     exp_ = in_row["exp"].as_int();
     coin_value_ = in_row["c_v"].as_int();
 
@@ -85,8 +99,6 @@ bool dungeon_data::load(const engine::json& in_row) {
     boss_deck_index_ = in_row["b_d_i"].as_int();
     return true;
 }
-
-std::string dungeon_data::name() const { return lang_text(name_id_); }
 
 int dungeon_data::get_enmey_appear_count(int in_act) const {
     const int* found = lists::at(appear_counts_, in_act - 1);

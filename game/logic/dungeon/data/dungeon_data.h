@@ -83,8 +83,49 @@ public:
     virtual int boss_deck_index() const = 0;
 };
 
+/// The keys that open an entry row: its number, its name and the stage whose clear opens it.
+struct entry_head {
+    unsigned index = 0;
+    std::string name_id;
+    int name_sub_type = 0;
+    int appear_level = 0;
+    int appear_stage_level = 0;
+
+    void load(const engine::json& in_row);
+};
+
+/// What entering an entry row costs, and the story note that a run hands out.
+struct entry_price {
+    int cost_type = 1;
+    double cost = 0;
+    int key_cost = 0;
+    int story_note_index = -1;
+
+    /// A price that the row lacks is not a number.
+    void load(const engine::json& in_row);
+};
+
+/// The entry getters, once for every row that holds the entry fields; each row declares them among its own fields, in
+/// its table's order.
+template <class Row> class entry_fields : public dungeon_entry_data {
+public:
+    unsigned index() const final { return row().head_.index; }
+    std::string name() const final;
+    int name_sub_type() const final { return row().head_.name_sub_type; }
+    int appear_level() const final { return row().head_.appear_level; }
+    int appear_stage_level() const final { return row().head_.appear_stage_level; }
+    int cost_type() const final { return row().price_.cost_type; }
+    double cost() const final { return row().price_.cost; }
+    int key_cost() const final { return row().price_.key_cost; }
+    int story_note_index() const final { return row().price_.story_note_index; }
+    int boss_deck_index() const final { return row().boss_deck_index_; }
+
+private:
+    const Row& row() const { return static_cast<const Row&>(*this); }
+};
+
 /// One row of the dungeon table: a dungeon of five acts. Read only, once loaded.
-class dungeon_data : public dungeon_entry_data {
+class dungeon_data final : public entry_fields<dungeon_data> {
 public:
     /// Always true. A price that the row lacks is not a number.
     bool load(const engine::json& in_row);
@@ -93,18 +134,9 @@ public:
     /// The monsters of an act's group; null for a number that is no act.
     const std::vector<int>* get_enmey(int in_act) const;
 
-    unsigned index() const override { return index_; }
-    std::string name() const override;
-    int name_sub_type() const override { return name_sub_type_; }
-    int appear_level() const override { return appear_level_; }
-    int appear_stage_level() const override { return appear_stage_level_; }
     /// The monsters' level in the first act, and what each further act adds.
     int start_level() const { return start_level_; }
     int level_add() const { return level_add_; }
-    int cost_type() const override { return cost_type_; }
-    double cost() const override { return cost_; }
-    int key_cost() const override { return key_cost_; }
-    int story_note_index() const override { return story_note_index_; }
     /// The experience of each act cleared.
     int exp() const { return exp_; }
     int coin_value() const { return coin_value_; }
@@ -115,20 +147,14 @@ public:
     int boss_index() const { return boss_index_; }
     int boss_lv() const { return boss_lv_; }
     int boss_card_index() const { return boss_card_index_; }
-    int boss_deck_index() const override { return boss_deck_index_; }
 
 private:
-    unsigned index_ = 0;
-    std::string name_id_;
-    int name_sub_type_ = 0;
-    int appear_level_ = 0;
-    int appear_stage_level_ = 0;
+    friend class entry_fields<dungeon_data>;
+
+    entry_head head_;
     int start_level_ = 0;
     int level_add_ = 0;
-    int cost_type_ = 1;
-    double cost_ = 0;
-    int key_cost_ = 0;
-    int story_note_index_ = -1;
+    entry_price price_;
     int exp_ = 0;
     int coin_value_ = 0;
     /// By act; an act keeps 1 unless its row says 1 or more.
