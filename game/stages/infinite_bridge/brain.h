@@ -70,13 +70,6 @@ private:
 
 protected:
     void init_game_data() override { game_data_ = engine::make<infinite_bridge::game_data>(); }
-
-private:
-    // The stage asks it for the shared controller.
-    friend class stage_infinite_bridge;
-
-    /// A paid revival answers only here, and the team is left lying while the screens over it change it.
-    bool is_waiting_for_revival() const { return is_in<state_stage_fail, state_rebirth_fail>(); }
 };
 
 } // namespace packbound::stages::infinite_bridge

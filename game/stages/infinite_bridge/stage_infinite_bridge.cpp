@@ -192,7 +192,11 @@ hand_over_state* stage_infinite_bridge::bridge_state() const { return &state::st
 
 // A paid revival answers only in the fail states, and the team is left lying while the screens over it change it.
 bool stage_infinite_bridge::is_waiting_for_revival(const brain_abstract& in_brain) const {
-    return static_cast<const infinite_bridge::brain&>(in_brain).is_waiting_for_revival();
+    const auto* const machine = in_brain.state_machine();
+    if (!machine) return false;
+    const auto* const current = machine->current_state();
+    return current == &engine::instance<infinite_bridge::state_stage_fail>() ||
+           current == &engine::instance<infinite_bridge::state_rebirth_fail>();
 }
 
 } // namespace packbound::stages::infinite_bridge
