@@ -67,6 +67,8 @@ void menu_scene::add_event_refresh(int in_type) {
 
 void menu_scene::on_dispose() {
     if (std::exchange(did_add_event_, false)) game_manager::getInstance().remove_event_listeners(this);
+    // The menus go in the order they were made, before the layer's other children.
+    for (ui::menu::menu_abstract* const held : menu_vec_) held->dispose();
     menu_vec_.clear();
     ui_sprite::on_dispose();
 }
