@@ -23,23 +23,10 @@ struct enums {
     static constexpr int BUY_FAIL_REASON_CARD_SHORTAGE = 6;
     static constexpr int BUY_FAIL_REASON_OFFLINE = 7;
 
-    // Rates for a skeleton's set_fps: it plays at rate / FPS_NORMAL of its authored speed.
-    static constexpr double FPS_NORMAL = 24;
-    static constexpr double FPS_FAST = 36;
-    static constexpr double FPS_SLOW = 8;
-    static constexpr double FPS_VERY_SLOW = 0.001;
-
-    /// The user id under which nothing is stored; nothing reads it.
-    static constexpr const char* UNIQUE_UID = "user";
-    static constexpr bool IS_VISIBLE_REVIEW_IOS = true;
-
     // The screen metrics: variables that start-up writes once, before the layer stacks are made; until then each
     // holds its default.
     /// The logical screen width: 768 once start-up has measured the screen, 0 before.
     static double& WIDTH();
-    static double CENTER_X() { return WIDTH() * 0.5; }
-    /// Seconds of one frame at the loop's rate; 0 until start-up.
-    static double& A_FRAME_SEC();
     /// The logical screen height: 1024 on a tablet, 1365.33 on a 9:16 screen, up to 1707; 0 until start-up.
     static double& HEIGHT();
     /// Device pixels per logical unit; 1 until start-up.
@@ -54,6 +41,9 @@ struct enums {
     /// The device's short and long screen side in pixels.
     static double& STAGE_WIDTH();
     static double& STAGE_HEIGHT();
+    /// Seconds of one frame at the loop's rate; 0 until start-up.
+    static double& A_FRAME_SEC();
+    static double CENTER_X() { return WIDTH() * 0.5; }
 
     // Variables that nothing writes after start.
     static inline const char* SHARE_OBJECT_PATH = "/";
@@ -77,15 +67,26 @@ struct enums {
     static std::string UNITY_ADS_ZONE();
     static std::string GA_TRACK_ID();
     static std::string GA_TRACK_ID_TEST();
+
+    static bool is_ios();
+    static bool is_android();
+    static bool is_ipad1();
+
+    // Rates for a skeleton's set_fps: it plays at rate / FPS_NORMAL of its authored speed.
+    static constexpr double FPS_NORMAL = 24;
+    static constexpr double FPS_FAST = 36;
+    static constexpr double FPS_SLOW = 8;
+    static constexpr double FPS_VERY_SLOW = 0.001;
+
+    // Declared for the deployment; nothing reads them.
+    /// The user id under which nothing is stored.
+    static constexpr const char* UNIQUE_UID = "user";
+    static constexpr bool IS_VISIBLE_REVIEW_IOS = true;
     static std::string URL_CUSTOMER_CENTER();
     static std::string URL_TERMS_DETAIL_SERVICE();
     static std::string URL_TERMS_DETAIL_INFO();
     static std::string TNK_AD_ID_IOS();
     static std::string BUNDLE_ID_IOS();
-
-    static bool is_ios();
-    static bool is_android();
-    static bool is_ipad1();
     static bool is_ipad();
     /// A screen of the shape 2 : 3.
     static bool is_iphone4_resolution();
