@@ -52,8 +52,9 @@ void stage_data_info::load(const engine::json& in_data) {
     cooltime_ = in_data["c"].as_number();
     // Each entry reads into a fresh record of its own; a copied blank would share one record.
     take_reward_vec_.clear();
-    for (const engine::json* entry : lists::entries(in_data["t_r"]))
-        take_reward_vec_.emplace_back(0, 0, 0, 0).load(*entry);
+    // Every stored entry but a null one counts, whatever its shape.
+    for (const engine::json* entry : in_data["t_r"].values())
+        if (!entry->is_null()) take_reward_vec_.emplace_back(0, 0, 0, 0).load(*entry);
 }
 
 const stage_data_info* stage_data_info_manager::get_info(int in_level, int in_stage) const {

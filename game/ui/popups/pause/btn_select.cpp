@@ -49,7 +49,6 @@ void btn_select_bgm::init(const engine::texture_atlas* in_atlas) {
     init_btn(in_atlas);
     img_ = ui_util::init_img(this, in_atlas, "bgm", BGM_AT.x, BGM_AT.y);
     img_x_ = ui_util::init_img(this, in_atlas, "not_use", OFF_MARK_AT.x, OFF_MARK_AT.y);
-    set_visible_x(false);
     init_text_name(lang_text(lang_enum::BGM));
 }
 
@@ -69,7 +68,6 @@ void btn_select_sound::init(const engine::texture_atlas* in_atlas) {
     init_btn(in_atlas);
     img_ = ui_util::init_img(this, in_atlas, "effect", EFFECT_AT.x, EFFECT_AT.y);
     img_x_ = ui_util::init_img(this, in_atlas, "not_use", OFF_MARK_AT.x, OFF_MARK_AT.y);
-    set_visible_x(false);
     init_text_name(lang_text(lang_enum::EFFECT));
 }
 

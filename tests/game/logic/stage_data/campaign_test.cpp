@@ -191,6 +191,11 @@ TEST_F(campaign, a_rest_ends_at_its_saved_time_whatever_the_clock_did) {
     ASSERT_NE(records().get_info(LEVEL_NORMAL, -3), nullptr);
     EXPECT_EQ(records().get_info(LEVEL_NORMAL, -3)->stage_lv(), 4);
     EXPECT_EQ(records().get_dictionary(LEVEL_NORMAL)->size(), 2U);
+
+    // Of the taken entries only a null one is passed over.
+    ASSERT_TRUE(
+        records().load_info2(LEVEL_NORMAL, parse(R"({"23": {"s_l": 23, "t_r": {"0": null, "1": 7, "2": {}}}})")));
+    EXPECT_EQ(records().get_info(LEVEL_NORMAL, 23)->take_reward_vec().size(), 2U);
 }
 
 TEST_F(campaign, taken_rewards_are_kept_by_stage_and_passed_over_in_the_search) {

@@ -40,7 +40,6 @@ void btn_abstract::init_img_icon(const engine::texture_atlas* in_atlas, const ch
 
 void btn_abstract::init_img_x(const engine::texture_atlas* in_atlas) {
     img_x_ = ui_util::init_img(btn_ ? btn_->contents() : this, in_atlas, "x", X_PLACE.x, X_PLACE.y);
-    if (img_x_) img_x_->set_visible(false);
 }
 
 void btn_abstract::init_text(const std::string& in_text) {

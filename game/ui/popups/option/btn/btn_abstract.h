@@ -17,7 +17,7 @@ protected:
     virtual void init_btn(const engine::texture_atlas* in_atlas);
     virtual void onClick() {}
     virtual void init_img_icon(const engine::texture_atlas* in_atlas, const char* in_frame, double in_x, double in_y);
-    /// The mark "x", hidden until the button shows its setting.
+    /// The mark "x"; the button then shows or hides it by its setting.
     virtual void init_img_x(const engine::texture_atlas* in_atlas);
     virtual void init_text(const std::string& in_text);
 
