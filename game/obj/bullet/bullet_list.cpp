@@ -148,8 +148,8 @@ protected:
         const bullet_data* kind = bullet_table::getInstance().get_data_using_index(data_.bullet_type());
         if (!kind || kind->obj_type() != bullet_enum::OBJECT_TYPE_KINEMO) return;
         // One that never loads waits, without its hit, until the list is emptied.
-        deco_ = deco_util::init_deco(this, kind->file_path(), kind->filename(), -kind->width() * 0.5, 0, false);
-        deco_->add_event_listener(decoration::EVENT_LOADED, this, &bullet_kinemo::onCompleteLoad);
+        deco_ = deco_util::init_deco(this, kind->file_path(), kind->filename(), -kind->width() * 0.5, 0, false, 1, 1,
+                                     "", "", {this, &bullet_kinemo::onCompleteLoad});
     }
 
     void on_dispose() override {
@@ -166,6 +166,7 @@ private:
 
     void onCompleteLoad(decoration* in_deco) {
         in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
+        in_deco->remove_event_listener(decoration::EVENT_LOAD_FAIL, this);
         in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &bullet_kinemo::onCompleteAni);
         in_deco->start_ani(ANI_NAME_ATTACK_START);
         if (const unit::unit* target = data_.target()) {

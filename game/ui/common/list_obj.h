@@ -142,6 +142,8 @@ public:
     double width() const override { return width_; }
     double height() const override { return height_; }
     const Record& record() const { return *data_; }
+    /// Lets go of the record while the layer still clears, where the screen's row frees it among its own parts.
+    void forget_record() { data_.reset(); }
     row_layer* row() const { return static_cast<row_layer*>(layer_.get()); }
 
 protected:
@@ -417,6 +419,13 @@ public:
     /// Its row's record; there is one from `refresh` on, not yet in `init`.
     const Record& info() const { return static_cast<const record_item<Record>*>(this->item())->record(); }
     bool is_selected() const { return this->owner()->selected_index() == this->index(); }
+
+protected:
+    /// Drops its row's record; `info` may not be read after it.
+    void forget_record() {
+        if (const auto* row = this->item())
+            const_cast<record_item<Record>*>(static_cast<const record_item<Record>*>(row))->forget_record();
+    }
 };
 
 /// Measures again the touch rectangles of the lists in that part of the screen, which has just been placed or moved.

@@ -81,17 +81,19 @@ void item::add_model() {
 }
 
 bool item::clear() {
-    // Pictures, texts, the monster, then the factory.
+    // Pictures, texts and the atlas, then the monster, the record and the factory.
+    if (img_bg_) img_bg_->remove_from_parent(true);
     img_bg_ = nullptr;
+    if (img_chain_) img_chain_->remove_from_parent(true);
     img_chain_ = nullptr;
-    txt_name_ = nullptr;
-    txt_stats_ = {};
-    monster_ = nullptr;
-    if (contents_) contents_->remove_children(true);
+    remove_texts();
+    atlas_ = nullptr;
+    remove_model();
+    forget_record();
+    factory_.reset();
+    if (contents_) contents_->remove_from_parent(true);
     contents_ = nullptr;
     remove_children(true);
-    atlas_ = nullptr;
-    factory_.reset();
     return true;
 }
 

@@ -13,13 +13,15 @@
 namespace packbound::ui::popups::monster_detail::list {
 
 /// One monster of the strip: its plinth, its model, its name with its level, its stats, and the chain to the next.
-class item : public list_row<obj::unit_index_lv_data> {
+class item : public list_row<obj::unit_index_lv_data>, public keeps_record<obj::unit_index_lv_data> {
 public:
     static constexpr double WIDTH = 264;
     static constexpr double HEIGHT = 261;
 
     explicit item(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
+    /// Takes the monster it shows; the list keeps the record for it.
+    bool set_info(const obj::unit_index_lv_data& /*in_info*/) override { return true; }
     /// Draws the row's monster, unless a fling is running or the monster is unknown.
     void refresh() override;
     /// The chain joins every monster to the next one.
