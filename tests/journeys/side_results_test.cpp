@@ -503,6 +503,29 @@ TEST_F(bridge_result, pops_its_parts_quickly_and_its_choices_two_seconds_after_t
     EXPECT_TRUE(game->run_until([this] { return shows("13F"); }, 1.5));
 }
 
+// Each part lies over the one built before it: the board, the next floor's name, the gold, the buttons, the arrow
+// and then the team's bars.
+TEST_F(bridge_result, lays_its_parts_in_the_order_they_are_built) {
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    show_result(0, {});
+    ASSERT_TRUE(game->run_until([this] { return shows("btn_world") && shows("arrow_up"); }, 10));
+    const std::vector<engine::shown_node> nodes = game->nodes();
+    std::vector<std::ptrdiff_t> places;
+    for (const auto is : std::initializer_list<bool (*)(const engine::node_description&)>{
+             [](const auto& in_node) { return in_node.name == "result"; },
+             [](const auto& in_node) { return in_node.text == "13F"; },
+             [](const auto& in_node) { return in_node.text == "x0"; },
+             [](const auto& in_node) { return in_node.name == "btn_world"; },
+             [](const auto& in_node) { return in_node.name == "arrow_up"; },
+             [](const auto& in_node) { return in_node.name == "exp_gauge_bg"; }}) {
+        places.push_back(
+            std::find_if(nodes.begin(), nodes.end(), [&](const auto& in_node) { return is(in_node.description); }) -
+            nodes.begin());
+        ASSERT_LT(places.back(), std::ssize(nodes)) << "part " << places.size() << " is missing";
+    }
+    EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
+}
+
 // A won deck that the table does not know is still shown.
 TEST_F(bridge_result, a_deck_without_its_row_still_gets_its_popup) {
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));

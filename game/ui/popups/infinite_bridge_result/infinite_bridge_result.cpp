@@ -43,11 +43,21 @@ infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::
 
 } // namespace
 
-void infinite_bridge_result::init_own_contents() {
+// Built in drawing order: the title and the board, the two texts, the gold line, the buttons, the arrow and the
+// team's bars, each above the one before.
+void infinite_bridge_result::build_parts() {
     using stages::world::ui::menu::menu_enum::TYPE_PLATFORM;
     using stages::world::ui::menu::menu_enum::TYPE_SYNC;
+    add_title();
+    add_panel();
+    add_up_text();
+    // The next floor is written in green.
+    up_.text->set_color(theme::LIGHT_GOOD);
+    txt_timer_ = group_->add_child(engine::make<countdown_text>(theme::LIGHT_TEAL));
+    add_gold_line();
     menu_platform_ = stages::world::ui::menu::add_menu(group_, TYPE_PLATFORM, MENU_PLACE.x, MENU_PLACE.y);
     menu_sync_ = stages::world::ui::menu::add_menu(group_, TYPE_SYNC, MENU_PLACE.x + MENU_STEP, MENU_PLACE.y);
+    add_buttons();
     engine::ref<btn_rebirth> rebirth =
         engine::make<btn_rebirth>(engine::callback<>{this, &infinite_bridge_result::on_rebirth});
     rebirth->add_event_listener(btn_rebirth::EVENT_LOADED, this, [loaded = awaited_load()] { loaded(); });
@@ -69,17 +79,8 @@ void infinite_bridge_result::init_own_contents() {
                           CONTROLS_X[2], CONTROLS_Y, true);
     btn_speed_ = group_->add_child(engine::make<stages::game_ui::btn_speed>());
     btn_speed_->set_position(CONTROLS_X[1], CONTROLS_Y);
-    exp_list* const team = group_->add_child(engine::make<exp_list>(atlas_, PET_START_Y).get());
-    txt_timer_ = group_->add_child(engine::make<countdown_text>(theme::LIGHT_TEAL));
-    // The next floor is written in green.
-    up_.text->set_color(theme::LIGHT_GOOD);
-    // Over the title and the board: the two texts, the gold line, the menus and the buttons, the arrow and the team,
-    // each above the one before.
-    for (engine::display_object* const part : std::initializer_list<engine::display_object*>{
-             up_.text.get(), txt_timer_.get(), gold_line(), menu_platform_.get(), menu_sync_.get(), btn_world_.get(),
-             btn_inventory_.get(), rebirth_.get(), keeper_.get(), btn_control_.get(), btn_pause_.get(),
-             btn_speed_.get(), up_.arrow.get(), team})
-        if (part) group_->set_child_index(part, group_->num_children() - 1);
+    add_up_arrow();
+    group_->add_child(engine::make<exp_list>(atlas_, PET_START_Y).get());
 }
 
 void infinite_bridge_result::refresh() {

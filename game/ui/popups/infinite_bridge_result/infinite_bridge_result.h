@@ -36,7 +36,7 @@ public:
 protected:
     /// Stops hearing the game, drops the wait and the countdown's timer, then frees every part.
     void on_dispose() override;
-    void init_own_contents() override;
+    void build_parts() override;
     void refresh() override;
     void hide_parts() override;
     void pop_choices() override;

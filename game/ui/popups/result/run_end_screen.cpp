@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/obj/hero/hero.h"
@@ -217,6 +218,7 @@ void run_end_screen::fill(int in_gold, const std::vector<obj::reward_data>& in_r
 }
 
 void run_end_screen::hear_tutorial() {
+    hears_tutorial_ = true;
     tutorial::tutorial_manager::getInstance().add_event_listener(
         tutorial::tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, &run_end_screen::on_tutorial_state);
 }
@@ -309,7 +311,7 @@ bool run_end_screen::hide(bool in_use_tween) {
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     if (!forgets_listeners_on_hide()) return true;
     game_manager::getInstance().remove_event_listeners(this);
-    tutorial::tutorial_manager::getInstance().remove_event_listeners(this);
+    if (std::exchange(hears_tutorial_, false)) tutorial::tutorial_manager::getInstance().remove_event_listeners(this);
     return true;
 }
 

@@ -169,6 +169,8 @@ private:
     run_end_layout layout_;
     int gold_ = 0;
     int arrows_loading_ = 0;
+    // Only a screen that listened to the tutorial stops listening to it.
+    bool hears_tutorial_ = false;
     engine::ref<engine::image> ground_;
     engine::ref<engine::image> img_title_;
     engine::ref<engine::image> img_result_;
