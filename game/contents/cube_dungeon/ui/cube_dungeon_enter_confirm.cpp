@@ -50,7 +50,7 @@ void cube_dungeon_enter_confirm::init_contents() {
     wait_ = engine::make<counts_wait>();
     builds_close_later_ = true;
     init_panel({});
-    deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER);
+    deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER, false);
     kit::add_text(group_, DESC_BOX, lang_text(lang_enum::CUBE_DUNGEON_ENTER), theme::BODY_LIGHT);
     cost_ = add_price_line(group_, COST_BOX, theme::BODY_LIGHT.sized(theme::SIZE_HEADING), COST_ICON_SIZE);
     txt_fix_count_ = kit::add_text(group_, FIX_BOX, "", theme::CAPTION_LIGHT.sized(FIX_SIZE));

@@ -106,7 +106,7 @@ void cube_dungeon_result::init() {
 
 void cube_dungeon_result::init_contents() {
     init_panel({}, false);
-    deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER);
+    deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER, false);
     txt_desc_ = kit::add_text(group_, DESC_BOX, lang_text(lang_enum::PLAY_AGAIN), theme::BODY_LIGHT.sized(DESC_SIZE));
     txt_fix_count_ = kit::add_text(group_, FIX_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE), text_align_enum::LEFT);
     txt_free_count_ = kit::add_text(group_, FREE_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE), text_align_enum::LEFT);
