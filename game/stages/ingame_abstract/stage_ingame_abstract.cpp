@@ -201,6 +201,10 @@ void stage_ingame_abstract::clear_contents() {
     reward_list_.reset();
     game_manager::getInstance().asset_manager()->remove_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
     game_manager::getInstance().asset_manager()->remove_atlas(image_manager::TEXTURE_ATLAS_INGAME);
+    if (asset_loader_) {
+        asset_loader_->remove_event_listener(asset_loader::EVENT_COMPLETE_LOAD, this);
+        asset_loader_->clear();
+    }
     asset_loader_.dispose_and_reset();
     timeout_obj_.clear();
     reset_load();

@@ -33,12 +33,12 @@ reward_cell::reward_cell(engine::texture* in_background) {
 void reward_cell::build(engine::texture* in_background, engine::callback<> in_on_click, bool in_keeps_count) {
     btn_ = ui_util::init_btn_using_texture(this, in_background, nullptr, std::move(in_on_click), 0, 0, true);
     box_ = local_bounds();
-    engine::container* const contents = btn_ ? btn_->contents() : this;
-    holder_ = kit::init_sprite(contents);
+    // The slot and the count lie over the button, not in it: the button alone takes the touch and darkens on a press.
+    holder_ = kit::init_sprite(this);
     holder_->set_touchable(false);
     if (!in_keeps_count) return;
     // Over the slots that come and go beneath it.
-    txt_count_ = add_count(contents, box_);
+    txt_count_ = add_count(this, box_);
     txt_count_->set_visible(false);
 }
 

@@ -1397,10 +1397,13 @@ TEST_F(widgets_test, the_armour_preview_clicks_as_it_opens_its_piece) {
 }
 
 // A reward cell is its button with the slot over it at the button's full size, and the amount; no ground of its own.
+// The slot lies on the button rather than in it, and a touch on the slot still reaches the button.
 TEST_F(widgets_test, a_reward_cell_lays_its_slot_over_the_whole_button) {
     engine::texture* const face = common_atlas()->get_texture("slot_bg");
     ASSERT_NE(face, nullptr);
-    auto* const cell = root()->add_child(engine::make<reward_cell>(face, engine::callback<>{owner(), [] {}}));
+    int clicks = 0;
+    auto* const cell =
+        root()->add_child(engine::make<reward_cell>(face, engine::callback<>{owner(), [&clicks] { ++clicks; }}));
     cell->set_reward({obj::reward_enum::TYPE_RUBY, 0, 5, 1});
     run(0.3);
     std::vector<const reward_slot_abstract*> slots;
@@ -1422,6 +1425,11 @@ TEST_F(widgets_test, a_reward_cell_lays_its_slot_over_the_whole_button) {
     const auto* const amount = dynamic_cast<const engine::text_field*>(slot.parent()->children().back().get());
     ASSERT_NE(amount, nullptr);
     EXPECT_EQ(amount->text(), "x5");
+    ASSERT_EQ(slot.parent()->parent(), cell);
+    EXPECT_NE(dynamic_cast<const engine::button*>(cell->child_at(0)), nullptr);
+    EXPECT_EQ(cell->child_at(1), slot.parent());
+    tap(face->width() / 2, face->height() / 2);
+    EXPECT_EQ(clicks, 1);
 }
 
 // A badge wears the face of its kind, refuses a kind it has none of, and mirrors within its own box.

@@ -8,7 +8,7 @@ namespace packbound::logic::dungeon_special::data {
 /// The boss dungeon, the bridge, the fire mountain and the cube dungeons, as the entry screen offers them.
 class local_data : public table_reader<dungeon_special_data>, public engine::singleton<local_data> {
 public:
-    local_data() : table_reader("dungeon_special", answer::at_once, null_row::skip, lookup::linear) {}
+    local_data() : table_reader("dungeon_special", answer::at_once, null_row::fail, lookup::linear) {}
 };
 
 } // namespace packbound::logic::dungeon_special::data

@@ -7,6 +7,7 @@
 #include "game/logic/dungeon/dungeon_cooltime_manager.h"
 #include "game/logic/dungeon/dungeon_free_count_info_manager.h"
 #include "game/logic/dungeon/reward/local_data.h"
+#include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/infinite_bridge/reward_data/local_data.h"
@@ -142,6 +143,16 @@ TEST_F(side_modes, a_dungeon_reward_row_reads_its_keys_and_a_null_element_fails_
     const reward::dungeon_reward_data& row = rewards.data()[0];
     EXPECT_EQ(std::tuple(row.index(), row.reward_type(), row.reward_index()), std::tuple(3u, 1, 0));
     EXPECT_TRUE(std::isnan(row.reward_value()));
+}
+
+// The special modes' table reads like the dungeon table: a null element is no row, and the reading fails with the
+// rows before it kept.
+TEST_F(side_modes, a_null_special_mode_row_fails_the_reading) {
+    auto& table = logic::dungeon_special::data::local_data::getInstance();
+    EXPECT_FALSE(table.load_document(parse(R"([{"i":0,"c_t":1,"c":150}, null, {"i":1}])")));
+    ASSERT_EQ(table.data().size(), 1u);
+    EXPECT_EQ(table.data()[0].index(), 0u);
+    EXPECT_EQ(table.data()[0].cost(), 150.0);
 }
 
 TEST_F(side_modes, entries_are_spent_at_once_and_mirror_the_server) {

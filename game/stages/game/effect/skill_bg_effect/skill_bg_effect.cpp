@@ -100,13 +100,18 @@ bool skill_bg_effect::remove_item(skill_bg_effect_data* in_item) {
         item_vec_, [in_item](const engine::ref<skill_bg_effect_data>& in_kept) { return in_kept.get() == in_item; });
     if (!in_item || found == item_vec_.end()) return false;
     const engine::ref<skill_bg_effect_data> kept = *found;
+    // Its listeners go before its skeleton and its place on the layer.
+    kept->remove_event_listeners();
     kept->dispose();
     item_vec_.erase(found);
     return true;
 }
 
 void skill_bg_effect::on_dispose() {
-    for (const engine::ref<skill_bg_effect_data>& item : std::exchange(item_vec_, {})) item->dispose();
+    for (const engine::ref<skill_bg_effect_data>& item : std::exchange(item_vec_, {})) {
+        item->remove_event_listeners();
+        item->dispose();
+    }
     img_alpha_ani_.dispose_and_reset();
     sprite::on_dispose();
 }
