@@ -9,17 +9,24 @@ class album_deck : public album_part_abstract {
 public:
     explicit album_deck(engine::texture_atlas* in_atlas);
 
-    bool init_list() override;
-    bool reset(int in_tab) override;
-
 private:
     void init() override;
     void init_tab_item() override;
-    list_obj* make_list_view(const engine::rect& in_area);
+
+public:
+    bool init_list() override;
+
+private:
     /// The list lists the sub-tab's decks itself.
     bool make_list(int in_type) override;
+
+public:
+    bool reset(int in_tab) override;
+
+private:
     /// Frees the panel picture, then the base.
     void on_dispose() override;
+    list_obj* make_list_view(const engine::rect& in_area);
 
     engine::ref<engine::image> img_layer_;
 };

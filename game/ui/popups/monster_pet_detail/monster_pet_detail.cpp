@@ -49,7 +49,6 @@ const obj::pet_data* pet_row(int in_pet_index) {
 } // namespace
 
 void monster_pet_detail::monster_pet_detail::set_arg(const monster_pet_detail_arg& in_arg) {
-    popup_with::set_arg(in_arg);
     monster_pet_index_ = in_arg.monster_index;
     monster_lv_ = in_arg.lv;
 }

@@ -29,15 +29,18 @@ class rebirth_piece : public part_abstract {
 public:
     explicit rebirth_piece(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
 
+private:
+    void init() override;
+
+public:
     /// Makes the list once; false when it exists already.
     bool init_list() override;
 
 private:
-    void init() override;
     bool add_event() override;
     bool remove_event() override;
-    bool reset() override;
     bool make_list() override;
+    bool reset() override;
 
     /// The list that the base's holder keeps.
     list::list* pieces() const { return static_cast<list::list*>(list_obj_.get()); }
