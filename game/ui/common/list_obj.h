@@ -271,14 +271,16 @@ public:
     void show();
     void hide();
 
+protected:
+    /// Stops the scrolling, clears the list and the scrolling, then takes the sprite down.
+    void on_dispose() override;
+
+public:
     /// A fast fling runs, as the scrolling's last event told; rows that come into view meanwhile wait to be drawn.
     bool is_strong_auto_move() const override { return is_strong_auto_move_; }
     bool enable_click_list() const override { return !scroll_ || scroll_->enable_click_list(); }
     /// Its two events of recycled lines are sent again by the list_obj.
     ui::vexel::list::list* list() const { return list_; }
-
-protected:
-    void on_dispose() override;
 
 private:
     engine::ref<ui::vexel::list::list> list_;

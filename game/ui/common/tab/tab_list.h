@@ -49,6 +49,20 @@ public:
         : type_(static_cast<int>(in_type)), owner_(in_owner), txt_color_select_(in_color_select),
           txt_color_normal_(in_color_normal), init_atlas_(in_atlas), init_texture_(in_texture), init_text_(in_text) {}
 
+protected:
+    using engine::sprite::init;
+    void init() override;
+    /// Makes the tab: its button of that picture, darkened while pressed and unchanged while selected, then the mark
+    /// and the caption above it; not selected. A tab drawn otherwise makes `btn_` (calling `onClick`), `img_check_`
+    /// and `txt_` here itself.
+    virtual void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text);
+    virtual void onClick();
+    /// Makes the selection mark, after the button and before the caption; a tab without one makes nothing.
+    virtual void init_img_check(const engine::texture_atlas* /*in_atlas*/) {}
+    /// Makes the caption; a tab without one makes nothing.
+    virtual void init_text(std::string_view /*in_caption*/) {}
+
+public:
     /// Both answer true.
     bool select() override {
         enabled(false);
@@ -65,17 +79,6 @@ public:
     int type() const override { return type_; }
 
 protected:
-    using engine::sprite::init;
-    void init() override;
-    /// Makes the tab: its button of that picture, darkened while pressed and unchanged while selected, then the mark
-    /// and the caption above it; not selected. A tab drawn otherwise makes `btn_` (calling `onClick`), `img_check_`
-    /// and `txt_` here itself.
-    virtual void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text);
-    virtual void onClick();
-    /// Makes the selection mark, after the button and before the caption; a tab without one makes nothing.
-    virtual void init_img_check(const engine::texture_atlas* /*in_atlas*/) {}
-    /// Makes the caption; a tab without one makes nothing.
-    virtual void init_text(std::string_view /*in_caption*/) {}
     /// A tab taken down clears its button, caption and mark, and has no number and no bar.
     void on_dispose() override;
 
@@ -106,6 +109,14 @@ public:
     /// The bar makes its tabs from the atlas in `init(atlas)` as soon as it is made.
     explicit tab_list_abstract(const engine::texture_atlas* in_atlas) : init_atlas_(in_atlas) {}
 
+protected:
+    using engine::sprite::init;
+    void init() override { init(std::exchange(init_atlas_, nullptr)); }
+    /// A concrete bar makes its tabs here, each with the bar as its owner, places them, adds them and appends them to
+    /// `item_vec_`; nothing here.
+    virtual void init(const engine::texture_atlas* /*in_atlas*/) {}
+
+public:
     /// Selects a tab, even the selected one again, and sends tab_enum::EVENT_SELECT unless told not to.
     bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) override;
     bool unselect() override;
@@ -117,11 +128,6 @@ public:
     int select_type() const { return select_item_ ? select_item_->type() : -1; }
 
 protected:
-    using engine::sprite::init;
-    void init() override { init(std::exchange(init_atlas_, nullptr)); }
-    /// A concrete bar makes its tabs here, each with the bar as its owner, places them, adds them and appends them to
-    /// `item_vec_`; nothing here.
-    virtual void init(const engine::texture_atlas* /*in_atlas*/) {}
     /// Takes its tabs down with it and forgets the selection.
     void on_dispose() override;
     /// Makes the bar the tab's owner, adds it as a child and appends it to `item_vec_`.
