@@ -21,7 +21,6 @@ constexpr int LANES = 32;
 constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_FRAMES = 1024;
 constexpr double HIGHEST_GAIN = 10;
-constexpr Uint32 LARGEST_KEPT_BYTES = 1 << 20;
 // How long a pass counts as sounding when there is no device to say so.
 constexpr double SILENT_PASS_MS = 1000;
 
@@ -90,22 +89,18 @@ void sound::load(const std::string& in_name, callback<bool> in_done) {
     post({this, [this, done = std::move(in_done)] {
               is_loaded_ = file_exists(asset_path(name_));
               if (!is_loaded_) report_problem("missing file: " + name_);
+              if (is_loaded_ && device_is_open) {
+                  auto decoded = std::make_shared<samples>();
+                  decoded->chunk = Mix_LoadWAV(asset_path(name_).c_str());
+                  if (decoded->chunk) {
+                      samples_ = std::move(decoded);
+                  } else {
+                      report_problem("corrupt file: " + name_);
+                      is_loaded_ = false;
+                  }
+              }
               done(is_loaded_);
           }});
-}
-
-std::shared_ptr<sound::samples> sound::decode() {
-    if (auto known = decoded_.lock()) return known;
-    auto made = std::make_shared<samples>();
-    made->chunk = Mix_LoadWAV(asset_path(name_).c_str());
-    if (!made->chunk) {
-        report_problem("corrupt file: " + name_);
-        is_loaded_ = false;
-        return nullptr;
-    }
-    decoded_ = made;
-    if (made->chunk->alen <= LARGEST_KEPT_BYTES) kept_ = made;
-    return made;
 }
 
 sound_channel* sound::play(double in_gain, int in_passes, callback<> in_on_complete) {
@@ -115,8 +110,7 @@ sound_channel* sound::play(double in_gain, int in_passes, callback<> in_on_compl
     // The last lane is kept for music, which must not lose to a burst of effects.
     const int usable_lanes = in_passes == ENDLESS ? LANES : LANES - 1;
     if (!is_loaded_ || std::ssize(channels) >= usable_lanes) return nullptr;
-    const std::shared_ptr<samples> decoded = device_is_open ? decode() : nullptr;
-    if (device_is_open && !decoded) return nullptr;
+    const std::shared_ptr<samples>& decoded = samples_;
 
     const auto channel = make<sound_channel>(decoded, in_passes, std::move(in_on_complete));
     if (decoded) {

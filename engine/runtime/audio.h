@@ -25,7 +25,7 @@ public:
     sound();
     ~sound() override;
 
-    // Reads a baked file and answers on a later turn whether it could.
+    // Reads and decodes a baked file, kept for the sound's life, and answers on a later turn whether it could.
     void load(const std::string& in_name, callback<bool> in_done);
     // Plays it `in_passes` times without a gap, at a gain from 0 to 10. Null before it is loaded or when every channel
     // is busy.
@@ -35,13 +35,10 @@ private:
     friend class sound_channel;
     struct samples;
 
-    std::shared_ptr<samples> decode();
-
     std::string name_;
     bool is_loaded_ = false;
-    // Effects stay decoded; music only while a channel plays it.
-    std::weak_ptr<samples> decoded_;
-    std::shared_ptr<samples> kept_;
+    // Null without a sound device, which plays every pass silently.
+    std::shared_ptr<samples> samples_;
 };
 
 // One sounding pass of a sound. The mixer owns it until it ends; hold it in a `ref` or a `weak`.

@@ -78,7 +78,8 @@ void sound_item::volumn(double in_volumn) {
 }
 
 void sound_item::fade_in(double in_duration, double in_volumn, engine::callback<> in_callback) {
-    set_volumn(0);
+    // The passes take the volume from the tween's first step.
+    volumn_ = 0;
     engine::kill_tweens_of(this);
     engine::tween_to(this, in_duration)
         .property(static_cast<double (sound_item::*)() const>(&sound_item::volumn),
