@@ -96,6 +96,7 @@ bool http_connect::send_with_url(std::string in_url, const engine::url_variables
     packet.origin_data = in_data;
     packet.callback = std::move(in_callback);
     packet.order = next_order_++;
+    make_loader(packet);
     waits_for_next_request_ = false;
     send_head();
     return true;
@@ -107,7 +108,7 @@ bool http_connect::reset() {
         sent->second.loader.dispose_and_reset();
     // The request on its way is not called back: its reply, when it comes, is dropped unread.
     for (packet_data& packet : std::exchange(packet_vec_, {}))
-        if (packet.loader) dropped_loaders_.emplace(packet.order, std::move(packet.loader));
+        if (packet.did_send && packet.loader) dropped_loaders_.emplace(packet.order, std::move(packet.loader));
     return true;
 }
 
@@ -188,24 +189,30 @@ void http_connect::send_head() {
         return send_report(report->first, report->second);
     if (packet_vec_.empty() || waits_for_next_request_) return;
     packet_data& packet = packet_vec_.front();
+    if (!packet.loader || packet.url.empty()) return;
     packet.did_send = true;
     if (conf::is_debug()) engine::log("[http S] " + packet.url + "|" + packet.origin_data.to_string());
     load(packet);
 }
 
+void http_connect::make_loader(packet_data& in_packet) {
+    const std::uint64_t order = in_packet.order;
+    in_packet.loader = engine::make<engine::http_request>(
+        engine::http_request::deferred{}, in_packet.url, in_packet.request,
+        engine::http_request::completion{
+            this, [this, order](const engine::http_result& in_result) { on_complete(order, in_result); }});
+}
+
 void http_connect::load(packet_data& in_packet) {
     engine::clear_timer(connection_check_timer_);
     connection_check_timer_ = engine::set_timeout({this, &http_connect::on_timeout}, REPLY_LIMIT_MS);
-    const std::uint64_t sent = in_packet.order;
-    in_packet.loader = engine::make<engine::http_request>(
-        in_packet.url, in_packet.request,
-        engine::http_request::completion{
-            this, [this, sent](const engine::http_result& in_result) { on_complete(sent, in_result); }});
+    in_packet.loader->load();
 }
 
 void http_connect::resend_error_loader() {
     if (packet_vec_.empty() || !packet_vec_.front().did_send) return;
     packet_vec_.front().loader.dispose_and_reset();
+    make_loader(packet_vec_.front());
     load(packet_vec_.front());
 }
 
