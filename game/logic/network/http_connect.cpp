@@ -90,13 +90,10 @@ bool http_connect::send_with_url(std::string in_url, const engine::url_variables
                                  bool in_need_encrypt) {
     if (!can_send()) return false;
     std::string body = in_need_encrypt ? encrypted_body(in_data) : in_data.to_string();
-    packet_data& packet = packet_vec_.emplace_back();
-    packet.url = std::move(in_url);
-    packet.request = std::move(body);
-    packet.origin_data = in_data;
-    packet.callback = std::move(in_callback);
-    packet.order = next_order_++;
-    make_loader(packet);
+    const std::uint64_t order = next_order_++;
+    engine::ref<engine::http_request> loader = make_loader(in_url, body, order);
+    packet_vec_.push_back(
+        {std::move(in_url), std::move(loader), std::move(body), in_data, std::move(in_callback), false, order});
     waits_for_next_request_ = false;
     send_head();
     return true;
@@ -195,12 +192,12 @@ void http_connect::send_head() {
     load(packet);
 }
 
-void http_connect::make_loader(packet_data& in_packet) {
-    const std::uint64_t order = in_packet.order;
-    in_packet.loader = engine::make<engine::http_request>(
-        engine::http_request::deferred{}, in_packet.url, in_packet.request,
+engine::ref<engine::http_request> http_connect::make_loader(const std::string& in_url, const std::string& in_body,
+                                                            std::uint64_t in_order) {
+    return engine::make<engine::http_request>(
+        engine::http_request::deferred{}, in_url, in_body,
         engine::http_request::completion{
-            this, [this, order](const engine::http_result& in_result) { on_complete(order, in_result); }});
+            this, [this, in_order](const engine::http_result& in_result) { on_complete(in_order, in_result); }});
 }
 
 void http_connect::load(packet_data& in_packet) {
@@ -211,9 +208,10 @@ void http_connect::load(packet_data& in_packet) {
 
 void http_connect::resend_error_loader() {
     if (packet_vec_.empty() || !packet_vec_.front().did_send) return;
-    packet_vec_.front().loader.dispose_and_reset();
-    make_loader(packet_vec_.front());
-    load(packet_vec_.front());
+    packet_data& head = packet_vec_.front();
+    head.loader.dispose_and_reset();
+    head.loader = make_loader(head.url, head.request, head.order);
+    load(head);
 }
 
 void http_connect::on_complete(std::uint64_t in_order, const engine::http_result& in_result) {

@@ -115,7 +115,9 @@ private:
     static reply read_reply(std::string_view in_body);
     void send_head();
     bool is_in_flight() const;
-    void make_loader(packet_data& in_packet);
+    /// A loader of its own for a request, which waits to be sent.
+    engine::ref<engine::http_request> make_loader(const std::string& in_url, const std::string& in_body,
+                                                  std::uint64_t in_order);
     void load(packet_data& in_packet);
     void send_report(std::uint64_t in_order, outbox_entry& in_entry);
     void on_complete(std::uint64_t in_order, const engine::http_result& in_result);
