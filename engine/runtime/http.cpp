@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <curl/curl.h>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -82,11 +83,17 @@ http_request::http_request(const std::string& in_url, const std::string& in_body
     curl_easy_setopt(transfer_->easy, CURLOPT_COPYPOSTFIELDS, in_body.c_str());
 }
 
+http_request::http_request(deferred, const std::string& in_url, const std::string& in_body, completion in_done)
+    : http_request(in_url, in_body, std::move(in_done)) {
+    is_deferred_ = true;
+}
+
 http_request::~http_request() = default;
 
 void http_request::set_virtual_clock_patience(int in_ms) { instance<waiting_rule>().patience_ms = in_ms; }
 
-void http_request::init() {
+void http_request::load() {
+    if (!transfer_ || std::exchange(is_started_, true)) return;
     curl_multi_add_handle(transfer_->multi, transfer_->easy);
     // On the real clock it sets off at once, so that a slow frame is not taken for a slow server.
     if (int running = 0; !loop::getInstance().is_virtual()) curl_multi_perform(transfer_->multi, &running);

@@ -19,10 +19,8 @@ fonts::~fonts() = default;
 bool fonts::register_package(std::string_view in_bytes) {
     std::string path(in_bytes.substr(0, in_bytes.find_first_of("\r\n")));
     auto opened = std::make_unique<vector_face>(path, face_index_);
-    if (!opened->is_open()) {
-        report_problem("missing font: " + path);
-        return false;
-    }
+    // The caller says so in its own trace.
+    if (!opened->is_open()) return false;
     face_path_ = std::move(path);
     face_ = std::move(opened);
     ++revision_;

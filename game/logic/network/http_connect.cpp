@@ -90,12 +90,10 @@ bool http_connect::send_with_url(std::string in_url, const engine::url_variables
                                  bool in_need_encrypt) {
     if (!can_send()) return false;
     std::string body = in_need_encrypt ? encrypted_body(in_data) : in_data.to_string();
-    packet_data& packet = packet_vec_.emplace_back();
-    packet.url = std::move(in_url);
-    packet.request = std::move(body);
-    packet.origin_data = in_data;
-    packet.callback = std::move(in_callback);
-    packet.order = next_order_++;
+    const std::uint64_t order = next_order_++;
+    engine::ref<engine::http_request> loader = make_loader(in_url, body, order);
+    packet_vec_.push_back(
+        {std::move(in_url), std::move(loader), std::move(body), in_data, std::move(in_callback), false, order});
     waits_for_next_request_ = false;
     send_head();
     return true;
@@ -107,7 +105,7 @@ bool http_connect::reset() {
         sent->second.loader.dispose_and_reset();
     // The request on its way is not called back: its reply, when it comes, is dropped unread.
     for (packet_data& packet : std::exchange(packet_vec_, {}))
-        if (packet.loader) dropped_loaders_.emplace(packet.order, std::move(packet.loader));
+        if (packet.did_send && packet.loader) dropped_loaders_.emplace(packet.order, std::move(packet.loader));
     return true;
 }
 
@@ -188,25 +186,32 @@ void http_connect::send_head() {
         return send_report(report->first, report->second);
     if (packet_vec_.empty() || waits_for_next_request_) return;
     packet_data& packet = packet_vec_.front();
+    if (!packet.loader || packet.url.empty()) return;
     packet.did_send = true;
     if (conf::is_debug()) engine::log("[http S] " + packet.url + "|" + packet.origin_data.to_string());
     load(packet);
 }
 
+engine::ref<engine::http_request> http_connect::make_loader(const std::string& in_url, const std::string& in_body,
+                                                            std::uint64_t in_order) {
+    return engine::make<engine::http_request>(
+        engine::http_request::deferred{}, in_url, in_body,
+        engine::http_request::completion{
+            this, [this, in_order](const engine::http_result& in_result) { on_complete(in_order, in_result); }});
+}
+
 void http_connect::load(packet_data& in_packet) {
     engine::clear_timer(connection_check_timer_);
     connection_check_timer_ = engine::set_timeout({this, &http_connect::on_timeout}, REPLY_LIMIT_MS);
-    const std::uint64_t sent = in_packet.order;
-    in_packet.loader = engine::make<engine::http_request>(
-        in_packet.url, in_packet.request,
-        engine::http_request::completion{
-            this, [this, sent](const engine::http_result& in_result) { on_complete(sent, in_result); }});
+    in_packet.loader->load();
 }
 
 void http_connect::resend_error_loader() {
     if (packet_vec_.empty() || !packet_vec_.front().did_send) return;
-    packet_vec_.front().loader.dispose_and_reset();
-    load(packet_vec_.front());
+    packet_data& head = packet_vec_.front();
+    head.loader.dispose_and_reset();
+    head.loader = make_loader(head.url, head.request, head.order);
+    load(head);
 }
 
 void http_connect::on_complete(std::uint64_t in_order, const engine::http_result& in_result) {

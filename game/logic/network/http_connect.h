@@ -25,7 +25,7 @@ using reply_callback = engine::callback<const reply&>;
 /// One queued request.
 struct packet_data {
     std::string url;
-    /// Made when it is sent, for it alone.
+    /// Made with the request, for it alone; it sets off when the request is sent.
     engine::ref<engine::http_request> loader;
     /// The form-encoded body that is posted to the URL.
     std::string request;
@@ -115,6 +115,9 @@ private:
     static reply read_reply(std::string_view in_body);
     void send_head();
     bool is_in_flight() const;
+    /// A loader of its own for a request, which waits to be sent.
+    engine::ref<engine::http_request> make_loader(const std::string& in_url, const std::string& in_body,
+                                                  std::uint64_t in_order);
     void load(packet_data& in_packet);
     void send_report(std::uint64_t in_order, outbox_entry& in_entry);
     void on_complete(std::uint64_t in_order, const engine::http_result& in_result);

@@ -36,6 +36,21 @@ TEST_F(http_test, answers_on_the_next_virtual_turn_and_tells_every_broken_answer
     }
 }
 
+TEST_F(http_test, a_deferred_request_sets_off_only_at_its_load_and_only_once) {
+    const scripted_server server([](const std::string&) { return scripted_server::response("fine"); });
+    int answers = 0;
+    const auto request = make<http_request>(http_request::deferred{}, "http://" + server.address() + "/page", "a=1",
+                                            http_request::completion{owner(), [&](const http_result&) { ++answers; }});
+    run(5);
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(answers, 0);
+    request->load();
+    request->load();
+    turn();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST_F(http_test, the_monitor_reports_the_first_answer_and_then_only_changes) {
     std::atomic<int> status = 200;
     const scripted_server server(
