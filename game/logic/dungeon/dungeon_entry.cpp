@@ -27,8 +27,6 @@ namespace {
 using user::user_data;
 using namespace dungeon_special::dungeon_special_enum;
 
-constexpr const char* LOG_CATEGORY = "dungeon";
-
 constexpr special_route SPECIAL_ROUTES[] = {
     {INDEX_BOSS_DUNGEON, "boss_dungeon_enter", game_enum::GAME_TYPE_BOSS_DUNGEON},
     {INDEX_FIRE_MOUNTAIN, "fm_dungeon_enter", game_enum::GAME_TYPE_FIRE_MOUNTAIN},
@@ -118,7 +116,8 @@ bool enter_dungeon(const data::dungeon_data& in_row, const std::function<void()>
     if (!pay(DUNGEON, in_row, "dungeon_enter")) return false;
     dungeon_manager::getInstance().dungeon_index = in_row.index();
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_DUNGEON);
-    log::log::getInstance().track_event(LOG_CATEGORY, "dungeon", std::to_string(in_row.index()));
+    log::log::getInstance().track_event(log::log_enum::CATEGORY_DUNGEON, log::log_enum::ACTION_DUNGEON,
+                                        std::to_string(in_row.index()));
     if (in_leave) in_leave();
     set_out();
     return true;
@@ -128,7 +127,8 @@ bool enter_special(const data::dungeon_entry_data& in_row, const std::function<v
     const special_route& route = route_of_special(in_row.index());
     if (!pay(SPECIAL, in_row, route.action)) return false;
     if (route.game_type >= 0) game_manager::getInstance().game_type(route.game_type);
-    log::log::getInstance().track_event(LOG_CATEGORY, "boss dungeon", std::to_string(in_row.index()));
+    log::log::getInstance().track_event(log::log_enum::CATEGORY_DUNGEON, log::log_enum::ACTION_BOSS_DUNGEON,
+                                        std::to_string(in_row.index()));
     if (in_leave) in_leave();
     set_out();
     return true;

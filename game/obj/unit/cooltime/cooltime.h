@@ -38,11 +38,6 @@ private:
 /// timer that has something to report, so its listeners are free to change the list in answer.
 class cooltime : public engine::event_dispatcher {
 public:
-    /// A timer has ended and left the list: its type and id.
-    static constexpr engine::event<int, int> EVENT_COOLTIME_END{"event_cooltime_end"};
-    /// A running timer has passed a whole second: its type and the seconds left, with their fraction.
-    static constexpr engine::event<int, double> EVENT_COOLTIME_1SEC_PASSED{"event_cooltime_1sec_passed"};
-
     /// The timer's id, or -1 for a negative type or no duration. A unique timer that runs already starts over.
     int add_item(int in_type, double in_duration, bool in_is_buff_type, bool in_is_unique);
     /// The oldest timer of a type, or null; valid until the list changes.
@@ -56,6 +51,11 @@ public:
     bool update_buff_type(double in_elapsed_time);
     /// Drops every timer unreported; ids start again at 0.
     bool reset();
+
+    /// A timer has ended and left the list: its type and id.
+    static constexpr engine::event<int, int> EVENT_COOLTIME_END{"event_cooltime_end"};
+    /// A running timer has passed a whole second: its type and the seconds left, with their fraction.
+    static constexpr engine::event<int, double> EVENT_COOLTIME_1SEC_PASSED{"event_cooltime_1sec_passed"};
 
 protected:
     void on_dispose() override;
