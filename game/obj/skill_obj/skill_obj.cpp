@@ -174,6 +174,7 @@ void skill_obj_each::remove_item(const skill_obj_each_data* in_item) {
         if (&*at != in_item) continue;
         // The animation is still telling its end: it stays held until this step is over.
         const skill_obj_each_data held = *at;
+        if (at->deco()) at->deco()->clear(true);
         at->dispose();
         item_vec_.erase(at);
         did_remove_current_frame_ = true;

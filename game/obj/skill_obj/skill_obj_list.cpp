@@ -8,7 +8,7 @@
 
 namespace packbound::obj {
 
-skill_obj_list::skill_obj_list() { set_touchable(false); }
+skill_obj_list::skill_obj_list() = default;
 skill_obj_list::~skill_obj_list() = default;
 
 bool skill_obj_list::make_item(const skill_obj_data& in_obj_data) {
