@@ -52,8 +52,8 @@ const story_data* find_due_scene() {
     for (const story_data& scene : story_manager::getInstance().item_vec()) {
         // A scene without a place in the campaign is shown from elsewhere.
         if (scene.show_lv() == -1 || scene.show_stage_lv() == -1) continue;
-        if (stage_data::stage_data_manager::getInstance().is_clear(scene.show_lv(), scene.show_stage_lv()) &&
-            !story_data_manager::getInstance().is_exist(scene.index()))
+        if (!story_data_manager::getInstance().is_exist(scene.index()) &&
+            stage_data::stage_data_manager::getInstance().is_clear(scene.show_lv(), scene.show_stage_lv()))
             return &scene;
     }
     return nullptr;
