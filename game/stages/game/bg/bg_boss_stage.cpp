@@ -33,10 +33,8 @@ void bg_boss_stage::hide() {
 }
 
 void bg_boss_stage::on_dispose() {
-    // The pending load goes first, then the pictures, and the torches last.
-    for (decoration* const torch : torch_vec_) torch->remove_from_parent();
+    // The pending load goes first, then the pictures; the torches go last, with the remaining children.
     picture_stack::on_dispose();
-    for (decoration* const torch : torch_vec_) torch->dispose();
     torch_vec_.clear();
 }
 

@@ -52,7 +52,6 @@ void sprite_effect_data::clear() {
     mc_.dispose_and_reset();
     remove_from_parent();
     owner_.reset();
-    dispose();
 }
 
 void sprite_effect_data::on_dispose() {
