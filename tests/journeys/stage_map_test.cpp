@@ -235,6 +235,15 @@ TEST_F(stage_map_test, a_selected_drop_keeps_its_reward_above_its_frame) {
     game->run(0.5);
     names = drawn();
     EXPECT_EQ(detail_grounds(), 0) << "a card's detail shows its own picture only";
+    // The selection moved: the touched cell alone wears the selected frame.
+    const engine::point touched{card->box.x + card->box.width / 2, card->box.y + card->box.height / 2};
+    int selected_frames = 0;
+    for (const engine::shown_node& node : game->nodes()) {
+        if (node.description.name != "slot_select") continue;
+        ++selected_frames;
+        EXPECT_TRUE(node.box.contains(touched));
+    }
+    EXPECT_EQ(selected_frames, 1);
 }
 
 TEST_F(stage_map_test, the_panels_take_touches_once_the_map_shows) {
