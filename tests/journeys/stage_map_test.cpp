@@ -235,6 +235,15 @@ TEST_F(stage_map_test, a_selected_drop_keeps_its_reward_above_its_frame) {
     game->run(0.5);
     names = drawn();
     EXPECT_EQ(detail_grounds(), 0) << "a card's detail shows its own picture only";
+    // The selection moved: the touched cell alone wears the selected frame.
+    const engine::point touched{card->box.x + card->box.width / 2, card->box.y + card->box.height / 2};
+    int selected_frames = 0;
+    for (const engine::shown_node& node : game->nodes()) {
+        if (node.description.name != "slot_select") continue;
+        ++selected_frames;
+        EXPECT_TRUE(node.box.contains(touched));
+    }
+    EXPECT_EQ(selected_frames, 1);
 }
 
 TEST_F(stage_map_test, the_panels_take_touches_once_the_map_shows) {
@@ -258,11 +267,16 @@ TEST_F(stage_map_test, the_test_stage_fights_until_one_side_is_gone) {
     game_manager& hub = game_manager::getInstance();
     hub.dispatch_event(game_enum::EVENT_CHARACTER_SELECT, {obj::unit_enum::UNIT_TYPE_HERO, 0});
     hub.dispatch_event(game_enum::EVENT_CHARACTER_SELECT, {obj::unit_enum::UNIT_TYPE_PET, 12});
+    // The sandbox's buttons click like every other button of the game.
+    int clicks = effects_started();
     game->tap({198, 50}); // the first monster
     game->run(1);
     ASSERT_EQ(hub.monster_list->monster_count(), 1);
+    EXPECT_EQ(effects_started(), clicks + 1);
 
+    clicks = effects_started();
     ASSERT_TRUE(press("전투"));
+    EXPECT_EQ(effects_started(), clicks + 1);
     EXPECT_FALSE(shows("리셋"));
     EXPECT_TRUE(game->run_until([&] { return !sandbox.is_battle_ing(); }, 60));
     EXPECT_EQ(hub.monster_list->monster_count(), 0);

@@ -5,9 +5,9 @@
 
 namespace packbound::stages::test::controller {
 
-/// Every button of the sandbox: a caption on the common atlas's ring.
+/// Every button of the sandbox: a caption on the common atlas's ring, which clicks when it acts unless told not to.
 text_button* add_circle_button(engine::container* in_parent, std::string_view in_caption, engine::callback<> in_action,
-                               engine::point in_place);
+                               engine::point in_place, bool in_clicks = true);
 
 /// A unit that can be put on the test field.
 struct unit_choice {

@@ -26,7 +26,8 @@ protected:
         const auto choose = [this] {
             game_manager::getInstance().dispatch_event(game_enum::EVENT_CHARACTER_SELECT, info().id);
         };
-        add_circle_button(this, "선택", unless_dragged({this, choose}), SELECT_PLACE);
+        // A press that the list refuses while it moves makes no sound.
+        add_circle_button(this, "선택", clicks_unless_dragged({this, choose}), SELECT_PLACE, false);
     }
 
 private:
@@ -49,7 +50,7 @@ void add_choices(std::vector<unit_choice>& out_choices, int in_type, const std::
 template <void (*Fill)(std::vector<unit_choice>&)> class select_list : public list_view<unit_choice> {
 public:
     select_list()
-        : list_view(LIST_BOX, {.item_height = ROW_BOX.height},
+        : list_view(LIST_BOX, {.item_height = ROW_BOX.height, .starts_scrolling = false},
                     [] { return engine::ref<row_layer>(engine::make<select_item>()); }) {}
 
 protected:
@@ -58,6 +59,8 @@ protected:
         std::vector<unit_choice> choices;
         Fill(choices);
         make_list(std::move(choices));
+        // The list follows drags once it is filled.
+        add_event();
     }
 };
 

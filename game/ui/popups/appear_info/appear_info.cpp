@@ -33,7 +33,8 @@ constexpr list_layout LAYOUT{.item_width = CELL_BOX.width,
                              .line_length = 5,
                              .gap_h = 28,
                              .gap_v = 17,
-                             .start_y = 12};
+                             .start_y = 12,
+                             .starts_scrolling = false};
 constexpr double DETAIL_HEIGHT = 128;
 constexpr double DETAIL_SLOT_SIZE = 95;
 constexpr theme::text_style DETAIL_TITLE_STYLE{theme::SIZE_BUTTON, theme::LIGHT};
@@ -164,6 +165,8 @@ void appear_info::refresh() {
     // The selected cell reaches the detail panel only while the screen is shown.
     game_manager::getInstance().add_event_listener(game_enum::EVENT_REWARD_DETAIL_SHOW, this,
                                                    &appear_info::on_reward_detail_show);
+    // The grid follows drags from its first showing on.
+    list_->add_event();
     txt_title_->set_text(lang_text(lang_enum::APPEAR_INFO_DESC3, arg_.stage_level,
                                    stage_data_manager::get_stage_lv_floor_end(arg_.stage_level)));
     list_->make(atlas_, arg_.level, arg_.stage_level);

@@ -35,7 +35,7 @@ public:
     }
 
     void refresh() override {
-        if (img_bg_) img_bg_->set_texture(atlas_->get_texture(is_selected() ? "slot_select" : "slot"));
+        show_selected(is_selected());
         holder_->remove_children(true);
         if (!info()) return;
         // The cell's own frame is the slot's ground; the reward's picture fills the whole cell.
@@ -43,6 +43,10 @@ public:
             if (auto slot = reward_slot_factory::getInstance().make(*shown, false, CELL_BOX.width, CELL_BOX.height))
                 holder_->add_child(slot);
         holder_->set_alpha(logic::stage_reward::is_taken(*info()) ? 1 : NOT_TAKEN_ALPHA);
+    }
+
+    void show_selected(bool in_is_selected) {
+        if (img_bg_) img_bg_->set_texture(atlas_->get_texture(in_is_selected ? "slot_select" : "slot"));
     }
 
 private:
@@ -65,14 +69,25 @@ void list::make(const engine::texture_atlas* in_atlas, int in_level, int in_stag
     make_list(std::move(cells), false, in_atlas);
 }
 
+// Only the two cells whose frame changes are touched; the others keep their slots.
 void list::select_item(int in_position) {
     if (in_position < 0 || in_position >= std::ssize(records())) return;
-    select(in_position);
+    show_selected(selected_index(), false);
+    mark_selected(in_position);
+    show_selected(in_position, true);
     if (const std::optional<obj::reward_data>& drop = records()[in_position])
         game_manager::getInstance().dispatch_event(game_enum::EVENT_REWARD_DETAIL_SHOW, *drop);
 }
 
-void list::unselect() { select(-1); }
+void list::unselect() {
+    show_selected(selected_index(), false);
+    mark_selected(-1);
+}
+
+void list::show_selected(int in_position, bool in_is_selected) const {
+    if (in_position < 0) return;
+    if (row_layer* const cell = row_at(in_position)) static_cast<item*>(cell)->show_selected(in_is_selected);
+}
 
 void list::on_touch_cell(int in_position) {
     const std::optional<obj::reward_data>& drop = records()[in_position];

@@ -34,6 +34,7 @@ protected:
 
 private:
     void on_touch_cell(int in_position);
+    void show_selected(int in_position, bool in_is_selected) const;
 };
 
 } // namespace list

@@ -22,10 +22,17 @@ class item : public panel::cell<obj::unit_index_lv_data, ENEMY_CELL_BOX> {
         // Portraits wait their turn in the shared picture queue, one after another.
         user_pic* const portrait = kit::add_pic(in_parent, {0, 0, panel::CELL_BOX.width, panel::CELL_BOX.height});
         portrait->set_pic_using_url({}, row->file_path());
+        portrait_ = portrait;
         return portrait;
+    }
+    // A cell that leaves its sprite stops waiting for its portrait.
+    void reset() override {
+        if (portrait_) portrait_->reset();
     }
     // A monster opens from its portrait.
     engine::display_object* touch_area(engine::display_object* in_drawn) const override { return in_drawn; }
+
+    engine::weak<user_pic> portrait_;
 };
 
 void list::set_data(int in_level, int in_stage_lv, const std::vector<obj::unit_index_lv_data>& in_enemy_vec,
