@@ -134,9 +134,19 @@ public:
     /// The monsters of an act's group; null for a number that is no act.
     const std::vector<int>* get_enmey(int in_act) const;
 
+    // The row's properties in the table's order; the entry ones are served by entry_fields.
+    using entry_fields::index;
+    using entry_fields::name;
+    using entry_fields::name_sub_type;
+    using entry_fields::appear_level;
+    using entry_fields::appear_stage_level;
     /// The monsters' level in the first act, and what each further act adds.
     int start_level() const { return start_level_; }
     int level_add() const { return level_add_; }
+    using entry_fields::cost_type;
+    using entry_fields::cost;
+    using entry_fields::key_cost;
+    using entry_fields::story_note_index;
     /// The experience of each act cleared.
     int exp() const { return exp_; }
     int coin_value() const { return coin_value_; }
@@ -147,6 +157,7 @@ public:
     int boss_index() const { return boss_index_; }
     int boss_lv() const { return boss_lv_; }
     int boss_card_index() const { return boss_card_index_; }
+    using entry_fields::boss_deck_index;
 
 private:
     friend class entry_fields<dungeon_data>;
