@@ -29,8 +29,10 @@ void gear_part::init(engine::texture_atlas* /*in_atlas*/) {
 }
 
 void gear_part::on_dispose() {
+    // A shown part hears the panel's change button too; a hidden one stopped hearing it as it hid.
+    const bool hears_panel = is_listening();
     remove_event();
-    if (drops_change_mode_first()) stop_hearing_panel();
+    if (drops_change_mode_first() && hears_panel) stop_hearing_panel();
     file_loader_one_by_one::getInstance().reset_category(item_cell::CATEGORY);
     if (!drops_change_mode_first()) stop_hearing_panel();
     panel_.dispose_and_reset();
