@@ -29,11 +29,12 @@ void gear_part::init(engine::texture_atlas* /*in_atlas*/) {
 }
 
 void gear_part::on_dispose() {
+    // A shown part hears the panel's change button too; a hidden one stopped hearing it as it hid.
+    const bool hears_panel = is_listening();
     remove_event();
+    if (drops_change_mode_first() && hears_panel) stop_hearing_panel();
     file_loader_one_by_one::getInstance().reset_category(item_cell::CATEGORY);
-    if (panel_)
-        panel_->remove_event_listener(inventory::inven::inven_abstract::EVENT_CHANGE_MODE, this,
-                                      &gear_part::on_change_mode);
+    if (!drops_change_mode_first()) stop_hearing_panel();
     panel_.dispose_and_reset();
     info_.dispose_and_reset();
     release_own();
@@ -87,6 +88,12 @@ void gear_part::open_mode(bool in_is_bag) {
         on_fresh_panel();
     else
         panel_->refresh_list(false);
+}
+
+void gear_part::stop_hearing_panel() {
+    if (panel_)
+        panel_->remove_event_listener(inventory::inven::inven_abstract::EVENT_CHANGE_MODE, this,
+                                      &gear_part::on_change_mode);
 }
 
 void gear_part::on_change_mode() {

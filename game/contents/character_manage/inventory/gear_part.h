@@ -23,6 +23,9 @@ protected:
 
     /// What a kind of part holds beside its panels: released after them, before the base.
     virtual void release_own() {}
+    /// Whether the dispose stops hearing the panel's change button with the other listeners, before the queued
+    /// pictures are dropped, rather than as the panel goes.
+    virtual bool drops_change_mode_first() const { return false; }
     virtual engine::ref<inventory::inven::inven_abstract> make_bag() const = 0;
     /// A fresh panel builds its grids once it stands in the part.
     virtual void init_lists(inventory::inven::inven_abstract& in_panel) { in_panel.init_list(); }
@@ -68,6 +71,7 @@ protected:
 
 private:
     void open_mode(bool in_is_bag);
+    void stop_hearing_panel();
     void on_change_mode();
     void on_piece_gone();
 };

@@ -25,6 +25,7 @@ protected:
 private:
     void init(engine::texture_atlas* in_atlas) override;
     void release_own() override;
+    bool drops_change_mode_first() const override { return true; }
     engine::ref<inven::inven_abstract> make_bag() const override;
     void on_fresh_panel() override;
     void onTouchInventory(int in_inventory_index, unsigned in_equip_state) override;

@@ -1,5 +1,6 @@
 #include "game/conf.h"
 #include "game/logic/blacksmith/blacksmith_manager.h"
+#include "game/logic/blacksmith/reinforcement/data/local_data.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
@@ -51,6 +52,27 @@ TEST_F(blacksmith, the_chance_follows_grades_levels_item_and_tier) {
     EXPECT_EQ(forge().get_cost(piece(ROW_C)), 18000);
     points().point(50000);
     EXPECT_DOUBLE_EQ(forge().get_prob(piece(ROW_C), piece(ROW_D), true), 0.801);
+}
+
+TEST_F(blacksmith, the_reinforcement_rows_are_found_by_a_grade_or_its_letter) {
+    auto& table = reinforcement::data::local_data::getInstance();
+    // The grades of level 61 count as their letter; a grade without a letter and level 1 have no row.
+    const auto* const b_61 = table.get_data_using_grade_lv(equipment_enum::GRADE_B_61, 3);
+    ASSERT_NE(b_61, nullptr);
+    EXPECT_EQ(b_61->grade(), 2u);
+    EXPECT_EQ(b_61->gold(), 100000);
+    const auto* const c_61 = table.get_data_using_grade_lv(equipment_enum::GRADE_C_61, 2);
+    ASSERT_NE(c_61, nullptr);
+    EXPECT_EQ(c_61->grade(), 1u);
+    EXPECT_EQ(c_61->level(), 2u);
+    EXPECT_EQ(table.get_data_using_grade_lv(equipment_enum::GRADE_D, 1), nullptr);
+    EXPECT_EQ(table.get_data_using_grade_lv(7, 2), nullptr);
+    EXPECT_EQ(table.get_data_using_grade_lv(equipment_enum::GRADE_A, 6), nullptr);
+
+    // Read again, the table holds its rows once.
+    table.load_data();
+    table.load_data();
+    EXPECT_EQ(table.data().size(), 16u);
 }
 
 TEST_F(blacksmith, a_refused_attempt_costs_nothing) {

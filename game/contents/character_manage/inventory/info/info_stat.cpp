@@ -174,10 +174,10 @@ double stat_panel::fill_stats(const stat_obj_info& in_item, const stat_obj_info*
     const obj::stat_manager& words = obj::stat_manager::getInstance();
     const std::vector<obj::stat_data> stats =
         in_item.stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>());
-    // All four lines are emptied and hidden first; the stats then fill them from the top.
+    // All four lines are emptied first, and hidden where the panel asks; the stats then fill them from the top.
     for (const auto& line : stats_) {
         line->reset();
-        line->hide();
+        if (hides_stat_lines_on_fill()) line->hide();
     }
     double y = 0;
     for (std::size_t at = 0; at < std::min(stats.size(), stats_.size()); ++at) {

@@ -98,6 +98,8 @@ protected:
     virtual bool restyles_lines() const { return true; }
     /// Whether a fill empties the set lines as it hides them, or only hides them until a bonus retexts them.
     virtual bool empties_set_lines() const { return false; }
+    /// Whether a fill hides the stat lines as it empties them; an emptied line shows nothing either way.
+    virtual bool hides_stat_lines_on_fill() const { return true; }
 
     /// The worn piece of the slot, and the set bonuses lit by what the hero wears, also for a pet's piece; in the
     /// duel loadout or the normal one.
@@ -143,6 +145,8 @@ protected:
     line_look look() const override;
     engine::ref<stat_line> make_stat_line(const line_look& in_look) const override;
     double stat_size() const override;
+    /// A fill only empties the lines it does not use.
+    bool hides_stat_lines_on_fill() const override { return false; }
 
 private:
     double width_;
