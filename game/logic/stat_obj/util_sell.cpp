@@ -37,7 +37,7 @@ bool util_sell::confirm_sell_all(const std::vector<engine::ref<stat_obj_info>>& 
 
     int total = 0;
     for (const stat_obj_info* item : in_items)
-        if (has_rows(*item)) total += engine::to_int(item->sell_cost());
+        if (has_table_row(*item)) total += engine::to_int(item->sell_cost());
     if (total == 0) return false;
 
     const bool is_at_limit = std::ssize(in_items) == equipment_enum::SELL_COUNT_MAX;

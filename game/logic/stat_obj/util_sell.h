@@ -34,6 +34,8 @@ protected:
     virtual stat_obj_info* find_owned(int in_inventory_index) const = 0;
     /// Whether the tables still hold what selling the item reads.
     virtual bool has_rows(const stat_obj_info&) const { return true; }
+    /// Whether the item's own table row is there: a sell-all's total counts only such items.
+    virtual bool has_table_row(const stat_obj_info& in_item) const = 0;
     virtual void unequip_owned(const stat_obj_info& in_item) = 0;
     /// Takes the item out of the inventory, saving the inventory's record when asked.
     virtual bool remove_owned(int in_inventory_index, bool in_save) = 0;

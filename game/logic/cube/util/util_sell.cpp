@@ -28,6 +28,10 @@ stat_obj::stat_obj_info* util_sell::find_owned(int in_inventory_index) const {
     return inventory().get_item_using_inventory_index(in_inventory_index);
 }
 
+bool util_sell::has_table_row(const stat_obj::stat_obj_info& in_item) const {
+    return static_cast<const cube_info&>(in_item).data() != nullptr;
+}
+
 void util_sell::unequip_owned(const stat_obj::stat_obj_info& in_item) {
     cube_manager::getInstance().unequip_all(in_item.inventory_index());
 }

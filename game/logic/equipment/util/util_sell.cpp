@@ -43,6 +43,10 @@ bool util_sell::has_rows(const stat_obj::stat_obj_info& in_item) const {
     return static_cast<const equipment_info&>(in_item).base_data() != nullptr;
 }
 
+bool util_sell::has_table_row(const stat_obj::stat_obj_info& in_item) const {
+    return static_cast<const equipment_info&>(in_item).data() != nullptr;
+}
+
 void util_sell::unequip_owned(const stat_obj::stat_obj_info& in_item) {
     equipment_manager::getInstance().unequip_all(static_cast<const equipment_info&>(in_item).type(),
                                                  in_item.inventory_index());
