@@ -29,7 +29,8 @@ int util_sell::sell(int in_inventory_index, bool in_need_notice, bool in_need_di
     return gold;
 }
 
-bool util_sell::confirm_sell_all(const std::vector<engine::ref<stat_obj_info>>& in_items, sell_all_texts in_texts) {
+bool util_sell::confirm_sell_all(const std::vector<engine::ref<stat_obj_info>>& in_items,
+                                 const std::function<sell_all_texts()>& in_make_texts) {
     sell_all_reserve_items_ = in_items;
     sell_all_reserve_inventory_index_vec_.clear();
     for (const stat_obj_info* item : in_items) sell_all_reserve_inventory_index_vec_.push_back(item->inventory_index());
@@ -40,13 +41,13 @@ bool util_sell::confirm_sell_all(const std::vector<engine::ref<stat_obj_info>>& 
         if (has_table_row(*item)) total += engine::to_int(item->sell_cost());
     if (total == 0) return false;
 
+    sell_all_texts texts = in_make_texts();
     const bool is_at_limit = std::ssize(in_items) == equipment_enum::SELL_COUNT_MAX;
-    fill_marker(in_texts.question, 1, UserCurrency::thousandsSeperate(total));
-    fill_marker(in_texts.question, 3,
+    fill_marker(texts.question, 1, UserCurrency::thousandsSeperate(total));
+    fill_marker(texts.question, 3,
                 is_at_limit ? lang_text(lang_enum::TXT_SELL_LIMIT, equipment_enum::SELL_COUNT_MAX) : "");
-    popup_manager::getInstance().show_common_confirm_popup(
-        lang_text(lang_enum::TXT_SELL), in_texts.question,
-        {&facade_, [this, done = in_texts.done] { sell_all(done); }});
+    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_SELL), texts.question,
+                                                           {&facade_, [this, done = texts.done] { sell_all(done); }});
     return true;
 }
 
