@@ -15,16 +15,17 @@ using packbound::logic::equipment::equipment_enum;
 
 int util_sell::sell(int in_inventory_index, bool in_need_notice, bool in_need_dispatch, bool in_need_send_server,
                     bool in_need_unequip, bool in_save) {
-    const stat_obj_info* item = find_owned(in_inventory_index);
+    // Held past its removal, so that the notice can still name it.
+    const engine::ref<stat_obj_info> item = find_owned(in_inventory_index);
     if (!item || !has_rows(*item)) return 0;
     if (in_need_unequip) unequip_owned(*item);
     const int gold = engine::to_int(item->sell_cost());
-    const std::string notice = in_need_notice ? str_sold(*item, UserCurrency::thousandsSeperate(gold)) : "";
     if (!remove_owned(in_inventory_index, in_save)) return 0;
     user::user_data::getInstance().gold_add(gold, sell_reason());
     if (in_need_send_server) report_sell(in_inventory_index);
     if (in_need_dispatch) dispatch_sell();
-    if (in_need_notice) notice_manager::getInstance().show_notice(notice);
+    if (in_need_notice)
+        notice_manager::getInstance().show_notice(str_sold(*item, UserCurrency::thousandsSeperate(gold)));
     sync_saves();
     return gold;
 }
