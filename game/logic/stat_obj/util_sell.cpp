@@ -15,21 +15,23 @@ using packbound::logic::equipment::equipment_enum;
 
 int util_sell::sell(int in_inventory_index, bool in_need_notice, bool in_need_dispatch, bool in_need_send_server,
                     bool in_need_unequip, bool in_save) {
-    const stat_obj_info* item = find_owned(in_inventory_index);
+    // Held past its removal, so that the notice can still name it.
+    const engine::ref<stat_obj_info> item = find_owned(in_inventory_index);
     if (!item || !has_rows(*item)) return 0;
     if (in_need_unequip) unequip_owned(*item);
     const int gold = engine::to_int(item->sell_cost());
-    const std::string notice = in_need_notice ? str_sold(*item, UserCurrency::thousandsSeperate(gold)) : "";
     if (!remove_owned(in_inventory_index, in_save)) return 0;
     user::user_data::getInstance().gold_add(gold, sell_reason());
     if (in_need_send_server) report_sell(in_inventory_index);
     if (in_need_dispatch) dispatch_sell();
-    if (in_need_notice) notice_manager::getInstance().show_notice(notice);
+    if (in_need_notice)
+        notice_manager::getInstance().show_notice(str_sold(*item, UserCurrency::thousandsSeperate(gold)));
     sync_saves();
     return gold;
 }
 
-bool util_sell::confirm_sell_all(const std::vector<engine::ref<stat_obj_info>>& in_items, sell_all_texts in_texts) {
+bool util_sell::confirm_sell_all(const std::vector<engine::ref<stat_obj_info>>& in_items,
+                                 const std::function<sell_all_texts()>& in_make_texts) {
     sell_all_reserve_items_ = in_items;
     sell_all_reserve_inventory_index_vec_.clear();
     for (const stat_obj_info* item : in_items) sell_all_reserve_inventory_index_vec_.push_back(item->inventory_index());
@@ -37,16 +39,16 @@ bool util_sell::confirm_sell_all(const std::vector<engine::ref<stat_obj_info>>& 
 
     int total = 0;
     for (const stat_obj_info* item : in_items)
-        if (has_rows(*item)) total += engine::to_int(item->sell_cost());
+        if (has_table_row(*item)) total += engine::to_int(item->sell_cost());
     if (total == 0) return false;
 
+    sell_all_texts texts = in_make_texts();
     const bool is_at_limit = std::ssize(in_items) == equipment_enum::SELL_COUNT_MAX;
-    fill_marker(in_texts.question, 1, UserCurrency::thousandsSeperate(total));
-    fill_marker(in_texts.question, 3,
+    fill_marker(texts.question, 1, UserCurrency::thousandsSeperate(total));
+    fill_marker(texts.question, 3,
                 is_at_limit ? lang_text(lang_enum::TXT_SELL_LIMIT, equipment_enum::SELL_COUNT_MAX) : "");
-    popup_manager::getInstance().show_common_confirm_popup(
-        lang_text(lang_enum::TXT_SELL), in_texts.question,
-        {&facade_, [this, done = in_texts.done] { sell_all(done); }});
+    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_SELL), texts.question,
+                                                           {&facade_, [this, done = texts.done] { sell_all(done); }});
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,15 @@ protected:
     };
 
     /// Keeps the gathered items for the sale, asks the player, and sells them on a yes. False when there are none or
-    /// they are worth nothing.
-    bool confirm_sell_all(const std::vector<engine::ref<stat_obj_info>>& in_items, sell_all_texts in_texts);
+    /// they are worth nothing; the wording is made only once there is something to ask about.
+    bool confirm_sell_all(const std::vector<engine::ref<stat_obj_info>>& in_items,
+                          const std::function<sell_all_texts()>& in_make_texts);
 
     virtual stat_obj_info* find_owned(int in_inventory_index) const = 0;
     /// Whether the tables still hold what selling the item reads.
     virtual bool has_rows(const stat_obj_info&) const { return true; }
+    /// Whether the item's own table row is there: a sell-all's total counts only such items.
+    virtual bool has_table_row(const stat_obj_info& in_item) const = 0;
     virtual void unequip_owned(const stat_obj_info& in_item) = 0;
     /// Takes the item out of the inventory, saving the inventory's record when asked.
     virtual bool remove_owned(int in_inventory_index, bool in_save) = 0;

@@ -20,12 +20,17 @@ bool util_sell::sell_all_confirm() {
         if (std::ssize(cubes) == equipment::equipment_enum::SELL_COUNT_MAX) break;
         if (!owned->is_lock() && !cube_manager::getInstance().is_equipped_using_info(owned)) cubes.emplace_back(owned);
     }
-    return confirm_sell_all(cubes,
-                            {lang_text(lang_enum::TXT_CUBE_SELL_CONFIRM), lang_text(lang_enum::TXT_CUBE_SELL_ALL)});
+    return confirm_sell_all(cubes, []() -> sell_all_texts {
+        return {lang_text(lang_enum::TXT_CUBE_SELL_CONFIRM), lang_text(lang_enum::TXT_CUBE_SELL_ALL)};
+    });
 }
 
 stat_obj::stat_obj_info* util_sell::find_owned(int in_inventory_index) const {
     return inventory().get_item_using_inventory_index(in_inventory_index);
+}
+
+bool util_sell::has_table_row(const stat_obj::stat_obj_info& in_item) const {
+    return static_cast<const cube_info&>(in_item).data() != nullptr;
 }
 
 void util_sell::unequip_owned(const stat_obj::stat_obj_info& in_item) {

@@ -15,6 +15,7 @@ public:
 
 private:
     stat_obj::stat_obj_info* find_owned(int in_inventory_index) const override;
+    bool has_table_row(const stat_obj::stat_obj_info& in_item) const override;
     void unequip_owned(const stat_obj::stat_obj_info& in_item) override;
     bool remove_owned(int in_inventory_index, bool in_save) override;
     void save_inventory() override;

@@ -28,11 +28,13 @@ bool util_sell::sell_all_confirm(unsigned in_type) {
             equipment_enum::get_total_grade(piece->data()->grade()) >= static_cast<int>(equipment_enum::GRADE_B))
             has_rare_piece = true;
     }
-    const std::string type_name = in_type == equipment_enum::TYPE_ALL ? lang_text(lang_enum::TXT_EQUIPMENT)
-                                                                      : equipment_enum::str_equipment(in_type);
-    std::string question = lang_text(lang_enum::TXT_EQUIPMENT_SELL_CONFIRM, type_name);
-    fill_marker(question, 2, has_rare_piece ? lang_text(lang_enum::TXT_EQUIPMENT_SELL_WARNING) : "");
-    return confirm_sell_all(pieces, {question, lang_text(lang_enum::TXT_EQUIPMENT_SELL_ALL, type_name)});
+    return confirm_sell_all(pieces, [in_type, has_rare_piece]() -> sell_all_texts {
+        const std::string type_name = in_type == equipment_enum::TYPE_ALL ? lang_text(lang_enum::TXT_EQUIPMENT)
+                                                                          : equipment_enum::str_equipment(in_type);
+        std::string question = lang_text(lang_enum::TXT_EQUIPMENT_SELL_CONFIRM, type_name);
+        fill_marker(question, 2, has_rare_piece ? lang_text(lang_enum::TXT_EQUIPMENT_SELL_WARNING) : "");
+        return {question, lang_text(lang_enum::TXT_EQUIPMENT_SELL_ALL, type_name)};
+    });
 }
 
 stat_obj::stat_obj_info* util_sell::find_owned(int in_inventory_index) const {
@@ -41,6 +43,10 @@ stat_obj::stat_obj_info* util_sell::find_owned(int in_inventory_index) const {
 
 bool util_sell::has_rows(const stat_obj::stat_obj_info& in_item) const {
     return static_cast<const equipment_info&>(in_item).base_data() != nullptr;
+}
+
+bool util_sell::has_table_row(const stat_obj::stat_obj_info& in_item) const {
+    return static_cast<const equipment_info&>(in_item).data() != nullptr;
 }
 
 void util_sell::unequip_owned(const stat_obj::stat_obj_info& in_item) {

@@ -22,10 +22,16 @@ constexpr tutorial_step COMPLETE{.advance_ms = 0};
 
 constexpr tutorial_step INTRO[] = {
     {.mask = step_mask::cover, .advance_ms = 2000},
-    {.mask = step_mask::cover, .request = tutorial_enum::STATE_INTRO_TITLE_SHOW},
-    {.mask = step_mask::cover, .request = tutorial_enum::STATE_INTRO_CHARACTER_WALK},
-    {.mask = step_mask::cover, .request = tutorial_enum::STATE_INTRO_TITLE_HIDE},
-    {.request = tutorial_enum::STATE_INTRO_UI_SHOW, .advance_ms = 10},
+    {.mask = step_mask::cover,
+     .message = tutorial_step::HIDE_MESSAGE,
+     .request = tutorial_enum::STATE_INTRO_TITLE_SHOW},
+    {.mask = step_mask::cover,
+     .message = tutorial_step::HIDE_MESSAGE,
+     .request = tutorial_enum::STATE_INTRO_CHARACTER_WALK},
+    {.mask = step_mask::cover,
+     .message = tutorial_step::HIDE_MESSAGE,
+     .request = tutorial_enum::STATE_INTRO_TITLE_HIDE},
+    {.message = tutorial_step::HIDE_MESSAGE, .request = tutorial_enum::STATE_INTRO_UI_SHOW, .advance_ms = 10},
     COMPLETE,
 };
 

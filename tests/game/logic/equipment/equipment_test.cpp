@@ -16,6 +16,8 @@
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/util/user_currency.h"
+#include "game/logic/util/util_lang.h"
 #include "game/logic/warehouse/warehouse_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -491,6 +493,47 @@ TEST_F(sell_all, takes_a_hundred_free_pieces_and_never_one_that_came_meanwhile) 
     EXPECT_EQ(purse().gold(), 99 * price);
     EXPECT_EQ(bag().get_item_vec(equipment_enum::TYPE_WEAPON).size(), 3u + 20 + 1);
     EXPECT_EQ(piece_at(first)->equipment_index(), equipment_enum::INDEX_WEAPON_BLOOD);
+}
+
+TEST_F(sell_all, a_single_sale_names_what_left_the_bag) {
+    const int piece = add_piece(PLAIN_WEAPON);
+    const std::string name = piece_at(piece)->name();
+    const std::string suffix = util_lang::str_name_sub_type3(piece_at(piece)->name_sub_type());
+    const int gold = gear().sell(piece, true, true, true, true, true);
+    ASSERT_GT(gold, 0);
+    run(1);
+    EXPECT_TRUE(
+        shows(lang_text(lang_enum::TXT_EQUIPMENT_SELL_OK, name, suffix, UserCurrency::thousandsSeperate(gold))));
+
+    const int cube = cube_bag().add_item_using_data_index(0, -1, 0, true, false);
+    const std::string cube_name = cubes().str_name(0, true);
+    const int cube_gold = cubes().sell(cube, true, true, true, true, true);
+    run(1);
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_SELL_OK, cube_name, UserCurrency::thousandsSeperate(cube_gold))));
+}
+
+TEST_F(sell_all, asks_with_the_warning_only_for_a_rare_piece_and_the_limit_only_at_a_hundred) {
+    constexpr int C_61_WEAPON = 221;
+    constexpr int B_61_WEAPON = 61;
+    logic::dress::full_set::full_set_info_manager::getInstance().add_normal();
+    const auto question = [](int in_total, bool in_warns, bool in_at_limit) {
+        return lang_text(
+            lang_enum::TXT_EQUIPMENT_SELL_CONFIRM, equipment_enum::str_equipment(equipment_enum::TYPE_WEAPON),
+            UserCurrency::thousandsSeperate(in_total), in_warns ? lang_text(lang_enum::TXT_EQUIPMENT_SELL_WARNING) : "",
+            in_at_limit ? lang_text(lang_enum::TXT_SELL_LIMIT, 100) : "");
+    };
+    int total = 0;
+    for (int piece = 0; piece < 99; ++piece) total += static_cast<int>(piece_at(add_piece(C_61_WEAPON))->sell_cost());
+    ASSERT_TRUE(gear().sell_all_confirm(equipment_enum::TYPE_WEAPON));
+    run(1);
+    EXPECT_TRUE(shows(question(total, false, false)));
+    popup_manager::getInstance().hide_all();
+    run(1);
+
+    total += static_cast<int>(piece_at(add_piece(B_61_WEAPON))->sell_cost());
+    ASSERT_TRUE(gear().sell_all_confirm(equipment_enum::TYPE_WEAPON));
+    run(1);
+    EXPECT_TRUE(shows(question(total, true, true)));
 }
 
 } // namespace
