@@ -559,6 +559,25 @@ TEST_F(popup_test, the_confirm_popup_yields_only_to_its_own_buttons) {
     EXPECT_FALSE(popups().is_show_anyting());
 }
 
+// An action that asks its next question in the same popup leaves that question open; an action that asks nothing
+// closes the popup, and the one still fading out takes no second press.
+TEST_F(popup_test, a_confirm_action_that_asks_again_keeps_the_new_question_open) {
+    popups().show_common_confirm_popup("Sell", "Sell it?",
+                                       {owner(), [this] {
+                                            calls += 'a';
+                                            popups().show_common_confirm_popup("Sure", "Really sell it?", note('b'));
+                                        }});
+    run(1);
+    ASSERT_TRUE(press("Sell"));
+    run(1);
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(press("Sure"));
+    press("Sure");
+    run(1);
+    EXPECT_EQ(calls, "ab");
+    EXPECT_FALSE(popups().is_show_anyting());
+}
+
 // A press that the screen ignores, once a button has ended it or while it fades out, makes no sound.
 TEST_F(popup_test, a_button_clicks_only_while_its_screen_still_takes_the_press) {
     const auto clicks = [] { return effects_started(); };

@@ -14,17 +14,21 @@ void common_confirm::init_contents() {
 }
 
 void common_confirm::refresh() {
+    ++requests_shown_;
     remove_click_event();
     btn_action_->text(arg_.btn_str);
     set_message(arg_.desc);
 }
 
 void common_confirm::on_action() {
-    if (!claim_click()) return;
+    if (did_click_) return;
+    const unsigned asked = requests_shown_;
     arg_.callback();
+    // An action that has asked its next question here leaves the popup open for that one, or it would fade away.
+    if (requests_shown_ != asked) return;
+    did_click_ = true;
     play_click();
-    // The guard is down again when the action has asked the next question, which must stay.
-    if (did_click_) hide();
+    hide();
 }
 
 void common_confirm::onClose() {

@@ -18,6 +18,8 @@ private:
 
     engine::ref<engine::button> btn_close_;
     engine::ref<text_button> btn_action_;
+    /// Counts the requests shown, so that the action can tell whether it asked a new one.
+    unsigned requests_shown_ = 0;
 };
 
 } // namespace packbound

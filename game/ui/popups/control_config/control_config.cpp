@@ -69,7 +69,8 @@ void control_config::onHide() {
 }
 
 void control_config::on_dispose() {
-    img_title_.reset();
+    img_title_ = kit::clear(img_title_);
+    for (const engine::ref<type::type_abstract>& entry : type_vec_) entry->dispose();
     type_vec_.clear();
     origin_type_ = -1;
     popup_base::on_dispose();
