@@ -256,6 +256,8 @@ TEST_F(bridge_scenery, the_hall_keeps_its_pictures_until_the_rebirth_s_are_in_an
     };
     const auto before = shown();
     ASSERT_EQ(before.size(), 3u);
+    std::vector<engine::weak<engine::texture>> own_faces;
+    for (const auto& [face, y] : before) own_faces.emplace_back(face);
     int answers = 0;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_REBIRTH_BG_LOADED, owner(), [&] { ++answers; });
 
@@ -268,6 +270,7 @@ TEST_F(bridge_scenery, the_hall_keeps_its_pictures_until_the_rebirth_s_are_in_an
     for (std::size_t at = 0; at < after.size(); ++at) {
         EXPECT_NE(after[at].first, before[at].first) << at;
         EXPECT_DOUBLE_EQ(after[at].second, before[at].second) << at;
+        EXPECT_FALSE(own_faces[at].get()) << "the hall's own picture " << at << " is freed";
     }
 
     room->set_rebirth();
