@@ -50,6 +50,8 @@ void list_item::refresh() {
 bool list_item::refresh_enabled() {
     const bool is_cube =
         contents() && contents()->item_type() == character_manage::grid_contents::kind::NORMAL && info().item;
+    // A cube whose row is missing is left as it stands.
+    if (is_cube && !as_cube(*info().item)->data()) return false;
     if (contents()) contents()->set_alpha(is_cube && is_foreign(*info().item, grid_unit_index()) ? 0.5 : 1);
     return true;
 }

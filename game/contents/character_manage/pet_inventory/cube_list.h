@@ -39,7 +39,7 @@ public:
     /// Draws the cell, then its dimming; nothing while the list is flung.
     void refresh() override;
     /// A cube cell is opaque when its row names the grid's pet and half transparent otherwise; every other cell is
-    /// opaque. True.
+    /// opaque. True, or false for a cube whose row is missing.
     bool refresh_enabled();
 
 private:

@@ -43,7 +43,7 @@ void card_big_list::init_contents() {
     complete_init();
     const double height = enums::HEIGHT();
     // The row comes once the view stands in its place.
-    strip_ = list::add(group_, std::round((height - list::HEIGHT) / 2));
+    list_obj_ = list::add(group_, std::round((height - list::HEIGHT) / 2));
 }
 
 void card_big_list::refresh() {
@@ -53,9 +53,9 @@ void card_big_list::refresh() {
         return;
     }
     const list::fill_data fill{atlas_.get(), *arg_.card_index_vec, arg_.select_card_index};
-    strip_->make(atlas_.get(), &fill);
+    strip()->make(atlas_.get(), &fill);
     // A strip without a card leaves the whole screen to the touch that closes.
-    strip_->set_touchable(!strip_->records().empty());
+    strip()->set_touchable(!strip()->records().empty());
 }
 
 void card_big_list::onHide() {

@@ -19,8 +19,10 @@ private:
     void onHide() override;
     void refresh() override;
 
+    /// The card row, which the base keeps as the screen's list.
+    list::list* strip() const { return static_cast<list::list*>(list_obj_.get()); }
+
     timeout_obj build_later_;
-    engine::ref<list::list> strip_;
 };
 
 } // namespace packbound::ui::popups::card_big_list

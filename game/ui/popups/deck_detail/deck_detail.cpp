@@ -7,7 +7,6 @@
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/shop/shop_manager.h"
-#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/deck_detail/deck_reward.h"
@@ -64,12 +63,11 @@ void deck_detail_abstract::refresh() {
 }
 
 void deck_detail_abstract::onHide() {
-    if (std::exchange(did_add_event_, false)) {
-        deck_manager::getInstance().remove_event_listeners(this);
-        tutorial::tutorial_manager::getInstance().remove_event_listeners(this);
-    }
+    if (std::exchange(did_add_event_, false)) remove_events();
     popup_base::onHide();
 }
+
+void deck_detail_abstract::remove_events() { deck_manager::getInstance().remove_event_listeners(this); }
 
 obj_reward::obj_reward(engine::texture* in_bg) {
     const engine::rect box{0, 0, in_bg ? in_bg->width() : REWARD_SIZE, in_bg ? in_bg->height() : REWARD_SIZE};

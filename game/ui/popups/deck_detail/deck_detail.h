@@ -58,6 +58,8 @@ protected:
     void onHide() override;
     bool claims_close_before_sound() const override { return true; }
     virtual void add_events() = 0;
+    /// Lets go of what `add_events` heard: the deck manager here.
+    virtual void remove_events();
     virtual void draw() = 0;
 
     /// The screen's own button, made with the panel's fixed parts, after the close button.

@@ -119,7 +119,7 @@ void boss_poster::init_contents() {
         if (text) text->set_font(font_finder::title_font_vexel());
     info_reward_ = group_->add_child(engine::make<info_reward>(atlas_));
     btn_close_ = add_panel_close();
-    contents_ = kit::init_sprite(group_);
+    if (has_deck_layer()) contents_ = kit::init_sprite(group_);
     complete_init();
 }
 
@@ -149,8 +149,12 @@ const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_i
     if (txt_title_) txt_title_->set_text(boss->name());
     txt_desc_->set_text(lang_text(in_desc_id, boss->name(), util_lang::str_name_sub_type3(boss->name_sub_type)));
     // The old boss card goes as the new one is made.
-    contents_->remove_children(true);
-    slot_ = contents_->add_child(
+    if (contents_)
+        contents_->remove_children(true);
+    else if (slot_)
+        group_->remove_child(slot_.get(), true);
+    engine::container* const holder = contents_ ? contents_.get() : group_.get();
+    slot_ = holder->add_child(
         reward_slot_factory::getInstance().make_for_deck(deck, true, in_is_caught ? 1 : 0, CARD.width, CARD.height));
     slot_->set_position(CARD.x, CARD.y);
     info_reward_->set_info(deck);

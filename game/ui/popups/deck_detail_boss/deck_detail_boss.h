@@ -55,12 +55,15 @@ protected:
     virtual void draw() = 0;
     /// After the reward-take event, once per closing.
     virtual void after_hide() {}
+    /// Whether the deck's boss card and button stand in a layer of their own above the fixed parts; without it the
+    /// card goes straight onto the panel.
+    virtual bool has_deck_layer() const { return true; }
 
     /// Draws the deck anew, with a text about its boss. For a missing one it closes the screen at once and answers
     /// null.
     const deck_data* set_info(int in_deck_index, bool in_is_caught, int in_desc_id);
 
-    /// What belongs to the deck shown: the boss card, and the take button.
+    /// What belongs to the deck shown: the boss card, and the take button; none without a layer of its own.
     engine::ref<engine::sprite> contents_;
 
 private:
@@ -84,6 +87,8 @@ private:
     /// Its close button takes the guard, then clicks and hides.
     bool claims_close_before_sound() const override { return true; }
     void after_hide() override;
+    /// Only the boss card is the deck's: it goes onto the panel after the fixed parts.
+    bool has_deck_layer() const override { return false; }
     void add_event() override;
     void draw() override;
 

@@ -40,6 +40,11 @@ void deck_detail_have::add_events() {
                                                        &deck_detail_have::on_tutorial_request);
 }
 
+void deck_detail_have::remove_events() {
+    deck_detail_abstract::remove_events();
+    tutorial_manager::getInstance().remove_event_listeners(this);
+}
+
 void deck_detail_have::draw() {
     const bool is_paid = deck_info_manager::getInstance().is_complete(deck_index_);
     const deck_data* const deck = is_paid ? nullptr : deck_table::getInstance().get_data_using_index(deck_index_);

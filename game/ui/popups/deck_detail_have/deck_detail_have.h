@@ -15,6 +15,7 @@ private:
     /// The deck and the auto-equip flag are taken as the show hands them over, before the base shows.
     void set_arg(const deck_detail_have_arg& in_arg) override;
     void add_events() override;
+    void remove_events() override;
     void draw() override;
     /// The take button, hidden until the reward can be taken.
     void init_btn() override;

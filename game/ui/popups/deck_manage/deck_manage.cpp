@@ -52,7 +52,7 @@ bool tab::tab_item::refresh_new(bool) { return is_new(); }
 
 bool tab::tab_list::select(tab_btn_interface* in_tab, bool in_need_dispatch) {
     // The new flag is settled before the bar tells of its choice.
-    if (!quiet_tab_list::select(in_tab, false)) return false;
+    if (!shop_inventory_tab_list::select(in_tab, false)) return false;
     const auto* const item = dynamic_cast<const tab_item*>(in_tab);
     if (item && item->is_new() && is_new_flag_set(in_tab->type())) clear_new_flag(in_tab->type());
     if (in_need_dispatch) dispatch_event(tab_enum::EVENT_SELECT, in_tab->type());

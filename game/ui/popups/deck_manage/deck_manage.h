@@ -2,7 +2,6 @@
 
 #include "game/ui/common/tabbed_popup.h"
 #include "game/ui/popup/args/deck_manage_arg.h"
-#include "game/ui/popups/help/help_popup.h"
 
 namespace packbound::stages::world {
 class alarm;
@@ -34,9 +33,11 @@ private:
 };
 
 /// The deck shop's tab and the owned decks', side by side; `reset` marks a tab without the bar's event.
-class tab_list : public quiet_tab_list<shop_inventory_tab_list> {
+class tab_list : public shop_inventory_tab_list {
 public:
-    using quiet_tab_list::quiet_tab_list;
+    explicit tab_list(const engine::texture_atlas* in_atlas) : shop_inventory_tab_list(in_atlas) {
+        reset_dispatches_ = false;
+    }
 
     /// Also clears the new flag of the tab chosen when that flag is set and its badge shows.
     bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) override;

@@ -67,7 +67,7 @@ void deck_part_abstract::on_dispose() {
     remove_event();
     txt_title_ = kit::clear(txt_title_.get());
     txt_desc_ = kit::clear(txt_desc_.get());
-    part_abstract::on_dispose();
+    list_part::on_dispose();
 }
 
 bool deck_part_abstract::reset() {
@@ -116,7 +116,7 @@ bool deck_inventory::init_list() {
 }
 
 bool deck_inventory::add_event() {
-    if (!part_abstract::add_event()) return false;
+    if (!deck_part_abstract::add_event()) return false;
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_EQUIP_CARD, this, [this] {
         if (decks()) decks()->refresh();
     });

@@ -9,9 +9,9 @@
 namespace packbound::ui::popups::deck_manage {
 
 /// A list of decks under a title and a line of advice. It is made anew at every show and whenever a deck becomes owned.
-class deck_part_abstract : public part_abstract {
+class deck_part_abstract : public ui::common::list_part {
 public:
-    explicit deck_part_abstract(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
+    explicit deck_part_abstract(engine::texture_atlas* in_atlas) : list_part(in_atlas) {}
 
     /// Lists the decks again; the popup also asks for it when a deck becomes owned.
     bool reset() override;
@@ -21,8 +21,6 @@ public:
 protected:
     using deck_data = logic::deck::data::deck_data;
 
-    /// The first show's listing: the part's own choice.
-    bool make_list() final { return make_list(-1); }
     void init_text(int in_title_id, int in_desc_id);
     /// On the panel's list ground, from that top down.
     template <class Row, class List> List* add_deck_list(double in_top, double in_row_height, double in_gap);
@@ -31,8 +29,7 @@ protected:
     void on_dispose() override;
 
 private:
-    // The disposal ends with the list: the atlas and the first show's mark go with the part.
-    void clear_did_reset() override {}
+    // The disposal ends with the list: the atlas goes with the part.
     bool drops_atlas_on_dispose() const override { return false; }
 
     engine::weak<engine::text_field> txt_title_;
