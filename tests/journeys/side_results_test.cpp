@@ -443,8 +443,8 @@ TEST_F(result_detail, the_dungeon_result_details_lists_take_only_rewards_and_sta
     check(find_part<reward_thumbnail::list::list>(screen), "cells");
 }
 
-// A detail row that told of a piece and is handed a ruby keeps none of the piece's stat lines; one handed the piece
-// again shows them anew.
+// A detail row that told of a piece and is handed a ruby keeps none of the piece's stat lines and turns white; one
+// handed the piece again shows them anew in the grade's colour.
 TEST_F(result_detail, a_detail_row_passed_from_a_piece_to_a_ruby_keeps_no_stat_line) {
     using namespace ui::popups::dungeon_result_detail;
     engine::display_object* const screen = open_detail();
@@ -453,8 +453,14 @@ TEST_F(result_detail, a_detail_row_passed_from_a_piece_to_a_ruby_keeps_no_stat_l
     ASSERT_TRUE(rows);
     const auto pieces = logic::equipment::info::equipment_info_manager::getInstance().get_item_vec(
         logic::equipment::equipment_enum::TYPE_ALL);
-    ASSERT_TRUE(pieces.begin() != pieces.end());
-    const engine::ref<logic::equipment::info::equipment_info> piece = *pieces.begin();
+    // A piece whose grade colours its name other than white.
+    engine::ref<logic::equipment::info::equipment_info> piece;
+    for (const engine::ref<logic::equipment::info::equipment_info>& each : pieces)
+        if (each->data() && logic::equipment::equipment_enum::get_grade_color(each->data()->grade()) != 0xFFFFFFu) {
+            piece = each;
+            break;
+        }
+    ASSERT_TRUE(piece);
     const obj::reward_data gained =
         obj::with_additional_data({obj::reward_enum::TYPE_EQUIPMENT, piece->equipment_index(), 1, 1}, piece);
     const auto shown_lines = [&] {
@@ -466,15 +472,27 @@ TEST_F(result_detail, a_detail_row_passed_from_a_piece_to_a_ruby_keeps_no_stat_l
                 if (text->visible() && !text->text().empty()) ++lines;
         return lines;
     };
+    // The name is the row's first text.
+    const auto name_color = [&]() -> std::uint32_t {
+        const auto* const row = dynamic_cast<const engine::container*>(rows->shown_row(0));
+        for (int at = 0; row && at < row->num_children(); ++at)
+            if (const auto* const text = dynamic_cast<const engine::text_field*>(row->child_at(at)))
+                return text->format().color;
+        return 0;
+    };
+    const std::uint32_t grade_color = logic::equipment::equipment_enum::get_grade_color(piece->data()->grade());
     ASSERT_TRUE(rows->make(nullptr, std::vector<obj::reward_data>{gained}));
     game->run(0.1);
     EXPECT_GT(shown_lines(), 1) << "a piece shows its name and its stats";
+    EXPECT_EQ(name_color(), grade_color);
     ASSERT_TRUE(rows->make(nullptr, std::vector<obj::reward_data>{{obj::reward_enum::TYPE_RUBY, 0, 5, 1}}));
     game->run(0.1);
     EXPECT_EQ(shown_lines(), 1) << "a ruby shows its name alone";
+    EXPECT_EQ(name_color(), 0xFFFFFFu);
     ASSERT_TRUE(rows->make(nullptr, std::vector<obj::reward_data>{gained}));
     game->run(0.1);
     EXPECT_GT(shown_lines(), 1);
+    EXPECT_EQ(name_color(), grade_color);
 }
 
 class bridge_result : public journey_test {

@@ -171,7 +171,10 @@ void reward_name_row::refresh() {
     }
     txt_name_->set_text(obj::reward_manager::getInstance().str_reward(shown.type(), shown.index(), shown.value()));
     txt_unique_->set_visible(false);
-    if (const std::optional<theme::color> color = name_color(shown, kind_)) txt_name_->set_color(*color);
+    // A gained piece takes its grade's colour only once its stat lines are emptied.
+    const bool colours_after_lines = kind_ == kind::gained && graded_row_of(shown, kind_);
+    if (!colours_after_lines)
+        if (const std::optional<theme::color> color = name_color(shown, kind_)) txt_name_->set_color(*color);
     const std::vector<std::string> lines = stat_lines(shown, kind_);
     // A name alone stands in the middle of its row.
     txt_name_->set_y(lines.empty() ? (ROW_HEIGHT - NAME_HEIGHT) / 2 : NAME_TOP);
@@ -182,6 +185,7 @@ void reward_name_row::refresh() {
             line->set_text("");
             line->set_visible(false);
         }
+        if (colours_after_lines) txt_name_->set_color(*name_color(shown, kind_));
         for (int at = 0; at < std::ssize(stat_lines_); ++at) {
             if (!has_line(at)) continue;
             stat_lines_[at]->set_text(lines[at]);
