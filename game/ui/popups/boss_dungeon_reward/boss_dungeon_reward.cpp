@@ -350,9 +350,9 @@ void item::refresh() {
     if ((slot_ = reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_EQUIPMENT, row.index(), 1, 1}, false,
                                                          SLOT_SIZE, SLOT_SIZE))) {
         slot_->set_touchable(false);
+        add_child(slot_.get());
         if (auto* const equipment = dynamic_cast<reward_slot_equipment*>(slot_.get()))
             equipment->set_symbol_pos(PIECE_SYMBOL_PLACE.x, PIECE_SYMBOL_PLACE.y);
-        add_child(slot_.get());
     }
     // A row passes from piece to piece as the list scrolls; a piece without a design or a main stat shows none.
     txt_name_->set_text("");
@@ -395,7 +395,11 @@ void item::onClickSlot() {
 
 list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas)
     : list_view(in_area,
-                {.item_height = PIECE_ROW_HEIGHT, .gap_v = PIECE_ROW_GAP, .start_y = PIECE_LIST_TOP, .pool_lines = 4},
+                {.item_height = PIECE_ROW_HEIGHT,
+                 .gap_v = PIECE_ROW_GAP,
+                 .start_y = PIECE_LIST_TOP,
+                 .pool_lines = 4,
+                 .starts_scrolling = false},
                 [in_atlas] { return engine::make<item>(in_atlas); }) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
@@ -456,9 +460,8 @@ void page1::init() {
 
 void page1::init_list() {
     if (list_obj_) return;
-    list_obj_ = add_child(engine::make<list::list>(list_area_, atlas_).get());
     // Its scrolling waits for the page's first showing.
-    list_obj_->remove_event();
+    list_obj_ = add_child(engine::make<list::list>(list_area_, atlas_).get());
 }
 
 void page1::show() {
