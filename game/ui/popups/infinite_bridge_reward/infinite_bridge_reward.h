@@ -38,6 +38,8 @@ protected:
     bool remove_event() override { return list_obj_ && list_part::remove_event(); }
     /// Stops hearing the list and lets go of it, forgets that it was made, then lets go of the atlas.
     void on_dispose() override;
+    /// The list is made where the page stands, and measured there.
+    bool remeasures_on_show() const override { return false; }
 
     /// Whether the page's list was made.
     bool did_reset_ = false;
@@ -142,6 +144,7 @@ protected:
     void make_parts(const engine::rect& in_room) override;
     engine::ref<engine::sprite> make_own_tabs() override;
     bool opens_silently() const override { return true; }
+    bool remeasures_added_part() const override { return false; }
 };
 
 } // namespace infinite_bridge_reward
