@@ -140,9 +140,12 @@ bool stage_list::refresh(int in_index) {
 
 namespace infinite_bridge_map_select {
 
-// The floor and the price in the title font, the price against the right of its box.
+// The Starstones' icon from the start, the floor and the price in the title font, the price against the right of its
+// box.
 void btn_move::init_text() {
     buy_cooltime_btn::init_text();
+    init_img_cost_type(common_texture(embed_image_common_name::ruby2));
+    set_cost_img_pos_ruby();
     txt_cost_->set_font(font_finder::title_font_vexel());
     txt_cost_->set_halign(text_align_enum::RIGHT);
     time_text()->set_font(font_finder::title_font_vexel());
