@@ -149,7 +149,7 @@ void desc::init() {
 namespace rebirth_piece {
 
 void item::init() {
-    txt_name_ = kit::add_text(this, {}, lang_text(lang_enum::REBIRTH_PIECE), NAME_STYLE, text_align_enum::LEFT);
+    txt_name_ = kit::add_text(this, {}, "", NAME_STYLE, text_align_enum::LEFT);
     txt_help_ = kit::add_text(this, {}, "", HELP_STYLE, text_align_enum::LEFT);
     stats_ = add_child(engine::make<rebirth_piece_stat_list>(STAT_ROW, STAT_SIZE, theme::WHITE).get());
 }
@@ -165,6 +165,8 @@ void item::refresh() {
         text_x = img_pic_->width() + PICTURE_GAP;
     }
     const double text_width = PIECE_CELL.x - text_x;
+    // Every kind goes by the one name.
+    txt_name_->set_text(lang_text(lang_enum::REBIRTH_PIECE));
     place_in(txt_name_, {text_x, 0, text_width, STAT_ROW});
     // The dual piece says under its name that it carries some of these, at random.
     txt_help_->set_text(row.is_dual ? lang_text(lang_enum::RANDOM_SELECT) : std::string());
