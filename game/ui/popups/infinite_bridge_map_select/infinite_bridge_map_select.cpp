@@ -110,10 +110,11 @@ void stage_list_abstract::init() {
 }
 
 bool stage_list_abstract::select(stage_item* in_item) {
-    if (!in_item || in_item == selected_) return false;
-    if (selected_) selected_->set_clear();
-    selected_ = in_item;
-    selected_->set_select();
+    stage_item*& chosen = selected();
+    if (!in_item || in_item == chosen) return false;
+    if (chosen) chosen->set_clear();
+    chosen = in_item;
+    chosen->set_select();
     dispatch_event(EVENT_SELECT, in_item->stage_level());
     return true;
 }

@@ -59,10 +59,11 @@ protected:
     void init() override;
     /// Greys every floor beyond the best one reached.
     void mark_cleared();
+    /// The cell chosen, null for none; each grid keeps it in its own place among its members.
+    virtual stage_item*& selected() = 0;
 
     const engine::texture_atlas* atlas_;
     std::vector<engine::ref<stage_item>> items_;
-    stage_item* selected_ = nullptr;
 };
 
 /// The twenty fixed floors that a move may go to: 101, then 202, 302 and so on to 2002.
@@ -74,6 +75,9 @@ public:
 
 private:
     void init() override;
+    stage_item*& selected() override { return selected_; }
+
+    stage_item* selected_ = nullptr;
 };
 
 } // namespace infinite_bridge_map_select::stage

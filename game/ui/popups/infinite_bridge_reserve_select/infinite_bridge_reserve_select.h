@@ -23,10 +23,12 @@ public:
 private:
     void init() override;
     void turn(int in_step);
+    stage_item*& selected() override { return selected_; }
 
     int page_ = 0;
     engine::ref<engine::button> btn_left_;
     engine::ref<engine::button> btn_right_;
+    stage_item* selected_ = nullptr;
 };
 
 } // namespace infinite_bridge_reserve_select::stage
