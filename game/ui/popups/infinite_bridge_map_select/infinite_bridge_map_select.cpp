@@ -25,6 +25,7 @@ constexpr double HEAD_HEIGHT = 56;
 // The width of the modes' overview pictures to their height.
 constexpr double PICTURE_ASPECT = 2.8;
 constexpr double FLOOR_TEXT_SIZE = 28;
+constexpr theme::color RUBY_TEXT_COLOR = 0x00CCCC;
 // The hero's mark on the chosen floor overlaps its button's corner.
 constexpr engine::point MARK_PLACE{-14, -14};
 
@@ -141,23 +142,21 @@ bool stage_list::refresh(int in_index) {
 
 namespace infinite_bridge_map_select {
 
-// The Starstones' icon from the start, the floor and the price in the title font, the price against the right of its
-// box.
+// The Starstones' icon and the price's place from the start, both texts in the title font and the Starstones' colour,
+// the price against the right of its box. The button keeps nothing but its two texts.
 void btn_move::init_text() {
     buy_cooltime_btn::init_text();
     init_img_cost_type(common_texture(embed_image_common_name::ruby2));
     set_cost_img_pos_ruby();
+    set_text_type_normal();
+    txt_cost_->set_color(RUBY_TEXT_COLOR);
     txt_cost_->set_font(font_finder::title_font_vexel());
     txt_cost_->set_halign(text_align_enum::RIGHT);
     time_text()->set_font(font_finder::title_font_vexel());
 }
 
-// The move is shown in Starstones whatever the goods are paid in, its price as a bare number; the two texts are all
-// that the button keeps.
-void btn_move::cost(int in_cost) {
-    const std::string floor{time_text()->text()};
-    if (set_info2(logic::shop::shop_enum::PAY_TYPE_RUBY, in_cost, floor)) txt_cost_->set_text(std::to_string(in_cost));
-}
+// The move is shown in Starstones whatever the goods are paid in, its price as a bare number.
+void btn_move::cost(int in_cost) { txt_cost_->set_text(std::to_string(in_cost)); }
 
 void btn_move::stage_lv(int in_floor) {
     time_text()->set_text(fill_text("{0}F", in_floor));
