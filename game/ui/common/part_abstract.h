@@ -85,6 +85,9 @@ protected:
     bool remove_event() override;
     /// A list part fills its list here; false in the base.
     virtual bool make_list() { return false; }
+    /// Whether a show measures its lists' touch boxes again, for a part that its popup places after making it; a part
+    /// whose lists are made where it stands answers false.
+    virtual bool remeasures_on_show() const { return true; }
 
 public:
     bool show() override;

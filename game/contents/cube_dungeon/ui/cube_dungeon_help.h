@@ -232,7 +232,7 @@ private:
 
 /// Explains one weekday dungeon before it is entered: the two cubes any dungeon pays, the cubes of each of its
 /// monsters' pets, and the monsters themselves. It opens on the cubes.
-class cube_dungeon_help : public popup_with<cube_dungeon_help_arg, packbound::ui::popups::help_popup_abstract> {
+class cube_dungeon_help : public popup_with<cube_dungeon_help_arg, packbound::ui::popups::help_popup> {
 protected:
     void set_arg(const cube_dungeon_help_arg& in_arg) override;
     void init() override {

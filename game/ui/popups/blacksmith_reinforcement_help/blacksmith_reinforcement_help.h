@@ -7,7 +7,7 @@
 namespace packbound::ui::popups {
 
 /// The forge's help screens draw their pictures' marks from the forge's atlas.
-class blacksmith_help_abstract : public help_popup_abstract {
+class blacksmith_help_abstract : public help_popup {
 protected:
     void init() override {
         close_clicks_ = false;

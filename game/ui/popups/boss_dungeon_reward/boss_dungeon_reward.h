@@ -321,7 +321,7 @@ protected:
 
 /// What the boss dungeon is, what it pays and who lives in it: pages about the mode, the three pieces that only it
 /// drops, a deck's pieces and two more rewards, and its sixteen bosses. Every opening starts on the first tab.
-class boss_dungeon_reward : public help_popup_abstract {
+class boss_dungeon_reward : public help_popup {
 public:
     /// Where its atlas stands.
     static constexpr const char* PATH = "popups/boss_dungeon_reward/";

@@ -79,7 +79,7 @@ private:
 } // namespace card
 
 /// Explains the card library, decks and the card shop, on a tab each.
-class deck_home_help : public help_popup_abstract {
+class deck_home_help : public help_popup {
 private:
     // It shares the forge help's atlas.
     void init() override {

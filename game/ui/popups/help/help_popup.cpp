@@ -141,27 +141,30 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     engine::rect lines = is_above ? kit::take_top(top, TITLE_HEIGHT + DESC_LINE_HEIGHT, 0) : top;
     const engine::rect picture = kit::take_left(top, top.height * PICTURE_ROOM_WIDTH_PER_HEIGHT, theme::MARGIN);
     if (!is_above) lines = top;
-    pic_ = group_->add_child(engine::make<user_pic>());
-    pic_->set_position(picture.x, picture.y);
-    pic_->add_event_listener(user_pic::EVENT_LOAD_COMPLETE, this, [this, picture] { kit::fit(pic_.get(), picture); });
-    pic_->set_pic_using_url({}, img_path(in_header.picture), true);
+    held().pic = group_->add_child(engine::make<user_pic>());
+    held().pic->set_position(picture.x, picture.y);
+    held().pic->add_event_listener(user_pic::EVENT_LOAD_COMPLETE, this,
+                                   [this, picture] { kit::fit(held().pic.get(), picture); });
+    held().pic->set_pic_using_url({}, img_path(in_header.picture), true);
     if (in_header.icon && atlas_)
-        if ((img_icon_ = ui_util::init_img(group_, atlas_, in_header.icon, picture.x - 8, picture.y - 8)))
-            img_icon_->set_scale(0.6);
+        if (engine::ref<engine::image>* const icon = held().icon)
+            if ((*icon = ui_util::init_img(group_, atlas_, in_header.icon, picture.x - 8, picture.y - 8)))
+                (*icon)->set_scale(0.6);
     const theme::text_style line = theme::BODY_LIGHT.colored(in_header.color);
-    txt_title_ = kit::add_text(group_, kit::take_top(lines, TITLE_HEIGHT, 0), in_header.title,
-                               theme::HEADING_LIGHT.sized(TITLE_SIZE).colored(in_header.color), text_align_enum::LEFT);
-    txt_desc_ = kit::add_text(group_, lines, in_header.desc, line.sized(DESC_SIZE), text_align_enum::LEFT,
-                              text_align_enum::TOP);
+    held().title =
+        kit::add_text(group_, kit::take_top(lines, TITLE_HEIGHT, 0), in_header.title,
+                      theme::HEADING_LIGHT.sized(TITLE_SIZE).colored(in_header.color), text_align_enum::LEFT);
+    held().desc = kit::add_text(group_, lines, in_header.desc, line.sized(DESC_SIZE), text_align_enum::LEFT,
+                                text_align_enum::TOP);
     const engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
     engine::texture* const face = in_header.tab_face && atlas_ ? atlas_->get_texture(in_header.tab_face) : nullptr;
     if (engine::ref<engine::sprite> own = make_own_tabs()) {
-        tab_ = group_->add_child(own.get());
-        tab_->set_position(bar.x, bar.y);
+        held().tab = group_->add_child(own.get());
+        held().tab->set_position(bar.x, bar.y);
     } else if (face) {
-        tab_ = add_face_tabs(face, {bar.x, bar.y}, in_header.tab_label, in_labels);
+        held().tab = add_face_tabs(face, {bar.x, bar.y}, in_header.tab_label, in_labels);
     } else {
-        tab_ = kit::add_tabs(group_, bar, in_labels, {}, {}, TAB_COLORS);
+        held().tab = kit::add_tabs(group_, bar, in_labels, {}, {}, TAB_COLORS);
     }
     if (!is_own_ground) kit::add_surface(group_, kit::surface::inset, room);
     engine::button* const close = add_panel_close();
@@ -261,21 +264,22 @@ engine::sprite* help_popup_abstract::add_face_tabs(engine::texture* in_face, eng
 void help_popup_abstract::init_placed_header(const header& in_header, std::vector<std::string> in_labels) {
     const header_places& places = *in_header.places;
     init_panel({}, false);
-    if (in_header.icon) img_icon_ = ui_util::init_img(group_, atlas_, in_header.icon, places.icon.x, places.icon.y);
-    pic_ = group_->add_child(engine::make<user_pic>());
+    if (in_header.icon && held().icon)
+        *held().icon = ui_util::init_img(group_, atlas_, in_header.icon, places.icon.x, places.icon.y);
+    held().pic = group_->add_child(engine::make<user_pic>());
     const engine::rect& window = places.picture_window;
-    pic_->set_position(places.picture.x - window.x, places.picture.y - window.y);
-    if (window.width > 0 && window.height > 0) pic_->set_mask(window);
-    if (!in_header.picture.empty()) pic_->set_pic_using_url({}, img_path(in_header.picture), false);
+    held().pic->set_position(places.picture.x - window.x, places.picture.y - window.y);
+    if (window.width > 0 && window.height > 0) held().pic->set_mask(window);
+    if (!in_header.picture.empty()) held().pic->set_pic_using_url({}, img_path(in_header.picture), false);
     const theme::text_style line = theme::BODY_LIGHT.colored(in_header.color);
-    txt_title_ = kit::add_text(group_, places.title, in_header.title, line.sized(places.title_size), places.line_align,
-                               text_align_enum::TOP);
-    if (in_header.has_title_font) txt_title_->set_font(font_finder::title_font_vexel());
-    txt_desc_ = kit::add_text(group_, places.desc, in_header.desc, line.sized(places.desc_size), places.line_align,
-                              text_align_enum::TOP);
-    if (in_header.has_desc_title_font) txt_desc_->set_font(font_finder::title_font_vexel());
-    tab_ = add_face_tabs(atlas_->get_texture(in_header.tab_face ? in_header.tab_face : ""), places.tabs,
-                         places.tab_label, in_labels);
+    held().title = kit::add_text(group_, places.title, in_header.title, line.sized(places.title_size),
+                                 places.line_align, text_align_enum::TOP);
+    if (in_header.has_title_font) held().title->set_font(font_finder::title_font_vexel());
+    held().desc = kit::add_text(group_, places.desc, in_header.desc, line.sized(places.desc_size), places.line_align,
+                                text_align_enum::TOP);
+    if (in_header.has_desc_title_font) held().desc->set_font(font_finder::title_font_vexel());
+    held().tab = add_face_tabs(atlas_->get_texture(in_header.tab_face ? in_header.tab_face : ""), places.tabs,
+                               places.tab_label, in_labels);
     keep_close(ui_util::init_btn(group_, common_atlas(), in_header.close_face ? in_header.close_face : "btn/btn_close3",
                                  "", {this, &help_popup_abstract::onClickClose}, places.close.x, places.close.y, true));
     if (!waits_to_complete()) complete_frame();
@@ -292,12 +296,12 @@ void help_popup_abstract::add_part(ui::common::part_base* in_part) {
     if (hides_first) in_part->hide();
     group_->add_child(in_part);
     const bool appends_first = appends_part_before_list();
-    if (appends_first) part_vec_.emplace_back(in_part);
+    if (appends_first) held().parts.emplace_back(in_part);
     if (auto* const listed = dynamic_cast<ui::common::list_holder*>(in_part)) listed->init_list();
     // Its pages were built with the part, before it stood in the panel.
     if (remeasures_added_part()) refresh_scroll_rects(in_part);
     if (!hides_first) in_part->hide();
-    if (!appends_first) part_vec_.emplace_back(in_part);
+    if (!appends_first) held().parts.emplace_back(in_part);
 }
 
 void help_popup_abstract::refresh() {
@@ -316,19 +320,19 @@ void help_popup_abstract::set_info() {
         reset(first_tab());
         return;
     }
-    mark_tab(tab_, first_tab(), false);
+    mark_tab(held().tab, first_tab(), false);
     select(first_tab());
 }
 
 bool help_popup_abstract::add_event() {
-    if (!tab_ || std::exchange(did_add_event_, true)) return false;
-    tab_->add_event_listener(tab_enum::EVENT_SELECT, {this, &help_popup_abstract::onSelectTab});
+    if (!held().tab || std::exchange(did_add_event_, true)) return false;
+    held().tab->add_event_listener(tab_enum::EVENT_SELECT, {this, &help_popup_abstract::onSelectTab});
     return true;
 }
 
 bool help_popup_abstract::remove_event() {
-    if (!tab_ || !std::exchange(did_add_event_, false)) return false;
-    tab_->remove_event_listener(tab_enum::EVENT_SELECT, this);
+    if (!held().tab || !std::exchange(did_add_event_, false)) return false;
+    held().tab->remove_event_listener(tab_enum::EVENT_SELECT, this);
     return true;
 }
 
@@ -336,42 +340,42 @@ void help_popup_abstract::onSelectTab(int in_tab) { select(in_tab); }
 
 bool help_popup_abstract::select(int in_tab) {
     ui::common::part_base* const part = get_part(in_tab);
-    if (!part || part == select_part_.get()) return false;
+    if (!part || part == held().shown.get()) return false;
     unselect();
     part->show();
-    select_part_ = part;
+    held().shown = part;
     return true;
 }
 
 bool help_popup_abstract::unselect() {
-    if (!select_part_) return false;
-    select_part_->hide();
-    select_part_.reset();
+    if (!held().shown) return false;
+    held().shown->hide();
+    held().shown.reset();
     return true;
 }
 
-bool help_popup_abstract::reset(int in_tab) { return mark_tab(tab_, in_tab, true); }
+bool help_popup_abstract::reset(int in_tab) { return mark_tab(held().tab, in_tab, true); }
 
-ui::common::part_base* help_popup_abstract::get_part(int in_tab) const {
-    return in_tab >= 0 && in_tab < std::ssize(part_vec_) ? part_vec_[in_tab].get() : nullptr;
+ui::common::part_base* help_popup_abstract::get_part(int in_tab) {
+    return in_tab >= 0 && in_tab < std::ssize(held().parts) ? held().parts[in_tab].get() : nullptr;
 }
 
 void help_popup_abstract::onClickClose() { onClose(); }
 
 void help_popup_abstract::clear_part_vec() {
-    for (const engine::ref<ui::common::part_base>& part : part_vec_) part->dispose();
-    part_vec_.clear();
-    select_part_.reset();
+    for (const engine::ref<ui::common::part_base>& part : held().parts) part->dispose();
+    held().parts.clear();
+    held().shown.reset();
 }
 
 void help_popup_abstract::on_dispose() {
     remove_event();
-    img_icon_.dispose_and_reset();
-    btn_close_.dispose_and_reset();
-    txt_title_.dispose_and_reset();
-    txt_desc_.dispose_and_reset();
-    pic_.dispose_and_reset();
-    tab_.dispose_and_reset();
+    if (held().icon) held().icon->dispose_and_reset();
+    held().close.dispose_and_reset();
+    held().title.dispose_and_reset();
+    held().desc.dispose_and_reset();
+    held().pic.dispose_and_reset();
+    held().tab.dispose_and_reset();
     clear_part_vec();
     popup_base::on_dispose();
 }

@@ -467,15 +467,47 @@ protected:
     /// Asks the bar to choose that tab, which then tells its choice.
     bool reset(int in_tab);
     /// Null for a tab without a part.
-    ui::common::part_base* get_part(int in_tab) const;
+    ui::common::part_base* get_part(int in_tab);
     /// What a showing draws: the first tab.
     virtual void set_info();
     /// Its close button: once a showing, hides the screen with its fade.
     void onClickClose();
-    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
+    void keep_close(engine::button* in_close) override { held().close = in_close; }
     void on_dispose() override;
     /// Disposes every part and forgets the one shown.
     void clear_part_vec();
+
+    /// The frame's pieces, which each screen holds in its own order.
+    struct frame_held {
+        /// The header's mark; null for a screen that has none.
+        engine::ref<engine::image>* icon;
+        engine::ref<engine::text_field>& title;
+        engine::ref<engine::text_field>& desc;
+        engine::ref<engine::button>& close;
+        engine::ref<user_pic>& pic;
+        /// A bar of the toolkit's tab bases, or of text button tabs.
+        engine::ref<engine::sprite>& tab;
+        /// In tab order.
+        std::vector<engine::ref<ui::common::part_base>>& parts;
+        /// The part shown; the list above owns it.
+        engine::weak<ui::common::part_base>& shown;
+    };
+    virtual frame_held held() = 0;
+
+private:
+    /// Adds the bar of `make_face_tabs` at that place; empty without the face.
+    engine::sprite* add_face_tabs(engine::texture* in_face, engine::point in_place, const tab_label& in_label,
+                                  const std::vector<std::string>& in_labels);
+    /// The header of `init_frame` at the places of its table.
+    void init_placed_header(const header& in_header, std::vector<std::string> in_labels);
+};
+
+/// The help frame with its pieces in the frame's order.
+class help_popup : public help_popup_abstract {
+protected:
+    frame_held held() override {
+        return {&img_icon_, txt_title_, txt_desc_, btn_close_, pic_, tab_, part_vec_, select_part_};
+    }
 
     /// The header's mark; none for a header without one.
     engine::ref<engine::image> img_icon_;
@@ -489,13 +521,6 @@ protected:
     std::vector<engine::ref<ui::common::part_base>> part_vec_;
     /// The part shown; the list above owns it.
     engine::weak<ui::common::part_base> select_part_;
-
-private:
-    /// Adds the bar of `make_face_tabs` at that place; empty without the face.
-    engine::sprite* add_face_tabs(engine::texture* in_face, engine::point in_place, const tab_label& in_label,
-                                  const std::vector<std::string>& in_labels);
-    /// The header of `init_frame` at the places of its table.
-    void init_placed_header(const header& in_header, std::vector<std::string> in_labels);
 };
 
 } // namespace packbound::ui::popups

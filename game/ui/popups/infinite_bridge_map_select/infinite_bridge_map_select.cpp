@@ -25,6 +25,7 @@ constexpr double HEAD_HEIGHT = 56;
 // The width of the modes' overview pictures to their height.
 constexpr double PICTURE_ASPECT = 2.8;
 constexpr double FLOOR_TEXT_SIZE = 28;
+constexpr theme::color RUBY_TEXT_COLOR = 0x00CCCC;
 // The hero's mark on the chosen floor overlaps its button's corner.
 constexpr engine::point MARK_PLACE{-14, -14};
 
@@ -110,10 +111,11 @@ void stage_list_abstract::init() {
 }
 
 bool stage_list_abstract::select(stage_item* in_item) {
-    if (!in_item || in_item == selected_) return false;
-    if (selected_) selected_->set_clear();
-    selected_ = in_item;
-    selected_->set_select();
+    stage_item*& chosen = selected();
+    if (!in_item || in_item == chosen) return false;
+    if (chosen) chosen->set_clear();
+    chosen = in_item;
+    chosen->set_select();
     dispatch_event(EVENT_SELECT, in_item->stage_level());
     return true;
 }
@@ -140,20 +142,21 @@ bool stage_list::refresh(int in_index) {
 
 namespace infinite_bridge_map_select {
 
-// The floor and the price in the title font, the price against the right of its box.
+// The Starstones' icon and the price's place from the start, both texts in the title font and the Starstones' colour,
+// the price against the right of its box. The button keeps nothing but its two texts.
 void btn_move::init_text() {
     buy_cooltime_btn::init_text();
+    init_img_cost_type(common_texture(embed_image_common_name::ruby2));
+    set_cost_img_pos_ruby();
+    set_text_type_normal();
+    txt_cost_->set_color(RUBY_TEXT_COLOR);
     txt_cost_->set_font(font_finder::title_font_vexel());
     txt_cost_->set_halign(text_align_enum::RIGHT);
     time_text()->set_font(font_finder::title_font_vexel());
 }
 
-// The move is shown in Starstones whatever the goods are paid in, its price as a bare number; the two texts are all
-// that the button keeps.
-void btn_move::cost(int in_cost) {
-    const std::string floor{time_text()->text()};
-    if (set_info2(logic::shop::shop_enum::PAY_TYPE_RUBY, in_cost, floor)) txt_cost_->set_text(std::to_string(in_cost));
-}
+// The move is shown in Starstones whatever the goods are paid in, its price as a bare number.
+void btn_move::cost(int in_cost) { txt_cost_->set_text(std::to_string(in_cost)); }
 
 void btn_move::stage_lv(int in_floor) {
     time_text()->set_text(fill_text("{0}F", in_floor));
@@ -172,56 +175,60 @@ void floor_select::init() {
 void floor_select::init_contents() {
     // Its "bg" is short enough that the close button clears the hub's currency bar on the shortest screen.
     // Built in this order: the title line, the description, the picture, the close button, the buy button, the grid.
+    const held own = parts();
     builds_close_later_ = true;
     engine::rect room = init_panel({});
     // The bridge's own picture beside the floor chosen.
     engine::rect head = kit::take_top(room, HEAD_HEIGHT);
     const engine::rect picture = kit::take_left(head, HEAD_HEIGHT * PICTURE_ASPECT);
-    txt_chosen_ = kit::add_text(group_, head, "", theme::HEADING);
+    own.title = kit::add_text(group_, head, "", theme::HEADING);
     const engine::rect descs =
-        kit::take_top(room, DESC_LINE_HEIGHT * static_cast<double>(descs_.size()) + theme::GAP * 2);
-    for (std::size_t line = 0; line < descs_.size(); ++line)
-        txt_desc_vec_.emplace_back(kit::add_text(
-            group_, kit::row(descs.grown(-theme::GAP), static_cast<int>(line), static_cast<int>(descs_.size()), 0),
-            lang_text(descs_[line]), theme::BODY.sized(theme::SIZE_SMALL), text_align_enum::LEFT));
-    pic_mode_ = kit::add_pic(group_, picture);
+        kit::take_top(room, DESC_LINE_HEIGHT * static_cast<double>(desc_ids_.size()) + theme::GAP * 2);
+    for (std::size_t line = 0; line < desc_ids_.size(); ++line)
+        own.descs.emplace_back(kit::add_text(
+            group_, kit::row(descs.grown(-theme::GAP), static_cast<int>(line), static_cast<int>(desc_ids_.size()), 0),
+            lang_text(desc_ids_[line]), theme::BODY.sized(theme::SIZE_SMALL), text_align_enum::LEFT));
+    own.picture = kit::add_pic(group_, picture);
     add_panel_close();
 
     // The move and reserve buttons act in silence; the confirm they open has its own click.
     engine::texture* const buy_face = atlas_->get_texture("btn_buy");
     const double buy_width = buy_face ? buy_face->width() : OFFER_WIDTH;
     const engine::rect buy = kit::take_bottom(room, buy_face ? buy_face->height() : OFFER_HEIGHT);
-    btn_buy_ = make_buy(group_, buy_face, {this, &floor_select::on_touch_buy});
-    btn_buy_->set_position(kit::centered(buy, buy_width, buy.height).x, buy.y);
+    own.button = make_buy(group_, buy_face, {this, &floor_select::on_touch_buy});
+    own.button->set_position(kit::centered(buy, buy_width, buy.height).x, buy.y);
     const engine::point grid_size = grid_extent();
-    list_ = make_list(group_, kit::centered(room, grid_size.x, grid_size.y));
+    own.list = make_list(group_, kit::centered(room, grid_size.x, grid_size.y));
     complete_init();
 }
 
 void floor_select::refresh() {
+    const held own = parts();
     // The list is heard from the show on, before it chooses its first floor.
     if (!std::exchange(did_add_event_, true))
-        list_->add_event_listener(infinite_bridge_map_select::stage::stage_list_abstract::EVENT_SELECT, this,
-                                  &floor_select::on_select);
+        own.list->add_event_listener(infinite_bridge_map_select::stage::stage_list_abstract::EVENT_SELECT, this,
+                                     &floor_select::on_select);
     if (!read_price()) return;
     const auto* const bridge = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
         logic::dungeon_special::dungeon_special_enum::INDEX_INFINITE_BRIDGE);
-    pic_mode_->set_visible(bridge != nullptr);
+    own.picture->set_visible(bridge != nullptr);
     if (bridge)
-        pic_mode_->set_pic_using_url("", img_path(fill_text("overview_img/dungeon/special/{0}.png", bridge->index())));
+        own.picture->set_pic_using_url("",
+                                       img_path(fill_text("overview_img/dungeon/special/{0}.png", bridge->index())));
     // Both screens open on their first floor, where it is reached.
     open_list();
-    price(*btn_buy_);
+    price(*own.button);
 }
 
 void floor_select::on_dispose() {
-    if (list_) list_->remove_event_listeners(this);
-    txt_chosen_.reset();
-    txt_desc_vec_.clear();
-    pic_mode_.reset();
-    btn_buy_.reset();
-    list_.reset();
-    set_chosen(-1);
+    const held own = parts();
+    if (own.list) own.list->remove_event_listeners(this);
+    own.title.reset();
+    own.descs.clear();
+    own.picture.reset();
+    own.button.reset();
+    own.list.reset();
+    own.chosen = -1;
     forget_price();
     panel_popup::on_dispose();
 }
@@ -230,9 +237,10 @@ bool floor_select::is_reached(int in_floor) { return is_cleared(in_floor); }
 
 // Turning a page keeps the floor chosen, though no floor is marked until another is chosen.
 void floor_select::on_select(int in_floor) {
-    set_chosen(in_floor);
-    txt_chosen_->set_text(lang_text(lang_enum::IB_MOVE_SELECT, in_floor));
-    show_choice(*btn_buy_);
+    const held own = parts();
+    own.chosen = in_floor;
+    own.title->set_text(lang_text(lang_enum::IB_MOVE_SELECT, in_floor));
+    show_choice(*own.button);
 }
 
 void floor_select::on_touch_buy() {
@@ -287,7 +295,7 @@ void infinite_bridge_map_select::price(buy_btn& io_button) const {
 }
 
 void infinite_bridge_map_select::show_choice(buy_btn& io_button) const {
-    static_cast<btn_move&>(io_button).stage_lv(chosen());
+    static_cast<btn_move&>(io_button).stage_lv(select_stage_lv_);
 }
 
 void infinite_bridge_map_select::on_buy() {

@@ -59,10 +59,11 @@ protected:
     void init() override;
     /// Greys every floor beyond the best one reached.
     void mark_cleared();
+    /// The cell chosen, null for none; each grid keeps it in its own place among its members.
+    virtual stage_item*& selected() = 0;
 
     const engine::texture_atlas* atlas_;
     std::vector<engine::ref<stage_item>> items_;
-    stage_item* selected_ = nullptr;
 };
 
 /// The twenty fixed floors that a move may go to: 101, then 202, 302 and so on to 2002.
@@ -74,6 +75,9 @@ public:
 
 private:
     void init() override;
+    stage_item*& selected() override { return selected_; }
+
+    stage_item* selected_ = nullptr;
 };
 
 } // namespace infinite_bridge_map_select::stage
@@ -98,8 +102,21 @@ private:
 /// before anything is spent.
 class floor_select : public panel_popup {
 protected:
-    explicit floor_select(std::vector<lang_enum::text_id> in_descs) : descs_(std::move(in_descs)) {}
+    /// What a screen holds, each in its own order, for the frame to build and read.
+    struct held {
+        /// -1 while none is chosen.
+        int& chosen;
+        engine::ref<engine::text_field>& title;
+        std::vector<engine::ref<engine::text_field>>& descs;
+        engine::ref<user_pic>& picture;
+        engine::ref<infinite_bridge_map_select::stage::stage_list_abstract>& list;
+        engine::ref<buy_btn>& button;
+        engine::ref<engine::button>& close;
+    };
 
+    explicit floor_select(std::vector<lang_enum::text_id> in_descs) : desc_ids_(std::move(in_descs)) {}
+
+    virtual held parts() = 0;
     /// Makes the screen's grid in that box, and its buy button.
     virtual infinite_bridge_map_select::stage::stage_list_abstract* make_list(engine::container* in_parent,
                                                                               const engine::rect& in_box) = 0;
@@ -123,10 +140,9 @@ protected:
     void on_dispose() override;
     /// Drops what the showing was priced from.
     virtual void forget_price() {}
+    void keep_close(engine::button* in_close) override { parts().close = in_close; }
 
-    /// The screen's own chosen floor: -1 while none is chosen.
-    virtual int chosen() const = 0;
-    virtual void set_chosen(int in_floor) = 0;
+    int chosen() { return parts().chosen; }
     void ask(std::string_view in_question, engine::callback<> in_on_confirm);
     static bool is_reached(int in_floor);
     /// Closes it after a confirmed payment.
@@ -136,16 +152,7 @@ private:
     void on_select(int in_floor);
     void on_touch_buy();
 
-    std::vector<lang_enum::text_id> descs_;
-    engine::ref<engine::text_field> txt_chosen_;
-    std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
-    engine::ref<user_pic> pic_mode_;
-
-protected:
-    engine::ref<infinite_bridge_map_select::stage::stage_list_abstract> list_;
-
-private:
-    engine::ref<buy_btn> btn_buy_;
+    std::vector<lang_enum::text_id> desc_ids_;
 };
 
 namespace infinite_bridge_map_select {
@@ -164,8 +171,7 @@ protected:
     void show_choice(buy_btn& io_button) const override;
     void on_buy() override;
     bool read_price() override;
-    int chosen() const override { return select_stage_lv_; }
-    void set_chosen(int in_floor) override { select_stage_lv_ = in_floor; }
+    held parts() override { return {select_stage_lv_, txt_title_, txt_desc_vec_, pic_, list_, btn_move_, btn_close_}; }
     void onHide() override;
     void forget_price() override { cost_data_.reset(); }
 
@@ -175,6 +181,12 @@ private:
     int select_stage_lv_ = -1;
     /// The move's price, read once a showing.
     std::optional<logic::shop::cost_data> cost_data_;
+    engine::ref<engine::text_field> txt_title_;
+    std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
+    engine::ref<user_pic> pic_;
+    engine::ref<stage::stage_list_abstract> list_;
+    engine::ref<buy_btn> btn_move_;
+    engine::ref<engine::button> btn_close_;
 };
 
 } // namespace infinite_bridge_map_select

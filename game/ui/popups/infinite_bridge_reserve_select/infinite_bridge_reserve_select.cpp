@@ -92,7 +92,8 @@ void infinite_bridge_reserve_select::onHide() {
 void infinite_bridge_reserve_select::open_list() { static_cast<stage::stage_list&>(*list_).reset(); }
 
 int infinite_bridge_reserve_select::cost() const {
-    return chosen() > progress().current_stage() ? RESERVE_GOLD_PER_FLOOR * (chosen() - progress().current_stage()) : 0;
+    const int above = select_stage_lv_ - progress().current_stage();
+    return above > 0 ? RESERVE_GOLD_PER_FLOOR * above : 0;
 }
 
 void infinite_bridge_reserve_select::show_choice(buy_btn& io_button) const {

@@ -23,10 +23,12 @@ public:
 private:
     void init() override;
     void turn(int in_step);
+    stage_item*& selected() override { return selected_; }
 
     int page_ = 0;
     engine::ref<engine::button> btn_left_;
     engine::ref<engine::button> btn_right_;
+    stage_item* selected_ = nullptr;
 };
 
 } // namespace infinite_bridge_reserve_select::stage
@@ -47,8 +49,9 @@ protected:
     void price(buy_btn& /*io_button*/) const override {}
     void show_choice(buy_btn& io_button) const override;
     void on_buy() override;
-    int chosen() const override { return select_stage_lv_; }
-    void set_chosen(int in_floor) override { select_stage_lv_ = in_floor; }
+    held parts() override {
+        return {select_stage_lv_, txt_title_, txt_desc_vec_, pic_, list_, btn_reserve_, btn_close_};
+    }
     void onHide() override;
 
 private:
@@ -56,6 +59,12 @@ private:
     void reserve();
 
     int select_stage_lv_ = -1;
+    engine::ref<engine::text_field> txt_title_;
+    std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
+    engine::ref<user_pic> pic_;
+    engine::ref<infinite_bridge_map_select::stage::stage_list_abstract> list_;
+    engine::ref<buy_btn> btn_reserve_;
+    engine::ref<engine::button> btn_close_;
 };
 
 } // namespace infinite_bridge_reserve_select

@@ -76,14 +76,15 @@ engine::rect list_area_of(double in_height) {
     return {PAGE_ROOM.x + (PAGE_ROOM.width - ROW_WIDTH) / 2, TOP, LIST_WIDTH, in_height};
 }
 
-/// Two cells a line.
+/// Two cells a line, and two lines of cells made, however tall the area.
 list_layout grid_of(engine::point in_cell, double in_gap_y) {
     return {.item_width = in_cell.x,
             .item_height = in_cell.y,
             .line_length = CELLS_IN_ROW,
             .gap_h = CELL_GAP_X,
             .gap_v = in_gap_y,
-            .pool_lines = POOL_LINES};
+            .pool_lines = POOL_LINES,
+            .max_pool_lines = POOL_LINES};
 }
 
 // The row's picture lies beneath its texts; a row without one shows none.
@@ -149,7 +150,7 @@ void desc::init() {
 namespace rebirth_piece {
 
 void item::init() {
-    txt_name_ = kit::add_text(this, {}, lang_text(lang_enum::REBIRTH_PIECE), NAME_STYLE, text_align_enum::LEFT);
+    txt_name_ = kit::add_text(this, {}, "", NAME_STYLE, text_align_enum::LEFT);
     txt_help_ = kit::add_text(this, {}, "", HELP_STYLE, text_align_enum::LEFT);
     stats_ = add_child(engine::make<rebirth_piece_stat_list>(STAT_ROW, STAT_SIZE, theme::WHITE).get());
 }
@@ -165,6 +166,8 @@ void item::refresh() {
         text_x = img_pic_->width() + PICTURE_GAP;
     }
     const double text_width = PIECE_CELL.x - text_x;
+    // Every kind goes by the one name.
+    txt_name_->set_text(lang_text(lang_enum::REBIRTH_PIECE));
     place_in(txt_name_, {text_x, 0, text_width, STAT_ROW});
     // The dual piece says under its name that it carries some of these, at random.
     txt_help_->set_text(row.is_dual ? lang_text(lang_enum::RANDOM_SELECT) : std::string());

@@ -38,6 +38,8 @@ protected:
     bool remove_event() override { return list_obj_ && list_part::remove_event(); }
     /// Stops hearing the list and lets go of it, forgets that it was made, then lets go of the atlas.
     void on_dispose() override;
+    /// The list is made where the page stands, and measured there.
+    bool remeasures_on_show() const override { return false; }
 
     /// Whether the page's list was made.
     bool did_reset_ = false;
@@ -142,6 +144,20 @@ protected:
     void make_parts(const engine::rect& in_room) override;
     engine::ref<engine::sprite> make_own_tabs() override;
     bool opens_silently() const override { return true; }
+    bool remeasures_added_part() const override { return false; }
+    frame_held held() override {
+        return {nullptr, txt_title_, txt_desc_, btn_close_, pic_, tab_, part_vec_, select_part_};
+    }
+
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::sprite> tab_;
+    engine::ref<engine::button> btn_close_;
+    /// The three pages in tab order.
+    std::vector<engine::ref<ui::common::part_base>> part_vec_;
+    /// The page shown; the list above owns it.
+    engine::weak<ui::common::part_base> select_part_;
 };
 
 } // namespace infinite_bridge_reward

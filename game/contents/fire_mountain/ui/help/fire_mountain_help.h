@@ -7,7 +7,7 @@ namespace packbound::ui::popups {
 
 /// The fire mountain's own account of itself, in its own words whatever the language: the mode, its two armours
 /// with their stats, abilities and set, the four stones it drops, and its monsters.
-class fire_mountain_help : public help_popup_abstract {
+class fire_mountain_help : public help_popup {
 protected:
     void init() override {
         show_loading_circle();
