@@ -5,10 +5,6 @@
 #include "game/stages/boss_dungeon/state/states.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 
-namespace packbound::stages::fire_mountain {
-class stage_fire_mountain;
-}
-
 namespace packbound::stages::boss_dungeon {
 
 /// Says which states of a ten-act run mean what to the shared battle code, the mode's own states that `Mode` names.
@@ -38,14 +34,6 @@ public:
     bool set_monster_appear_state() override { return change_to<typename Mode::state_monster_appear>(); }
     bool set_change_mode_ready_state() override { return change_to<typename Mode::state_change_mode_ready>(); }
     bool set_idle_state() override { return change_to<typename Mode::state_idle>(); }
-
-private:
-    // The stages ask it for the shared controller.
-    friend class stage_boss_dungeon;
-    friend class fire_mountain::stage_fire_mountain;
-
-    /// The fallen team waits for a revival, though the run's result is not a failure yet.
-    bool is_waiting_for_revival() const { return is_in<typename Mode::state_revival_wait>(); }
 };
 
 /// The boss dungeon's brain, which makes the run's record.

@@ -203,8 +203,9 @@ void act_stage::clear_contents() {
 
 // The fallen team waits for a revival, though the run's result is not a failure yet.
 bool stage_boss_dungeon::is_waiting_for_revival(const brain_abstract& in_brain) const {
-    const auto* const own = dynamic_cast<const boss_dungeon::brain*>(&in_brain);
-    return own ? own->is_waiting_for_revival() : mode_rules::is_waiting_for_revival(in_brain);
+    if (!dynamic_cast<const boss_dungeon::brain*>(&in_brain)) return mode_rules::is_waiting_for_revival(in_brain);
+    const auto* const machine = in_brain.state_machine();
+    return machine && machine->current_state() == &engine::instance<states::state_revival_wait>();
 }
 
 } // namespace packbound::stages::boss_dungeon
