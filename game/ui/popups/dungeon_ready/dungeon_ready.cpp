@@ -1585,6 +1585,7 @@ void special_dungeon::refresh_tokens() { cooltime_->refresh(atlas_.get()); }
 void special_dungeon::on_dispose() {
     txt_desc2_.dispose_and_reset();
     key_info_.dispose_and_reset();
+    if (cooltime_) cooltime_->remove_event_listener(engine::TOUCH, cooltime_.get());
     cooltime_.dispose_and_reset();
     engine::clear_timer(std::exchange(cooltime_timer_, 0));
     remain_cooltime_ = -1;

@@ -431,15 +431,16 @@ void dungeon_result_detail::onHide() {
 void dungeon_result_detail::on_dispose() {
     if (tabs_) tabs_->remove_event_listener(tab_enum::EVENT_SELECT, this);
     // The pictures, the texts, the button, the pages, the gold and the tabs, then what the result told.
-    img_title_.reset();
-    img_clear_.reset();
-    txt_dungeon_.reset();
-    txt_act_.reset();
-    btn_close_.reset();
+    img_title_.dispose_and_reset();
+    img_clear_.dispose_and_reset();
+    txt_dungeon_.dispose_and_reset();
+    txt_act_.dispose_and_reset();
+    btn_close_.dispose_and_reset();
+    for (const engine::ref<dungeon_result_detail_reward_abstract>& page : part_vec_) page->dispose();
     part_vec_.clear();
     select_part_ = {};
-    result_gold_.reset();
-    tabs_.reset();
+    result_gold_.dispose_and_reset();
+    tabs_.dispose_and_reset();
     popup_with::on_dispose();
     dungeon_index_ = -1;
     clear_wave_ = -1;
