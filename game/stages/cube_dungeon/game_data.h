@@ -18,13 +18,13 @@ public:
     bool push_reward(obj::reward_data in_reward);
     /// Grants the cube of a cleared run, once.
     bool take_reward();
-    bool clear() override;
 
     bool did_clear() const { return wave_phase - 1 >= 1; }
     /// Whether a cube has dropped in this run.
     bool did_take_reward() const { return !gain_reward_vec_.empty(); }
     bool is_fix_cube_grade_a() const { return is_fix_cube_grade_a_; }
     int cube_monster_index() const { return cube_monster_index_; }
+    bool clear() override;
     std::vector<obj::reward_data> total_gain_reward_during_game_vec() const override { return gain_reward_vec_; }
 
 private:
