@@ -114,12 +114,15 @@ bool picker_grid::make_offer(const engine::texture_atlas* in_atlas, const std::v
     if (!in_atlas) return false;
     current_slot_equipment_info_ = in_current;
     make_cells(in_atlas, in_offer);
+    return true;
+}
+
+void picker_grid::on_cells_made() {
     // A grid that goes back then puts its button into the back state; the piece already in the slot then leads it
     // highlighted.
     if (goes_back_) set_action_type(contents_select::TYPE_PREV);
-    if (in_current && !in_offer.empty() && in_offer.front() == in_current)
-        select(static_cast<forge_cell::item*>(shown_row(0)));
-    return true;
+    auto* const first = static_cast<forge_cell::item*>(shown_row(0));
+    if (first && current_slot_equipment_info_ && first->info() == current_slot_equipment_info_.get()) select(first);
 }
 
 bool picker_grid::select(forge_cell::item* in_row) {

@@ -68,6 +68,8 @@ private:
         return in_entry.piece && in_entry.piece == select_item_info();
     }
     void refresh_select_cell(forge_cell::item& in_row) override;
+    /// The button's back state and the leading current piece's highlight, before the grid lays its cells out.
+    void on_cells_made() override;
     /// The button's state, drawn at once where its row is shown and kept for when it is.
     void set_action_type(int in_type);
 

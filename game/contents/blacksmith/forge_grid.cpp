@@ -51,6 +51,11 @@ void item::reset() {
     if (contents_) contents_->reset();
 }
 
+void item::on_filled() {
+    // The grid hears of a finished build once, from its first cell.
+    if (grid_ && grid_->row_at(0) == this) grid_->on_cells_made();
+}
+
 void item::remake(int in_kind) {
     if (contents_) contents_->dispose();
     if (in_kind == forge_grid::TYPE_SELECT) {

@@ -79,6 +79,8 @@ protected:
     virtual bool is_marked(const entry& in_entry) const = 0;
     /// Brings a row's button up to date once it is drawn.
     virtual void refresh_select_cell(forge_cell::item&) {}
+    /// Runs once a build has handed its cells out, before the grid lays them out and measures itself.
+    virtual void on_cells_made() {}
     /// A row of this grid; each workshop's grid makes its own.
     virtual engine::ref<forge_cell::item> new_item() = 0;
 
@@ -114,6 +116,7 @@ private:
 
     void refresh() override;
     void reset() override;
+    void on_filled() override;
     void remake(int in_kind);
 
     engine::weak<forge_grid> grid_;

@@ -311,29 +311,43 @@ TEST_F(forge_grid_cells, only_a_touch_that_ends_on_the_picture_chooses_in_either
     }
 }
 
-TEST_F(forge_grid_cells, a_cells_grade_label_lies_under_its_picture_and_the_lock_above_it) {
+TEST_F(forge_grid_cells, a_pickers_grade_label_lies_under_its_picture_and_a_disassembly_cells_over_it) {
     // Piece 20 is of grade C.
     pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(20));
     pieces.back()->toggle_lock();
-    make_one(false, "popups/blacksmith_reinforcement/blacksmith_reinforcement");
-    list(1);
-    std::vector<std::string> names;
-    const engine::rect cell = cell_at(0)->global_bounds();
-    for (const engine::shown_node& shown : screen->shown_nodes()) {
-        const engine::point middle = shown.box.center();
-        const double ratio = enums::RESOLUTION_RATIO();
-        if (cell.contains({middle.x / ratio, middle.y / ratio})) names.push_back(shown.description.name);
+    for (const bool is_many : {false, true}) {
+        SCOPED_TRACE(is_many ? "disassembly" : "picker");
+        is_many ? make_many() : make_one(false, "popups/blacksmith_reinforcement/blacksmith_reinforcement");
+        list(1);
+        std::vector<std::string> names;
+        const engine::rect cell = cell_at(0)->global_bounds();
+        for (const engine::shown_node& shown : screen->shown_nodes()) {
+            const engine::point middle = shown.box.center();
+            const double ratio = enums::RESOLUTION_RATIO();
+            if (cell.contains({middle.x / ratio, middle.y / ratio})) names.push_back(shown.description.name);
+        }
+        const auto at = [&](auto in_is) { return std::find_if(names.begin(), names.end(), in_is) - names.begin(); };
+        const auto slot = at([](const std::string& in_name) { return in_name == "slot"; });
+        const auto label = at([](const std::string& in_name) { return in_name == "equipment/label/grade_c"; });
+        const auto picture =
+            at([](const std::string& in_name) { return in_name.find("/equipment/") != std::string::npos; });
+        const auto lock = at([](const std::string& in_name) { return in_name == "equipment/lock"; });
+        ASSERT_LT(label, std::ssize(names));
+        ASSERT_LT(picture, std::ssize(names));
+        EXPECT_LT(slot, std::min(label, picture));
+        if (is_many) {
+            // No locked piece is broken down, so its cells have no lock mark.
+            EXPECT_LT(picture, label);
+            EXPECT_EQ(lock, std::ssize(names));
+        } else {
+            EXPECT_LT(label, picture);
+            EXPECT_LT(picture, lock);
+            EXPECT_LT(lock, std::ssize(names));
+        }
+        grid->remove_from_parent();
+        one = nullptr;
+        many = nullptr;
     }
-    const auto at = [&](auto in_is) { return std::find_if(names.begin(), names.end(), in_is) - names.begin(); };
-    const auto slot = at([](const std::string& in_name) { return in_name == "slot"; });
-    const auto label = at([](const std::string& in_name) { return in_name == "equipment/label/grade_c"; });
-    const auto picture =
-        at([](const std::string& in_name) { return in_name.find("/equipment/") != std::string::npos; });
-    const auto lock = at([](const std::string& in_name) { return in_name == "equipment/lock"; });
-    ASSERT_LT(lock, std::ssize(names));
-    EXPECT_LT(slot, label);
-    EXPECT_LT(label, picture);
-    EXPECT_LT(picture, lock);
 }
 
 TEST_F(forge_grid_cells, a_picker_offers_the_way_back_until_another_piece_is_touched) {

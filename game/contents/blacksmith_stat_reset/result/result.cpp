@@ -13,7 +13,6 @@ void result::init() {
     stat_ = add_child(engine::make<stat::stat>());
     stat_->set_position(0, NAME_HEIGHT);
     stat_->add_event_listener(stat::stat::EVENT_ANI_COMPLETE, this, [this] { dispatch_event(EVENT_CONTINUE); });
-    set_visible(false);
 }
 
 void result::on_dispose() {

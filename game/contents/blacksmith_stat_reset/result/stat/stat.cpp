@@ -22,7 +22,7 @@ void stat::stop() {
 }
 
 void stat::play_ani() {
-    stop();
+    pause_.clear_timeout();
     index_ = 0;
     for (int position = 0; position < LINE_COUNT; ++position) line(position)->set_alpha(0);
     pause_.set_timeout({this, &stat::reveal_next}, PAUSE_MS);

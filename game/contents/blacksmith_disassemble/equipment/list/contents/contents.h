@@ -9,11 +9,12 @@ namespace contents {
 using contents_abstract = blacksmith::forge_cell::contents_abstract;
 using contents_empty = blacksmith::forge_cell::contents_empty;
 
-/// A piece's cell without the lock mark, since no locked piece is broken down.
+/// A piece's cell without the lock mark, since no locked piece is broken down: the slot, the picture and over it the
+/// grade label.
 class contents_normal : public blacksmith::forge_cell::cells::contents_normal {
 public:
     contents_normal(const engine::texture_atlas* in_atlas, engine::callback<> in_callback)
-        : blacksmith::forge_cell::cells::contents_normal(in_atlas, std::move(in_callback), false) {}
+        : blacksmith::forge_cell::cells::contents_normal(in_atlas, std::move(in_callback), false, true) {}
 };
 
 /// The button "btn_all", darkened while pressed, with the picture "all" on it; it has no selected look.

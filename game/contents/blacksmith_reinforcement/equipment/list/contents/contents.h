@@ -49,9 +49,12 @@ public:
     int item_type() const override { return 0; }
 
 protected:
-    /// Without the lock mark, for a grid that never offers a locked piece.
-    contents_normal(const engine::texture_atlas* in_atlas, engine::callback<> in_callback, bool in_shows_lock)
-        : contents_abstract(in_atlas), callback_(std::move(in_callback)), shows_lock_(in_shows_lock) {}
+    /// Without the lock mark, for a grid that never offers a locked piece; with `in_is_label_over_pic` the grade label
+    /// is laid over the picture, for a grid whose cells stack it so.
+    contents_normal(const engine::texture_atlas* in_atlas, engine::callback<> in_callback, bool in_shows_lock,
+                    bool in_is_label_over_pic = false)
+        : contents_abstract(in_atlas), callback_(std::move(in_callback)), shows_lock_(in_shows_lock),
+          is_label_over_pic_(in_is_label_over_pic) {}
 
 private:
     friend struct ::packbound::forge_probe;
@@ -59,8 +62,11 @@ private:
     void init() override;
     const engine::display_object* slot() const { return img_slot_; }
 
+    void init_grade_label();
+
     engine::callback<> callback_;
     bool shows_lock_;
+    bool is_label_over_pic_;
     engine::ref<engine::image> img_slot_;
     engine::ref<engine::image> img_grade_;
     engine::ref<equipment_pic> pic_;
