@@ -1339,16 +1339,19 @@ TEST_F(locked_entrance, writes_each_line_of_a_row_at_its_place_on_the_row_s_pict
     const auto rows = cube_rows_shown(*game);
     ASSERT_FALSE(rows.empty());
     int pity = 0, unlock = 0;
+    std::size_t drawn = 0, pity_drawn = 0, unlock_drawn = 0;
     for (const engine::shown_node& node : game->nodes()) {
+        ++drawn;
         if (node.description.kind != engine::node_kind::text || node.box.y < rows[0].second.y ||
             node.box.y >= rows[0].second.bottom() || node.box.x >= rows[0].second.x + 480)
             continue;
         const engine::point at{node.box.x - rows[0].second.x, node.box.y - rows[0].second.y};
-        if (std::abs(at.x - 280) < 1 && std::abs(at.y - 4) < 1) ++pity;
-        if (std::abs(at.x - 8) < 1 && std::abs(at.y - 118) < 1) ++unlock;
+        if (std::abs(at.x - 280) < 1 && std::abs(at.y - 4) < 1) ++pity, pity_drawn = drawn;
+        if (std::abs(at.x - 8) < 1 && std::abs(at.y - 118) < 1) ++unlock, unlock_drawn = drawn;
     }
     EXPECT_EQ(pity, 1) << "the sure-cube count at (280, 4)";
     EXPECT_EQ(unlock, 1) << "the unlock line at 118";
+    EXPECT_LT(unlock_drawn, pity_drawn) << "the unlock line is made before the sure-cube count";
 }
 
 // While the bridge is locked its entrance shows the bridge's picture whole, which opens the bridge's overview, and its

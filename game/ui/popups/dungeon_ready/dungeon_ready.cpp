@@ -90,6 +90,9 @@ struct page_rows {
     bool is_name_first = false;
     /// The row writes all its lines before its price, as an offer's amount and bonus.
     bool are_lines_first = false;
+    /// The line under the picture is made before the first line, as a weekday dungeon's unlock line before its
+    /// sure-cube count.
+    bool makes_desc_first = false;
 };
 // The bridge's entrance and its three services stand still, all four filling the page: the services are as high as
 // their button with a little room, on the plate drawn to their height.
@@ -108,7 +111,7 @@ constexpr page_rows PAGE_ROWS[] = {
     {.height = 158, .gap = 11, .is_name_first = true},
     {.height = 158, .gap = 11, .has_clear_user_line = true, .is_cooltime_btn = true, .shows_time = true},
     {BRIDGE_ROW_HEIGHT, BRIDGE_ROW_GAP, BRIDGE_BUTTON_PLACE, "shop/layer"},
-    {.height = 158, .gap = 11, .is_cooltime_btn = true},
+    {.height = 158, .gap = 11, .is_cooltime_btn = true, .makes_desc_first = true},
     {.height = 144,
      .gap = 12,
      .button = {486, 4},
@@ -582,9 +585,13 @@ private:
         const double text_x = PICTURE_SIZE + theme::GRID * 4;
         const double text_width = button.x - theme::GRID * 2 - text_x;
         beside_ = {text_x, theme::GRID, text_width, height_ - 2 * theme::GRID};
+        const auto add_desc = [&] {
+            txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", theme::BODY_LIGHT, text_align_enum::LEFT);
+        };
+        if (rows_.makes_desc_first) add_desc();
         txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, 56}, "",
                                    theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align_enum::LEFT);
-        txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", theme::BODY_LIGHT, text_align_enum::LEFT);
+        if (!rows_.makes_desc_first) add_desc();
         if (rows_.has_clear_user_line)
             txt_clear_user_count_ = kit::add_text(this, {}, "", theme::BODY_LIGHT, text_align_enum::LEFT);
         // Every row's lines are set in the title font: the entrances' name, unlock and clear-users lines, an offer's
