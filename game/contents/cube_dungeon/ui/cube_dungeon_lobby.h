@@ -32,7 +32,7 @@ protected:
     void init_contents() override;
     void onHide() override;
     void refresh() override;
-    /// Clears the arrow, the buttons and the menus.
+    /// Clears the buttons, the menus and the arrow.
     void on_dispose() override;
 
 private:

@@ -79,7 +79,7 @@ bool equipment_info_manager::check_exception() {
     for (equipment_info* ring : get_item_vec(equipment_enum::TYPE_ACCESSORY)) {
         if (ring->equipment_index() != equipment_enum::INDEX_RING_BALELON_LV51) continue;
         const obj::stat_data* defence = ring->get_stat_using_index(obj::stat_enum::INDEX_DEFENCE);
-        if (defence && defence->value() >= BALELON_RING_DEFENCE_LIMIT) did_roll = ring->make_all_stat();
+        if (defence && defence->value() >= BALELON_RING_DEFENCE_LIMIT) did_roll = ring->make_all_stat() || did_roll;
     }
     if (did_roll) save_to_client(equipment_enum::TYPE_ACCESSORY);
     return did_roll;

@@ -109,9 +109,14 @@ bool stat::fill(int in_level, const obj::unit_stat& in_stat, const std::string& 
     txt_attack_->set_text(words.str_attack(in_stat.attack()));
     txt_defence_->set_text(words.str_defence(in_stat.defence()));
     txt_hp_->set_text(words.str_hp(in_stat.hp));
-    if (in_stat.mp != 0) txt_mp_->set_text(words.str_mp(in_stat.mp));
-    txt_mp_->set_visible(in_stat.mp != 0);
     txt_exp_->set_text(in_exp_text);
+    // Without mp its line gives way to the experience.
+    if (in_stat.mp == 0) {
+        txt_mp_->set_visible(false);
+    } else {
+        txt_mp_->set_text(words.str_mp(in_stat.mp));
+        txt_mp_->set_visible(true);
+    }
     txt_exp_->set_y(txt_mp_->y() + (in_stat.mp != 0 ? POS_Y_OFFSET : 0));
     txt_lava_set_desc_->set_y(txt_exp_->y() + POS_Y_OFFSET);
     txt_lava_set_desc_->set_visible(in_has_lava_set);
