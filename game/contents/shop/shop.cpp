@@ -27,7 +27,6 @@ shop::shop() : popup_with(true, true, BACKDROP_ALPHA) {}
 void shop::init_contents() {
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
-    set_group_rect();
     init_tab_bar(engine::make<packbound::contents::shop::tab::tab_list>(atlas_.get()), TAB_PLACE, false);
     add_close_button("btn/btn_close", CLOSE_PLACE);
     complete_init();
