@@ -41,10 +41,12 @@ class part_ready : public part_abstract {
 public:
     explicit part_ready(engine::texture_atlas* in_atlas);
 
+    /// Sets the start label and the record line on its first call only; false afterwards.
+    bool reset() override;
+
 protected:
     bool add_event() override;
     bool remove_event() override;
-    bool reset() override;
     void on_dispose() override;
 
 private:
@@ -141,9 +143,9 @@ class item : public list_row<const ranking_data*> {
 public:
     explicit item(engine::texture_atlas* in_atlas);
 
-    void refresh() override { refresh_info(); }
     /// Keeps the record to show; false for none.
     bool set_info(const ranking_data* in_record);
+    void refresh() override { refresh_info(); }
     /// Takes the row off the list and forgets its look and record.
     void clear();
 
