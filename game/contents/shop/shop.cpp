@@ -62,8 +62,9 @@ void shop::set_arg(const shop_arg& in_arg) {
 void shop::refresh() {
     remove_click_event();
     hear_tabs(true);
-    const int tab = show_info_tab_ < 0 ? 0 : show_info_tab_;
-    const int sub_tab = show_info_sub_tab_ < 0 ? 0 : show_info_sub_tab_;
+    // Only "nothing asked" stands for the first; any other number is asked for as it is.
+    const int tab = show_info_tab_ == -1 ? 0 : show_info_tab_;
+    const int sub_tab = show_info_sub_tab_ == -1 ? 0 : show_info_sub_tab_;
     // Marking the tab shows its part as it was left; the part is then shown once more with the asked sub-tab. A tab
     // that the bar lacks shows nothing, but an open result still stops counting down.
     tab_list()->reset(tab);
