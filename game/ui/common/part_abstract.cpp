@@ -38,7 +38,7 @@ void atlas_part::on_dispose() {
 bool list_holder::show() {
     atlas_part::show();
     // A part is made before its popup places it: its lists measure their touch boxes where it now stands.
-    refresh_scroll_rects(this);
+    if (remeasures_on_show()) refresh_scroll_rects(this);
     return true;
 }
 
