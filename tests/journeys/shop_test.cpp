@@ -531,6 +531,19 @@ TEST_F(shop_journey, an_asked_sub_tab_that_a_tab_lacks_leaves_it_or_shows_the_fi
     EXPECT_EQ(texts_shown(), support);
 }
 
+// A tab that the bar lacks, above the last or below "nothing asked", selects no part: nothing stands under the bar.
+TEST_F(shop_journey, a_tab_that_the_bar_lacks_shows_no_part) {
+    enter();
+    for (const int tab : {5, -2}) {
+        ASSERT_TRUE(open(tab, 0)) << tab;
+        game->run(1);
+        for (const engine::shown_node& node : game->nodes())
+            EXPECT_TRUE(node.description.name.find("sub_tab_btn") == std::string::npos) << tab;
+        game->back();
+        game->run(1);
+    }
+}
+
 // Asked again for the sub-tab that it shows, as the gold shortage inside the shop asks, the gold list keeps its place.
 TEST_F(shop_journey, the_gold_list_asked_again_for_its_sub_tab_keeps_its_place) {
     enter();

@@ -27,7 +27,6 @@ shop::shop() : popup_with(true, true, BACKDROP_ALPHA) {}
 void shop::init_contents() {
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
-    set_group_rect();
     init_tab_bar(engine::make<packbound::contents::shop::tab::tab_list>(atlas_.get()), TAB_PLACE, false);
     add_close_button("btn/btn_close", CLOSE_PLACE);
     complete_init();
@@ -63,8 +62,9 @@ void shop::set_arg(const shop_arg& in_arg) {
 void shop::refresh() {
     remove_click_event();
     hear_tabs(true);
-    const int tab = show_info_tab_ < 0 ? 0 : show_info_tab_;
-    const int sub_tab = show_info_sub_tab_ < 0 ? 0 : show_info_sub_tab_;
+    // Only "nothing asked" stands for the first; any other number is asked for as it is.
+    const int tab = show_info_tab_ == -1 ? 0 : show_info_tab_;
+    const int sub_tab = show_info_sub_tab_ == -1 ? 0 : show_info_sub_tab_;
     // Marking the tab shows its part as it was left; the part is then shown once more with the asked sub-tab. A tab
     // that the bar lacks shows nothing, but an open result still stops counting down.
     tab_list()->reset(tab);

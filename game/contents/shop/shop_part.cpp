@@ -29,10 +29,11 @@ shop_part_abstract::shop_part_abstract(engine::texture_atlas* in_atlas, part_spe
 void shop_part_abstract::show(int in_sub_tab) {
     // The listeners come first, so that the bar's choice during the reset already reaches the part.
     add_event();
-    if (!std::exchange(did_init_, true) || in_sub_tab != -1) reset(in_sub_tab);
+    if (!did_init_ || in_sub_tab != -1) {
+        reset(in_sub_tab);
+        did_init_ = true;
+    }
     set_visible(true);
-    // The parts are made after the screen was placed: their lists measure their touch boxes where they now stand.
-    refresh_scroll_rects(this);
 }
 
 void shop_part_abstract::init() {

@@ -53,6 +53,22 @@ public:
     /// The list stands in the list box its layout gives, under the bar of sub-tabs.
     shop_part_abstract(engine::texture_atlas* in_atlas, part_spec in_spec);
 
+protected:
+    /// Builds the part's bar of sub-tabs.
+    void init() override;
+
+public:
+    /// Makes the part's list; the screen calls it once, right after making the part. False when it exists already.
+    bool init_list() override;
+
+protected:
+    bool add_event() override;
+    bool remove_event() override;
+
+public:
+    /// Shows a sub-tab from the top: -1 is the default one. One that the bar lacks goes by `on_unknown`. False only
+    /// for a part whose list follows its bar when it has no bar.
+    bool reset(int in_sub_tab);
     /// Turns the listeners on; the first time, or when a sub-tab is asked for, shows that sub-tab (-1 for the
     /// default one), then makes the part visible. Shown again with -1, the part is as it was left.
     void show(int in_sub_tab);
@@ -60,22 +76,13 @@ public:
         show(-1);
         return true;
     }
-    /// Shows a sub-tab from the top: -1 is the default one. One that the bar lacks goes by `on_unknown`. False only
-    /// for a part whose list follows its bar when it has no bar.
-    bool reset(int in_sub_tab);
-    /// Makes the part's list; the screen calls it once, right after making the part. False when it exists already.
-    bool init_list() override;
 
 protected:
-    /// Builds the part's bar of sub-tabs.
-    void init() override;
+    void on_dispose() override;
     /// -1 before the first.
     int sub_tab() const { return sub_tab_; }
     /// The list that shows now.
     shop_list* list() const { return list_for(sub_tab_); }
-    void on_dispose() override;
-    bool add_event() override;
-    bool remove_event() override;
     /// Shows a sub-tab's list, from the top or where it stood.
     virtual void fill(int in_sub_tab, bool in_keep_offset);
     /// The list of the sub-tab shown, made again where it stood.

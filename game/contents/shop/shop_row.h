@@ -203,12 +203,14 @@ private:
     offers_of offers_;
 };
 
-/// Adds a list of the shop with rows of one class.
+/// Adds a list of the shop with rows of one class; it measures where it takes its drags where it now stands.
 template <class List, class Row>
 shop_list* add_shop_list(engine::container* in_parent, const engine::rect& in_area, const list_layout& in_layout,
                          const engine::texture_atlas* in_atlas) {
     const auto make_row = [in_atlas]() -> engine::ref<row_layer> { return engine::make<Row>(in_atlas); };
-    return in_parent->add_child(engine::make<List>(in_area, in_layout, make_row).get());
+    shop_list* const made = in_parent->add_child(engine::make<List>(in_area, in_layout, make_row).get());
+    made->refresh_scroll_rect();
+    return made;
 }
 
 /// A list of the shop that makes each sub-tab by its own `make(atlas, sub_tab)`.

@@ -97,6 +97,9 @@ protected:
 
 private:
     void clear_list() override;
+    /// Whether a show measures the lists' touch boxes again where the panel now stands; a panel without lists, whose
+    /// show only listens, resets and appears, answers false.
+    virtual bool remeasures_on_show() const { return true; }
 };
 
 /// A panel with at most one list and nothing more.

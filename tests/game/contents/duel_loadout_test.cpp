@@ -12,7 +12,9 @@
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
+#include "game/logic/skill/skill_enum.h"
 #include "game/obj/hero/outfit.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/user_pic/user_pic.h"
@@ -110,6 +112,40 @@ TEST_F(duel_loadout, a_skill_card_is_as_large_as_its_picture) {
     const double list_x = part->local_to_global({character_manage::duel::SKILL_LIST.x, 0}).x;
     EXPECT_EQ(cards[0]->local_to_global({0, 0}).x, list_x + 40);
     EXPECT_EQ(cards[1]->local_to_global({0, 0}).x - cards[0]->local_to_global({0, 0}).x, 186);
+}
+
+// However many skills are owned, the list keeps five card holders, and they still bring every card into view.
+TEST_F(duel_loadout, the_skill_list_shows_every_card_through_five_holders) {
+    ASSERT_TRUE(load_atlas());
+    auto& owned = logic::skill::info::skill_info_manager::getInstance();
+    const int table = logic::skill::data::local_data::getInstance().max_index();
+    int listed = 0;
+    for (int skill = 0; skill < table && listed < 9; ++skill) {
+        if (skill == logic::skill::skill_enum::INDEX_DRAGON_FIRE_VARID ||
+            !logic::skill::data::local_data::getInstance().get_data_using_index(skill))
+            continue;
+        owned.add_item(skill, false, -1, 0);
+        ++listed;
+    }
+    ASSERT_GE(listed, 7);
+    const auto part =
+        game_manager::getInstance().vexel_root()->add_child(engine::make<skill::skill_manage>(atlas.get()));
+    part->init_list(atlas.get());
+    part->show();
+    run(1);
+
+    list_view_base* cards = nullptr;
+    std::function<void(engine::display_object&)> walk = [&](engine::display_object& in_object) {
+        if (auto* view = dynamic_cast<list_view_base*>(&in_object)) cards = view;
+        if (auto* inner = dynamic_cast<engine::container*>(&in_object))
+            for (int at = 0; at < inner->num_children(); ++at) walk(*inner->child_at(at));
+    };
+    walk(*part);
+    ASSERT_TRUE(cards && cards->list());
+    EXPECT_EQ(cards->list()->mask()->num_children(), 5);
+    // At the far end the last card stands in view on a holder.
+    cards->set_offset(-1e6);
+    EXPECT_TRUE(cards->shown_row(listed - 1));
 }
 
 // A hero's card draws its check over its lines; a duel card draws it right above its picture, under the lines.

@@ -26,6 +26,8 @@ constexpr double CARD_LEFT = 40;
 constexpr double CARD_TOP = 17;
 /// Between two cards, whose ground ends above the frame's foot.
 constexpr double CARD_GAP = 4;
+/// Five card holders cover the screen's width wherever the list stands.
+constexpr int CARD_HOLDERS = 5;
 
 int full_set_index() { return static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index()); }
 
@@ -82,7 +84,8 @@ void skill_manage::init_list(engine::texture_atlas* in_atlas) {
                             .gap_h = CARD_PITCH - PICTURE.x,
                             .start_x = CARD_LEFT,
                             .start_y = CARD_TOP,
-                            .pool_lines = 5};
+                            .pool_lines = CARD_HOLDERS,
+                            .max_pool_lines = CARD_HOLDERS};
     init_cards(in_atlas, list_box, cards, {-(text_width - PICTURE.x) / 2, 0, text_width, text_height});
 }
 

@@ -89,7 +89,8 @@ void pvp_hero_lobby::init_contents() {
 }
 
 void pvp_hero_lobby::refresh() {
-    set_dark_alpha(0, false);
+    // The backdrop stays clear and lets every touch through to the field.
+    if (img_dark_) img_dark_->set_touchable(false);
     if (!std::exchange(did_add_event_, true)) {
         game_manager& game = game_manager::getInstance();
         game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this,

@@ -20,7 +20,7 @@ shop_special::shop_special(engine::texture_atlas* in_atlas)
                                   .pool_rows = SPECIAL_POOL_ROWS}) {}
 
 void shop_special::fill(int in_sub_tab, bool in_keep_offset) {
-    main_list()->set_visible(true);
+    main_list()->show();
     remade_shop_part::fill(in_sub_tab, in_keep_offset);
 }
 

@@ -41,10 +41,12 @@ class part_ready : public part_abstract {
 public:
     explicit part_ready(engine::texture_atlas* in_atlas);
 
+    /// Sets the start label and the record line on its first call only; false afterwards.
+    bool reset() override;
+
 protected:
     bool add_event() override;
     bool remove_event() override;
-    bool reset() override;
     void on_dispose() override;
 
 private:
@@ -53,6 +55,10 @@ private:
     void onClickStart();
     void onClickInventory();
     void onRecordRefresh(const std::string& in_uid);
+    /// Its disposal ends with the base's steps, which leave the atlas to the entrance.
+    bool drops_atlas_on_dispose() const override { return false; }
+    /// It holds no list to measure.
+    bool remeasures_on_show() const override { return false; }
 
     engine::ref<engine::image> img_desc_;
     engine::ref<engine::image> img_loadout_;
@@ -141,9 +147,9 @@ class item : public list_row<const ranking_data*> {
 public:
     explicit item(engine::texture_atlas* in_atlas);
 
-    void refresh() override { refresh_info(); }
     /// Keeps the record to show; false for none.
     bool set_info(const ranking_data* in_record);
+    void refresh() override { refresh_info(); }
     /// Takes the row off the list and forgets its look and record.
     void clear();
 

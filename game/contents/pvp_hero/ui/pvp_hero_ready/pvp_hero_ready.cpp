@@ -42,10 +42,10 @@ namespace tab {
 /// one.
 class tab_item : public tab_btn_abstract {
 public:
-    /// The entrance's own atlas is not needed: the icon comes as a picture already.
-    tab_item(int in_type, const engine::texture_atlas* /*in_atlas*/, engine::texture* in_icon,
-             std::string_view in_caption, tab_list_abstract* in_owner)
-        : tab_btn_abstract(in_type, nullptr, in_icon, in_caption, in_owner, duel_text::CYAN, theme::WHITE) {}
+    /// The icon comes as a picture already; the atlas goes to the base, which draws no check mark from it.
+    tab_item(int in_type, const engine::texture_atlas* in_atlas, engine::texture* in_icon, std::string_view in_caption,
+             tab_list_abstract* in_owner)
+        : tab_btn_abstract(in_type, in_atlas, in_icon, in_caption, in_owner, duel_text::CYAN, theme::WHITE) {}
 
 protected:
     /// The caption under the picture, in the string font.

@@ -161,7 +161,6 @@ void equipment::cube_list::contents::contents_abstract::init_deco_internal(int i
                                  picture.x + picture.width / 2 - CUBE_MIDDLE.x,
                                  picture.y + picture.height / 2 - CUBE_MIDDLE.y, false, 1, 1, "cube",
                                  std::string(cube_enum::get_deco_tex_name(in_grade)));
-    deco_->set_touchable(false);
 }
 
 bool equipment::cube_list::contents::contents_abstract::refresh() {
