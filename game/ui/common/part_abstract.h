@@ -86,7 +86,7 @@ protected:
     /// A list part fills its list here; false in the base.
     virtual bool make_list() { return false; }
     /// Whether a show measures its lists' touch boxes again, for a part that its popup places after making it; a part
-    /// whose lists are made where it stands answers false.
+    /// whose lists are made where it stands, or a panel without lists, answers false.
     virtual bool remeasures_on_show() const { return true; }
 
 public:
@@ -97,9 +97,6 @@ protected:
 
 private:
     void clear_list() override;
-    /// Whether a show measures the lists' touch boxes again where the panel now stands; a panel without lists, whose
-    /// show only listens, resets and appears, answers false.
-    virtual bool remeasures_on_show() const { return true; }
 };
 
 /// A panel with at most one list and nothing more.
