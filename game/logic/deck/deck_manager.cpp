@@ -145,7 +145,7 @@ bool deck_manager::buy(int in_index) {
     add_owned(in_index, true);
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_DECK_BUY, row->name()));
     log::track_at_stage(log::log_enum::CATEGORY_DECK_BUY, row->name());
-    deck_connect_manager::getInstance().buy(in_index, row->cost_type(), row->cost_value());
+    deck_connect_manager::getInstance().buy(in_index, static_cast<int>(cost.pay_type), cost.cost);
     sync_saves();
     return true;
 }
