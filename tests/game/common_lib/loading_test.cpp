@@ -539,6 +539,20 @@ TEST_F(loading_test, the_curtain_calls_only_its_latest_callback) {
     EXPECT_FALSE(signs().is_loading());
 }
 
+TEST_F(loading_test, a_curtain_whose_fade_out_has_just_begun_fades_in_again_before_it_calls_back) {
+    std::string calls;
+    signs().show_curtain(false, {}, 0);
+    ASSERT_TRUE(signs().hide_curtain(true));
+    // Still at full alpha in this frame, yet on its way out: no answer now, and the fade-out stops.
+    signs().show_curtain(true, {owner(), [&] { calls += "f"; }}, 1);
+    EXPECT_EQ(calls, "");
+    EXPECT_FALSE(signs().hide_curtain(true));
+    run(1.1);
+    EXPECT_EQ(calls, "f");
+    run(3.6);
+    EXPECT_TRUE(signs().is_show_curtain());
+}
+
 TEST_F(loading_test, the_curtain_builds_its_ground_on_joining_and_frees_its_picture_on_hiding) {
     const engine::ref<loading_curtain> curtain = engine::make<loading_curtain>();
     EXPECT_EQ(curtain->num_children(), 0);

@@ -115,6 +115,7 @@ void sub_tab::sub_tab_list::init(const engine::texture_atlas* in_atlas) {
 }
 
 void inventory::init() {
+    card_manage_part_abstract::init();
     // Built in the order ground, sub tabs, grid.
     img_layer_ = ui_util::init_img(this, atlas_, "inventory/layer", LAYER.x, LAYER.y);
     sub_tab_list_ = add_child(engine::make<sub_tab::sub_tab_list>(atlas_.get()));

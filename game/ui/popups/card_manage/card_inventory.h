@@ -13,6 +13,8 @@ namespace sub_tab {
 class sub_tab_btn : public tab_btn_abstract {
 public:
     sub_tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption, tab_list_abstract* in_owner);
+    /// The same as unselecting.
+    bool reset() { return unselect(); }
 
 protected:
     void init_text(std::string_view in_caption) override;
@@ -31,6 +33,8 @@ public:
 
     /// Its three tabs on the atlas's "inventory/tab_btn"; none without it.
     explicit sub_tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 private:
     static constexpr double OFFSET_X = 182;

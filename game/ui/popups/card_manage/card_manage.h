@@ -8,9 +8,19 @@ class card_shop;
 
 namespace tab {
 /// A tab of the card management: its face, its check mark while chosen, and its caption.
-using tab_btn = icon_tab;
+class tab_btn : public icon_tab {
+public:
+    using icon_tab::icon_tab;
+    /// The same as unselecting.
+    bool reset() { return unselect(); }
+};
 /// The shop's tab and the inventory's, side by side.
-using tab_list = shop_inventory_tab_list;
+class tab_list : public shop_inventory_tab_list {
+public:
+    using shop_inventory_tab_list::shop_inventory_tab_list;
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+};
 } // namespace tab
 
 /// The card shop and the player's cards, on two tabs.
@@ -33,6 +43,10 @@ private:
     engine::ref<tab_list_abstract> make_face_tab_list(std::vector<face_tab_place> in_places,
                                                       face_tab_maker in_make) const override {
         return engine::make<face_tab_list<tab::tab_list>>(atlas_.get(), std::move(in_places), std::move(in_make));
+    }
+    engine::ref<tab_btn_abstract> make_face_tab(int in_type, const engine::rect& in_box, std::string_view in_caption,
+                                                const icon_tab::look& in_look) const override {
+        return engine::make<tab::tab_btn>(in_type, atlas_.get(), in_box, "", in_caption, in_look);
     }
 
     engine::ref<engine::image> img_title_;
