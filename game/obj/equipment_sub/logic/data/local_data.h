@@ -63,7 +63,8 @@ namespace packbound::obj::equipment_sub::logic::data {
 /// The armed companions that some pieces of equipment carry.
 class local_data : public table_reader<equipment_sub_data>, public engine::singleton<local_data> {
 public:
-    local_data() : table_reader("equipment_sub") {}
+    // A table that does not read only says so by its event.
+    local_data() : table_reader("equipment_sub") { set_traces_failure(false); }
 };
 
 } // namespace packbound::obj::equipment_sub::logic::data
