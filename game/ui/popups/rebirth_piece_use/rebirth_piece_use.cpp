@@ -265,10 +265,11 @@ void rebirth_piece_use::complete_init() {
                            state = static_cast<const use_state*>(&state_)]() -> engine::ref<row_layer> {
         return engine::make<list::item>(atlas, state);
     };
-    // The base's list owner; its scrolling is heard while the popup shows.
-    list_obj_ = group_->add_child(engine::make<list::list>(area, REBIRTH_ROWS, make_row));
+    // The base's list owner; its scrolling is heard only while the popup shows.
+    list_layout rows = REBIRTH_ROWS;
+    rows.starts_scrolling = false;
+    list_obj_ = group_->add_child(engine::make<list::list>(area, rows, make_row));
     list_obj_->refresh_scroll_rect();
-    list_obj_->remove_event();
 }
 
 void rebirth_piece_use::set_arg(const rebirth_piece_use_arg& in_arg) {

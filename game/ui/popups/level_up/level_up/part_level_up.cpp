@@ -270,7 +270,9 @@ bool part_level_up::init_list() {
                                                   .gap_v = 10,
                                                   .start_x = 8,
                                                   .start_y = 9,
-                                                  .pool_lines = 6},
+                                                  .pool_lines = 6,
+                                                  // Scrolling is heard from the tab's first show on.
+                                                  .starts_scrolling = false},
                                                  static_cast<const engine::texture_atlas*>(atlas_));
     return true;
 }
