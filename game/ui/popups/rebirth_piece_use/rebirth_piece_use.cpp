@@ -123,10 +123,11 @@ private:
         stop_ani();
     }
 
+    void release_button() override { btn_use_.dispose_and_reset(); }
+
     void on_dispose() override {
-        // Its picture, texts, lines, button and filter go first; then it forgets the unit and the piece.
+        // Its texts, picture, lines, button and filter go first; then it forgets the unit and the piece.
         list_row::on_dispose();
-        btn_use_ = nullptr;
         forget_unit();
         info_ = nullptr;
         is_enable_rebirth_ = true;
