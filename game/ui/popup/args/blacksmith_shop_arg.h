@@ -7,7 +7,8 @@ struct blacksmith_shop_arg {
     static constexpr int TAB_SAFE = 0;
     static constexpr int TAB_PROB_ADD = 1;
 
-    int tab = TAB_SAFE;
+    /// -1 while none was asked for; the shop then opens on the safe item's tab.
+    int tab = -1;
 };
 
 } // namespace packbound

@@ -320,4 +320,15 @@ void rebirth_unit_row::light_point() {
 
 engine::point rebirth_unit_row::button_place() const { return BUTTON_PLACE; }
 
+void rebirth_unit_row::on_dispose() {
+    txt_point_title_.dispose_and_reset();
+    txt_point_.dispose_and_reset();
+    pic_.dispose_and_reset();
+    for (engine::ref<level_up_stat>& line : stat_vec_) line.dispose_and_reset();
+    stat_vec_.clear();
+    release_button();
+    set_filter(std::nullopt);
+    row_layer::on_dispose();
+}
+
 } // namespace packbound::ui::popups::level_up

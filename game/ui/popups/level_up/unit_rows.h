@@ -203,6 +203,10 @@ protected:
     void light_point();
     /// Where the row's "btn_buy" stands.
     engine::point button_place() const;
+    /// The point's texts, the picture, the stat lines, the row's button and then the filter go, in that order.
+    void on_dispose() override;
+    /// Frees the row's own button in its turn; the base has none.
+    virtual void release_button() {}
 
 private:
     void on_bright_turn();

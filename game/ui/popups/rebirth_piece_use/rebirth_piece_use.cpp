@@ -123,10 +123,11 @@ private:
         stop_ani();
     }
 
+    void release_button() override { btn_use_.dispose_and_reset(); }
+
     void on_dispose() override {
-        // Its picture, texts, lines, button and filter go first; then it forgets the unit and the piece.
+        // Its texts, picture, lines, button and filter go first; then it forgets the unit and the piece.
         list_row::on_dispose();
-        btn_use_ = nullptr;
         forget_unit();
         info_ = nullptr;
         is_enable_rebirth_ = true;
@@ -265,10 +266,11 @@ void rebirth_piece_use::complete_init() {
                            state = static_cast<const use_state*>(&state_)]() -> engine::ref<row_layer> {
         return engine::make<list::item>(atlas, state);
     };
-    // The base's list owner; its scrolling is heard while the popup shows.
-    list_obj_ = group_->add_child(engine::make<list::list>(area, REBIRTH_ROWS, make_row));
+    // The base's list owner; its scrolling is heard only while the popup shows.
+    list_layout rows = REBIRTH_ROWS;
+    rows.starts_scrolling = false;
+    list_obj_ = group_->add_child(engine::make<list::list>(area, rows, make_row));
     list_obj_->refresh_scroll_rect();
-    list_obj_->remove_event();
 }
 
 void rebirth_piece_use::set_arg(const rebirth_piece_use_arg& in_arg) {

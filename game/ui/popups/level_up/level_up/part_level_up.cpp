@@ -197,7 +197,16 @@ private:
     bool refresh_answer() const override { return !is_strong_auto_move(); }
 
     void on_dispose() override {
-        // Its pictures, texts, gauge, lines and button go first; then it forgets the unit.
+        // Its pictures, texts, gauge, lines and button go first, in that order; then it forgets the unit.
+        img_bg_.dispose_and_reset();
+        pic_.dispose_and_reset();
+        txt_lv_.dispose_and_reset();
+        txt_exp_.dispose_and_reset();
+        txt_exp_remain_.dispose_and_reset();
+        exp_gauge_.dispose_and_reset();
+        for (engine::ref<level_up_stat>& line : stat_vec_) line.dispose_and_reset();
+        stat_vec_.clear();
+        btn_buy_.dispose_and_reset();
         list_row::on_dispose();
         forget_unit();
     }
@@ -270,7 +279,9 @@ bool part_level_up::init_list() {
                                                   .gap_v = 10,
                                                   .start_x = 8,
                                                   .start_y = 9,
-                                                  .pool_lines = 6},
+                                                  .pool_lines = 6,
+                                                  // Scrolling is heard from the tab's first show on.
+                                                  .starts_scrolling = false},
                                                  static_cast<const engine::texture_atlas*>(atlas_));
     return true;
 }

@@ -97,8 +97,10 @@ private:
 
     void reset() override { stop_ani(); }
 
+    void release_button() override { btn_reset_.dispose_and_reset(); }
+
     void on_dispose() override {
-        // Its picture, texts, lines, button and filter go first; then it forgets the unit and the price.
+        // Its texts, picture, lines, button and filter go first; then it forgets the unit and the price.
         list_row::on_dispose();
         forget_unit();
         cost_data_.reset();
