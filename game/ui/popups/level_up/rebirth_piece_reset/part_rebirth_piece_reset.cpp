@@ -168,7 +168,10 @@ bool rebirth_piece_reset::init_list() {
     const auto make_row = [atlas = static_cast<const engine::texture_atlas*>(atlas_)]() -> engine::ref<row_layer> {
         return engine::make<list::item>(atlas);
     };
-    list::list* const units = add_child(engine::make<list::list>(place::list_area(), REBIRTH_ROWS, make_row));
+    // Scrolling is heard from the tab's first show on.
+    list_layout rows = REBIRTH_ROWS;
+    rows.starts_scrolling = false;
+    list::list* const units = add_child(engine::make<list::list>(place::list_area(), rows, make_row));
     units->refresh_scroll_rect();
     list_obj_ = units;
     return true;
