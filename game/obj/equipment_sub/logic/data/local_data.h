@@ -63,8 +63,7 @@ namespace packbound::obj::equipment_sub::logic::data {
 /// The armed companions that some pieces of equipment carry.
 class local_data : public table_reader<equipment_sub_data>, public engine::singleton<local_data> {
 public:
-    // A table that does not read only says so by its event.
-    local_data() : table_reader("equipment_sub") { set_traces_failure(false); }
+    local_data() : table_reader("equipment_sub") {}
 };
 
 } // namespace packbound::obj::equipment_sub::logic::data
