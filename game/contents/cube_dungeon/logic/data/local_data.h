@@ -8,10 +8,7 @@ namespace packbound::contents::cube_dungeon::logic::data {
 /// The weekday dungeons' table. It is read when wanted: the stage and the help each make a reader of their own.
 class local_data : public table_reader<cube_dungeon_data> {
 public:
-    // A text that does not parse is only answered: the stage and the help go on without rows.
-    local_data() : table_reader("dungeon_cube", answer::later, null_row::skip, lookup::linear) {
-        set_traces_failure(false);
-    }
+    local_data() : table_reader("dungeon_cube", answer::later, null_row::skip, lookup::linear) {}
 
     /// Null for a negative index, whatever the rows hold.
     const cube_dungeon_data* get_data_using_index(int in_index) const {
