@@ -83,13 +83,15 @@ namespace packbound::stages::pvp_hero {
 void hud::init() {
     // In the top left corner.
     btn_pause_ = add_child(engine::make<game_ui::hud::btn_pause>());
-    enemy_ = add_child(engine::make<character_info>(atlas_));
-    enemy_->set_position(PANEL_X, ENEMY_PANEL_Y);
-    enemy_->color(ENEMY_COLOR);
-    my_ = add_child(engine::make<character_info>(atlas_));
-    my_->set_position(PANEL_X, enums::HEIGHT() - MY_PANEL_ABOVE_BOTTOM);
-    my_->color(MY_COLOR);
-    for (character_info* const panel : {enemy_.get(), my_.get()}) panel->set_scale(PANEL_SCALE);
+    const auto add_panel = [this](double in_y, std::uint32_t in_color) {
+        character_info* const panel = add_child(engine::make<character_info>(atlas_));
+        panel->set_position(PANEL_X, in_y);
+        panel->set_scale(PANEL_SCALE);
+        panel->color(in_color);
+        return panel;
+    };
+    enemy_ = add_panel(ENEMY_PANEL_Y, ENEMY_COLOR);
+    my_ = add_panel(enums::HEIGHT() - MY_PANEL_ABOVE_BOTTOM, MY_COLOR);
 }
 
 void hud::on_dispose() {
