@@ -54,10 +54,11 @@ bool stage_helper::take_exp(double in_exp, bool in_need_send_server) {
     for (int slot = 0; slot < pets.use_data_length() && slot < std::ssize(slots); ++slot) {
         const int pet = pets.get_use_index(slot);
         if (pet < 0) continue;
+        const int pet_exp = with_bonus(abilities.get_pet_ratio(pet, obj::ability_enum::TYPE_EXP_ADD));
+        pets.add_exp(pet, pet_exp, false);
         const auto [idx, exp] = slots[slot];
         *idx = pet;
-        *exp = with_bonus(abilities.get_pet_ratio(pet, obj::ability_enum::TYPE_EXP_ADD));
-        pets.add_exp(pet, *exp, false);
+        *exp = pet_exp;
     }
     // The team's pets are saved together, once; with no team there is nothing to save.
     if (pets.use_data_length() > 0) obj::pet_save_data::getInstance().save();

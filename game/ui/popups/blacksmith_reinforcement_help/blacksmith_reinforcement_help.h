@@ -250,6 +250,8 @@ class blacksmith_reinforcement_help : public blacksmith_help_abstract {
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& in_room) override;
+    /// Its parts hold no lists whose touch boxes would need measuring again.
+    bool remeasures_added_part() const override { return false; }
     engine::ref<engine::sprite> make_face_tabs(engine::texture*, const std::vector<std::string>&,
                                                const tab_label&) const override {
         return engine::make<tab::tab_list>(atlas_.get());
