@@ -73,6 +73,8 @@ protected:
         if (list_obj_) list_obj_->remove_event();
         return true;
     }
+    /// Whether a show measures the part's lists' touch boxes again; a panel without lists answers false.
+    virtual bool remeasures_on_show() const { return true; }
     /// Whether `remove_event` lets go of the list's scrolling before the part's own listeners, as it took them on.
     virtual bool lets_list_go_first() const { return false; }
 
@@ -81,7 +83,7 @@ public:
     virtual void show() {
         add_event();
         set_visible(true);
-        refresh_scroll_rects(this);
+        if (remeasures_on_show()) refresh_scroll_rects(this);
     }
     virtual void hide() {
         remove_event();

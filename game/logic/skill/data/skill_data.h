@@ -16,19 +16,19 @@ public:
     int name_sub_type() const { return name_sub_type_; }
     /// In the current language.
     std::string desc() const;
+    int type() const { return type_; }
     /// -1 when the skill is not for sale.
     int cost_type() const { return cost_type_; }
     double cost_value() const { return cost_value_; }
-    int type() const { return type_; }
-    int cooltime() const { return cooltime_; }
+    const std::string& icon_file_path() const { return icon_file_path_; }
+    int enable_level() const { return enable_level_; }
     int need_mp() const { return need_mp_; }
+    int cooltime() const { return cooltime_; }
     int duration() const { return duration_; }
     double ratio() const { return ratio_; }
     double probability() const { return probability_; }
-    int enable_level() const { return enable_level_; }
     /// The effect's skeleton; empty when the cast takes effect at once.
     const std::string& obj_filename() const { return obj_filename_; }
-    const std::string& icon_file_path() const { return icon_file_path_; }
     int trigger_type() const { return trigger_type_; }
     int show_type() const { return show_type_; }
     int target_type() const { return target_type_; }
