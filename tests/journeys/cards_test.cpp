@@ -1194,6 +1194,25 @@ TEST_F(cards, the_deck_and_card_screens_keep_their_own_panels_on_every_height) {
     }
 }
 
+// Both deck lists are made where their parts stand, so they take drags where they are drawn on every height, the
+// owned decks too, which first show after the popup has been placed.
+TEST_F(cards, the_deck_lists_take_drags_where_they_are_drawn_on_every_height) {
+    for (const int height : {1024, 1707}) {
+        SCOPED_TRACE(height);
+        start({.profile = "mid", .device = {.screen_height = height}});
+        engine::clear_problems();
+        ASSERT_TRUE(open_popup(popup_enums::POPUP_DECK_MANAGE));
+        game->check_screen();
+        ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));
+        game->run(1);
+        game->check_screen();
+        for (const std::string& problem : engine::problems())
+            EXPECT_FALSE(problem.starts_with("a list scrolls")) << problem;
+        engine::clear_problems();
+        game.reset();
+    }
+}
+
 // The guide speaks above the card that the player has just won; her words must leave its title in view.
 // On the shortest screen, where the panel has least room.
 TEST_F(cards, the_card_tutorial_leaves_the_card_s_title_in_view) {

@@ -31,6 +31,8 @@ protected:
 private:
     // The disposal ends with the list: the atlas goes with the part.
     bool drops_atlas_on_dispose() const override { return false; }
+    // The lists are made where the part stands, and the popup measures them again as it places its panel.
+    bool remeasures_on_show() const override { return false; }
 
     engine::weak<engine::text_field> txt_title_;
     engine::weak<engine::text_field> txt_desc_;
