@@ -57,4 +57,15 @@ bool reward_cell::set_reward(const obj::reward_data& in_reward) {
     return slot != nullptr;
 }
 
+// A cell that keeps its count, a result's row, frees its button, then the count, then the slot; the others leave
+// their parts to the sprite.
+void reward_cell::on_dispose() {
+    if (txt_count_) {
+        btn_.dispose_and_reset();
+        txt_count_.dispose_and_reset();
+        holder_.dispose_and_reset();
+    }
+    sprite::on_dispose();
+}
+
 } // namespace packbound

@@ -21,6 +21,7 @@ protected:
     explicit reward_cell(engine::texture* in_background);
     /// What a touch on the cell does; nothing here.
     virtual void on_click() {}
+    void on_dispose() override;
 
 private:
     void build(engine::texture* in_background, engine::callback<> in_on_click, bool in_keeps_count);
