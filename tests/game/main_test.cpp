@@ -222,6 +222,20 @@ TEST_F(application_test, a_track_plays_pass_after_pass_and_an_effect_once) {
     EXPECT_FALSE(sound_probe::is_sounding(*track));
 }
 
+TEST_F(application_test, a_play_asked_while_the_file_loads_follows_the_load_once_unless_stopped) {
+    const engine::ref<sound_item> click =
+        engine::make<sound_item>(sound_enum::SOUND_BUTTON, "sound/effect/btn_click.mp3");
+    const engine::ref<sound_item> track = engine::make<sound_item>(sound_enum::BGM_OUTGAME, "sound/bgm/outgame.mp3");
+    const int before = effects_started();
+    for (int ask = 0; ask < 3; ++ask) EXPECT_TRUE(click->play(1, 1));
+    // A track stopped before its file arrives must not start beside whatever follows it.
+    ASSERT_TRUE(track->play(1, 0));
+    track->stop();
+    run(0.1);
+    EXPECT_EQ(effects_started() - before, 1);
+    EXPECT_FALSE(sound_probe::is_sounding(*track));
+}
+
 TEST_F(application_test, a_broken_table_stops_the_queue_until_the_player_retries) {
     screen.reset();
     restart_engine();

@@ -1,3 +1,4 @@
+#include "game/loading/loading_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
@@ -62,6 +63,25 @@ TEST_F(tutorial_manager_test, an_end_drops_the_step_still_waiting) {
     EXPECT_TRUE(requests_.empty());
     EXPECT_EQ(manager().current_step(), 0u);
     EXPECT_TRUE(tutorial_data_manager::getInstance().is_exist(tutorial_enum::TYPE_CARD_TAKE));
+}
+
+// A later step shown at once must not be covered by an earlier one that was still waiting, and a tutorial skipped
+// while it loads leaves no loading circle behind.
+TEST_F(tutorial_manager_test, a_step_shown_at_once_drops_the_one_still_waiting_and_an_early_skip_ends_the_loading) {
+    ASSERT_TRUE(manager().start(tutorial_enum::TYPE_CARD_TAKE));
+    run(1);
+    ASSERT_TRUE(manager().next_step(2000));
+    ASSERT_TRUE(manager().next_step());
+    run(3);
+    EXPECT_TRUE(requests_.empty());
+    EXPECT_EQ(manager().current_step(), 2u);
+    EXPECT_TRUE(manager().end());
+
+    ASSERT_TRUE(manager().start(tutorial_enum::TYPE_PET_TAKE));
+    EXPECT_TRUE(loading_manager::getInstance().is_show_circle());
+    EXPECT_TRUE(manager().end());
+    run(1);
+    EXPECT_FALSE(loading_manager::getInstance().is_show_circle());
 }
 
 TEST_F(tutorial_manager_test, a_pointing_step_waits_for_its_place_and_then_takes_the_touch_there_only) {
