@@ -42,12 +42,6 @@ void stat::reveal_next() {
                       }});
 }
 
-void stat::on_dispose() {
-    stop();
-    pause_.clear();
-    overview::stat::stat_lines::on_dispose();
-}
-
 } // namespace stat
 
 } // namespace result

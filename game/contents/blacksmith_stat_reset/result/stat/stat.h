@@ -23,9 +23,8 @@ public:
 private:
     friend class ::packbound::contents::blacksmith_stat_reset::result::result;
 
-    /// Calls a running reveal off, without telling the page.
+    /// Calls a running reveal off, without telling the page; the page does it before it lets the lines go.
     void stop();
-    void on_dispose() override;
     void reveal_next();
 
     int index_ = 0;
