@@ -234,8 +234,11 @@ TEST_F(pet_rules, the_start_up_repairs_answer_whether_any_pet_is_owned) {
     EXPECT_TRUE(pets().check_equipment_duplicate());
     EXPECT_TRUE(pets().check_equip_exception());
     EXPECT_TRUE(pets().check_exception_use_index());
+    ASSERT_NE(pets().get_use_index(0), -1);
     EXPECT_TRUE(pets().reset());
     EXPECT_EQ(pets().data_length(), 0);
+    for (const int pet_index : pets().use_index_data()) EXPECT_EQ(pet_index, -1);
+    for (const int pet_index : pets().sub_use_index_data()) EXPECT_EQ(pet_index, -1);
 }
 
 } // namespace

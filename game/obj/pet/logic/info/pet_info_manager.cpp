@@ -181,7 +181,8 @@ bool pet_info_manager::rebirth_stat_reset(bool in_need_refresh) {
 
 bool pet_info_manager::reset() {
     pets_.clear();
-    repair_slots();
+    use_.fill(-1);
+    sub_use_.fill(-1);
     save_pets();
     pet_manager::getInstance().dispatch_refresh(-1);
     return true;
