@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/log.h"
+#include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/album/tab/tab_list.h"
@@ -886,6 +887,28 @@ TEST_F(widgets_test, a_card_picture_lets_its_texture_go_when_hidden_or_asked_for
         run(0.1);
         EXPECT_FALSE(shown);
     }
+}
+
+// A picture asked for and then overtaken by another shows the later one, whichever arrives last.
+TEST_F(widgets_test, a_card_picture_shows_the_last_card_asked_for_when_an_earlier_one_arrives_late) {
+    const std::string first = img_path("overview_img/card/big/0.png");
+    const std::string last = img_path("overview_img/card/big/1.png");
+    // Another picture ahead in the queue holds the first card's load back behind the direct one.
+    int ahead_loaded = 0;
+    file_loader_one_by_one::getInstance().add_load_img(
+        {}, img_path("overview_img/card/small/0.png"),
+        {owner(), [&ahead_loaded](const std::string&, engine::texture*) { ++ahead_loaded; }}, true);
+    auto* const pic = root()->add_child(engine::make<card_pic>());
+    pic->set_pic_using_url({}, first, true);
+    pic->set_pic_using_url({}, last, false);
+    run(0.5);
+    ASSERT_EQ(ahead_loaded, 1);
+    ASSERT_EQ(pic->num_children(), 1);
+    const auto* const shown = dynamic_cast<const engine::image*>(pic->child_at(0));
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->get_texture(), nullptr);
+    EXPECT_EQ(shown->get_texture()->name(), last);
+    pic->clear();
 }
 
 TEST_F(widgets_test, a_part_flips_within_its_pages_by_its_arrows_at_their_places_and_remembers_the_page) {

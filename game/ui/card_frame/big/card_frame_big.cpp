@@ -84,7 +84,6 @@ void show_text(engine::text_field* in_text, const std::string& in_value) {
 void card_pic::set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_one_by_one) {
     release_picture();
     if (in_url.empty()) return;
-    if (in_url != url_) cancel_load();
     url_ = in_url;
     if (in_is_one_by_one)
         file_loader_one_by_one::getInstance().add_load_img(in_category, in_url, {this, &card_pic::on_loaded}, true);

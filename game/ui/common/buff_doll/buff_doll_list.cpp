@@ -98,8 +98,11 @@ void buff_doll_list::init() {
 
 bool buff_doll_list::refresh(int in_type) {
     if (disposed()) return false;
-    for (const int type : {item_enum::BUFF_DOLL_TYPE_EXP, item_enum::BUFF_DOLL_TYPE_GOLD}) {
-        if (in_type == type || in_type == item_enum::BUFF_DOLL_TYPE_ALL) refresh_doll(type);
+    if (in_type == item_enum::BUFF_DOLL_TYPE_ALL) {
+        refresh_doll(item_enum::BUFF_DOLL_TYPE_EXP);
+        refresh_doll(item_enum::BUFF_DOLL_TYPE_GOLD);
+    } else {
+        refresh_doll(in_type);
     }
     for (std::size_t at = 0; at < buff_doll_vec_.size(); ++at) buff_doll_vec_[at]->set_x(-STEP * at);
     return true;
