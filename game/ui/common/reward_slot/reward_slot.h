@@ -222,9 +222,4 @@ public:
 /// The colour of the slot (kit::add_slot) behind a reward: a piece's or a cube's grade, else that of its kind.
 kit::hue reward_hue(const obj::reward_data& in_reward);
 
-namespace kit {
-/// An untouchable slot on its coloured ground, filling the box. Dispose what this answers to take both away.
-engine::sprite* add_reward(engine::container* in_parent, const engine::rect& in_box, const obj::reward_data& in_reward);
-} // namespace kit
-
 } // namespace packbound
