@@ -183,8 +183,9 @@ obj::reward_data util_rebirth_piece::make_multi_type(int in_point, int in_from, 
     const auto piece = engine::make<rebirth_piece_info>(-1, rebirth_piece_enum::TYPE_MULTI, in_point);
     const int first = get_random_type(true);
     push_stat(*piece, first, in_point, game_util::rand_int(in_to, in_from));
-    if (const int second = get_random_type(true, first); second >= 0)
-        push_stat(*piece, second, in_point, game_util::rand_int(in_to, in_from));
+    // A second kind not found (-1) adds no line; its place is drawn all the same.
+    const int second = get_random_type(true, first);
+    push_stat(*piece, second, in_point, game_util::rand_int(in_to, in_from));
     return make_reward_data(piece);
 }
 

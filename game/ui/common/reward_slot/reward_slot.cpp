@@ -34,7 +34,6 @@ constexpr theme::text_style QUESTION_STYLE{40, 0xFF9933};
 /// The label lies over the slot's upper left.
 constexpr engine::point TOP_LABEL_PLACE{-51, -16};
 constexpr engine::point TOP_LABEL_SIZE{186, 81};
-constexpr double GROUND_RIM_SHARE = 0.06;
 
 } // namespace
 
@@ -223,17 +222,6 @@ kit::hue reward_hue(const reward_data& in_reward) {
     case obj::reward_enum::TYPE_EQUIPMENT_CARD: return kit::hue::violet;
     default: return kit::hue::slate;
     }
-}
-
-engine::sprite* kit::add_reward(engine::container* in_parent, const engine::rect& in_box,
-                                const reward_data& in_reward) {
-    engine::sprite* const group = kit::init_sprite(in_parent, in_box.x, in_box.y);
-    const engine::rect ground{0, 0, in_box.width, in_box.height};
-    add_slot(group, reward_hue(in_reward), ground);
-    const engine::rect inner = ground.grown(-ground.width * GROUND_RIM_SHARE);
-    if (const auto slot = reward_slot_factory::getInstance().make(in_reward, false, inner.width, inner.height))
-        group->add_child(slot)->set_position(inner.x, inner.y);
-    return group;
 }
 
 } // namespace packbound

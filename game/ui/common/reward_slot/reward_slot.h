@@ -47,7 +47,7 @@ protected:
     double default_width() const { return DEFAULT_SIZE; }
     double default_height() const { return DEFAULT_SIZE; }
 
-    /// The reward's picture at the slot's size; one that takes touches does so only in a touchable slot.
+    /// The reward's picture at the slot's size.
     user_pic* add_picture(bool in_touchable);
     /// The amount of a deck's gold, ruby or items, which takes no touches.
     engine::text_field* add_amount();
@@ -67,7 +67,8 @@ public:
     using reward_slot_abstract::reward_slot_abstract;
 
 protected:
-    void init() override { add_picture(true); }
+    /// The picture takes touches as the slot does.
+    void init() override { add_picture(touchable()); }
 };
 
 /// The picture with its amount: gold, gold box and ruby as a deck's reward.
@@ -220,10 +221,5 @@ public:
 
 /// The colour of the slot (kit::add_slot) behind a reward: a piece's or a cube's grade, else that of its kind.
 kit::hue reward_hue(const obj::reward_data& in_reward);
-
-namespace kit {
-/// An untouchable slot on its coloured ground, filling the box. Dispose what this answers to take both away.
-engine::sprite* add_reward(engine::container* in_parent, const engine::rect& in_box, const obj::reward_data& in_reward);
-} // namespace kit
 
 } // namespace packbound

@@ -12,6 +12,8 @@ namespace stat {
 /// A piece's name and its stats, now or after one more level.
 class stat_abstract : public engine::sprite {
 public:
+    explicit stat_abstract(theme::color in_stat_color) : stat_color_(in_stat_color) {}
+
     /// With `in_is_after` the column names the next level and adds the bonus of `in_row`, that level's
     /// reinforcement row (none leaves the present values). False without a piece.
     bool set_info(const equipment_info* in_piece, bool in_is_after,
@@ -20,13 +22,11 @@ public:
     bool reset();
 
 protected:
-    explicit stat_abstract(theme::color in_stat_color) : stat_color_(in_stat_color) {}
-
+    /// The name and the six lines go with the column.
+    void on_dispose() override;
     /// The line at a place; null past the sixth.
     packbound::ui::popups::reward_detail_equipment::stat_obj* get_stat_obj(int in_index) const;
     void reset_stat();
-    /// The name and the six lines go with the column.
-    void on_dispose() override;
 
 private:
     void init() override;
