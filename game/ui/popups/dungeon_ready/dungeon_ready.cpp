@@ -883,12 +883,18 @@ public:
             pic_layer_->set_pic_using_url("",
                                           img_path(fill_text("overview_img/dungeon/special/{0}.png", data_->index())));
         refresh_btn({});
-        const bool is_locked = locked();
-        btn_free_->set_touchable(!is_locked);
-        img_lock_->set_visible(is_locked);
-        txt_clear_user_count_->set_visible(!is_locked);
-        txt_stage_clear_->set_visible(is_locked);
-        if (is_locked) txt_stage_clear_->set_text(lock_text(*data_));
+        if (locked()) {
+            btn_free_->set_touchable(false);
+            img_lock_->set_visible(true);
+            txt_clear_user_count_->set_visible(false);
+            txt_stage_clear_->set_visible(true);
+            txt_stage_clear_->set_text(lock_text(*data_));
+        } else {
+            btn_free_->set_touchable(true);
+            img_lock_->set_visible(false);
+            txt_stage_clear_->set_visible(false);
+            txt_clear_user_count_->set_visible(true);
+        }
         refresh_clear_count();
     }
     /// The bridge's cycle and floor; false for any other row.

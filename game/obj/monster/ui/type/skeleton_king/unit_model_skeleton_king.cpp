@@ -22,7 +22,11 @@ void unit_model_skeleton_king::onCompleteAni(const std::string& in_name) {
         ani_skill_point();
         dispatch_event(EVENT_SKILL);
     } else {
-        if (in_name == ANI_NAME_SKILL) skill_count_ = 1;
+        // A new skill counts afresh from its first hit.
+        if (in_name == ANI_NAME_SKILL) {
+            skill_count_ = 0;
+            ++skill_count_;
+        }
         unit_model::onCompleteAni(in_name);
     }
 }
