@@ -244,6 +244,8 @@ bool part_ranking::init_list() {
     if (list_) return false;
     list_ = add_child(engine::make<list::list>(LIST_BOX));
     list_obj_ = list_;
+    // The part already stands in its placed panel, so the list's touch box is measured once, here.
+    list_->refresh_scroll_rect();
     list_obj_->list()->add_event_listener(::packbound::ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, this,
                                           &part_ranking::onAddBtmItem);
     return true;

@@ -116,10 +116,10 @@ void pvp_hero_ready::init_contents() {
 
 void pvp_hero_ready::refresh() {
     // An entry and the tabs are heard only while this screen shows, until its fade out ends.
+    hear_tabs(true);
     if (!std::exchange(is_listening_, true))
         game_manager::getInstance().add_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this,
                                                        &pvp_hero_ready::onEnterCheck);
-    hear_tabs(true);
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_PVP);
     is_duel_mode_ = true;
     pvp_hero_connect_manager::getInstance().record_get(packbound::logic::user::user_data::getInstance().uid());
@@ -136,17 +136,17 @@ bool pvp_hero_ready::hide(bool in_use_tween) {
 // An entry and the tabs are heard until the fade out has ended: out of sight, then deaf, then gone.
 void pvp_hero_ready::onHide() {
     tabbed_popup::onHide();
+    hear_tabs(false);
     if (std::exchange(is_listening_, false))
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this);
-    hear_tabs(false);
     popup_manager::getInstance().remove_item(id());
 }
 
 void pvp_hero_ready::on_dispose() {
     // Taken away without hiding, as when every screen is cleared at once.
+    hear_tabs(false);
     if (std::exchange(is_listening_, false))
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this);
-    hear_tabs(false);
     leave_duel_mode();
     // The close button, the help text, the bar, then the panels.
     dispose_close();
