@@ -21,7 +21,6 @@ constexpr theme::text_style DOLL_HELP_STYLE{18, theme::TEXT_GOOD};
 void buff_doll_buy_confirm::set_arg(const buff_doll_buy_confirm_arg& in_arg) {
     item_index_ = in_arg.item_index;
     callback_ = in_arg.callback;
-    popup_with::set_arg(in_arg);
 }
 
 void buff_doll_buy_confirm::onHide() {
