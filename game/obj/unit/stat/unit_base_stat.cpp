@@ -29,9 +29,13 @@ constexpr column<double> GROWTH_NUMBERS[] = {
 
 } // namespace
 
-void base_stat_columns::load_growth(unit_base_stat& out_stat, const engine::json& in_row) {
-    for (const auto& [key, field] : GROWTH_WHOLES) out_stat.*field = in_row[key].as_int();
-    for (const auto& [key, field] : GROWTH_NUMBERS) out_stat.*field = in_row[key].as_number();
+void base_stat_columns::load_growth(unit_base_stat& out_stat, const engine::json& in_row, bool in_with_exp) {
+    for (const auto& [key, field] : GROWTH_WHOLES) {
+        if (in_with_exp || field != &unit_base_stat::base_exp) out_stat.*field = in_row[key].as_int();
+    }
+    for (const auto& [key, field] : GROWTH_NUMBERS) {
+        if (in_with_exp || field != &unit_base_stat::lv_inc_exp) out_stat.*field = in_row[key].as_number();
+    }
 }
 
 void base_stat_columns::load_skill(unit_base_stat& out_stat, const engine::json& in_row) {

@@ -52,8 +52,9 @@ private:
 /// What the unit tables' readers take from a row into a base stat.
 namespace base_stat_columns {
 
-/// The columns that all unit tables share: the level values, their growth, the speeds and the chances.
-void load_growth(unit_base_stat& out_stat, const engine::json& in_row);
+/// The columns that all unit tables share: the level values, their growth, the speeds and the chances. Monsters
+/// have no experience curve, so their reader leaves those two fields at their initial values.
+void load_growth(unit_base_stat& out_stat, const engine::json& in_row, bool in_with_exp = true);
 /// Range, skill, body box and bullets. The box's keys are `in_box_prefix` followed by x, y, w and h.
 void load_combat(unit_base_stat& out_stat, const engine::json& in_row, std::string_view in_box_prefix = "o_");
 /// The skill's five columns (index, cooltime, duration, ratio, probability), -1 where absent.

@@ -217,6 +217,12 @@ TEST_F(stat_rules, unit_rows_keep_their_bullets_relative_to_the_body) {
     EXPECT_EQ(obj::pet_table::getInstance().get_data_using_index(1)->base_stat().bullet_info_vec(),
               (bullets{{9, 72, 14}}));
 
+    obj::monster_table::getInstance().load_document(parse(R"([{"i":7,"b_e":20,"l_e":32,"b_a":165,"l_h":40}])"));
+    const obj::unit_base_stat& monster = monsters.get_data_using_index(7)->base_stat();
+    EXPECT_EQ(std::tuple(monster.base_exp, monster.lv_inc_exp, monster.base_attack, monster.lv_inc_hp),
+              std::tuple(0, 0.0, 165, 40.0))
+        << "a monster has no experience curve, whatever its row holds";
+
     obj::monster_table::getInstance().load_document(
         parse(R"([{"i":65,"s_o":5},{"i":20,"s_o":5},{"i":3,"s_o":-1},{"i":4}])"));
     EXPECT_EQ(monsters.get_boss_index_vec(), (std::vector{20, 4})) << "a row without its order reads 0";

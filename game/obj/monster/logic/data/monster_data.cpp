@@ -14,7 +14,7 @@ bool monster_data::load(const engine::json& in_row) {
     desc_id_ = in_row["d"].as_string();
     filename_ = in_row["f"].as_string();
     texture_name_ = in_row["tex"].as_string();
-    base_stat_columns::load_growth(base_stat_, in_row);
+    base_stat_columns::load_growth(base_stat_, in_row, false);
     base_stat_columns::load_combat(base_stat_, in_row);
     file_path_ = img_path(fill_text("overview_img/pic/monster/{0}.png", index_));
     // Integers read 0 where the row leaves them out: a row without its boss order stands among the bosses.
