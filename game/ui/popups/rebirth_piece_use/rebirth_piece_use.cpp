@@ -118,10 +118,8 @@ private:
         if (is_used) light_used(state_->raised_stats);
     }
 
-    void reset() override {
-        engine::kill_tweens_of(this);
-        stop_ani();
-    }
+    // The fading and the flash stop where they are, and the brightness goes.
+    void reset() override { stop_ani(); }
 
     void release_button() override { btn_use_.dispose_and_reset(); }
 
