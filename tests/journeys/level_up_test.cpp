@@ -19,6 +19,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/level_up/rebirth_piece/rebirth_piece.h"
 #include "game/ui/popups/level_up/unit_rows.h"
+#include "game/ui/user_pic/user_pic.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/sound_probe.h"
 #include "tools/drive/popup_lookup.h"
@@ -43,6 +44,19 @@ list_view_base* shown_list(const engine::display_object* in_node) {
         for (const auto& child : holder->children())
             if (list_view_base* const found = shown_list(child.get())) return found;
     return nullptr;
+}
+
+/// The units' pictures under `in_node` that show a loaded picture.
+int shown_pictures(const engine::display_object* in_node) {
+    const auto* const holder = dynamic_cast<const engine::container*>(in_node);
+    if (!holder) return 0;
+    int shown = 0;
+    const bool is_pic = dynamic_cast<const user_pic*>(in_node) != nullptr;
+    for (const auto& child : holder->children()) {
+        if (is_pic && dynamic_cast<const engine::image*>(child.get()) && child->visible()) ++shown;
+        if (!is_pic) shown += shown_pictures(child.get());
+    }
+    return shown;
 }
 
 class level_up_screens : public journey_test {
@@ -285,6 +299,20 @@ TEST_F(level_up_screens, the_used_rows_flash_runs_on_through_a_redraw_of_the_row
     press_use();
     confirm();
     expect_flash_outlasts_a_redraw(popup_enums::POPUP_REBIRTH_PIECE_USE, lang_enum::REBIRTH_PIECE_USE_RESULT);
+}
+
+// The rows of the use screen keep their unit for good: a redraw of them, as after a fast fling, leaves the pictures up.
+TEST_F(level_up_screens, a_redraw_of_the_use_rows_leaves_the_units_pictures_up) {
+    start({.profile = "late"});
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_REBIRTH_PIECE_USE));
+    game->run(1);
+    const engine::display_object* const screen = drive::popup_lookup::get_popup(popup_enums::POPUP_REBIRTH_PIECE_USE);
+    list_view_base* const units = shown_list(screen);
+    ASSERT_NE(units, nullptr);
+    const int before = shown_pictures(screen);
+    ASSERT_GT(before, 0);
+    units->refresh();
+    EXPECT_EQ(shown_pictures(screen), before);
 }
 
 TEST_F(level_up_screens, the_reset_rows_flash_runs_on_through_a_redraw_of_the_rows_and_ends_in_its_notice) {

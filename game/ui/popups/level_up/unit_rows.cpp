@@ -261,7 +261,7 @@ stat_lines add_stat_lines(engine::sprite* in_row, int in_lines, double in_y) {
     return lines;
 }
 
-void rebirth_unit_row::set_picture(unit_ref in_unit, bool in_is_gray) { show_unit_pic(*pic_, in_unit, in_is_gray); }
+void rebirth_unit_row::set_picture(unit_ref in_unit) { pic_->set_pic_using_url("", unit_picture(in_unit)); }
 
 void rebirth_unit_row::play_bright_ani(std::string in_notice) {
     stop_ani();

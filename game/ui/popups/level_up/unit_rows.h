@@ -196,7 +196,8 @@ protected:
     void set_point(std::string_view in_text, bool in_is_over);
     /// Builds the picture, the point and the stat lines; the row's `init` calls it first.
     void init_row();
-    void set_picture(unit_ref in_unit, bool in_is_gray);
+    /// Loads the unit's picture over the one shown; a row keeps its unit, so nothing is cleared first.
+    void set_picture(unit_ref in_unit);
     stat_lines& stats() { return stat_vec_; }
     /// Stops the flash and the fading, where they are.
     void stop_ani();

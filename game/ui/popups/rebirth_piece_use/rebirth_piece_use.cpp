@@ -111,17 +111,15 @@ private:
         set_alpha(is_done && !is_used ? FADED_ALPHA : 1);
         // The stats and the point, then the picture, the lines' colours and the piece on the button.
         if (!draw()) return;
-        set_picture(unit(), false);
+        set_picture(unit());
         set_stat_lines_color(stats(), theme::LIGHT, rebirth_unit_row::REBIRTH_COLOR);
         // A kind of piece without a picture leaves the button bare.
         btn_use_->set_texture(common_texture(rebirth_piece_enum::get_tex_name(piece().type())));
         if (is_used) light_used(state_->raised_stats);
     }
 
-    void reset() override {
-        engine::kill_tweens_of(this);
-        stop_ani();
-    }
+    // The fading and the flash stop where they are, and the brightness goes.
+    void reset() override { stop_ani(); }
 
     void release_button() override { btn_use_.dispose_and_reset(); }
 

@@ -91,7 +91,7 @@ private:
         if (is_strong_auto_move() || !(full_set_data_ || pet_data_)) return;
         // The stats, the point and the button, then the picture and the lines' colours, as the use row does.
         if (!draw()) return;
-        set_picture(unit(), false);
+        set_picture(unit());
         set_stat_lines_color(stats(), theme::LIGHT, REBIRTH_COLOR);
     }
 
