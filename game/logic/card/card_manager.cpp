@@ -154,8 +154,9 @@ std::optional<std::vector<int>> card_manager::pick_3() {
     if (std::ssize(drawn) < PICK_3_COUNT ||
         !pay(shop_enum::TYPE_CARD_PICK3_1, log::log_enum::GOODS_REASON_CARD_PICK_3_1))
         return std::nullopt;
-    info::card_info_manager::getInstance().add_pending_pick(drawn);
     shop_connect_manager::getInstance().buy_goods(shop_enum::TYPE_CARD_PICK3_1, false, false);
+    // Kept until a card is chosen, so that a quit before the choice does not lose the paid pick.
+    info::card_info_manager::getInstance().add_pending_pick(drawn);
     return drawn;
 }
 

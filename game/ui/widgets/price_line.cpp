@@ -22,13 +22,17 @@ void price_line::set(engine::texture* in_icon, std::string_view in_text, theme::
 }
 
 void set_price(engine::image* in_img, engine::text_field* in_txt, const engine::rect& in_box, double in_icon_size,
-               engine::texture* in_icon, std::string_view in_text, theme::color in_color) {
+               engine::texture* in_icon, std::string_view in_text, theme::color in_color, bool in_icon_first) {
+    const auto set_icon = [&] {
+        in_img->set_texture(in_icon);
+        in_img->set_visible(in_icon != nullptr);
+    };
+    if (in_icon_first) set_icon();
     in_txt->set_text(in_text);
     in_txt->set_color(in_color);
     in_txt->set_x(in_box.x);
     in_txt->set_width(in_box.width);
-    in_img->set_texture(in_icon);
-    in_img->set_visible(in_icon != nullptr);
+    if (!in_icon_first) set_icon();
     if (!in_icon) return;
     const double gap = theme::GRID;
     const double amount =

@@ -28,9 +28,10 @@ private:
 };
 
 /// Writes an amount and sets its icon (none for words alone), and centres the two together in the box, which is in
-/// their parent's units: for an icon and an amount built apart, with other things between them.
+/// their parent's units: for an icon and an amount built apart, with other things between them. A screen that puts
+/// the icon in before it writes the amount says so.
 void set_price(engine::image* in_img, engine::text_field* in_txt, const engine::rect& in_box, double in_icon_size,
-               engine::texture* in_icon, std::string_view in_text, theme::color in_color);
+               engine::texture* in_icon, std::string_view in_text, theme::color in_color, bool in_icon_first = false);
 
 /// Adds one to the parent.
 price_line* add_price_line(engine::container* in_parent, const engine::rect& in_box, const theme::text_style& in_style,

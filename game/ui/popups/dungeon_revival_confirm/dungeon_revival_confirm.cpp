@@ -66,7 +66,7 @@ void dungeon_revival_confirm::refresh() {
     product_ = shop_type_of(arg_.act);
     ruby_price_ = revival_purchase::price(product_);
     set_price(ruby_, price_, PRICE_BOX, PRICE_ICON, common_texture("ruby2"), fill_text("x{0}", ruby_price_),
-              game_enum::TXT_COLOR_RUBY);
+              game_enum::TXT_COLOR_RUBY, true);
     remove_click_event();
 }
 
