@@ -23,13 +23,16 @@ const deck_data* local_data::get_data_include_reward(int in_reward_type, int in_
 }
 
 void local_data::prepare_rows(std::vector<deck_data>& in_rows) {
+    // Each pass starts the six lists afresh, so a second reading lists every deck once.
+    for (auto& rows : by_type_) rows.clear();
     std::erase_if(in_rows, [](const deck_data& in_row) { return in_row.card_index_vec().empty(); });
+    for (const deck_data& row : in_rows)
+        if (row.type() >= 0 && row.type() < TYPE_COUNT) by_type_[row.type()].push_back(&row);
     const auto order = [](const deck_data* in_row) {
         return std::tuple{in_row->appear_level(), in_row->appear_stage_level(), in_row->type_order()};
     };
-    for (int type = 0; type < TYPE_COUNT; ++type) {
-        auto& rows = by_type_[type];
-        rows = filter([type](const deck_data& in_row) { return in_row.type() == type; });
+    for (auto& rows : by_type_) {
+        if (rows.empty()) continue;
         std::stable_sort(rows.begin(), rows.end(),
                          [&](auto* in_left, auto* in_right) { return order(in_left) < order(in_right); });
     }

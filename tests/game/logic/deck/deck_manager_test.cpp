@@ -169,6 +169,22 @@ TEST_F(decks, the_shop_caps_each_type_previews_one_locked_deck_and_sorts_by_prog
     EXPECT_EQ(deck_table::getInstance().get_data_vec_using_type(-1), nullptr);
 }
 
+TEST_F(decks, a_type_lists_its_decks_by_availability_and_a_second_reading_lists_each_once) {
+    const auto document = parse(R"([
+        {"i":40,"t":1,"c1":1,"a_l":0,"a_s":2,"t_o":1}, {"i":41,"t":1,"c1":2,"a_l":1,"a_s":10,"t_o":4},
+        {"i":42,"t":1,"c1":3,"a_l":0,"a_s":100,"t_o":5}, {"i":43,"t":1,"c1":4,"a_l":-1,"a_s":-1},
+        {"i":44,"t":7,"c1":5}, {"i":45,"t":1,"c1":-1}])");
+    deck_table& table = deck_table::getInstance();
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_TRUE(table.load_document(document));
+        std::vector<int> listed;
+        for (const auto* row : *table.get_data_vec_using_type(deck_enum::TYPE_PET)) listed.push_back(row->index());
+        EXPECT_EQ(listed, (std::vector{43, 40, 42, 41})) << "pass " << pass;
+        EXPECT_NE(table.get_data_using_index(44), nullptr) << "a type outside the six is kept in the map";
+        EXPECT_EQ(table.get_data_using_index(45), nullptr) << "a deck without cards is dropped";
+    }
+}
+
 TEST_F(decks, a_cloud_copy_keeps_a_deck_that_the_replaced_state_had_completed) {
     owned.complete(GOLD_DECK, true, true);
     owned.load_info(parse(R"({"0":{"e":{"0":7,"1":7,"2":99,"3":"x"}},"1":{},"2":null,"777":{}})"));

@@ -124,6 +124,11 @@ bool item_grid::cell_holder::tuto_accessory_find() const {
 
 void item_grid::cell_holder::clear() { contents_.dispose_and_reset(); }
 
+void item_grid::cell_holder::on_dispose() {
+    clear();
+    list_row<entry>::on_dispose();
+}
+
 void item_grid::cell_holder::reset() {
     if (contents_) contents_->reset();
 }

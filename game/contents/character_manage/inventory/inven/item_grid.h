@@ -168,6 +168,8 @@ private:
 
     /// A cell forgets its item before its contents go.
     bool forgets_record_first() const override { return true; }
+    /// The cell's clear: its contents go before the rest of it.
+    void on_dispose() override;
     const engine::image* face() const;
     void make_contents(int in_kind);
 
