@@ -63,10 +63,7 @@ void tab_item::add_line(int in_text_id) {
 }
 
 void tab_item::refresh() {
-    if (progress().is_enable_level(level_))
-        set_alpha(1);
-    else
-        disable();
+    if (!progress().is_enable_level(level_)) disable();
 }
 
 bool tab_item::select() {
