@@ -10,6 +10,7 @@
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/logic/story/story_manager.h"
 #include "game/logic/story_note/story_note_manager.h"
+#include "game/logic/user/user_data.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
@@ -399,6 +400,31 @@ TEST_F(hub, a_screen_closed_over_the_hub_leaves_the_currency_bar) {
         EXPECT_FALSE(game->state().shows(screen.popup));
         EXPECT_TRUE(game->state().shows(popup_enums::POPUP_STAT));
     }
+}
+
+// The bar writes the gold as plain digits, follows what is spent while it shows, and reads the count afresh when it
+// comes back after spending while it was hidden.
+TEST_F(hub, the_currency_bar_shows_the_gold_held_in_plain_digits) {
+    start({.profile = "mid"});
+    auto& user = logic::user::user_data::getInstance();
+    auto& popups = popup_manager::getInstance();
+    ASSERT_TRUE(game->state().shows(popup_enums::POPUP_STAT));
+    user.gold_add(2'000'000, "");
+    user.gold_sub(user.gold() - 1'234'567, "");
+    game->run(1);
+    EXPECT_TRUE(shows("1234567"));
+    EXPECT_FALSE(shows_text("1,234"));
+
+    ASSERT_TRUE(popups.hide(popup_enums::POPUP_STAT));
+    game->run(1);
+    user.gold_sub(1'000, "");
+    popups.show(popup_enums::POPUP_STAT);
+    popups.show(popup_enums::POPUP_STAT);
+    game->run(1);
+    EXPECT_TRUE(shows("1233567"));
+    user.gold_sub(1'000, "");
+    game->run(1);
+    EXPECT_TRUE(shows("1232567"));
 }
 
 TEST_F(hub, coming_back_from_the_social_page_pays_once_and_takes_the_event_menu_away) {
