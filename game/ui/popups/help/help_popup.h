@@ -502,15 +502,13 @@ private:
     void init_placed_header(const header& in_header, std::vector<std::string> in_labels);
 };
 
-/// The help frame with its pieces in the frame's order.
-class help_popup : public help_popup_abstract {
-protected:
-    frame_held held() override {
-        return {&img_icon_, txt_title_, txt_desc_, btn_close_, pic_, tab_, part_vec_, select_part_};
-    }
-
-    /// The header's mark; none for a header without one.
+/// The header's mark, for a frame that has one; it comes before the other pieces.
+struct help_mark {
     engine::ref<engine::image> img_icon_;
+};
+
+/// The frame's pieces after the mark, in the frame's order.
+struct help_pieces {
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::button> btn_close_;
@@ -521,6 +519,14 @@ protected:
     std::vector<engine::ref<ui::common::part_base>> part_vec_;
     /// The part shown; the list above owns it.
     engine::weak<ui::common::part_base> select_part_;
+};
+
+/// The help frame with its mark and its pieces in the frame's order.
+class help_popup : public help_popup_abstract, protected help_mark, protected help_pieces {
+protected:
+    frame_held held() override {
+        return {&img_icon_, txt_title_, txt_desc_, btn_close_, pic_, tab_, part_vec_, select_part_};
+    }
 };
 
 } // namespace packbound::ui::popups

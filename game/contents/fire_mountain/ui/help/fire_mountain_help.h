@@ -7,7 +7,7 @@ namespace packbound::ui::popups {
 
 /// The fire mountain's own account of itself, in its own words whatever the language: the mode, its two armours
 /// with their stats, abilities and set, the four stones it drops, and its monsters.
-class fire_mountain_help : public help_popup_abstract {
+class fire_mountain_help : public help_popup_abstract, protected help_pieces {
 protected:
     void init() override {
         show_loading_circle();
@@ -26,20 +26,10 @@ protected:
                                                const tab_label&) const override {
         return engine::make<contents::fire_mountain::ui::help::tab::tab_list>(atlas_.get());
     }
-    /// The header has no mark.
+    /// The header has no mark; its pieces are the frame's, in their order.
     frame_held held() override {
         return {nullptr, txt_title_, txt_desc_, btn_close_, pic_, tab_, part_vec_, select_part_};
     }
-
-    engine::ref<engine::text_field> txt_title_;
-    engine::ref<engine::text_field> txt_desc_;
-    engine::ref<engine::button> btn_close_;
-    engine::ref<user_pic> pic_;
-    engine::ref<engine::sprite> tab_;
-    /// The four panels in tab order.
-    std::vector<engine::ref<ui::common::part_base>> part_vec_;
-    /// The panel shown; the list above owns it.
-    engine::weak<ui::common::part_base> select_part_;
 };
 
 } // namespace packbound::ui::popups
