@@ -22,10 +22,8 @@ constexpr const char* TEXT_AD_NEED_NETWORK = "죄송합니다.\n인터넷에 접
 
 } // namespace
 
-ane_handler_android::ane_handler_android() = default;
+ane_handler_android::ane_handler_android() : common_handler_(engine::make<common::common_handler_android>()) {}
 ane_handler_android::~ane_handler_android() = default;
-
-void ane_handler_android::made() { common_handler_ = engine::make<common::common_handler_android>(); }
 
 void ane_handler_android::init() {
     common_handler_->init_info();

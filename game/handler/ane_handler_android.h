@@ -35,9 +35,6 @@ public:
     double full_screen_width_get(const engine::device::screen* in_stage) const override;
     double full_screen_height_get(const engine::device::screen* in_stage) const override;
 
-protected:
-    void made() override;
-
 private:
     void on_show_ads(const show_ads_request& in_request);
     void on_ruby_free_show();
