@@ -53,6 +53,7 @@ void popup::remove_click_event() {
 void popup::on_dispose() {
     release_circle();
     list_obj_.dispose_and_reset();
+    if (util_tween_) util_tween_->stop();
     util_tween_.dispose_and_reset();
     if (img_dark_) {
         engine::kill_tweens_of(img_dark_);
