@@ -79,8 +79,11 @@ public:
     bool reset_revival() { return reserve_revival(-1, 0); }
     bool reserve_revival(int in_type, double in_hp_ratio);
     bool take_a_gold(int in_wave) { return add_gain_gold(in_wave, gold_per_coin_); }
-    /// False where the mode counts gold by wave and has no such wave.
-    virtual bool add_gain_gold(int /*in_wave*/, int in_gold) { return add_gain_gold_internal(in_gold); }
+    /// True; a mode that counts gold by wave answers false for a wave it does not have.
+    virtual bool add_gain_gold(int /*in_wave*/, int in_gold) {
+        add_gain_gold_internal(in_gold);
+        return true;
+    }
 
 protected:
     /// False once cleared.

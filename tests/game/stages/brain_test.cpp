@@ -64,6 +64,9 @@ TEST_F(brain_test, clear_drops_the_states_and_the_ended_record) {
     EXPECT_EQ(record->gain_ruby(), 0);
     EXPECT_EQ(record->stage_exp(), 0);
     EXPECT_FALSE(record->add_gain_ruby(5));
+    // A coin still answers as taken, but the ended record keeps no gold.
+    EXPECT_TRUE(record->add_gain_gold(1, 25));
+    EXPECT_EQ(record->total_gain_gold(), 0);
     EXPECT_FALSE(record->reset());
     EXPECT_EQ(record->gain_ruby(), 0);
 }
