@@ -189,10 +189,10 @@ void play_game_service_handler::on_save_ans() {
 }
 
 void play_game_service_handler::on_load_ans(const std::string& /*in_code*/, const std::string& in_level) {
+    finish_cloud_operation();
     const logic::network::reply answer(in_level);
     const std::string file = answer.size() >= 2 ? answer.text(0) : std::string();
     trace("load answer : " + file);
-    finish_cloud_operation();
     if (file == enums::FILENAME_SAVE)
         save_data_manager::getInstance().complete_load_data_from_cloud(answer.text(1));
     else if (file == enums::FILENAME_VERSION)

@@ -85,7 +85,10 @@ bool hero::hero::is_moving() const {
     return is_in<hero_states::state_move_short_range>(*this) || is_in<hero_states::state_move>(*this);
 }
 
-hero::hero::hero(bool in_is_pvp_mode) : unit_my_team(HERO_ID, HERO_ID), is_pvp_mode_(in_is_pvp_mode) {}
+hero::hero::hero(bool in_is_pvp_mode) : unit_my_team(HERO_ID, HERO_ID), is_pvp_mode_(in_is_pvp_mode) {
+    // A touch on the hero picks it as a skill's target.
+    set_touchable(true);
+}
 
 engine::ref<unit_model> hero::hero::init_model() const { return engine::make<unit_model_hero>(is_pvp_mode_); }
 

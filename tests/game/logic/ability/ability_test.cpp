@@ -6,6 +6,7 @@
 
 #include "game/logic/ability/ability_enum.h"
 #include "game/logic/ability/ability_manager.h"
+#include "game/logic/ability/data/ability_stat_data.h"
 #include "game/logic/ability/data/local_data.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
@@ -37,6 +38,20 @@ protected:
 
     const ability_manager& rules = ability_manager::getInstance();
 };
+
+// A cube keeps its rolled abilities in this form; a damaged record must not put a non-number into a fighter's stats.
+TEST(ability_record, its_saved_form_goes_back_whole_and_a_missing_value_reads_as_nothing) {
+    using logic::ability::data::ability_stat_data;
+    const engine::json saved = ability_stat_data(19, 0.2, 0.1, 30, 5).save();
+    EXPECT_EQ(saved.dump(), R"({"i":19,"p":0.1,"r":0.2,"c":30,"d":5})");
+    ability_stat_data loaded(-1, -1, -1, -1, -1);
+    ASSERT_TRUE(loaded.load(saved));
+    EXPECT_EQ(loaded.save(), saved);
+
+    ASSERT_TRUE(loaded.load(engine::json::object({{"i", 8}})));
+    EXPECT_EQ(loaded.save().dump(), R"({"i":8,"p":0,"r":0,"c":0,"d":0})");
+    EXPECT_FALSE(loaded.load(engine::json()));
+}
 
 TEST_F(abilities, the_first_record_keeps_its_values_while_probabilities_add) {
     wear({.type = equipment_enum::TYPE_ARMOR, .option = {ability_enum::TYPE_SHIELD, 0.5, 0.7, 9, 9}});
