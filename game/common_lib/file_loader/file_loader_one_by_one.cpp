@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/runtime/timer.h"
 #include "game/logic/log/log.h"
 
 namespace packbound {
@@ -69,7 +70,7 @@ void file_loader_one_by_one::onLoadedImg(const std::string& in_url, engine::text
     // One answer serves one entry; a later entry of the same picture takes its own turn, mostly from memory.
     if (const std::optional<file_loader_one_by_one_data> served = pop_item(in_url))
         served->callback()(in_url, in_picture);
-    pause_.set_timeout({this, &file_loader_one_by_one::load_again}, LOAD_INTERVAL);
+    engine::set_timeout({this, &file_loader_one_by_one::load_again}, LOAD_INTERVAL);
 }
 
 void file_loader_one_by_one::onFailLoadedImg(const std::string& in_url) {
@@ -77,7 +78,7 @@ void file_loader_one_by_one::onFailLoadedImg(const std::string& in_url) {
     if (data_vec_.empty()) return;
     // Nobody is told: the entry goes, and the next one takes its turn.
     pop_item(in_url);
-    pause_.set_timeout({this, &file_loader_one_by_one::load_again}, LOAD_INTERVAL);
+    engine::set_timeout({this, &file_loader_one_by_one::load_again}, LOAD_INTERVAL);
 }
 
 } // namespace packbound

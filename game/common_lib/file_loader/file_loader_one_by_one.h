@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "game/common_lib/file_loader/file_loader.h"
-#include "game/logic/util/timeout_obj.h"
 
 namespace packbound {
 
@@ -57,8 +56,6 @@ private:
 
     std::deque<file_loader_one_by_one_data> data_vec_;
     bool is_loading_ = false;
-    /// One pause at a time: a second restart while a load is in flight would ask for the head's picture twice.
-    timeout_obj pause_;
 };
 
 } // namespace packbound

@@ -16,7 +16,8 @@ decoration::decoration(std::string in_filename, std::string in_armature_name, bo
 }
 
 void decoration::init() {
-    if (filename_.empty() || armature_set_) return;
+    // One set per decoration. A decoration cleared before this runs asks for no file, and loads nothing.
+    if (armature_set_) return;
     ui_util::set_origin_scale3(this);
     armature_set_ = engine::make<packbound::armature_set>();
     armature_set_->add_event_listener(packbound::armature_set::EVENT_LOADED, this, &decoration::onLoadedAramture);

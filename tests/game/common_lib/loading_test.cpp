@@ -324,10 +324,14 @@ TEST_F(loading_test, decorations_share_their_data_until_the_last_is_cleared) {
         deco_util::init_deco(root(), SKELETON, SKELETON_ARMATURE, 0, 0, false, 1, 1, "", "", {}, -1, false);
     decoration* const second =
         deco_util::init_deco(root(), SKELETON, SKELETON_ARMATURE, 0, 0, false, 1, 1, "", "", {}, -1, false);
-    deco_util::clear_deco(deco_util::init_deco(root(), SKELETON, SKELETON_ARMATURE, 0, 0, false));
+    const engine::ref<decoration> cleared_early =
+        deco_util::init_deco(root(), SKELETON, SKELETON_ARMATURE, 0, 0, false);
+    deco_util::clear_deco(cleared_early.get());
     EXPECT_FALSE(first->start_ani("normal"));
     run(0.1);
     EXPECT_EQ(kinemo_probe::user_count("loading"), circles + 2);
+    ASSERT_NE(cleared_early->armature_set(), nullptr) << "its deferred start runs all the same";
+    EXPECT_EQ(cleared_early->armature_set()->armature(), nullptr) << "and asks for no file";
     EXPECT_EQ(first->ani_name(), "normal");
     EXPECT_EQ(second->ani_name(), "");
 
