@@ -77,10 +77,12 @@ bool reward_list::clear(bool in_need_clear_reward_after_ad) {
 
 bool reward_list::reset_item_vec() {
     if (data_.empty()) return false;
-    for (const engine::ref<reward_abstract>& drop : std::exchange(data_, {})) {
+    // Clearing a drop never reaches back into the layer, so the list is emptied only once every drop has gone.
+    for (const engine::ref<reward_abstract>& drop : data_) {
         drop->clear();
         drop->dispose();
     }
+    data_.clear();
     return true;
 }
 
