@@ -48,34 +48,38 @@ constexpr double DOLLS_FADE_SEC = 0.1;
 
 } // namespace
 
-ui::menu::menu_abstract* menu_scene::get_menu(int in_type) const {
-    for (ui::menu::menu_abstract* const held : menu_vec_) {
+template <class Layer> ui::menu::menu_abstract* menu_scene<Layer>::get_menu(int in_type) const {
+    for (ui::menu::menu_abstract* const held : layer().menu_vec_) {
         if (held->type() == in_type) return held;
     }
     return nullptr;
 }
 
-void menu_scene::add_menu(int in_type, double in_x, double in_y, engine::texture* in_face) {
-    menu_vec_.push_back(ui::menu::add_menu(this, in_type, in_x, in_y, in_face));
+template <class Layer>
+void menu_scene<Layer>::add_menu(int in_type, double in_x, double in_y, engine::texture* in_face) {
+    layer().menu_vec_.push_back(ui::menu::add_menu(this, in_type, in_x, in_y, in_face));
 }
 
-void menu_scene::add_event_refresh(int in_type) {
+template <class Layer> void menu_scene<Layer>::add_event_refresh(int in_type) {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,
                                                    [this, in_type] { refresh_menu(in_type); });
-    did_add_event_ = true;
+    layer().did_add_event_ = true;
 }
 
-void menu_scene::on_dispose() {
-    if (std::exchange(did_add_event_, false)) game_manager::getInstance().remove_event_listeners(this);
+template <class Layer> void menu_scene<Layer>::on_dispose() {
+    if (std::exchange(layer().did_add_event_, false)) game_manager::getInstance().remove_event_listeners(this);
     // The menus go in the order they were made, before the layer's other children.
-    for (ui::menu::menu_abstract* const held : menu_vec_) held->dispose();
-    menu_vec_.clear();
+    for (ui::menu::menu_abstract* const held : layer().menu_vec_) held->dispose();
+    layer().menu_vec_.clear();
     ui_sprite::on_dispose();
 }
 
-void menu_scene::refresh_menu(int in_type) {
+template <class Layer> void menu_scene<Layer>::refresh_menu(int in_type) {
     if (ui::menu::menu_abstract* const found = get_menu(in_type)) found->refresh();
 }
+
+template class menu_scene<ui_btm_scene>;
+template class menu_scene<ui_scene>;
 
 void ui_btm_scene::init() {
     for (const menu_place& place : LOWER_MENUS) {
@@ -129,6 +133,7 @@ void ui_scene::on_dispose() {
     stat_.dispose_and_reset();
     stat_item_.dispose_and_reset();
     for (ui::menu::menu_abstract* const held : menu_vec_) held->dispose();
+    menu_vec_.clear();
     owner_ = nullptr;
     menu_scene::on_dispose();
 }

@@ -20,8 +20,9 @@ class stage_world;
 
 namespace packbound::stages::world::scene {
 
-/// A layer of the hub's controls that holds menus.
-class menu_scene : public ui_sprite {
+/// A layer of the hub's controls that holds menus. `Layer` declares, among its own fields, `menu_vec_` (the menus in
+/// the order they were made) and `did_add_event_` (whether it listens for the end of the like event).
+template <class Layer> class menu_scene : public ui_sprite {
 protected:
     /// Null when it holds none of that type.
     ui::menu::menu_abstract* get_menu(int in_type) const;
@@ -32,13 +33,13 @@ protected:
     /// The menus go with the layer, and it stops listening.
     void on_dispose() override;
 
-    /// In the order they were made.
-    std::vector<ui::menu::menu_abstract*> menu_vec_;
-    bool did_add_event_ = false;
+private:
+    const Layer& layer() const { return static_cast<const Layer&>(*this); }
+    Layer& layer() { return static_cast<Layer&>(*this); }
 };
 
 /// The menus along the sides and the bottom, which dim while a character is selected.
-class ui_btm_scene : public menu_scene {
+class ui_btm_scene : public menu_scene<ui_btm_scene> {
 public:
     /// Shows it at once; its menus stay as they are.
     bool reset() {
@@ -50,10 +51,16 @@ public:
 
 protected:
     void init() override;
+
+private:
+    friend class menu_scene<ui_btm_scene>;
+
+    std::vector<ui::menu::menu_abstract*> menu_vec_;
+    bool did_add_event_ = false;
 };
 
 /// The upper menus, the start arrow under the floor sign, and the panels of a selected character.
-class ui_scene : public menu_scene {
+class ui_scene : public menu_scene<ui_scene> {
 public:
     explicit ui_scene(stage_world* in_owner) : owner_(in_owner) {}
 
@@ -78,10 +85,14 @@ protected:
     void on_dispose() override;
 
 private:
+    friend class menu_scene<ui_scene>;
+
     void on_touch_start();
     void on_touch_option();
 
     engine::ref<text_button> btn_option_;
+    /// In the order they were made.
+    std::vector<ui::menu::menu_abstract*> menu_vec_;
     engine::ref<decoration> deco_start_arrow_;
     engine::ref<engine::text_field> txt_stage_;
     engine::ref<world::select_character_arrow> select_character_arrow_;
@@ -91,6 +102,7 @@ private:
     /// The hub that built it; held until it goes, and read by nobody.
     engine::weak<stage_world> owner_;
     bool is_start_ = false;
+    bool did_add_event_ = false;
 };
 
 } // namespace packbound::stages::world::scene
