@@ -89,8 +89,9 @@ bool blacksmith_manager::disassemble(const std::vector<int>& in_inventory_index_
         if (ladder.empty()) continue;
         add_yield(result, roll_yield(ladder));
         inventory.remove_item(index, false);
-        taken_apart += (taken_apart.empty() ? "" : ",") + std::to_string(index);
+        taken_apart += std::to_string(index) + ",";
     }
+    if (!taken_apart.empty()) taken_apart.pop_back();
 
     // Every kind is credited in turn; a count of 0 is refused and changes nothing.
     auto& ingredients = ingredient::ingredient_info_manager::getInstance();

@@ -167,7 +167,9 @@ bool equipment_info::load(const engine::json& in_data) {
     lv_ = in_data["l"].as_int();
     set_pay_info(in_data["p_t"].as_int(), in_data["c"].as_number(-1));
     sell_cost_ = in_data["s_c"].as_number();
-    is_lock_ = in_data["i_l"].as_bool();
+    // Only true, a number other than 0 or a text that is not empty locks the piece.
+    const engine::json& lock = in_data["i_l"];
+    is_lock_ = !lock.is_array() && !lock.is_object() && lock.as_bool();
     const engine::json& stats = in_data["s"];
     stat_vec_ = stats.is_null() ? std::nullopt : std::optional(stat_obj::load_stats(stats));
     // A negative index leaves the rows the piece holds as they were.

@@ -145,6 +145,18 @@ TEST_F(equipment_rules, a_saved_piece_comes_back_sorted_repaired_and_reinforced)
             R"({"in_i": 3, "e_i": 1, "l": 5, "p_t": 1, "c": 9, "s_c": 25000, "i_l": true, "s": {"0": {"i": 0, "v": 100}, "1": {"i": 4, "v": 0.25}}})"));
     EXPECT_DOUBLE_EQ(piece->stat_include_reinforcement_vec()->at(0).value(), 140);
     EXPECT_DOUBLE_EQ(piece->stat_include_reinforcement_vec()->at(1).value(), 0.32);
+    for (const auto& [lock, is_locked] : {std::pair{"true", true},
+                                          {"2", true},
+                                          {"\"x\"", true},
+                                          {"false", false},
+                                          {"0", false},
+                                          {"\"\"", false},
+                                          {"{}", false},
+                                          {"[1]", false}}) {
+        const auto read = engine::make<equipment_info>(-1, -1);
+        read->load(parse(std::string(R"({"e_i": 1, "i_l": )") + lock + "}"));
+        EXPECT_EQ(read->is_lock(), is_locked) << lock;
+    }
 
     const equipment_info* copy = piece_at(bag().add_item(piece, -1, 0, false, true));
     EXPECT_FALSE(copy->is_lock());
