@@ -247,11 +247,11 @@ void run_end_screen::pop(const std::vector<engine::display_object*>& in_parts, d
 }
 
 void run_end_screen::on_part_popped(engine::display_object* in_part) {
-    // The player may choose before the last parts are in; a screen on its way out must open nothing more.
-    if (did_click_) return;
     for (const offer* way : {&up_, &down_}) {
         if (in_part == way->arrow) way->deco->start_ani(ANI_NAME_NORMAL);
     }
+    // The player may choose before the last parts are in; a screen on its way out must open nothing more.
+    if (did_click_) return;
     const engine::display_object* const last_of_first =
         layout_.has_panel ? static_cast<engine::display_object*>(result_gold_) : img_title_.get();
     if (in_part != last_of_first) return on_popped(in_part);
