@@ -1,8 +1,10 @@
+#include "engine/runtime/log.h"
 #include "game/logic/game/game_manager.h"
 #include "game/stages/game/result_scene/gateway_scene.h"
 #include "game/stages/game/result_scene/result_scene.h"
 #include "game/stages/game/scene/field_layers.h"
 #include "tests/support/game_test.h"
+#include "tests/support/own_assets.h"
 
 namespace packbound::stages {
 namespace {
@@ -55,6 +57,21 @@ TEST_F(result_chest, opens_once_by_itself_or_at_a_touch_and_again_only_once_show
     tap(middle.x, middle.y);
     run(3);
     EXPECT_EQ(opens, 2) << "neither a second touch nor the timer opens it again";
+}
+
+// A strip with a picture missing keeps the one it has, makes no chest and never says it is in.
+TEST_F(result_chest, a_missing_picture_ends_the_strip_unreported_and_without_a_chest) {
+    const own_assets assets(data_dir);
+    assets.remove("images/full_img/result/2.jpg");
+    result_scene* const strip = make_strip();
+    int reports = 0;
+    strip->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, strip, [&reports] { ++reports; });
+    run(1);
+    EXPECT_EQ(reports, 0);
+    EXPECT_FALSE(static_cast<const picture_stack*>(strip)->is_loaded());
+    EXPECT_EQ(strip->reward_box(), nullptr);
+    EXPECT_EQ(strip->num_children(), 1) << "the first picture stays, the third is never asked for";
+    engine::clear_problems();
 }
 
 // The field resets its ground as soon as it is built, before the strip's pictures and chest are in.
