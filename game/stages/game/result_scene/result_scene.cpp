@@ -44,7 +44,7 @@ void reward_box::init() {
     });
     const auto place_arrow = [this](decoration* in_arrow) {
         in_arrow->set_position((WIDTH - in_arrow->width()) / 2 + OFF_CENTER, -in_arrow->height() - ARROW_GAP);
-        if (!visible()) in_arrow->hide();
+        in_arrow->hide();
     };
     deco_arrow_ = deco_util::init_deco(this, "kinemo/game_ui/select_arrow", "select_arrow", 0, 0, false, 1, 1, "", "",
                                        {this, place_arrow});
