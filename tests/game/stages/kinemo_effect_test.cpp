@@ -1,4 +1,5 @@
 #include "engine/kinemo/world_clock.h"
+#include "engine/runtime/log.h"
 #include "engine/vexel/texture.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
@@ -11,6 +12,7 @@
 #include "game/stages/game/effect/sprite_effect/sprite_effect.h"
 #include "game/stages/game/scene/effect_scene.h"
 #include "tests/support/game_test.h"
+#include "tests/support/own_assets.h"
 
 namespace packbound::stages {
 namespace {
@@ -71,6 +73,17 @@ TEST_F(kinemo_effect_test, an_effect_leaves_at_the_end_of_its_play_and_the_layer
     EXPECT_FALSE(layer->remove_item(nullptr));
     layer->dispose();
     EXPECT_EQ(live->parent(), nullptr);
+}
+
+// A flare whose skeleton was read but holds nothing to build cannot start, so it leaves at once.
+TEST_F(kinemo_effect_test, a_pink_flare_that_cannot_start_leaves_its_layer_at_once) {
+    const own_assets assets(data_dir);
+    assets.write("images/kinemo/skill/skill_pink_flare.dbswf", "not a skeleton");
+    ASSERT_TRUE(layer->make(effect_enum::TYPE_PINK_FLARE, position{300, 300}, UNIT_TYPE_MONSTER));
+    EXPECT_EQ(layer->num_children(), 1);
+    run(1);
+    EXPECT_EQ(layer->num_children(), 0);
+    engine::clear_problems();
 }
 
 TEST_F(kinemo_effect_test, a_puff_plays_its_frames_out_on_real_time_and_then_leaves_its_layer) {

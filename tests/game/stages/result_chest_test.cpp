@@ -1,8 +1,11 @@
+#include "engine/runtime/log.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
 #include "game/stages/game/result_scene/gateway_scene.h"
 #include "game/stages/game/result_scene/result_scene.h"
 #include "game/stages/game/scene/field_layers.h"
 #include "tests/support/game_test.h"
+#include "tests/support/own_assets.h"
 
 namespace packbound::stages {
 namespace {
@@ -55,6 +58,42 @@ TEST_F(result_chest, opens_once_by_itself_or_at_a_touch_and_again_only_once_show
     tap(middle.x, middle.y);
     run(3);
     EXPECT_EQ(opens, 2) << "neither a second touch nor the timer opens it again";
+}
+
+// The blood difficulty's clearing is the bridge's, and its lowest picture is the first to come.
+TEST_F(result_chest, the_blood_difficulty_strip_shows_the_bridge_clearing_from_the_bottom_up) {
+    using namespace logic::stage_data::stage_data_enum;
+    auto& progress = logic::stage_data::stage_data_manager::getInstance();
+    for (const int level : {LEVEL_NORMAL, LEVEL_HARD, LEVEL_VERY_HARD}) progress.clear_challenge_stage(level, 100);
+    for (const auto& [level, folder] :
+         {std::pair{LEVEL_BLOOD, "infinite_bridge/revival/"}, {LEVEL_NORMAL, "result/"}}) {
+        ASSERT_TRUE(progress.current_level_set(level, false));
+        result_scene* const strip = make_strip();
+        run(0.5);
+        ASSERT_EQ(strip->num_children(), 4) << folder;
+        for (int at = 0; at < 3; ++at) {
+            const auto* const picture = dynamic_cast<const engine::image*>(strip->child_at(at));
+            ASSERT_NE(picture, nullptr);
+            EXPECT_TRUE(picture->get_texture()->name().ends_with(std::string(folder) + std::to_string(at + 1) + ".jpg"))
+                << picture->get_texture()->name();
+        }
+        strip->dispose();
+    }
+}
+
+// A strip with a picture missing keeps the one it has, makes no chest and never says it is in.
+TEST_F(result_chest, a_missing_picture_ends_the_strip_unreported_and_without_a_chest) {
+    const own_assets assets(data_dir);
+    assets.remove("images/full_img/result/2.jpg");
+    result_scene* const strip = make_strip();
+    int reports = 0;
+    strip->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, strip, [&reports] { ++reports; });
+    run(1);
+    EXPECT_EQ(reports, 0);
+    EXPECT_FALSE(static_cast<const picture_stack*>(strip)->is_loaded());
+    EXPECT_EQ(strip->reward_box(), nullptr);
+    EXPECT_EQ(strip->num_children(), 1) << "the first picture stays, the third is never asked for";
+    engine::clear_problems();
 }
 
 // The field resets its ground as soon as it is built, before the strip's pictures and chest are in.

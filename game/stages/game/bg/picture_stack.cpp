@@ -46,6 +46,10 @@ void picture_stack::load_next() {
 
 // A path that comes again right after is shown from the same texture instead of being read again.
 void picture_stack::on_picture(const std::string& in_url, engine::texture* in_texture) {
+    if (!in_texture && stops_at_missing()) {
+        path_vec_.clear();
+        return;
+    }
     std::size_t copies = 1;
     while (!path_vec_.empty() && img_path(path_vec_.front()) == in_url) {
         path_vec_.erase(path_vec_.begin());

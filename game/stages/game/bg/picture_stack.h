@@ -30,6 +30,8 @@ protected:
     virtual void report_loaded() { dispatch_event(EVENT_COMPLETE_LOAD); }
     /// Whether the last picture's arrival reports in the same call rather than on the next turn.
     virtual bool reports_at_once() const { return false; }
+    /// Whether a missing picture ends the loading there, with nothing placed and nothing reported.
+    virtual bool stops_at_missing() const { return false; }
     /// What it shows, in the order of their paths.
     const std::vector<engine::ref<engine::image>>& pictures() const { return img_vec_; }
     /// Stops hearing the loader, frees its pictures and then forgets the paths still to come.

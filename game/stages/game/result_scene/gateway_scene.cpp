@@ -51,6 +51,11 @@ void gateway::init() {
                                  }});
 }
 
+void gateway::on_dispose() {
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &gateway::on_picture});
+    engine::sprite::on_dispose();
+}
+
 void gateway_scene::init() {
     gateway_ = add_child(engine::make<stages::gateway>().get());
     gabriel_ = add_child(engine::make<stages::gabriel>().get());

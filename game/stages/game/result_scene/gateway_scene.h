@@ -29,6 +29,8 @@ private:
     /// Its picture loads once it joins the screen.
     void init() override;
     void on_picture(const std::string& in_url, engine::texture* in_texture);
+    /// A picture still on its way is dropped.
+    void on_dispose() override;
 
     engine::ref<engine::image> img_;
     engine::ref<decoration> deco_torch_left_;

@@ -44,7 +44,7 @@ void reward_box::init() {
     });
     const auto place_arrow = [this](decoration* in_arrow) {
         in_arrow->set_position((WIDTH - in_arrow->width()) / 2 + OFF_CENTER, -in_arrow->height() - ARROW_GAP);
-        if (!visible()) in_arrow->hide();
+        in_arrow->hide();
     };
     deco_arrow_ = deco_util::init_deco(this, "kinemo/game_ui/select_arrow", "select_arrow", 0, 0, false, 1, 1, "", "",
                                        {this, place_arrow});
@@ -81,14 +81,16 @@ void reward_box::open() {
     dispatch_event(EVENT_OPEN);
 }
 
-result_scene::result_scene(bool in_is_init_reward_box)
-    : folder_(logic::stage_data::stage_data_manager::getInstance().current_level() ==
-                      logic::stage_data::stage_data_enum::LEVEL_BLOOD
-                  ? "full_img/infinite_bridge/revival/"
-                  : "full_img/result/"),
-      is_init_reward_box_(in_is_init_reward_box) {}
+result_scene::result_scene(bool in_is_init_reward_box) : is_init_reward_box_(in_is_init_reward_box) {}
 
-void result_scene::init() { load({folder_ + "1.jpg", folder_ + "2.jpg", folder_ + "3.jpg"}); }
+// Runs as the strip is made.
+void result_scene::init() {
+    const std::string folder = logic::stage_data::stage_data_manager::getInstance().current_level() ==
+                                       logic::stage_data::stage_data_enum::LEVEL_BLOOD
+                                   ? "full_img/infinite_bridge/revival/"
+                                   : "full_img/result/";
+    load({folder + "1.jpg", folder + "2.jpg", folder + "3.jpg"});
+}
 
 void result_scene::arrange(const std::vector<engine::image*>& in_pictures) {
     stack_upward(in_pictures, STRIP_BOTTOM);

@@ -27,7 +27,8 @@ bool buff_effect::make(position in_target, const buff_string_request& in_info) {
     // Placed right after it is made, then added over the older ones.
     const engine::ref<buff_effect_data> number =
         engine::make<buff_effect_data>(in_info.value, in_info.color, in_info.size);
-    number->set_pos(in_target.x() - buff_effect_data::WIDTH / 2 + jitter(), in_target.y() - 30 + jitter());
+    const double across = jitter();
+    number->set_pos(in_target.x() - buff_effect_data::WIDTH / 2 + across, in_target.y() - 30 + jitter());
     add_child(number.get());
     return true;
 }

@@ -62,19 +62,25 @@ damage_miss_effect::damage_miss_effect() {
                                                                                            }});
 }
 
-void damage_miss_effect::shake() { set_position(origin_x_ + jitter(), origin_y_ + jitter()); }
+void damage_miss_effect::shake() {
+    // Across first, then down, so that one seed always shakes alike.
+    const double across = jitter();
+    set_position(origin_x_ + across, origin_y_ + jitter());
+}
 
 bool damage_effect::make(position in_target, const effect_string_request& in_info) {
     // Each text is placed right after it is made, then added over the older ones.
+    const double across = jitter();
+    const double down = jitter();
     if (in_info.damage == 0) {
         const engine::ref<damage_miss_effect> mark = engine::make<damage_miss_effect>();
-        mark->set_pos(in_target.x() - damage_miss_effect::WIDTH / 2 + jitter(), in_target.y() - 30 + jitter());
+        mark->set_pos(in_target.x() - damage_miss_effect::WIDTH / 2 + across, in_target.y() - 30 + down);
         add_child(mark.get());
         return true;
     }
     const engine::ref<damage_string_effect> number =
         engine::make<damage_string_effect>(in_info.damage, in_info.damage_type, in_info.dps_buff_type);
-    number->set_pos(in_target.x() - damage_string_effect::WIDTH / 2 + jitter(), in_target.y() - 30 + jitter());
+    number->set_pos(in_target.x() - damage_string_effect::WIDTH / 2 + across, in_target.y() - 30 + down);
     add_child(number.get());
     return true;
 }

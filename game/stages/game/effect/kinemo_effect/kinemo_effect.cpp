@@ -46,7 +46,6 @@ void kinemo_effect_data::init(const std::string& in_armature_name) {
 }
 
 void kinemo_effect_data::onCompleteLoad(decoration* in_deco) {
-    if (!in_deco || !in_deco->armature_set() || !in_deco->armature_set()->armature()) return;
     in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
     in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &kinemo_effect_data::onCompleteAni);
 }
@@ -114,8 +113,9 @@ bool kinemo_effect::remove_item(kinemo_effect_data* in_effect) {
 
 void kinemo_effect::on_dispose() {
     factory_.reset();
-    for (const auto& item : std::exchange(item_vec_, {}))
+    for (const auto& item : item_vec_)
         if (item) item->clear();
+    item_vec_.clear();
     engine::sprite::on_dispose();
 }
 

@@ -88,7 +88,7 @@ void boss_stage::hide() {
 
 // Its skeleton's data leaves the cache with it.
 void boss_stage::on_dispose() {
-    if (deco_) deco_->remove_event_listener(decoration::EVENT_ANI_COMPLETE, this);
+    if (deco_) deco_->remove_event_listeners(this);
     deco_ = deco_util::clear_deco(deco_);
     sprite::on_dispose();
 }
