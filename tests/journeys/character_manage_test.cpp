@@ -528,6 +528,23 @@ TEST_F(character_screen, a_pet_slot_touch_is_announced_once_by_its_row) {
     EXPECT_FALSE(gear().is_equipped(ring));
 }
 
+// Each switch between the bag and the warehouse clears the slot selection with the target: a touch on the slot that
+// was selected selects it again and shows its ring, and takes nothing off.
+TEST_F(character_screen, a_pets_mode_switch_clears_its_slot_selection) {
+    enter("mid");
+    const int ring = open_first_pets_equipment();
+    ASSERT_NE(ring, -1);
+    tap_slot(1);
+    ASSERT_TRUE(shows("inventory_select"));
+    for (const char* change : {"equipment/btn_go_warehouse", "equipment/btn_go_inven"}) {
+        push(change);
+        EXPECT_FALSE(shows("inventory_select")) << change;
+        tap_slot(1);
+        EXPECT_TRUE(gear().is_equipped(ring)) << change;
+        EXPECT_TRUE(shows("inventory_select")) << change;
+    }
+}
+
 TEST_F(character_screen, a_pet_ignores_the_touch_of_a_slot_that_it_has_not) {
     enter("mid");
     open();

@@ -106,6 +106,15 @@ TEST_F(hero_slots, an_emptied_slot_hides_its_mark_and_stays_the_selected_one) {
     EXPECT_EQ(drive::slot_lookup::selected_type(*row), 0);
     EXPECT_TRUE(shows("inventory_select"));
 
+    // Selecting the selected slot without a touch takes nothing off; a touch on it does.
+    slot_abstract* const weapon_slot = drive::slot_lookup::slot_at(*row, 0);
+    EXPECT_TRUE(row->select(weapon_slot, false));
+    EXPECT_EQ(obj::outfit::current_info()->get_inventory_index(0), weapon);
+    EXPECT_TRUE(row->select(weapon_slot, true));
+    EXPECT_EQ(obj::outfit::current_info()->get_inventory_index(0), -1);
+    ASSERT_TRUE(pieces.set_equip(0, obj::unit_enum::UNIT_TYPE_HERO, 0, weapon, false, false));
+    ASSERT_TRUE(row->refresh(obj::outfit::current_info()));
+
     ASSERT_TRUE(pieces.set_equip(0, obj::unit_enum::UNIT_TYPE_HERO, 0, -1, false, false));
     row->refresh(obj::outfit::current_info());
     run(0.1);

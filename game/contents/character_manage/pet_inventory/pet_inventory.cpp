@@ -109,8 +109,11 @@ void pet_inventory::on_fresh_panel() {
 }
 
 void pet_inventory::select_slot(int in_slot_type) {
-    // The slot first, then the target follows it.
-    slot_->select_using_type(in_slot_type);
+    // The slot first, then the target follows it; -1 clears the selection, since the row has no slot of that type.
+    if (in_slot_type < 0)
+        slot_->unselect();
+    else
+        slot_->select_using_type(in_slot_type);
     select_type_ = in_slot_type;
 }
 

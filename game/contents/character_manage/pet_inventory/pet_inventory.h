@@ -29,7 +29,7 @@ private:
     void onTouchInventory(int in_inventory_index, unsigned in_equip_state) override;
     void onEquipEquipment(unsigned in_slot, int in_inventory_index) override;
 
-    /// Selects the slot and makes it the target, without a slot event.
+    /// Selects the slot and makes it the target, without a slot event; -1 clears both.
     void select_slot(int in_slot_type);
     /// The same, and the bag hears of it.
     void set_target(int in_slot_type);

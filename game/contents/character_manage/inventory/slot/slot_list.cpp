@@ -39,6 +39,7 @@ bool slot::set_info(stat_obj_info* in_item) {
 }
 
 slot_list::slot_list(const engine::texture_atlas* in_atlas) {
+    takes_off_only_by_touch = true;
     // The armour slot is there only when the bag holds armour as the row is built.
     const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();
     const int count = static_cast<int>(equipment_kind::PIECE_TYPES.size()) - (has_armor ? 0 : 1);

@@ -71,7 +71,8 @@ void slot_row::add_slot(slot_abstract* in_slot) {
 bool slot_row::select(ui::common::tab::tab_btn_interface* in_tab, bool in_need_dispatch) {
     auto* const in_slot = dynamic_cast<slot_abstract*>(in_tab);
     if (!in_slot) return false;
-    if (in_slot == select_item_ && takes_off) return take_off(in_slot->type());
+    if (in_slot == select_item_ && takes_off && (in_need_dispatch || !takes_off_only_by_touch))
+        return take_off(in_slot->type());
     select_using_type(in_slot->type());
     if (in_need_dispatch) selected_by_touch(in_slot->type());
     return true;

@@ -88,7 +88,7 @@ private:
 class slot_row : public engine::sprite, public ui::common::tab::tab_list_interface {
 public:
     /// Selects the slot and, when asked, tells it as a touch does; on the selected one it asks to empty it, as a
-    /// touch does, and answers whether it came off. False for no slot.
+    /// touch does (only for a touch where the row says so), and answers whether it came off. False for no slot.
     bool select(ui::common::tab::tab_btn_interface* in_slot, bool in_need_dispatch = true) override;
     /// Without a callback. A type that has no slot answers false and changes nothing.
     bool select_using_type(int in_type);
@@ -124,6 +124,8 @@ protected:
 
     /// A row that only shows ignores a touch on its selected slot.
     bool takes_off = true;
+    /// Whether only a touch on the selected slot empties it; else a selection without the event does too.
+    bool takes_off_only_by_touch = false;
 
 private:
     friend class slot_abstract;
