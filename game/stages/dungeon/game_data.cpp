@@ -82,12 +82,12 @@ bool game_data::clear() {
 }
 
 void game_data::reset_reward() {
-    // The drops and the act gold come anew first, then the rolled lists, which the roll below fills.
-    gain_reward_during_game_act_vec_ = {};
-    gain_equipment_during_game_act_vec_ = {};
-    gain_gold_act_vec_ = {};
-    granted_act_vec_ = {};
-    gain_reward_act_vec_ = {};
+    // The drops and the act gold come anew first, then the rolled lists, which the roll below appends act by act.
+    gain_reward_during_game_act_vec_.assign(MAX_ACT, {});
+    gain_equipment_during_game_act_vec_.assign(MAX_ACT, {});
+    gain_gold_act_vec_.assign(MAX_ACT, 0);
+    granted_act_vec_.assign(MAX_ACT, {});
+    gain_reward_act_vec_.clear();
     const auto& dungeon = *chosen_dungeon_row();
     if (dungeon.reward_vec().empty()) return;
     int major_count = 0;
@@ -95,6 +95,7 @@ void game_data::reset_reward() {
     // Nothing is in the bag before the payment, so the pieces rolled for earlier acts take its room too.
     int equipment_rolled = 0;
     for (int act = 0; act < MAX_ACT; ++act) {
+        gain_reward_act_vec_.emplace_back();
         if (major_count < MAX_MAJOR_REWARD_COUNT) make_reward_major(act, major_count, taken, equipment_rolled);
         make_reward_sub(act);
         if (act == MAX_ACT - 1) make_reward_boss_card(act);
@@ -151,32 +152,35 @@ void game_data::make_reward_boss_card(int in_act_index) {
 }
 
 bool game_data::add_gain_gold(int in_wave, int in_gold) {
-    if (!is_act_index(in_wave - 1)) return false;
+    if (!has_act(gain_gold_act_vec_, in_wave - 1)) return false;
     gain_gold_act_vec_[in_wave - 1] += in_gold;
     return true;
 }
 
 game_data::reward_vec* game_data::get_gain_reward(int in_act_index) {
-    return is_act_index(in_act_index) ? &gain_reward_act_vec_[in_act_index] : nullptr;
+    return has_act(gain_reward_act_vec_, in_act_index) ? &gain_reward_act_vec_[in_act_index] : nullptr;
 }
 
 const game_data::reward_vec* game_data::get_gain_reward_during_game(int in_act_index) const {
-    return is_act_index(in_act_index) ? &gain_reward_during_game_act_vec_[in_act_index] : nullptr;
+    return has_act(gain_reward_during_game_act_vec_, in_act_index) ? &gain_reward_during_game_act_vec_[in_act_index]
+                                                                   : nullptr;
 }
 
 const game_data::reward_vec* game_data::get_gain_equipment_during_game(int in_act_index) const {
-    return is_act_index(in_act_index) ? &gain_equipment_during_game_act_vec_[in_act_index] : nullptr;
+    return has_act(gain_equipment_during_game_act_vec_, in_act_index)
+               ? &gain_equipment_during_game_act_vec_[in_act_index]
+               : nullptr;
 }
 
 std::optional<obj::reward_data> game_data::get_random_reward_during_game(int in_act_index) {
-    if (!is_act_index(in_act_index)) return std::nullopt;
+    if (!has_act(gain_reward_act_vec_, in_act_index)) return std::nullopt;
     return pull_early(gain_reward_act_vec_[in_act_index], [this, in_act_index](obj::reward_data& io_reward) {
         return push_reward_during_game(in_act_index, io_reward);
     });
 }
 
 bool game_data::push_reward_during_game(int in_act_index, obj::reward_data& io_reward) {
-    if (!is_act_index(in_act_index)) return false;
+    if (!has_act(gain_reward_during_game_act_vec_, in_act_index)) return false;
     if (io_reward.type() != obj::reward_enum::TYPE_EQUIPMENT) {
         gain_reward_during_game_act_vec_[in_act_index].push_back(io_reward);
         return true;
@@ -196,7 +200,7 @@ bool game_data::take_reward(int in_cleared_acts) {
 }
 
 void game_data::pay_acts(int in_cleared_acts) {
-    for (int act = 0; act < in_cleared_acts; ++act) {
+    for (int act = 0; act < in_cleared_acts && has_act(gain_gold_act_vec_, act); ++act) {
         const int gold = gain_gold_act_vec_[act];
         if (logic::user::user_data::getInstance().gold_add(gold, logic::log::log_enum::GOODS_REASON_DUNGEON_END))
             game_data_abstract::add_gain_gold(act + 1, gold);
@@ -219,7 +223,7 @@ bool game_data::grant(int in_act_index, const obj::reward_data& in_reward) {
 std::optional<game_data::reward_vec> game_data::total_gain_reward_vec(int in_cleared_acts) const {
     if (in_cleared_acts < 0) return std::nullopt;
     reward_vec all;
-    for (int act = 0; act < std::min(in_cleared_acts, MAX_ACT); ++act)
+    for (int act = 0; act < std::min(in_cleared_acts, MAX_ACT) && has_act(granted_act_vec_, act); ++act)
         all.insert(all.end(), granted_act_vec_[act].begin(), granted_act_vec_[act].end());
     return all;
 }

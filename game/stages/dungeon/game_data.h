@@ -3,7 +3,6 @@
 #include "game/logic/dungeon/dungeon_enum.h"
 #include "game/stages/ingame_abstract/game_data_abstract.h"
 
-#include <array>
 #include <optional>
 
 namespace packbound::logic::dungeon::data {
@@ -62,16 +61,18 @@ private:
     bool grant(int in_act_index, const obj::reward_data& in_reward);
     /// A deck already had, or a buff doll while signed out, may not be rolled.
     static bool is_enable_reward(const obj::reward_data& in_reward);
-    static bool is_act_index(int in_act_index) { return in_act_index >= 0 && in_act_index < MAX_ACT; }
+    template <typename T> static bool has_act(const std::vector<T>& in_acts, int in_act_index) {
+        return in_act_index >= 0 && in_act_index < std::ssize(in_acts);
+    }
 
-    // One entry per act.
-    std::array<reward_vec, MAX_ACT> gain_reward_act_vec_;
-    std::array<reward_vec, MAX_ACT> gain_reward_during_game_act_vec_;
-    std::array<reward_vec, MAX_ACT> gain_equipment_during_game_act_vec_;
-    std::array<int, MAX_ACT> gain_gold_act_vec_{};
+    // One entry per act, while a run's lists exist; a roll without main candidates makes no rolled lists.
+    std::vector<reward_vec> gain_reward_act_vec_;
+    std::vector<reward_vec> gain_reward_during_game_act_vec_;
+    std::vector<reward_vec> gain_equipment_during_game_act_vec_;
+    std::vector<int> gain_gold_act_vec_;
     int appear_count_ = 1;
     /// What the payment granted, for the result list.
-    std::array<reward_vec, MAX_ACT> granted_act_vec_;
+    std::vector<reward_vec> granted_act_vec_;
 };
 
 } // namespace packbound::stages::dungeon

@@ -73,6 +73,29 @@ TEST_F(dungeon_run, lists_only_what_the_payment_granted_so_a_piece_that_a_full_b
     EXPECT_EQ(listed.front().type(), obj::reward_enum::TYPE_RUBY);
 }
 
+TEST_F(dungeon_run, holds_the_act_lists_only_from_a_start_to_a_clear) {
+    const auto unstarted = engine::make<game_data>();
+    EXPECT_FALSE(unstarted->get_gain_reward(0));
+    EXPECT_FALSE(unstarted->add_gain_gold(1, 10));
+
+    const auto played = run();
+    for (int act = 0; act < logic::dungeon::dungeon_enum::MAX_ACT; ++act) {
+        EXPECT_TRUE(played->get_gain_reward(act)) << act;
+        EXPECT_TRUE(played->get_gain_reward_during_game(act)) << act;
+        EXPECT_TRUE(played->get_gain_equipment_during_game(act)) << act;
+    }
+    EXPECT_FALSE(played->get_gain_reward(logic::dungeon::dungeon_enum::MAX_ACT));
+
+    ASSERT_TRUE(played->clear());
+    EXPECT_EQ(played->appear_count(), 1);
+    EXPECT_FALSE(played->get_gain_reward(0));
+    EXPECT_FALSE(played->get_gain_reward_during_game(0));
+    EXPECT_FALSE(played->get_gain_equipment_during_game(0));
+    obj::reward_data stones{obj::reward_enum::TYPE_RUBY, 0, 5, 1};
+    EXPECT_FALSE(played->push_reward_during_game(0, stones));
+    EXPECT_FALSE(played->add_gain_gold(1, 10));
+}
+
 TEST_F(dungeon_run, rolls_no_more_pieces_over_all_five_acts_than_the_bag_has_room_for) {
     fill_bag_but(1);
     int runs_with_a_piece = 0;
