@@ -64,7 +64,9 @@ void team_picker::select(obj::unit::unit* in_unit) {
         stat_->show();
     } else {
         stat_->refresh_pet(in_unit->index());
-        if (pet_arrow_) pet_arrow_->select_unit(in_unit->index(), in_unit->center_x(), in_unit->center_y());
+        if (pet_arrow_ && pet_arrow_->select_unit(in_unit->index(), in_unit->center_x(), in_unit->center_y()) &&
+            shows_accepted_arrows_)
+            pet_arrow_->show();
     }
     if (stat_lift_ && stat_->parent()) stat_->set_y(in_unit->y() - *stat_lift_ - stat_->parent()->y());
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);

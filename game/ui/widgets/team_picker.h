@@ -49,6 +49,8 @@ public:
 
     /// Starts or stops hearing the pet arrows' changes.
     void listen_to_arrows(bool in_listen);
+    /// The lobby shows the arrows once more when they have taken a pet, after their own showing.
+    void show_accepted_arrows(bool in_show) { shows_accepted_arrows_ = in_show; }
 
     void select(obj::unit::unit* in_unit);
     /// Lets the selection go; the dark layer and the panel only when asked, so that a new selection does not flicker.
@@ -67,6 +69,7 @@ private:
     std::optional<duel_sides> duel_;
     engine::weak<popups::boss_dungeon_lobby::pet_arrow> pet_arrow_;
     engine::weak<engine::display_object> lobby_;
+    bool shows_accepted_arrows_ = false;
 };
 
 } // namespace packbound::ui

@@ -60,6 +60,7 @@ void act_lobby::init_contents() {
 
     pet_arrow_ = group_->add_child(engine::make<pet_arrow>());
     picker_.emplace(this, stat_.get(), selected_unit_, pet_arrow_.get());
+    picker_->show_accepted_arrows(true);
     if (rules_.hears_arrows_while_hidden) picker_->listen_to_arrows(true);
 
     start_arrow_ = deco_util::init_deco(group_, "kinemo/worldmap/start_btn", "start_btn", START_X,

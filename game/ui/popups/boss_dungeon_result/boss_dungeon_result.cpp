@@ -39,7 +39,7 @@ void act_result::build_parts() {
     add_gold_line();
     add_buff_dolls();
     // The team's bars come after the buff dolls, under the three buttons and the arrow.
-    if (rules_.shows_team_status) group_->add_child(engine::make<exp_list>(atlas_, rules_.pet_gauge_y));
+    if (rules_.shows_team_status) exp_list_ = group_->add_child(engine::make<exp_list>(atlas_, rules_.pet_gauge_y));
     add_buttons();
     add_up_arrow();
 }

@@ -6,6 +6,8 @@
 
 namespace packbound::ui::popups {
 
+class exp_list;
+
 /// What sets the results of the two ten-act modes apart.
 struct act_result_rules {
     unsigned popup_id;
@@ -70,6 +72,8 @@ protected:
 
     /// What the run paid; the acts cleared are -1 until an argument comes.
     act_result_arg result_{.gold = 0, .reward_vec = {}, .clear_wave = -1};
+    /// The team's experience bars, where the mode has them.
+    engine::ref<exp_list> exp_list_;
 
 private:
     void announce_boss_deck();

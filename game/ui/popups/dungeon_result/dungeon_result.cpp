@@ -53,9 +53,11 @@ void dungeon_result::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
-// The widgets and the arrow first, then the timer and the stored values.
+// The widgets and the arrow first, the team's bars between the rewards and the buff dolls, then the timer and the
+// stored values.
 void dungeon_result::on_dispose() {
-    release_parts();
+    release_parts(nullptr, exp_list_.get());
+    exp_list_ = nullptr;
     timeout_obj_.clear();
     dungeon_index_ = -1;
     clear_wave_ = -1;
