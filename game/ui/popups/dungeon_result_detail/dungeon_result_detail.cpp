@@ -173,8 +173,18 @@ void reward_name_row::refresh() {
     txt_unique_->set_visible(false);
     // A gained piece takes its grade's colour only once its stat lines are emptied.
     const bool colours_after_lines = kind_ == kind::gained && graded_row_of(shown, kind_);
-    if (!colours_after_lines)
+    if (kind_ == kind::to_win) {
+        // A piece to win takes its type's colour first (a piece by index keeps its own), then its row's grade.
+        if (shown.type() == obj::reward_enum::TYPE_EQUIPMENT_CARD)
+            txt_name_->set_color(
+                logic::equipment::equipment_card::equipment_card_enum::get_grade_color_using_type(shown.index()));
+        else if (shown.type() != obj::reward_enum::TYPE_EQUIPMENT)
+            txt_name_->set_color(theme::LIGHT);
+        if (const auto* const row = equipment_row_of(shown))
+            txt_name_->set_color(logic::equipment::equipment_enum::get_grade_color(row->grade()));
+    } else if (!colours_after_lines) {
         if (const std::optional<theme::color> color = name_color(shown, kind_)) txt_name_->set_color(*color);
+    }
     const std::vector<std::string> lines = stat_lines(shown, kind_);
     // A name alone stands in the middle of its row.
     txt_name_->set_y(lines.empty() ? (ROW_HEIGHT - NAME_HEIGHT) / 2 : NAME_TOP);
