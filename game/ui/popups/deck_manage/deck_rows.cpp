@@ -12,6 +12,8 @@
 #include "game/ui/widgets/deck_brief.h"
 #include "game/ui/widgets/touch_area.h"
 
+#include <optional>
+
 namespace packbound::ui::popups::deck_manage {
 namespace {
 
@@ -92,14 +94,17 @@ void shop::list::item::refresh() {
     txt_have_card_->set_text(lang_text(lang_enum::HAVE_CARD, held));
     txt_have_card_->set_color(held > 0 ? theme::TEXT_GOOD : theme::TEXT_MUTED);
 
+    // A locked deck is not priced: its take button stands disabled.
     const bool is_locked = decks.is_locked(&deck);
-    const auto price =
-        logic::shop::shop_manager::getInstance().calc_product_cost_info2(deck.cost_type(), deck.cost_value());
-    const bool has_price = !is_locked && price.cost != 0;
+    std::optional<logic::shop::cost_data> price;
+    if (!is_locked)
+        price.emplace(
+            logic::shop::shop_manager::getInstance().calc_product_cost_info2(deck.cost_type(), deck.cost_value()));
+    const bool has_price = price && price->cost != 0;
     btn_take_->set_visible(!has_price);
     btn_take_->set_info(is_locked);
     btn_buy_->set_visible(has_price);
-    if (has_price) btn_buy_->set_info(price.pay_type, price.cost);
+    if (has_price) btn_buy_->set_info(price->pay_type, price->cost);
 
     if (slot_) remove_child(slot_.get(), true);
     slot_ = deck_reward::add_slot(this, SHOP_SLOT, deck);
