@@ -298,13 +298,21 @@ list_view_base* shown_list(engine::display_object* in_part) {
     return nullptr;
 }
 
-// A help's monster list is built with its part before the part stands in the centred panel; it scrolls where it is
-// seen once its tab shows, on a tall screen too.
+// A help's list is built with its part, before or after the part stands in the centred panel; it scrolls where it is
+// seen once its tab shows, on a tall screen too. The boss dungeon's lists are measured only as they are made.
 TEST_F(later_lists, a_list_built_before_its_part_was_placed_scrolls_where_it_is_seen) {
+    struct tab_list {
+        int id;
+        int tab;
+        // How far into the list the drag starts.
+        double depth = 200;
+    };
     for (const int height : {1024, 1707}) {
         start({.profile = "late", .device = {.screen_height = height}});
-        for (const auto& [id, tab] : {std::pair{popup_enums::POPUP_FIRE_MOUNTAIN_HELP.value, 3},
-                                      std::pair{popup_enums::POPUP_CUBE_DUNGEON_HELP.value, 2}}) {
+        for (const auto& [id, tab, depth] : {tab_list{popup_enums::POPUP_FIRE_MOUNTAIN_HELP.value, 3},
+                                             tab_list{popup_enums::POPUP_CUBE_DUNGEON_HELP.value, 2},
+                                             tab_list{popup_enums::POPUP_BOSS_DUNGEON_REWARD.value, 3},
+                                             tab_list{popup_enums::POPUP_BOSS_DUNGEON_REWARD.value, 2, 120}}) {
             SCOPED_TRACE("popup " + std::to_string(id) + " at " + std::to_string(height));
             ASSERT_TRUE(open_popup(id));
             const std::vector<engine::shown_node> tabs = game->find_all("tab_btn");
@@ -315,7 +323,7 @@ TEST_F(later_lists, a_list_built_before_its_part_was_placed_scrolls_where_it_is_
             ASSERT_TRUE(view);
             const engine::point corner = view->local_to_global({0, 0});
             const double ratio = enums::RESOLUTION_RATIO();
-            const engine::point inside{corner.x / ratio + 40, corner.y / ratio + 200};
+            const engine::point inside{corner.x / ratio + 40, corner.y / ratio + depth};
             game->drag(inside, {inside.x, inside.y - 60}, 0.5);
             EXPECT_LT(view->offset(), -50);
             game->check_screen();

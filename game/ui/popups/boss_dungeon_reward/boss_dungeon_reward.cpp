@@ -462,6 +462,7 @@ void page1::init_list() {
     if (list_obj_) return;
     // Its scrolling waits for the page's first showing.
     list_obj_ = add_child(engine::make<list::list>(list_area_, atlas_).get());
+    list_obj_->refresh_scroll_rect();
 }
 
 void page1::show() {

@@ -65,6 +65,8 @@ private:
     /// is seen.
     bool hides_added_pages() const override { return false; }
     bool adds_pages_under_arrows() const override { return false; }
+    /// Its lists are made where the panel stands, and measured then.
+    bool remeasures_on_show() const override { return false; }
 };
 
 namespace desc {
@@ -321,7 +323,7 @@ protected:
 
 /// What the boss dungeon is, what it pays and who lives in it: pages about the mode, the three pieces that only it
 /// drops, a deck's pieces and two more rewards, and its sixteen bosses. Every opening starts on the first tab.
-class boss_dungeon_reward : public help_popup {
+class boss_dungeon_reward : public help_popup_abstract, protected help_pieces {
 public:
     /// Where its atlas stands.
     static constexpr const char* PATH = "popups/boss_dungeon_reward/";
@@ -341,6 +343,12 @@ protected:
     }
     /// Every opening marks tab 0 without the bar's event and shows its panel itself.
     bool opens_silently() const override { return true; }
+    /// Its panels are made where they stand, their lists measured as they are made.
+    bool remeasures_added_part() const override { return false; }
+    /// Its header has no mark.
+    frame_held held() override {
+        return {nullptr, txt_title_, txt_desc_, btn_close_, pic_, tab_, part_vec_, select_part_};
+    }
 };
 
 } // namespace boss_dungeon_reward

@@ -31,7 +31,6 @@ bool fire_mountain_data::load(const engine::json& in_row) {
         enemy_appear_count_dic_[act] = std::max(1, in_row[fill_text("a{0}_e_a_c", act)].as_int());
         enemy_count_dic_[act] = std::max(1, in_row[fill_text("a{0}_e_c", act)].as_int());
     }
-    reward_vec_.clear();
     for (int row = 1; row <= REWARD_ROWS; ++row) {
         // Read first; the row is made once it is known to be kept.
         const int type = in_row[fill_text("r{0}_t", row)].as_int();
