@@ -19,6 +19,8 @@ protected:
     bool opens_silently() const override { return true; }
     /// Each part is placed and hidden before it joins the panel.
     bool hides_part_before_adding() const override { return true; }
+    /// Their parts are pages of texts, with no list to measure.
+    bool remeasures_added_part() const override { return false; }
 
     /// Heads the screen on its own panel with its mark, picture, title and line in the forge's heading colour,
     /// over tabs on the forge's tab picture, each at its place.

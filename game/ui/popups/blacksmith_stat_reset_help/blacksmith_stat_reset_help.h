@@ -29,7 +29,20 @@ class part_abstract : public ui::common::part_base {
 protected:
     /// Builds the tab's texts; nothing here.
     void init() override {}
-    // Shown and hidden as every tab page is (the base answers true).
+
+public:
+    bool show() override {
+        set_visible(true);
+        return true;
+    }
+    bool hide() override {
+        set_visible(false);
+        return true;
+    }
+
+protected:
+    /// Its texts go with it.
+    void on_dispose() override { ui::common::part_base::on_dispose(); }
 };
 
 /// What the stat reset is.
