@@ -26,8 +26,9 @@ int cube_info::total_stat_size() const { return data() ? stat_size() + ability_s
 bool cube_info::make_all_stat() {
     const auto* row = data();
     if (!row) return false;
-    set_stat_vec(cube_manager::getInstance().stat_make(row));
+    stat_vec_ = cube_manager::getInstance().stat_make(row);
     ability_vec_ = cube_manager::getInstance().ability_make(row);
+    sort_stat_vec();
     return true;
 }
 

@@ -22,6 +22,8 @@ public:
     bool make_all_stat();
     /// Cubes have no stat reset: nothing changes; true.
     bool stat_reset() { return true; }
+    /// The option at a position, or null.
+    const ability_stat_data* get_ability(int in_position) const { return stat_obj::option_at(*this, in_position); }
     /// Flips the lock, saves, tells the screens and syncs; true.
     bool toggle_lock();
 
@@ -30,7 +32,6 @@ public:
     /// Sets the level and saves the inventory.
     void lv(int in_lv);
     int ability_size() const { return stat_obj::option_count(*this); }
-    const ability_stat_data* get_ability(int in_position) const { return stat_obj::option_at(*this, in_position); }
     /// The lines of an item panel: stats and options.
     int total_stat_size() const;
     /// Null for a cube whose row the table lacks, which the inventory never accepts.
