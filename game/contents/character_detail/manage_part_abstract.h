@@ -16,6 +16,9 @@ protected:
     detail_part(int in_type, engine::texture_atlas* in_atlas)
         : listed_part(in_type, left_as_made{}), init_atlas_(in_atlas) {}
 
+    /// Builds the part's widgets; the base has none.
+    virtual void init(engine::texture_atlas* /*in_atlas*/) {}
+
 public:
     /// Listening, then seen. These parts hold no scrolling list, so there are no touch boxes to measure again.
     void show() override {
@@ -24,8 +27,6 @@ public:
     }
 
 protected:
-    /// Builds the part's widgets; the base has none.
-    virtual void init(engine::texture_atlas* /*in_atlas*/) {}
     /// The share of the character sheet's height that the parts take under their view.
     virtual double sheet_share() const { return 1; }
     /// What a part fills, from its own origin, where its popup stands it: the sheet's width and the part's share of
