@@ -57,6 +57,11 @@ public:
     stages::skill_bg_effect* skill_bg_effect() const override;
     /// Starts a run with the title; false while one is already in its title or lobby.
     bool start_game_internal();
+    /// A battle frame of the whole field but the clouds, which the vault does not have.
+    bool update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts = {}) override {
+        in_parts.clouds = false;
+        return stage_with_hud::update_game(in_elapsed_time, in_need_update_cooltime, in_parts);
+    }
     cube_dungeon::bg::bg_list* bg() const;
     cube_dungeon::scene::bg_scene* bg_scene() const { return bg_scene_; }
     cube_dungeon::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
