@@ -21,7 +21,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::stages {
-template class stage_with_hud<cube_dungeon::scene::ui_scene>;
+template class stage_with_hud<cube_dungeon::scene::ui_scene, hud_held_by_stage<cube_dungeon::scene::ui_scene>>;
 }
 
 namespace packbound::stages::cube_dungeon {

@@ -23,13 +23,17 @@ class ui_scene;
 } // namespace packbound::stages::cube_dungeon::scene
 
 namespace packbound::stages {
-extern template class stage_with_hud<cube_dungeon::scene::ui_scene>;
-}
+namespace cube_dungeon {
+/// The vault keeps its HUD among its own scenes, after the two decorations.
+using cube_stage_base = stage_with_hud<scene::ui_scene, hud_held_by_stage<scene::ui_scene>>;
+} // namespace cube_dungeon
+extern template class stage_with_hud<cube_dungeon::scene::ui_scene, hud_held_by_stage<cube_dungeon::scene::ui_scene>>;
+} // namespace packbound::stages
 
 namespace packbound::stages::cube_dungeon {
 
 /// A weekday dungeon: one wave of four pets' shadows in a vault, fought for a cube. A run restarts in place.
-class stage_cube_dungeon : public stage_with_hud<cube_dungeon::scene::ui_scene> {
+class stage_cube_dungeon : public cube_stage_base {
 public:
     stage_cube_dungeon() : stage_with_hud("stage_cube_dungeon") {}
 
@@ -77,10 +81,12 @@ private:
     bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
 
     void on_atlas_loaded(engine::texture_atlas* in_atlas);
+    cube_dungeon::scene::ui_scene* held_hud() const override { return ui_scene_; }
 
     engine::ref<cube_dungeon::scene::bg_scene> bg_scene_;
     engine::ref<cube_dungeon::scene::deco_btm_scene> deco_btm_scene_;
     engine::ref<cube_dungeon::scene::deco_scene> deco_scene_;
+    engine::ref<cube_dungeon::scene::ui_scene> ui_scene_;
     engine::ref<engine::texture_atlas> atlas_dungeon_;
     bool is_loaded_bg_scene_ = false;
     bool is_loaded_brain_ = false;
