@@ -21,7 +21,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::stages {
-template class stage_with_hud<cube_dungeon::scene::ui_scene>;
+template class stage_with_hud<cube_dungeon::scene::ui_scene, hud_held_by_stage<cube_dungeon::scene::ui_scene>>;
 }
 
 namespace packbound::stages::cube_dungeon {
@@ -37,7 +37,6 @@ logic::cube_dungeon::cube_dungeon_manager& rules() { return logic::cube_dungeon:
 void stage_cube_dungeon::init_brain() {
     brain_ = engine::make<cube_dungeon::brain>(this);
     // Right after the brain is made: its report comes a turn later, whether or not the table could be read.
-    is_loaded_brain_ = false;
     brain_->add_event_listener(brain::EVENT_LOADED, this, [this] {
         is_loaded_brain_ = true;
         check_complete_load();
@@ -87,10 +86,11 @@ void stage_cube_dungeon::clear_contents() {
     // Nothing is heard any more while the scenes go.
     remove_event();
     if (bg_scene_) bg_scene_->remove_event_listener(cube_dungeon::scene::bg_scene::EVENT_COMPLETE_LOAD, this);
-    bg_scene_.reset();
-    ui_scene_.reset();
-    deco_btm_scene_.reset();
-    deco_scene_.reset();
+    // The scenes go with what they hold here, before the mode lets go of its atlas and its popups.
+    bg_scene_.dispose_and_reset();
+    ui_scene_.dispose_and_reset();
+    deco_btm_scene_.dispose_and_reset();
+    deco_scene_.dispose_and_reset();
     rules().dungeon_index = -1;
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     atlas_dungeon_.reset();

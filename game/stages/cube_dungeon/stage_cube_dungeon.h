@@ -23,13 +23,17 @@ class ui_scene;
 } // namespace packbound::stages::cube_dungeon::scene
 
 namespace packbound::stages {
-extern template class stage_with_hud<cube_dungeon::scene::ui_scene>;
-}
+namespace cube_dungeon {
+/// The vault keeps its HUD among its own scenes, after the two decorations.
+using cube_stage_base = stage_with_hud<scene::ui_scene, hud_held_by_stage<scene::ui_scene>>;
+} // namespace cube_dungeon
+extern template class stage_with_hud<cube_dungeon::scene::ui_scene, hud_held_by_stage<cube_dungeon::scene::ui_scene>>;
+} // namespace packbound::stages
 
 namespace packbound::stages::cube_dungeon {
 
 /// A weekday dungeon: one wave of four pets' shadows in a vault, fought for a cube. A run restarts in place.
-class stage_cube_dungeon : public stage_with_hud<cube_dungeon::scene::ui_scene> {
+class stage_cube_dungeon : public cube_stage_base {
 public:
     stage_cube_dungeon() : stage_with_hud("stage_cube_dungeon") {}
 
@@ -57,6 +61,11 @@ public:
     stages::skill_bg_effect* skill_bg_effect() const override;
     /// Starts a run with the title; false while one is already in its title or lobby.
     bool start_game_internal();
+    /// A battle frame of the whole field but the clouds, which the vault does not have.
+    bool update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts = {}) override {
+        in_parts.clouds = false;
+        return stage_with_hud::update_game(in_elapsed_time, in_need_update_cooltime, in_parts);
+    }
     cube_dungeon::bg::bg_list* bg() const;
     cube_dungeon::scene::bg_scene* bg_scene() const { return bg_scene_; }
     cube_dungeon::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
@@ -72,10 +81,12 @@ private:
     bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
 
     void on_atlas_loaded(engine::texture_atlas* in_atlas);
+    cube_dungeon::scene::ui_scene* held_hud() const override { return ui_scene_; }
 
     engine::ref<cube_dungeon::scene::bg_scene> bg_scene_;
     engine::ref<cube_dungeon::scene::deco_btm_scene> deco_btm_scene_;
     engine::ref<cube_dungeon::scene::deco_scene> deco_scene_;
+    engine::ref<cube_dungeon::scene::ui_scene> ui_scene_;
     engine::ref<engine::texture_atlas> atlas_dungeon_;
     bool is_loaded_bg_scene_ = false;
     bool is_loaded_brain_ = false;

@@ -45,6 +45,10 @@ public:
 protected:
     /// Null without the row.
     const logic::data::cube_dungeon_data* cube_dungeon_data_;
+
+private:
+    // A panel stands in the group before its list is made, so a showing measures nothing again.
+    bool remeasures_on_show() const override { return false; }
 };
 
 /// A kind of cube that any weekday dungeon pays: its picture on the slot, a title and a text beside it.
@@ -245,6 +249,8 @@ protected:
     /// Lets go of its own table reader and the reader's listeners with the rest.
     void on_dispose() override;
     bool waits_to_complete() const override { return true; }
+    // The monster list is made once its panel stands in the group, so it is measured where it is made.
+    bool remeasures_added_part() const override { return false; }
     void make_parts(const engine::rect& /*in_room*/) override { init_part_vec(); }
     int first_tab() const override { return help::tab::tab_list::TYPE_CUBE; }
     engine::ref<engine::sprite> make_face_tabs(engine::texture*, const std::vector<std::string>&,
