@@ -345,6 +345,79 @@ TEST_F(forge_popups, every_piece_s_name_fits_under_the_material_slot_in_every_la
     lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
 }
 
+// The material slot waits for a main piece, never keeps a material that the rule refuses beside the main, and the
+// reinforce button wakes only with both slots filled.
+TEST_F(forge_popups, the_reinforcement_slots_keep_a_material_only_beside_a_main_that_it_pairs_with) {
+    namespace control = contents::blacksmith_reinforcement::control;
+    engine::ref<engine::texture_atlas> atlas;
+    packbound::load_atlas(atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
+                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    ASSERT_TRUE(atlas);
+    const engine::ref<control::control> slots =
+        game_manager::getInstance().vexel_root()->add_child(engine::make<control::control>(atlas.get()));
+    std::vector<int> asked;
+    slots->add_event_listener(control::control::EVENT_SHOW_EQUIPMENT, slots.get(),
+                              [&](int in_type, equipment_info*, equipment_info*) { asked.push_back(in_type); });
+    auto* const main_slot = first_under<control::equipment_slot_main>(slots.get());
+    auto* const sub_slot = first_under<control::equipment_slot_sub>(slots.get());
+    auto* const action_face = first_under<control::btn_reinforcement>(slots.get());
+    const engine::button* const action = first_under<engine::button>(action_face);
+    ASSERT_TRUE(main_slot && sub_slot && action);
+    EXPECT_FALSE(action->enabled());
+    EXPECT_FALSE(slots->set_equipment(piece(ROW_C)));
+
+    // A material before any main only says so: no picker is asked for and no slot is being chosen. The slots take
+    // their taps in silence.
+    const int sounds = effects_started();
+    tap_middle(*sub_slot);
+    run(1);
+    EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_EQUIPMENT_SELECT)));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(slots->select_type(), -1);
+    press_back_key();
+    run(1);
+
+    equipment_info* const main_b2 = piece(ROW_B, 2);
+    equipment_info* const material_c2 = piece(ROW_C, 2);
+    const auto fill_both = [&] {
+        tap_middle(*main_slot);
+        slots->set_equipment(main_b2);
+        tap_middle(*sub_slot);
+        slots->set_equipment(material_c2);
+    };
+    fill_both();
+    EXPECT_EQ(asked, (std::vector<int>{control::control::SELECT_TYPE_MAIN, control::control::SELECT_TYPE_SUB}));
+    EXPECT_EQ(slots->equipment_info_slot_sub(), material_c2);
+    EXPECT_TRUE(action->enabled());
+    EXPECT_EQ(effects_started(), sounds);
+
+    // A new main keeps the material only while the two still pair; the material itself as main lets it go.
+    struct new_main {
+        equipment_info* piece;
+        bool keeps_material;
+    };
+    for (const new_main next : {new_main{piece(ROW_C, 3), true}, new_main{piece(ROW_B, 1), false},
+                                new_main{piece(ROW_D), false}, new_main{material_c2, false}}) {
+        fill_both();
+        tap_middle(*main_slot);
+        ASSERT_TRUE(slots->set_equipment(next.piece));
+        EXPECT_EQ(slots->equipment_info_slot_main(), next.piece);
+        EXPECT_EQ(slots->equipment_info_slot_sub(), next.keeps_material ? material_c2 : nullptr);
+        EXPECT_EQ(slots->equipment_index_slot_sub(), next.keeps_material ? material_c2->equipment_index() : -1);
+        EXPECT_EQ(action->enabled(), next.keeps_material);
+    }
+
+    slots->is_use_item_add(true);
+    slots->is_use_item_safe(true);
+    EXPECT_TRUE(slots->reset());
+    EXPECT_EQ(slots->equipment_info_slot_main(), nullptr);
+    EXPECT_EQ(slots->select_type(), -1);
+    EXPECT_FALSE(slots->is_use_item_add() || slots->is_use_item_safe());
+    EXPECT_FALSE(action->enabled());
+    slots->dispose();
+}
+
 TEST_F(forge_popups, a_reset_range_shows_whole_percents_or_the_bounds_as_they_are) {
     using contents::blacksmith_stat_reset::overview::stat::stat_obj;
     auto* const line = game_manager::getInstance().vexel_root()->add_child(engine::make<stat_obj>());
