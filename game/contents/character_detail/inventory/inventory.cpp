@@ -84,6 +84,8 @@ void piece_panel::init() {
     stat_ = add_child(make_stat());
     stat_->set_position(LINES_X, LINES_Y_FEW);
     stat_->set_color(text_color());
+    txt_grade_->set_color(text_color());
+    txt_name_->set_color(text_color());
 }
 
 bool piece_panel::set_info(equipment_info* in_piece) {
@@ -104,15 +106,13 @@ void piece_panel::set_name(const equipment_info& in_piece) {
     const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
     const std::string name = pieces.str_name(in_piece.base_data());
     txt_name_->set_text(wearers.empty() ? name : fill_text("{0}({1})", name, wearers));
-    txt_name_->set_color(text_color());
 }
 
 void piece_panel::set_grade(const equipment_info& in_piece) {
     const auto& row = *in_piece.data();
     const bool has_grade = logic::equipment::equipment_manager::getInstance().has_grade(row.index(), in_piece.type());
+    if (has_grade) txt_grade_->set_text(fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true)));
     txt_grade_->set_visible(has_grade);
-    txt_grade_->set_text(has_grade ? fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true)) : "");
-    txt_grade_->set_color(text_color());
 }
 
 void piece_panel::refresh_pos(const equipment_info& in_piece) {

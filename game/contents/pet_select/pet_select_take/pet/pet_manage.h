@@ -99,6 +99,8 @@ public:
 protected:
     /// False before the strip is built.
     bool make_list(const engine::json& in_data = engine::json()) override;
+    /// The strip is made where the part already stands, so a show does not measure it again.
+    bool remeasures_on_show() const override { return false; }
 
 private:
     /// Deaf; the stat holder and the skill panel go, then the strip with the base.
