@@ -42,7 +42,7 @@ void reward_box::init() {
     deco_box_->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
         if (ui_util::is_touch_began(in_touch, deco_box_)) open();
     });
-    const auto place_arrow = [this](decoration* in_arrow) {
+    const auto place_arrow = [](decoration* in_arrow) {
         in_arrow->set_position((WIDTH - in_arrow->width()) / 2 + OFF_CENTER, -in_arrow->height() - ARROW_GAP);
         in_arrow->hide();
     };
