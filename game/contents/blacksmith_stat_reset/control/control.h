@@ -14,15 +14,14 @@ namespace control {
 /// and synced before the screen hears of it.
 class control : public engine::sprite {
 public:
-    /// A reset has been applied, saved and synced.
-    static constexpr engine::event<> EVENT_SHOW_RESULT{"event_show_result"};
-
     explicit control(const engine::texture_atlas* in_atlas);
 
     bool set_info(equipment_info* in_piece);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
     equipment_info* select_equipment_info() const { return piece_; }
+    /// A reset has been applied, saved and synced.
+    static constexpr engine::event<> EVENT_SHOW_RESULT{"event_show_result"};
 
 private:
     friend struct ::packbound::forge_probe;

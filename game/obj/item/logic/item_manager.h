@@ -13,13 +13,6 @@ namespace packbound::obj {
 /// The player's battle items and item cards, and the time left on the two buff dolls.
 class item_manager : public engine::event_dispatcher, public engine::singleton<item_manager> {
 public:
-    /// The item and its new count.
-    static constexpr engine::event<int, int> EVENT_REFRESH_COUNT{"event_refresh_count"};
-    /// The doll type whose time changed.
-    static constexpr engine::event<int> EVENT_BUFF_DOLL_REFRESH{"event_buff_doll_refresh"};
-    /// The item whose battle button was touched.
-    static constexpr engine::event<int> EVENT_TOUCH_ITEM{"event_touch_item"};
-
     int get_count(int in_index) const { return counts_.get_count(in_index); }
     const logic::util::counted_holdings& data() const { return counts_; }
     int card_count() const { return get_count(item_enum::TYPE_CARD); }
@@ -52,6 +45,13 @@ public:
     /// The counts object of the save form; `load_info` is false for null.
     engine::json save_info() const;
     bool load_info(const engine::json& in_data);
+
+    /// The item and its new count.
+    static constexpr engine::event<int, int> EVENT_REFRESH_COUNT{"event_refresh_count"};
+    /// The doll type whose time changed.
+    static constexpr engine::event<int> EVENT_BUFF_DOLL_REFRESH{"event_buff_doll_refresh"};
+    /// The item whose battle button was touched.
+    static constexpr engine::event<int> EVENT_TOUCH_ITEM{"event_touch_item"};
 
 private:
     void announce_count(int in_index);

@@ -305,12 +305,12 @@ bool part_level_up::remove_event() {
     return true;
 }
 
+bool part_level_up::make_list() { return list_obj_ && units()->make(atlas_); }
+
 bool part_level_up::reset() {
     make_list();
     return true;
 }
-
-bool part_level_up::make_list() { return list_obj_ && units()->make(atlas_); }
 
 namespace list {
 
@@ -319,13 +319,18 @@ bool list::make(const engine::texture_atlas* in_atlas) {
     return true;
 }
 
-bool list::refresh_hero() { return refresh_unit(unit_ref::hero()); }
+bool list::refresh_hero() {
+    return refresh_first([](const unit_ref& in_unit) { return in_unit.is_hero(); });
+}
 
-bool list::refresh_pet(int in_pet_index) { return in_pet_index >= 0 && refresh_unit(unit_ref::pet(in_pet_index)); }
+bool list::refresh_pet(int in_pet_index) {
+    return in_pet_index >= 0 &&
+           refresh_first([in_pet_index](const unit_ref& in_unit) { return in_unit.pet_index() == in_pet_index; });
+}
 
-bool list::refresh_unit(unit_ref in_unit) {
+bool list::refresh_first(const std::function<bool(const unit_ref&)>& in_is_row) {
     // Only the unit's own row is redrawn; one out of sight is drawn when it comes back.
-    const auto found = std::find(records().begin(), records().end(), in_unit);
+    const auto found = std::find_if(records().begin(), records().end(), in_is_row);
     if (found == records().end()) return false;
     if (auto* row = shown_row(static_cast<int>(found - records().begin()))) row->refresh();
     return true;

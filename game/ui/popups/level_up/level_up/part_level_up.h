@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/ui/common/list_obj.h"
 #include "game/ui/popups/level_up/part_abstract.h"
 #include "game/ui/popups/level_up/unit_rows.h"
@@ -23,7 +25,8 @@ public:
     bool refresh_pet(int in_pet_index);
 
 private:
-    bool refresh_unit(unit_ref in_unit);
+    /// The first row whose unit passes the test; false when there is none.
+    bool refresh_first(const std::function<bool(const unit_ref&)>& in_is_row);
 };
 } // namespace list
 
@@ -32,15 +35,18 @@ class part_level_up : public part_abstract {
 public:
     explicit part_level_up(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
 
+private:
+    void init() override;
+
+public:
     /// Makes the list once; false when it exists already.
     bool init_list() override;
 
 private:
-    void init() override;
     bool add_event() override;
     bool remove_event() override;
-    bool reset() override;
     bool make_list() override;
+    bool reset() override;
 
     void on_hero_refresh() { units()->refresh_hero(); }
     void on_pet_refresh(int in_pet_index) { units()->refresh_pet(in_pet_index); }
