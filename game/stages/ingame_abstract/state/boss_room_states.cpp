@@ -67,7 +67,7 @@ double run_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
         engine::report_problem("[state_run_boss_stage] show_boss_gate is null");
         return DURATION;
     }
-    pieces.gate->set_visible(true);
+    pieces.gate->show();
     pieces.gate->reset(-BOSS_GATE_DISTANCE);
     if (pieces.boss_room) pieces.boss_room->show(-BOSS_GATE_DISTANCE);
     if (shows_gateway_before_placing())
