@@ -6,6 +6,7 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/notice/notice_manager.h"
 #include "game/obj/hero/hero.h"
+#include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/sound/sound_manager.h"
@@ -66,7 +67,7 @@ double run_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
         engine::report_problem("[state_run_boss_stage] show_boss_gate is null");
         return DURATION;
     }
-    pieces.gate->set_visible(true);
+    pieces.gate->show();
     pieces.gate->reset(-BOSS_GATE_DISTANCE);
     if (pieces.boss_room) pieces.boss_room->show(-BOSS_GATE_DISTANCE);
     if (shows_gateway_before_placing())
@@ -155,7 +156,9 @@ double monster_ready_abstract::begin(stage_ingame_abstract* in_stage) {
         in_monster.show();
         in_monster.bright_ani(ESCORT_FLASH_SECONDS, 1);
     });
-    if (const obj::monster::monster* const first = monsters.get_item(0); first && first->is_boss())
+    // A boss that its table does not know has no name to tell.
+    if (const obj::monster::monster* const first = monsters.get_item(0);
+        first && first->is_boss() && obj::monster_table::getInstance().get_data_using_index(first->index()))
         notice_manager::getInstance().show_notice(boss_notice(in_stage, *first), notice::POSITION_TOP,
                                                   theme::NOTICE_ALERT);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);

@@ -174,6 +174,12 @@ offer to_offer(const record& in_record) {
     return {kind::ARMOR, in_record.item_index};
 }
 
+bool item::set_info(const record& in_record) {
+    goods_type_ = in_record.goods_type;
+    item_index_ = in_record.item_index;
+    return true;
+}
+
 list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
     : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), special_offers) {}
 

@@ -11,10 +11,19 @@ struct record {
     int item_index = -1;
 };
 offer to_offer(const record& in_record);
-/// A row of the special armours.
-class item : public shop_row_of<record> {
+/// A row of the special armours: it keeps the kind and the armour of its record, and shows them.
+class item : public shop_row_of<record>, public keeps_record<record> {
 public:
     using shop_row_of::shop_row_of;
+
+    /// Keeps the record's kind and armour.
+    bool set_info(const record& in_record) override;
+
+private:
+    offer wanted() const override { return to_offer({goods_type_, item_index_}); }
+
+    int goods_type_ = -1;
+    int item_index_ = -1;
 };
 /// The special armours not yet owned.
 class list : public sub_tab_made_list<list, record> {
