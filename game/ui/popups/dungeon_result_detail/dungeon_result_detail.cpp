@@ -186,8 +186,6 @@ void reward_name_row::refresh() {
         if (const std::optional<theme::color> color = name_color(shown, kind_)) txt_name_->set_color(*color);
     }
     const std::vector<std::string> lines = stat_lines(shown, kind_);
-    // A name alone stands in the middle of its row.
-    txt_name_->set_y(lines.empty() ? (ROW_HEIGHT - NAME_HEIGHT) / 2 : NAME_TOP);
     const auto has_line = [&](int in_at) { return in_at < std::ssize(lines) && !lines[in_at].empty(); };
     if (kind_ == kind::gained) {
         // Every line emptied and hidden, then one a stat, shown.
@@ -354,13 +352,6 @@ void reward_thumbnail::init_list(const engine::texture_atlas* in_atlas) {
 }
 
 } // namespace reward_thumbnail
-
-void tab::tab_btn::on_dispose() {
-    if (auto* const plain = dynamic_cast<engine::button*>(btn_.get())) ui_util::clear_btn(plain);
-    btn_ = kit::clear(btn_.get());
-    owner_.reset();
-    texture_tab::on_dispose();
-}
 
 void tab::tab_list::init(const engine::texture_atlas* in_atlas) {
     if (!in_atlas) return;
