@@ -273,12 +273,14 @@ namespace dungeon_result_detail {
 namespace {
 
 /// Empties a page's list, then gives it a row for each reward; false, with the list left empty, for anything but
-/// rewards or for none.
+/// rewards or for none. A fill empties the list before it adds the rows, so the list is emptied and measured once.
 bool fill_rewards(list_view<obj::reward_data>& io_list, const std::any& in_data,
                   const engine::texture_atlas* in_atlas) {
-    io_list.make_list({});
     const auto* const rewards = std::any_cast<std::vector<obj::reward_data>>(&in_data);
-    if (!rewards || rewards->empty()) return false;
+    if (!rewards || rewards->empty()) {
+        io_list.make_list({});
+        return false;
+    }
     io_list.make_list(*rewards, false, in_atlas);
     return true;
 }
