@@ -25,13 +25,13 @@ public:
     void probability(double in_probability) { probability_ = in_probability; }
 
 private:
-    int index_;
-    double duration_;
-    double ratio_;
-    double probability_;
-    int buff_index_;
-    double dps_;
-    int damage_;
+    int index_ = -1;
+    double duration_ = 0;
+    double ratio_ = 0;
+    double probability_ = 0;
+    int buff_index_ = -1;
+    double dps_ = 0;
+    int damage_ = 0;
 };
 
 } // namespace packbound::logic::skill::data

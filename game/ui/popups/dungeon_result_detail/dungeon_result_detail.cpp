@@ -186,8 +186,6 @@ void reward_name_row::refresh() {
         if (const std::optional<theme::color> color = name_color(shown, kind_)) txt_name_->set_color(*color);
     }
     const std::vector<std::string> lines = stat_lines(shown, kind_);
-    // A name alone stands in the middle of its row.
-    txt_name_->set_y(lines.empty() ? (ROW_HEIGHT - NAME_HEIGHT) / 2 : NAME_TOP);
     const auto has_line = [&](int in_at) { return in_at < std::ssize(lines) && !lines[in_at].empty(); };
     if (kind_ == kind::gained) {
         // Every line emptied and hidden, then one a stat, shown.
@@ -275,12 +273,14 @@ namespace dungeon_result_detail {
 namespace {
 
 /// Empties a page's list, then gives it a row for each reward; false, with the list left empty, for anything but
-/// rewards or for none.
+/// rewards or for none. A fill empties the list before it adds the rows, so the list is emptied and measured once.
 bool fill_rewards(list_view<obj::reward_data>& io_list, const std::any& in_data,
                   const engine::texture_atlas* in_atlas) {
-    io_list.make_list({});
     const auto* const rewards = std::any_cast<std::vector<obj::reward_data>>(&in_data);
-    if (!rewards || rewards->empty()) return false;
+    if (!rewards || rewards->empty()) {
+        io_list.make_list({});
+        return false;
+    }
     io_list.make_list(*rewards, false, in_atlas);
     return true;
 }
@@ -354,13 +354,6 @@ void reward_thumbnail::init_list(const engine::texture_atlas* in_atlas) {
 }
 
 } // namespace reward_thumbnail
-
-void tab::tab_btn::on_dispose() {
-    if (auto* const plain = dynamic_cast<engine::button*>(btn_.get())) ui_util::clear_btn(plain);
-    btn_ = kit::clear(btn_.get());
-    owner_.reset();
-    texture_tab::on_dispose();
-}
 
 void tab::tab_list::init(const engine::texture_atlas* in_atlas) {
     if (!in_atlas) return;

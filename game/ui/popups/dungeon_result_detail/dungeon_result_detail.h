@@ -110,7 +110,7 @@ protected:
         reset();
     }
     /// Lets go of its button and its bar before it gives up its number.
-    void on_dispose() override;
+    bool forgets_owner_before_type() const override { return true; }
 };
 
 /// The account's two tabs, the details and the thumbnails, side by side from the left.
