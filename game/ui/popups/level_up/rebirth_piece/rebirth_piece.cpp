@@ -87,8 +87,7 @@ private:
 
     void on_picture() {
         if (index() < 0) return;
-        // The picture clicks as the screen's touchable parts do, whether the list is moving or not.
-        play_click();
+        // Silent, whether the list is moving or not.
         obj::reward_manager::getInstance().show_detail_popup_rebirth_piece(info(), true);
     }
 
