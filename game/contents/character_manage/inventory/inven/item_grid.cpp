@@ -207,27 +207,30 @@ void item_grid::fill(grid_listing in_listing, bool in_need_restore_pos) {
 }
 
 void item_grid::fill(const std::function<grid_listing()>& in_gather, bool in_need_restore_pos) {
-    // The place is taken before the reset sends the grid to the top.
+    // The place is taken before the reset sends the grid to the top; the selection goes first, then the list's reset,
+    // and only then are the items gathered.
     const double was_at = offset();
-    reset();
-
-    grid_listing listing = in_gather();
-    std::vector<stat_obj_info*>& items = listing.items;
-    if (listing.filter) std::erase_if(items, [&](auto* in_item) { return !listing.filter(*in_item); });
-    if (listing.order) {
-        std::stable_sort(items.begin(), items.end(),
-                         [&](auto* in_left, auto* in_right) { return listing.order(*in_left, *in_right); });
-    }
-
-    std::vector<entry> entries;
-    for (stat_obj_info* const item : items) entries.push_back({.item = item});
-    const int action_count = options_.has_sell_all ? 1 : 0;
-    const bool fits_first_row = std::ssize(entries) + action_count <= options_.columns;
-    const int least_cells = std::max(options_.least_cells, options_.columns);
-    entries.resize(std::max<std::size_t>(entries.size(), least_cells - action_count));
-    if (action_count > 0) entries.insert(entries.begin() + options_.columns - 1, {.is_action = true});
-
-    make_list(std::move(entries), false, atlas_);
+    selected_cell_ = nullptr;
+    bool fits_first_row = true;
+    make_list_gathered(
+        [&] {
+            grid_listing listing = in_gather();
+            std::vector<stat_obj_info*>& items = listing.items;
+            if (listing.filter) std::erase_if(items, [&](auto* in_item) { return !listing.filter(*in_item); });
+            if (listing.order) {
+                std::stable_sort(items.begin(), items.end(),
+                                 [&](auto* in_left, auto* in_right) { return listing.order(*in_left, *in_right); });
+            }
+            std::vector<entry> entries;
+            for (stat_obj_info* const item : items) entries.push_back({.item = item});
+            const int action_count = options_.has_sell_all ? 1 : 0;
+            fits_first_row = std::ssize(entries) + action_count <= options_.columns;
+            const int least_cells = std::max(options_.least_cells, options_.columns);
+            entries.resize(std::max<std::size_t>(entries.size(), least_cells - action_count));
+            if (action_count > 0) entries.insert(entries.begin() + options_.columns - 1, {.is_action = true});
+            return entries;
+        },
+        false, atlas_);
     if (in_need_restore_pos && !fits_first_row) set_offset(was_at);
 }
 

@@ -140,7 +140,8 @@ bool rebirth_piece::reset() {
 bool rebirth_piece::make_list() { return pieces()->make(atlas_); }
 
 bool list::list::make(const engine::texture_atlas* in_atlas) {
-    make_list(sorted_pieces(), true, in_atlas);
+    // The place is taken and the list reset before the pieces are gathered.
+    make_list_gathered(sorted_pieces, true, in_atlas);
     return true;
 }
 
