@@ -22,6 +22,8 @@ void item::init() {
     img_bg_ = ui_util::init_img(this, atlas_, "btm_monster1");
     contents_ = kit::init_sprite(this);
     img_chain_ = ui_util::init_img(this, atlas_, "chain", CHAIN_POS.x(), CHAIN_POS.y());
+    // A row only shows its monster: a touch on it clicks nothing.
+    set_click_area(nullptr);
 }
 
 void item::reset() { remove_model(); }
