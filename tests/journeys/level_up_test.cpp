@@ -494,7 +494,7 @@ TEST_F(level_up_screens, the_reset_buttons_show_their_sign_and_ruby_at_their_own
     for (const char* frame : {"rebirth_piece_reset/reset", "ruby2"}) expect_own_size(game->find_all(frame), frame);
 }
 
-// The owned pieces show their pictures at their own size, and a touch on one clicks and opens that piece's detail.
+// The owned pieces show their pictures at their own size, and a touch on one opens that piece's detail in silence.
 TEST_F(level_up_screens, the_owned_pieces_show_their_pictures_at_their_own_size_and_a_picture_opens_its_detail) {
     start({.profile = "late"});
     ASSERT_TRUE(open_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
@@ -506,7 +506,7 @@ TEST_F(level_up_screens, the_owned_pieces_show_their_pictures_at_their_own_size_
     const int sounds = effects_started();
     game->tap(pictures.front().box.center());
     EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_REBIRTH_PIECE));
-    EXPECT_EQ(effects_started(), sounds + 1) << "the picture clicks as it acts";
+    EXPECT_EQ(effects_started(), sounds) << "the picture opens the detail in silence";
 }
 
 TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {

@@ -84,7 +84,8 @@ void picker_grid::refresh_select_cell(forge_cell::item& in_row) {
 
 void picker_grid::set_action_type(int in_type) {
     action_type_ = in_type;
-    if (auto* const row = static_cast<forge_cell::item*>(shown_row(INDEX_ITEM_SELECT_OK)))
+    // The button takes its state whether its row is in view or not; one not made yet takes it when it is.
+    if (forge_cell::item* const row = select_ok_item_.get())
         if (row->contents()) refresh_select_cell(*row);
 }
 
@@ -99,11 +100,13 @@ void picker_grid::touch_piece(int in_position) {
 void picker_grid::reset() {
     make_list({});
     select_item_.reset();
+    select_ok_item_.reset();
     current_slot_equipment_info_.reset();
 }
 
 void picker_grid::clear() {
     select_item_.reset();
+    select_ok_item_.reset();
     current_slot_equipment_info_.reset();
     drop_rows();
 }
@@ -111,6 +114,11 @@ void picker_grid::clear() {
 bool picker_grid::make_offer(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_offer,
                              equipment_info* in_current) {
     reset();
+    return fill_offer(in_atlas, in_offer, in_current);
+}
+
+bool picker_grid::fill_offer(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_offer,
+                             equipment_info* in_current) {
     if (!in_atlas) return false;
     current_slot_equipment_info_ = in_current;
     make_cells(in_atlas, in_offer);
@@ -118,6 +126,7 @@ bool picker_grid::make_offer(const engine::texture_atlas* in_atlas, const std::v
 }
 
 void picker_grid::on_cells_made() {
+    select_ok_item_ = static_cast<forge_cell::item*>(row_at(INDEX_ITEM_SELECT_OK));
     // A grid that goes back then puts its button into the back state; the piece already in the slot then leads it
     // highlighted.
     if (goes_back_) set_action_type(contents_select::TYPE_PREV);

@@ -54,6 +54,9 @@ protected:
     /// it leads. False, after the reset, without an atlas.
     bool make_offer(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_offer,
                     equipment_info* in_current);
+    /// The same on a grid already reset, for a grid that gathers its offer only after the reset.
+    bool fill_offer(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_offer,
+                    equipment_info* in_current);
 
 private:
     friend struct ::packbound::forge_probe;
@@ -68,6 +71,8 @@ private:
         return in_entry.piece && in_entry.piece == select_item_info();
     }
     void refresh_select_cell(forge_cell::item& in_row) override;
+    /// A row keeps the look its cell was left with unless its piece is the highlighted one.
+    bool unmarks_on_refresh() const override { return false; }
     /// The button's back state and the leading current piece's highlight, before the grid lays its cells out.
     void on_cells_made() override;
     /// The button's state, drawn at once where its row is shown and kept for when it is.
@@ -75,6 +80,8 @@ private:
 
     bool goes_back_;
     engine::weak<forge_cell::item> select_item_;
+    /// The row of the button, known from the build that handed it out.
+    engine::weak<forge_cell::item> select_ok_item_;
     engine::ref<equipment_info> current_slot_equipment_info_;
     int action_type_ = forge_cell::cells::contents_select::TYPE_OK;
 };

@@ -77,8 +77,11 @@ protected:
     virtual void touch_piece(int in_position) = 0;
     /// Whether the piece at that place is drawn chosen.
     virtual bool is_marked(const entry& in_entry) const = 0;
-    /// Brings a row's button up to date once it is drawn.
+    /// Brings a row's button up to date once it is made.
     virtual void refresh_select_cell(forge_cell::item&) {}
+    /// Whether a drawn row whose piece is not marked is set plain again; a grid that unmarks its cells as it goes
+    /// answers false.
+    virtual bool unmarks_on_refresh() const { return true; }
     /// Runs once a build has handed its cells out, before the grid lays them out and measures itself.
     virtual void on_cells_made() {}
     /// A row of this grid; each workshop's grid makes its own.

@@ -195,11 +195,15 @@ public:
           width_(in_width), height_(in_height), make_layer_(std::move(in_make_layer)) {}
 
     /// The data is the list of records, as a `const std::vector<Record>*`.
+    /// Or a `const gatherer*`, which gives the records once the list is reset.
+    using gatherer = std::function<const std::vector<Record>*()>;
     bool make(const engine::texture_atlas* in_atlas, const std::any& in_data) override {
         const auto* const records = std::any_cast<const std::vector<Record>*>(&in_data);
-        if (!records || !*records || !this->sprite()) return false;
+        const auto* const gather = std::any_cast<const gatherer*>(&in_data);
+        if (!((records && *records) || (gather && *gather)) || !this->sprite()) return false;
         this->reset();
-        for (const Record& record : **records) {
+        const std::vector<Record>* const listed = records ? *records : (**gather)();
+        for (const Record& record : *listed) {
             const std::any info(record);
             if (!this->add_info(info))
                 this->add(engine::make<record_item<Record>>(in_atlas, this, width_, height_, make_layer_), info);
@@ -336,6 +340,8 @@ protected:
     /// Fills the list with the records, a `const std::vector<Record>*`, of which there are that many; new rows take
     /// the atlas.
     void fill(const std::any& in_records, int in_count, bool in_keep_offset, const engine::texture_atlas* in_atlas);
+    /// The number of records, for a fill that learns it only as it gathers them.
+    void set_count(int in_count) { count_ = in_count; }
 
 private:
     engine::sprite* area_ = nullptr;
@@ -403,6 +409,17 @@ public:
         records_ = std::move(in_records);
         this->fill(std::any(static_cast<const std::vector<Record>*>(&records_)), static_cast<int>(records_.size()),
                    in_keep_offset, in_atlas);
+    }
+
+    /// The same, with the records gathered only once the list has been reset.
+    void make_list_gathered(const std::function<std::vector<Record>()>& in_gather, bool in_keep_offset = false,
+                            const engine::texture_atlas* in_atlas = nullptr) {
+        const std::function<const std::vector<Record>*()> gather = [this, &in_gather] {
+            records_ = in_gather();
+            this->set_count(static_cast<int>(records_.size()));
+            return &records_;
+        };
+        this->fill(std::any(&gather), 0, in_keep_offset, in_atlas);
     }
 
     const std::vector<Record>& records() const { return records_; }

@@ -284,6 +284,28 @@ TEST_F(forge_grid_cells, a_grid_that_goes_back_leads_with_the_slots_piece_and_se
     EXPECT_EQ(forge_probe::action_type(*one), contents_select::TYPE_PREV);
 }
 
+TEST_F(forge_grid_cells, the_button_takes_its_state_while_its_row_is_scrolled_away) {
+    make_one(true);
+    list(24);
+    std::vector<equipment_info*> offer;
+    for (const auto& piece : pieces) offer.push_back(piece.get());
+    one->make(offer, pieces[0].get());
+    run(0.5);
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_REINFORCEMENT_PREV)));
+    // The first row leaves its view; another piece is chosen down there, and the button shows its OK state on coming
+    // back.
+    grid->set_offset(-230);
+    run(0.5);
+    ASSERT_EQ(one->shown_row(4), nullptr);
+    EXPECT_TRUE(one->select(static_cast<forge_cell::item*>(one->row_at(24))));
+    EXPECT_EQ(forge_probe::select_item_info(*one), pieces[23].get());
+    EXPECT_EQ(forge_probe::action_type(*one), contents_select::TYPE_OK);
+    grid->set_offset(0);
+    run(0.5);
+    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK)));
+    EXPECT_FALSE(shows(lang_text(lang_enum::TXT_REINFORCEMENT_PREV)));
+}
+
 TEST_F(forge_grid_cells, only_a_touch_that_ends_on_the_picture_chooses_in_either_grid) {
     for (const bool is_many : {false, true}) {
         SCOPED_TRACE(is_many ? "marks many" : "one choice");

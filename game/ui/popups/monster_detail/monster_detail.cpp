@@ -27,9 +27,11 @@ void monster_detail::init_contents() {
 }
 
 void monster_detail::refresh() {
-    static_cast<list::list*>(list_obj_.get())->make(atlas_.get(), &info_vec_);
+    make_list();
     list_obj_->add_event();
 }
+
+void monster_detail::make_list() { static_cast<list::list*>(list_obj_.get())->make(atlas_.get(), &info_vec_); }
 
 void monster_detail::onHide() {
     if (list_obj_) list_obj_->remove_event();

@@ -29,7 +29,9 @@ private:
         make_atlas("popups/monster_detail/monster_detail");
     }
     void init_contents() override;
+    /// Once shown: the strip of the records, heard from then on.
     void refresh() override;
+    void make_list();
     void onHide() override;
 
     std::vector<obj::unit_index_lv_data> info_vec_;

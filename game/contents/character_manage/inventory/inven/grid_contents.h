@@ -24,9 +24,11 @@ public:
     engine::display_object* picture() const { return icon_; }
 
 private:
+    const engine::texture_atlas* atlas_;
+    engine::rect box_;
     engine::ref<item_icon> icon_;
-    engine::ref<engine::image> img_grade_c_;
-    engine::ref<engine::image> img_grade_b_;
+    /// One label, its picture set by the piece's grade.
+    engine::ref<engine::image> img_grade_;
     engine::ref<engine::image> img_lock_;
 };
 

@@ -19,20 +19,17 @@ const kit::text_btn_label SELL_ALL_CAPTION = {.box = {6, 62, 100, 36}, .size = t
 
 } // namespace
 
-item_cell::item_cell(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_grade_label) {
+item_cell::item_cell(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_grade_label)
+    : atlas_(in_atlas), box_(in_box) {
     icon_ = add_child(engine::make<item_icon>(in_box, CATEGORY, nullptr, item_icon::CELL_PICTURE));
     // The grade label at the cell's top right corner, the lock at its bottom right.
-    const engine::rect& room = in_box;
     const auto add_mark = [&](std::string_view in_frame, bool in_is_at_top) {
         engine::image* const mark = ui_util::init_img(this, in_atlas, in_frame);
-        mark->set_position(room.right() - mark->width(), in_is_at_top ? room.y : room.bottom() - mark->height());
+        mark->set_position(in_box.right() - mark->width(), in_is_at_top ? in_box.y : in_box.bottom() - mark->height());
         mark->set_visible(false);
         return mark;
     };
-    if (in_has_grade_label) {
-        img_grade_c_ = add_mark("equipment/label/grade_c", true);
-        img_grade_b_ = add_mark("equipment/label/grade_b", true);
-    }
+    if (in_has_grade_label) img_grade_ = add_mark("equipment/label/grade_c", true);
     img_lock_ = add_mark("equipment/lock", false);
 }
 
@@ -41,8 +38,16 @@ void item_cell::refresh(const stat_obj_info* in_item) {
     const int grade = piece ? equipment_enum::get_total_grade(piece->data()->grade()) : -1;
     icon_->set_item(in_item);
     img_lock_->set_visible(in_item && in_item->is_lock());
-    if (img_grade_c_) img_grade_c_->set_visible(grade == equipment_enum::GRADE_C);
-    if (img_grade_b_) img_grade_b_->set_visible(grade == equipment_enum::GRADE_B);
+    if (!img_grade_) return;
+    const char* const label = grade == equipment_enum::GRADE_C   ? "equipment/label/grade_c"
+                              : grade == equipment_enum::GRADE_B ? "equipment/label/grade_b"
+                                                                 : nullptr;
+    engine::texture* const face = label ? atlas_->get_texture(label) : nullptr;
+    if (face) {
+        img_grade_->set_texture(face);
+        img_grade_->set_x(box_.right() - face->width());
+    }
+    img_grade_->set_visible(face != nullptr);
 }
 
 void item_cell::reset_picture() { icon_->set_item(nullptr); }
@@ -202,27 +207,30 @@ void item_grid::fill(grid_listing in_listing, bool in_need_restore_pos) {
 }
 
 void item_grid::fill(const std::function<grid_listing()>& in_gather, bool in_need_restore_pos) {
-    // The place is taken before the reset sends the grid to the top.
+    // The place is taken before the reset sends the grid to the top; the selection goes first, then the list's reset,
+    // and only then are the items gathered.
     const double was_at = offset();
-    reset();
-
-    grid_listing listing = in_gather();
-    std::vector<stat_obj_info*>& items = listing.items;
-    if (listing.filter) std::erase_if(items, [&](auto* in_item) { return !listing.filter(*in_item); });
-    if (listing.order) {
-        std::stable_sort(items.begin(), items.end(),
-                         [&](auto* in_left, auto* in_right) { return listing.order(*in_left, *in_right); });
-    }
-
-    std::vector<entry> entries;
-    for (stat_obj_info* const item : items) entries.push_back({.item = item});
-    const int action_count = options_.has_sell_all ? 1 : 0;
-    const bool fits_first_row = std::ssize(entries) + action_count <= options_.columns;
-    const int least_cells = std::max(options_.least_cells, options_.columns);
-    entries.resize(std::max<std::size_t>(entries.size(), least_cells - action_count));
-    if (action_count > 0) entries.insert(entries.begin() + options_.columns - 1, {.is_action = true});
-
-    make_list(std::move(entries), false, atlas_);
+    selected_cell_ = nullptr;
+    bool fits_first_row = true;
+    make_list_gathered(
+        [&] {
+            grid_listing listing = in_gather();
+            std::vector<stat_obj_info*>& items = listing.items;
+            if (listing.filter) std::erase_if(items, [&](auto* in_item) { return !listing.filter(*in_item); });
+            if (listing.order) {
+                std::stable_sort(items.begin(), items.end(),
+                                 [&](auto* in_left, auto* in_right) { return listing.order(*in_left, *in_right); });
+            }
+            std::vector<entry> entries;
+            for (stat_obj_info* const item : items) entries.push_back({.item = item});
+            const int action_count = options_.has_sell_all ? 1 : 0;
+            fits_first_row = std::ssize(entries) + action_count <= options_.columns;
+            const int least_cells = std::max(options_.least_cells, options_.columns);
+            entries.resize(std::max<std::size_t>(entries.size(), least_cells - action_count));
+            if (action_count > 0) entries.insert(entries.begin() + options_.columns - 1, {.is_action = true});
+            return entries;
+        },
+        false, atlas_);
     if (in_need_restore_pos && !fits_first_row) set_offset(was_at);
 }
 

@@ -144,8 +144,8 @@ public:
     bool unselect();
     /// Hands the running tutorial the box of a piece's picture; false for another kind.
     bool tuto_accessory_find() const;
-    /// Disposes the contents.
-    void clear();
+    /// Disposes the contents; a grid's own cell may forget more first.
+    virtual void clear();
 
     /// The item's number in its store, -1 without an item.
     int inventory_index() const { return info().item ? info().item->inventory_index() : -1; }

@@ -53,6 +53,17 @@ public:
 
     /// Takes the piece it shows, the inventory's own; false for none.
     bool set_info(const piece_ref& in_piece) override { return static_cast<bool>(in_piece); }
+    /// Lets go of its parts in the order they were made, then of the piece.
+    bool clear() {
+        img_bg_.dispose_and_reset();
+        pic_.dispose_and_reset();
+        txt_point_title_.dispose_and_reset();
+        txt_point_.dispose_and_reset();
+        stats_.dispose_and_reset();
+        btn_use_.dispose_and_reset();
+        forget_record();
+        return true;
+    }
 
 private:
     void init() override {
@@ -67,6 +78,8 @@ private:
         stats_->set_position(STAT_PLACE.x, STAT_PLACE.y);
         btn_use_ = kit::init_text_btn(this, common_texture("btn/btn_buy"), unless_dragged({this, &item::on_use}),
                                       lang_text(lang_enum::USE2), USE_PLACE.x, USE_PLACE.y);
+        // Only the picture and the use button take touches.
+        set_click_area(nullptr);
     }
 
     void refresh() override {
@@ -87,9 +100,13 @@ private:
 
     void on_picture() {
         if (index() < 0) return;
-        // The picture clicks as the screen's touchable parts do, whether the list is moving or not.
-        play_click();
+        // Silent, whether the list is moving or not.
         obj::reward_manager::getInstance().show_detail_popup_rebirth_piece(info(), true);
+    }
+
+    void on_dispose() override {
+        clear();
+        list_row::on_dispose();
     }
 
     const engine::texture_atlas* atlas_;
@@ -141,7 +158,8 @@ bool rebirth_piece::reset() {
 bool rebirth_piece::make_list() { return pieces()->make(atlas_); }
 
 bool list::list::make(const engine::texture_atlas* in_atlas) {
-    make_list(sorted_pieces(), true, in_atlas);
+    // The place is taken and the list reset before the pieces are gathered.
+    make_list_gathered(sorted_pieces, true, in_atlas);
     return true;
 }
 

@@ -22,6 +22,8 @@ void item::init() {
     img_bg_ = ui_util::init_img(this, atlas_, "btm_monster1");
     contents_ = kit::init_sprite(this);
     img_chain_ = ui_util::init_img(this, atlas_, "chain", CHAIN_POS.x(), CHAIN_POS.y());
+    // A row only shows its monster: a touch on it clicks nothing.
+    set_click_area(nullptr);
 }
 
 void item::reset() { remove_model(); }
@@ -29,15 +31,9 @@ void item::reset() { remove_model(); }
 void item::refresh() {
     // A hard fling leaves the rows as they are; they are drawn again when it ends.
     if (is_strong_auto_move()) return;
-    // A monster the table does not know keeps the first plinth and its chain, and shows nothing on it.
+    // A monster the table does not know keeps the plinth and the chain its row was made with, and nothing on it.
     const obj::monster_data* const row = obj::monster_table::getInstance().get_data_using_index(info().index());
-    if (!row) {
-        remove_texts();
-        remove_model();
-        if (img_bg_) img_bg_->set_texture(atlas_->get_texture("btm_monster1"));
-        refresh_chain();
-        return;
-    }
+    if (!row) return;
     if (img_bg_) img_bg_->set_texture(atlas_->get_texture(index() % 2 == 1 ? "btm_monster2" : "btm_monster1"));
     remove_texts();
     txt_name_ = kit::add_text(contents_, NAME_BOX, fill_text("{0} Lv.{1}", row->name(), info().lv()),
