@@ -12,8 +12,6 @@ public:
     constexpr double y() const { return y_; }
     constexpr void set_y(double in_y) { y_ = in_y; }
 
-    bool operator==(const position&) const = default;
-
 private:
     double x_ = 0;
     double y_ = 0;

@@ -394,7 +394,8 @@ bool controller_abstract::gain_all_reward() {
 
 bool controller_abstract::move_unit_force(obj::unit::unit* in_unit, position in_dest, double in_duration_min,
                                           double in_duration_max) {
-    if (!stage_ || !in_unit || in_unit->is_dead() || position{in_unit->x(), in_unit->y()} == in_dest) return false;
+    if (!stage_ || !in_unit || in_unit->is_dead() || (in_unit->x() == in_dest.x() && in_unit->y() == in_dest.y()))
+        return false;
     // The larger signed difference, so a walk down or to the right is brisker than one up or to the left.
     const double distance = std::abs(std::max(in_unit->x() - in_dest.x(), in_unit->y() - in_dest.y()));
     const double duration = distance / FORCED_MOVE_SPEED;

@@ -63,9 +63,11 @@ TEST_F(picture_helpers, the_root_position_adds_every_ancestor_to_what_it_is_give
     leaf->set_position(100, 200);
     position sum{1, 1};
     util::get_root_pos(leaf, sum);
-    EXPECT_EQ(sum, (position{116, 228}));
+    EXPECT_EQ(sum.x(), 116);
+    EXPECT_EQ(sum.y(), 228);
     util::get_root_pos(nullptr, sum);
-    EXPECT_EQ(sum, (position{116, 228}));
+    EXPECT_EQ(sum.x(), 116);
+    EXPECT_EQ(sum.y(), 228);
 }
 
 } // namespace
