@@ -167,14 +167,14 @@ void stage_world::init_contents() {
     brain_ = engine::make<world::brain>(this);
     bg_ = engine::make<world::bg>();
     listen_to_bg();
-    add_child(bg_);
+    add_child_at(bg_, BG_CHILD_INDEX);
     ui_btm_ = add_child(engine::make<scene::ui_btm_scene>());
     img_dark_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
     kit::on_tap(img_dark_, {this, &stage_world::hide_stat});
     characters_ = add_child(engine::make<scene::character_scene>());
     roof_ = engine::make<world::roof>();
     listen_to_roof();
-    add_child(roof_);
+    add_child_at(roof_, ROOF_CHILD_INDEX);
     deco_ = add_child(engine::make<scene::deco_scene>());
     ui_ = add_child(engine::make<scene::ui_scene>(this));
     title_ = add_child(engine::make<world::title>());

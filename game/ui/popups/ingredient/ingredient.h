@@ -28,7 +28,6 @@ protected:
 
     void init() override {
         this->show_loading_circle();
-        ui_util::set_origin_scale3(this);
         this->make_atlas(atlas_base());
     }
     void init_contents() override;

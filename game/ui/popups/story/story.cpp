@@ -25,14 +25,14 @@ void story::init_contents() {
     init_group();
     group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
-    const logic::story::story_data* const scene = logic::story::story_manager::getInstance().get_data(story_index_);
-    if (!scene) return complete_init();
-
     // Holds the group to the whole screen; the black backdrop shows around the page on other heights.
     add_story_sheet(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()});
-    story_ = group_->add_child(
-        engine::make<stages::prologue::story_img>(scene->index(), scene->full_img_path(), scene->img_count()));
+    const logic::story::story_data* const scene = logic::story::story_manager::getInstance().get_data(story_index_);
+    if (!scene) return complete_init();
+    story_ = engine::make<stages::prologue::story_img>(scene->index(), scene->full_img_path(), scene->img_count());
     story_->set_position((enums::WIDTH() - story_->width()) / 2, (enums::HEIGHT() - story_->height()) / 2);
+    // Joining the group starts the pictures' loading.
+    group_->add_child(story_);
     story_->add_event_listener(stages::prologue::story_img::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_story_ = true;
         check_complete_load();
