@@ -8,6 +8,8 @@ class decoration;
 
 /// The small animation that says the game is busy. While it shows, nothing takes a touch.
 class loading_circle : public engine::sprite {
+    engine::ref<decoration> deco_;
+
 public:
     static constexpr double HIDE_DURATION = 0.2;
 
@@ -20,8 +22,6 @@ private:
     void show();
     void hide();
     void finish_hiding();
-
-    engine::ref<decoration> deco_;
 };
 
 } // namespace packbound
