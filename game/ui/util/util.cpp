@@ -36,11 +36,6 @@ engine::display_object* util::set_picture(engine::container* in_clip, engine::di
 
 engine::display_object* util::set_mask(engine::display_object* in_clip) {
     if (!in_clip || in_clip->mask()) return nullptr;
-    engine::container* const parent = in_clip->parent();
-    if (!parent) {
-        logic::log::log::getInstance().print_trace("set_mask", "no parent");
-        return nullptr;
-    }
     const engine::ref<engine::quad> shape = engine::make<engine::quad>(in_clip->width(), in_clip->height());
     shape->set_position(in_clip->x(), in_clip->y());
     shape->set_visible(false);
@@ -49,6 +44,12 @@ engine::display_object* util::set_mask(engine::display_object* in_clip) {
     const double scale_y = in_clip->scale_y();
     in_clip->set_mask(engine::rect{0, 0, scale_x != 0 ? in_clip->width() / scale_x : 0,
                                    scale_y != 0 ? in_clip->height() / scale_y : 0});
+    // The clip is masked by now; only the shape's place beside it can fail.
+    engine::container* const parent = in_clip->parent();
+    if (!parent) {
+        logic::log::log::getInstance().print_trace("set_mask", "no parent");
+        return nullptr;
+    }
     return parent->add_child(shape);
 }
 

@@ -33,7 +33,8 @@ public:
                                                engine::display_object* in_saved_bitmap, double in_width = 0,
                                                double in_height = 0);
     /// Clips an object to its box as it stands now, and puts the shape of that box beside it in its parent, unseen; the
-    /// shape is returned. Null without the object or its parent, or when it has a mask already.
+    /// shape is returned. Null without the object or when it has a mask already; null too without a parent for the
+    /// shape, the object masked all the same.
     static engine::display_object* set_mask(engine::display_object* in_clip);
 
     /// Turn an object's scale from the game's resolution to another. False without the object.

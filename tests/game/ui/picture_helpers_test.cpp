@@ -20,10 +20,13 @@ TEST_F(picture_helpers, a_mask_is_made_once_beside_its_clip_and_nothing_is_done_
     EXPECT_EQ((engine::rect{shape->x(), shape->y(), shape->width(), shape->height()}), (engine::rect{30, 40, 120, 80}));
     EXPECT_FALSE(shape->visible());
     EXPECT_EQ(clip->mask(), (engine::rect{0, 0, 120, 80}));
-    // A second mask, an object without a parent or none at all: nothing is made.
+    // A second mask or none at all: nothing is made. An object without a parent is masked, but its shape has no
+    // place to go.
     EXPECT_EQ(util::set_mask(clip), nullptr);
     EXPECT_EQ(parent->num_children(), 2);
-    EXPECT_EQ(util::set_mask(engine::make<engine::quad>(10, 10).get()), nullptr);
+    const engine::ref<engine::quad> loose = engine::make<engine::quad>(10, 10);
+    EXPECT_EQ(util::set_mask(loose.get()), nullptr);
+    EXPECT_EQ(loose->mask(), (engine::rect{0, 0, 10, 10}));
     EXPECT_EQ(util::set_mask(nullptr), nullptr);
     // The mask covers the box of the clip's size that starts at its place, whatever its scale or where its content
     // begins.
