@@ -105,6 +105,7 @@ bool buff_list::show_buff(int in_type) {
     }
     icon->add_event_listener(buff_abstract::EVENT_DISPOSE, this, &buff_list::on_icon_done);
     add_child(icon);
+    buffs_.push_back(icon.get());
     return true;
 }
 
@@ -112,6 +113,7 @@ void buff_list::on_icon_done(buff_abstract* in_icon) {
     in_icon->remove_event_listener(buff_abstract::EVENT_DISPOSE, this);
     in_icon->clear(true);
     remove_child(in_icon, true);
+    std::erase(buffs_, in_icon);
 }
 
 bool buff_list::hide_buff(int in_type) {
@@ -122,19 +124,21 @@ bool buff_list::hide_buff(int in_type) {
 
 buff_abstract* buff_list::get_buff(int in_type) const {
     if (in_type < 0) return nullptr;
-    for (engine::display_object* child : children()) {
-        if (auto* icon = static_cast<buff_abstract*>(child); icon->type() == in_type) return icon;
+    for (buff_abstract* icon : buffs_) {
+        if (icon->type() == in_type) return icon;
     }
     return nullptr;
 }
 
 bool buff_list::reset() {
     remove_children(true);
+    buffs_.clear();
     return true;
 }
 
 bool buff_list::clear() {
     remove_children(true);
+    buffs_.clear();
     factory_.reset();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "game/obj/buff/buff_enum.h"
 #include "game/ui/vexel/decoration.h"
@@ -89,6 +90,8 @@ public:
 private:
     void on_icon_done(buff_abstract* in_icon);
 
+    /// The live icons in the order they were made.
+    std::vector<buff_abstract*> buffs_;
     std::unique_ptr<buff_factory> factory_;
 };
 
