@@ -236,7 +236,7 @@ private:
 
 /// Explains one weekday dungeon before it is entered: the two cubes any dungeon pays, the cubes of each of its
 /// monsters' pets, and the monsters themselves. It opens on the cubes.
-class cube_dungeon_help : public popup_with<cube_dungeon_help_arg, packbound::ui::popups::help_popup> {
+class cube_dungeon_help : public popup_with<cube_dungeon_help_arg, packbound::ui::popups::help_popup_abstract> {
 protected:
     void set_arg(const cube_dungeon_help_arg& in_arg) override;
     void init() override {
@@ -259,6 +259,9 @@ protected:
     }
     /// Opens on the cubes, then writes the title and loads the picture.
     void set_info() override;
+    frame_held held() override {
+        return {nullptr, txt_title_, txt_desc_, btn_close_, pic_, tab_, part_vec_, select_part_};
+    }
 
 private:
     /// Completes the screen once both its contents and its table are in.
@@ -271,6 +274,15 @@ private:
     const logic::data::cube_dungeon_data* row() const;
     std::string title() const;
 
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::sprite> tab_;
+    engine::ref<engine::button> btn_close_;
+    /// The three panels in tab order.
+    std::vector<engine::ref<packbound::ui::common::part_base>> part_vec_;
+    /// The panel shown; the list above owns it.
+    engine::weak<packbound::ui::common::part_base> select_part_;
     /// The help reads the table for itself.
     engine::ref<logic::data::local_data> dungeon_data_;
     int cube_dungeon_index_ = -1;
