@@ -314,12 +314,12 @@ bool list::list::make(const engine::texture_atlas* /*in_atlas*/, const std::any&
 reward_detail::reward_detail() : dungeon_result_detail_reward_abstract(tab::tab_list::TYPE_DETAIL) {}
 
 bool reward_detail::make_list(const std::vector<obj::reward_data>& in_data) {
-    return list_ && static_cast<list::list*>(list_)->make(nullptr, in_data);
+    return list_obj_ && static_cast<list::list*>(list_obj_)->make(nullptr, in_data);
 }
 
 void reward_detail::init_list(const engine::texture_atlas* in_atlas) {
-    list_ = add_child(engine::make<list::list>(in_atlas).get());
-    list_->refresh_scroll_rect();
+    list_obj_ = add_child(engine::make<list::list>(in_atlas).get());
+    list_obj_->refresh_scroll_rect();
 }
 
 } // namespace reward_detail
@@ -345,12 +345,12 @@ bool list::list::make(const engine::texture_atlas* /*in_atlas*/, const std::any&
 reward_thumbnail::reward_thumbnail() : dungeon_result_detail_reward_abstract(tab::tab_list::TYPE_THUMBNAIL) {}
 
 bool reward_thumbnail::make_list(const std::vector<obj::reward_data>& in_data) {
-    return list_ && static_cast<list::list*>(list_)->make(nullptr, in_data);
+    return list_obj_ && static_cast<list::list*>(list_obj_)->make(nullptr, in_data);
 }
 
 void reward_thumbnail::init_list(const engine::texture_atlas* in_atlas) {
-    list_ = add_child(engine::make<list::list>(in_atlas).get());
-    list_->refresh_scroll_rect();
+    list_obj_ = add_child(engine::make<list::list>(in_atlas).get());
+    list_obj_->refresh_scroll_rect();
 }
 
 } // namespace reward_thumbnail
@@ -397,6 +397,10 @@ void dungeon_result_detail::init_contents() {
 void dungeon_result_detail::refresh() {
     remove_click_event();
     tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_result_detail::select);
+    set_info();
+}
+
+void dungeon_result_detail::set_info() {
     const auto* const dungeon = logic::dungeon::data::local_data::getInstance().get_data_using_index(dungeon_index_);
     txt_dungeon_->set_text(dungeon ? dungeon->name() : std::string());
     txt_act_->set_text(lang_text(lang_enum::ACT_CLEAR, clear_wave_));
