@@ -383,15 +383,15 @@ void dungeon_result_detail::init_contents() {
     tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
     add_panel_close();
     complete_init();
-    // The two pages, the rows first, and both wait hidden for their tab.
+    // The two pages, the rows first, then their lists, and both wait hidden for their tab.
     for (engine::ref<dungeon_result_detail_reward_abstract> page :
          {engine::ref<dungeon_result_detail_reward_abstract>(engine::make<reward_detail::reward_detail>()),
           engine::ref<dungeon_result_detail_reward_abstract>(engine::make<reward_thumbnail::reward_thumbnail>())}) {
         group_->add_child(page.get());
-        page->init_list(atlas_.get());
-        page->hide();
         part_vec_.push_back(page);
     }
+    for (const engine::ref<dungeon_result_detail_reward_abstract>& page : part_vec_) page->init_list(atlas_.get());
+    for (const engine::ref<dungeon_result_detail_reward_abstract>& page : part_vec_) page->hide();
 }
 
 void dungeon_result_detail::refresh() {
