@@ -49,19 +49,77 @@ bool reward_slot_stat_obj::set_symbol_pos(double in_x, double in_y) {
     return pic_;
 }
 
-template <class Picture> void reward_slot_stat_obj::add_stat_obj() {
-    pic_ = add_child(engine::make<Picture>("", width_, height_));
-    pic_->set_info(data_->index(), false);
+namespace {
+
+/// The reward's picture at the slot's size.
+user_pic* add_picture(engine::container* in_slot, const reward_data& in_reward, double in_width, double in_height,
+                      bool in_touchable) {
+    user_pic* const pic = kit::add_pic(in_slot, {0, 0, in_width, in_height});
+    pic->set_touchable(in_touchable);
+    obj::reward_manager::getInstance().set_reward_pic(pic, in_reward.type(), in_reward.index());
+    return pic;
 }
 
-template <class Showcase> void reward_slot_abstract::add_random_prize() {
-    add_child(engine::make<Showcase>(width_, height_))->show();
-    kit::add_text(this, {width_ - QUESTION_SIZE, 2, QUESTION_SIZE, QUESTION_SIZE}, "?", QUESTION_STYLE,
+/// The amount of a deck's gold, ruby or items, which takes no touches.
+engine::text_field* add_amount(engine::container* in_slot, const reward_data& in_reward) {
+    const bool is_item = in_reward.type() == obj::reward_enum::TYPE_ITEM;
+    if (!is_item && !obj::reward_manager::is_goods_type(in_reward.type())) return nullptr;
+    const char* const format = is_item ? "x{0}" : obj::reward_manager::is_gold_type(in_reward.type()) ? "{0}G" : "{0}";
+    engine::text_field* const amount =
+        kit::add_text(in_slot, is_item ? COUNT_BOX : AMOUNT_BOX, fill_text(format, in_reward.value()), AMOUNT_STYLE,
+                      is_item ? text_align_enum::LEFT : text_align_enum::CENTER);
+    amount->set_font(font_finder::title_font_vexel());
+    amount->set_touchable(false);
+    return amount;
+}
+
+/// A small card; one that opens its card keeps the small card's own size, whatever the slot's.
+card_frame* add_card(engine::container* in_slot, int in_card_index, int in_count, bool in_opens_card, double in_width,
+                     double in_height) {
+    engine::callback<card_frame*> on_touch;
+    if (in_opens_card)
+        on_touch = {in_slot, [in_card_index] {
+                        if (in_card_index < 0) return;
+                        // The slot opens the card itself, so the touch clicks.
+                        play_click();
+                        logic::card::card_manager::getInstance().show_pick_card(in_card_index, false, false);
+                    }};
+    card_frame* const card = in_slot->add_child(
+        engine::make<card_frame>(on_touch, in_opens_card ? -1 : in_width, in_opens_card ? -1 : in_height));
+    card->set_info(in_card_index, in_count);
+    return card;
+}
+
+template <class Showcase> void add_random_prize(engine::container* in_slot, double in_width, double in_height) {
+    in_slot->add_child(engine::make<Showcase>(in_width, in_height))->show();
+    kit::add_text(in_slot, {in_width - QUESTION_SIZE, 2, QUESTION_SIZE, QUESTION_SIZE}, "?", QUESTION_STYLE,
                   text_align_enum::RIGHT, text_align_enum::TOP)
         ->set_font(font_finder::title_font_vexel());
 }
 
-void reward_slot_abstract::add_equipment_card() {
+template <class Picture>
+stat_obj_pic* add_stat_obj(engine::container* in_slot, const reward_data& in_reward, double in_width,
+                           double in_height) {
+    stat_obj_pic* const pic = in_slot->add_child(engine::make<Picture>("", in_width, in_height));
+    pic->set_info(in_reward.index(), false);
+    return pic;
+}
+
+} // namespace
+
+void reward_slot::init() { add_picture(this, *data_, width_, height_, touchable()); }
+
+void reward_slot_goods::init() {
+    pic_ = add_picture(this, *data_, width_, height_, false);
+    txt_amount_ = add_amount(this, *data_);
+}
+
+void reward_slot_item::init() {
+    add_picture(this, *data_, width_, height_, false);
+    add_amount(this, *data_);
+}
+
+void reward_slot_equipment_card::init() {
     const int card = data_->index();
     add_child(engine::make<equipment_show_window>(width_, height_, false))
         ->reset(equipment_card_enum::get_equipment_type(card), equipment_card_enum::get_grade(card));
@@ -78,18 +136,11 @@ void reward_slot_abstract::add_equipment_card() {
     }
 }
 
-void reward_slot_abstract::add_pet() {
+void reward_slot_pet::init() {
     // The pet's front view at the slot's corner, at its own size.
     if (const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(data_->index()))
         deco_util::init_deco(this, "kinemo/pet/" + pet->armature_name_front(), pet->armature_name_front(), 0, 0, false)
             ->set_touchable(touchable());
-}
-
-user_pic* reward_slot_abstract::add_picture(bool in_touchable) {
-    user_pic* const pic = kit::add_pic(this, {0, 0, width_, height_});
-    pic->set_touchable(in_touchable);
-    obj::reward_manager::getInstance().set_reward_pic(pic, data_->type(), data_->index());
-    return pic;
 }
 
 void reward_slot_abstract::on_dispose() {
@@ -110,49 +161,22 @@ bool reward_slot_goods::reset() {
     return false;
 }
 
+void reward_slot_card::init() { card_ = add_card(this, data_->index(), 1, false, width_, height_); }
+
 bool reward_slot_card::reset() {
     if (card_) card_->reset();
     return false;
 }
 
-void reward_slot_equipment::init() { add_stat_obj<equipment_pic>(); }
-void reward_slot_cube::init() { add_stat_obj<cube_pic>(); }
-void reward_slot_pet_card::init() { add_random_prize<pet_show_window>(); }
-void reward_slot_item_card::init() { add_random_prize<item_show_window>(); }
-
-engine::text_field* reward_slot_abstract::add_amount() {
-    const bool is_item = data_->type() == obj::reward_enum::TYPE_ITEM;
-    if (!is_item && !obj::reward_manager::is_goods_type(data_->type())) return nullptr;
-    const char* const format = is_item ? "x{0}" : obj::reward_manager::is_gold_type(data_->type()) ? "{0}G" : "{0}";
-    engine::text_field* const amount =
-        kit::add_text(this, is_item ? COUNT_BOX : AMOUNT_BOX, fill_text(format, data_->value()), AMOUNT_STYLE,
-                      is_item ? text_align_enum::LEFT : text_align_enum::CENTER);
-    amount->set_font(font_finder::title_font_vexel());
-    amount->set_touchable(false);
-    return amount;
-}
-
-card_frame* reward_slot_abstract::add_card(int in_card_index, int in_count, bool in_opens_card) {
-    engine::callback<card_frame*> on_touch;
-    if (in_opens_card)
-        on_touch = {this, [in_card_index] {
-                        if (in_card_index < 0) return;
-                        // The slot opens the card itself, so the touch clicks.
-                        play_click();
-                        logic::card::card_manager::getInstance().show_pick_card(in_card_index, false, false);
-                    }};
-    // A boss deck's card keeps the small card's own size, whatever the slot's.
-    const double width = in_opens_card ? -1 : width_;
-    const double height = in_opens_card ? -1 : height_;
-    card_frame* const card = add_child(engine::make<card_frame>(on_touch, width, height));
-    card->set_info(in_card_index, in_count);
-    return card;
-}
+void reward_slot_equipment::init() { pic_ = add_stat_obj<equipment_pic>(this, *data_, width_, height_); }
+void reward_slot_cube::init() { pic_ = add_stat_obj<cube_pic>(this, *data_, width_, height_); }
+void reward_slot_pet_card::init() { add_random_prize<pet_show_window>(this, width_, height_); }
+void reward_slot_item_card::init() { add_random_prize<item_show_window>(this, width_, height_); }
 
 void reward_slot_deck_boss::init() {
     // A deck without cards shows an empty card that opens nothing.
     if (deck_ && deck_->card_count() > 0) card_index_ = deck_->card_index_vec().front();
-    card_ = add_card(card_index_, boss_card_count_, true);
+    card_ = add_card(this, card_index_, boss_card_count_, true, width_, height_);
 }
 
 engine::ref<reward_slot_abstract> reward_slot_factory::make(const reward_data& in_reward, bool in_touchable,

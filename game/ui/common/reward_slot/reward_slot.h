@@ -42,23 +42,15 @@ public:
     const obj::reward_data* data() const { return data_ ? &*data_ : nullptr; }
 
 protected:
-    static constexpr double DEFAULT_SIZE = 103;
-
     double default_width() const { return DEFAULT_SIZE; }
     double default_height() const { return DEFAULT_SIZE; }
-
-    /// The reward's picture at the slot's size.
-    user_pic* add_picture(bool in_touchable);
-    /// The amount of a deck's gold, ruby or items, which takes no touches.
-    engine::text_field* add_amount();
-    card_frame* add_card(int in_card_index, int in_count, bool in_opens_card);
-    template <class Showcase> void add_random_prize();
-    void add_equipment_card();
-    void add_pet();
 
     std::optional<obj::reward_data> data_;
     double width_;
     double height_;
+
+private:
+    static constexpr double DEFAULT_SIZE = 103;
 };
 
 /// The reward's picture alone.
@@ -68,7 +60,7 @@ public:
 
 protected:
     /// The picture takes touches as the slot does.
-    void init() override { add_picture(touchable()); }
+    void init() override;
 };
 
 /// The picture with its amount: gold, gold box and ruby as a deck's reward.
@@ -80,10 +72,7 @@ public:
     bool reset() override;
 
 protected:
-    void init() override {
-        pic_ = add_picture(false);
-        txt_amount_ = add_amount();
-    }
+    void init() override;
 
 private:
     engine::weak<user_pic> pic_;
@@ -96,10 +85,7 @@ public:
     using reward_slot_abstract::reward_slot_abstract;
 
 protected:
-    void init() override {
-        add_picture(false);
-        add_amount();
-    }
+    void init() override;
 };
 
 /// A pet's front view.
@@ -108,7 +94,7 @@ public:
     using reward_slot_abstract::reward_slot_abstract;
 
 protected:
-    void init() override { add_pet(); }
+    void init() override;
 };
 
 /// What the piece's and the cube's slots share: they keep their picture, whose legend symbol a list may move.
@@ -120,8 +106,6 @@ public:
     bool set_symbol_pos(double in_x, double in_y);
 
 protected:
-    template <class Picture> void add_stat_obj();
-
     engine::weak<stat_obj_pic> pic_;
 };
 
@@ -149,7 +133,7 @@ public:
     using reward_slot_abstract::reward_slot_abstract;
 
 protected:
-    void init() override { add_equipment_card(); }
+    void init() override;
 };
 
 /// The showcase of the pets a pet card can give.
@@ -176,7 +160,7 @@ public:
     using reward_slot_abstract::reward_slot_abstract;
 
 protected:
-    void init() override { card_ = add_card(data_->index(), 1, false); }
+    void init() override;
 
 public:
     /// Resets the card; answers false.

@@ -314,12 +314,12 @@ bool list::list::make(const engine::texture_atlas* /*in_atlas*/, const std::any&
 reward_detail::reward_detail() : dungeon_result_detail_reward_abstract(tab::tab_list::TYPE_DETAIL) {}
 
 bool reward_detail::make_list(const std::vector<obj::reward_data>& in_data) {
-    return list_ && static_cast<list::list*>(list_)->make(nullptr, in_data);
+    return list_obj_ && static_cast<list::list*>(list_obj_)->make(nullptr, in_data);
 }
 
 void reward_detail::init_list(const engine::texture_atlas* in_atlas) {
-    list_ = add_child(engine::make<list::list>(in_atlas).get());
-    list_->refresh_scroll_rect();
+    list_obj_ = add_child(engine::make<list::list>(in_atlas).get());
+    list_obj_->refresh_scroll_rect();
 }
 
 } // namespace reward_detail
@@ -345,12 +345,12 @@ bool list::list::make(const engine::texture_atlas* /*in_atlas*/, const std::any&
 reward_thumbnail::reward_thumbnail() : dungeon_result_detail_reward_abstract(tab::tab_list::TYPE_THUMBNAIL) {}
 
 bool reward_thumbnail::make_list(const std::vector<obj::reward_data>& in_data) {
-    return list_ && static_cast<list::list*>(list_)->make(nullptr, in_data);
+    return list_obj_ && static_cast<list::list*>(list_obj_)->make(nullptr, in_data);
 }
 
 void reward_thumbnail::init_list(const engine::texture_atlas* in_atlas) {
-    list_ = add_child(engine::make<list::list>(in_atlas).get());
-    list_->refresh_scroll_rect();
+    list_obj_ = add_child(engine::make<list::list>(in_atlas).get());
+    list_obj_->refresh_scroll_rect();
 }
 
 } // namespace reward_thumbnail
@@ -383,20 +383,24 @@ void dungeon_result_detail::init_contents() {
     tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
     add_panel_close();
     complete_init();
-    // The two pages, the rows first, and both wait hidden for their tab.
+    // The two pages, the rows first, then their lists, and both wait hidden for their tab.
     for (engine::ref<dungeon_result_detail_reward_abstract> page :
          {engine::ref<dungeon_result_detail_reward_abstract>(engine::make<reward_detail::reward_detail>()),
           engine::ref<dungeon_result_detail_reward_abstract>(engine::make<reward_thumbnail::reward_thumbnail>())}) {
         group_->add_child(page.get());
-        page->init_list(atlas_.get());
-        page->hide();
         part_vec_.push_back(page);
     }
+    for (const engine::ref<dungeon_result_detail_reward_abstract>& page : part_vec_) page->init_list(atlas_.get());
+    for (const engine::ref<dungeon_result_detail_reward_abstract>& page : part_vec_) page->hide();
 }
 
 void dungeon_result_detail::refresh() {
     remove_click_event();
     tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_result_detail::select);
+    set_info();
+}
+
+void dungeon_result_detail::set_info() {
     const auto* const dungeon = logic::dungeon::data::local_data::getInstance().get_data_using_index(dungeon_index_);
     txt_dungeon_->set_text(dungeon ? dungeon->name() : std::string());
     txt_act_->set_text(lang_text(lang_enum::ACT_CLEAR, clear_wave_));

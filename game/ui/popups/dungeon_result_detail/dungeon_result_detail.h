@@ -143,18 +143,18 @@ public:
     bool reset(const std::vector<obj::reward_data>& in_rewards);
     /// A page takes drags only while it shows, so that the one behind it keeps its place.
     void show() {
-        if (list_ && !std::exchange(did_add_event_, true)) list_->add_event();
+        if (list_obj_ && !std::exchange(did_add_event_, true)) list_obj_->add_event();
         set_visible(true);
     }
     void hide() {
-        if (list_) list_->remove_event();
+        if (list_obj_) list_obj_->remove_event();
         did_add_event_ = false;
         set_visible(false);
     }
     int type() const { return type_; }
 
 protected:
-    list_view<obj::reward_data>* list_ = nullptr;
+    list_view<obj::reward_data>* list_obj_ = nullptr;
 
 private:
     /// Its list takes drags.
@@ -267,6 +267,8 @@ private:
     static constexpr int TYPE_DETAIL = tab::tab_list::TYPE_DETAIL;
     static constexpr int TYPE_THUMBNAIL = tab::tab_list::TYPE_THUMBNAIL;
 
+    /// The name, the acts, the clear mark and the gold, then the thumbnails' tab with its event.
+    void set_info();
     void select(int in_type);
 
     /// What the result was told, stored at every showing that carries it.
