@@ -115,11 +115,15 @@ void show_window_item_abstract::on_dispose() {
 }
 
 void show_window_img_item::init() {
+    show_window_item_abstract::init();
     pic_ = kit::add_pic(this, {0, 0, width_, height_});
     pic_->set_pic_using_url({}, path_);
 }
 
-void show_window_deco_item::init() { deco_ = deco_util::init_deco(this, file_, armature_, 0, 0, false); }
+void show_window_deco_item::init() {
+    show_window_item_abstract::init();
+    deco_ = deco_util::init_deco(this, file_, armature_, 0, 0, false);
+}
 
 bool show_window::add_img_item(const std::string& in_path) {
     add_item(engine::make<show_window_img_item>(width_, height_, in_path));

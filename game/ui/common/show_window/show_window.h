@@ -20,6 +20,7 @@ public:
     show_window_item_abstract(double in_width, double in_height);
 
 protected:
+    /// The timer is a plain member, made with the item; each kind adds its content after this.
     void init() override {}
 
 public:
