@@ -1,6 +1,7 @@
 #include "game/ui/common/show_window/show_window.h"
 
 #include <array>
+#include <optional>
 
 #include "engine/runtime/random.h"
 #include "engine/tween/tween.h"
@@ -22,18 +23,20 @@ namespace {
 
 using equipment_enum = logic::equipment::equipment_enum;
 
-/// An item's icon; empty for a row the table lacks.
-std::string item_icon_path(int in_index) {
+/// An item's icon; none for a row the table lacks.
+std::optional<std::string> item_icon_path(int in_index) {
     const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(in_index);
-    return row ? row->icon_file_path : std::string();
+    if (!row) return std::nullopt;
+    return row->icon_file_path;
 }
 
-/// The icon of an equipment row's base row; empty when either row is missing.
-std::string equipment_icon_path(int in_index) {
+/// The icon of an equipment row's base row; none when either row is missing.
+std::optional<std::string> equipment_icon_path(int in_index) {
     const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_index);
     const auto* const base =
         row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index()) : nullptr;
-    return base ? base->icon_file_path() : std::string();
+    if (!base) return std::nullopt;
+    return base->icon_file_path();
 }
 
 constexpr double MIN_FADE_SECONDS = 1.5;
@@ -115,11 +118,15 @@ void show_window_item_abstract::on_dispose() {
 }
 
 void show_window_img_item::init() {
+    show_window_item_abstract::init();
     pic_ = kit::add_pic(this, {0, 0, width_, height_});
     pic_->set_pic_using_url({}, path_);
 }
 
-void show_window_deco_item::init() { deco_ = deco_util::init_deco(this, file_, armature_, 0, 0, false); }
+void show_window_deco_item::init() {
+    show_window_item_abstract::init();
+    deco_ = deco_util::init_deco(this, file_, armature_, 0, 0, false);
+}
 
 bool show_window::add_img_item(const std::string& in_path) {
     add_item(engine::make<show_window_img_item>(width_, height_, in_path));
@@ -158,12 +165,17 @@ bool show_window::stop_ani() {
 }
 
 bool show_window::reset() {
-    for (show_window_item_abstract* const each : std::exchange(items_, {})) {
+    dispose_items();
+    items_.clear();
+    current_ = 0;
+    return true;
+}
+
+void show_window::dispose_items() {
+    for (show_window_item_abstract* const each : items_) {
         each->remove_event_listeners(this);
         each->remove_from_parent(true);
     }
-    current_ = 0;
-    return true;
 }
 
 bool show_window::show() {
@@ -180,7 +192,7 @@ bool show_window::hide() {
 }
 
 void show_window::on_dispose() {
-    reset();
+    dispose_items();
     sprite::on_dispose();
 }
 
@@ -200,8 +212,8 @@ void item_show_window::init() {
     window_ = add_child(engine::make<show_window>(width_, height_));
     for (const int index : {item_enum::TYPE_HP_POTION, item_enum::TYPE_MP_POTION, item_enum::TYPE_REVIVAL_STONE,
                             item_enum::TYPE_RECOVER_STATUS}) {
-        const std::string path = item_icon_path(index);
-        if (!path.empty()) window_->add_img_item(path);
+        // A picture that does not load still takes its turn, as an empty frame.
+        if (const auto path = item_icon_path(index)) window_->add_img_item(*path);
     }
 }
 
@@ -251,8 +263,7 @@ bool equipment_show_window::reset(int in_type, int in_grade_type) {
     const bool is_known = in_grade_type >= 0 && in_grade_type < std::ssize(PICK_KINDS);
     if (is_known) {
         for (const int index : samples_of(in_type, in_grade_type)) {
-            const std::string path = equipment_icon_path(index);
-            if (!path.empty()) window_->add_img_item(path);
+            if (const auto path = equipment_icon_path(index)) window_->add_img_item(*path);
         }
     }
     window_->show();

@@ -20,6 +20,7 @@ public:
     show_window_item_abstract(double in_width, double in_height);
 
 protected:
+    /// The timer is a plain member, made with the item; each kind adds its content after this.
     void init() override {}
 
 public:
@@ -101,6 +102,8 @@ public:
 private:
     void add_item(show_window_item_abstract* in_item);
     void on_item_complete();
+    /// Each item loses its listener, then goes.
+    void dispose_items();
     void on_dispose() override;
 
     std::vector<engine::ref<show_window_item_abstract>> items_;

@@ -1820,7 +1820,8 @@ public:
 
     /// True, also when no offer is in the table.
     bool make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
-        make_list(shop_rows(), false, in_atlas);
+        // The offers are looked up once the list is reset.
+        make_list_gathered(shop_rows, false, in_atlas);
         return true;
     }
 };
