@@ -51,11 +51,16 @@ bool util_unzip::uncompress(const std::string* in_archive, engine::callback<> in
         const std::size_t packed_size = little_endian(in_bytes.substr(18, 4));
         const std::size_t name_size = little_endian(in_bytes.substr(26, 2));
         const std::size_t data_start = HEADER_SIZE + name_size + little_endian(in_bytes.substr(28, 2));
-        if (data_start + packed_size > in_bytes.size()) break;
+        if (data_start > in_bytes.size()) break;
 
         const std::string_view name = in_bytes.substr(HEADER_SIZE, name_size);
-        if (!name.ends_with('/'))
-            write_entry(folder, name, in_bytes.substr(data_start, packed_size), method == METHOD_DEFLATE);
+        // A folder has no data of its own: the next header follows its name and extra field.
+        if (name.ends_with('/')) {
+            in_bytes.remove_prefix(data_start);
+            continue;
+        }
+        if (data_start + packed_size > in_bytes.size()) break;
+        write_entry(folder, name, in_bytes.substr(data_start, packed_size), method == METHOD_DEFLATE);
         in_bytes.remove_prefix(data_start + packed_size);
     }
     in_callback();

@@ -72,5 +72,14 @@ TEST_F(data_update_test, an_archive_without_entries_still_reports_its_end) {
     EXPECT_FALSE(engine::file_exists(data_dir + "/cache/art/good"));
 }
 
+TEST_F(data_update_test, the_header_after_a_folder_follows_its_name) {
+    util_unzip unzip;
+    const std::string file = stored_entry("art/good", "fine");
+    // The size that a folder's header gives is not stepped over.
+    const std::string archive = stored_entry("art/", "", static_cast<char>(file.size())) + file;
+    EXPECT_TRUE(unzip.uncompress(&archive, {owner(), [] {}}));
+    EXPECT_EQ(engine::read_file(data_dir + "/cache/art/good"), "fine");
+}
+
 } // namespace
 } // namespace packbound

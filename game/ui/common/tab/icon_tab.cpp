@@ -22,6 +22,7 @@ void icon_tab::init(const engine::texture_atlas* in_atlas, engine::texture* /*in
     // The bar places the tab; the box gives its size.
     const engine::rect face{0, 0, box_.width, box_.height};
     btn_ = ui_util::init_btn(this, in_atlas, look_.face, "", {this, &icon_tab::onClick}, 0, 0, true);
+    if (btn_) btn_->mAlphaWhenDisabled = 1;
     kit::fit(btn_, face);
     engine::texture* const picture = icon_texture_   ? icon_texture_
                                      : icon_.empty() ? nullptr
@@ -37,7 +38,6 @@ void icon_tab::init(const engine::texture_atlas* in_atlas, engine::texture* /*in
     if (look_.has_caption_card) kit::add_surface(this, kit::surface::paper, caption)->set_touchable(false);
     txt_ = kit::add_text(this, caption, in_caption, theme::BODY_LIGHT.sized(look_.caption_size));
     txt_->set_touchable(false);
-    if (btn_) btn_->mAlphaWhenDisabled = 1;
     enabled(true);
 }
 
