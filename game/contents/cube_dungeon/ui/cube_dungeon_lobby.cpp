@@ -47,7 +47,8 @@ cube_dungeon_manager& rules() { return cube_dungeon_manager::getInstance(); }
 
 } // namespace
 
-cube_dungeon_lobby::cube_dungeon_lobby() { bg_alpha_ = 0; }
+// Its backdrop never dims the vault.
+cube_dungeon_lobby::cube_dungeon_lobby() : popup_with(true, true, 0) {}
 
 void cube_dungeon_lobby::init_contents() {
     init_group();
