@@ -55,7 +55,7 @@ void prepare_fighters(int in_kind) {
     if (in_kind == ARMED_PLAYER) unarm(enemy);
     duel.enemy_uid = OPPONENT_UID;
     duel.enemy_db_idx = 0;
-    duel.set_enemy_name(OPPONENT_NAME);
+    duel.enemy_name(OPPONENT_NAME);
 }
 
 int wins() { return my_loadout().pvp_ranking_data().win; }

@@ -33,7 +33,7 @@ pvp_hero_connect_manager& requests() { return pvp_hero_connect_manager::getInsta
 
 } // namespace
 
-void pvp_hero_manager::set_enemy_name(std::string in_name) {
+void pvp_hero_manager::enemy_name(std::string in_name) {
     enemy_name_ = in_name.empty() ? DEFAULT_ENEMY_NAME : std::move(in_name);
 }
 

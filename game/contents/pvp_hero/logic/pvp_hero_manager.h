@@ -49,7 +49,7 @@ public:
     obj::unit_inventory_data& enemy_data() { return enemy_data_; }
     const std::string& enemy_name() const { return enemy_name_; }
     /// The empty name reads as the default one.
-    void set_enemy_name(std::string in_name);
+    void enemy_name(std::string in_name);
     bool is_enable_enter() const;
 
 private:

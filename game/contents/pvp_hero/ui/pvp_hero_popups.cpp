@@ -215,6 +215,8 @@ void pvp_hero_common_popup::init_contents() {
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
     set_group_rect();
+    txt_msg_ = kit::add_text(group_, MSG_BOX, "", theme::HEADING.sized(MSG_SIZE));
+    txt_msg2_ = kit::add_text(group_, NOTE_BOX, "", theme::BODY.sized(NOTE_SIZE).colored(NOTE_COLOR));
     const kit::text_btn_label label{COMMON_LABEL_BOX, COMMON_LABEL_SIZE, theme::WHITE};
     for (int kind = 0; kind < std::ssize(btns_); ++kind) {
         engine::texture* const face = atlas_->get_texture(BUTTON_FACES[kind]);
@@ -225,8 +227,6 @@ void pvp_hero_common_popup::init_contents() {
         btns_[kind] = kit::init_text_btn(group_, face, {this, [this, kind] { onButton(kind); }}, BUTTON_TEXTS[kind], x,
                                          COMMON_BUTTON_Y, label);
     }
-    txt_msg_ = kit::add_text(group_, MSG_BOX, "", theme::HEADING.sized(MSG_SIZE));
-    txt_msg2_ = kit::add_text(group_, NOTE_BOX, "", theme::BODY.sized(NOTE_SIZE).colored(NOTE_COLOR));
     // The close button clicks in onClose, once the press is marked.
     close_clicks_ = false;
     btn_close_ = add_close_button("btn/btn_close3", COMMON_CLOSE_PLACE);

@@ -145,14 +145,19 @@ bool inventory::init_list() {
 }
 
 bool list::list::make(const engine::texture_atlas* in_atlas, int in_sub_tab) {
-    std::vector<const logic::card::data::card_data*> cards;
-    card_index_vec_.clear();
-    for (const auto& row : logic::card::data::local_data::getInstance().data()) {
-        if (!is_listed(static_cast<int>(row.index), in_sub_tab)) continue;
-        cards.push_back(&row);
-        card_index_vec_.push_back(static_cast<int>(row.index));
-    }
-    make_list(std::move(cards), false, in_atlas);
+    // The grid goes back to the top and empties before the table is walked.
+    make_list_gathered(
+        [this, in_sub_tab] {
+            std::vector<const logic::card::data::card_data*> cards;
+            card_index_vec_.clear();
+            for (const auto& row : logic::card::data::local_data::getInstance().data()) {
+                if (!is_listed(static_cast<int>(row.index), in_sub_tab)) continue;
+                cards.push_back(&row);
+                card_index_vec_.push_back(static_cast<int>(row.index));
+            }
+            return cards;
+        },
+        false, in_atlas);
     return !card_index_vec_.empty();
 }
 

@@ -33,13 +33,8 @@ void card_manage::init_contents() {
                                TAB_LOOK)
                      .first,
                  TAB_PLACE, false);
-    const auto close = [this] {
-        if (!claim_click()) return;
-        play_click();
-        hide();
-    };
-    if (engine::button* const button =
-            ui_util::init_btn(group_, common_atlas(), "btn/btn_close2", "", {this, close}, 0, 0, true))
+    // The close button is the screen's own, freed with it.
+    if (engine::button* const button = add_close_button("btn/btn_close2", {0, 0}))
         button->set_position(CLOSE_CENTER.x - button->width() / 2, CLOSE_CENTER.y - button->height() / 2);
     // Once the panel is complete the inventory is built, then the shop above it; each stays on its own tab.
     complete_init();

@@ -39,6 +39,8 @@ private:
     void refresh() override;
     bool hide(bool in_use_tween = true) override;
     bool shows_stat() const override { return false; }
+    /// The first press of the close button is the only one that clicks and hides.
+    bool claims_close_before_sound() const override { return true; }
     void onHide() override;
     engine::ref<tab_list_abstract> make_face_tab_list(std::vector<face_tab_place> in_places,
                                                       face_tab_maker in_make) const override {

@@ -50,7 +50,7 @@ TEST_F(duel_rules, records_names_and_the_entry_level) {
     restart();
     EXPECT_EQ(hero().pvp_data().pvp_ranking_data().win, 0); // the duel record is never saved
 
-    duel().set_enemy_name("");
+    duel().enemy_name("");
     EXPECT_EQ(duel().enemy_name(), "zu");
     EXPECT_FALSE(duel().show_common_popup("?", "", false, {}));
     EXPECT_FALSE(did_open(popup_enums::POPUP_PVP_HERO_COMMON));
