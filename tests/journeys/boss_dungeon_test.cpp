@@ -20,10 +20,12 @@
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/reward/logic/reward_enum.h"
 #include "game/stages/boss_dungeon/game_data.h"
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/boss_dungeon/state/states.h"
+#include "game/stages/boss_dungeon/util/util_reward.h"
 #include "game/stages/fire_mountain/state/states.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
@@ -132,6 +134,28 @@ TEST_F(boss_dungeon, a_won_run_pays_its_acts_records_the_clear_and_starts_the_ne
         [] { return stage().brain()->is_ready_mode() && is_showing(popup_enums::POPUP_BOSS_DUNGEON_LOBBY); }, 60));
     EXPECT_EQ(stage().game_data()->wave_phase, 1);
     EXPECT_EQ(stage().game_data()->current_index(), row + 1);
+}
+
+// However many monsters fall, the kills of a run drop two cards, each booked to its act and counted.
+TEST_F(boss_dungeon, the_kills_of_a_run_drop_two_cards_at_most) {
+    ASSERT_TRUE(enter());
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+    ASSERT_TRUE(game->run_until([] { return stage().brain()->is_battle_mode(); }, 60));
+    const auto cards_booked = [] {
+        const auto* const booked = stage().game_data()->get_gain_reward_during_game(0);
+        return booked ? std::count_if(booked->begin(), booked->end(),
+                                      [](const obj::reward_data& in_reward) {
+                                          return in_reward.type() == obj::reward_enum::TYPE_CARD;
+                                      })
+                      : 0;
+    };
+    const auto before = cards_booked();
+    const engine::ref<stages::boss_dungeon::util::util_reward> drops =
+        engine::make<stages::boss_dungeon::util::util_reward>();
+    for (int kill = 0; kill < 2000; ++kill)
+        EXPECT_TRUE(drops->make_reward_after_monster_dead(&stage(), 300, 400, 0, false, 0));
+    EXPECT_EQ(stage().game_data()->boss_card_drop_count(), 2);
+    EXPECT_EQ(cards_booked() - before, 2);
 }
 
 // The fail state is the campaign's in all but its name: a change of the team waits, and a spent stone revives.

@@ -48,7 +48,8 @@ public:
 
     /// False when no monster fits the sub-tab.
     bool make(const engine::texture_atlas* in_atlas, int in_type) {
-        make_list(monsters_of(in_type), false, in_atlas);
+        // The entries leave their cells before the table is walked.
+        make_list_gathered([in_type] { return monsters_of(in_type); }, false, in_atlas);
         return !records().empty();
     }
 

@@ -48,9 +48,14 @@ public:
 
     /// False when the table holds no pet; the type is not used.
     bool make(const engine::texture_atlas* in_atlas, int /*in_type*/) {
-        std::vector<const obj::pet_data*> rows;
-        for (const auto& row : obj::pet_table::getInstance().data()) rows.push_back(&row);
-        make_list(std::move(rows), false, in_atlas);
+        // The entries leave their cells before the table is walked.
+        make_list_gathered(
+            [] {
+                std::vector<const obj::pet_data*> rows;
+                for (const auto& row : obj::pet_table::getInstance().data()) rows.push_back(&row);
+                return rows;
+            },
+            false, in_atlas);
         return !records().empty();
     }
 };

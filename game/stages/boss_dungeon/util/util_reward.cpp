@@ -95,9 +95,10 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
         return true;
     // A kill whose row is gone drops no card.
     const std::optional<obj::reward_data> card = monster ? get_random_card_data(monster) : std::nullopt;
-    if (card && make_reward_internal(stage, &run, in_src_x, in_src_y, in_offset, run.wave_phase, card->type(),
-                                     card->index(), card->value()))
-        run.boss_card_drop_count(run.boss_card_drop_count() + 1);
+    if (!card) return true;
+    make_reward_internal(stage, &run, in_src_x, in_src_y, in_offset, run.wave_phase, card->type(), card->index(),
+                         card->value());
+    run.boss_card_drop_count(run.boss_card_drop_count() + 1);
     return true;
 }
 

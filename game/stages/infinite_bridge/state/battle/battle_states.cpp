@@ -64,6 +64,7 @@ std::vector<wave_reservation> compose_wave(const monster_appear_info_list& in_li
             continue;
         }
         wave.push_back({pick(band->monster_index_vec()), lv, obj::monster_enum::TYPE_NORMAL});
+        failed = 0;
     }
     if (engine::random() <= MINI_MARTIN_CHANCE)
         wave.push_back({obj::monster_enum::INDEX_MARTIN_MINI, lv, obj::monster_enum::TYPE_NORMAL});
