@@ -47,7 +47,6 @@ protected:
         // The picture and the text are made first; the picture is set on them.
         pic_ = add_child(engine::make<user_pic>());
         pic_->set_position(PICTURE_PLACE.x, PICTURE_PLACE.y);
-        pic_->set_touchable(true);
         kit::on_tap(pic_, {this, &buff_doll::show_detail});
         txt_time_ = kit::add_text(this, TIME_BOX, {}, TIME_STYLE);
         txt_time_->set_font(font_finder::title_font_vexel());

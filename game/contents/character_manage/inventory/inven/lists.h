@@ -54,10 +54,11 @@ protected:
 
 namespace warehouse::list {
 
-/// One cell of the warehouse's grid: a stored piece or an empty crate.
-class item : public item_grid::cell_holder {
+/// One cell of the warehouse's grid: a stored piece or an empty crate. It is the bag's cell, drawn on the
+/// warehouse's slot: only its picture takes a touch, and it forgets its piece before its contents go.
+class item : public equipment::list::list_item {
 public:
-    using cell_holder::cell_holder;
+    using list_item::list_item;
 };
 
 /// The warehouse's grid. It is told whose panel it serves, but nothing stored is ever equipped from it, so a second
