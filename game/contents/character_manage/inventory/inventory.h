@@ -26,6 +26,8 @@ private:
     void init(engine::texture_atlas* in_atlas) override;
     void release_own() override;
     bool drops_change_mode_first() const override { return true; }
+    // Each panel measures its grid where it is made, inside the placed part; a show has nothing to measure again.
+    bool remeasures_on_show() const override { return false; }
     engine::ref<inven::inven_abstract> make_bag() const override;
     void on_fresh_panel() override;
     void onTouchInventory(int in_inventory_index, unsigned in_equip_state) override;
