@@ -8,6 +8,7 @@
 #include "game/stages/world/stage_world.h"
 #include "game/stages/world/ui/menu/menu.h"
 #include "game/stages/world/ui/menu/menu_enum.h"
+#include "game/stages/world/ui/select_character_arrow.h"
 #include "game/stages/world/ui/stat/stat.h"
 #include "game/stages/world/ui/stat/stat_item_list.h"
 #include "tests/support/game_test.h"
@@ -84,6 +85,38 @@ TEST_F(hub_stat_panel, slots_shown_again_have_their_icons_at_once) {
     const engine::ref<stat_item_list> again = engine::make<stat_item_list>();
     again->show();
     EXPECT_EQ(again->child_at(0)->as_container()->child_at(0)->describe().name, potion->icon_file_path);
+}
+
+// The right arrow is the left one mirrored into the box that starts at 152; a second selection of the same character
+// is refused, so that the stage can tell it from a new one.
+TEST_F(hub_stat_panel, the_selection_arrows_stand_apart_and_refuse_the_same_character_twice) {
+    const engine::ref<select_character_arrow> arrows = engine::make<select_character_arrow>();
+    game_manager::getInstance().vexel_root()->add_child(arrows);
+    engine::button* const left = arrows->btn_arrow_left();
+    ASSERT_NE(left, nullptr);
+    const engine::display_object* right = nullptr;
+    for (int at = 0; at < arrows->num_children(); ++at)
+        if (arrows->child_at(at) != left) right = arrows->child_at(at);
+    ASSERT_NE(right, nullptr);
+    ASSERT_GT(left->bounds().width, 0);
+    EXPECT_DOUBLE_EQ(left->bounds().x, -15);
+    EXPECT_DOUBLE_EQ(right->bounds().x, 152);
+    EXPECT_DOUBLE_EQ(right->bounds().width, left->bounds().width);
+    EXPECT_DOUBLE_EQ(right->bounds().y, 5);
+
+    EXPECT_TRUE(arrows->select_hero(300, 400));
+    EXPECT_FALSE(arrows->select_hero(300, 400));
+    EXPECT_TRUE(arrows->is_select_hero());
+    EXPECT_DOUBLE_EQ(arrows->x(), 300 - arrows->width() / 2 + 20);
+    EXPECT_TRUE(arrows->select_unit(1, 300, 400));
+    EXPECT_FALSE(arrows->is_select_hero());
+    EXPECT_FALSE(arrows->select_unit(1, 300, 400));
+    EXPECT_TRUE(arrows->select_unit(2, 300, 400));
+    arrows->hide(false);
+    EXPECT_FALSE(arrows->select_unit(2, 300, 400)) << "a hide that keeps the selection";
+    arrows->hide();
+    EXPECT_TRUE(arrows->select_unit(2, 300, 400));
+    arrows->dispose();
 }
 
 } // namespace

@@ -72,7 +72,7 @@ void shop::list::item::init() {
     txt_unlock_ = add_line(2, theme::TEXT_BAD);
     engine::texture* const buy_face = atlas_ ? atlas_->get_texture("btn_buy") : nullptr;
     const engine::callback<> buy =
-        clicks_unless_dragged({this, [this] { deck_manager::getInstance().buy(info()->index()); }});
+        clicks_unless_dragged({this, [this] { deck_manager::getInstance().buy(deck_data_->index()); }});
     btn_buy_ = add_child(engine::make<buy_btn>(buy_face, buy));
     btn_buy_->set_position(SHOP_BUTTON.x, SHOP_BUTTON.y);
     // The take button stands where the buy button does, in the same face. It only shows: an open deck's takes a touch
@@ -81,11 +81,17 @@ void shop::list::item::init() {
     btn_take_->set_position(SHOP_BUTTON.x, SHOP_BUTTON.y);
 }
 
+bool shop::list::item::set_info(const deck_data* const& in_deck) {
+    if (!in_deck) return false;
+    deck_data_ = in_deck;
+    return true;
+}
+
 void shop::list::item::refresh() {
     // During a strong fling the rows keep what they show; the list redraws them when it ends.
-    if (is_strong_auto_move()) return;
+    if (is_strong_auto_move() || !deck_data_) return;
     const deck_manager& decks = deck_manager::getInstance();
-    const deck_data& deck = *info();
+    const deck_data& deck = *deck_data_;
 
     txt_name_->set_text(deck.name());
     txt_reward_->set_text(lang_text(lang_enum::DECK_REWARD, deck_reward::name(deck)));
@@ -119,7 +125,7 @@ void shop::list::item::refresh() {
                                         deck.appear_stage_level()));
 }
 
-void shop::list::item::on_click() { deck_manager::getInstance().show_detail_popup(info()->index()); }
+void shop::list::item::on_click() { deck_manager::getInstance().show_detail_popup(deck_data_->index()); }
 
 void inventory::list::contents::contents_abstract::init_view(std::string_view in_frame) {
     img_bg_ = ::packbound::ui::popups::deck_manage::add_ground(this, atlas_, in_frame, kit::surface::inset,

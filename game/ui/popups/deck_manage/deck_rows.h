@@ -27,11 +27,14 @@ namespace shop::list {
 inline constexpr double ROW_HEIGHT = 164;
 
 /// A deck on offer: its reward, how near the player is to filling it, and its price.
-class item : public list_row<const logic::deck::data::deck_data*> {
+class item : public list_row<const logic::deck::data::deck_data*>,
+             public keeps_record<const logic::deck::data::deck_data*> {
 public:
     /// The row's ground and its buy button come from the screen's atlas.
     explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
+    /// False without a deck.
+    bool set_info(const logic::deck::data::deck_data* const& in_deck) override;
     void refresh() override;
 
 private:
@@ -39,6 +42,7 @@ private:
     void on_click() override;
 
     const engine::texture_atlas* atlas_;
+    const logic::deck::data::deck_data* deck_data_ = nullptr;
     engine::weak<engine::display_object> img_bg_;
     /// Left of the buttons, it opens the deck's detail.
     engine::weak<engine::button> touch_area_;
