@@ -22,4 +22,13 @@ bool info_skill::set_info(int in_skill_index, int in_cooltime, int in_duration, 
     return skill != nullptr;
 }
 
+void info_skill::on_dispose() {
+    txt_type_.dispose_and_reset();
+    txt_name_.dispose_and_reset();
+    txt_desc_.dispose_and_reset();
+    txt_cooltime_.dispose_and_reset();
+    pic_.dispose_and_reset();
+    sprite::on_dispose();
+}
+
 } // namespace packbound::contents::character_manage::pet::info

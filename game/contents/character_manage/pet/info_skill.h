@@ -16,6 +16,10 @@ public:
     bool set_info(int in_skill_index, int in_cooltime, int in_duration, double in_ratio);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
+
+protected:
+    /// The texts go first, then the picture.
+    void on_dispose() override;
 };
 
 } // namespace packbound::contents::character_manage::pet::info
