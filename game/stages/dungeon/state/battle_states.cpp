@@ -46,6 +46,7 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     const std::vector<int>* const monsters = dungeon ? dungeon->get_enmey(run.wave_phase) : nullptr;
     if (!monsters || monsters->empty() || !in_stage->monster_list()) {
         if (!is_retrying()) engine::report_problem("[dungeon state_make_monster] make monster error!");
+        refuse_wave();
         return;
     }
     obj::monster_list& list = *in_stage->monster_list();

@@ -88,8 +88,10 @@ void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
     need_make_new_item_ = !in_stage->game_data_abstract()->is_boss_appear_phase();
     if (restarts_watchdog_on_enter()) total_time_ = 0;
     is_retrying_ = false;
+    is_wave_refused_ = false;
     begin_wave(in_stage);
     reserve_wave(in_stage);
+    if (is_wave_refused_) return;
     std::vector<int> indexes;
     for (const obj::monster_reserve_data& reserved : in_stage->monster_list()->reserve_data())
         indexes.push_back(reserved.index());
@@ -115,8 +117,9 @@ void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, doubl
     in_stage->monster_list()->clear_items(false);
     if (!restarts_count_before_retry()) total_time_ = 0;
     is_retrying_ = true;
+    is_wave_refused_ = false;
     reserve_wave(in_stage);
-    in_stage->monster_list()->make_reserved_item();
+    if (!is_wave_refused_) in_stage->monster_list()->make_reserved_item();
 }
 
 double monster_appear_abstract::calc_duration(const obj::unit::unit* in_unit, double in_offset) {

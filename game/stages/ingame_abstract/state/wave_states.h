@@ -19,6 +19,8 @@ protected:
     virtual void reserve_wave(stage_ingame_abstract* in_stage) = 0;
     /// Whether the reservation is the retry of a wave that never arrived; a broken table row is told only once.
     bool is_retrying() const { return is_retrying_; }
+    /// Called by `reserve_wave` when the wave cannot be drawn: nothing is then made or loaded for it.
+    void refuse_wave() { is_wave_refused_ = true; }
     /// How fast the ground scrolls on while the wave loads.
     virtual double scroll_velocity() const { return RUN_VEL; }
     /// Whether the wait for the monsters is counted afresh at every visit; elsewhere only a retry starts it over.
@@ -43,6 +45,7 @@ private:
     /// The ground makes new walls and shadows as it scrolls, except in a boss wave.
     bool need_make_new_item_ = true;
     bool is_retrying_ = false;
+    bool is_wave_refused_ = false;
 };
 
 /// The monsters walk in from above: openly, or all or some of them under graves and stones.
