@@ -23,10 +23,9 @@ namespace bg {
 bridge_strip::bridge_strip(bridge_list* in_owner, std::string in_folder)
     : owner_(in_owner), folder_(std::move(in_folder)), bottom_line_(enums::HEIGHT() + BELOW_BOTTOM) {}
 
-void bridge_strip::init() { load({folder_ + "1.jpg", folder_ + "2.jpg", folder_ + "3.jpg"}); }
+void bridge_strip::init() { load({folder_ + "3.jpg", folder_ + "2.jpg", folder_ + "1.jpg"}); }
 
-void bridge_strip::arrange(const std::vector<engine::image*>& in_pictures) {
-    pictures_ = in_pictures;
+void bridge_strip::arrange(const std::vector<engine::image*>& /*in_pictures*/) {
     reset_pos(0);
     loading_manager::getInstance().hide_circle();
 }
@@ -41,9 +40,9 @@ void bridge_strip::report_loaded() {
 
 bool bridge_strip::reset_pos(double in_start_y) {
     bare_distance_ = 0;
-    if (pictures_.empty()) return false;
+    if (pictures().empty()) return false;
     double cursor = enums::HEIGHT() + in_start_y;
-    for (engine::image* const picture : pictures_) {
+    for (engine::image* const picture : pictures()) {
         cursor -= picture->height();
         picture->set_position(0, cursor);
         cursor += STACK_OVERLAP;
@@ -52,7 +51,8 @@ bool bridge_strip::reset_pos(double in_start_y) {
 }
 
 bool bridge_strip::move(double in_step) {
-    if (pictures_.empty()) {
+    if (pictures().empty()) {
+        if (!is_loaded()) return false;
         bare_distance_ += in_step;
         if (bare_distance_ < enums::HEIGHT()) return false;
         bare_distance_ = 0;
@@ -60,16 +60,16 @@ bool bridge_strip::move(double in_step) {
         return false;
     }
     engine::image* recycled = nullptr;
-    for (engine::image* const picture : pictures_) {
+    for (engine::image* const picture : pictures()) {
         const double before = picture->y();
         picture->set_y(before + in_step);
-        if (picture == pictures_.front() && before <= 0 && picture->y() > 0)
+        if (picture == pictures().front() && before <= 0 && picture->y() > 0)
             game_manager::getInstance().dispatch_event(game_enum::EVENT_MOVE_BRIDGE_END);
         if (picture->y() > bottom_line_) recycled = picture;
     }
     if (!recycled) return true;
     double top = 0;
-    for (const engine::image* const picture : pictures_) top = std::min(top, picture->y());
+    for (const engine::image* const picture : pictures()) top = std::min(top, picture->y());
     recycled->set_y(top - recycled->height());
     return true;
 }

@@ -21,8 +21,9 @@ public:
 
     /// Stacks the pictures upward, the first one's bottom edge `in_start_y` below the screen. False without pictures.
     bool reset_pos(double in_start_y);
-    /// Scrolls down; a picture far below the screen comes round to the top. Without any picture the walk still ends,
-    /// after a screen's height, so that a missing picture cannot hold the run.
+    /// Scrolls down; a picture far below the screen comes round to the top. False while no picture is in. Once the
+    /// load has ended without any picture the walk still ends, after a screen's height, so that a missing picture
+    /// cannot hold the run.
     bool move(double in_step);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
@@ -33,13 +34,14 @@ protected:
     /// Placed as the last picture arrives; the owner hears of it on a short timer, after its maker has returned.
     bool reports_at_once() const override { return true; }
     void report_loaded() override;
+    /// Its paths are listed last first, so the first picture is asked for first.
+    bool takes_paths_from_end() const override { return true; }
 
 private:
     // The bridge's owner list tells of its load; the strip keeps the flag to itself.
     using picture_stack::is_loaded;
 
     engine::weak<bridge_list> owner_;
-    std::vector<engine::image*> pictures_;
     /// Where the pictures still to load lie.
     std::string folder_;
     /// A picture whose top edge passes below it comes round to the top; it keeps the screen's height at making.

@@ -37,8 +37,8 @@ void picture_stack::load_next() {
         if (reports_at_once() || !is_in_load_) return complete();
         return engine::post({this, &picture_stack::complete});
     }
-    const std::string path = path_vec_.front();
-    path_vec_.erase(path_vec_.begin());
+    const std::string path = next_path();
+    drop_next_path();
     file_loader::getInstance().load_img(img_path(path), {this, &picture_stack::on_picture},
                                         {this, [this](const std::string& in_url) { on_picture(in_url, nullptr); }},
                                         true);
@@ -51,14 +51,25 @@ void picture_stack::on_picture(const std::string& in_url, engine::texture* in_te
         return;
     }
     std::size_t copies = 1;
-    while (!path_vec_.empty() && img_path(path_vec_.front()) == in_url) {
-        path_vec_.erase(path_vec_.begin());
+    while (!path_vec_.empty() && img_path(next_path()) == in_url) {
+        drop_next_path();
         ++copies;
     }
     for (; in_texture && copies > 0; --copies)
         img_vec_.emplace_back(ui_util::init_img_using_texture(this, in_texture))
             ->set_blending(!in_url.ends_with(".jpg"));
     load_next();
+}
+
+const std::string& picture_stack::next_path() const {
+    return takes_paths_from_end() ? path_vec_.back() : path_vec_.front();
+}
+
+void picture_stack::drop_next_path() {
+    if (takes_paths_from_end())
+        path_vec_.pop_back();
+    else
+        path_vec_.erase(path_vec_.begin());
 }
 
 void picture_stack::complete() {

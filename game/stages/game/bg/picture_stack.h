@@ -20,9 +20,10 @@ public:
     bool is_loaded() const { return is_loaded_; }
 
 protected:
-    /// Drops what it shows and loads these paths below "images/". A JPEG is drawn opaque.
+    /// Drops what it shows and loads these paths below "images/", first to last unless taken from the end. A JPEG is
+    /// drawn opaque.
     void load(std::vector<std::string> in_paths);
-    /// Places the pictures, which come in the order of their paths.
+    /// Places the pictures, which come in the order in which their paths were taken.
     virtual void arrange(const std::vector<engine::image*>& in_pictures) = 0;
     /// Stacks pictures upward from a bottom edge.
     static void stack_upward(const std::vector<engine::image*>& in_pictures, double in_bottom);
@@ -32,7 +33,9 @@ protected:
     virtual bool reports_at_once() const { return false; }
     /// Whether a missing picture ends the loading there, with nothing placed and nothing reported.
     virtual bool stops_at_missing() const { return false; }
-    /// What it shows, in the order of their paths.
+    /// Whether the paths are taken from the end of the list, the last one first, rather than from its front.
+    virtual bool takes_paths_from_end() const { return false; }
+    /// What it shows, in the order in which they were taken.
     const std::vector<engine::ref<engine::image>>& pictures() const { return img_vec_; }
     /// Stops hearing the loader, frees its pictures and then forgets the paths still to come.
     void on_dispose() override;
@@ -43,6 +46,9 @@ private:
     void load_next();
     void on_picture(const std::string& in_url, engine::texture* in_texture);
     void complete();
+    /// The path that comes next, and taking it off the paths still to come.
+    const std::string& next_path() const;
+    void drop_next_path();
 
     std::vector<engine::ref<engine::image>> img_vec_;
     std::vector<std::string> path_vec_;

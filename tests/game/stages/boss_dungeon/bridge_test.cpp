@@ -34,6 +34,9 @@ protected:
 
 TEST_F(act_bridge, without_its_pictures_it_still_loads_and_ends_each_walk_after_a_screen) {
     bg::bg* const bare = add_bridge("full_img/no_such_bridge/");
+    // Until the load has ended a move does nothing, even without pictures.
+    EXPECT_FALSE(bare->move(enums::HEIGHT() * 2));
+    EXPECT_EQ(walks_ended_, 0);
     run(1);
     // A picture that does not come is left out, and reported.
     EXPECT_TRUE(static_cast<const picture_stack*>(bare)->is_loaded());
@@ -66,6 +69,23 @@ TEST_F(act_bridge, a_walk_ends_each_time_the_first_picture_comes_down_across_the
     // Round the loop once more: one more walk.
     while (walks_ended_ == 1 && moves++ < 20'000) whole->move(10);
     EXPECT_EQ(walks_ended_, 2);
+}
+
+// Lets a test see the pictures in the order in which they were asked for.
+struct bridge_probe : bg::bg {
+    using bg::bg::bg;
+    using picture_stack::pictures;
+};
+
+TEST_F(act_bridge, the_first_picture_is_asked_for_first_and_stays_first) {
+    auto* const strip = game_manager::getInstance().vexel_root()->add_child(
+        engine::make<bridge_probe>(nullptr, std::string("full_img/boss_dungeon/")));
+    run(1);
+    ASSERT_EQ(strip->pictures().size(), 3U);
+    std::vector<std::string> names;
+    for (const auto& picture : strip->pictures()) names.push_back(picture->get_texture()->name());
+    for (std::size_t at = 0; at < names.size(); ++at)
+        EXPECT_TRUE(names[at].ends_with(std::to_string(at + 1) + ".jpg")) << names[at];
 }
 
 TEST_F(act_bridge, its_layers_build_when_they_join_the_field) {
