@@ -247,7 +247,8 @@ public:
 
     /// False when no deck of that type is listed, and the list stays empty.
     bool make(const engine::texture_atlas* in_atlas, int in_type) {
-        make_list(decks_of_type(in_type), false, in_atlas);
+        // The entries leave their cells and the list goes back to its start before the tables are read.
+        make_list_gathered([in_type] { return decks_of_type(in_type); }, false, in_atlas);
         return !records().empty();
     }
 };

@@ -339,6 +339,11 @@ TEST_F(pet_families, MorganRagesOnceAndOnlyWhenBadlyHurt) {
     };
     EXPECT_FALSE(rages_after(650));
     EXPECT_TRUE(rages_after(100));
+    // Asked again while the angry idle plays, he stays angry.
+    for (int asked = 0; asked < 2; ++asked) {
+        EXPECT_TRUE(morgan->ani_idle());
+        EXPECT_EQ(ani_name_of(*morgan), "normal_angry");
+    }
     morgan->ani_attack_start();
     EXPECT_EQ(ani_name_of(*morgan), "attack_angry");
     morgan->set_move();

@@ -21,7 +21,8 @@ void kill_a_monster() {
 } // namespace
 
 bool pet_momo::set_skill_state() {
-    return hold_skill_until(revival_requests::is_hero_dead() && !battlefield::get_hero()->is_revival_ing());
+    return hold_skill_until(
+        [] { return revival_requests::is_hero_dead() && !battlefield::get_hero()->is_revival_ing(); });
 }
 
 bool pet_momo::use_skill() {

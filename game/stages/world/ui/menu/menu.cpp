@@ -152,14 +152,16 @@ public:
     }
 
 private:
+    // The base's steps (no button here), then the gift, its words and its badge.
     void init() override {
+        menu_abstract::init_btn();
         deco_ = deco_util::init_deco(this, "kinemo/worldmap/menu/menu_event", "menu_event", 0, 0, false);
         deco_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
                                   [this](decoration*, const std::string& in_name) {
                                       if (in_name == "touch") deco_->start_ani("normal");
                                   });
         kit::on_tap(deco_, {this, &menu_event::on_touch});
-        menu_abstract::init();
+        init_caption();
         badge_ = ui_util::init_img_using_texture(this, outgame_texture("event_msg"), EVENT_BADGE_PLACE.x,
                                                  EVENT_BADGE_PLACE.y);
     }
@@ -266,6 +268,11 @@ engine::ref<menu_abstract> make_menu(int in_type, engine::texture* in_face) {
 
 void menu_abstract::init() {
     init_btn();
+    init_caption();
+    init_alarm();
+}
+
+void menu_abstract::init_caption() {
     if (const menu_row* const row = row_of(type_); row && row->caption.text_id >= 0) {
         const menu_caption& caption = row->caption;
         // The captions are in the title font but the event plus's, in the string font; only the hopping gift's words
@@ -278,7 +285,6 @@ void menu_abstract::init() {
         text->set_outline(type_ == TYPE_EVENT ? std::optional(theme::INK) : std::nullopt);
         text->set_text(lang_text(caption.text_id));
     }
-    init_alarm();
 }
 
 void menu_abstract::init_btn() {

@@ -36,6 +36,8 @@ public:
     int type() const { return type_; }
 
 protected:
+    /// The words of its type, where it has any.
+    void init_caption();
     /// The click, and then what the menu stands for.
     virtual void on_touch();
 

@@ -16,8 +16,8 @@ public:
     /// In the skeleton, but never played.
     [[maybe_unused]] static constexpr const char* ANI_READY_ANGRY = "ready_angry";
 
-    // Each raging motion falls back to the calm one when the skeleton will not play it.
-    bool ani_idle() override { return (is_berserker_mode_ && start_ani(ANI_NORMAL_ANGRY)) || unit_model::ani_idle(); }
+    // Each raging motion falls back to the calm one when the skeleton will not play it; one that plays already stays.
+    bool ani_idle() override { return start_raging(ANI_NORMAL_ANGRY) || unit_model::ani_idle(); }
     bool ani_attack_start() override { return start_raging(ANI_ATTACK_ANGRY) || unit_model::ani_attack_start(); }
     bool ani_attack_point() override { return start_raging(ANI_ATTACK_POINT_ANGRY) || unit_model::ani_attack_point(); }
     bool is_attack_ani_ing() const override {

@@ -44,9 +44,10 @@ bool pet_undertaker::check_use_skill() {
 }
 
 bool pet_undertaker::set_skill_state() {
-    const pet_list* team = battlefield::pets();
-    return hold_skill_until(revival_requests::is_hero_dead() ||
-                            (team && team->dead_count() > 0 && !team->is_full_list()));
+    return hold_skill_until([] {
+        const pet_list* team = battlefield::pets();
+        return revival_requests::is_hero_dead() || (team && team->dead_count() > 0 && !team->is_full_list());
+    });
 }
 
 bool pet_undertaker::use_skill() {
