@@ -1,5 +1,6 @@
 #include "game/obj/bullet/bullet_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -18,6 +19,8 @@ constexpr double POISON_CHANCE = 0.05;
 
 /// A picture bullet's frame; null when the atlas lacks it.
 engine::texture* picture_of(const bullet_data& in_kind) { return ingame_texture("game/bullet/" + in_kind.filename()); }
+
+} // namespace
 
 /// One bullet on the layer.
 class bullet_abstract : public engine::sprite {
@@ -192,6 +195,8 @@ private:
     decoration* deco_ = nullptr;
 };
 
+namespace {
+
 /// Null when nothing flies.
 engine::ref<bullet_abstract> make_bullet(bullet_list* in_owner, const bullet_obj_data& in_data,
                                          const bullet_data& in_kind) {
@@ -213,29 +218,45 @@ bool bullet_list::make_item(bullet_obj_data in_data) {
             in_data.buff_type(buff_enum::TYPE_POISON);
         bullet = make_bullet(this, in_data, *kind);
     }
-    if (bullet)
-        add_child(bullet);
-    else
-        hurt_target(in_data);
+    if (!bullet) return hurt_target(in_data);
+    add_child(bullet);
+    bullets_.push_back(bullet.get());
     return true;
 }
 
 bool bullet_list::remove_item_using_obj(engine::display_object* in_bullet) {
-    return in_bullet && in_bullet->parent() == this && remove_child(in_bullet, true);
+    const auto found = std::find(bullets_.begin(), bullets_.end(), in_bullet);
+    if (found == bullets_.end()) return false;
+    remove_child(*found, true);
+    bullets_.erase(found);
+    return true;
 }
 
 bool bullet_list::update(double in_elapsed_time) {
+    if (bullets_.empty()) return false;
     // Only a hit can change the list, and the first hit ends the walk.
-    for (int position = 0; position < num_children(); ++position) {
-        auto* bullet = static_cast<bullet_abstract*>(child_at(position));
+    for (auto position = bullets_.begin(); position != bullets_.end(); ++position) {
+        bullet_abstract* bullet = *position;
         if (!bullet->update(in_elapsed_time)) continue;
         bullet->remove_event_listeners();
         bullet->remove_children(true);
         bullet->remove_from_parent();
         bullet->dispose();
-        return true;
+        bullets_.erase(position);
+        break;
     }
-    return num_children() > 0;
+    return true;
+}
+
+bool bullet_list::reset() {
+    for (bullet_abstract* bullet : std::exchange(bullets_, {})) remove_child(bullet, true);
+    return true;
+}
+
+void bullet_list::on_dispose() {
+    for (bullet_abstract* bullet : bullets_) remove_child(bullet, true);
+    bullets_.clear();
+    engine::sprite::on_dispose();
 }
 
 } // namespace packbound::obj

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/vexel/sprite.h"
 #include "game/obj/bullet/bullet_manager.h"
 
 namespace packbound::obj {
+
+class bullet_abstract;
 
 /// The battle's layer of bullets in flight.
 class bullet_list : public engine::sprite {
@@ -18,14 +22,18 @@ public:
     bool update(double in_elapsed_time);
     /// Removes and disposes a bullet of this list; false for one that is not in it.
     bool remove_item_using_obj(engine::display_object* in_bullet);
-    bool reset() {
-        remove_children(true);
-        return true;
-    }
+    bool reset();
     bool hurt_target(const bullet_obj_data& in_data) {
         dispatch_event(EVENT_HURT_TARGET, in_data);
         return true;
     }
+
+protected:
+    void on_dispose() override;
+
+private:
+    /// The bullets in flight, in the order they were made; each is also a child, the newest on top.
+    std::vector<bullet_abstract*> bullets_;
 };
 
 } // namespace packbound::obj

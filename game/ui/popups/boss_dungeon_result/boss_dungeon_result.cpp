@@ -76,7 +76,7 @@ void act_result::hide_parts() {
     hide_part(result_picture());
     hide_part(up_.text);
     hide_part(up_.arrow);
-    stop_arrow(up_);
+    if (rules_.stops_hidden_arrow) stop_arrow(up_);
     for (engine::display_object* const button : {btn_world_.get(), btn_inventory_.get(), btn_card_.get()})
         hide_part(button);
     hide_part(gold_line());

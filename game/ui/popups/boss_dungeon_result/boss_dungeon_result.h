@@ -26,6 +26,8 @@ struct act_result_rules {
     double pet_gauge_y = 0;
     /// Whether a drag scrolls the rewards; without it the list shows what fits in its frame.
     bool reward_list_scrolls = true;
+    /// Whether hiding the arrow also stops its animation.
+    bool stops_hidden_arrow = false;
 };
 
 /// Closes a run of the boss dungeon or the fire mountain over the field: two seconds later the board, the gold and

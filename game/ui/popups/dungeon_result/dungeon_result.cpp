@@ -23,7 +23,8 @@ const act_result_rules dungeon_result::RULES{.popup_id = popup_enums::POPUP_DUNG
                                              .shows_team_status = true,
                                              .announces_one_deck = true,
                                              .pet_gauge_y = PET_START_Y,
-                                             .reward_list_scrolls = false};
+                                             .reward_list_scrolls = false,
+                                             .stops_hidden_arrow = true};
 
 void dungeon_result::set_arg(const dungeon_result_arg& in_arg) {
     act_result_of::set_arg(in_arg);

@@ -53,6 +53,17 @@ TEST_F(shots, OneArrivesEachFrameAndNoneHurtsTheDead) {
     EXPECT_EQ(bullets->num_children(), 0);
 }
 
+TEST_F(shots, AnEmptiedListFliesTheNextBulletAlone) {
+    fire(bullet_enum::TYPE_ARROW);
+    EXPECT_TRUE(bullets->reset());
+    EXPECT_EQ(bullets->num_children(), 0);
+    EXPECT_FALSE(bullets->update(2)) << "nothing left in flight";
+    fire(bullet_enum::TYPE_ARROW);
+    EXPECT_TRUE(bullets->update(2));
+    EXPECT_EQ(hits_on(target), 1);
+    EXPECT_EQ(bullets->num_children(), 0);
+}
+
 TEST_F(shots, ASkeletonHitsOnceAsItStarts) {
     fire(bullet_enum::TYPE_ICE);
     step();
