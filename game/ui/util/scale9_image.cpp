@@ -28,15 +28,24 @@ void scale9_image::cut(engine::texture* in_texture) {
     texture_ = in_texture;
     const edges columns{0, grid_.x, grid_.right(), texture_->width()};
     const edges rows{0, grid_.y, grid_.bottom(), texture_->height()};
+    // A first cut stands at the picture's own size already; another picture is laid out at the present one.
+    const bool is_recut = !img_dic_.empty();
     for (unsigned type = TYPE_TOP_LEFT; type <= TYPE_BTM_RIGHT; ++type) {
         const engine::rect area = cell(columns, rows, type);
         if (area.is_empty()) continue;
-        engine::weak<engine::image>& piece = img_dic_[type];
-        if (!piece) piece = add_child(engine::make<engine::image>(nullptr).get());
-        piece->set_texture(texture_->region(area));
+        if (const auto kept = img_dic_.find(type); kept != img_dic_.end() && kept->second) {
+            kept->second->set_texture(texture_->region(area));
+            kept->second->set_smoothing(is_smoothed_);
+            continue;
+        }
+        // A new piece stands at its region's place before it joins the picture, and is entered once it has.
+        const engine::ref<engine::image> piece = engine::make<engine::image>(texture_->region(area));
+        piece->set_position(area.x, area.y);
         piece->set_smoothing(is_smoothed_);
+        add_child(piece.get());
+        img_dic_[type] = piece.get();
     }
-    on_size();
+    if (is_recut) on_size();
 }
 
 void scale9_image::set_size(double in_width, double in_height) {

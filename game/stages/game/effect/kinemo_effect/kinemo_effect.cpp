@@ -104,10 +104,10 @@ bool kinemo_effect::remove_item(kinemo_effect_data* in_effect) {
     const auto found = std::find_if(item_vec_.begin(), item_vec_.end(),
                                     [in_effect](const auto& in_item) { return in_item.get() == in_effect; });
     if (!in_effect || found == item_vec_.end()) return false;
-    engine::ref<kinemo_effect_data> held = *found;
+    // Held until the call returns: the effect may be asking from its own end callback.
+    const engine::ref<kinemo_effect_data> held = *found;
     held->clear();
     item_vec_.erase(found);
-    held->dispose();
     return true;
 }
 
