@@ -134,7 +134,8 @@ bool shop_row::refresh_pick() {
     if (index() < 0) return false;
     const offer want = wanted();
     if (!pick_contents::find(want.kind) && !cube_contents::find(want.kind)) return false;
-    if (contents_ && contents_->shown() == want) {
+    // Contents of the row's kind are brought up to date in place, whatever else they were made with.
+    if (contents_ && contents_->shown().kind == want.kind) {
         contents_->refresh();
     } else {
         remake();

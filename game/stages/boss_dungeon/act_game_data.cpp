@@ -43,14 +43,15 @@ bool act_game_data::add_gain_gold(int in_wave, int in_gold) {
 }
 
 bool act_game_data::push_reward_during_game(int in_slot, obj::reward_data& io_reward) {
-    if (!has_slot(in_slot)) return false;
-    if (io_reward.type() != obj::reward_enum::TYPE_EQUIPMENT) {
-        gain_reward_during_game_act_vec_[in_slot].push_back(io_reward);
-        return true;
+    // A piece is rolled and attached first; the slot is looked at only when booking.
+    const bool is_equipment = io_reward.type() == obj::reward_enum::TYPE_EQUIPMENT;
+    if (is_equipment) {
+        io_reward = with_additional_data(io_reward, make_random_equipment(io_reward.index()));
+        if (!io_reward.additional_data()) return false;
     }
-    io_reward = with_additional_data(io_reward, make_random_equipment(io_reward.index()));
-    if (!io_reward.additional_data()) return false;
-    gain_equipment_during_game_act_vec_[in_slot].push_back(io_reward);
+    if (!has_slot(in_slot)) return false;
+    (is_equipment ? gain_equipment_during_game_act_vec_ : gain_reward_during_game_act_vec_)[in_slot].push_back(
+        io_reward);
     return true;
 }
 

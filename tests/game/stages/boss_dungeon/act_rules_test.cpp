@@ -109,6 +109,11 @@ TEST_F(act_rules, a_run_pays_only_its_cleared_acts_once_and_lists_only_what_it_g
     ASSERT_TRUE(run->push_reward_during_game(0, dungeon_card));
     ASSERT_TRUE(run->push_reward_during_game(1, piece));
     ASSERT_TRUE(run->push_reward_during_game(3, late_card));
+    // A piece for a slot past the tenth act is rolled, then refused and not booked.
+    obj::reward_data stray{obj::reward_enum::TYPE_EQUIPMENT, KNOWN_PIECE, 1, 1};
+    EXPECT_FALSE(run->push_reward_during_game(10, stray));
+    EXPECT_TRUE(stray.additional_data());
+    EXPECT_EQ(run->get_gain_equipment_during_game(10), nullptr);
     fill_bag();
     // The result's list: the booked drops of the acts asked for, none for a negative count.
     EXPECT_FALSE(run->total_gain_reward_vec(-1));
