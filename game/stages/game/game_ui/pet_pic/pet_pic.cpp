@@ -72,6 +72,14 @@ public:
     int pet_index() const { return data_ ? data_->index() : -1; }
 
 protected:
+    void on_dispose() override {
+        data_ = nullptr;
+        btn_.reset();
+        pic_.reset();
+        txt_cooltime_.reset();
+        sprite::on_dispose();
+    }
+
     void init() override {
         btn_ = ui_util::init_btn_using_texture(this, common_texture("slot_bg"), nullptr, {this, &pet_pic_item::onClick},
                                                0, 0, true);
@@ -175,6 +183,11 @@ bool pet_pic::set_dead(int in_pet_index) {
 
 void pet_pic::set_visible(bool in_is_visible) {
     if (!in_is_visible || control_type() != game_enum::CONTROL_TYPE_AUTO) ui_sprite::set_visible(in_is_visible);
+}
+
+void pet_pic::on_dispose() {
+    item_vec_.clear();
+    ui_sprite::on_dispose();
 }
 
 pet_pic_item* pet_pic::get_item(int in_pet_index) const {

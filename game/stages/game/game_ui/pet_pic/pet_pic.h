@@ -27,6 +27,9 @@ public:
     bool set_dead(int in_pet_index);
     void set_visible(bool in_is_visible) override;
 
+protected:
+    void on_dispose() override;
+
 private:
     pet_pic_item* get_item(int in_pet_index) const;
 
