@@ -77,7 +77,9 @@ void picker_grid::press_select_cell(const forge_cell::item& in_row) {
 }
 
 void picker_grid::refresh_select_cell(forge_cell::item& in_row) {
-    // The state outlives the recycling of the button's row.
+    // The state outlives the recycling of the button's row. A grid that never goes back leaves its button in the
+    // state it is made in.
+    if (!goes_back_) return;
     auto& row = static_cast<picker_item&>(in_row);
     action_type_ == contents_select::TYPE_PREV ? row.set_btn_prev() : row.set_btn_ok();
 }
