@@ -97,6 +97,7 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     int missing = stage_row(run) ? stage_row(run)->get_enemy_count(run.wave_phase) : 0;
     if (missing < 1 || stage_row(run)->enemy_data().empty()) {
         if (!is_retrying()) engine::report_problem("[game state_make_monster] make monster error!");
+        refuse_wave();
         return;
     }
 
