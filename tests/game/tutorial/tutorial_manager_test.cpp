@@ -22,6 +22,14 @@ protected:
 
     static tutorial_manager& manager() { return tutorial_manager::getInstance(); }
 
+    // The card tutorial loaded, with its next step asked for two seconds later and still waiting.
+    static testing::AssertionResult card_take_with_a_step_waiting() {
+        if (!manager().start(tutorial_enum::TYPE_CARD_TAKE)) return testing::AssertionFailure() << "not started";
+        run(1);
+        if (!manager().next_step(2000)) return testing::AssertionFailure() << "no step asked for";
+        return testing::AssertionSuccess();
+    }
+
     // The requests that the screens were sent.
     std::vector<int> requests_;
     engine::ref<engine::object> listener_ = engine::make<engine::object>();
@@ -55,9 +63,7 @@ TEST_F(tutorial_manager_test, starts_one_unrecorded_type_at_a_time_and_steps_onl
 }
 
 TEST_F(tutorial_manager_test, an_end_drops_the_step_still_waiting) {
-    ASSERT_TRUE(manager().start(tutorial_enum::TYPE_CARD_TAKE));
-    run(1);
-    ASSERT_TRUE(manager().next_step(2000));
+    ASSERT_TRUE(card_take_with_a_step_waiting());
     EXPECT_TRUE(manager().end());
     run(3);
     EXPECT_TRUE(requests_.empty());
@@ -68,9 +74,7 @@ TEST_F(tutorial_manager_test, an_end_drops_the_step_still_waiting) {
 // A later step shown at once must not be covered by an earlier one that was still waiting, and a tutorial skipped
 // while it loads leaves no loading circle behind.
 TEST_F(tutorial_manager_test, a_step_shown_at_once_drops_the_one_still_waiting_and_an_early_skip_ends_the_loading) {
-    ASSERT_TRUE(manager().start(tutorial_enum::TYPE_CARD_TAKE));
-    run(1);
-    ASSERT_TRUE(manager().next_step(2000));
+    ASSERT_TRUE(card_take_with_a_step_waiting());
     ASSERT_TRUE(manager().next_step());
     run(3);
     EXPECT_TRUE(requests_.empty());

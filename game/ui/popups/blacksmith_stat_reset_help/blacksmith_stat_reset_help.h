@@ -31,14 +31,9 @@ protected:
     void init() override {}
 
 public:
-    bool show() override {
-        set_visible(true);
-        return true;
-    }
-    bool hide() override {
-        set_visible(false);
-        return true;
-    }
+    /// A fixed panel's own: it appears, or goes; true.
+    bool show() override { return ui::common::part_base::show(); }
+    bool hide() override { return ui::common::part_base::hide(); }
 
 protected:
     /// Its texts go with it.

@@ -93,14 +93,9 @@ class tab_btn : public texture_tab {
 public:
     tab_btn(int in_type, engine::texture* in_normal, engine::texture* in_selected, tab_list_abstract* in_owner)
         : texture_tab(in_type, in_normal, in_selected, in_owner) {}
-    bool select() override {
-        enabled(false);
-        return true;
-    }
-    bool unselect() override {
-        enabled(true);
-        return true;
-    }
+    /// Selected is disabled, showing the selected face; both as every tab does.
+    bool select() override { return texture_tab::select(); }
+    bool unselect() override { return texture_tab::unselect(); }
     bool reset() { return true; }
 
 protected:
