@@ -219,8 +219,8 @@ void http_connect::on_complete(std::uint64_t in_order, const engine::http_result
     if (owner == packet_vec_.end()) {
         // A request that a reset dropped. Its minute stops, unless a later request is on its way by now, whose
         // minute that is.
-        dropped_loaders_.erase(in_order);
         if (!is_in_flight()) engine::clear_timer(connection_check_timer_);
+        dropped_loaders_.erase(in_order);
         return send_head();
     }
     // A whole answer is a reply whatever its status; the server tells its own failures in the fields.
