@@ -19,8 +19,7 @@ namespace packbound::obj::hero::logic {
 /// The hero table, which has a single row.
 class local_data : public table_reader<hero_data>, public engine::singleton<local_data> {
 public:
-    // A table that does not read only says so by its event.
-    local_data() : table_reader("hero") { set_traces_failure(false); }
+    local_data() : table_reader("hero") {}
 
     const hero_data* get_data() const { return get_data_at(0); }
 };
