@@ -18,8 +18,8 @@ public:
           skill_effect_data_(std::move(in_skill_effect_data)), delay_(in_delay),
           damage_add_ratio_(in_damage_add_ratio) {}
 
-    unit::unit* from() const { return from_; }
-    unit::unit* target() const { return target_; }
+    unit::unit* from() const { return from_.get(); }
+    unit::unit* target() const { return target_.get(); }
     /// Before the random spread.
     int attack() const { return attack_; }
     /// A row of the bullet table; with -1 nothing flies and the hit lands at once.
@@ -38,8 +38,9 @@ public:
     double damage_add_ratio() const { return damage_add_ratio_; }
 
 private:
-    engine::ref<unit::unit> from_;
-    engine::ref<unit::unit> target_;
+    // It only refers to the two fighters: one that is gone meanwhile reads as missing.
+    engine::weak<unit::unit> from_;
+    engine::weak<unit::unit> target_;
     int attack_ = 1;
     int bullet_type_ = 0;
     double start_pos_offset_x_ = 0;

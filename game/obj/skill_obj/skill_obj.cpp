@@ -37,8 +37,7 @@ double get_anchor_y(const unit::unit& in_target, int in_position) {
 
 void skill_obj_each_data::dispose() {
     target_.reset();
-    if (deco_) deco_->dispose();
-    deco_.reset();
+    if (deco_) deco_->clear(true);
 }
 
 decoration* add_skill_deco(engine::container* in_parent, const std::string& in_name, double in_x, double in_y,

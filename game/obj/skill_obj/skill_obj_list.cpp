@@ -53,12 +53,17 @@ bool skill_obj_list::update(double in_time_elapsed) {
 }
 
 void skill_obj_list::reset() {
-    remove_children(true);
+    dispose_objs();
     obj_vec_.clear();
 }
 
+// In the order they were made; each leaves the layer as it is disposed.
+void skill_obj_list::dispose_objs() {
+    for (const engine::ref<skill_obj_abstract>& obj : std::vector(obj_vec_)) obj->dispose();
+}
+
 void skill_obj_list::on_dispose() {
-    remove_children(true);
+    dispose_objs();
     obj_vec_.clear();
     did_remove_current_frame_ = false;
     engine::sprite::on_dispose();

@@ -137,8 +137,13 @@ bool unit::unit::end_rage(int in_id, bool in_need_rearm) {
 
 bool unit::unit::ability_cooltime_add() {
     if (disposed()) return false;
-    for (const auto& ability : ability_triggers::timed_abilities())
+    for (const auto& ability : ability_triggers::timed_abilities()) {
         check_add_ability_cooltime(ability_triggers::table_access::record(ability_data_, ability.index));
+        // The silhouette skill is offered in its turn too; it has no timer type, so nothing starts for it.
+        if (ability.index == ability_enum::TYPE_BERSERKER_MODE)
+            check_add_ability_cooltime(
+                ability_triggers::table_access::record(ability_data_, ability_enum::TYPE_SKILL_SILHOUETTE));
+    }
     return true;
 }
 

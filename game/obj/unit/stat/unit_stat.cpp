@@ -243,7 +243,7 @@ bool unit_stat::change_origin(int in_stat_index, double in_value, bool in_is_rat
     case stat_enum::INDEX_ATTACK_SPEED: set_origin_attack_speed(shorten_interval(attack_speed(), in_value)); break;
     case stat_enum::INDEX_DODGE_RATIO: set_origin_dodge_ratio(dodge_ratio() + in_value); break;
     case stat_enum::INDEX_CRITICAL_RATIO: set_origin_critical_ratio(critical_ratio() + in_value); break;
-    case stat_enum::INDEX_CRITICAL_DAMAGE: break;
+    case stat_enum::INDEX_CRITICAL_DAMAGE: return true; // nothing changes, so there is nothing to trace
     default: return false;
     }
     if (conf::is_debug())

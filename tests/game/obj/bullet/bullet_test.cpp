@@ -64,6 +64,15 @@ TEST_F(shots, AnEmptiedListFliesTheNextBulletAlone) {
     EXPECT_EQ(bullets->num_children(), 0);
 }
 
+TEST_F(shots, ABulletOnItsWayKeepsNoFighterAlive) {
+    const bullet_obj_data shot{leader, target, 100, false, buff_enum::TYPE_NONE, -1, 0, 0, -1, std::nullopt, 0, 0};
+    monsters->remove_item(target);
+    engine::collect_objects();
+    EXPECT_EQ(shot.target(), nullptr) << "the fallen target is gone, not held by the bullet";
+    EXPECT_EQ(shot.from(), leader);
+    EXPECT_FALSE(bullet_manager::getInstance().attack(shot));
+}
+
 TEST_F(shots, ASkeletonHitsOnceAsItStarts) {
     fire(bullet_enum::TYPE_ICE);
     step();
