@@ -78,8 +78,8 @@ cost_data shop_manager::calc_product_cost_info2(int in_pay_type, double in_cost)
 
 cost_data shop_manager::calc_product_cost_info3(int in_category, int in_pay_type, double in_cost_min,
                                                 double in_cost_add, int in_level) const {
-    if (in_category != shop_enum::CATEGORY_ITEM) return calc_product_cost_info2(in_pay_type, in_cost_min);
     const int level = in_level == -1 ? hero_manager::getInstance().level() : in_level;
+    if (in_category != shop_enum::CATEGORY_ITEM) return calc_product_cost_info2(in_pay_type, in_cost_min);
     return calc_product_cost_info2(in_pay_type, item_manager::getInstance().calc_cost(
                                                     engine::to_int(in_cost_min), engine::to_int(in_cost_add), level));
 }

@@ -95,7 +95,7 @@ void pet::pet::on_refresh_pet(int in_pet_index) {
 
 bool pet::pet::refresh_equipment_sub() {
     using packbound::logic::equipment::equipment_enum;
-    if (!info()) return false;
+    if (!equipment_sub_list_ || !info()) return false;
     equipment_sub_list_->reset();
     for (const int slot : {equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ACCESSORY2})
         refresh_equipment_sub_using_equipment(worn_piece(info()->equipment_info(), slot));
