@@ -222,13 +222,15 @@ void album::init_frame() {
     tab_->set_y(TAB_Y);
 }
 
-void album::refresh() {
+bool album::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     remove_click_event();
     tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &album::on_select_tab);
     book_->show();
     noel_->show();
     // -1 asks for the first; any other id without a tab or sub-tab shows none.
     reset(show_info_tab_ == -1 ? 0 : show_info_tab_, show_info_sub_tab_ == -1 ? 0 : show_info_sub_tab_);
+    return true;
 }
 
 bool album::reset(int in_tab, int in_sub_tab) {

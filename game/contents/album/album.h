@@ -97,7 +97,11 @@ private:
     void init_frame();
     /// The five tabs' parts, made once the frame is complete.
     void build_parts();
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     /// Shows the part of a tab, on that sub-tab (-1 its own default); nothing for the tab already shown.
     bool select(int in_tab, int in_sub_tab = -1);
     /// Hides the part shown.

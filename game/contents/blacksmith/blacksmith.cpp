@@ -204,12 +204,14 @@ void blacksmith::remove_event() {
     if (reinforcement_stone_) reinforcement_stone_->remove_event();
 }
 
-void blacksmith::refresh() {
+bool blacksmith::show(popup_arg in_arg) {
+    if (!popup_base::show(in_arg)) return false;
     add_event();
     remove_click_event();
     unit_->show();
     set_info();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    return true;
 }
 
 void blacksmith::set_info() {

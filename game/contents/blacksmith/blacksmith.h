@@ -51,7 +51,11 @@ private:
     void load_picture(const std::string& in_path, engine::texture* in_backdrop);
     void load_atlas(const std::string& in_path, engine::texture* in_picture);
     void init_contents() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     void onHide() override;
     void on_dispose() override;
     void init_scene();

@@ -48,7 +48,8 @@ void blacksmith_disassemble::init_contents() {
     result_->hide();
 }
 
-void blacksmith_disassemble::refresh() {
+bool blacksmith_disassemble::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
     // A new screen starts with nothing picked; one shown again during its fade out keeps its picks and its result.
     set_info();
     if (!std::exchange(did_add_event_, true)) {
@@ -61,6 +62,7 @@ void blacksmith_disassemble::refresh() {
                                                              &blacksmith_disassemble::onDisassembleResult);
     }
     remove_click_event();
+    return true;
 }
 
 void blacksmith_disassemble::onHide() {

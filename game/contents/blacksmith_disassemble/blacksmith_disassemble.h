@@ -49,7 +49,11 @@ private:
         make_atlas("popups/blacksmith_disassemble/blacksmith_disassemble");
     }
     void init_contents() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     void onHide() override;
     /// Frees the pictures, the close button and the panels and lets go of the picked pieces, before the base frees
     /// the rest.

@@ -68,7 +68,8 @@ void blacksmith_reinforcement::init_contents() {
     equipment_->init_list();
 }
 
-void blacksmith_reinforcement::refresh() {
+bool blacksmith_reinforcement::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
     // Asked for again while it fades out from a result, it would show its frame without the slots, and the slots
     // would still hold the used-up material: it goes on as the result's button does.
     if (result_->visible()) on_continue();
@@ -76,6 +77,7 @@ void blacksmith_reinforcement::refresh() {
     add_event();
     remove_click_event();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    return true;
 }
 
 void blacksmith_reinforcement::set_info() {

@@ -40,7 +40,11 @@ private:
         make_atlas("popups/blacksmith_reinforcement/blacksmith_reinforcement");
     }
     void init_contents() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     void onHide() override;
     void onClose() override;
 

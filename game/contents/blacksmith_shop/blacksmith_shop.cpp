@@ -87,7 +87,8 @@ void blacksmith_shop::complete_init() {
     list_obj_->refresh_scroll_rect();
 }
 
-void blacksmith_shop::refresh() {
+bool blacksmith_shop::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     remove_click_event();
     if (!std::exchange(did_add_event_, true)) {
         // The list scrolls from the first show on, with the shop's other listeners.
@@ -102,6 +103,7 @@ void blacksmith_shop::refresh() {
     if (!tab_list_->select(shop_tab(tab_list_.get(), tab), false)) tab_list_->unselect();
     select(tab);
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    return true;
 }
 
 void blacksmith_shop::select(int in_tab) {

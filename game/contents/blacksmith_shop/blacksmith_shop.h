@@ -23,7 +23,11 @@ private:
     void init_contents() override;
     /// Centred again a little below the middle, then the empty goods list on the panel as it stands.
     void complete_init() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     /// The currency bar goes with it, unless the reinforcement screen under it shows the bar.
     bool hide(bool in_use_tween = true) override;
     void onHide() override;

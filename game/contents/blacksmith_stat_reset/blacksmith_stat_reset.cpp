@@ -48,7 +48,8 @@ void blacksmith_stat_reset::init_contents() {
     equipment_->init_list();
 }
 
-void blacksmith_stat_reset::refresh() {
+bool blacksmith_stat_reset::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
     // Every show starts from picking, a pending reveal or return called off.
     continue_.clear_timeout();
     result_->stop();
@@ -69,6 +70,7 @@ void blacksmith_stat_reset::refresh() {
     }
     remove_click_event();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    return true;
 }
 
 bool blacksmith_stat_reset::hide(bool in_use_tween) {

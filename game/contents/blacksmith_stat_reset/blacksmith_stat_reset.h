@@ -42,7 +42,11 @@ private:
         make_atlas("popups/blacksmith_stat_reset/blacksmith_stat_reset");
     }
     void init_contents() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     void on_dispose() override;
     void onHide() override;
 

@@ -81,7 +81,8 @@ void loadout_detail::build_parts(const engine::rect& in_room) {
     complete_extra();
 }
 
-void loadout_detail::refresh() {
+bool loadout_detail::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &loadout_detail::on_touch_unit);
     view_node_->add_event_listener(detail::view::character_view::EVENT_SHOW_HERO_INFO, this,
@@ -94,6 +95,7 @@ void loadout_detail::refresh() {
     refresh_extra();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     on_shown();
+    return true;
 }
 
 void loadout_detail::onHide() {

@@ -67,7 +67,10 @@ private:
     void build_parts(const engine::rect& in_room);
 
 protected:
-    void refresh() override;
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+protected:
     /// Invisible, and deaf to the figure, the marks and the touch on a fighter until the next show.
     void onHide() override;
     /// A picture still on its way is no longer wanted; the close button, the picture, the parts and the stage go

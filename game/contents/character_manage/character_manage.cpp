@@ -94,7 +94,8 @@ void character_manage::build_parts() {
     add(engine::make<pet_inventory::pet_inventory>(atlas_));
 }
 
-void character_manage::refresh() {
+bool character_manage::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     add_event();
     remove_click_event();
     const int slot = obj::pet_info_manager::getInstance().get_slot_index(show_info_pet_index_);
@@ -105,6 +106,7 @@ void character_manage::refresh() {
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_INVENTORY);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_OUTGAME_BGM);
+    return true;
 }
 
 void character_manage::set_arg(const character_manage_arg& in_arg) {

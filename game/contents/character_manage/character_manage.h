@@ -37,7 +37,11 @@ private:
     void init_contents() override;
     void build(const std::string& in_path, engine::texture* in_background);
     void build_parts();
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     void onHide() override;
     void on_dispose() override;
     /// The first press of the close button closes the screen and clicks; later ones do nothing.

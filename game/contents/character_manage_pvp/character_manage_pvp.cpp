@@ -78,7 +78,8 @@ void character_manage_pvp::build(const std::string&, engine::texture* in_backgro
     add(engine::make<skill::skill_manage>(atlas_));
 }
 
-void character_manage_pvp::refresh() {
+bool character_manage_pvp::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     // A touch on the hero and the view's choices are heard while the editor shows.
     if (view_ && !std::exchange(is_listening_, true)) {
         game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
@@ -96,6 +97,7 @@ void character_manage_pvp::refresh() {
                                                                            logic::Session::getInstance().db_idx());
     // The editor covers the whole screen, the currency bar too.
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    return true;
 }
 
 bool character_manage_pvp::hide(bool in_use_tween) {

@@ -34,7 +34,11 @@ private:
     void init() override;
     void init_contents() override;
     void build(const std::string& in_path, engine::texture* in_background);
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     void onHide() override;
     void on_dispose() override;
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }

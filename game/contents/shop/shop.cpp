@@ -59,7 +59,10 @@ void shop::set_arg(const shop_arg& in_arg) {
     show_info_sub_tab_ = in_arg.sub_tab;
 }
 
-void shop::refresh() {
+bool shop::show(popup_arg in_arg) {
+    // The shop opens its own tab in place of the tabbed screens' first one: the argument, then the plain show.
+    if (const shop_arg* const given = in_arg.as<shop_arg>()) set_arg(*given);
+    if (!panel_popup::show(in_arg)) return false;
     remove_click_event();
     hear_tabs(true);
     // Only "nothing asked" stands for the first; any other number is asked for as it is.
@@ -72,6 +75,7 @@ void shop::refresh() {
     game_etc_manager& etc = game_etc_manager::getInstance();
     etc.sync_game_mode();
     etc.dispatch_result_auto_timer_stop();
+    return true;
 }
 
 void shop::on_dispose() {

@@ -24,7 +24,11 @@ private:
         make_atlas("contents/shop/shop");
     }
     void init_contents() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     void onHide() override;
     bool shows_stat() const override { return false; }
     /// Its bar is heard until the fade-out ends.

@@ -106,17 +106,19 @@ ui::common::part_base* tabbed_popup::join_part(ui::common::part_base* in_part) {
     return in_part;
 }
 
-void tabbed_popup::refresh() {
+bool tabbed_popup::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
     remove_click_event();
     if (hears_tabs_from_show()) hear_tabs(true);
     // A screen that opens silently has a bar whose reset only marks its tab, and shows that tab's part itself.
     tab_->reset(first_tab());
     if (opens_silently()) show_part(first_tab());
-    if (!shows_stat()) return;
+    if (!shows_stat()) return true;
     popup_manager& popups = popup_manager::getInstance();
     // A bar that the screen below already shows stays with that screen.
     if (!popups.is_show(popup_enums::POPUP_STAT)) brought_stat_ = true;
     popups.show(popup_enums::POPUP_STAT);
+    return true;
 }
 
 bool tabbed_popup::hide(bool in_use_tween) {

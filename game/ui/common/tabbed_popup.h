@@ -113,7 +113,11 @@ protected:
     tab_list_abstract* tab_list() const { return tab_; }
     ui::common::part_base* shown_part() const { return select_part_; }
 
-    void refresh() override;
+public:
+    /// After the base's show: the first tab marked, and the currency bar for a screen that brings it.
+    bool show(popup_arg in_arg = {}) override;
+
+protected:
     /// Stops hearing the bar, frees the close button, the parts and the bar, and forgets the part shown.
     void on_dispose() override;
     /// Each frees once what it names; a screen that frees them in another order calls them before the base's

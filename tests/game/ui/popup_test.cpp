@@ -22,6 +22,8 @@
 #include "game/ui/popup/args/equipment_pick_premium_arg.h"
 #include "game/ui/popup/args/equipment_pick_premium_free_arg.h"
 #include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
+#include "game/ui/popup/args/notice_arg.h"
+#include "game/ui/popup/args/pause_arg.h"
 #include "game/ui/popup/args/shop_arg.h"
 #include "game/ui/popup/popup_manager.h"
 #include "game/ui/popups/common/common_popup.h"
@@ -124,8 +126,11 @@ struct staying_screen : plain_screen {
 
 /// Closes within its show once told to, with its fade or without.
 struct self_closing_screen : plain_screen {
-    void refresh() override {
-        if (closes) hide(fades);
+    bool show(popup_arg in_arg = {}) override {
+        if (!plain_screen::show(in_arg)) return false;
+        if (!closes) return true;
+        hide(fades);
+        return false;
     }
     bool closes = false;
     bool fades = true;
@@ -253,6 +258,24 @@ TEST_F(popup_test, a_show_answers_true_only_while_the_screen_stays_up_and_the_ma
     EXPECT_TRUE(popups().show(popup_enums::POPUP_MAP));
     EXPECT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_MAP), nullptr) << "it closed for good within the show";
     EXPECT_EQ(popups().pop_showing_index(), -1);
+}
+
+// The notice without a message and the battle's pause outside a battle close within their show, which says so.
+TEST_F(popup_test, a_screen_with_nothing_to_show_closes_within_its_show_and_answers_false) {
+    popups().show(popup_enums::POPUP_NOTICE, notice_arg{.msg = "Saved", .duration = 0});
+    run(1);
+    ui::popup::vexel::popup* const notice = drive::popup_lookup::get_popup(popup_enums::POPUP_NOTICE);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(popups().is_show(popup_enums::POPUP_NOTICE));
+    const notice_arg empty{};
+    EXPECT_FALSE(notice->show(&empty));
+    EXPECT_FALSE(popups().is_show(popup_enums::POPUP_NOTICE));
+    const notice_arg again{.msg = "Saved", .duration = 0};
+    EXPECT_TRUE(notice->show(&again));
+
+    EXPECT_TRUE(popups().show(popup_enums::POPUP_PAUSE, pause_arg{}));
+    run(1);
+    EXPECT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_PAUSE), nullptr) << "closed for good at its first show";
 }
 
 TEST_F(popup_test, the_back_key_closes_popups_in_stack_order_and_then_tells_the_stage) {

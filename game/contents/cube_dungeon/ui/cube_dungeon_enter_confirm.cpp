@@ -60,12 +60,17 @@ void cube_dungeon_enter_confirm::init_contents() {
     complete_init();
 }
 
-void cube_dungeon_enter_confirm::refresh() {
-    if (!arg_.data) return (void)hide(false);
+bool cube_dungeon_enter_confirm::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
+    if (!arg_.data) {
+        hide(false);
+        return false;
+    }
     set_cost();
     game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
                                                    &cube_dungeon_enter_confirm::on_server_status);
     remove_click_event();
+    return true;
 }
 
 void cube_dungeon_enter_confirm::set_cost() {

@@ -17,7 +17,11 @@ class cube_dungeon_enter_confirm : public popup_with<cube_dungeon_enter_confirm_
 protected:
     void init() override;
     void init_contents() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+protected:
     void onHide() override;
     void on_dispose() override;
     /// A touched popup's close is ignored before it clicks.

@@ -74,9 +74,11 @@ void cube_dungeon_lobby::init_contents() {
     complete_init();
 }
 
-void cube_dungeon_lobby::refresh() {
+bool cube_dungeon_lobby::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     set_dark_alpha(0, false);
     remove_click_event();
+    return true;
 }
 
 void cube_dungeon_lobby::onTouchStart() {
@@ -120,7 +122,8 @@ void cube_dungeon_result::init_contents() {
     complete_init();
 }
 
-void cube_dungeon_result::refresh() {
+bool cube_dungeon_result::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     remove_click_event();
     cube_dungeon_manager& manager = rules();
     manager.add_event_listener(cube_dungeon_manager::EVENT_REFRESH_FREE_COUNT, this,
@@ -131,6 +134,7 @@ void cube_dungeon_result::refresh() {
                                                    &cube_dungeon_result::on_server_status);
     packbound::logic::cube_dungeon::cube_dungeon_connect_manager::getInstance().free_count_refresh();
     set_info();
+    return true;
 }
 
 // The buttons, the texts and the sigil; the result hears the dungeon's counters and the server's state only while it

@@ -31,7 +31,11 @@ protected:
     }
     void init_contents() override;
     void onHide() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+protected:
     /// Clears the buttons, the menus and the arrow.
     void on_dispose() override;
 
@@ -55,7 +59,11 @@ protected:
     void init() override;
     void init_contents() override;
     void onHide() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+protected:
     void on_dispose() override;
 
 private:

@@ -63,13 +63,17 @@ void pet_select_take::free_parts() {
     deck_index_ = -1;
 }
 
-void pet_select_take::refresh() {
+bool pet_select_take::show(popup_arg in_arg) {
+    // The pick sets up its own panels in place of the pet view's: the argument, then the plain show.
+    if (const pet_select_take_arg* const given = in_arg.as<pet_select_take_arg>()) set_arg(*given);
+    if (!panel_popup::show(in_arg)) return false;
     start_listening();
     remove_click_event();
     pet_manage_->show();
     pet_manage_->set_deck_index(deck_index_);
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     play_music();
+    return true;
 }
 
 void pet_select_take::set_arg(const pet_select_take_arg& in_arg) {

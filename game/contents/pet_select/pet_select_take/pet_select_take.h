@@ -21,7 +21,11 @@ private:
     bool builds_parts_last() const override { return true; }
     engine::sprite* add_view() override;
     void build_parts(const engine::rect& in_room) override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     void onHide() override;
     void show_skill() override;
     void on_touch_unit(const std::optional<character_id>& in_unit) override { refresh_pet(in_unit); }

@@ -88,7 +88,8 @@ void pvp_hero_lobby::init_contents() {
     complete_init();
 }
 
-void pvp_hero_lobby::refresh() {
+bool pvp_hero_lobby::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     // The backdrop stays clear and lets every touch through to the field.
     if (img_dark_) img_dark_->set_touchable(false);
     if (!std::exchange(did_add_event_, true)) {
@@ -100,6 +101,7 @@ void pvp_hero_lobby::refresh() {
     set_duellists_touchable(true);
     // A touch outside the lobby neither closes it nor is taken by it.
     remove_click_event();
+    return true;
 }
 
 bool pvp_hero_lobby::hide(bool in_use_tween) {
@@ -164,10 +166,15 @@ void pvp_hero_pause::init_contents() {
     complete_init();
 }
 
-void pvp_hero_pause::refresh() {
-    if (stage_manager::getInstance().current_stage_id() != stage_enum::ID_PVP_HERO) return (void)hide(false);
+bool pvp_hero_pause::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
+    if (stage_manager::getInstance().current_stage_id() != stage_enum::ID_PVP_HERO) {
+        hide(false);
+        return false;
+    }
     remove_click_event();
     txt_desc_->set_text(arg_.is_result_mode ? TXT_NEXT_MATCH : arg_.is_free_match ? "" : TXT_LEAVE_IS_LOSS);
+    return true;
 }
 
 void pvp_hero_pause::onResume() {
@@ -233,7 +240,8 @@ void pvp_hero_common_popup::init_contents() {
     complete_init();
 }
 
-void pvp_hero_common_popup::refresh() {
+bool pvp_hero_common_popup::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     remove_click_event();
     txt_msg_->set_text(arg_.msg);
     txt_msg2_->set_text(arg_.msg2);
@@ -246,6 +254,7 @@ void pvp_hero_common_popup::refresh() {
         btns_[record.index()]->set_visible(true);
     }
     if (btn_close_) btn_close_->set_visible(arg_.is_show_close_btn);
+    return true;
 }
 
 void pvp_hero_common_popup::onButton(int in_kind) {

@@ -34,7 +34,11 @@ protected:
     void init() override;
     void init_contents() override;
     void onHide() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+protected:
     /// Lets go of its listeners, its arrow, its panel and the selection.
     void on_dispose() override;
 
@@ -55,7 +59,11 @@ protected:
     void init() override;
     void init_contents() override;
     void onHide() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+protected:
     /// Lets go of its buttons and its line.
     void on_dispose() override;
 
@@ -81,7 +89,11 @@ protected:
     void init() override;
     void init_contents() override;
     void onHide() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+protected:
     /// Lets go of its buttons and its texts.
     void on_dispose() override;
     /// Marks the press, clicks and hides, calling nothing.

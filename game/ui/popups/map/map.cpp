@@ -116,12 +116,14 @@ tab_info* map::add_label(int in_place) {
     return label;
 }
 
-void map::refresh() {
+bool map::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
     reset();
     listen();
     remove_click_event();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     tutorial::advance_tutorial(tutorial_enum::TYPE_LEVEL_SELECT);
+    return true;
 }
 
 void map::onClose() {

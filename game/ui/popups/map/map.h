@@ -36,7 +36,11 @@ protected:
         make_atlas("popups/map/map");
     }
     void init_contents() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+protected:
     void onHide() override;
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
     /// Takes the guard, then clicks and hides.

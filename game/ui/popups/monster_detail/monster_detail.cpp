@@ -26,9 +26,11 @@ void monster_detail::init_contents() {
             .get());
 }
 
-void monster_detail::refresh() {
+bool monster_detail::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     make_list();
     list_obj_->add_event();
+    return true;
 }
 
 void monster_detail::make_list() { static_cast<list::list*>(list_obj_.get())->make(atlas_.get(), &info_vec_); }

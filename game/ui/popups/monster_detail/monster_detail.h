@@ -29,8 +29,12 @@ private:
         make_atlas("popups/monster_detail/monster_detail");
     }
     void init_contents() override;
+
+public:
     /// Once shown: the strip of the records, heard from then on.
-    void refresh() override;
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     void make_list();
     void onHide() override;
 

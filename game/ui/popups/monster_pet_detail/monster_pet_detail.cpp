@@ -51,13 +51,8 @@ const obj::pet_data* pet_row(int in_pet_index) {
 void monster_pet_detail::monster_pet_detail::set_arg(const monster_pet_detail_arg& in_arg) {
     monster_pet_index_ = in_arg.monster_index;
     monster_lv_ = in_arg.lv;
-}
-
-void monster_pet_detail::monster_pet_detail::refresh() {
-    // The pet behind the monster is read at every show, before its record is looked up; -1 for a monster that is
-    // no pet's.
+    // The pet behind the monster, read before the show looks its record up; -1 for a monster that is no pet's.
     pet_index_ = obj::monster_enum::convert_monster_index_to_pet_index(monster_pet_index_);
-    popup_with::refresh();
 }
 
 void monster_pet_detail::monster_pet_detail::onHide() {

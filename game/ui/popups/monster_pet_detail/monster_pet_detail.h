@@ -55,7 +55,6 @@ private:
     bool has_subject() const override;
     engine::ref<monster_pet_stat> make_stat() override;
     void build_parts(const engine::rect& in_room) override;
-    void refresh() override;
     void fill_panels() override;
     void show_stat() override;
     void show_skill() override;

@@ -29,10 +29,11 @@ void notice::init_contents() {
     complete_init();
 }
 
-void notice::refresh() {
+bool notice::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     if (arg_.msg.empty()) {
         popup_with::hide(false);
-        return;
+        return false;
     }
     txt_->set_text(arg_.msg);
     txt_->set_color(arg_.txt_color);
@@ -41,6 +42,7 @@ void notice::refresh() {
     timed_hide_.clear();
     if (arg_.duration > 0)
         timed_hide_.set_timeout({this, [this] { popup_with::hide(); }}, arg_.duration * 1000 + HIDE_STEP_MS);
+    return true;
 }
 
 bool notice::hide(bool in_use_tween) {

@@ -25,8 +25,11 @@ protected:
         make_atlas("popups/notice/notice");
     }
     void init_contents() override;
-    void refresh() override;
 
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+protected:
 private:
     double top_edge() const;
 

@@ -97,9 +97,11 @@ bool option::refresh_pos(double in_offset_x, double in_offset_y) {
     return popup::refresh_pos(in_offset_x, in_offset_y + LIFT);
 }
 
-void option::refresh() {
+bool option::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
     txt_user_id_->set_text(lang_text(lang_enum::USER_ID, logic::user::user_data::getInstance().uid_seperate()));
     txt_version_->set_text(lang_text(lang_enum::GAME_VERSION, conf::CURRENT_VERSION()));
+    return true;
 }
 
 void option::ask_to_reset() {

@@ -36,7 +36,11 @@ private:
     engine::ref<btn::btn_abstract> make_btn(btn_type in_type) const;
     bool refresh_pos(double in_offset_x, double in_offset_y) override;
     void onHide() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     void ask_to_reset();
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 

@@ -66,25 +66,22 @@ void pause::set_arg(const pause_arg& in_arg) {
     callback2_ = in_arg.callback2;
 }
 
-// The base answers by what `refresh` left: false once it has closed.
-bool pause::show(popup_arg in_arg) { return popup_with::show(in_arg); }
-
-void pause::refresh() {
-    if (!stage_enum::is_ingame_stage(stage_manager::getInstance().current_stage_id())) {
-        hide(false);
-        return;
-    }
-    pause_abstract::refresh();
-}
+bool pause::stays_open() const { return stage_enum::is_ingame_stage(stage_manager::getInstance().current_stage_id()); }
 
 void pause::onHide() {
     popup_with::onHide();
     popup_manager::getInstance().remove_item(id());
 }
 
-void pause_abstract::refresh() {
+bool pause_abstract::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
+    if (!stays_open()) {
+        hide(false);
+        return false;
+    }
     remove_click_event();
     for (btn_select* toggle : btn_select_vec_) toggle->refresh();
+    return true;
 }
 
 void pause_abstract::choose(engine::callback<> in_callback) {

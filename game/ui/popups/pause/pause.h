@@ -18,7 +18,14 @@ protected:
         make_atlas("popups/pause/pause");
     }
     void init_contents() override;
-    void refresh() override;
+
+public:
+    /// False, closed again at once, where the box may not stay open.
+    bool show(popup_arg in_arg = {}) override;
+
+protected:
+    /// Whether the box may stay open on the present stage; checked before it sets anything up.
+    virtual bool stays_open() const { return true; }
     /// The row of switches; the bridge's own pause swaps the cloud save for its entry screen.
     virtual std::vector<engine::ref<btn_select>> make_toggles() const;
     /// The title line's text; between the bridge's fights the box is an options box rather than a pause.
@@ -48,17 +55,13 @@ private:
 
 /// The battle's pause: its two buttons run what the battle hands it.
 class pause : public popup_with<pause_arg, pause_abstract> {
-public:
-    /// False, closed again at once, outside a battle.
-    bool show(popup_arg in_arg = {}) override;
-
 protected:
+    /// False outside a battle: the box closes again at once.
+    bool stays_open() const override;
     /// Kept here, so that the show after the atlas load, which has no argument, still finds them.
     void set_arg(const pause_arg& in_arg) override;
     engine::callback<> resume_action() const override { return callback1_; }
     engine::callback<> leave_action() const override { return callback2_; }
-    /// Outside a battle it closes at once, before it sets up anything; otherwise as every pause.
-    void refresh() override;
     void onHide() override;
     void on_dispose() override;
 

@@ -94,15 +94,17 @@ void pet_view::stop_listening() {
 
 void pet_view::play_music() { game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_OUTGAME_BGM); }
 
-void pet_view::refresh() {
+bool pet_view::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
     if (!has_subject()) {
         hide(false);
-        return;
+        return false;
     }
     fill();
     start_listening();
     remove_click_event();
     play_music();
+    return true;
 }
 
 void pet_view::on_dispose() {

@@ -68,7 +68,10 @@ protected:
     /// The parts are made after the close button, over all else, once the build is complete.
     virtual bool builds_parts_last() const { return false; }
 
-    void refresh() override;
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+protected:
     /// Invisible, then deaf to the stage and to touches on pets.
     void onHide() override;
     /// A picture still on its way is no longer wanted; the background picture, the close button and the parts go

@@ -49,19 +49,25 @@ void pick_confirm_base::onClose() {
     hide();
 }
 
-template <> void pick_confirm<equipment_pick_premium_arg>::refresh() {
+template <> bool pick_confirm<equipment_pick_premium_arg>::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     show_texts(lang_text(lang_enum::EQUIPMENT_PICK_CONFIRM),
                logic::equipment::equipment_fix_grade_info_manager::getInstance().str_desc(arg_.grade_type,
                                                                                           arg_.equipment_type));
+    return true;
 }
 
-template <> void pick_confirm<equipment_pick_premium_free_arg>::refresh() {
+template <> bool pick_confirm<equipment_pick_premium_free_arg>::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     show_texts(lang_text(lang_enum::EQUIPMENT_CARD_USE_CONFIRM), lang_text(lang_enum::EQUIPMENT_CARD_FIX));
+    return true;
 }
 
-template <> void pick_confirm<cube_pick_confirm_arg>::refresh() {
+template <> bool pick_confirm<cube_pick_confirm_arg>::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     show_texts(lang_text(lang_enum::CUBE_PICK_CONFIRM),
                logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(arg_.grade_type));
+    return true;
 }
 
 } // namespace packbound::ui::popups

@@ -29,7 +29,11 @@ protected:
 template <class Arg> class pick_confirm : public popup_with<Arg, pick_confirm_base> {
 private:
     void init_notes() override { txt_note_ = this->add_note_line(); }
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     /// Shows the question and the line under it, which may be empty.
     void show_texts(std::string_view in_question, std::string_view in_note = {}) {
         this->show_question(in_question);
@@ -55,8 +59,8 @@ using cube_pick_confirm = pick_confirm<cube_pick_confirm_arg>;
 
 namespace packbound::ui::popups {
 
-template <> void pick_confirm<equipment_pick_premium_arg>::refresh();
-template <> void pick_confirm<equipment_pick_premium_free_arg>::refresh();
-template <> void pick_confirm<cube_pick_confirm_arg>::refresh();
+template <> bool pick_confirm<equipment_pick_premium_arg>::show(popup_arg in_arg);
+template <> bool pick_confirm<equipment_pick_premium_free_arg>::show(popup_arg in_arg);
+template <> bool pick_confirm<cube_pick_confirm_arg>::show(popup_arg in_arg);
 
 } // namespace packbound::ui::popups

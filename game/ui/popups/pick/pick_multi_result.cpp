@@ -85,9 +85,11 @@ bool equipment_pick_normal_free_multi_result::has_cards() const {
                             card_enum::PICK_NORMAL_MULTI_COUNT;
 }
 
-void equipment_pick_normal_free_multi_result::refresh() {
+bool equipment_pick_normal_free_multi_result::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     list_->make_list(arg_.info_vec);
     btn_again_->text(has_cards() ? lang_text(lang_enum::PICK_10_2) : std::string(GOLD_CAPTION));
+    return true;
 }
 
 void equipment_pick_normal_free_multi_result::ask_again() {

@@ -14,7 +14,11 @@ private:
     void init() override { build_from_shared_atlases(); }
     void init_contents() override;
     void onHide() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     bool has_cards() const;
     void ask_again();
     void pick_again();

@@ -181,13 +181,16 @@ void pick_overview_base::show_entries(std::string_view in_title, std::vector<ove
     list_->make_list(std::move(in_entries));
 }
 
-template <> void pick_overview<equipment_pick_overview_arg>::refresh() {
+template <> bool pick_overview<equipment_pick_overview_arg>::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     constexpr int FIX_EVERY = ee::PICK_PREMIUM_FIX_GRADE_B_COUNT;
     show_entries(ee::str_equipment(arg_.type), equipment_pick_entries(arg_.type, arg_.grade_type),
                  arg_.is_pick_premium ? lang_text(lang_enum::EQUIPMENT_PICK_FIX, FIX_EVERY) : std::string());
+    return true;
 }
 
-template <> void pick_overview<cube_pick_overview_arg>::refresh() {
+template <> bool pick_overview<cube_pick_overview_arg>::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     std::vector<overview_entry> entries;
     if (arg_.grade_type >= 0)
         for (int grade = cube_enum::GRADE_A_51; grade >= arg_.grade_type; --grade)
@@ -196,6 +199,7 @@ template <> void pick_overview<cube_pick_overview_arg>::refresh() {
                      std::vector<const logic::cube::data::cube_data*>{}))
                 entries.push_back({true, row->index()});
     show_entries(lang_text(lang_enum::CUBE_PICK2), std::move(entries), "");
+    return true;
 }
 
 } // namespace packbound::ui::popups

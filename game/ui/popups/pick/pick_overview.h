@@ -43,7 +43,10 @@ private:
 
 template <class Arg> class pick_overview : public popup_with<Arg, pick_overview_base> {
 private:
-    void refresh() override;
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     void onHide() override {
         popup_with<Arg, pick_overview_base>::onHide();
         popup_manager::getInstance().remove_item(this->id());
@@ -55,8 +58,8 @@ using equipment_pick_overview = pick_overview<equipment_pick_overview_arg>;
 /// The cubes of a cube pick's grade and of every better one.
 using cube_pick_overview = pick_overview<cube_pick_overview_arg>;
 
-template <> void pick_overview<equipment_pick_overview_arg>::refresh();
-template <> void pick_overview<cube_pick_overview_arg>::refresh();
+template <> bool pick_overview<equipment_pick_overview_arg>::show(popup_arg in_arg);
+template <> bool pick_overview<cube_pick_overview_arg>::show(popup_arg in_arg);
 
 /// What an equipment pick of a kind can yield, in the overview's order.
 std::vector<overview_entry> equipment_pick_entries(unsigned in_type, unsigned in_grade_type);

@@ -267,7 +267,8 @@ void rebirth_piece_compose::init_contents() {
     complete_init();
 }
 
-void rebirth_piece_compose::refresh() {
+bool rebirth_piece_compose::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     reset_selection();
     remove_click_event();
     list_obj_->add_event();
@@ -275,6 +276,7 @@ void rebirth_piece_compose::refresh() {
     auto& hub = game_manager::getInstance();
     hub.add_event_listener(EVENT_ITEM_SELECT, this, &rebirth_piece_compose::on_item_select);
     hub.add_event_listener(EVENT_DO_COMPOSE, this, &rebirth_piece_compose::do_compose);
+    return true;
 }
 
 void rebirth_piece_compose::onHide() {

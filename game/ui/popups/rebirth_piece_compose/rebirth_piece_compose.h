@@ -94,7 +94,11 @@ private:
         make_atlas("popups/level_up/level_up");
     }
     void init_contents() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     void reset_selection();
     void on_item_select(const item_select& in_select);
     void refresh_panel();

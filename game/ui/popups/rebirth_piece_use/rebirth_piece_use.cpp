@@ -288,17 +288,19 @@ void rebirth_piece_use::on_dispose() {
     popup_with::on_dispose();
 }
 
-void rebirth_piece_use::refresh() {
+bool rebirth_piece_use::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     state_ = {};
     if (!set_info()) {
         hide(false);
-        return;
+        return false;
     }
     // Filled: a touch outside the panel no longer closes it, and the popup starts listening.
     remove_click_event();
     rebirth_piece_manager::getInstance().add_event_listener(rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this,
                                                             &rebirth_piece_use::onRebirthPieceUse);
     list_obj_->add_event();
+    return true;
 }
 
 bool rebirth_piece_use::set_info() {

@@ -67,7 +67,11 @@ private:
     void init_contents() override;
     /// After the base's completion: the list of units, above the texts.
     void complete_init() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     /// Finds the piece and fills the two lines and the list; false without an owned piece of the index.
     bool set_info();
     /// The piece's stats, after its name.

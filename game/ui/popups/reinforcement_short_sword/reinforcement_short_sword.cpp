@@ -26,7 +26,11 @@ using equipment_enum = logic::equipment::equipment_enum;
 
 namespace reinforcement_short_sword {
 
-void reinforcement_short_sword::refresh() { set_info(); }
+bool reinforcement_short_sword::show(popup_arg in_arg) {
+    if (!forge_card::show(in_arg)) return false;
+    set_info();
+    return true;
+}
 
 void reinforcement_short_sword::onHide() {
     forge_card::onHide();

@@ -9,7 +9,10 @@ namespace reinforcement_short_sword {
 /// A short sword made only to be a reinforcement's material.
 class reinforcement_short_sword : public forge_card<reinforcement_short_sword_arg> {
 private:
-    void refresh() override;
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     /// Fills the card at every show: the body made once, and what it shows of the argument.
     void set_info();
     void make_body(engine::sprite* in_body, engine::rect in_room) override;

@@ -80,7 +80,9 @@ void result::init_own_contents() {
     takes_.on_deck_popup = {this, [] { game_etc_manager::getInstance().sync_game_mode(); }};
 }
 
-void result::refresh() {
+bool result::show(popup_arg in_arg) {
+    if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
+    if (!clear_screen::show(in_arg)) return false;
     set_dark_alpha(0, false);
     game_manager& game = game_manager::getInstance();
     // A reward's popup closed before the ways on are in still moves the screen on.
@@ -100,6 +102,7 @@ void result::refresh() {
     play_end_sound();
     need_auto_timer_ = true;
     pop_first();
+    return true;
 }
 
 void result::pop_choices() {

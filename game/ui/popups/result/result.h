@@ -23,10 +23,7 @@ public:
     static constexpr const char* ANI_NAME_NORMAL = clear_screen::ANI_NAME_NORMAL;
 
     result() : clear_screen(true, 0) {}
-    bool show(popup_arg in_arg = {}) override {
-        if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
-        return clear_screen::show(in_arg);
-    }
+    bool show(popup_arg in_arg = {}) override;
 
 protected:
     void set_arg(const result_arg& in_arg) { arg_ = in_arg; }
@@ -34,7 +31,6 @@ protected:
     /// buttons, the two arrows and the experience gauges.
     void build_parts() override;
     void init_own_contents() override;
-    void refresh() override;
     void pop_choices() override;
     void on_popped(engine::display_object* in_part) override;
     /// The parts in the clear's own order; the arrows are only hidden, not stopped.

@@ -66,7 +66,9 @@ void revival_abstract::add_warning() {
         txt_warning_ = kit::add_text(group_, WARNING_BOX(), lang_text(lang_enum::TXT_FAIL_WARNING), theme::BODY_LIGHT);
 }
 
-void revival_abstract::refresh() {
+bool revival_abstract::show(popup_arg in_arg) {
+    if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
+    if (!run_end_screen::show(in_arg)) return false;
     remove_click_event();
     shop_type_ = shop_type();
     need_ruby_ = revival_purchase::price(shop_type_);
@@ -81,6 +83,7 @@ void revival_abstract::refresh() {
     pop_first();
     track(log_enum::CATEGORY_STAGE_FAIL);
     if (runs_map_tutorial()) tutorials().start(tutorial_enum::TYPE_MAP_SELECT);
+    return true;
 }
 
 void revival_abstract::pop_choices() {

@@ -12,10 +12,7 @@ class revival_abstract : public run_end_screen {
 public:
     using arg_type = revival_arg;
 
-    bool show(popup_arg in_arg = {}) override {
-        if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
-        return run_end_screen::show(in_arg);
-    }
+    bool show(popup_arg in_arg = {}) override;
     /// Stops hearing the tombstone as well.
     bool hide(bool in_use_tween = true) override;
 
@@ -29,7 +26,6 @@ protected:
     void build_parts() override;
     void add_tomb();
     void add_warning();
-    void refresh() override;
     void pop_choices() override;
     void on_popped(engine::display_object* in_part) override;
     void hide_parts() override;

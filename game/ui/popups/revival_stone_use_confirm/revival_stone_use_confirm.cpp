@@ -47,10 +47,12 @@ void revival_stone_use_confirm::init_contents() {
     complete_init();
 }
 
-void revival_stone_use_confirm::refresh() {
+bool revival_stone_use_confirm::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
     obj::reward_manager::getInstance().set_reward_pic(pic_, obj::reward_enum::TYPE_ITEM,
                                                       obj::item_enum::TYPE_REVIVAL_STONE);
     remove_click_event();
+    return true;
 }
 
 bool revival_stone_use_confirm::hide(bool in_use_tween) {

@@ -19,7 +19,11 @@ protected:
     void init() override;
     void init_contents() override;
     void onHide() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+protected:
     void onClose() override { choose(false); }
 
 private:

@@ -42,7 +42,8 @@ void detail_popup::init_contents() {
     complete_init();
 }
 
-void detail_popup::refresh() {
+bool detail_popup::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
     auto_close_.clear();
     group_->remove_children(true);
     page_ = engine::make<engine::sprite>();
@@ -60,6 +61,7 @@ void detail_popup::refresh() {
         kit::on_tap(img_bg_, {this, &detail_popup::onClose});
     }
     refresh_pos();
+    return true;
 }
 
 void detail_popup::onHide() {

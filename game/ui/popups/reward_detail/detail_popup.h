@@ -51,8 +51,11 @@ protected:
 private:
     void init() final;
     void init_contents() final;
-    void refresh() final;
 
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     timeout_obj auto_close_;
     double page_height_ = 0;
 };

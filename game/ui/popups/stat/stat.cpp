@@ -131,7 +131,6 @@ bool stat::show(popup_arg in_arg) {
 }
 
 void stat::refresh() {
-    // The base's show asks too early, before the flag and the listeners; the bar reads its counts after them.
     if (!is_show_) return;
     if (stat_gold_) stat_gold_->refresh();
     if (stat_ruby_) stat_ruby_->refresh();

@@ -63,7 +63,8 @@ private:
     void init_contents() override;
     /// The bar stands at the screen's top-left corner rather than centred.
     bool refresh_pos(double, double) override;
-    void refresh() override;
+    /// Both counts afresh, while the bar is shown.
+    void refresh();
     void on_dispose() override;
 
     engine::ref<stat_gold> stat_gold_;

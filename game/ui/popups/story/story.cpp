@@ -78,8 +78,12 @@ void story::init_controls() {
     start_ = add_action("start", START_PLACE, true);
 }
 
-void story::refresh() {
-    if (!story_) return finish();
+bool story::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
+    if (!story_) {
+        finish();
+        return false;
+    }
     refresh_buttons();
     if (!std::exchange(did_add_event_, true)) {
         skip_->add_event_listener(stages::prologue::action_btn::EVENT_CLICK, this, &story::ask_to_skip);
@@ -87,6 +91,7 @@ void story::refresh() {
         start_->add_event_listener(stages::prologue::action_btn::EVENT_CLICK, this, &story::finish);
     }
     remove_click_event();
+    return true;
 }
 
 void story::refresh_buttons() {

@@ -28,7 +28,11 @@ private:
     }
     void init_contents() override;
     void init_controls();
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     void refresh_buttons();
     void onHide() override;
     void turn_page(int in_offset);

@@ -139,17 +139,18 @@ void story_note::set_arg(const story_note_arg& in_arg) {
     need_show_arrow_ = in_arg.need_show_arrow;
 }
 
-void story_note::refresh() {
+bool story_note::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     note_index_last_ = logic::story_note::story_note_manager::getInstance().item_length() - 1;
     if (note_index_ > note_index_last_) {
         hide(false);
-        return;
+        return false;
     }
     for (engine::text_field* text : txt_vec_) text->dispose();
     txt_vec_.clear();
     for (txt_multiline* block : txt_multiline_vec_) block->dispose();
     txt_multiline_vec_.clear();
-    if (note_index_ < 0) return;
+    if (note_index_ < 0) return true;
     pic_->set_pic_using_url(PIC_CATEGORY, img_path("full_img/story/note/" + std::to_string(note_index_) + ".png"));
     for (const note_row& row : ROWS) {
         if (row.note_index != note_index_) continue;
@@ -166,6 +167,7 @@ void story_note::refresh() {
             if (line != NO_LINE) block->add(lang_text(line));
         txt_multiline_vec_.emplace_back(block);
     }
+    return true;
 }
 
 bool story_note::hide(bool in_use_tween) {

@@ -30,7 +30,11 @@ protected:
 private:
     void init() override;
     void init_contents() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     void onHide() override;
     void on_dispose() override;
     /// Once a showing, as for any close.

@@ -25,9 +25,11 @@ void update_notice::init_contents() {
     complete_init();
 }
 
-void update_notice::refresh() {
+bool update_notice::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
     remove_click_event();
     logic::game::save_data::getInstance().did_show_update_notice(true);
+    return true;
 }
 
 void update_notice::onClose() {

@@ -10,7 +10,11 @@ private:
     void init() override;
     void init_contents() override;
     void onHide() override;
-    void refresh() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+
+private:
     void onClose() override;
 };
 

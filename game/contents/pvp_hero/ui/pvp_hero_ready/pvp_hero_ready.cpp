@@ -114,7 +114,11 @@ void pvp_hero_ready::init_contents() {
     add_part(engine::make<part_ranking::part_ranking>(atlas_));
 }
 
-void pvp_hero_ready::refresh() {
+bool pvp_hero_ready::show(popup_arg in_arg) {
+    // The entrance opens its tabs after its own requests, and keeps a touch outside closing it: the argument, then
+    // the plain show.
+    if (const pvp_hero_ready_arg* const given = in_arg.as<pvp_hero_ready_arg>()) set_arg(*given);
+    if (!panel_popup::show(in_arg)) return false;
     // An entry and the tabs are heard only while this screen shows, until its fade out ends.
     hear_tabs(true);
     if (!std::exchange(is_listening_, true))
@@ -125,6 +129,7 @@ void pvp_hero_ready::refresh() {
     pvp_hero_connect_manager::getInstance().record_get(packbound::logic::user::user_data::getInstance().uid());
     // The show has already made a touch outside close the entrance; the bar opens on the ready tab.
     tab_list()->reset(first_tab());
+    return true;
 }
 
 bool pvp_hero_ready::hide(bool in_use_tween) {
