@@ -36,6 +36,8 @@ class boss_poster : public panel_popup {
 public:
     /// Always true; what follows a hide is sent once between two shows, one before the first show too.
     bool hide(bool in_use_tween = true) final;
+    /// Subscribes, once per opening, to what closes the screen; then draws the deck.
+    bool show(popup_arg in_arg = {}) override;
 
 protected:
     using deck_data = logic::deck::data::deck_data;
@@ -46,8 +48,6 @@ protected:
         make_atlas("popups/deck_detail_boss/deck_detail_boss");
     }
     void init_contents() override;
-    /// Subscribes, once per opening, to what closes the screen; then draws the deck.
-    void refresh() final;
     /// Unsubscribes when the fade out has ended.
     void onHide() override;
     /// The deck manager's events that close the screen while it shows.
