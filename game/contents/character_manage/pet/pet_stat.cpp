@@ -268,9 +268,6 @@ stat::stat(const engine::texture_atlas* in_atlas) {
     for (engine::display_object* const panel : std::initializer_list<engine::display_object*>{
              stat_normal_.get(), stat_not_using_.get(), stat_not_have_.get()})
         place_pet_stat(panel, in_box);
-    stat_normal_->hide();
-    stat_not_using_->hide();
-    stat_not_have_->hide();
 }
 
 void stat::on_dispose() {
