@@ -32,7 +32,8 @@ int deck_info::equip_card_index(int in_position) const {
 }
 
 bool deck_info::equip_card(int in_card_index) {
-    if (!is_waiting_for(*this, in_card_index) || !card_info_manager::getInstance().sub_count(in_card_index))
+    if (in_card_index < 0 || !is_waiting_for(*this, in_card_index) ||
+        !card_info_manager::getInstance().sub_count(in_card_index))
         return false;
     card_index_vec_.push_back(in_card_index);
     return true;
