@@ -164,8 +164,9 @@ bool skill::list::card_list::make(const engine::texture_atlas* /*in_atlas*/, int
 }
 
 void skill::list::card_list::clear() {
+    // The selection is dropped; the cards go with their checks.
     atlas_ = nullptr;
-    unselect();
+    mark_selected(-1);
     for (int at = 0; at < static_cast<int>(records().size()); ++at)
         if (auto* const shown = dynamic_cast<card*>(row_at(at))) shown->clear();
     drop_rows();
