@@ -1045,17 +1045,25 @@ TEST_P(bag_rows, show_whole_under_the_slots_on_every_height) {
     EXPECT_EQ(rows.size(), 2u);
 }
 
-// The parts are built before the screen places them: their lists take presses where they stand once shown.
+// A part's list is made before it stands in the part: once shown, it takes presses where it stands.
 TEST_P(bag_rows, and_the_parts_lists_take_presses_where_they_stand) {
     start({.profile = "late", .device = {.screen_height = GetParam()}});
     game->run(2);
     open();
-    for (const char* emblem : {SKILL_EMBLEM, EQUIPMENT_EMBLEM}) {
-        push(emblem);
+    const auto expect_lists_in_place = [&](const char* in_where) {
         engine::clear_problems();
         game->check_screen();
-        EXPECT_EQ(engine::problems(), std::vector<std::string>()) << emblem;
+        EXPECT_EQ(engine::problems(), std::vector<std::string>()) << in_where;
+    };
+    for (const char* emblem : {SKILL_EMBLEM, EQUIPMENT_EMBLEM}) {
+        push(emblem);
+        expect_lists_in_place(emblem);
     }
+    // A pet's own parts, in the equipment view the slide keeps: its equipment, then its list of pets.
+    slide(1);
+    expect_lists_in_place("pet equipment");
+    tap_pet_skill();
+    expect_lists_in_place("pet");
 }
 
 // A worn set piece with two abilities and three set bonuses is the fullest panel; its last line stays above the slots.

@@ -24,11 +24,13 @@ using tutorial::tutorial_manager;
 
 engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 
+/// Where the frame of the shortest screen begins on this one.
+double frame_top() { return std::trunc((enums::HEIGHT() - duel::FRAME.y) / 2); }
+
 } // namespace
 
 void character_manage::init() {
     show_loading_circle();
-    ui_util::set_origin_scale3(this);
     make_atlas(std::string(PATH) + "character_manage");
 }
 
@@ -40,19 +42,17 @@ void character_manage::init_contents() {
 void character_manage::build(const std::string&, engine::texture* in_background) {
     if (!in_background) return fail_load();
     // The stage and the sheet keep the sizes of the shortest screen, in a frame in the middle of every screen; the
-    // picture reaches beyond it.
+    // catcher and the picture cover the whole screen.
     const layout::fixed_frame frame;
     init_group();
-    img_bg_ = kit::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::WHITE, 0.01, true);
+    img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::WHITE, 0.01, true);
     img_bg_layer_ = ui_util::init_img_using_texture(group_, in_background);
-    img_bg_layer_->set_y(std::round((duel::FRAME.y - img_bg_layer_->height()) / 2));
+    img_bg_layer_->set_y(std::round((enums::HEIGHT() - img_bg_layer_->height()) / 2));
 
     view_ = group_->add_child(engine::make<view::character_view>(atlas_));
-    // The close button keeps to the screen's corner, above the frame on a tall screen.
-    const double screen_top = -std::trunc((enums::HEIGHT() - duel::FRAME.y) / 2);
-    btn_close_ =
-        add_close_button(embed_image_common_name::btn_close,
-                         {CLOSE_CENTER().x - kit::CLOSE_SIZE / 2, screen_top + CLOSE_CENTER().y - kit::CLOSE_SIZE / 2});
+    view_->set_y(frame_top());
+    btn_close_ = add_close_button(embed_image_common_name::btn_close,
+                                  {CLOSE_CENTER().x - kit::CLOSE_SIZE / 2, CLOSE_CENTER().y - kit::CLOSE_SIZE / 2});
     complete_init();
     build_parts();
 }
@@ -83,6 +83,7 @@ void character_manage::build_parts() {
     // Each part is made, placed, given its list and hidden before the next one, in type order.
     const auto add = [&](auto in_part) {
         group_->add_child(in_part.get());
+        in_part->set_y(frame_top());
         in_part->init_list(atlas_);
         in_part->hide();
         part_vec_.emplace_back(in_part);

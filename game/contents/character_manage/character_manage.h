@@ -26,6 +26,7 @@ public:
 
     character_manage() : popup_with(true, true, 1) {}
 
+    bool show(popup_arg in_arg = {}) override;
     bool hide(bool in_use_tween = true) override;
 
 protected:
@@ -38,10 +39,6 @@ private:
     void build(const std::string& in_path, engine::texture* in_background);
     void build_parts();
 
-public:
-    bool show(popup_arg in_arg = {}) override;
-
-private:
     void onHide() override;
     void on_dispose() override;
     /// The first press of the close button closes the screen and clicks; later ones do nothing.

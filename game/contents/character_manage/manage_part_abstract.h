@@ -116,11 +116,14 @@ private:
 class manage_part_abstract : public listed_part {
 public:
     /// The part type comes first; once made, the part builds itself in `init(atlas)`.
-    manage_part_abstract(int in_type, engine::texture_atlas* in_atlas) : listed_part(in_type), atlas_(in_atlas) {}
+    manage_part_abstract(int in_type, engine::texture_atlas* in_atlas)
+        : listed_part(in_type, left_as_made{}), atlas_(in_atlas) {}
 
 protected:
     /// Builds the part's fixed contents; nothing here.
     virtual void init(engine::texture_atlas* /*in_atlas*/) {}
+    /// A part measures its lists where it makes them, so a show only listens and appears.
+    bool remeasures_on_show() const override { return false; }
 
     engine::ref<engine::texture_atlas> atlas_;
 

@@ -236,6 +236,8 @@ void skill::skill_part::init_cards(engine::texture_atlas* in_atlas, const engine
         return make_card(skill_list()->atlas(), in_card_box, is_fixed);
     };
     list_obj_ = add_child(make_skill_list(in_atlas, in_list_box, in_cards, make_row));
+    // The list took its press box before it stood in the part.
+    list_obj_->refresh_scroll_rect();
     skill_list()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &skill::skill_part::on_click);
 }
 
