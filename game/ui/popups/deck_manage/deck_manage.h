@@ -73,8 +73,11 @@ private:
                                                 const icon_tab::look& in_look) const override {
         return engine::make<tab::tab_item>(in_type, atlas_.get(), in_box, in_caption, in_look);
     }
+    /// Hears the tabs and the decks, stops outside touches, hands the flags to the tabs, marks the tab, shows its part
+    /// and the currency bar, in that order.
     void refresh() override;
-    /// Also forgets the tab it was asked for.
+    bool opens_tab_in_show() const override { return false; }
+    /// Frees the close button, the parts and the tabs, and forgets the tab it was asked for, before the base's steps.
     void on_dispose() override;
     /// A deck became owned: the part on show lists its decks again.
     void on_take();
