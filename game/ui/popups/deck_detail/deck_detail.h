@@ -90,6 +90,8 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
+    /// Takes the deck's index from the argument as the show begins.
+    void set_arg(const deck_detail_arg& in_arg) override;
     void add_events() override;
     void draw() override;
     /// The buy and take buttons in one place, both hidden.

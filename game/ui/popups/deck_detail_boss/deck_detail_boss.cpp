@@ -179,7 +179,12 @@ void deck_detail_boss::add_event() {
     boss_poster::add_event();
 }
 
-void deck_detail_boss::draw() { set_info(arg_.deck_index, false, lang_enum::BOSS_DECK_PATH); }
+void deck_detail_boss::set_arg(const deck_detail_boss_arg& in_arg) {
+    popup_with::set_arg(in_arg);
+    keep_deck_index(in_arg.deck_index);
+}
+
+void deck_detail_boss::draw() { set_info(deck_index(), false, lang_enum::BOSS_DECK_PATH); }
 
 void deck_detail_boss::after_hide() { game_etc_manager::getInstance().dispatch_resume(); }
 

@@ -65,6 +65,9 @@ protected:
 
     /// What belongs to the deck shown: the boss card, and the take button; none without a layer of its own.
     engine::ref<engine::sprite> contents_;
+    /// For a screen that takes the deck's index from its argument as the show begins.
+    void keep_deck_index(int in_deck_index) { deck_index_ = in_deck_index; }
+    int deck_index() const { return deck_index_; }
 
 private:
     /// -1 while unset.
@@ -84,6 +87,8 @@ private:
 /// A boss whose card is still missing.
 class deck_detail_boss : public popup_with<deck_detail_boss_arg, boss_poster> {
 private:
+    /// Takes the deck's index from the argument as the show begins.
+    void set_arg(const deck_detail_boss_arg& in_arg) override;
     /// Its close button takes the guard, then clicks and hides.
     bool claims_close_before_sound() const override { return true; }
     void after_hide() override;
