@@ -48,9 +48,12 @@ protected:
 
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
+        if (rescales_on_init()) ui_util::set_origin_scale3(this);
         make_atlas("popups/deck_detail/deck_detail");
     }
+    /// Whether the screen takes the resolution's scale as it starts loading; one that only shows its loading circle
+    /// and loads its atlas answers false.
+    virtual bool rescales_on_init() const { return true; }
     void init_contents() override;
     /// Subscribes, once per opening, to the events the screen hears while it shows; then draws the deck.
     void refresh() final;
@@ -90,6 +93,7 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
+    bool rescales_on_init() const override { return false; }
     /// Takes the deck's index from the argument as the show begins.
     void set_arg(const deck_detail_arg& in_arg) override;
     void add_events() override;

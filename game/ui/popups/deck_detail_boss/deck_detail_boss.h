@@ -42,9 +42,12 @@ protected:
 
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
+        if (rescales_on_init()) ui_util::set_origin_scale3(this);
         make_atlas("popups/deck_detail_boss/deck_detail_boss");
     }
+    /// Whether the screen takes the resolution's scale as it starts loading; one that only shows its loading circle
+    /// and loads its atlas answers false.
+    virtual bool rescales_on_init() const { return true; }
     void init_contents() override;
     /// Subscribes, once per opening, to what closes the screen; then draws the deck.
     void refresh() final;
@@ -87,6 +90,7 @@ private:
 /// A boss whose card is still missing.
 class deck_detail_boss : public popup_with<deck_detail_boss_arg, boss_poster> {
 private:
+    bool rescales_on_init() const override { return false; }
     /// Takes the deck's index from the argument as the show begins.
     void set_arg(const deck_detail_boss_arg& in_arg) override;
     /// Its close button takes the guard, then clicks and hides.

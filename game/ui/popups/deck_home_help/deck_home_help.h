@@ -82,10 +82,9 @@ private:
 /// Explains the card library, decks and the card shop, on a tab each.
 class deck_home_help : public help_popup_abstract {
 private:
-    // It shares the forge help's atlas.
+    // The loading circle and the atlas, which it shares with the forge help, and nothing more.
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help");
     }
     void init_contents() override;
