@@ -166,10 +166,8 @@ bool boss_poster::hide(bool in_use_tween) {
     // the next one through, one before the poster was ever shown too.
     const bool is_second = std::exchange(is_put_away_, true) || disposed();
     popup_base::hide(in_use_tween);
-    if (!is_second) {
-        game_etc_manager::getInstance().dispatch_show_reward_take_popup();
-        after_hide();
-    }
+    if (!is_second) game_etc_manager::getInstance().dispatch_show_reward_take_popup();
+    after_hide();
     return true;
 }
 

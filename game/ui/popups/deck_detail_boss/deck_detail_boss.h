@@ -34,7 +34,8 @@ private:
 /// A boss deck as a wanted poster, with its bounty.
 class boss_poster : public panel_popup {
 public:
-    /// Always true; what follows a hide is sent once between two shows, one before the first show too.
+    /// Always true. The result behind hears of a hide once between two shows, one before the first show too; what
+    /// the screen itself does after a hide follows every hide.
     bool hide(bool in_use_tween = true) final;
 
 protected:
@@ -56,7 +57,7 @@ protected:
     /// The deck manager's events that close the screen while it shows.
     virtual void add_event();
     virtual void draw() = 0;
-    /// After the reward-take event, once per closing.
+    /// After the reward-take event, at every hide.
     virtual void after_hide() {}
     /// Whether the deck's boss card and button stand in a layer of their own above the fixed parts; without it the
     /// card goes straight onto the panel.
