@@ -10,7 +10,6 @@
 #include "game/loading/loading_circle.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
-#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
@@ -183,8 +182,6 @@ void stage_ingame_abstract::clear_contents() {
     if (effect_scene_) effect_scene_->dispose();
     if (character_scene_) character_scene_->dispose();
     scene_.dispose_and_reset();
-    if (debug_text_) debug_text_->dispose();
-    debug_text_.reset();
     effect_scene_.reset();
     character_scene_.reset();
     if (skill_helper_) skill_helper_->clear();
@@ -212,6 +209,10 @@ void stage_ingame_abstract::clear_contents() {
     stage_helper_.dispose_and_reset();
     vexel_main_.reset();
     popup_manager::getInstance().remove_item(popup_enums::POPUP_PAUSE);
+    // What the stage holds beside the scene goes last, as the stage's own disposal would take it; the stage itself
+    // stays for the next visit.
+    if (debug_text_) debug_text_->dispose();
+    debug_text_.reset();
 }
 
 void stage_ingame_abstract::on_dispose() {
@@ -247,16 +248,11 @@ bool stage_ingame_abstract::remove_event() {
     return true;
 }
 
-void stage_ingame_abstract::leave_side_mode(std::initializer_list<int> in_popups) {
-    game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
-    remove_mode_popups(in_popups);
-}
-
-void stage_ingame_abstract::remove_mode_popups(std::initializer_list<int> in_popups) {
+void remove_mode_popups(std::initializer_list<int> in_popups) {
     for (const int id : in_popups) popup_manager::getInstance().remove_item(id);
 }
 
-void stage_ingame_abstract::close_revival_questions() {
+void close_revival_questions() {
     for (const unsigned id :
          {popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM.value, popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM.value})
         popup_manager::getInstance().hide(id);

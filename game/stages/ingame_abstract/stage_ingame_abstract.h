@@ -162,16 +162,6 @@ protected:
     /// For a mode's `check_complete_load`: true, once a visit, when the contents are built and the mode's own layers
     /// are in. A layer that reports inside `init_contents` would otherwise start the battle twice.
     bool report_load_when(bool in_mode_loaded);
-    /// For a side mode's `clear_contents`: the hub composes its stats by the game type, so it goes back to the
-    /// campaign's, and the mode's popups go with the visit.
-    static void leave_side_mode(std::initializer_list<int> in_popups);
-    /// The mode's popups go with the visit, to be made anew on the next.
-    static void remove_mode_popups(std::initializer_list<int> in_popups);
-    /// For a dungeon's `clear_contents`: the revival questions are off the back key's stack, so the key pauses the run
-    /// beneath them and the pause may leave. They close with the run rather than stand over the hub, where an answer
-    /// would spend for a run that is gone.
-    static void close_revival_questions();
-
     engine::ref<stages::scene> scene_;
     engine::ref<stages::character_scene> character_scene_;
     engine::ref<stages::effect_scene> effect_scene_;
@@ -210,5 +200,12 @@ private:
     engine::weak<engine::text_field> debug_text_;
     bool did_report_load_ = false;
 };
+
+/// For a mode's `clear_contents`: the mode's popups go with the visit, to be made anew on the next.
+void remove_mode_popups(std::initializer_list<int> in_popups);
+/// For a dungeon's `clear_contents`: the revival questions are off the back key's stack, so the key pauses the run
+/// beneath them and the pause may leave. They close with the run rather than stand over the hub, where an answer would
+/// spend for a run that is gone.
+void close_revival_questions();
 
 } // namespace packbound::stages

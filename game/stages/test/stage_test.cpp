@@ -154,10 +154,10 @@ void stage_test::init_controls() {
     character_controller_->set_y(enums::HEIGHT() - TEAM_PANEL_ABOVE_BOTTOM);
 }
 
-// A battle hides the level's label and input, the reset button and both panels; the battle button stays.
+// A battle hides both panels, the level's label and input and the reset button; the battle button stays.
 void stage_test::set_visible_controls(bool in_visible) {
-    engine::display_object* const controls[] = {txt_level_.get(), level_input_.get(), btn_reset_.get(),
-                                                monster_controller_.get(), character_controller_.get()};
+    engine::display_object* const controls[] = {monster_controller_.get(), character_controller_.get(),
+                                                txt_level_.get(), level_input_.get(), btn_reset_.get()};
     for (engine::display_object* const control : controls)
         if (control) control->set_visible(in_visible);
 }

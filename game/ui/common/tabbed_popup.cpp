@@ -108,7 +108,6 @@ ui::common::part_base* tabbed_popup::join_part(ui::common::part_base* in_part) {
 
 bool tabbed_popup::show(popup_arg in_arg) {
     if (!panel_popup::show(in_arg)) return false;
-    if (!opens_tab_in_show()) return true;
     remove_click_event();
     if (hears_tabs_from_show()) hear_tabs(true);
     // A screen that opens silently has a bar whose reset only marks its tab, and shows that tab's part itself.

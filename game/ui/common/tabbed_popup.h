@@ -110,9 +110,6 @@ protected:
     virtual bool hears_tabs_while_hiding() const { return false; }
     /// Whether each show turns the bar's listener on, between stopping outside touches and marking the first tab.
     virtual bool hears_tabs_from_show() const { return false; }
-    /// Whether the base's show stops outside touches, marks the first tab and brings the currency bar; a screen that
-    /// does all of those itself, in an order of its own, answers false.
-    virtual bool opens_tab_in_show() const { return true; }
     tab_list_abstract* tab_list() const { return tab_; }
     ui::common::part_base* shown_part() const { return select_part_; }
 

@@ -243,6 +243,18 @@ TEST_F(ground_seams, the_clearings_and_the_boss_room_meet_where_their_pictures_a
     }
 }
 
+// The top picture comes first and the lower one hangs from its foot, 3 units up; the torches stand above both.
+TEST_F(ground_seams, the_boss_room_lays_its_top_picture_first_and_the_lower_one_under_it) {
+    bg_boss_stage* const room = add<bg_boss_stage>();
+    ASSERT_EQ(room->num_children(), 4);
+    const engine::display_object* const top = room->child_at(0);
+    const engine::display_object* const lower = room->child_at(1);
+    EXPECT_EQ(top->y(), 0);
+    EXPECT_EQ(top->height(), 765);
+    EXPECT_EQ(lower->height(), 762);
+    EXPECT_EQ(lower->y(), top->height() - 3);
+}
+
 TEST_F(ground_seams, a_disposed_boss_room_lets_its_torches_go) {
     bg_boss_stage* const room = add<bg_boss_stage>();
     ASSERT_TRUE(room->set_visible_torch(true));

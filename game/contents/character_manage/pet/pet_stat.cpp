@@ -41,12 +41,6 @@ engine::rect button_box(const engine::rect& in_room, const engine::texture* in_f
     return {in_room.right() - width, in_room.y, width, 0};
 }
 
-/// The card's ground and the pet's picture on it.
-user_pic* add_pet_card(engine::container* in_parent, const engine::texture_atlas* in_atlas) {
-    ui_util::init_img(in_parent, in_atlas, "character_bg/type2");
-    return kit::add_pic(in_parent, PET_CARD_PICTURE);
-}
-
 } // namespace
 
 pet_card_button add_pet_card_button(engine::container* in_parent, const engine::texture_atlas* in_atlas,
@@ -73,7 +67,8 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas) {
 
     // Built in this order: the card's ground and the picture, the name, the six lines, the ability.
     portrait_ = kit::init_sprite(this, room.x, room.y);
-    pic_ = add_pet_card(portrait_, in_atlas);
+    img_ground_ = ui_util::init_img(portrait_, in_atlas, "character_bg/type2");
+    pic_ = kit::add_pic(portrait_, PET_CARD_PICTURE);
     txt_name_ = kit::add_text(this, name, "", theme::BODY.sized(TEXT_SIZE), text_align_enum::CENTER);
     kit::take_left(room, PET_CARD.width, theme::GAP);
     room.height = PET_CARD.height;
@@ -114,6 +109,18 @@ void pet_stat::use_light_lines() {
 
 void pet_stat::use_light_ability() { txt_ability_->set_color(theme::LIGHT_GOOD); }
 
+void pet_stat::dispose_parts() {
+    img_ground_.dispose_and_reset();
+    txt_name_.dispose_and_reset();
+    for (engine::ref<engine::text_field>* const line :
+         {&txt_range_, &txt_attack_, &txt_defence_, &txt_hp_, &txt_critical_, &txt_attack_speed_})
+        line->dispose_and_reset();
+    txt_ability_.dispose_and_reset();
+    dispose_button();
+    pic_.dispose_and_reset();
+    portrait_.dispose_and_reset();
+}
+
 bool pet_stat::reset() {
     if (disposed()) return false;
     txt_name_->set_text("");
@@ -148,16 +155,21 @@ text_button* pet_stat_with_button::offer(int in_caption_id, engine::callback<> i
 
 void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat,
                     double in_alpha, bool in_shows_ability) {
-    // The name line, the six stat lines, the ability, then the picture. The lines are written from the attack to the
-    // range, though they stand with the range on top.
+    // The name line, the six stat lines, the ability, then the picture.
     txt_name_->set_text(in_title);
     const obj::stat_manager& words = obj::stat_manager::getInstance();
+    if (writes_lines_from_top()) txt_range_->set_text(words.str_range(in_stat.range));
     txt_attack_->set_text(words.str_attack(in_stat.attack()));
     txt_defence_->set_text(words.str_defence(in_stat.defence()));
     txt_hp_->set_text(words.str_hp(in_stat.hp));
-    txt_attack_speed_->set_text(words.str_attack_speed(in_stat.attack_speed()));
-    txt_critical_->set_text(words.str_critical(in_stat.critical_ratio()));
-    txt_range_->set_text(words.str_range(in_stat.range));
+    if (writes_lines_from_top()) {
+        txt_critical_->set_text(words.str_critical(in_stat.critical_ratio()));
+        txt_attack_speed_->set_text(words.str_attack_speed(in_stat.attack_speed()));
+    } else {
+        txt_attack_speed_->set_text(words.str_attack_speed(in_stat.attack_speed()));
+        txt_critical_->set_text(words.str_critical(in_stat.critical_ratio()));
+        txt_range_->set_text(words.str_range(in_stat.range));
+    }
     // A pet without an ability shows no line for it; the hidden line keeps its text.
     const bool shows_ability = in_shows_ability && in_pet.ability_data();
     txt_ability_->set_visible(shows_ability);
@@ -188,6 +200,7 @@ bool stat_normal::set_info(const obj::pet_info* in_info, const obj::pet_data* in
 
 // The panel's pictures, texts and button go first, then what it kept.
 void stat_normal::on_dispose() {
+    dispose_parts();
     pet_stat::on_dispose();
     pet_index_ = -1;
     slot_index_ = -1;
@@ -209,6 +222,7 @@ bool stat_not_using::set_info(const obj::pet_info* in_info, const obj::pet_data*
 
 // The panel's pictures, texts and button go first, then what it kept.
 void stat_not_using::on_dispose() {
+    dispose_parts();
     pet_stat::on_dispose();
     pet_index_ = -1;
     slot_index_ = -1;
@@ -239,6 +253,7 @@ bool stat_not_have::set_info(const obj::pet_data* in_pet) {
 
 // The panel's pictures, texts and button go first, then what it kept.
 void stat_not_have::on_dispose() {
+    dispose_parts();
     pet_stat::on_dispose();
     pet_index_ = -1;
 }
@@ -253,9 +268,6 @@ stat::stat(const engine::texture_atlas* in_atlas) {
     for (engine::display_object* const panel : std::initializer_list<engine::display_object*>{
              stat_normal_.get(), stat_not_using_.get(), stat_not_have_.get()})
         place_pet_stat(panel, in_box);
-    stat_normal_->hide();
-    stat_not_using_->hide();
-    stat_not_have_->hide();
 }
 
 void stat::on_dispose() {

@@ -37,12 +37,19 @@ protected:
     void set_line_color(theme::color in_color);
     /// The ability in light green, where it falls on the slate sheet.
     void use_light_ability();
+    /// Whether a fill writes the six lines as they stand, from the range down; other screens' panels write them from
+    /// the attack to the range.
+    virtual bool writes_lines_from_top() const { return false; }
+    /// Frees the card's ground, the texts, the button, then the picture.
+    void dispose_parts();
+    virtual void dispose_button() {}
 
 private:
     void fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat, double in_alpha,
               bool in_shows_ability = true);
 
     engine::ref<engine::sprite> portrait_;
+    engine::ref<engine::image> img_ground_;
     engine::ref<user_pic> pic_;
     /// Range, attack, defence, hp, critical and attack speed, from top to bottom.
     std::array<engine::text_field*, 6> stat_lines() const {
@@ -68,6 +75,7 @@ protected:
     /// Shows the button, made at its first offer, with that caption and action; null without
     /// its face. A button that the panel never offers is made hidden.
     text_button* offer(int in_caption_id, engine::callback<> in_action, bool in_is_shown = true);
+    void dispose_button() override { btn_.dispose_and_reset(); }
 
 private:
     engine::texture* button_face_ = nullptr;
@@ -88,6 +96,7 @@ public:
 
 protected:
     void on_dispose() override;
+    bool writes_lines_from_top() const override { return true; }
 
 private:
     int pet_index_ = -1;
@@ -105,6 +114,7 @@ public:
 
 protected:
     void on_dispose() override;
+    bool writes_lines_from_top() const override { return true; }
 
 private:
     /// Puts the pet of the last fill into the slot of the last fill.
@@ -125,6 +135,7 @@ public:
 
 protected:
     void on_dispose() override;
+    bool writes_lines_from_top() const override { return true; }
 
 private:
     int pet_index_ = -1;

@@ -146,21 +146,27 @@ bool skill::list::card_list::select(int in_position, bool in_is_dispatch) {
 }
 
 bool skill::list::card_list::make(const engine::texture_atlas* /*in_atlas*/, int in_type) {
-    std::vector<const skill_data*> listed;
-    for (const auto& owned : logic::skill::info::skill_info_manager::getInstance().item_vec()) {
-        const skill_data* const skill = find_skill(owned.index());
-        if (!skill || (in_type != TYPE_ALL && skill->type() != in_type)) continue;
-        if (!is_listed(*skill)) continue;
-        listed.push_back(skill);
-    }
-    // New cards take the list's own atlas.
-    make_list(std::move(listed), false, atlas_);
+    // The list is reset first, its selection with it; only then are the owned skills walked. New cards take the
+    // list's own atlas.
+    make_list_gathered(
+        [this, in_type] {
+            std::vector<const skill_data*> listed;
+            for (const auto& owned : logic::skill::info::skill_info_manager::getInstance().item_vec()) {
+                const skill_data* const skill = find_skill(owned.index());
+                if (!skill || (in_type != TYPE_ALL && skill->type() != in_type)) continue;
+                if (!is_listed(*skill)) continue;
+                listed.push_back(skill);
+            }
+            return listed;
+        },
+        false, atlas_);
     return true;
 }
 
 void skill::list::card_list::clear() {
+    // The selection is dropped; the cards go with their checks.
     atlas_ = nullptr;
-    unselect();
+    mark_selected(-1);
     for (int at = 0; at < static_cast<int>(records().size()); ++at)
         if (auto* const shown = dynamic_cast<card*>(row_at(at))) shown->clear();
     drop_rows();

@@ -1,6 +1,7 @@
 #include "game/logic/deck/info/deck_info_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/deck/data/local_data.h"
@@ -31,7 +32,8 @@ int deck_info::equip_card_index(int in_position) const {
 }
 
 bool deck_info::equip_card(int in_card_index) {
-    if (!is_waiting_for(*this, in_card_index) || !card_info_manager::getInstance().sub_count(in_card_index))
+    if (in_card_index < 0 || !is_waiting_for(*this, in_card_index) ||
+        !card_info_manager::getInstance().sub_count(in_card_index))
         return false;
     card_index_vec_.push_back(in_card_index);
     return true;
@@ -101,6 +103,7 @@ bool deck_info_manager::complete(int in_index, bool in_need_save, bool in_need_s
 void deck_info_manager::reset() {
     owned_.clear();
     completed_.clear();
+    held_back_.clear();
     data::save_data::getInstance().save();
     data::save_data_complete::getInstance().save();
 }
@@ -120,11 +123,14 @@ engine::json deck_info_manager::save_complete_info() const {
 bool deck_info_manager::load_info(const engine::json& in_data) {
     if (!in_data.is_object()) return false;
     owned_.clear();
-    // The completed set still belongs to the state that is being replaced (a newer cloud copy loads over the local
-    // one), so it has no say here: skipping by it would lose a deck that the newer copy still fills.
+    held_back_.clear();
     for (const auto& [key, record] : in_data.members()) {
+        if (record.is_null()) continue;
         const int index = util::index_of_key(key);
-        if (!record.is_null()) owned_.try_emplace(index, deck_info{index}).first->second.load(record);
+        if (deck_info* const deck = add_item(index, false))
+            deck->load(record);
+        else if (is_complete(index))
+            held_back_.insert_or_assign(index, record);
     }
     return true;
 }
@@ -134,6 +140,10 @@ bool deck_info_manager::load_complete_info(const engine::json& in_data) {
     completed_.clear();
     for (const auto& member : in_data.members())
         if (const int index = util::index_of_key(member.key); index >= 0) completed_.insert(index);
+    // A newer copy loads over the local one: a deck it still owns, skipped only because the replaced state had
+    // completed it, is owned again unless this copy completed it too. Otherwise it would be lost with its cards.
+    for (const auto& [index, record] : std::exchange(held_back_, {}))
+        if (deck_info* const deck = add_item(index, false)) deck->load(record);
     return true;
 }
 

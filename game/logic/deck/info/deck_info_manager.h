@@ -75,6 +75,9 @@ public:
 private:
     std::map<int, deck_info> owned_;
     std::set<int> completed_;
+    /// Saved decks that the last owned-deck load skipped as completed, until the completed set of the same copy says
+    /// whether they are.
+    std::map<int, engine::json> held_back_;
 };
 
 } // namespace packbound::logic::deck::info

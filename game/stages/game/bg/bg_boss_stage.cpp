@@ -11,7 +11,7 @@ constexpr engine::point TORCHES[] = {{186, 888}, {548, 888}};
 
 void bg_boss_stage::init() {
     hide();
-    load({"full_img/boss_stage/2.jpg", "full_img/boss_stage/1.jpg"});
+    load({"full_img/boss_stage/1.jpg", "full_img/boss_stage/2.jpg"});
 }
 
 void bg_boss_stage::arrange(const std::vector<engine::image*>& in_pictures) {

@@ -21,6 +21,8 @@ private:
     using picture_stack::is_loaded;
 
     void init() override;
+    // The paths are listed top picture last and taken from the end.
+    bool takes_paths_from_end() const override { return true; }
     void arrange(const std::vector<engine::image*>& in_pictures) override;
     void on_dispose() override;
 

@@ -32,9 +32,11 @@ public:
         layer(in_layer)->add_child(in_item);
         return true;
     }
-    /// False past the last layer.
+    /// False past the last layer; true otherwise, whether or not the layer held the node.
     bool remove_child(unsigned in_layer, engine::display_object* in_item) {
-        return in_layer < scene_enum::SCENE_MAX && layer(in_layer)->remove_child(in_item);
+        if (in_layer >= scene_enum::SCENE_MAX) return false;
+        layer(in_layer)->remove_child(in_item);
+        return true;
     }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }

@@ -51,7 +51,8 @@ void settle_team_for_result(stage_ingame_abstract* in_stage) {
 
 void move_team(stage_ingame_abstract* in_stage, double in_step) {
     in_stage->hero()->set_y(in_stage->hero()->y() + in_step);
-    in_stage->pet_list()->move_pet(in_step);
+    // Without a pet list the hero moves alone.
+    if (obj::pet_list* const pets = in_stage->pet_list()) pets->move_pet(in_step);
 }
 
 bool step_to_run_line(stage_ingame_abstract* in_stage, double in_step) {

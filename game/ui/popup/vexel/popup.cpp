@@ -160,9 +160,7 @@ bool popup::show(popup_arg) {
     if (!visible() || group_->alpha() != 1) show_tween();
     set_visible(true);
     did_click_ = false;
-    refresh();
-    // A screen with nothing to draw closes within `refresh`, and may be disposed by now.
-    return !disposed() && visible() && !is_hiding();
+    return true;
 }
 
 bool popup::hide(bool in_use_tween) {

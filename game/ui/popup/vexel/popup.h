@@ -22,7 +22,8 @@ using ui::common::list_obj;
 namespace ui::popup::vexel {
 
 /// The base of every out-game screen: a dimming backdrop, a centred panel that fades in and out, and closing by a touch
-/// outside it. The manager makes it; then `init` loads, `init_contents` builds, and `refresh` draws at every show.
+/// outside it. The manager makes it; then `init` loads, `init_contents` builds, and the screen's `show` draws at every
+/// show, after the base's steps.
 /// See docs/screens.md.
 class popup : public engine::sprite, public Ipopup {
 public:
@@ -34,7 +35,7 @@ protected:
     /// The id that the manager made it for, which a screen that closes for good hands back to `remove_item`.
     unsigned id() const { return id_; }
 
-    /// Listen for touches on the backdrop, and stop; nothing without one. Every show listens, before `refresh`.
+    /// Listen for touches on the backdrop, and stop; nothing without one. Every show listens.
     virtual void add_click_event();
     virtual void remove_click_event();
     /// Makes the panel's fade, once, for a screen that fades; true when made.
@@ -62,8 +63,8 @@ protected:
 
 public:
     /// False until the panel is built; the screen then shows itself. A screen that takes an argument stores one
-    /// given here before the base runs, and keeps the stored one when none is given. False as well when `refresh`
-    /// closes the screen at once: true only when it is now showing.
+    /// given here before the base runs, and keeps the stored one when none is given. A screen's own `show` runs the
+    /// base first, answers false when the base does, and then draws; false as well where it closes at once.
     bool show(popup_arg in_arg = {}) override;
     /// False while it is invisible or fading out already. A screen still opening then stays unshown.
     bool hide(bool in_use_tween = true) override;
@@ -91,8 +92,6 @@ public:
 protected:
     // Made, it waits to join its layer before `init` starts it.
     void made() override {}
-    /// Draws the argument and the present state; runs at the end of every successful `show`.
-    virtual void refresh() {}
     /// Calls `init_contents` a millisecond later, for a screen drawn from the shared atlases only.
     void build_from_shared_atlases();
     /// Shows the loading circle, which `complete_init` hides. The circle is its owner's to hide: a screen that showed

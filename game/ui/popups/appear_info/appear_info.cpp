@@ -161,7 +161,8 @@ void info_detail::show_detail_popup() {
         obj::reward_manager::getInstance().show_detail_popup(reward_->type(), reward_->index(), reward_->value());
 }
 
-void appear_info::refresh() {
+bool appear_info::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     // The selected cell reaches the detail panel only while the screen is shown.
     game_manager::getInstance().add_event_listener(game_enum::EVENT_REWARD_DETAIL_SHOW, this,
                                                    &appear_info::on_reward_detail_show);
@@ -171,6 +172,7 @@ void appear_info::refresh() {
                                    stage_data_manager::get_stage_lv_floor_end(arg_.stage_level)));
     list_->make(atlas_, arg_.level, arg_.stage_level);
     list_->select_first();
+    return true;
 }
 
 void appear_info::on_reward_detail_show(const obj::reward_data& in_reward) { info_detail_->set_info(in_reward); }

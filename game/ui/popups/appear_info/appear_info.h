@@ -31,6 +31,9 @@ private:
 
 /// Everything that drops on one floor, faded where the player has not had it yet, over a panel on the selected drop.
 class appear_info : public popup_with<appear_info_arg, panel_popup> {
+public:
+    bool show(popup_arg in_arg = {}) override;
+
 protected:
     void init() override {
         show_loading_circle();
@@ -38,7 +41,6 @@ protected:
         make_atlas("popups/appear_info/appear_info");
     }
     void init_contents() override;
-    void refresh() override;
     void onHide() override;
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 

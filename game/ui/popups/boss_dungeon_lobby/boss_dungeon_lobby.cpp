@@ -87,7 +87,8 @@ void act_lobby::init_contents() {
     complete_init();
 }
 
-void act_lobby::refresh() {
+bool act_lobby::show(popup_arg in_arg) {
+    if (!popup_base::show(in_arg)) return false;
     // Touches go through the backdrop to the field.
     if (img_dark_) img_dark_->set_touchable(false);
     if (!rules_.drops_outside_close_last) remove_click_event();
@@ -102,6 +103,7 @@ void act_lobby::refresh() {
     set_team_touchable(true);
     if (rules_.drops_outside_close_last) remove_click_event();
     refresh_own_texts();
+    return true;
 }
 
 void boss_dungeon_lobby::add_own_texts() {

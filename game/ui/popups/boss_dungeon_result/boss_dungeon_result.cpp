@@ -56,11 +56,13 @@ void boss_dungeon_result::onHide() {
 }
 
 // The clear backdrop stays as the base shows it: it takes the touches beyond the frame, so none reaches the field.
-void act_result::refresh() {
+bool act_result::show(popup_arg in_arg) {
+    if (!run_end_screen::show(in_arg)) return false;
     present_hidden(result_.gold, result_.reward_vec);
     // The arrow and the hub's button wait for the pop-in.
     is_ready_ = false;
     reveal();
+    return true;
 }
 
 void act_result::mark_loaded(bool& out_flag, bool in_other_flag) {

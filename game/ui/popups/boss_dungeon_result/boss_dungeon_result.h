@@ -45,13 +45,13 @@ public:
 
     /// The base's hide, and the currency bar with it; the result hears nothing else.
     bool hide(bool in_use_tween = true) override;
+    bool show(popup_arg in_arg = {}) override;
 
 protected:
     /// The ground, the board, the arrow's label, the gold, the buff dolls and the team's bars where the mode has them,
     /// the three buttons and the arrow; the rewards come once the result is built.
     void build_parts() override;
     bool takes_choices() const override { return is_ready_; }
-    void refresh() override;
     /// The board, the arrow's label, the arrow, the three buttons, the gold, the rewards, then the buff dolls.
     void hide_parts() override;
     void pop_choices() override;

@@ -44,8 +44,10 @@ void buff_doll_buy_confirm::init_notes() {
         ->set_valign(text_align_enum::TOP);
 }
 
-void buff_doll_buy_confirm::refresh() {
+bool buff_doll_buy_confirm::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     show_question(lang_text(lang_enum::SKILL_BUY_CONFIRM, obj::item_enum::get_buff_doll_normal_name(item_index_)));
+    return true;
 }
 
 } // namespace packbound::ui::popups

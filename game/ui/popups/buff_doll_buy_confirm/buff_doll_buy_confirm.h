@@ -8,13 +8,15 @@ namespace packbound::ui::popups {
 /// A buff doll from the shop, with what every doll does: it asks for the doll's kind and leaves the buying to the row
 /// that asked.
 class buff_doll_buy_confirm : public popup_with<buff_doll_buy_confirm_arg, pick_confirm_base> {
+public:
+    bool show(popup_arg in_arg = {}) override;
+
 protected:
     /// Kept before the show, so that the build's own later show without an argument still knows them.
     void set_arg(const buff_doll_buy_confirm_arg& in_arg) override;
 
 private:
     void init_notes() override;
-    void refresh() override;
     void on_confirm() override { confirm_with(callback_); }
     void onHide() override;
     void on_dispose() override;

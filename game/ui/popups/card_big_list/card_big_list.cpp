@@ -46,16 +46,18 @@ void card_big_list::init_contents() {
     list_obj_ = list::add(group_, std::round((height - list::HEIGHT) / 2));
 }
 
-void card_big_list::refresh() {
+bool card_big_list::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     // Without a list there is nothing to leaf through.
     if (!arg_.card_index_vec) {
         hide(false);
-        return;
+        return false;
     }
     const list::fill_data fill{atlas_.get(), *arg_.card_index_vec, arg_.select_card_index};
     strip()->make(atlas_.get(), &fill);
     // A strip without a card leaves the whole screen to the touch that closes.
     strip()->set_touchable(!strip()->records().empty());
+    return true;
 }
 
 void card_big_list::onHide() {

@@ -10,6 +10,7 @@ namespace packbound::ui::popups::card_big_list {
 class card_big_list : public popup_with<card_big_list_arg> {
 public:
     card_big_list();
+    bool show(popup_arg in_arg = {}) override;
 
 private:
     void init() override;
@@ -17,7 +18,6 @@ private:
     void init_ground();
     void init_contents() override;
     void onHide() override;
-    void refresh() override;
 
     /// The card row, which the base keeps as the screen's list.
     list::list* strip() const { return static_cast<list::list*>(list_obj_.get()); }

@@ -46,12 +46,11 @@ void card_manage::init_contents() {
 }
 
 // A pick that was paid for and not yet chosen, before a quit, is offered again here.
-void card_manage::refresh() {
-    // The tabs are heard from each show to its hide.
-    hear_tabs(true);
-    tabbed_popup::refresh();
+bool card_manage::show(popup_arg in_arg) {
+    if (!tabbed_popup::show(in_arg)) return false;
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     logic::card::offer_pending_pick();
+    return true;
 }
 
 // The currency bar goes with the screen, whoever showed it.

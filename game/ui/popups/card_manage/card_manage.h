@@ -29,6 +29,8 @@ public:
     card_manage();
     ~card_manage() override;
 
+    bool show(popup_arg in_arg = {}) override;
+
 private:
     void init() override {
         show_loading_circle();
@@ -36,9 +38,10 @@ private:
         make_atlas("popups/card_manage/card_manage");
     }
     void init_contents() override;
-    void refresh() override;
     bool hide(bool in_use_tween = true) override;
     bool shows_stat() const override { return false; }
+    /// The tabs are heard from each show to its hide.
+    bool hears_tabs_from_show() const override { return true; }
     /// The first press of the close button is the only one that clicks and hides.
     bool claims_close_before_sound() const override { return true; }
     void onHide() override;

@@ -39,13 +39,18 @@ void card_choice::init_contents() {
     complete_init();
 }
 
-void card_choice::refresh() {
+bool card_choice::show(popup_arg in_arg) {
+    if (!popup_base::show(in_arg)) return false;
     remove_click_event();
     const std::vector<int> cards = offer();
     // From the middle one the player sees that there are more on both sides.
     const card_big_list::list::fill_data fill{atlas_.get(), cards, cards.empty() ? -1 : cards[cards.size() / 2]};
     strip_->make(atlas_.get(), &fill);
-    if (strip_->records().empty()) hide(false);
+    if (strip_->records().empty()) {
+        hide(false);
+        return false;
+    }
+    return true;
 }
 
 void card_choice::ask(int in_card_index) {

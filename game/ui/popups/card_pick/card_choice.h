@@ -12,6 +12,7 @@ namespace packbound::ui::popups {
 class card_choice : public popup_base {
 public:
     card_choice();
+    bool show(popup_arg in_arg = {}) override;
 
 protected:
     virtual std::vector<int> offer() const = 0;
@@ -24,7 +25,6 @@ protected:
 private:
     void init() override;
     void init_contents() override;
-    void refresh() override;
     void ask(int in_card_index);
     void take(int in_card_index);
 

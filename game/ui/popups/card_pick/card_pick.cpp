@@ -52,12 +52,13 @@ void card_pick::init_contents() {
     complete_init();
 }
 
-void card_pick::refresh() {
+bool card_pick::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     drop_card();
     const auto* const picked = card_shop_util::find_card(arg_.pick_idx);
     if (!picked) {
         hide(false);
-        return;
+        return false;
     }
     front_ = engine::make<card_frame_front>();
     // The face fills itself once its atlas is there.
@@ -82,6 +83,7 @@ void card_pick::refresh() {
     } else {
         card_->lay(true);
     }
+    return true;
 }
 
 void card_pick::drop_card() {

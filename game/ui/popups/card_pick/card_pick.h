@@ -21,6 +21,7 @@ public:
     ~card_pick() override;
 
     bool hide(bool in_use_tween = true) override;
+    bool show(popup_arg in_arg = {}) override;
 
 private:
     void init() override {
@@ -30,7 +31,6 @@ private:
     }
     void init_contents() override;
     void onHide() override;
-    void refresh() override;
     void pick_again();
     void on_dispose() override;
     /// The back's pending load is dropped before the card goes.

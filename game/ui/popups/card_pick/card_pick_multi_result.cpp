@@ -41,7 +41,8 @@ void card_pick_multi_result::init_contents() {
     complete_init();
 }
 
-void card_pick_multi_result::refresh() {
+bool card_pick_multi_result::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     std::vector<int>& cards = arg_.card_index_vec;
     std::erase_if(cards, [](int in_index) { return !card_shop_util::find_card(in_index); });
     const auto count_of = [&cards](int in_type) {
@@ -53,6 +54,7 @@ void card_pick_multi_result::refresh() {
                                     count_of(card_enum::TYPE_EQUIPMENT), count_of(card_enum::TYPE_NORMAL)));
     grid_->remove_children(true);
     for (int position = 0; position < std::ssize(cards); ++position) add_card(position);
+    return true;
 }
 
 void card_pick_multi_result::add_card(int in_position) {

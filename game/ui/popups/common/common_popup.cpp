@@ -36,7 +36,9 @@ void common_popup::init_contents() {
     complete_init();
 }
 
-void common_popup::refresh() {
+bool common_popup::show(popup_arg in_arg) {
+    if (in_arg && !in_arg.as<common_popup_data>()) return false;
+    if (!popup_with::show(in_arg)) return false;
     set_message(arg_.desc_data().desc());
     for (const auto& button : buttons_) button->hide();
     left_ = nullptr;
@@ -46,7 +48,7 @@ void common_popup::refresh() {
 
     const auto count = std::ssize(arg_.btn_data_vec());
     if (count >= 2) remove_click_event();
-    if (count == 0 || count > 2) return;
+    if (count == 0 || count > 2) return true;
     const auto show_at = [this](const btn_data& in_record, button_place in_place) {
         text_button* const button = buttons_[button_of(in_record.index())].get();
         button->set_x(pos_x_[static_cast<std::size_t>(in_place)]);
@@ -56,12 +58,13 @@ void common_popup::refresh() {
     if (count == 1) {
         left_ = show_at(arg_.btn_data_vec()[0], button_place::center);
         left_callback_ = arg_.btn_data_vec()[0].callback();
-        return;
+        return true;
     }
     left_ = show_at(arg_.btn_data_vec()[0], button_place::left);
     left_callback_ = arg_.btn_data_vec()[0].callback();
     right_ = show_at(arg_.btn_data_vec()[1], button_place::right);
     right_callback_ = arg_.btn_data_vec()[1].callback();
+    return true;
 }
 
 // Only a press that has already answered this message is ignored: a press while the back key fades it out still
@@ -79,11 +82,6 @@ void common_popup::touch_outside() {
     if (const btn_data* const only = arg_.get_btn_data(0)) only->callback()();
     // The guard is down again when the callback has put up the next message, which must stay.
     if (did_click_) hide();
-}
-
-bool common_popup::show(popup_arg in_arg) {
-    if (in_arg && !in_arg.as<common_popup_data>()) return false;
-    return popup_with::show(in_arg);
 }
 
 bool common_popup::hide(bool in_use_tween) {

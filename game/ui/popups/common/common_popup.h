@@ -21,7 +21,6 @@ public:
 
 protected:
     void init_contents() override;
-    void refresh() override;
     void touch_outside() override;
     void onHide() override;
 

@@ -21,11 +21,13 @@ void stop_popup::add_stop_button(button_place in_place, const char* in_frame, in
     buttons_.emplace_back(add_button(in_frame, lang_text(in_caption_id), {this, on_press}, in_place), in_place);
 }
 
-void stop_popup::refresh() {
+bool stop_popup::show(popup_arg in_arg) {
+    if (!message_panel::show(in_arg)) return false;
     set_message(lang_text(text_id_));
     for (const auto& [button, place] : buttons_) place_button(button, place);
     logic::Session::getInstance().set_network_disable(false);
     remove_click_event();
+    return true;
 }
 
 } // namespace packbound

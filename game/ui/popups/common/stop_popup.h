@@ -9,6 +9,9 @@ namespace packbound {
 
 /// A message that stops play: the game goes offline, and neither the back key nor a touch outside closes it.
 class stop_popup : public message_panel {
+public:
+    bool show(popup_arg in_arg = {}) override;
+
 protected:
     explicit stop_popup(int in_text_id) : message_panel(STOP_MESSAGE_BOX), text_id_(in_text_id) {}
 
@@ -18,7 +21,6 @@ protected:
 
 private:
     void init_contents() override;
-    void refresh() override;
 
     int text_id_;
     // Laid out on every show, with the message.

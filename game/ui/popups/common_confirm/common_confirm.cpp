@@ -13,11 +13,13 @@ void common_confirm::init_contents() {
     complete_init();
 }
 
-void common_confirm::refresh() {
+bool common_confirm::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     ++requests_shown_;
     remove_click_event();
     btn_action_->text(arg_.btn_str);
     set_message(arg_.desc);
+    return true;
 }
 
 void common_confirm::on_action() {

@@ -7,10 +7,12 @@ namespace packbound {
 
 /// Asks before an action, such as spending or selling: one labelled button does it, the close button does not.
 class common_confirm : public popup_with<common_confirm_arg, message_panel> {
+public:
+    bool show(popup_arg in_arg = {}) override;
+
 protected:
     void init_contents() override;
     void onHide() override;
-    void refresh() override;
     void onClose() override;
 
 private:

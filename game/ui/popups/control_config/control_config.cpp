@@ -47,12 +47,14 @@ bool control_config::refresh_pos(double /*in_offset_x*/, double /*in_offset_y*/)
     return true;
 }
 
-void control_config::refresh() {
+bool control_config::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this,
                                                    &control_config::refresh_entries);
     refresh_entries();
     origin_type_ = settings().control_type();
     game_etc_manager::getInstance().dispatch_result_auto_timer_stop();
+    return true;
 }
 
 void control_config::refresh_entries() {

@@ -13,6 +13,7 @@ class type_abstract;
 class control_config : public panel_popup {
 public:
     control_config();
+    bool show(popup_arg in_arg = {}) override;
 
 protected:
     void init() override {
@@ -22,7 +23,6 @@ protected:
     }
     void init_contents() override;
     bool refresh_pos(double in_offset_x, double in_offset_y) override;
-    void refresh() override;
     void onHide() override;
     void on_dispose() override;
 

@@ -65,7 +65,11 @@ void croong_hammer::init_body(engine::sprite* in_body, engine::rect in_room) {
                               lang_text(lang_enum::CROONG_HAMMER_DESC), text, text_align_enum::LEFT);
 }
 
-void croong_hammer::refresh() { set_info(); }
+bool croong_hammer::show(popup_arg in_arg) {
+    if (!forge_card::show(in_arg)) return false;
+    set_info();
+    return true;
+}
 
 void croong_hammer::onHide() {
     forge_card::onHide();

@@ -9,11 +9,13 @@ namespace croong_hammer {
 /// A disassembly hammer and the ingredients it breaks into. Its picture and texts are built with the card and filled
 /// at each show; the yield is made at the first show, above the rest.
 class croong_hammer : public forge_card<croong_hammer_arg> {
+public:
+    bool show(popup_arg in_arg = {}) override;
+
 private:
     const char* atlas_base() const override { return "popups/croong_hammer/croong_hammer"; }
     const char* close_face() const override { return "btn/btn_close"; }
     void init_body(engine::sprite* in_body, engine::rect in_room) override;
-    void refresh() override;
     /// Fills the card at every show: the body made once, and what it shows of the argument.
     void set_info();
     void make_body(engine::sprite* in_body, engine::rect in_room) override;

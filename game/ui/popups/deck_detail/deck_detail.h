@@ -43,6 +43,10 @@ private:
 
 /// A deck's reward, title and places, above one button.
 class deck_detail_abstract : public panel_popup {
+public:
+    /// Subscribes, once per opening, to the events the screen hears while it shows; then draws the deck.
+    bool show(popup_arg in_arg = {}) override;
+
 protected:
     using deck_data = logic::deck::data::deck_data;
 
@@ -55,8 +59,6 @@ protected:
     /// and loads its atlas answers false.
     virtual bool rescales_on_init() const { return true; }
     void init_contents() override;
-    /// Subscribes, once per opening, to the events the screen hears while it shows; then draws the deck.
-    void refresh() final;
     /// Unsubscribes when the fade out has ended.
     void onHide() override;
     bool claims_close_before_sound() const override { return true; }

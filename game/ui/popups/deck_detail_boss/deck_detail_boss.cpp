@@ -123,10 +123,13 @@ void boss_poster::init_contents() {
     complete_init();
 }
 
-void boss_poster::refresh() {
+bool boss_poster::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
     is_put_away_ = false;
     if (!std::exchange(did_add_event_, true)) add_event();
     draw();
+    // A deck that cannot be drawn closes the screen.
+    return !disposed() && visible();
 }
 
 void boss_poster::add_event() {

@@ -37,6 +37,8 @@ public:
     /// Always true. The result behind hears of a hide once between two shows, one before the first show too; what
     /// the screen itself does after a hide follows every hide.
     bool hide(bool in_use_tween = true) final;
+    /// Subscribes, once per opening, to what closes the screen; then draws the deck.
+    bool show(popup_arg in_arg = {}) override;
 
 protected:
     using deck_data = logic::deck::data::deck_data;
@@ -50,8 +52,6 @@ protected:
     /// and loads its atlas answers false.
     virtual bool rescales_on_init() const { return true; }
     void init_contents() override;
-    /// Subscribes, once per opening, to what closes the screen; then draws the deck.
-    void refresh() final;
     /// Unsubscribes when the fade out has ended.
     void onHide() override;
     /// The deck manager's events that close the screen while it shows.

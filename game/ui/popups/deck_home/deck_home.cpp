@@ -133,7 +133,8 @@ void deck_home::place_pets() {
     }
 }
 
-void deck_home::refresh() {
+bool deck_home::show(popup_arg in_arg) {
+    if (!popup_base::show(in_arg)) return false;
     remove_click_event();
     noel_->show();
     hero_->show();
@@ -141,6 +142,7 @@ void deck_home::refresh() {
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_DECK_HOME);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_OUTGAME_BGM);
+    return true;
 }
 
 bool deck_home::hide(bool in_use_tween) {

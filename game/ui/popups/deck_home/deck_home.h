@@ -28,13 +28,13 @@ public:
     ~deck_home() override;
 
     bool hide(bool in_use_tween = true) override;
+    bool show(popup_arg in_arg = {}) override;
 
 private:
     void init() override;
     void on_backdrop_loaded(const std::string& in_path, engine::texture* in_picture);
     void on_picture_loaded(const std::string& in_path, engine::texture* in_picture);
     void init_contents() override;
-    void refresh() override;
     void onHide() override;
     void on_dispose() override;
     void init_figures();

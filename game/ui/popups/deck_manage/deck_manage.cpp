@@ -82,7 +82,10 @@ void deck_manage::init_contents() {
     complete_init();
 }
 
-void deck_manage::refresh() {
+bool deck_manage::show(popup_arg in_arg) {
+    // The argument, then the plain show: the tabbed screens' own first tab is not this screen's.
+    if (const deck_manage_arg* const given = in_arg.as<deck_manage_arg>()) set_arg(*given);
+    if (!panel_popup::show(in_arg)) return false;
     // The tabs are heard from each show to its hide.
     hear_tabs(true);
     auto& decks = logic::deck::deck_manager::getInstance();
@@ -94,6 +97,7 @@ void deck_manage::refresh() {
     tab_list()->reset(first_tab());
     choose_part(first_tab());
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    return true;
 }
 
 bool deck_manage::hide(bool in_use_tween) {

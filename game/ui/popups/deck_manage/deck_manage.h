@@ -51,6 +51,8 @@ class deck_manage : public popup_with<deck_manage_arg, tabbed_popup> {
 public:
     deck_manage();
 
+    /// Opens its own tab in place of the tabbed screens' first one.
+    bool show(popup_arg in_arg = {}) override;
     /// Also stops hearing the deck manager.
     bool hide(bool in_use_tween = true) override;
 
@@ -73,10 +75,6 @@ private:
                                                 const icon_tab::look& in_look) const override {
         return engine::make<tab::tab_item>(in_type, atlas_.get(), in_box, in_caption, in_look);
     }
-    /// Hears the tabs and the decks, stops outside touches, hands the flags to the tabs, marks the tab, shows its part
-    /// and the currency bar, in that order.
-    void refresh() override;
-    bool opens_tab_in_show() const override { return false; }
     /// Frees the close button, the parts and the tabs, and forgets the tab it was asked for, before the base's steps.
     void on_dispose() override;
     /// A deck became owned: the part on show lists its decks again.

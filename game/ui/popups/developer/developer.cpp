@@ -43,7 +43,8 @@ void developer::init_contents() {
     complete_init();
 }
 
-void developer::refresh() {
+bool developer::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
     // The picture hears touches from a show to the end of its hide; a second subscription is refused.
     if (!img_bg_->has_event_listener(engine::TOUCH)) kit::on_tap(img_bg_, {this, &developer::onClose});
     deco_util::set_visible_deco(deco_left_, true);
@@ -52,6 +53,7 @@ void developer::refresh() {
     logic::log::log::getInstance().track_event(
         logic::log::log_enum::CATEGORY_DEVELOPER_SHOW,
         logic::stage_data::stage_data_manager::getInstance().current_stage_for_log());
+    return true;
 }
 
 bool developer::hide(bool in_use_tween) {

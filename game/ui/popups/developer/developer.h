@@ -11,11 +11,11 @@ public:
     developer() : panel_popup(true, true, 1) {}
 
     bool hide(bool in_use_tween = true) override;
+    bool show(popup_arg in_arg = {}) override;
 
 private:
     void init() override;
     void init_contents() override;
-    void refresh() override;
     void onHide() override;
     void give_up();
     void on_picture(const std::string& in_url, engine::texture* in_picture);

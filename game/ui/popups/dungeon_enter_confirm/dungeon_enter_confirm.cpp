@@ -77,11 +77,12 @@ void entry_confirm::init_contents() {
     complete_init();
 }
 
-void entry_confirm::refresh() {
+bool entry_confirm::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
     data_ = rules_.find_row(row_index());
     if (!row()) {
         hide(false);
-        return;
+        return false;
     }
     refresh_price();
     // The price follows the server's coming and going while the popup is up, until its hide has ended.
@@ -91,6 +92,7 @@ void entry_confirm::refresh() {
                                                        [this](bool) { refresh_price(); });
     }
     remove_click_event();
+    return true;
 }
 
 void entry_confirm::onHide() {

@@ -26,12 +26,14 @@ struct entry_confirm_rules {
 /// Asks before entering a dungeon mode, with what the entry will take: a free entry, keys, or the price. Its
 /// confirmation pays and sets out; a shortage leaves it open.
 class entry_confirm : public panel_popup {
+public:
+    bool show(popup_arg in_arg = {}) override;
+
 protected:
     explicit entry_confirm(const entry_confirm_rules& in_rules) : rules_(in_rules) {}
 
     void init() override;
     void init_contents() override;
-    void refresh() override;
     void onHide() override;
     void on_dispose() override;
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }

@@ -1901,7 +1901,8 @@ void dungeon_ready::init_contents() {
     }
 }
 
-void dungeon_ready::refresh() {
+bool dungeon_ready::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     remove_click_event();
     // The tabs and the tutorial are heard from the first showing on, for the popup's life.
     if (!is_listening_) {
@@ -1914,6 +1915,7 @@ void dungeon_ready::refresh() {
     logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
     logic::cube_dungeon::cube_dungeon_connect_manager::getInstance().free_count_refresh();
     tutorial::advance_tutorial();
+    return true;
 }
 
 void dungeon_ready::onHide() {

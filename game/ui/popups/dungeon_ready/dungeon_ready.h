@@ -380,6 +380,9 @@ private:
 /// bridge's services, the weekday cube dungeons and the key shop, one tab and one page each. It is built anew at
 /// every opening.
 class dungeon_ready : public popup_with<dungeon_ready_arg, panel_popup> {
+public:
+    bool show(popup_arg in_arg = {}) override;
+
 protected:
     void set_arg(const dungeon_ready_arg& in_arg) override {
         popup_with::set_arg(in_arg);
@@ -396,7 +399,6 @@ protected:
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
     /// Its close button takes the guard, then hides.
     bool claims_close_before_sound() const override { return true; }
-    void refresh() override;
     void onHide() override;
     void on_dispose() override;
 

@@ -394,10 +394,12 @@ void dungeon_result_detail::init_contents() {
     for (const engine::ref<dungeon_result_detail_reward_abstract>& page : part_vec_) page->hide();
 }
 
-void dungeon_result_detail::refresh() {
+bool dungeon_result_detail::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     remove_click_event();
     tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_result_detail::select);
     set_info();
+    return true;
 }
 
 void dungeon_result_detail::set_info() {

@@ -244,6 +244,7 @@ public:
 
     /// Its tabs are heard from each showing until it starts to hide.
     bool hide(bool in_use_tween = true) override;
+    bool show(popup_arg in_arg = {}) override;
 
 protected:
     void set_arg(const dungeon_result_detail_arg& in_arg) override;
@@ -253,7 +254,6 @@ protected:
         make_atlas("popups/dungeon_result_detail/dungeon_result_detail");
     }
     void init_contents() override;
-    void refresh() override;
     void onHide() override;
     void on_dispose() override;
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }

@@ -56,18 +56,20 @@ void dungeon_revival_confirm::init_contents() {
     complete_init();
 }
 
-void dungeon_revival_confirm::refresh() {
+bool dungeon_revival_confirm::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     // Without its act the popup cannot price itself; the waiting stage then fails the run rather than wait.
     if (arg_.act == NO_ACT) {
         announce(game_enum::EVENT_REVIVAL_SCENE_SHOW);
         hide(false);
-        return;
+        return false;
     }
     product_ = shop_type_of(arg_.act);
     ruby_price_ = revival_purchase::price(product_);
     set_price(ruby_, price_, PRICE_BOX, PRICE_ICON, common_texture("ruby2"), fill_text("x{0}", ruby_price_),
               game_enum::TXT_COLOR_RUBY, true);
     remove_click_event();
+    return true;
 }
 
 void dungeon_revival_confirm::onClose() {

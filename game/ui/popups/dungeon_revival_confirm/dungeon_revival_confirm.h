@@ -13,10 +13,12 @@ namespace packbound::ui::popups {
 /// Offers the fallen party of a dungeon mode a revival for Starstones, priced by the act in which it fell. It always
 /// answers: with a revival, or with the mode's failed run.
 class dungeon_revival_confirm : public popup_with<dungeon_revival_confirm_arg, panel_popup> {
+public:
+    bool show(popup_arg in_arg = {}) override;
+
 protected:
     void init() override;
     void init_contents() override;
-    void refresh() override;
     void keep_close(engine::button* in_close) override { close_ = in_close; }
     void onClose() override;
     void onHide() override;

@@ -152,15 +152,17 @@ void dungeon_reward::init_contents() {
     complete_init();
 }
 
-void dungeon_reward::refresh() {
+bool dungeon_reward::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     if (!set_info()) {
         hide(false);
-        return;
+        return false;
     }
     // Both lists take touches and the tabs are heard from a show that found its row.
     rewards_->add_event();
     monsters_->add_event();
     tabs_->add_event_listener(tab_enum::EVENT_SELECT, {this, &dungeon_reward::make_list});
+    return true;
 }
 
 bool dungeon_reward::set_info() {

@@ -96,6 +96,9 @@ public:
 
 /// What a dungeon may give and who guards it: its equipment, its other rewards and its monsters, a tab each.
 class dungeon_reward : public popup_with<dungeon_reward_arg, panel_popup> {
+public:
+    bool show(popup_arg in_arg = {}) override;
+
 protected:
     void init() override {
         show_loading_circle();
@@ -105,7 +108,6 @@ protected:
     void init_contents() override;
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
     void onHide() override;
-    void refresh() override;
     /// Stops hearing the tabs and both lists' touches, and lets go of the texts, the close button, the picture, the tab
     /// bar and both lists.
     void on_dispose() override;

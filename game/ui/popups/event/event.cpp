@@ -143,7 +143,11 @@ void event_like::init_contents() {
     complete_init();
 }
 
-void event_like::refresh() { remove_click_event(); }
+bool event_like::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
+    remove_click_event();
+    return true;
+}
 
 void event_like::go() {
     if (!claim_click()) return;

@@ -20,6 +20,9 @@ private:
 
 /// The gift for visiting the community page: it opens the page, and the gift comes when the player is back.
 class event_like : public panel_popup {
+public:
+    bool show(popup_arg in_arg = {}) override;
+
 private:
     void init() override {
         show_loading_circle();
@@ -28,7 +31,6 @@ private:
     }
     void init_contents() override;
     void onHide() override;
-    void refresh() override;
     void go();
 };
 

@@ -304,15 +304,17 @@ void help_popup_abstract::add_part(ui::common::part_base* in_part) {
     if (!appends_first) held().parts.emplace_back(in_part);
 }
 
-void help_popup_abstract::refresh() {
+bool help_popup_abstract::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
     // A screen that opens silently listens to its bar only once its first tab shows.
     if (opens_silently()) {
         set_info();
         add_event();
-        return;
+        return true;
     }
     add_event();
     set_info();
+    return true;
 }
 
 void help_popup_abstract::set_info() {

@@ -392,6 +392,10 @@ private:
 /// What the help screens share: a header with a picture and an explanation under the title, a bar of tabs and one
 /// part for each tab, in which pages may turn. Outside touches close it.
 class help_popup_abstract : public panel_popup {
+public:
+    /// Listens to the bar, then opens on the first tab; a silent opening listens only after it.
+    bool show(popup_arg in_arg = {}) override;
+
 protected:
     struct header {
         /// A frame of the screen's own atlas over the picture's corner; null for none.
@@ -447,8 +451,6 @@ protected:
     virtual int first_tab() const { return 0; }
     /// Whether a showing marks its first tab without the bar's event, showing that tab's part itself.
     virtual bool opens_silently() const { return false; }
-    /// Listens to the bar, then opens on the first tab; a silent opening listens only after it.
-    void refresh() override;
     /// The bar of face tabs, its captions where `in_label` puts them; a help makes its own tab classes here.
     virtual engine::ref<engine::sprite> make_face_tabs(engine::texture* /*in_face*/,
                                                        const std::vector<std::string>& /*in_labels*/,

@@ -30,11 +30,13 @@ void infinite_bridge_common_popup::init_contents() {
     complete_init();
 }
 
-void infinite_bridge_common_popup::refresh() {
+bool infinite_bridge_common_popup::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     ++questions_;
     remove_click_event();
     if (btn_action_) btn_action_->text(arg_.btn_str);
     txt_desc_->set_text(arg_.desc);
+    return true;
 }
 
 bool infinite_bridge_common_popup::hide(bool in_use_tween) {

@@ -16,12 +16,12 @@ class infinite_bridge_common_popup : public popup_with<infinite_bridge_common_po
 public:
     /// Closing from outside, as the back key does, ends the question as the close button does, minus the click.
     bool hide(bool in_use_tween = true) override;
+    bool show(popup_arg in_arg = {}) override;
 
 protected:
     void init() override;
     void init_contents() override;
     void onHide() override;
-    void refresh() override;
     bool claims_close_before_sound() const override { return true; }
 
 private:

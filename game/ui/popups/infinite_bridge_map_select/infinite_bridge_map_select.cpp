@@ -202,13 +202,14 @@ void floor_select::init_contents() {
     complete_init();
 }
 
-void floor_select::refresh() {
+bool floor_select::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
     const held own = parts();
     // The list is heard from the show on, before it chooses its first floor.
     if (!std::exchange(did_add_event_, true))
         own.list->add_event_listener(infinite_bridge_map_select::stage::stage_list_abstract::EVENT_SELECT, this,
                                      &floor_select::on_select);
-    if (!read_price()) return;
+    if (!read_price()) return true;
     const auto* const bridge = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
         logic::dungeon_special::dungeon_special_enum::INDEX_INFINITE_BRIDGE);
     own.picture->set_visible(bridge != nullptr);
@@ -218,6 +219,7 @@ void floor_select::refresh() {
     // Both screens open on their first floor, where it is reached.
     open_list();
     price(*own.button);
+    return true;
 }
 
 void floor_select::on_dispose() {

@@ -101,6 +101,9 @@ private:
 /// grey and take no touch, a button that pays for the chosen floor, and a confirmation in the bridge's own popup
 /// before anything is spent.
 class floor_select : public panel_popup {
+public:
+    bool show(popup_arg in_arg = {}) override;
+
 protected:
     /// What a screen holds, each in its own order, for the frame to build and read.
     struct held {
@@ -134,7 +137,6 @@ protected:
     virtual bool read_price() { return true; }
     void init() override;
     void init_contents() override;
-    void refresh() override;
     /// Stops hearing the grid, lets go of the texts, the picture, the button and the grid, then forgets the choice and
     /// the price.
     void on_dispose() override;

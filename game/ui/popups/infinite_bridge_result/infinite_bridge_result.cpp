@@ -83,7 +83,9 @@ void infinite_bridge_result::build_parts() {
     group_->add_child(engine::make<exp_list>(atlas_, PET_START_Y).get());
 }
 
-void infinite_bridge_result::refresh() {
+bool infinite_bridge_result::show(popup_arg in_arg) {
+    if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
+    if (!clear_screen::show(in_arg)) return false;
     set_dark_alpha(0, false);
     remove_click_event();
     game_manager& game = game_manager::getInstance();
@@ -103,6 +105,7 @@ void infinite_bridge_result::refresh() {
     // The reserved floor waits for the player.
     need_auto_timer_ = progress().reserve_stage() != arg_.stage_level + 1;
     pop_first();
+    return true;
 }
 
 void infinite_bridge_result::hide_parts() {

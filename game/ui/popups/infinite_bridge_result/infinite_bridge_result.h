@@ -27,17 +27,13 @@ public:
                         .has_card_btn = false,
                         .pop_interval = 0.1,
                         .stops_hidden_arrows = false}) {}
-    bool show(popup_arg in_arg = {}) override {
-        if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
-        return clear_screen::show(in_arg);
-    }
+    bool show(popup_arg in_arg = {}) override;
     bool hide(bool in_use_tween = true) override;
 
 protected:
     /// Stops hearing the game, drops the wait and the countdown's timer, then frees every part.
     void on_dispose() override;
     void build_parts() override;
-    void refresh() override;
     void hide_parts() override;
     void pop_choices() override;
     void on_popped(engine::display_object* in_part) override;

@@ -70,9 +70,11 @@ void ingredient::on_dispose() {
     forge_card::on_dispose();
 }
 
-void ingredient::refresh() {
+bool ingredient::show(popup_arg in_arg) {
+    if (!forge_card::show(in_arg)) return false;
     // The body joins the card above its close button, once for the card's life.
     if (!type_obj_) make_body(group_, room_);
+    return true;
 }
 
 void ingredient::make_body(engine::sprite* in_body, engine::rect /*in_room*/) {

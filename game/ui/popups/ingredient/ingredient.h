@@ -56,12 +56,14 @@ namespace ingredient {
 /// One of the four ingredients: its picture, name, what it is and, when asked, how many the player holds. The body
 /// is made at the card's first show and stays as it is while the card is open.
 class ingredient : public forge_card<ingredient_arg> {
+public:
+    bool show(popup_arg in_arg = {}) override;
+
 protected:
     /// Kept before the show, so that the build's own later show without an argument still knows them.
     void set_arg(const ingredient_arg& in_arg) override;
 
 private:
-    void refresh() override;
     void make_body(engine::sprite* in_body, engine::rect in_room) override;
     void onHide() override;
     void on_dispose() override;

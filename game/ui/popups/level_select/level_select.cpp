@@ -29,12 +29,14 @@ void level_select::init_contents() {
     complete_init();
 }
 
-void level_select::refresh() {
+bool level_select::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
     origin_level_ = progress().current_level();
     tab_list_->select_using_level(origin_level_);
     tab_list_->refresh();
     tab_list_->add_event_listener(tab::tab_list::EVENT_SELECT, this, &level_select::on_select);
     tab_list_->add_event_listener(tab::tab_list::EVENT_SELECT_FAIL, this, &level_select::on_select_fail);
+    return true;
 }
 
 void level_select::on_select(int in_level) {

@@ -10,6 +10,7 @@ namespace packbound::ui::popups::level_select {
 class level_select : public panel_popup {
 public:
     bool hide(bool in_use_tween = true) override;
+    bool show(popup_arg in_arg = {}) override;
 
 protected:
     void init() override {
@@ -19,7 +20,6 @@ protected:
     }
     void init_contents() override;
     void onHide() override;
-    void refresh() override;
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
 private:

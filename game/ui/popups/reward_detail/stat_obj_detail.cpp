@@ -41,6 +41,8 @@ constexpr double HEADING_HEIGHT = 196;
 /// The pick-again line keeps the sea colour of the reward screens.
 constexpr theme::color PICK_LINE_COLOR = 0x00CCCC;
 constexpr double SLOT_SIZE = 140;
+/// A cube's legend symbol stands further right on its detail than on the plain picture.
+constexpr engine::point CUBE_SYMBOL_PLACE{76, -21};
 constexpr double NAME_HEIGHT = 92;
 constexpr theme::text_style NAME_STYLE{34, theme::LIGHT, true};
 constexpr double SHEET_PADDING = 20;
@@ -242,6 +244,7 @@ std::string reward_detail_cube_have::draw() {
         {cube_grade_hue(row->grade()), equipment_enum::get_grade_color(grade, true),
          cube_manager::getInstance().str_name_using_data(row, true),
          equipment_manager::getInstance().str_equip_type(obj::unit_enum::UNIT_TYPE_PET, -1, row->unit_index())});
+    picture->set_symbol_pos(CUBE_SYMBOL_PLACE.x, CUBE_SYMBOL_PLACE.y);
     const auto sheet = engine::make<stat_sheet>(SHEET_WIDTH, set_plate());
     if (arg_.cube_info) {
         picture->set_info_using_info(arg_.cube_info, true);

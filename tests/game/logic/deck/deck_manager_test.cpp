@@ -200,6 +200,18 @@ TEST_F(decks, a_cloud_copy_keeps_a_deck_that_the_replaced_state_had_completed) {
     EXPECT_EQ(owned.dic().size(), 3u);
 }
 
+TEST_F(decks, a_saved_deck_that_is_completed_when_it_loads_stays_out_unless_its_copy_owns_it_alone) {
+    owned.complete(GOLD_DECK, true, true);
+    owned.load_info(parse(R"({"0":{"e":{"0":7}},"1":{}})"));
+    EXPECT_EQ(owned.get_item(GOLD_DECK), nullptr) << "skipped while the completed set holds it";
+    ASSERT_NE(owned.get_item(PET_DECK), nullptr);
+    owned.load_complete_info(parse(R"({"0":1})"));
+    EXPECT_EQ(owned.get_item(GOLD_DECK), nullptr) << "its own copy completed it too";
+    owned.load_complete_info(parse(R"({})"));
+    EXPECT_EQ(owned.get_item(GOLD_DECK), nullptr) << "a later completed set alone brings nothing back";
+    EXPECT_EQ(owned.dic().size(), 1u);
+}
+
 } // namespace
 
 } // namespace packbound

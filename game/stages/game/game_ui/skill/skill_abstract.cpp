@@ -132,7 +132,9 @@ bool skill_abstract::refresh(bool in_is_skill_enable_state) {
 
 bool skill_abstract::start_cooltime(int in_skill_index) {
     skill_item_abstract* const item = get_item(in_skill_index);
-    return item && item->start_cooltime(false);
+    if (!item) return false;
+    item->start_cooltime(false);
+    return true;
 }
 
 bool skill_abstract::start_cooltime_when_pvp_start() {

@@ -39,10 +39,15 @@ void list::set_data(int in_level, int in_stage_lv, const std::vector<obj::unit_i
                     const std::optional<obj::unit_index_lv_data>& in_boss_data) {
     level_ = in_level;
     stage_lv_ = in_stage_lv;
-    std::vector<obj::unit_index_lv_data> enemies;
-    if (in_boss_data) enemies.push_back(*in_boss_data);
-    enemies.insert(enemies.end(), in_enemy_vec.begin(), in_enemy_vec.end());
-    make_list(panel::padded(enemies), false, atlas_);
+    // The row empties itself, then takes the boss, the monsters in table order and the empty cells.
+    make_list_gathered(
+        [&] {
+            std::vector<obj::unit_index_lv_data> enemies;
+            if (in_boss_data) enemies.push_back(*in_boss_data);
+            enemies.insert(enemies.end(), in_enemy_vec.begin(), in_enemy_vec.end());
+            return panel::padded(enemies);
+        },
+        false, atlas_);
 }
 
 bool list::show_detail_popup() {

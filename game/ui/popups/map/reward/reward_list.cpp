@@ -40,7 +40,9 @@ bool list::set_data(int in_level, int in_stage) {
         logic::stage_data::stage_data_manager::getInstance().get_data_using_level(in_level, in_stage);
     if (!stage || !logic::stage_reward::local_data::getInstance().get_data_using_index(stage->reward_index()))
         return false;
-    make_list(panel::padded(logic::stage_reward::remaining_rewards(in_level, in_stage)), false, atlas_);
+    // The row empties itself before it reads what the stage still gives.
+    make_list_gathered([=] { return panel::padded(logic::stage_reward::remaining_rewards(in_level, in_stage)); }, false,
+                       atlas_);
     return true;
 }
 
