@@ -21,8 +21,7 @@ public:
 };
 } // namespace tab
 
-/// A part of the help: its page, made in `init`, with the two arrows above it; its first show hides them, as it has
-/// one page.
+/// A part of the help: its page, made in `init`. It makes no arrows: it has one page.
 class part_abstract : public help_arrow_part {
 public:
     using help_arrow_part::help_arrow_part;
