@@ -808,6 +808,28 @@ TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
     game_manager::getInstance().remove_event_listeners(listener.get());
 }
 
+// A boss poster hidden twice during its fade lets one reward through behind it, and asks the battle behind it to
+// go on each time.
+TEST_F(cards, a_boss_poster_hidden_twice_lets_one_reward_through_and_resumes_each_time) {
+    start({.profile = "mid"});
+    const deck_data& deck = first_boss_deck();
+    ASSERT_FALSE(deck_manager::getInstance().is_complete(deck.index()));
+    ASSERT_TRUE(deck_manager::getInstance().show_detail_popup(deck.index()));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_BOSS));
+    int next_rewards = 0;
+    int resumes = 0;
+    const auto listener = engine::make<engine::object>();
+    game_manager& hub = game_manager::getInstance();
+    hub.add_event_listener(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW, listener.get(), [&] { ++next_rewards; });
+    hub.add_event_listener(game_enum::EVENT_RESUME, listener.get(), [&] { ++resumes; });
+    auto* const poster = drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_DETAIL_BOSS);
+    EXPECT_TRUE(poster->hide());
+    EXPECT_TRUE(poster->hide());
+    EXPECT_EQ(next_rewards, 1);
+    EXPECT_EQ(resumes, 2);
+    hub.remove_event_listeners(listener.get());
+}
+
 // Both bars mark a tab again in silence; the deck screen's tabs carry their new badges hidden.
 TEST_F(cards, the_deck_bars_reset_without_telling_and_keep_their_badges_hidden) {
     start({.profile = "mid"});

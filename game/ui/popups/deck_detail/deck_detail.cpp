@@ -170,8 +170,12 @@ void deck_detail::add_events() {
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, &deck_detail::on_take);
 }
 
+void deck_detail::set_arg(const deck_detail_arg& in_arg) {
+    popup_with::set_arg(in_arg);
+    deck_index_ = in_arg.deck_index;
+}
+
 void deck_detail::draw() {
-    deck_index_ = arg_.deck_index;
     const deck_data* const deck = deck_table::getInstance().get_data_using_index(deck_index_);
     if (!set_info(deck)) return;
     refresh_card(*deck, false);

@@ -52,9 +52,12 @@ protected:
 
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
+        if (rescales_on_init()) ui_util::set_origin_scale3(this);
         make_atlas("popups/deck_detail/deck_detail");
     }
+    /// Whether the screen takes the resolution's scale as it starts loading; one that only shows its loading circle
+    /// and loads its atlas answers false.
+    virtual bool rescales_on_init() const { return true; }
     void init_contents() override;
     /// Unsubscribes when the fade out has ended.
     void onHide() override;
@@ -92,6 +95,9 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
+    bool rescales_on_init() const override { return false; }
+    /// Takes the deck's index from the argument as the show begins.
+    void set_arg(const deck_detail_arg& in_arg) override;
     void add_events() override;
     void draw() override;
     /// The buy and take buttons in one place, both hidden.

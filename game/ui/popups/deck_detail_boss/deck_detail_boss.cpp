@@ -169,10 +169,8 @@ bool boss_poster::hide(bool in_use_tween) {
     // the next one through, one before the poster was ever shown too.
     const bool is_second = std::exchange(is_put_away_, true) || disposed();
     popup_base::hide(in_use_tween);
-    if (!is_second) {
-        game_etc_manager::getInstance().dispatch_show_reward_take_popup();
-        after_hide();
-    }
+    if (!is_second) game_etc_manager::getInstance().dispatch_show_reward_take_popup();
+    after_hide();
     return true;
 }
 
@@ -182,7 +180,12 @@ void deck_detail_boss::add_event() {
     boss_poster::add_event();
 }
 
-void deck_detail_boss::draw() { set_info(arg_.deck_index, false, lang_enum::BOSS_DECK_PATH); }
+void deck_detail_boss::set_arg(const deck_detail_boss_arg& in_arg) {
+    popup_with::set_arg(in_arg);
+    keep_deck_index(in_arg.deck_index);
+}
+
+void deck_detail_boss::draw() { set_info(deck_index(), false, lang_enum::BOSS_DECK_PATH); }
 
 void deck_detail_boss::after_hide() { game_etc_manager::getInstance().dispatch_resume(); }
 

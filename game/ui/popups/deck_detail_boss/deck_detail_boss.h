@@ -34,7 +34,8 @@ private:
 /// A boss deck as a wanted poster, with its bounty.
 class boss_poster : public panel_popup {
 public:
-    /// Always true; what follows a hide is sent once between two shows, one before the first show too.
+    /// Always true. The result behind hears of a hide once between two shows, one before the first show too; what
+    /// the screen itself does after a hide follows every hide.
     bool hide(bool in_use_tween = true) final;
     /// Subscribes, once per opening, to what closes the screen; then draws the deck.
     bool show(popup_arg in_arg = {}) override;
@@ -44,16 +45,19 @@ protected:
 
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
+        if (rescales_on_init()) ui_util::set_origin_scale3(this);
         make_atlas("popups/deck_detail_boss/deck_detail_boss");
     }
+    /// Whether the screen takes the resolution's scale as it starts loading; one that only shows its loading circle
+    /// and loads its atlas answers false.
+    virtual bool rescales_on_init() const { return true; }
     void init_contents() override;
     /// Unsubscribes when the fade out has ended.
     void onHide() override;
     /// The deck manager's events that close the screen while it shows.
     virtual void add_event();
     virtual void draw() = 0;
-    /// After the reward-take event, once per closing.
+    /// After the reward-take event, at every hide.
     virtual void after_hide() {}
     /// Whether the deck's boss card and button stand in a layer of their own above the fixed parts; without it the
     /// card goes straight onto the panel.
@@ -65,6 +69,9 @@ protected:
 
     /// What belongs to the deck shown: the boss card, and the take button; none without a layer of its own.
     engine::ref<engine::sprite> contents_;
+    /// For a screen that takes the deck's index from its argument as the show begins.
+    void keep_deck_index(int in_deck_index) { deck_index_ = in_deck_index; }
+    int deck_index() const { return deck_index_; }
 
 private:
     /// -1 while unset.
@@ -84,6 +91,9 @@ private:
 /// A boss whose card is still missing.
 class deck_detail_boss : public popup_with<deck_detail_boss_arg, boss_poster> {
 private:
+    bool rescales_on_init() const override { return false; }
+    /// Takes the deck's index from the argument as the show begins.
+    void set_arg(const deck_detail_boss_arg& in_arg) override;
     /// Its close button takes the guard, then clicks and hides.
     bool claims_close_before_sound() const override { return true; }
     void after_hide() override;

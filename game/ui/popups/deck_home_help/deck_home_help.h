@@ -21,7 +21,7 @@ public:
 };
 } // namespace tab
 
-/// A part of the help: its pages, made in `init`, and the two arrows that would turn them.
+/// A part of the help: its page, made in `init`. It makes no arrows: it has one page.
 class part_abstract : public help_arrow_part {
 public:
     using help_arrow_part::help_arrow_part;
@@ -79,12 +79,11 @@ private:
 } // namespace card
 
 /// Explains the card library, decks and the card shop, on a tab each.
-class deck_home_help : public help_popup {
+class deck_home_help : public help_popup_abstract {
 private:
-    // It shares the forge help's atlas.
+    // The loading circle and the atlas, which it shares with the forge help, and nothing more.
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help");
     }
     void init_contents() override;
@@ -97,6 +96,19 @@ private:
     int first_tab() const override { return tab::tab_list::TYPE_DECK; }
     /// It opens on the deck page without announcing the choice, and hears its tabs only after.
     bool opens_silently() const override { return true; }
+    frame_held held() override {
+        return {nullptr, txt_title_, txt_desc_, btn_close_, pic_, tab_, part_vec_, select_part_};
+    }
+
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::button> btn_close_;
+    engine::ref<engine::sprite> tab_;
+    /// The three parts in tab order.
+    std::vector<engine::ref<ui::common::part_base>> part_vec_;
+    /// The part shown; the list above owns it.
+    engine::weak<ui::common::part_base> select_part_;
 };
 
 } // namespace packbound::ui::popups::deck_home_help

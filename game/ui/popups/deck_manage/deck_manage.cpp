@@ -129,8 +129,11 @@ bool deck_manage::refresh_pos(double in_offset_x, double in_offset_y) {
 }
 
 void deck_manage::on_dispose() {
-    popup_with::on_dispose();
+    dispose_close();
+    dispose_parts();
+    dispose_tab();
     arg_ = {};
+    popup_with::on_dispose();
 }
 
 void deck_manage::onHide() {

@@ -75,7 +75,7 @@ private:
                                                 const icon_tab::look& in_look) const override {
         return engine::make<tab::tab_item>(in_type, atlas_.get(), in_box, in_caption, in_look);
     }
-    /// Also forgets the tab it was asked for.
+    /// Frees the close button, the parts and the tabs, and forgets the tab it was asked for, before the base's steps.
     void on_dispose() override;
     /// A deck became owned: the part on show lists its decks again.
     void on_take();
