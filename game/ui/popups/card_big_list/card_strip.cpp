@@ -60,6 +60,8 @@ private:
         clear();
         list_row::on_dispose();
     }
+    /// A redraw skipped in a strong fling answers false.
+    bool refresh_answer() const override { return !is_strong_auto_move(); }
 
     void on_front_loaded() {
         front_->remove_event_listeners(this);
