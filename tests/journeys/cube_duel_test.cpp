@@ -153,8 +153,8 @@ std::vector<obj::reward_data> dropped_cells() {
     std::vector<obj::reward_data> shown;
     const auto* const panel = cube_stage() ? cube_stage()->gain_reward() : nullptr;
     for (int at = 0; panel && at < panel->num_children(); ++at)
-        if (const auto* const cell = dynamic_cast<const stages::game::game_ui::gain_reward::gain_reward_item*>(
-                panel->child_at(at));
+        if (const auto* const cell =
+                dynamic_cast<const stages::game::game_ui::gain_reward::gain_reward_item*>(panel->child_at(at));
             cell && cell->data())
             shown.push_back(*cell->data());
     return shown;
