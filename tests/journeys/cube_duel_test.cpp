@@ -57,6 +57,7 @@
 #include "game/stages/cube_dungeon/stage_cube_dungeon.h"
 #include "game/stages/cube_dungeon/state/cube_dungeon_states.h"
 #include "game/stages/cube_dungeon/util/util_reward.h"
+#include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
@@ -146,6 +147,17 @@ template <class State> bool cube_run_is_in() {
 // The stage has begun the run that was paid for: its title, its lobby and what follows.
 bool cube_run_has_begun() {
     return cube_stage() && cube_stage()->state_machine() && cube_stage()->state_machine()->current_state();
+}
+// What the run's panel of gains shows, in the order the drops came.
+std::vector<obj::reward_data> dropped_cells() {
+    std::vector<obj::reward_data> shown;
+    const auto* const panel = cube_stage() ? cube_stage()->gain_reward() : nullptr;
+    for (int at = 0; panel && at < panel->num_children(); ++at)
+        if (const auto* const cell =
+                dynamic_cast<const stages::game::game_ui::gain_reward::gain_reward_item*>(panel->child_at(at));
+            cell && cell->data())
+            shown.push_back(*cell->data());
+    return shown;
 }
 
 // The weekday dungeons' counts and free entries are the server's; the game asks for them when the entrance opens.
@@ -928,19 +940,24 @@ TEST_F(side_mode_journey, a_weekday_cube_is_the_fallen_pet_s_and_legend_at_fifte
         }
         run.reset();
         engine::seed_random(seed);
+        const auto cells_before = std::ssize(dropped_cells());
         const auto maker = engine::make<stages::cube_dungeon::util::util_reward>();
         ASSERT_TRUE(maker->make_reward_after_monster_dead(&stage, 384, 500, 0, true, ARINA));
         EXPECT_FALSE(maker->make_reward_after_monster_dead(&stage, 384, 500, 0, true, ARINA));
-        const std::vector<obj::reward_data> dropped = run.total_gain_reward_during_game_vec();
-        ASSERT_EQ(dropped.size(), 1u);
-        EXPECT_EQ(dropped[0].type(), obj::reward_enum::TYPE_CUBE);
-        EXPECT_EQ(dropped[0].index(), is_legend ? 11 : 10);
+        EXPECT_TRUE(run.did_take_reward());
+        // The one drop shows in the run's panel of gains.
+        const std::vector<obj::reward_data> dropped = dropped_cells();
+        ASSERT_EQ(std::ssize(dropped), cells_before + 1);
+        EXPECT_EQ(dropped.back().type(), obj::reward_enum::TYPE_CUBE);
+        EXPECT_EQ(dropped.back().index(), is_legend ? 11 : 10);
     }
     // A monster that stands for no pet drops nothing, even as the last.
     run.reset();
+    const std::size_t cells_before = dropped_cells().size();
     EXPECT_FALSE(engine::make<stages::cube_dungeon::util::util_reward>()->make_reward_after_monster_dead(
         &stage, 384, 500, 0, true, 0));
-    EXPECT_TRUE(run.total_gain_reward_during_game_vec().empty());
+    EXPECT_FALSE(run.did_take_reward());
+    EXPECT_EQ(dropped_cells().size(), cells_before);
 }
 
 // The weekday dungeon's and the duel's states act on their own stages only: entered on a campaign field they open

@@ -25,7 +25,6 @@ public:
     bool is_fix_cube_grade_a() const { return is_fix_cube_grade_a_; }
     int cube_monster_index() const { return cube_monster_index_; }
     bool clear() override;
-    std::vector<obj::reward_data> total_gain_reward_during_game_vec() const override { return gain_reward_vec_; }
 
 private:
     std::vector<obj::reward_data> gain_reward_vec_;
