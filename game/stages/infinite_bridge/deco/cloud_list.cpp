@@ -36,6 +36,8 @@ void cloud::reset() {
 }
 
 void cloud::on_dispose() {
+    // The faces are the atlas's, so only the clouds themselves are freed.
+    for (engine::image* const puff : img_vec_) ui_util::clear_img(puff, false);
     img_vec_.clear();
     tex_vec_.clear();
     vel_ = 0;
@@ -55,9 +57,7 @@ void cloud::dress(engine::image* in_puff) {
     in_puff->set_y(-in_puff->height() * 0.5);
 }
 
-// The clouds lie over the field, which must keep its touches.
 void cloud_list::init() {
-    set_touchable(false);
     // The height of each row's line, as a share of the screen, and its pace.
     constexpr std::pair<double, double> ROWS[] = {{0.2, 10}, {0.4, 20}, {0.6, 25}, {0.8, 13}};
     for (const auto& [share, velocity] : ROWS) {

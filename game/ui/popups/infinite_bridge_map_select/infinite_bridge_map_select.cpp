@@ -225,11 +225,13 @@ bool floor_select::show(popup_arg in_arg) {
 void floor_select::on_dispose() {
     const held own = parts();
     if (own.list) own.list->remove_event_listeners(this);
-    own.title.reset();
+    // Freed one by one in this order, before the frame lets the rest of the panel go.
+    own.title.dispose_and_reset();
+    for (engine::ref<engine::text_field>& line : own.descs) line.dispose_and_reset();
     own.descs.clear();
-    own.picture.reset();
-    own.button.reset();
-    own.list.reset();
+    own.picture.dispose_and_reset();
+    own.button.dispose_and_reset();
+    own.list.dispose_and_reset();
     own.chosen = -1;
     forget_price();
     panel_popup::on_dispose();

@@ -263,12 +263,12 @@ void infinite_bridge_reward::init_contents() {
 
 engine::ref<engine::sprite> infinite_bridge_reward::make_own_tabs() { return engine::make<tab::tab_list>(atlas_); }
 
-// The description and the keepers with the overview's atlas, the pieces from the shared one.
+// The description and the keepers with the overview's atlas, the pieces from the shared one; each page is made and
+// put in place before the next is made.
 void infinite_bridge_reward::make_parts(const engine::rect&) {
-    const engine::ref<infinite_bridge_reward_part_abstract> parts[] = {
-        engine::make<desc::desc>(atlas_), engine::make<rebirth_piece::rebirth_piece>(nullptr),
-        engine::make<rebirth_keeper::rebirth_keeper>(atlas_)};
-    for (const auto& part : parts) add_part(part.get());
+    add_part(engine::make<desc::desc>(atlas_).get());
+    add_part(engine::make<rebirth_piece::rebirth_piece>(nullptr).get());
+    add_part(engine::make<rebirth_keeper::rebirth_keeper>(atlas_).get());
 }
 
 void infinite_bridge_reward::onHide() {

@@ -131,6 +131,24 @@ TEST_F(bridge_scenery, a_cloud_that_has_left_goes_behind_the_row_as_it_stands_wh
     EXPECT_DOUBLE_EQ(puffs[4]->x() + puffs[4]->width(), 890);
 }
 
+// The clouds lie over the field: a touch on one goes on to what lies beneath.
+TEST_F(bridge_scenery, a_touch_on_a_cloud_falls_through_to_what_lies_beneath) {
+    engine::ref<engine::texture_atlas> atlas;
+    packbound::load_atlas(atlas_paths::of("ingame/infinite_bridge/infinite_bridge"),
+                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    ASSERT_TRUE(atlas);
+    engine::container* const root = game_manager::getInstance().vexel_root();
+    engine::image* const beneath = root->add_child(engine::make<engine::quad>(enums::WIDTH(), enums::HEIGHT()));
+    beneath->set_touchable(true);
+    infinite_bridge::cloud_list* const clouds = add<infinite_bridge::cloud_list>(atlas.get());
+    auto* const row = dynamic_cast<engine::container*>(clouds->children().front().get());
+    ASSERT_TRUE(row && !row->children().empty());
+    const engine::display_object* const puff = row->children().front().get();
+    const engine::point on_cloud{puff->x() + puff->width() / 2, row->y()};
+    EXPECT_EQ(root->hit_test(on_cloud), beneath);
+}
+
 // Each picture tells it is in from the loader's answer itself, laid out by then; so the list, when both pictures
 // are in memory already, has heard of both before it has finished joining the screen.
 TEST_F(bridge_scenery, the_bridge_and_the_sky_tell_they_are_in_as_their_pictures_arrive) {
