@@ -79,9 +79,10 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
     if (!is_dungeon_stage(in_stage)) return;
     game_data& run = *as_dungeon(in_stage).game_data();
     const int cleared = run.wave_phase - 1;
+    const int exp = run.stage_exp() * cleared;
     // The payment, the experience and the result's record all go into this turn's one commit.
     run.take_reward(cleared);
-    in_stage->stage_helper()->take_exp(run.stage_exp() * cleared, true);
+    in_stage->stage_helper()->take_exp(exp, true);
     dungeon_result_arg result;
     result.dungeon_index = logic::dungeon::dungeon_manager::getInstance().dungeon_index;
     result.gold = run.total_gain_gold();

@@ -81,16 +81,16 @@ bool stage_item::set_select() {
 bool stage_item::set_clear() {
     if (!btn_) return false;
     btn_->set_enabled(true);
-    txt_->set_color(TXT_COLOR_CLEAR);
     if (img_character_) img_character_->set_visible(false);
+    txt_->set_color(TXT_COLOR_CLEAR);
     return true;
 }
 
 bool stage_item::set_not_clear() {
     if (!btn_) return false;
     btn_->set_enabled(false);
-    txt_->set_color(TXT_COLOR_NOT_CLEAR);
     if (img_character_) img_character_->set_visible(false);
+    txt_->set_color(TXT_COLOR_NOT_CLEAR);
     return true;
 }
 
@@ -142,13 +142,12 @@ bool stage_list::refresh(int in_index) {
 
 namespace infinite_bridge_map_select {
 
-// The Starstones' icon and the price's place from the start, both texts in the title font and the Starstones' colour,
-// the price against the right of its box. The button keeps nothing but its two texts.
+// The Starstones' icon and the price under the floor's line from the start, both texts in the title font and the
+// Starstones' colour, the price against the right of its box. The button keeps nothing but its two texts.
 void btn_move::init_text() {
     buy_cooltime_btn::init_text();
     init_img_cost_type(common_texture(embed_image_common_name::ruby2));
-    set_cost_img_pos_ruby();
-    set_text_type_normal();
+    place_under_line(logic::shop::shop_enum::PAY_TYPE_RUBY);
     txt_cost_->set_color(RUBY_TEXT_COLOR);
     txt_cost_->set_font(font_finder::title_font_vexel());
     txt_cost_->set_halign(text_align_enum::RIGHT);
@@ -158,11 +157,7 @@ void btn_move::init_text() {
 // The move is shown in Starstones whatever the goods are paid in, its price as a bare number.
 void btn_move::cost(int in_cost) { txt_cost_->set_text(std::to_string(in_cost)); }
 
-void btn_move::stage_lv(int in_floor) {
-    time_text()->set_text(fill_text("{0}F", in_floor));
-    time_text()->set_visible(true);
-    place_under_line(logic::shop::shop_enum::PAY_TYPE_RUBY);
-}
+void btn_move::stage_lv(int in_floor) { time_text()->set_text(fill_text("{0}F", in_floor)); }
 
 } // namespace infinite_bridge_map_select
 
