@@ -122,7 +122,10 @@ void shop_row::refresh() {
     const bool is_equipment_tab =
         want.kind >= offer_kind::PICK_PREMIUM && want.kind <= offer_kind::CUBE_PICK_GRADE_A_51_SELECT;
     // Contents that already show the offer stay as they are; a purchase brings its own row up to date.
-    if (!is_equipment_tab && contents_ && contents_->shown() == want) return;
+    if (!is_equipment_tab && contents_ && contents_->shown() == want) {
+        if (contents_->refills_on_refresh()) contents_->set_data(want.index);
+        return;
+    }
     // Contents of the same kind may take the new offer in place.
     if (!is_equipment_tab && contents_ && contents_->shown().kind == want.kind && !contents_->shown().piece &&
         !want.piece && contents_->set_data(want.index))
@@ -165,6 +168,11 @@ void shop_row::remake() {
     if (contents_) contents_->dispose();
     contents_ = make_contents(this, atlas_, want);
     if (contents_) add_child(contents_);
+}
+
+void shop_row::on_dispose() {
+    if (frees_frame_first() && img_bg_) img_bg_.dispose_and_reset();
+    row_layer::on_dispose();
 }
 
 bool shop_list::refresh_pick() {

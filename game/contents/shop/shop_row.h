@@ -28,6 +28,8 @@ public:
     /// Takes another offer of the same kind and fills the row with it again; false, the row then as it was, for
     /// contents that are made anew instead.
     virtual bool set_data(int /*in_index*/) { return false; }
+    /// Whether a refresh writes the row again even while its offer stays the same, through `set_data`.
+    virtual bool refills_on_refresh() const { return false; }
 
 protected:
     /// The row asks what its contents show, to keep them while the offer stays the same.
@@ -133,10 +135,13 @@ public:
 protected:
     /// What the row's record offers.
     virtual offer wanted() const = 0;
+    /// Whether the row frees its frame before its contents when it goes; the other way round by default.
+    virtual bool frees_frame_first() const { return false; }
 
 private:
     void on_click() override {}
     void remake();
+    void on_dispose() override;
 
     const engine::texture_atlas* atlas_;
     engine::ref<engine::image> img_bg_;

@@ -43,4 +43,14 @@ int pick_cube_paid(int in_grade_type) {
     }
 }
 
+int pick_cube_with_card(int in_grade_type, bool in_use_card) {
+    logic::cube::cube_manager& picks = logic::cube::cube_manager::getInstance();
+    switch (in_grade_type) {
+    case logic::cube::cube_enum::GRADE_NORMAL: return picks.pick_normal_free(in_use_card);
+    case logic::cube::cube_enum::GRADE_NORMAL_51: return picks.pick_normal_51_free(in_use_card);
+    case logic::cube::cube_enum::GRADE_A_51: return picks.pick_grade_a_51_free(in_use_card);
+    default: return enums::BUY_FAIL_REASON_NOT_EXIST;
+    }
+}
+
 } // namespace packbound::ui

@@ -12,5 +12,7 @@ int pick_equipment_paid(unsigned in_grade_type, unsigned in_type);
 int pick_equipment_with_card(unsigned in_grade_type, unsigned in_type, bool in_use_card);
 /// A paid cube pick (cube_enum::GRADE_*).
 int pick_cube_paid(int in_grade_type);
+/// A cube pick for a cube card of its grade, or for nothing.
+int pick_cube_with_card(int in_grade_type, bool in_use_card);
 
 } // namespace packbound::ui

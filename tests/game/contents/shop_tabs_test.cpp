@@ -23,6 +23,7 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/skill/data/local_data.h"
+#include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/skill/skill_manager.h"
 #include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/screen.h"
@@ -437,6 +438,36 @@ TEST_F(shop_tabs, a_skill_taken_rebuilds_only_the_shown_list_of_its_type) {
     EXPECT_EQ(offset_after_take(attack), 0);
     part->hide();
     EXPECT_EQ(offset_after_take(attack), -120);
+    part->dispose();
+}
+
+// A rebuild after a take hands the next skill to the rows already made: they write it into the widgets they hold.
+TEST_F(shop_tabs, a_skill_row_keeps_its_widgets_for_the_next_skill) {
+    namespace shop = contents::shop;
+    using logic::skill::skill_manager;
+    const auto part = shown_part<shop::shop_skill>(0);
+    run(0.1);
+    const auto first_row = [&] { return static_cast<shop::skill::list::item*>(shown_list(part)->shown_row(0)); };
+    const auto name_of = [](const shop::skill::list::item* in_row) {
+        std::vector<const engine::text_field*> texts;
+        collect_texts(in_row, texts);
+        return texts.empty() ? nullptr : texts.front();
+    };
+    shop::skill::list::item* const row = first_row();
+    ASSERT_NE(row, nullptr);
+    const int taken = row->info().index;
+    const engine::text_field* const name = name_of(row);
+    ASSERT_NE(name, nullptr);
+    ASSERT_EQ(name->text(), logic::skill::data::local_data::getInstance().get_data_using_index(taken)->name());
+
+    ASSERT_TRUE(logic::skill::info::skill_info_manager::getInstance().add_item(taken, true, -1, 0));
+    skill_manager::getInstance().dispatch_event(skill_manager::EVENT_TAKE_SKILL, taken);
+    run(0.1);
+    ASSERT_EQ(first_row(), row);
+    const int next = row->info().index;
+    EXPECT_NE(next, taken);
+    EXPECT_EQ(name_of(row), name);
+    EXPECT_EQ(name->text(), logic::skill::data::local_data::getInstance().get_data_using_index(next)->name());
     part->dispose();
 }
 

@@ -91,9 +91,14 @@ void item_slot::tap() {
 
 void item_slot::refresh_count() {
     const int count = obj::item_manager::getInstance().get_count(item_index_);
-    pic_->set_alpha(count > 0 ? 1 : EMPTY_ALPHA);
-    txt_count_->set_visible(count > 0);
+    if (count == 0) {
+        pic_->set_alpha(EMPTY_ALPHA);
+        txt_count_->set_visible(false);
+        return;
+    }
+    pic_->set_alpha(1);
     txt_count_->set_text(std::to_string(count));
+    txt_count_->set_visible(true);
 }
 
 void item_slot::is_check(bool in_is_check) {

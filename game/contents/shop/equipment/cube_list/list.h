@@ -12,6 +12,10 @@ public:
 
     /// The item type shown; the plain cube pick's while none is.
     int item_type() const { return row_layer::item() ? info() : offer_kind::CUBE_PICK_NORMAL; }
+
+private:
+    /// A cube row lets its frame go before the pick it shows.
+    bool frees_frame_first() const override { return true; }
 };
 /// The three cube picks.
 class list : public shop_list_of<int> {

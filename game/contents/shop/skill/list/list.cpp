@@ -61,35 +61,56 @@ std::vector<offer> skill_offers(int in_sub_tab) {
 
 namespace skill::list {
 
-/// What a skill's row shows: its picture, name, description, condition line and price.
+/// What a skill's row shows: its picture, name, description, condition line and price. The widgets stay while the
+/// row does; each refresh writes them again from the row's skill.
 class item_contents : public row_contents {
 public:
     using row_contents::row_contents;
+
+    /// Shows another skill in the same widgets; false, the row unchanged, for an index missing from the table.
+    bool set_data(int in_index) override {
+        if (!logic::skill::data::local_data::getInstance().get_data_using_index(in_index)) return false;
+        set_shown_index(in_index);
+        fill();
+        return true;
+    }
 
 private:
     const logic::skill::data::skill_data* skill() const {
         return logic::skill::data::local_data::getInstance().get_data_using_index(shown().index);
     }
 
+    bool refills_on_refresh() const override { return true; }
+
     void init() override {
-        const auto* row = skill();
-        if (!row) return;
-        const std::string desc =
-            fill_text(row->desc(), row->duration(),
-                      logic::skill::skill_manager::getInstance().str_ratio(row->index(), row->ratio()));
+        if (!skill()) return;
         const double left = init_ground("list_type1", ROW_HEIGHT, ground::none);
         const engine::point middle = picture_box().center();
-        user_pic* const pic = kit::add_pic(
+        pic_ = kit::add_pic(
             this, {middle.x - PICTURE_SIZE.x / 2, middle.y - PICTURE_SIZE.y / 2, PICTURE_SIZE.x, PICTURE_SIZE.y});
-        engine::rect text = init_texts(left, row->name(), desc, NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED);
+        engine::rect text = init_texts(left, "", "", NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED);
         // A skill tells what it does in up to three lines above its conditions.
         txt_desc_->set_font_size(SKILL_DESC_SIZE);
         txt_desc_->set_leading(SKILL_DESC_LEADING);
-        add_note(this, text, lang_text(lang_enum::SKILL_DESC, row->enable_level(), row->need_mp(), row->cooltime()));
-        // The picture is asked for once the lines are written, then the price.
-        pic->set_pic_using_url("shop", row->icon_file_path());
+        txt_condition_ = add_note(this, text, "");
+        btn_buy_ = add_buy_btn({this, &item_contents::ask});
+        fill();
+    }
+
+    /// The name, the description, the condition line, the picture and the price, in that order.
+    void fill() {
+        const auto* row = skill();
+        if (!row) return;
+        txt_name_->set_text(row->name());
+        txt_desc_->set_text(
+            fill_text(row->desc(), row->duration(),
+                      logic::skill::skill_manager::getInstance().str_ratio(row->index(), row->ratio())));
+        txt_condition_->set_text(
+            lang_text(lang_enum::SKILL_DESC, row->enable_level(), row->need_mp(), row->cooltime()));
+        pic_->set_pic_using_url("shop", row->icon_file_path());
         const auto price = shop_manager::getInstance().calc_product_cost_info2(row->cost_type(), row->cost_value());
-        add_buy_btn({this, &item_contents::ask})->set_info(price.pay_type, price.cost);
+        btn_buy_->set_visible(true);
+        btn_buy_->set_info(price.pay_type, price.cost);
     }
 
     static constexpr engine::point PICTURE_SIZE{117, 111};
@@ -102,6 +123,10 @@ private:
                      if (const auto* bought = skill()) logic::skill::skill_manager::getInstance().buy(bought);
                  }});
     }
+
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::text_field> txt_condition_;
+    engine::ref<buy_btn> btn_buy_;
 };
 
 } // namespace skill::list

@@ -144,7 +144,7 @@ template <int Kind> void equipment::cube_list::contents::cube_member<Kind>::onPi
 }
 
 template <int Kind> void equipment::cube_list::contents::cube_member<Kind>::onPickFree() {
-    if (has_room()) logic::cube::cube_manager::getInstance().pick_free(grade(), true);
+    if (has_room()) packbound::ui::pick_cube_with_card(grade(), true);
 }
 
 template class equipment::cube_list::contents::cube_member<offer_kind::CUBE_PICK_NORMAL>;
