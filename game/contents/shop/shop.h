@@ -18,9 +18,9 @@ protected:
     void set_arg(const shop_arg& in_arg) override;
 
 private:
+    /// The loading circle and the atlas alone: the shop keeps the scale it was made with.
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("contents/shop/shop");
     }
     void init_contents() override;

@@ -4,6 +4,7 @@
 #include "game/contents/character_manage/skill/skill_manage.h"
 #include "game/contents/character_manage_pvp/hero_stat/hero_stat.h"
 #include "game/contents/character_manage_pvp/inventory/inventory.h"
+#include "game/contents/character_manage_pvp/skill/info/info_skill.h"
 #include "game/contents/character_manage_pvp/skill/skill_manage.h"
 #include "game/contents/character_manage_pvp/view/view.h"
 
@@ -146,6 +147,28 @@ TEST_F(duel_loadout, the_skill_list_shows_every_card_through_five_holders) {
     // At the far end the last card stands in view on a holder.
     cards->set_offset(-1e6);
     EXPECT_TRUE(cards->shown_row(listed - 1));
+}
+
+// The panel's equip button sounds the equip, then clicks as every button of the editor does.
+TEST_F(duel_loadout, the_skill_panel_s_equip_button_sounds_the_equip_and_then_clicks) {
+    ASSERT_TRUE(load_atlas());
+    logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
+    logic::skill::info::skill_info_manager::getInstance().add_item(0, false, -1, 0);
+    const auto panel =
+        game_manager::getInstance().vexel_root()->add_child(engine::make<skill::info::info_skill>(atlas.get()));
+    ASSERT_TRUE(panel->set_info(0, 0));
+    panel->show();
+    run(0.5);
+    const std::optional<engine::rect> face = find_shown("btn_type2");
+    ASSERT_TRUE(face);
+    const double ratio = enums::RESOLUTION_RATIO();
+    const std::string effects = conf::cdnurl() + "sound/effect/";
+    const int equips = engine::passes_asked(effects + "Inventory_Open_00");
+    const int clicks = engine::passes_asked(effects + "btn_click");
+    tap(face->center().x / ratio, face->center().y / ratio);
+    run(0.5);
+    EXPECT_EQ(engine::passes_asked(effects + "Inventory_Open_00"), equips + 1);
+    EXPECT_EQ(engine::passes_asked(effects + "btn_click"), clicks + 1);
 }
 
 // A hero's card draws its check over its lines; a duel card draws it right above its picture, under the lines.

@@ -15,7 +15,11 @@ public:
 };
 
 /// The three type tabs, 149 apart: all, attack, support.
-class tab_list : public character_manage::skill::tab::tab_list_of<tab_btn> {};
+class tab_list : public character_manage::skill::tab::tab_list_of<tab_btn> {
+public:
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+};
 
 } // namespace tab
 
@@ -65,6 +69,8 @@ public:
     bool select_using_slot_index(int in_type) { return select_using_type(in_type); }
     /// Shows the current full set's duel skill in the first slot; the other two are never given one.
     void refresh();
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 protected:
     /// The equip sound, then the slot emptied in the duel loadout.

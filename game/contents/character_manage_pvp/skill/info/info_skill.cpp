@@ -67,16 +67,19 @@ bool info_skill::refresh_btn() {
     return true;
 }
 
+// The equip sound comes before the request, and the button's own click after it.
 void info_skill::on_press_equip() {
     sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
     skill_manager::getInstance().set_equip_pvp(skill_enum::SLOT_1, full_set_index_, skill_index_, true, true);
+    play_click();
 }
 
 void info_skill::on_press_unequip() {
-    // Without the set it was shown for there is nothing to take off, and no sound.
+    // Without the set it was shown for there is nothing to take off, and no sound at all.
     if (!logic::dress::full_set::full_set_info_manager::getInstance().get_item(full_set_index_)) return;
     sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
     skill_manager::getInstance().set_equip_pvp(skill_enum::SLOT_1, full_set_index_, NO_SKILL, true, true);
+    play_click();
 }
 
 } // namespace packbound::contents::character_manage_pvp::skill::info

@@ -129,7 +129,6 @@ part_ready::part_ready(engine::texture_atlas* in_atlas) : part_abstract(in_atlas
         btn_start_ = kit::init_text_btn(this, face, {this, &part_ready::onClickStart}, TXT_ENTER,
                                         LOADOUT_BOX.x + (LOADOUT_BOX.width - face->width()) / 2, START_Y,
                                         {START_LABEL, TITLE_SIZE, duel_text::RED});
-        btn_start_->text_halign(text_align_enum::CENTER);
         // Both lines of the locked label, or the one of the open label, stand in the middle of the box.
         btn_start_->text_valign(text_align_enum::CENTER);
     }

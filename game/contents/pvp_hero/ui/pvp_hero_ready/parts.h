@@ -55,8 +55,6 @@ private:
     void onClickStart();
     void onClickInventory();
     void onRecordRefresh(const std::string& in_uid);
-    /// Its disposal ends with the base's steps, which leave the atlas to the entrance.
-    bool drops_atlas_on_dispose() const override { return false; }
     /// It holds no list to measure.
     bool remeasures_on_show() const override { return false; }
 
