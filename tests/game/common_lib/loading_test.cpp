@@ -179,6 +179,55 @@ TEST_F(loading_test, the_queue_answers_one_request_at_a_time_in_its_order) {
     EXPECT_THAT(answers, ElementsAre(PICTURE, OTHER_PICTURE, "second row"));
 }
 
+// A row that asks for pictures through a method of its own, as the picture widgets do, so that its request can be
+// found again.
+struct asking_row : engine::object {
+    std::vector<std::string>* answers = nullptr;
+    std::string name;
+    void on_loaded(const std::string&, engine::texture*) { answers->push_back(name); }
+};
+
+// A load already handed out is never called back for a request that was dropped, and is not asked for twice.
+TEST_F(loading_test, the_queue_answers_a_dropped_or_repeated_request_once_at_most) {
+    file_loader_one_by_one& queue = file_loader_one_by_one::getInstance();
+    const auto make_row = [this](std::string in_name) {
+        const engine::ref<asking_row> row = engine::make<asking_row>();
+        row->answers = &answers;
+        row->name = std::move(in_name);
+        return row;
+    };
+    const engine::ref<asking_row> first = make_row("first");
+    const engine::ref<asking_row> second = make_row("second");
+    const file_loader::img_callback first_asks{first.get(), &asking_row::on_loaded};
+    const file_loader::img_callback second_asks{second.get(), &asking_row::on_loaded};
+    EXPECT_FALSE(queue.reset_category("inventory")) << "nothing is queued";
+
+    // The same path and row again: one entry, moved to the back.
+    EXPECT_TRUE(queue.add_load_img("", PICTURE, first_asks, true));
+    EXPECT_TRUE(queue.add_load_img("", OTHER_PICTURE, second_asks, true));
+    EXPECT_TRUE(queue.add_load_img("", PICTURE, first_asks, true));
+    EXPECT_TRUE(queue.reset_category("inventory")) << "a category without entries";
+    run(0.3);
+    EXPECT_THAT(answers, ElementsAre("first", "second"));
+
+    // The entry in flight removed: its answer calls nobody, and the queue goes on.
+    answers.clear();
+    EXPECT_TRUE(queue.add_load_img("", PICTURE, first_asks, true));
+    EXPECT_TRUE(queue.add_load_img("", OTHER_PICTURE, second_asks, true));
+    EXPECT_TRUE(queue.remove_item(PICTURE, first_asks));
+    EXPECT_FALSE(queue.remove_item(PICTURE, first_asks));
+    run(0.3);
+    EXPECT_THAT(answers, ElementsAre("second"));
+
+    // After a reset a new request for the picture in flight waits for that load and is served by it, once.
+    answers.clear();
+    EXPECT_TRUE(queue.add_load_img("", PICTURE, first_asks, true));
+    EXPECT_TRUE(queue.reset());
+    EXPECT_TRUE(queue.add_load_img("", PICTURE, second_asks, true));
+    run(0.3);
+    EXPECT_THAT(answers, ElementsAre("second"));
+}
+
 TEST_F(loading_test, a_picture_shows_the_last_address_that_it_was_given) {
     user_pic* const pic = kit::add_pic(root(), {0, 0, 117, 111}, PICTURE);
     EXPECT_FALSE(pic->set_gray_filter());

@@ -23,7 +23,7 @@ void noel::hide() {
 }
 
 void noel::on_dispose() {
-    deco_.dispose_and_reset();
+    deco_ = deco_util::clear_deco(deco_.get());
     sprite::on_dispose();
 }
 
