@@ -100,7 +100,8 @@ void picker_grid::touch_piece(int in_position) {
 }
 
 void picker_grid::reset() {
-    make_list({});
+    // The list's own reset: back to the top with every row let go, without measuring an empty fill.
+    if (ui::vexel::list::list* const rows = list()) rows->reset();
     select_item_.reset();
     select_ok_item_.reset();
     current_slot_equipment_info_.reset();

@@ -306,6 +306,24 @@ TEST_F(forge_grid_cells, the_button_takes_its_state_while_its_row_is_scrolled_aw
     EXPECT_FALSE(shows(lang_text(lang_enum::TXT_REINFORCEMENT_PREV)));
 }
 
+TEST_F(forge_grid_cells, a_picker_built_again_starts_at_the_top_with_nothing_highlighted) {
+    make_one();
+    list(24);
+    grid->set_offset(-230);
+    run(0.5);
+    ASSERT_TRUE(one->select(static_cast<forge_cell::item*>(one->row_at(24))));
+    // A reset alone goes back to the top and forgets the highlight.
+    one->reset();
+    EXPECT_EQ(grid->offset(), 0);
+    EXPECT_EQ(forge_probe::select_item_info(*one), nullptr);
+    // A new build from there lists from the top and highlights nothing until a piece is touched.
+    grid->set_offset(-230);
+    list(18);
+    EXPECT_EQ(grid->offset(), 0);
+    EXPECT_EQ(forge_probe::select_item_info(*one), nullptr);
+    EXPECT_NE(one->shown_row(0), nullptr);
+}
+
 TEST_F(forge_grid_cells, only_a_touch_that_ends_on_the_picture_chooses_in_either_grid) {
     for (const bool is_many : {false, true}) {
         SCOPED_TRACE(is_many ? "marks many" : "one choice");

@@ -39,11 +39,10 @@ bool equipment::refresh(equipment_info* in_equipment_info) {
 namespace packbound::contents::blacksmith_stat_reset::equipment::list {
 
 bool list::make(const engine::texture_atlas* in_atlas, const pick_request* in_request) {
-    if (!in_atlas || !in_request) {
-        reset();
-        return false;
-    }
-    return make_offer(in_atlas, get_equipment_info_vec(in_request->equipment_info), in_request->equipment_info);
+    // The offer is gathered once the grid stands reset.
+    reset();
+    if (!in_atlas || !in_request) return false;
+    return fill_offer(in_atlas, get_equipment_info_vec(in_request->equipment_info), in_request->equipment_info);
 }
 
 std::vector<equipment_info*> list::get_equipment_info_vec(const equipment_info* in_current) {

@@ -14,6 +14,8 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 protected:
+    /// Its `init` is the loading circle and the atlas alone.
+    bool rescales_on_init() const override { return false; }
     void set_arg(const dungeon_result_arg& in_arg) override;
     engine::callback<> awaited_load() override;
     void on_parts_built() override;

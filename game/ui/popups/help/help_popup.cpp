@@ -263,7 +263,9 @@ engine::sprite* help_popup_abstract::add_face_tabs(engine::texture* in_face, eng
 
 void help_popup_abstract::init_placed_header(const header& in_header, std::vector<std::string> in_labels) {
     const header_places& places = *in_header.places;
-    init_panel({}, false);
+    // The group and the ground alone: the panel is measured once, when the screen completes.
+    init_group();
+    img_bg_ = ui_util::init_img(group_, atlas_, "bg");
     if (in_header.icon && held().icon)
         *held().icon = ui_util::init_img(group_, atlas_, in_header.icon, places.icon.x, places.icon.y);
     held().pic = group_->add_child(engine::make<user_pic>());
