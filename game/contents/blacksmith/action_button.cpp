@@ -37,7 +37,11 @@ void action_button::add_action(engine::callback<> in_action) {
     btn_->add_event_listener(engine::TRIGGERED, std::move(in_action));
 }
 
-void action_button::darken_when_pressed() { btn_->mFilterWhenDown = ui_util::make_btn_down_filter(); }
+void action_button::darken_when_pressed() {
+    // The toolkit's darkening: the face keeps its size.
+    btn_->mScaleWhenDown = 1;
+    btn_->mFilterWhenDown = ui_util::make_btn_down_filter();
+}
 
 void action_button::text(std::string_view in_label) { txt_->set_text(in_label); }
 

@@ -19,7 +19,7 @@ public:
 protected:
     /// Adds what a press does, for buttons that act on themselves once they are made.
     void add_action(engine::callback<> in_action);
-    /// The face darkens while it is held down.
+    /// The face darkens while it is held down, keeping its size.
     void darken_when_pressed();
 
 private:

@@ -34,7 +34,6 @@ namespace detail = contents::character_detail;
 
 void loadout_detail::init() {
     show_loading_circle();
-    ui_util::set_origin_scale3(this);
     make_atlas("popups/character_manage/character_manage");
 }
 

@@ -53,7 +53,8 @@ protected:
     virtual void refresh_extra() {}
     /// Runs last on every showing.
     virtual void on_shown() {}
-    /// Forgets whose view it was, once the parts and the stage are gone; nothing in the base.
+    /// Forgets whose view it was, with what the view holds beside its parts, once the parts and the stage are gone;
+    /// nothing in the base.
     virtual void forget_fighter() {}
     /// The share of the sheet that the lower parts take.
     virtual double parts_share() const { return 1; }

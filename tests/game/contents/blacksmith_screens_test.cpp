@@ -1020,6 +1020,43 @@ TEST_F(forge_popups, a_closed_forge_takes_its_scenes_skeletons_out_of_the_cache)
     EXPECT_EQ(kinemo_probe::user_count("bs_doll"), 0);
 }
 
+// A pick's slot is a plain button under the picture, the row's one touch target; the disassemble button darkens under
+// a finger and keeps its size.
+TEST_F(forge_popups, a_picks_slot_opens_its_piece_and_the_disassemble_button_keeps_its_size_while_held) {
+    piece(ROW_D);
+    popup_manager& popups = popup_manager::getInstance();
+    popups.show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
+    run(2);
+    ASSERT_TRUE(press("btn_all"));
+    run(1);
+    auto* const shown = drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
+    auto* const action = first_under<contents::blacksmith_disassemble::overview::btn_disassemble>(shown);
+    auto* const face = first_under<engine::button>(action);
+    ASSERT_TRUE(face && face->enabled());
+    const double ratio = enums::RESOLUTION_RATIO();
+    const engine::point middle = face->global_bounds().center();
+    screen->press({middle.x * ratio, middle.y * ratio});
+    run(0.1);
+    EXPECT_EQ(face->state(), engine::button_state::down);
+    EXPECT_EQ(face->contents()->scale_x(), 1);
+    EXPECT_TRUE(face->filter().has_value());
+    // Let go far away: nothing is asked.
+    screen->release({middle.x * ratio, (middle.y + 400) * ratio});
+    run(0.5);
+    EXPECT_FALSE(popups.is_show(popup_enums::POPUP_COMMON_CONFIRM));
+
+    auto* const picks = first_under<contents::blacksmith_disassemble::overview::list::list>(shown);
+    ASSERT_TRUE(picks);
+    auto* const slot = first_under<engine::button>(picks);
+    const auto* const picture = first_under<equipment_pic>(picks);
+    ASSERT_TRUE(slot && picture);
+    EXPECT_FALSE(picture->touchable());
+    EXPECT_EQ(slot->mFilterWhenDown, std::nullopt);
+    tap_middle(*slot);
+    run(1);
+    EXPECT_TRUE(popups.is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));
+}
+
 TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_keeps_its_picks) {
     for (int count = 0; count < 3; ++count) piece(ROW_D);
     popup_manager& popups = popup_manager::getInstance();

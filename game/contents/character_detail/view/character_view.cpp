@@ -77,6 +77,13 @@ void character::init() {
     txt_name_->set_visible(false);
 }
 
+void character::on_dispose() {
+    unit_.dispose_and_reset();
+    txt_name_.dispose_and_reset();
+    gray_filter_.reset();
+    figure_holder::on_dispose();
+}
+
 void character::set_name(const std::string& in_name) {
     // The holder is scaled with the figure; the name keeps its own size.
     const double scale = scale_x() > 0 ? scale_x() : 1;

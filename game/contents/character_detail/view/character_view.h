@@ -50,6 +50,8 @@ protected:
     /// Tells the popup the figure was touched, naming no unit, then clicks.
     void touched() override;
     void init() override;
+    /// The fighter, the name, then the grey.
+    void on_dispose() override;
 
 private:
     /// A line under the figure; empty hides it.

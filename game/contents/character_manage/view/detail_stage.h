@@ -35,6 +35,15 @@ protected:
         character_ = add_child(in_make_holder());
     }
 
+    /// The holder with its figure, the marks, the ground, then the ground's filter.
+    void on_dispose() override {
+        character_.dispose_and_reset();
+        land_obj_hero_.dispose_and_reset();
+        img_.dispose_and_reset();
+        gray_filter_.reset();
+        engine::sprite::on_dispose();
+    }
+
     engine::ref<engine::image> img_;
     engine::ref<Holder> character_;
     engine::ref<Marks> land_obj_hero_;
@@ -59,6 +68,12 @@ protected:
     explicit detail_view(engine::ref<Land> in_land) : layer_land_(std::move(in_land)) {
         kit::init_sprite(this, enums::CENTER_X(), layout::stage_height() - FEET_ABOVE_SHEET)->add_child(layer_land_);
         layer_land_->add_event_listener(Land::EVENT_SELECT_MENU, this, &detail_view::on_select_menu);
+    }
+
+    /// The land with everything on it.
+    void on_dispose() override {
+        layer_land_.dispose_and_reset();
+        engine::sprite::on_dispose();
     }
 
     engine::ref<Land> layer_land_;

@@ -70,9 +70,9 @@ void rebirth_keeper_detail::rebirth_keeper_detail::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
-void rebirth_keeper_detail::rebirth_keeper_detail::on_dispose() {
+void rebirth_keeper_detail::rebirth_keeper_detail::forget_fighter() {
     rebirth_piece_.dispose_and_reset();
-    popup_with::on_dispose();
+    stage_lv_ = -1;
 }
 
 void rebirth_keeper_detail::rebirth_keeper_detail::refresh_extra() { rebirth_piece_->refresh(stage_lv_); }

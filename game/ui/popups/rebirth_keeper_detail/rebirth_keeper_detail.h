@@ -176,7 +176,6 @@ protected:
 
 private:
     void onHide() override;
-    void on_dispose() override;
     engine::ref<contents::character_detail::detail_part> make_stat_part() const override;
     engine::ref<contents::character_detail::detail_part> make_gear_part() const override;
     engine::ref<contents::character_detail::detail_part> make_skill_part() const override;
@@ -188,8 +187,8 @@ private:
     void complete_extra() override;
     void refresh_extra() override;
     void on_shown() override;
-    /// The floor is forgotten once the parts and the stage are gone.
-    void forget_fighter() override { stage_lv_ = -1; }
+    /// Once the parts and the stage are gone, the pieces go and the floor is forgotten.
+    void forget_fighter() override;
     double parts_share() const override;
 
     engine::ref<view::character_view> view_;

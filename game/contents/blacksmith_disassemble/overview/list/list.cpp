@@ -51,8 +51,8 @@ public:
 
 private:
     void init() override {
-        img_slot_ = ui_util::init_img(this, atlas_, "slot");
-        kit::on_tap(img_slot_, unless_dragged({this, &item::open_detail}));
+        // A plain button, without the darkening: the row's only touch target.
+        btn_slot_ = ui_util::init_btn(this, atlas_, "slot", "", unless_dragged({this, &item::open_detail}));
         pic_ = add_child(engine::make<equipment_pic>(std::string{}));
         // Only the slot under it takes the touch.
         pic_->set_touchable(false);
@@ -100,7 +100,7 @@ private:
     }
 
     const engine::texture_atlas* atlas_;
-    engine::ref<engine::image> img_slot_;
+    engine::ref<engine::button> btn_slot_;
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
     std::vector<engine::ref<engine::text_field>> txt_stat_vec_;

@@ -35,6 +35,11 @@ void character::init() {
     add_event_listener(engine::TOUCH, this, &character::on_touch);
 }
 
+void character::on_dispose() {
+    unit_.dispose_and_reset();
+    engine::sprite::on_dispose();
+}
+
 bool character::refresh() {
     unit_.dispose_and_reset();
     // The bridge holds its keeper's record from the start and fills it for a floor; the keeper stands at its level.

@@ -57,6 +57,7 @@ public:
 
 private:
     void init() override;
+    void on_dispose() override;
     void on_touch(const engine::touch_event& in_touch);
 
     engine::ref<obj::unit::unit> unit_;
