@@ -135,9 +135,7 @@ void pet_view::on_select_menu(int in_menu) {
     if (in_menu == menu_icon::MENU_ICON_PET_INVENTORY) show_gear();
 }
 
-void pet_detail::pet_detail::set_arg(const pet_detail_arg& in_arg) {
-    pet_index_ = in_arg.pet_index;
-}
+void pet_detail::pet_detail::set_arg(const pet_detail_arg& in_arg) { pet_index_ = in_arg.pet_index; }
 
 void pet_detail::pet_detail::onHide() {
     popup_with::onHide();
