@@ -237,6 +237,29 @@ TEST_F(album_book, gear_cards_keep_their_size_and_fill_the_page_column_by_column
     }
 }
 
+// Only a gear card's picture opens the kind's detail: a touch on the rest of the card opens nothing.
+TEST_F(album_book, a_gear_card_opens_its_detail_from_its_picture_only) {
+    open_from_deck_home();
+    const auto nodes = game->nodes();
+    const auto card = std::ranges::find_if(
+        nodes, [](const engine::shown_node& in_node) { return in_node.description.name == "slot"; });
+    ASSERT_NE(card, nodes.end());
+    const auto picture = std::ranges::find_if(nodes, [&](const engine::shown_node& in_node) {
+        return in_node.description.name.starts_with("images/overview_img/equipment/") &&
+               card->box.contains(in_node.box.center());
+    });
+    ASSERT_NE(picture, nodes.end());
+    // The card's rim beside the picture, and its lines below it.
+    for (const engine::point off_picture : {engine::point{card->box.x + 4, picture->box.center().y},
+                                            engine::point{card->box.center().x, card->box.bottom() - 8}}) {
+        game->tap(off_picture);
+        game->run(1);
+        EXPECT_FALSE(game->state().shows(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
+    }
+    game->tap(picture->box.center());
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
+}
+
 TEST_F(album_book, a_seen_scene_plays_again_a_later_one_tells_when_it_opens_and_a_found_note_opens) {
     open_from_deck_home();
     // Only the first scene seen, and the first note found.

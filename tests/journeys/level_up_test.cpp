@@ -122,6 +122,35 @@ protected:
     }
 };
 
+// Each tab makes its list where it stands in the centred panel: the list scrolls where it is seen, on every height,
+// whichever tab showed first.
+TEST_F(level_up_screens, every_tab_scrolls_its_list_where_it_is_seen) {
+    for (const int height : {1024, 1707}) {
+        start({.profile = "late", .device = {.screen_height = height}});
+        ASSERT_TRUE(open_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
+        for (const char* const tab : {"menu/rebirth_piece_reset", "menu/rebirth_piece", "menu/level_up"}) {
+            SCOPED_TRACE(std::string(tab) + " at " + std::to_string(height));
+            ASSERT_TRUE(press(tab));
+            game->run(1);
+            list_view_base* const view =
+                shown_list(drive::popup_lookup::get_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
+            ASSERT_NE(view, nullptr);
+            const engine::point corner = view->local_to_global({0, 0});
+            const double ratio = enums::RESOLUTION_RATIO();
+            // Near the list's foot, which a touch box measured anywhere else would miss, and clear of the rows'
+            // pictures and buttons.
+            const engine::point inside{corner.x / ratio + 300, corner.y / ratio + 560};
+            game->drag(inside, {inside.x, inside.y - 120}, 0.5);
+            EXPECT_LT(view->offset(), -50);
+            EXPECT_FALSE(game->state().shows(popup_enums::POPUP_REBIRTH_PIECE_USE) ||
+                         game->state().shows(popup_enums::POPUP_REWARD_DETAIL_REBIRTH_PIECE))
+                << "no row opened";
+            game->run(2);
+        }
+        game.reset();
+    }
+}
+
 TEST_F(level_up_screens, the_pieces_confirm_opens_the_pieces_tab_and_the_screen_brings_no_currency_bar) {
     start({.profile = "late"});
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);

@@ -86,10 +86,15 @@ void album_part_abstract::init_tab() {
 }
 
 void album_part_abstract::add_sub_tab(int in_type, int in_caption_id, double in_font_size, double in_caption_y) {
+    add_sub_tab(in_type, lang_text(in_caption_id), in_font_size, in_caption_y);
+}
+
+void album_part_abstract::add_sub_tab(int in_type, const std::string& in_caption, double in_font_size,
+                                      double in_caption_y) {
     // Without its face picture the bar stands empty, and so does the list.
     engine::texture* const face = atlas_->get_texture("btn_tab");
     if (!face || !tab_) return;
-    tab_->init_item(in_type, face, lang_text(in_caption_id), in_font_size, in_caption_y);
+    tab_->init_item(in_type, face, in_caption, in_font_size, in_caption_y);
 }
 
 bool album_part_abstract::add_event() {

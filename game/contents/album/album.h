@@ -56,6 +56,8 @@ protected:
     engine::ref<engine::image> add_layer();
     /// A sub-tab button on the atlas's "btn_tab"; none without that picture.
     void add_sub_tab(int in_type, int in_caption_id, double in_font_size = 24, double in_caption_y = 14);
+    /// The same with a caption already written.
+    void add_sub_tab(int in_type, const std::string& in_caption, double in_font_size = 24, double in_caption_y = 14);
     /// Where a tab's list stands, 768 wide and that high: under the bar, or nearer the top without one.
     engine::rect list_room(double in_height) const;
     /// Opens the sub-tab through the bar, -1 being the tab's default, and the bar rebuilds the list. False, and

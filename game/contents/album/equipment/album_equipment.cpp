@@ -159,11 +159,14 @@ album_equipment::album_equipment(engine::texture_atlas* in_atlas) : album_part_a
 void album_equipment::init() { init_tab(); }
 
 void album_equipment::init_tab_item() {
-    add_sub_tab(equipment_enum::TYPE_WEAPON, lang_enum::TXT_WEAPON);
-    add_sub_tab(equipment_enum::TYPE_SHIELD, lang_enum::TXT_SHIELD);
-    add_sub_tab(equipment_enum::TYPE_ACCESSORY, lang_enum::TXT_RING);
+    // Each sub-tab is captioned with the name of its slot.
+    for (const unsigned type :
+         {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ACCESSORY})
+        add_sub_tab(static_cast<int>(type), equipment_enum::str_equipment(type));
     // A test build also shows the body armour.
-    if (conf::is_test()) add_sub_tab(equipment_enum::TYPE_ARMOR, lang_enum::TXT_ARMOR);
+    if (conf::is_test())
+        add_sub_tab(static_cast<int>(equipment_enum::TYPE_ARMOR),
+                    equipment_enum::str_equipment(equipment_enum::TYPE_ARMOR));
 }
 
 bool album_equipment::init_list() {

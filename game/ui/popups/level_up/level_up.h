@@ -33,6 +33,8 @@ private:
     bool hears_tabs_while_hiding() const override { return true; }
     /// Outside touches stop closing it, then its tabs are heard from each show.
     bool hears_tabs_from_show() const override { return true; }
+    /// The close button takes its guard, then clicks and hides.
+    bool claims_close_before_sound() const override { return true; }
     void on_compose();
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 

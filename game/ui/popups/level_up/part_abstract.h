@@ -16,6 +16,8 @@ protected:
     /// False without a list holder or when already done; an override acts only when the base did.
     bool add_event() override { return list_obj_ && list_part::add_event(); }
     bool remove_event() override { return list_obj_ && list_part::remove_event(); }
+    /// Each tab makes its list where it stands, under the tab bar of a panel already centred.
+    bool remeasures_on_show() const override { return false; }
     /// The description at the top of the tab, made by the subclass in `init`.
     engine::ref<engine::text_field> txt_desc_;
 };

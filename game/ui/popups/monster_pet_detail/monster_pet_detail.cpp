@@ -51,8 +51,6 @@ const obj::pet_data* pet_row(int in_pet_index) {
 void monster_pet_detail::monster_pet_detail::set_arg(const monster_pet_detail_arg& in_arg) {
     monster_pet_index_ = in_arg.monster_index;
     monster_lv_ = in_arg.lv;
-    // The pet behind the monster, read before the show looks its record up; -1 for a monster that is no pet's.
-    pet_index_ = obj::monster_enum::convert_monster_index_to_pet_index(monster_pet_index_);
 }
 
 void monster_pet_detail::monster_pet_detail::onHide() {
@@ -61,11 +59,9 @@ void monster_pet_detail::monster_pet_detail::onHide() {
     stop_music();
 }
 
-void monster_pet_detail::monster_pet_detail::on_dispose() {
-    monster_pet_index_ = -1;
-    monster_lv_ = -1;
-    pet_index_ = -1;
-    popup_with::on_dispose();
+// -1 for a monster that is no pet's.
+void monster_pet_detail::monster_pet_detail::begin_fill() {
+    pet_index_ = obj::monster_enum::convert_monster_index_to_pet_index(monster_pet_index_);
 }
 
 int monster_pet_detail::monster_pet_detail::pet_index() const { return pet_index_; }
@@ -151,6 +147,9 @@ engine::ref<monster_pet_detail::monster_pet_stat> monster_pet_detail::monster_pe
 void monster_pet_detail::monster_pet_detail::free_parts() {
     pet_panels_view::free_parts();
     inventory_.dispose_and_reset();
+    monster_pet_index_ = -1;
+    monster_lv_ = -1;
+    pet_index_ = -1;
 }
 
 void monster_pet_detail::monster_pet_detail::build_parts(const engine::rect& in_room) {
@@ -160,7 +159,7 @@ void monster_pet_detail::monster_pet_detail::build_parts(const engine::rect& in_
 
 void monster_pet_detail::monster_pet_detail::fill_panels() {
     stat_->set_info(pet_index_, monster_lv_);
-    stat_->set_visible(true);
+    stat_->show();
     // The skill panel holds the monster's own skill, which may differ from the pet's, and waits for the skill icon.
     const obj::unit_base_stat& base =
         obj::monster_table::getInstance().get_data_using_index(monster_pet_index_)->base_stat();
@@ -173,18 +172,18 @@ void monster_pet_detail::monster_pet_detail::fill_panels() {
 void monster_pet_detail::monster_pet_detail::show_gear() {
     inventory_->show();
     info_skill_->hide();
-    stat_->set_visible(false);
+    stat_->hide();
 }
 
 void monster_pet_detail::monster_pet_detail::show_stat() {
-    stat_->set_visible(true);
+    stat_->show();
     info_skill_->hide();
     inventory_->hide();
 }
 
 void monster_pet_detail::monster_pet_detail::show_skill() {
     info_skill_->show();
-    stat_->set_visible(false);
+    stat_->hide();
     inventory_->hide();
 }
 

@@ -45,12 +45,13 @@ private:
 /// The pet behind a monster that fights as one, at the monster's level.
 class monster_pet_detail : public popup_with<monster_pet_detail_arg, pet_panels_view<monster_pet_stat>> {
 protected:
-    /// Kept as the monster's index and level, with the pet behind it; a show without an argument keeps them.
+    /// Kept as the monster's index and level; a show without an argument keeps them.
     void set_arg(const monster_pet_detail_arg& in_arg) override;
 
 private:
     void onHide() override;
-    void on_dispose() override;
+    /// The pet behind the monster, found again at every fill.
+    void begin_fill() override;
     int pet_index() const override;
     bool has_subject() const override;
     engine::ref<monster_pet_stat> make_stat() override;
@@ -59,7 +60,7 @@ private:
     void show_stat() override;
     void show_skill() override;
     void show_gear() override;
-    /// The frame's parts, then the equipment part.
+    /// The frame's parts, then the equipment part; then the indices are forgotten.
     void free_parts() override;
 
     int monster_pet_index_ = -1;

@@ -96,6 +96,7 @@ void pet_view::play_music() { game_manager::getInstance().dispatch_event(game_en
 
 bool pet_view::show(popup_arg in_arg) {
     if (!panel_popup::show(in_arg)) return false;
+    begin_fill();
     if (!has_subject()) {
         hide(false);
         return false;
@@ -134,10 +135,7 @@ void pet_view::on_select_menu(int in_menu) {
     if (in_menu == menu_icon::MENU_ICON_PET_INVENTORY) show_gear();
 }
 
-void pet_detail::pet_detail::set_arg(const pet_detail_arg& in_arg) {
-    pet_index_ = in_arg.pet_index;
-    popup_with::set_arg(in_arg);
-}
+void pet_detail::pet_detail::set_arg(const pet_detail_arg& in_arg) { pet_index_ = in_arg.pet_index; }
 
 void pet_detail::pet_detail::onHide() {
     popup_with::onHide();

@@ -54,6 +54,8 @@ public:
 protected:
     static constexpr theme::color BACKDROP = 0x1C190F;
 
+    /// The first step of each fill, before the subject is looked up: a view that derives what it shows does it here.
+    virtual void begin_fill() {}
     /// Without it the view closes at once.
     virtual bool has_subject() const { return true; }
     /// Fills the stage and the parts; the stats are shown.
