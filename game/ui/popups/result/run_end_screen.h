@@ -60,9 +60,11 @@ protected:
 
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
+        if (rescales_on_init()) ui_util::set_origin_scale3(this);
         make_atlas(std::string(PATH) + "result_success");
     }
+    /// Whether `init` keeps the screens' usual rescale between the loading circle and the atlas.
+    virtual bool rescales_on_init() const { return true; }
     void init_contents() final;
     /// Builds the parts, later ones over earlier ones. The clear screens' order: the title and the panel, the gold,
     /// the buff dolls, the buttons, the arrow up and the arrow down, then `init_own_contents`.
