@@ -133,6 +133,8 @@ public:
     boss_dungeon_result() : boss_dungeon_result_of(RULES) {}
 
 protected:
+    /// Its `init` is the loading circle and the atlas alone.
+    bool rescales_on_init() const override { return false; }
     void onHide() override;
 
 private:
