@@ -10,6 +10,8 @@ public:
     fire_mountain_result() : boss_dungeon_result_of(RULES) {}
 
 protected:
+    /// Loads as the boss dungeon's result does: the loading circle and the atlas alone.
+    bool rescales_on_init() const override { return false; }
     void onHide() override;
 
 private:
