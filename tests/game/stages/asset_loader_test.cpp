@@ -3,6 +3,7 @@
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/stages/ingame_abstract/util/asset_loader.h"
 #include "tests/support/game_test.h"
+#include "tests/support/kinemo_probe.h"
 
 namespace packbound::stages {
 /// The stage's watchdog gives up on a load through the loader's own step.
@@ -53,6 +54,32 @@ TEST_F(game_test, a_monster_load_with_nothing_new_is_reported_at_once_and_an_emp
         EXPECT_THAT(reports, testing::ElementsAre(asset_loader::LOAD_TYPE_MONSTER));
         run(2);
         EXPECT_EQ(reports.size(), 1U);
+    }
+}
+
+// Each body lies in the folder its class loads it from; one looked for elsewhere is never found, and the figure would
+// wait for its file when it first shows.
+TEST_F(game_test, a_monster_load_finds_each_body_in_its_own_folder) {
+    using obj::monster_enum;
+    struct body {
+        int monster;
+        const char* armature;
+    };
+    for (const body& each :
+         {body{monster_enum::INDEX_SKELETON, "monster_skeleton"}, body{monster_enum::INDEX_VARID, "hero_f"},
+          body{monster_enum::INDEX_REBIRTH_KEEPER, "hero_f"},
+          body{monster_enum::INDEX_BOMB_SHORT_RANGE, "game_obj_bomb"},
+          body{monster_enum::INDEX_PET_DARK_VARID, "pet_dark_arron_f"}}) {
+        SCOPED_TRACE(each.monster);
+        const engine::ref<asset_loader> loader = engine::make<asset_loader>();
+        int reports = 0;
+        loader->add_event_listener(asset_loader::EVENT_COMPLETE_LOAD, {owner(), [&](int) { ++reports; }});
+        ASSERT_TRUE(loader->load_monster_info({each.monster}));
+        run(4);
+        ASSERT_EQ(reports, 1);
+        EXPECT_GT(kinemo_probe::user_count(each.armature), 0);
+        loader->clear();
+        EXPECT_EQ(kinemo_probe::user_count(each.armature), 0);
     }
 }
 

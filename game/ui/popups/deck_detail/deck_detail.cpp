@@ -170,18 +170,17 @@ void deck_detail::add_events() {
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, &deck_detail::on_take);
 }
 
-void deck_detail::set_arg(const deck_detail_arg& in_arg) {
-    popup_with::set_arg(in_arg);
-    deck_index_ = in_arg.deck_index;
-}
-
-void deck_detail::draw() {
+bool deck_detail::show(popup_arg in_arg) {
+    if (const deck_detail_arg* const given = in_arg.as<deck_detail_arg>()) deck_index_ = given->deck_index;
+    if (!panel_popup::show(in_arg)) return false;
+    if (!std::exchange(did_add_event_, true)) add_events();
     const deck_data* const deck = deck_table::getInstance().get_data_using_index(deck_index_);
-    if (!set_info(deck)) return;
+    if (!set_info(deck)) return false;
     refresh_card(*deck, false);
     refresh_btn(*deck);
     fill_header(*deck);
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    return true;
 }
 
 void deck_detail::init_btn() {

@@ -65,7 +65,8 @@ protected:
     virtual void add_events() = 0;
     /// Lets go of what `add_events` heard: the deck manager here.
     virtual void remove_events();
-    virtual void draw() = 0;
+    /// The screen's show steps, where it takes the shared show; a screen with a show of its own draws there.
+    virtual void draw() {}
 
     /// The screen's own button, made with the panel's fixed parts, after the close button.
     virtual void init_btn() = 0;
@@ -92,14 +93,14 @@ private:
 /// A deck that the player does not own, with its price while the shop offers it.
 class deck_detail : public popup_with<deck_detail_arg, deck_detail_abstract> {
 public:
+    /// Takes the deck's index from the argument, shows, subscribes once, then draws the deck; false for a deck it
+    /// cannot draw, which closes it.
+    bool show(popup_arg in_arg = {}) override;
     bool hide(bool in_use_tween = true) override;
 
 private:
     bool rescales_on_init() const override { return false; }
-    /// Takes the deck's index from the argument as the show begins.
-    void set_arg(const deck_detail_arg& in_arg) override;
     void add_events() override;
-    void draw() override;
     /// The buy and take buttons in one place, both hidden.
     void init_btn() override;
     /// Shows the one that suits a deck on offer, and neither for another deck.
