@@ -92,42 +92,6 @@ private:
     buff_vec dodge_ratio_buffs_;
 
 public:
-    /// Seconds between two attacks.
-    double attack_speed() const { return attack_speed_; }
-    int attack() const { return attack_; }
-    int defence() const { return defence_; }
-    double critical_ratio() const { return critical_ratio_; }
-    double dodge_ratio() const { return dodge_ratio_; }
-    double origin_attack_speed() const { return origin_attack_speed_; }
-    int origin_attack() const { return origin_attack_; }
-    int origin_defence() const { return origin_defence_; }
-    double origin_critical_ratio() const { return origin_critical_ratio_; }
-    double origin_dodge_ratio() const { return origin_dodge_ratio_; }
-    // The running timed buffs of each stat, in the order they came.
-    const buff_vec& attack_speed_buffs() const { return attack_speed_buffs_; }
-    const buff_vec& attack_buffs() const { return attack_buffs_; }
-    const buff_vec& defence_buffs() const { return defence_buffs_; }
-    const buff_vec& critical_ratio_buffs() const { return critical_ratio_buffs_; }
-    const buff_vec& dodge_ratio_buffs() const { return dodge_ratio_buffs_; }
-
-    unit_stat_value<int> hp = 0;
-    unit_stat_value<int> max_hp = 0;
-    /// 0 short, 1 middle, 2 long.
-    unit_stat_value<int> range = 0;
-    unit_stat_value<double> move_speed = 0;
-    unit_stat_value<double> range_offset = 0;
-    unit_stat_value<int> skill_index = -1;
-    unit_stat_value<int> skill_cooltime = 0;
-    unit_stat_value<int> skill_duration = 0;
-    unit_stat_value<double> skill_ratio = 0;
-    unit_stat_value<double> skill_probability = 0;
-    unit_stat_value<int> mp = 0;
-    unit_stat_value<int> max_mp = 0;
-    /// The list itself is read only; entries go in through `push_bullet_info`, and each entry keeps its own access.
-    std::span<unit_bullet_info> bullet_info_vec() { return bullet_info_vec_; }
-    const std::vector<unit_bullet_info>& bullet_info_vec() const { return bullet_info_vec_; }
-    bool is_max_hp() const { return hp >= max_hp; }
-
     /// Takes from the base whatever does not grow with the level.
     bool set_using_base_stat(const unit_base_stat& in_base);
     /// Copies every value but keeps this record's own timed buffs.
@@ -166,6 +130,42 @@ public:
     /// Ends the record: it reads neutral values (-1 for the skill's cooltime, duration and index and for three
     /// origins) and its operations change nothing.
     bool clear();
+
+    /// Seconds between two attacks.
+    double attack_speed() const { return attack_speed_; }
+    int attack() const { return attack_; }
+    int defence() const { return defence_; }
+    double critical_ratio() const { return critical_ratio_; }
+    double dodge_ratio() const { return dodge_ratio_; }
+    double origin_attack_speed() const { return origin_attack_speed_; }
+    int origin_attack() const { return origin_attack_; }
+    int origin_defence() const { return origin_defence_; }
+    double origin_critical_ratio() const { return origin_critical_ratio_; }
+    double origin_dodge_ratio() const { return origin_dodge_ratio_; }
+    // The running timed buffs of each stat, in the order they came.
+    const buff_vec& attack_speed_buffs() const { return attack_speed_buffs_; }
+    const buff_vec& attack_buffs() const { return attack_buffs_; }
+    const buff_vec& defence_buffs() const { return defence_buffs_; }
+    const buff_vec& critical_ratio_buffs() const { return critical_ratio_buffs_; }
+    const buff_vec& dodge_ratio_buffs() const { return dodge_ratio_buffs_; }
+
+    unit_stat_value<int> hp = 0;
+    unit_stat_value<int> max_hp = 0;
+    /// 0 short, 1 middle, 2 long.
+    unit_stat_value<int> range = 0;
+    unit_stat_value<double> move_speed = 0;
+    unit_stat_value<double> range_offset = 0;
+    unit_stat_value<int> skill_index = -1;
+    unit_stat_value<int> skill_cooltime = 0;
+    unit_stat_value<int> skill_duration = 0;
+    unit_stat_value<double> skill_ratio = 0;
+    unit_stat_value<double> skill_probability = 0;
+    unit_stat_value<int> mp = 0;
+    unit_stat_value<int> max_mp = 0;
+    /// The list itself is read only; entries go in through `push_bullet_info`, and each entry keeps its own access.
+    std::span<unit_bullet_info> bullet_info_vec() { return bullet_info_vec_; }
+    const std::vector<unit_bullet_info>& bullet_info_vec() const { return bullet_info_vec_; }
+    bool is_max_hp() const { return hp >= max_hp; }
 
 private:
     std::vector<unit_bullet_info> bullet_info_vec_;

@@ -101,8 +101,7 @@ void roof::on_dark(const std::string&, engine::texture* in_picture) {
 }
 
 void roof::stay_bare() {
-    normal_texture_.reset();
-    dark_texture_.reset();
+    // A texture made already stays until the roof is disposed.
     dispatch_event(EVENT_LOADED);
 }
 

@@ -28,14 +28,17 @@ class bg : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_LOADED_BG{"event_loaded_bg"};
 
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
-
 protected:
     /// It starts loading when it first joins the screen, so its owner can listen before.
     void made() override;
     /// Loads "bg" and then "bg2"; "event_loaded_bg" follows once both are placed.
     void init() override;
+
+public:
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+protected:
     void on_dispose() override;
 
 private:
@@ -53,6 +56,14 @@ class roof : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
+protected:
+    /// It starts loading when it first joins the screen, so its owner can listen before.
+    void made() override;
+    /// Makes the door, then loads the normal picture and the dark one; "event_loaded" follows, at once where one
+    /// cannot be read.
+    void init() override;
+
+public:
     // Both are false without a door.
     bool door_open();
     bool door_close();
@@ -61,11 +72,6 @@ public:
     bool set_normal();
 
 protected:
-    /// It starts loading when it first joins the screen, so its owner can listen before.
-    void made() override;
-    /// Makes the door, then loads the normal picture and the dark one; "event_loaded" follows, at once where one
-    /// cannot be read.
-    void init() override;
     void on_dispose() override;
 
 private:
