@@ -17,8 +17,6 @@ public:
     /// `in_path` is such as "kinemo/buff/buff_poison". It starts loading at once and plays nothing by itself.
     buff_abstract(int in_type, std::string in_path, std::string in_armature_name);
 
-    int type() const { return type_; }
-
 protected:
     void made() override;
     /// Appears as soon as it has loaded.
@@ -35,6 +33,7 @@ protected:
 
 public:
     bool clear(bool in_remove_from_cache = true) override;
+    int type() const { return type_; }
 
 private:
     int type_;

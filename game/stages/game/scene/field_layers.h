@@ -32,17 +32,18 @@ public:
     /// False when there is no boss's room.
     bool clear_bg_boss_stage();
 
-    bg_list_abstract* bg() const { return bg_; }
-    stages::result_scene* result_scene() const { return result_scene_; }
-    stages::gateway_scene* gateway_scene() const { return gateway_scene_; }
-    stages::bg_boss_stage* bg_boss_stage() const { return bg_boss_stage_; }
-
     /// Sent once both the result strip and the gateway have loaded.
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
 protected:
     void init() override;
     void on_dispose() override;
+
+public:
+    bg_list_abstract* bg() const { return bg_; }
+    stages::result_scene* result_scene() const { return result_scene_; }
+    stages::gateway_scene* gateway_scene() const { return gateway_scene_; }
+    stages::bg_boss_stage* bg_boss_stage() const { return bg_boss_stage_; }
 
 private:
     /// Makes the ground, the strip and the gateway, once the layer first joins the screen.
@@ -68,12 +69,13 @@ public:
     /// False when there is no gate.
     bool clear_boss_gate();
 
-    stages::boss_gate* boss_gate() const { return boss_gate_; }
-    stages::skill_bg_effect* skill_bg_effect() const { return skill_bg_effect_; }
-
 protected:
     void init() override;
     void on_dispose() override;
+
+public:
+    stages::boss_gate* boss_gate() const { return boss_gate_; }
+    stages::skill_bg_effect* skill_bg_effect() const { return skill_bg_effect_; }
 
 private:
     /// Makes the skill's ground effect, once the layer first joins the screen.
@@ -89,13 +91,14 @@ public:
     /// The shadows, then the walls, back at their start; the door keeps its state. True.
     bool reset();
 
-    stages::door* door() const { return door_; }
-    stages::wall_list* wall_list() const { return wall_list_; }
-    stages::shadow_list* shadow_list() const { return shadow_list_; }
-
 protected:
     void init() override;
     void on_dispose() override;
+
+public:
+    stages::door* door() const { return door_; }
+    stages::wall_list* wall_list() const { return wall_list_; }
+    stages::shadow_list* shadow_list() const { return shadow_list_; }
 
 private:
     /// Makes the door and the side pieces, once the layer first joins the screen.

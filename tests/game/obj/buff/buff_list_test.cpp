@@ -1,5 +1,6 @@
 #include "game/obj/buff/buff_list.h"
 
+#include "engine/vexel/image.h"
 #include "engine/vexel/text_field.h"
 
 #include "tests/support/fight_test.h"
@@ -44,6 +45,26 @@ TEST_F(buff_icons, TheSlowingShowsItsWordsBeforeItsPictureAndAnIconOffTheFieldSt
     EXPECT_EQ(words->text(), "-50%");
     EXPECT_EQ(slow->x(), 0);
     EXPECT_EQ(slow->y(), 0);
+}
+
+TEST_F(buff_icons, AnIconSitsOverOrAtTheMiddleOfWhatItsLayerHolds) {
+    // Shipped rows: poison on top, 55 x 55, no shift; shock at the middle, 57 x 57, shifted 110 left and 198 up.
+    const struct {
+        unsigned type;
+        double x, y;
+    } cases[] = {{buff_enum::TYPE_POISON, -27.5, -(150 + 55)},
+                 {buff_enum::TYPE_SHOCK, -28.5 - 110, -(150 + 57) / 2.0 - 198}};
+    for (const auto& each : cases) {
+        // The layer of a fighter 150 high, standing on its origin.
+        const engine::ref<engine::sprite> layer = engine::make<engine::sprite>();
+        layer->add_child(engine::make<engine::quad>(60, 150))->set_position(-30, -150);
+        buff_list* list = layer->add_child(engine::make<buff_list>());
+        ASSERT_TRUE(list->show_buff(each.type));
+        const buff_abstract* icon = list->get_buff(each.type);
+        ASSERT_TRUE(icon);
+        EXPECT_DOUBLE_EQ(icon->x(), each.x) << each.type;
+        EXPECT_DOUBLE_EQ(icon->y(), each.y) << each.type;
+    }
 }
 
 } // namespace
