@@ -96,7 +96,8 @@ std::vector<engine::text_field*> item::make_stat_lines() {
 
 list::list(const engine::texture_atlas* in_atlas)
     : list_view(REWARD_AREA,
-                {.item_height = item::HEIGHT,
+                {.item_width = item::WIDTH,
+                 .item_height = item::HEIGHT,
                  .gap_v = REWARD_GAP,
                  .start_x = REWARD_START,
                  .start_y = REWARD_START,

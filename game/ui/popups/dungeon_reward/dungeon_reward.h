@@ -49,11 +49,11 @@ namespace list {
 /// equipment, what it may roll.
 class item : public list_row<const logic::dungeon::reward::dungeon_reward_data*, reward_name_row> {
 public:
+    static constexpr double WIDTH = 608;
+
     explicit item(const engine::texture_atlas* in_atlas) : list_row(WIDTH, in_atlas, kind::to_win) {}
 
 private:
-    static constexpr double WIDTH = 608;
-
     /// The table row's type, index and value, with no record attached.
     obj::reward_data reward() const override;
     std::vector<engine::text_field*> make_stat_lines() override;
