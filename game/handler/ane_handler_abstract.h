@@ -25,7 +25,7 @@ public:
     virtual bool process_after_deactivate() { return false; }
     virtual double full_screen_width_get(const engine::device::screen* in_stage) const;
     virtual double full_screen_height_get(const engine::device::screen* in_stage) const;
-    virtual bool is_network_enable() const { return network_status() != 0; }
+    virtual bool is_network_enable() const { return false; }
 
 protected:
     // The extensions start at the login's call to `init`, not when the handler is made.

@@ -34,6 +34,8 @@ public:
     bool process_after_deactivate() override { return true; }
     double full_screen_width_get(const engine::device::screen* in_stage) const override;
     double full_screen_height_get(const engine::device::screen* in_stage) const override;
+    /// Any status but 0 is a connection.
+    bool is_network_enable() const override { return network_status() != 0; }
 
 private:
     void on_show_ads(const show_ads_request& in_request);

@@ -30,6 +30,7 @@ public:
 class online_device : public handler::ane_handler_abstract {
 public:
     int network_status() const override { return 1; }
+    bool is_network_enable() const override { return true; }
 };
 
 struct game_service_bridge : game_test {

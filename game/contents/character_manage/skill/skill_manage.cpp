@@ -69,9 +69,8 @@ void skill::list::card::refresh() {
 void skill::list::item::paint(const skill_data& in_skill) {
     set_lines(in_skill);
     // Without the set's record the colour stays as it was.
-    if (obj::outfit::current_info())
-        set_text_color(skill_manager::getInstance().is_equipped(in_skill.index(), full_set_index()) ? TXT_COLOR_EQUIP
-                                                                                                    : TXT_COLOR_NORMAL);
+    if (const auto* const worn = obj::outfit::current_info())
+        set_text_color(worn->is_equipped_skill(in_skill.index()) ? TXT_COLOR_EQUIP : TXT_COLOR_NORMAL);
 }
 
 void skill::list::card::select() { img_check_->set_visible(true); }
@@ -95,6 +94,7 @@ void skill::list::card::clear() {
     txt_desc_.dispose_and_reset();
     txt_cooltime_.dispose_and_reset();
     pic_.dispose_and_reset();
+    forget_record();
 }
 
 int skill::list::card::skill_index() const { return owner() && index() >= 0 && info() ? info()->index() : -1; }

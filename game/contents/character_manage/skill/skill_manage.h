@@ -72,7 +72,7 @@ public:
     void select();
     void unselect();
     void reset() override;
-    /// Disposes the check mark, the lines and the picture.
+    /// Disposes the check mark, the lines and the picture, and lets go of the skill.
     void clear();
     /// The skill shown, -1 without one.
     int skill_index() const;
@@ -118,9 +118,10 @@ public:
     bool select_using_skill_index(int in_skill_index);
     /// False when none was selected.
     bool unselect();
-    /// Forgets the selection and goes back to the start with no card placed.
+    /// Forgets the selection and goes back to the start with no card placed; the cards hide their checks as they
+    /// leave their cells.
     void reset() {
-        unselect();
+        mark_selected(-1);
         make_list({});
     }
     /// Forgets the atlas and the selection and disposes every card.

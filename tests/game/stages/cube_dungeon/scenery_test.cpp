@@ -45,8 +45,16 @@ TEST_F(still_scenery, the_arenas_backdrop_loads_its_pictures_only_once_it_joins_
     EXPECT_EQ(told, 0);
     game_manager::getInstance().vexel_root()->add_child(backdrop.get());
     run(1);
-    EXPECT_EQ(backdrop->num_children(), 2);
+    ASSERT_EQ(backdrop->num_children(), 2);
     EXPECT_EQ(told, 1);
+    // "2.jpg" comes first and stands on top at y 0; "1.jpg" is stacked under it.
+    for (int at = 0; at < 2; ++at) {
+        const auto* const picture = dynamic_cast<const engine::image*>(backdrop->child_at(at));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->get_texture()->name().ends_with(at == 0 ? "pvp_hero/2.jpg" : "pvp_hero/1.jpg"))
+            << picture->get_texture()->name();
+    }
+    EXPECT_DOUBLE_EQ(backdrop->child_at(0)->y(), 0);
 }
 
 } // namespace
