@@ -68,6 +68,8 @@ bool reward_abstract::clear() {
     for (const auto& part : parts)
         if (auto* const figure = dynamic_cast<decoration*>(part.get())) deco_util::clear_deco(figure);
     remove_children(true);
+    // Its record (the piece, the rebirth piece or the cube) goes with the pictures, before the drop stops listening.
+    reward_.additional_data({});
     remove_event_listener(engine::TOUCH, this);
     engine::kill_tweens_of(this);
     reward_ = reward_data{-1, index(), 0, 1};
