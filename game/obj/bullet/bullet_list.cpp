@@ -104,6 +104,8 @@ public:
 
 protected:
     void on_dispose() override {
+        // The picture goes first; the atlas keeps its texture. A finished bullet's picture is already gone.
+        if (img_ && img_->parent() == this) remove_child(img_, true);
         img_ = nullptr;
         dest_x_ = dest_y_ = 0;
         vel_x_ = vel_y_ = 0;

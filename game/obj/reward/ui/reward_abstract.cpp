@@ -68,6 +68,8 @@ bool reward_abstract::clear() {
     for (const auto& part : parts)
         if (auto* const figure = dynamic_cast<decoration*>(part.get())) deco_util::clear_deco(figure);
     remove_children(true);
+    // Its record (the piece, the rebirth piece or the cube) goes with the pictures, before the drop stops listening.
+    reward_.additional_data({});
     remove_event_listener(engine::TOUCH, this);
     engine::kill_tweens_of(this);
     reward_ = reward_data{-1, index(), 0, 1};
@@ -83,15 +85,18 @@ void reward_abstract::show_notice_popup(std::string in_text, std::uint32_t in_tx
 bool reward_abstract::touch_reward(double in_delay, int /*in_take_reward_mode*/) {
     if (is_hiding_) return false;
     set_touchable(false);
-    // The hide effect starts here for every kind: the drop is hiding, and its arrival ends where it stands.
-    is_hiding_ = true;
-    engine::kill_tweens_of(this);
     hide_effect(in_delay);
     show_notice();
     return true;
 }
 
+void reward_abstract::start_hiding() {
+    is_hiding_ = true;
+    engine::kill_tweens_of(this);
+}
+
 void reward_abstract::hide_effect(double in_delay) {
+    start_hiding();
     engine::tween_to(this, RISE_SECONDS)
         .y(y() - RISE_HEIGHT)
         .alpha(RISEN_ALPHA)

@@ -56,6 +56,8 @@ public:
 protected:
     /// A toast at the top of the screen, for two seconds.
     static void show_notice_popup(std::string in_text, std::uint32_t in_txt_color = 0xFFFFFF);
+    /// Where every hide effect begins: the drop is hiding, and its arrival ends where it stands.
+    void start_hiding();
     /// Counts its value into the HUD's gold counter.
     void count_gold() const;
     /// Lets the battle wait for the popup just opened.

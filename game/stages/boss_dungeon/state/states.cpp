@@ -55,9 +55,9 @@ void state::battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_s
         monsters.reserve_item_to_make(BOSS_INDEX, played->boss_lv, obj::monster_enum::TYPE_BOSS, nullptr);
         made = 1;
     }
+    std::vector<int> candidates = obj::monster_table::getInstance().get_boss_index_vec().value_or(std::vector<int>{});
     // Two acts share each level: the step is added every other act.
     const int level = static_cast<int>(played->start_level + played->level_add * (act - 1) / 2.0);
-    std::vector<int> candidates = obj::monster_table::getInstance().get_boss_index_vec().value_or(std::vector<int>{});
     for (; made < count && !candidates.empty(); ++made) {
         const auto picked = candidates.begin() + static_cast<int>(engine::random() * std::ssize(candidates));
         monsters.reserve_item_to_make(*picked, level, obj::monster_enum::TYPE_NORMAL, nullptr);

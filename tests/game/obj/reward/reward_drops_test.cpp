@@ -1,5 +1,6 @@
 #include "engine/vexel/image.h"
 #include "engine/vexel/text_field.h"
+#include "game/common_lib/image/image_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/ui/reward_abstract.h"
@@ -40,6 +41,19 @@ TEST_F(reward_drops_test, ATakenDropLeavesTheFieldThroughItsLayer) {
     EXPECT_TRUE(layer()->data().empty());
     EXPECT_FALSE(layer()->remove_item(ruby));
     EXPECT_FALSE(layer()->reset_item_vec());
+}
+
+// The coin has a parting of its own, towards the gold counter; it too is taken only once, and its flight onto the
+// field ends where it stands.
+TEST_F(reward_drops_test, ACoinTakenInFlightIsTakenOnce) {
+    image_manager::getInstance().init_game();
+    run(1);
+    ASSERT_TRUE(layer()->make(reward_enum::TYPE_GOLD, 0, 30, 300, 300, 500, 600));
+    reward_abstract* const coin = layer()->data().back();
+    EXPECT_TRUE(coin->touch_reward(0, game_enum::TAKE_REWARD_MODE_TYPE_NONE));
+    EXPECT_FALSE(coin->touch_reward(0, game_enum::TAKE_REWARD_MODE_TYPE_NONE));
+    run(0.75);
+    EXPECT_TRUE(layer()->data().empty());
 }
 
 TEST_F(reward_drops_test, ATouchThatBeginsOnADropTakesIt) {

@@ -83,6 +83,7 @@ void reward_coin::init() {
 }
 
 void reward_coin::hide_effect(double in_delay) {
+    start_hiding();
     shadow_.dispose_and_reset();
     engine::tween_to(this, COIN_FLIGHT_SECONDS)
         .x(GOLD_COUNTER.x())
