@@ -54,6 +54,8 @@ protected:
     engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
     /// Its arrows are made like every paged panel's, and stay hidden over its one page.
     void init() override;
+    /// It stands in the panel before it is shown, so a showing measures nothing again.
+    bool remeasures_on_show() const override { return false; }
 };
 } // namespace desc
 
@@ -99,6 +101,8 @@ public:
 
 protected:
     engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
+    /// It stands in the panel before it is shown, so a showing measures nothing again.
+    bool remeasures_on_show() const override { return false; }
 };
 
 /// A forge stone that the mode drops: its picture, its name and a few lines about it.
@@ -148,6 +152,8 @@ public:
 
 protected:
     engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
+    /// It stands in the panel before it is shown, so a showing measures nothing again.
+    bool remeasures_on_show() const override { return false; }
 };
 
 namespace monster {
@@ -180,6 +186,8 @@ public:
 
 protected:
     bool make_list() override;
+    /// Its list is measured once, where it is made in the panel.
+    bool remeasures_on_show() const override { return false; }
 
 private:
     engine::ref<list::list> list_;
