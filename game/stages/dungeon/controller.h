@@ -11,17 +11,19 @@ public:
     explicit controller(stage_ingame_abstract* in_stage);
     bool add_event() override;
 
-protected:
-    void init_util_reward() override;
+private:
+    void onEventRevivalSceneShow() override;
+    void onAllMonsterLoaded() override;
+    void onNextStage() override;
 
 public:
     bool start_game() override;
 
 private:
-    void onAllMonsterLoaded() override;
-    void onEventRevivalSceneShow() override;
-    void onNextStage() override;
     std::string loading_img_path() const override;
+
+protected:
+    void init_util_reward() override;
 };
 
 } // namespace packbound::stages::dungeon

@@ -34,15 +34,15 @@ public:
     stage_dungeon() : stage_with_hud("stage_dungeon") {}
 
     bool update_bg(double in_move, bool in_need_make_new_item = true) override;
+    /// Scrolls the entrance picture while it shows.
+    void update_intro(double in_move);
+    /// Moves the gateway, its door and the magic print down.
+    void move_result(double in_move);
     /// A battle frame of the whole field but the clouds, which a dungeon does not have.
     bool update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts = {}) override {
         in_parts.clouds = false;
         return stage_with_hud::update_game(in_elapsed_time, in_need_update_cooltime, in_parts);
     }
-    /// Scrolls the entrance picture while it shows.
-    void update_intro(double in_move);
-    /// Moves the gateway, its door and the magic print down.
-    void move_result(double in_move);
     /// Starts a run with the team below the screen; false while the entrance still plays.
     bool start_game_internal();
     void reset() override;

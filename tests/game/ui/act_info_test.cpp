@@ -431,6 +431,48 @@ TEST_F(act_info, the_fire_mountains_monster_list_opens_the_details_only_once_it_
     run(1);
 }
 
+// The dungeon helps measure their monster lists once, where they are made: a drag that begins on the list scrolls it,
+// one that begins above it, on the tabs, does not.
+TEST_F(act_info, a_dungeon_helps_monster_list_scrolls_under_a_drag_that_begins_on_it) {
+    const auto name_of = [](int in_monster) {
+        return "<" + obj::monster_table::getInstance().get_data_using_index(in_monster)->name() + ">";
+    };
+    struct help_case {
+        std::function<void()> open;
+        std::string tab;
+        int first_monster;
+    };
+    const std::vector<help_case> cases{
+        {[] { popup_manager::getInstance().show(popup_enums::POPUP_FIRE_MOUNTAIN_HELP); }, "몬스터", 74},
+        {[] { popup_manager::getInstance().show(popup_enums::POPUP_BOSS_DUNGEON_REWARD); },
+         lang_text(lang_enum::BOSS_DUNGEON_TAB4), 65},
+    };
+    const double ratio = enums::RESOLUTION_RATIO();
+    for (const auto& [open, tab, first_monster] : cases) {
+        SCOPED_TRACE(tab);
+        for (const bool begins_on_list : {false, true}) {
+            ASSERT_NO_FATAL_FAILURE(open_on_tab(open, tab));
+            const std::string first = name_of(first_monster);
+            const std::optional<engine::rect> before = find_shown(first);
+            const std::optional<engine::rect> tab_box = find_shown(tab);
+            ASSERT_TRUE(before && tab_box);
+            const double x = before->center().x / ratio;
+            const double from_y = begins_on_list ? before->center().y / ratio + 150 : tab_box->center().y / ratio;
+            drag({x, from_y}, {x, from_y - 250}, 0.5);
+            run(1);
+            const std::optional<engine::rect> after = find_shown(first);
+            if (begins_on_list)
+                EXPECT_TRUE(!after || after->y < before->y);
+            else
+                EXPECT_TRUE(after && after->y == before->y);
+            for (const unsigned id :
+                 {popup_enums::POPUP_FIRE_MOUNTAIN_HELP.value, popup_enums::POPUP_BOSS_DUNGEON_REWARD.value})
+                popup_manager::getInstance().hide(id);
+            run(1);
+        }
+    }
+}
+
 TEST_F(act_info, a_weekday_help_without_its_row_still_switches_its_tabs_over_nothing) {
     popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_HELP, cube_dungeon_help_arg{9});
     run(1);

@@ -1,6 +1,7 @@
 // The entrance of a run, from the team below the screen to the first gate. Its fixed times are real seconds, so
 // each state stretches them by the speed factor as it begins.
 
+#include "game/stages/game/state/intro/intro_states.h"
 #include "game/logic/deck/info/deck_info_manager.h"
 #include "game/logic/dungeon/data/dungeon_data.h"
 #include "game/logic/dungeon/data/local_data.h"
@@ -56,7 +57,8 @@ double state_intro::planned_length(stage_ingame_abstract*) const { return DURATI
 
 double state_intro::begin(stage_ingame_abstract* in_stage) {
     stage_dungeon& stage = as_dungeon(in_stage);
-    set_unit_pos(in_stage);
+    // The campaign's start line serves the dungeon too.
+    stages::game::state::intro::state_intro::set_unit_pos(in_stage);
     stage.hero()->refresh();
     stage.bg()->hide();
     stage.intro_list()->reset(ENTRANCE_Y);

@@ -54,6 +54,8 @@ protected:
     engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
     /// Its arrows are made like every paged panel's, and stay hidden over its one page.
     void init() override;
+    /// It stands in the panel before it is shown, so a showing measures nothing again.
+    bool remeasures_on_show() const override { return false; }
 };
 } // namespace desc
 
@@ -99,6 +101,8 @@ public:
 
 protected:
     engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
+    /// It stands in the panel before it is shown, so a showing measures nothing again.
+    bool remeasures_on_show() const override { return false; }
 };
 
 /// A forge stone that the mode drops: its picture, its name and a few lines about it.
@@ -148,14 +152,21 @@ public:
 
 protected:
     engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
+    /// It stands in the panel before it is shown, so a showing measures nothing again.
+    bool remeasures_on_show() const override { return false; }
 };
 
 namespace monster {
 namespace list {
 /// One of its monsters, its picture and its name in dark teal.
-class item : public packbound::ui::popups::monster_item {
+class item : public packbound::ui::popups::monster_item, public keeps_record<obj::unit_index_lv_data> {
 public:
     using monster_item::monster_item;
+
+    /// Takes the pair it shows; the list keeps it for the row.
+    bool set_info(const obj::unit_index_lv_data& /*in_pair*/) override { return true; }
+    /// The pair it shows, from its first redraw on.
+    const obj::unit_index_lv_data& data() const { return info(); }
 
 protected:
     theme::color name_color() const override { return 0x038D82; }
@@ -180,6 +191,8 @@ public:
 
 protected:
     bool make_list() override;
+    /// Its list is measured once, where it is made in the panel.
+    bool remeasures_on_show() const override { return false; }
 
 private:
     engine::ref<list::list> list_;
