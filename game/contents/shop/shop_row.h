@@ -30,6 +30,8 @@ public:
     virtual bool set_data(int /*in_index*/) { return false; }
     /// Whether a refresh writes the row again even while its offer stays the same, through `set_data`.
     virtual bool refills_on_refresh() const { return false; }
+    /// Whether the contents are made empty and the row then fills them with its offer, through `set_data`.
+    virtual bool is_filled_by_row() const { return false; }
 
 protected:
     /// The row asks what its contents show, to keep them while the offer stays the same.

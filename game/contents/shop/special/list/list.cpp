@@ -110,7 +110,6 @@ private:
     void init() override {
         init_text();
         init_buy_btn();
-        set_info(shown().index);
     }
 
     void onClickBuy() override {
@@ -156,6 +155,8 @@ private:
         contents_abstract::on_dispose();
     }
 
+    /// The row shows its armour in them once they stand in it.
+    bool is_filled_by_row() const override { return true; }
     /// Another armour in the same contents: only the figure, the name and the price change.
     bool set_data(int in_index) override {
         set_shown_index(in_index);
