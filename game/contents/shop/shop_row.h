@@ -203,6 +203,12 @@ protected:
         this->make_list(offers_(in_sub_tab), in_keep_place, in_atlas);
         return !this->records().empty();
     }
+    /// The same, with the rows asked for only once the list has been emptied.
+    bool make_rows_gathered(const engine::texture_atlas* in_atlas, int in_sub_tab, bool in_keep_place) {
+        this->shown_sub_tab_ = in_sub_tab;
+        this->make_list_gathered([this, in_sub_tab] { return offers_(in_sub_tab); }, in_keep_place, in_atlas);
+        return !this->records().empty();
+    }
 
 private:
     bool is_empty() const override { return this->records().empty(); }
