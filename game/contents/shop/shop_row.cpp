@@ -167,7 +167,9 @@ void shop_row::remake() {
     }
     if (contents_) contents_->dispose();
     contents_ = make_contents(this, atlas_, want);
-    if (contents_) add_child(contents_);
+    if (!contents_) return;
+    add_child(contents_);
+    if (contents_->is_filled_by_row()) contents_->set_data(want.index);
 }
 
 void shop_row::on_dispose() {

@@ -30,6 +30,8 @@ public:
     virtual bool set_data(int /*in_index*/) { return false; }
     /// Whether a refresh writes the row again even while its offer stays the same, through `set_data`.
     virtual bool refills_on_refresh() const { return false; }
+    /// Whether the contents are made empty and the row then fills them with its offer, through `set_data`.
+    virtual bool is_filled_by_row() const { return false; }
 
 protected:
     /// The row asks what its contents show, to keep them while the offer stays the same.
@@ -199,6 +201,12 @@ protected:
     bool make_rows(const engine::texture_atlas* in_atlas, int in_sub_tab, bool in_keep_place) {
         this->shown_sub_tab_ = in_sub_tab;
         this->make_list(offers_(in_sub_tab), in_keep_place, in_atlas);
+        return !this->records().empty();
+    }
+    /// The same, with the rows asked for only once the list has been emptied.
+    bool make_rows_gathered(const engine::texture_atlas* in_atlas, int in_sub_tab, bool in_keep_place) {
+        this->shown_sub_tab_ = in_sub_tab;
+        this->make_list_gathered([this, in_sub_tab] { return offers_(in_sub_tab); }, in_keep_place, in_atlas);
         return !this->records().empty();
     }
 

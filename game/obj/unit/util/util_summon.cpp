@@ -149,9 +149,9 @@ bool throw_slime(const unit::unit& in_summoner, engine::point in_hand) {
                            slime_info(in_summoner));
 }
 
-void throw_red_slimes(const unit::unit& in_summoner, engine::point in_hand) {
+bool throw_red_slimes(const unit::unit& in_summoner, engine::point in_hand) {
     game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
-    if (!list) return;
+    if (!list) return false;
     list->remove_item_using_index(game_obj_enum::INDEX_SLIME, false);
     list->remove_item_using_index(game_obj_enum::INDEX_SLIME_RED, false);
 
@@ -163,6 +163,7 @@ void throw_red_slimes(const unit::unit& in_summoner, engine::point in_hand) {
         list->make_item(game_obj_enum::INDEX_SLIME_RED, first_x + place * RED_SLIME_SPACING, spot.y, red.attack,
                         red.defence, red.hp, slime_info(in_summoner));
     battlefield::make_effect(effect_enum::TYPE_DEAD, spot.x, spot.y);
+    return true;
 }
 
 } // namespace packbound::obj::util_summon

@@ -12,7 +12,8 @@ void build_towers(const unit::unit& in_summoner);
 // Each of these replaces those that stand.
 void raise_archers(const unit::unit& in_summoner);
 void call_ghosts(const unit::unit& in_summoner);
-void throw_red_slimes(const unit::unit& in_summoner, engine::point in_hand);
+/// False outside a battle, where nothing is thrown.
+bool throw_red_slimes(const unit::unit& in_summoner, engine::point in_hand);
 
 /// A slime or red slime of that fighter's side is alive.
 bool has_living_slime(const unit::unit& in_summoner);

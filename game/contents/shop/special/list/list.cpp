@@ -110,7 +110,6 @@ private:
     void init() override {
         init_text();
         init_buy_btn();
-        set_info(shown().index);
     }
 
     void onClickBuy() override {
@@ -156,6 +155,8 @@ private:
         contents_abstract::on_dispose();
     }
 
+    /// The row shows its armour in them once they stand in it.
+    bool is_filled_by_row() const override { return true; }
     /// Another armour in the same contents: only the figure, the name and the price change.
     bool set_data(int in_index) override {
         set_shown_index(in_index);
@@ -184,8 +185,9 @@ list::list(const engine::rect& in_area, const list_layout& in_layout, row_factor
     : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), special_offers) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, int in_sub_tab) {
-    // Every build keeps the list where it stood, clamped to the rows it now has.
-    make_rows(in_atlas, in_sub_tab, true);
+    // Every build keeps the list where it stood, clamped to the rows it now has; the bag is looked at once the list
+    // is empty.
+    make_rows_gathered(in_atlas, in_sub_tab, true);
     return in_sub_tab == 0;
 }
 } // namespace special::list

@@ -70,10 +70,9 @@ bool pet_lena::attack_internal(bool in_need_remove_target, int) {
 }
 
 bool pet_lena::use_skill() {
-    if (const std::optional<engine::point> from = hand()) {
-        util_summon::throw_red_slimes(*this, *from);
+    // Outside a battle nothing is thrown, so she keeps carrying her slime.
+    if (const std::optional<engine::point> from = hand(); from && util_summon::throw_red_slimes(*this, *from))
         slime_->hide();
-    }
     return true;
 }
 
