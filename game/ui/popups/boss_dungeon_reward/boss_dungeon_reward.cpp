@@ -354,9 +354,7 @@ void item::refresh() {
         if (auto* const equipment = dynamic_cast<reward_slot_equipment*>(slot_.get()))
             equipment->set_symbol_pos(PIECE_SYMBOL_PLACE.x, PIECE_SYMBOL_PLACE.y);
     }
-    // A row passes from piece to piece as the list scrolls; a piece without a design or a main stat shows none.
-    txt_name_->set_text("");
-    txt_stat_->set_text("");
+    // Each row keeps its piece for the list's life: a piece without a design or a main stat keeps the empty line.
     const equipment_manager& equipment = equipment_manager::getInstance();
     if (const auto* const base =
             logic::equipment::base_data::local_data::getInstance().get_data_using_index(row.base_index())) {
@@ -402,11 +400,10 @@ list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas)
                  .starts_scrolling = false},
                 [in_atlas] { return engine::make<item>(in_atlas); }) {}
 
+// The list is reset before the pieces are gathered.
 bool list::make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
-    std::vector<const piece*> pieces = get_vec();
-    const bool any = !pieces.empty();
-    make_list(std::move(pieces), false, in_atlas);
-    return any;
+    make_list_gathered(&list::get_vec, false, in_atlas);
+    return !records().empty();
 }
 
 std::vector<const piece*> list::get_vec() {
