@@ -5,11 +5,9 @@
 
 namespace packbound::stages {
 
-/// A layer of a mode's scenery: shown and hidden whole, and telling when its pictures are in.
-class scenery_layer : public engine::sprite {
+/// A layer of scenery that is shown and hidden whole.
+class shown_whole : public engine::sprite {
 public:
-    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
-
     bool show() {
         set_visible(true);
         return true;
@@ -18,6 +16,12 @@ public:
         set_visible(false);
         return true;
     }
+};
+
+/// A layer of a mode's scenery, telling when its pictures are in.
+class scenery_layer : public shown_whole {
+public:
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
 protected:
     /// Tells that the layer's pictures are in; a layer whose pictures report to it from outside makes it public.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/vexel/sprite.h"
+#include "game/stages/game/bg/scenery_layer.h"
 
 #include <vector>
 
@@ -37,21 +38,13 @@ private:
 };
 
 /// Clouds that drift left across the top of the field, at their own paces in four rows.
-class cloud_list : public engine::sprite {
+class cloud_list : public stages::shown_whole {
 public:
     explicit cloud_list(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
     /// Real seconds, whatever the game speed.
     bool update(double in_seconds);
     bool reset();
-    bool show() {
-        set_visible(true);
-        return true;
-    }
-    bool hide() {
-        set_visible(false);
-        return true;
-    }
 
 private:
     void init() override;
