@@ -220,11 +220,12 @@ std::string piece_stat_line(const logic::rebirth_piece::rebirth_piece_info& in_p
 } // namespace
 
 bool list::list::make(const engine::texture_atlas* in_atlas, const logic::rebirth_piece::rebirth_piece_info* in_piece) {
+    // Without a piece the rows stay as they are.
+    if (!in_piece) return false;
     std::vector<entry> entries;
-    if (in_piece)
-        for (const unit_ref& unit : listed_units(false)) entries.push_back({unit, in_piece});
+    for (const unit_ref& unit : listed_units(false)) entries.push_back({unit, in_piece});
     make_list(std::move(entries), false, in_atlas);
-    return in_piece != nullptr;
+    return true;
 }
 
 bool list::list::set_rebirth_complete(int in_unit_type, int in_unit_index,

@@ -61,7 +61,6 @@ private:
 
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("popups/level_up/level_up");
     }
     void init_contents() override;
