@@ -32,9 +32,6 @@ struct act_lobby_rules {
     bool hears_arrows_while_hidden = false;
     /// A showing drops the close on a touch outside only once it hears the field and the team takes touches.
     bool drops_outside_close_last = false;
-    /// The lobby takes the resolution's scale as it starts loading; one that only shows its loading circle and loads
-    /// its atlas does not.
-    bool rescales_on_init = true;
 };
 
 /// The see-through waiting room over the field before a run: the player touches the hero and the pets to see their
@@ -53,7 +50,6 @@ public:
 protected:
     void init() override {
         show_loading_circle();
-        if (rules_.rescales_on_init) ui_util::set_origin_scale3(this);
         make_atlas(std::string(PATH) + "boss_dungeon_lobby");
     }
     void init_contents() override;
