@@ -48,6 +48,10 @@ bool intro_abstract::reset(double in_y) {
     return true;
 }
 
+void intro_abstract::made() {
+    kit::on_first_joining(this, {this, [this] { init(); }});
+}
+
 void intro_abstract::on_dispose() {
     img_vec_.clear();
     deco_vec_.clear();
@@ -55,10 +59,7 @@ void intro_abstract::on_dispose() {
     sprite::on_dispose();
 }
 
-// Built once it stands on the screen, and only then reported ready.
-void intro_world1::init() { kit::on_first_joining(this, {this, &intro_world1::build}); }
-
-void intro_world1::build() {
+void intro_world1::init() {
     constexpr engine::point TOMBS[] = {{150, 320}, {660, 40}, {610, 500}};
     for (const engine::point place : TOMBS) {
         if (engine::image* const tomb = ui_util::init_img(this, ingame_atlas(), "game/obj/tomb", place.x, place.y))

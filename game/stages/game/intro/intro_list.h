@@ -34,6 +34,8 @@ public:
     int world_level() const { return world_level_; }
 
 protected:
+    /// Its `init` waits until it stands on the display list.
+    void made() override;
     void on_dispose() override;
     intro_list* owner() const { return owner_; }
 
@@ -53,12 +55,11 @@ public:
     double total_y() const override { return TOTAL_Y; }
 
 protected:
+    /// Builds its images and reports to its holder.
     void init() override;
 
 private:
     static constexpr double TOTAL_Y = 600;
-
-    void build();
 };
 
 /// Holds the band of the current world and tells the field once it is ready.

@@ -329,9 +329,9 @@ public:
     static constexpr const char* PATH = "popups/boss_dungeon_reward/";
 
 protected:
+    /// The loading circle and the atlas alone.
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas(std::string(PATH) + "boss_dungeon_reward");
     }
     void init_contents() override;

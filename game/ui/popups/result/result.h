@@ -26,6 +26,8 @@ public:
     bool show(popup_arg in_arg = {}) override;
 
 protected:
+    /// Its load is the loading circle and the atlas alone.
+    bool rescales_on_init() const override { return false; }
     void set_arg(const result_arg& in_arg) { arg_ = in_arg; }
     /// The title and the panel, the texts of the two ways on and the countdown, the gold, the buff dolls, the
     /// buttons, the two arrows and the experience gauges.
