@@ -42,9 +42,6 @@ public:
     enum load_type : unsigned { TYPE_IMG, TYPE_SWF, TYPE_OBJ, TYPE_JSON, TYPE_FONT };
     enum img_result : unsigned { RESULT_IMG_EXIST, RESULT_ADD_READY_VEC, RESULT_LOADING_OK, RESULT_FAIL = 99 };
 
-    /// Sent for every file that has arrived, with the bytes loaded and the bytes in total: a file is read whole.
-    static constexpr engine::event<double, double> EVENT_PROGRESS{"progress"};
-
     /// Requests for one path share one read, and a picture in memory is handed over inside this call. Each callback
     /// gets a picture of its own over the same pixels. The picture stays in memory until `dispose_img`, which the
     /// request that started the read asks for right after its answers when `in_is_dispose_after_complete` is set.
@@ -74,6 +71,9 @@ public:
     /// Detaches that callback (the same owner and method) from every pending request, with its failure callback; true.
     /// The reads go on. A callback whose owner is disposed needs no detaching.
     bool reset_callback(const engine::any_callback& in_callback);
+
+    /// Sent for every file that has arrived, with the bytes loaded and the bytes in total: a file is read whole.
+    static constexpr engine::event<double, double> EVENT_PROGRESS{"progress"};
 
 private:
     bool load(unsigned in_type, const std::string& in_url, bytes_callback in_callback, fail_callback in_fail_callback);
