@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/kinemo/rig.h"
 #include "game/logic/enums.h"
 #include "game/logic/log/log.h"
 #include "game/ui/util/kinemo/util.h"
@@ -127,6 +128,12 @@ armature* kinemo_factory::build_armature(const std::string& /*in_armature_name*/
     // A file holds one armature, named as its data.
     const auto found = data_dic_.find(in_data_name);
     return found == data_dic_.end() ? nullptr : engine::make<armature>(found->second.get()).get();
+}
+
+const engine::kinemo::picture* kinemo_factory::get_texture_display(const std::string& in_atlas_name,
+                                                                   std::string_view in_texture_name) const {
+    const auto found = data_dic_.find(in_atlas_name);
+    return found == data_dic_.end() ? nullptr : found->second->contents().find_picture(in_texture_name);
 }
 
 } // namespace packbound

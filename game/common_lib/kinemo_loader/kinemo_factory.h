@@ -54,6 +54,10 @@ public:
     /// A new, uncounted armature built from the skeleton data parsed under `in_data_name`, or null.
     engine::kinemo::armature* build_armature(const std::string& in_armature_name,
                                              const std::string& in_data_name) const;
+    /// The picture `in_texture_name` of the atlas parsed under `in_atlas_name`, which a body puts on a bone; null
+    /// when that atlas is not held or lacks it.
+    const engine::kinemo::picture* get_texture_display(const std::string& in_atlas_name,
+                                                       std::string_view in_texture_name) const;
 
 private:
     friend struct kinemo_probe;

@@ -424,6 +424,25 @@ TEST_F(loading_test, a_bone_picture_asked_for_again_shows_but_is_no_swap) {
     deco_util::clear_deco(hero);
 }
 
+TEST_F(loading_test, a_bone_takes_its_picture_from_the_atlas_the_factory_holds) {
+    decoration* const hero =
+        deco_util::init_deco(root(), "kinemo/character/hero", "hero", 0, 0, false, 1, 1, "", "", {}, -1, false);
+    run(0.1);
+    const engine::kinemo::bone* const head = hero->armature_set()->armature()->get_bone("head");
+    EXPECT_EQ(kinemo_factory::getInstance().get_texture_display("hero", "parts/nothing"), nullptr);
+    EXPECT_FALSE(hero->set_texture("head", "nothing")) << "a picture the atlas lacks";
+    EXPECT_FALSE(head->visible());
+    EXPECT_TRUE(hero->set_texture("head", "head/h2"));
+    ASSERT_NE(kinemo_factory::getInstance().get_texture_display("hero", "parts/head/h0"), nullptr);
+    // Freed whoever still uses it: the figure stays, but no picture can be swapped onto it any more.
+    EXPECT_TRUE(kinemo_factory::getInstance().remove_data("hero", "hero", true));
+    EXPECT_EQ(kinemo_factory::getInstance().get_texture_display("hero", "parts/head/h2"), nullptr);
+    EXPECT_FALSE(hero->set_texture("head", "head/h0"));
+    EXPECT_FALSE(head->visible());
+    EXPECT_EQ(head->picture_name(), "parts/head/h2");
+    deco_util::clear_deco(hero);
+}
+
 TEST_F(loading_test, a_broken_skeleton_is_read_three_times_and_holds_nobody_up) {
     const own_assets assets(data_dir);
     assets.write("images/kinemo/broken.dbswf", "no skeleton");

@@ -1,5 +1,8 @@
 #include "game/ui/util/kinemo/body_abstract.h"
 
+#include "engine/kinemo/rig.h"
+#include "game/common_lib/kinemo_loader/kinemo_factory.h"
+
 namespace packbound {
 
 body_abstract::body_abstract(armature_base_set* in_set, kinemo_factory* in_factory,
@@ -36,11 +39,20 @@ bool body_abstract::set_texture(std::string_view in_bone_name, std::string_view 
         found->set_visible(false);
         return true;
     }
-    const std::string picture = "parts/" + std::string(in_texture_name);
-    // The bone shows it again, but a picture it already had is no swap.
-    const bool had_it = found->picture_name() == picture;
-    found->set_visible(found->set_picture(picture));
-    return found->visible() && !had_it;
+    // The picture comes from the atlas the factory holds under the set's name; none hides the bone.
+    const engine::kinemo::picture* const shown =
+        factory_
+            ? factory_->get_texture_display(armature_set_->armature_name(), "parts/" + std::string(in_texture_name))
+            : nullptr;
+    if (!shown) {
+        found->set_visible(false);
+        return false;
+    }
+    found->set_visible(true);
+    // The bone shows it again, but a picture it already had is no swap. The bone takes the picture of that name from
+    // its own skeleton, which its armature keeps alive.
+    if (found->picture_name() == shown->name) return false;
+    return found->set_picture(shown->name);
 }
 
 bool body_abstract::start_ani(std::string_view in_name, bool in_force) {
