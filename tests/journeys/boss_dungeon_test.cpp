@@ -14,6 +14,7 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/user/user_data.h"
 
+#include "game/logic/skill/skill_enum.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
@@ -21,6 +22,7 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/skill_obj/skill_obj_manager.h"
 #include "game/stages/boss_dungeon/game_data.h"
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
@@ -156,6 +158,33 @@ TEST_F(boss_dungeon, the_kills_of_a_run_drop_two_cards_at_most) {
         EXPECT_TRUE(drops->make_reward_after_monster_dead(&stage(), 300, 400, 0, false, 0));
     EXPECT_EQ(stage().game_data()->boss_card_drop_count(), 2);
     EXPECT_EQ(cards_booked() - before, 2);
+}
+
+// Between two acts every member casts the heal on itself, the fallen hero too, who stays down.
+TEST_F(boss_dungeon, the_act_clear_casts_the_heal_for_every_member_and_raises_nobody) {
+    ASSERT_TRUE(enter());
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+    ASSERT_TRUE(game->run_until([] { return stage().brain()->is_battle_mode(); }, 60));
+    obj::hero::hero* const hero = stage().hero();
+    hero->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
+    ASSERT_TRUE(hero->is_dead());
+    std::vector<const obj::unit::unit*> casters;
+    obj::skill_obj_manager::getInstance().add_event_listener(
+        obj::skill_obj_manager::EVENT_MAKE_SKILL, owner(), [&](const obj::skill_obj_data& in_cast) {
+            if (in_cast.skill_index() == logic::skill::skill_enum::INDEX_HEAL) casters.push_back(in_cast.from());
+        });
+    ASSERT_TRUE(fight_to(1));
+    ASSERT_TRUE(game->run_until(
+        [] {
+            return stage().state_machine()->prev_state() ==
+                   &engine::instance<stages::boss_dungeon::state::battle::state_act_clear>();
+        },
+        30));
+    EXPECT_EQ(std::count(casters.begin(), casters.end(), hero), 1);
+    for_each_unit(*stage().pet_list(), [&](const obj::unit::unit& in_pet) {
+        EXPECT_EQ(std::count(casters.begin(), casters.end(), &in_pet), 1);
+    });
+    EXPECT_TRUE(hero->is_dead());
 }
 
 // The fail state is the campaign's in all but its name: a change of the team waits, and a spent stone revives.

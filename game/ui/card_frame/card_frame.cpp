@@ -84,10 +84,13 @@ void card_frame::enabled(bool in_enabled) {
 
 card_frame_detail::card_frame_detail(engine::callback<card_frame*> in_callback) {
     frame_ = add_child(engine::make<card_frame>(std::move(in_callback)));
-    txt_code_ = kit::add_text(this, CODE_BOX, "", DETAIL_STYLE, text_align_enum::LEFT);
-    txt_count_ = kit::add_text(this, COUNT_BOX, "", DETAIL_STYLE, text_align_enum::RIGHT);
-    txt_code_->set_font(font_finder::title_font_vexel());
-    txt_count_->set_font(font_finder::title_font_vexel());
+    const auto add_line = [this](const engine::rect& in_box, text_align_enum in_align) {
+        return ui_util::init_text(this, in_box.x, in_box.y, in_box.width, in_box.height, DETAIL_STYLE.size,
+                                  DETAIL_STYLE.fill, font_finder::title_font_vexel(), in_align,
+                                  text_align_enum::CENTER);
+    };
+    txt_code_ = add_line(CODE_BOX, text_align_enum::LEFT);
+    txt_count_ = add_line(COUNT_BOX, text_align_enum::RIGHT);
 }
 
 void card_frame_detail::on_dispose() {

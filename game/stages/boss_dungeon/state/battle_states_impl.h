@@ -86,8 +86,8 @@ template <class Mode> void state_battle<Mode>::tell_wave_cleared(stage_ingame_ab
 
 template <class Mode> void state_act_clear<Mode>::enter(act_stage& in_stage) {
     in_stage.controller()->gain_all_reward();
+    // Every member casts it, the fallen too, on whom the heal takes no hold.
     const auto heal = [](obj::unit::unit& in_unit) {
-        if (in_unit.is_dead()) return;
         obj::skill_obj_manager::getInstance().make_skill(logic::skill::skill_enum::INDEX_HEAL, &in_unit, {&in_unit},
                                                          false, obj::ability_triggers::heal_effect(HEAL_RATIO));
     };

@@ -74,9 +74,11 @@ std::string str_take_path(int in_card_index) {
     return stages.str_take_path(place->level, place->stage_level);
 }
 
+/// An empty value only hides the line; its last text stays under it.
 void show_text(engine::text_field* in_text, const std::string& in_value) {
+    if (in_value.empty()) return in_text->set_visible(false);
     in_text->set_text(in_value);
-    in_text->set_visible(!in_value.empty());
+    in_text->set_visible(true);
 }
 
 } // namespace
