@@ -21,10 +21,12 @@ void announce() { game_manager::getInstance().dispatch_event(game_enum::EVENT_CA
 bool card_shop_info::refresh_info() {
     const card_prob_manager& chances = card_prob_manager::getInstance();
     index_vec_.clear();
-    // Each card is reported as it joins the offer.
-    index_vec_ = draw_distinct(
-        chances.prob_pick_select_pet, chances.prob_pick_select_equipment, OFFER_SIZE,
-        [](int in_slot, int in_index) { card_connect_manager::getInstance().card_shop_info_set(in_slot, in_index); });
+    // Each card joins the offer and is then reported in its slot.
+    draw_distinct(chances.prob_pick_select_pet, chances.prob_pick_select_equipment, OFFER_SIZE,
+                  [this](int in_slot, int in_index) {
+                      index_vec_.push_back(in_index);
+                      card_connect_manager::getInstance().card_shop_info_set(in_slot, in_index);
+                  });
     return true;
 }
 

@@ -135,7 +135,10 @@ namespace skill::list {
 list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
     : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), skill_offers) {}
 
-bool list::make(const engine::texture_atlas* in_atlas, int in_type) { return make_rows(in_atlas, in_type, false); }
+// The list is reset before the skill table is walked.
+bool list::make(const engine::texture_atlas* in_atlas, int in_type) {
+    return make_rows_gathered(in_atlas, in_type, false);
+}
 } // namespace skill::list
 
 namespace skill::list {
