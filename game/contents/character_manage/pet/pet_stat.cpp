@@ -109,6 +109,8 @@ void pet_stat::use_light_lines() {
 
 void pet_stat::use_light_ability() { txt_ability_->set_color(theme::LIGHT_GOOD); }
 
+void pet_stat::hide_ability() { txt_ability_->set_visible(false); }
+
 void pet_stat::dispose_parts() {
     img_ground_.dispose_and_reset();
     txt_name_.dispose_and_reset();

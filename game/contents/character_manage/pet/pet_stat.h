@@ -37,6 +37,8 @@ protected:
     void set_line_color(theme::color in_color);
     /// The ability in light green, where it falls on the slate sheet.
     void use_light_ability();
+    /// For a panel that never shows the ability, even before its first fill.
+    void hide_ability();
     /// Whether a fill writes the six lines as they stand, from the range down; other screens' panels write them from
     /// the attack to the range.
     virtual bool writes_lines_from_top() const { return false; }
