@@ -151,8 +151,6 @@ void inventory::reset_inven() {
         panel_ = engine::make<inven::equipment::equipment>(atlas_, obj::unit_enum::UNIT_TYPE_HERO);
         add_child_at(panel_, 0);
         panel_->init_list();
-        // The bag's list was measured before it stood in the part.
-        refresh_scroll_rects(panel_.get());
     }
     panel_->show();
     panel_->refresh_count();
@@ -299,6 +297,13 @@ bool equipment::add_event() {
     if (!inven_abstract::add_event()) return false;
     listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this,
            [this] { logic::equipment::equipment_manager::getInstance().sell_all_confirm(tab_type()); });
+    return true;
+}
+
+bool equipment::init_list() {
+    if (!inven_abstract::init_list()) return false;
+    // The grid is made on its own before it joins the panel, which already stands in the part.
+    refresh_scroll_rects(grid());
     return true;
 }
 
