@@ -251,7 +251,9 @@ list::make_contents(int in_kind, engine::callback<> in_on_click, engine::callbac
 bool list::make(engine::texture_atlas* in_atlas, const character_manage::grid_make_data* in_data) {
     if (!in_data) return false;
     set_atlas(in_atlas);
-    fill(character_manage::inventory::inven::list_bag_pieces(in_data->type, true), in_data->need_restore_pos);
+    // The bag is read once the grid has kept its place and gone back to the top.
+    fill([type = in_data->type] { return character_manage::inventory::inven::list_bag_pieces(type, true); },
+         in_data->need_restore_pos);
     return true;
 }
 
