@@ -1066,6 +1066,20 @@ TEST_P(bag_rows, and_the_parts_lists_take_presses_where_they_stand) {
     expect_lists_in_place("pet");
 }
 
+// The duel editor's bag is made when its part first shows, in a part that already stands in the editor: it takes
+// presses where it stands, at its first showing and at a later one.
+TEST_P(bag_rows, and_the_duel_editors_bag_takes_presses_where_it_stands) {
+    start({.profile = "late", .device = {.screen_height = GetParam()}});
+    game->run(2);
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_CHARACTER_MANAGE_PVP));
+    for (const char* emblem : {EQUIPMENT_EMBLEM, SKILL_EMBLEM, EQUIPMENT_EMBLEM}) {
+        push(emblem);
+        engine::clear_problems();
+        game->check_screen();
+        EXPECT_EQ(engine::problems(), std::vector<std::string>()) << emblem;
+    }
+}
+
 // A worn set piece with two abilities and three set bonuses is the fullest panel; its last line stays above the slots.
 TEST_P(bag_rows, and_a_worn_pieces_lines_stand_clear_of_the_slots) {
     start({.profile = "late", .device = {.screen_height = GetParam()}});

@@ -1501,6 +1501,19 @@ TEST_F(sunday_entrance, a_drag_from_a_row_s_button_neither_enters_nor_clicks) {
     EXPECT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM));
 }
 
+// Each page's list is measured once, where the popup stands the page; at every showing it takes presses there.
+TEST_F(sunday_entrance, every_page_s_list_takes_presses_where_it_stands) {
+    ASSERT_TRUE(open_dungeon_entrance(lang_enum::DUNGEON_TAB1));
+    for (const int tab : {lang_enum::DUNGEON_TAB1, lang_enum::DUNGEON_TAB2, lang_enum::DUNGEON_TAB4,
+                          lang_enum::DUNGEON_TAB5, lang_enum::DUNGEON_TAB1}) {
+        ASSERT_TRUE(press(lang_text(tab)));
+        game->run(1);
+        engine::clear_problems();
+        game->check_screen();
+        EXPECT_EQ(engine::problems(), std::vector<std::string>()) << lang_text(tab);
+    }
+}
+
 // A page that has been shown keeps where it was scrolled to while other tabs show; a page shown first starts at its
 // top.
 TEST_F(sunday_entrance, each_page_of_the_entrance_keeps_its_scroll_while_another_tab_shows) {

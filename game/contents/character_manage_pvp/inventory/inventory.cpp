@@ -151,8 +151,6 @@ void inventory::reset_inven() {
         panel_ = engine::make<inven::equipment::equipment>(atlas_, obj::unit_enum::UNIT_TYPE_HERO);
         add_child_at(panel_, 0);
         panel_->init_list();
-        // The bag's list was measured before it stood in the part.
-        refresh_scroll_rects(panel_.get());
     }
     panel_->show();
     panel_->refresh_count();
@@ -253,7 +251,9 @@ list::make_contents(int in_kind, engine::callback<> in_on_click, engine::callbac
 bool list::make(engine::texture_atlas* in_atlas, const character_manage::grid_make_data* in_data) {
     if (!in_data) return false;
     set_atlas(in_atlas);
-    fill(character_manage::inventory::inven::list_bag_pieces(in_data->type, true), in_data->need_restore_pos);
+    // The bag is read once the grid has kept its place and gone back to the top.
+    fill([type = in_data->type] { return character_manage::inventory::inven::list_bag_pieces(type, true); },
+         in_data->need_restore_pos);
     return true;
 }
 
@@ -299,6 +299,13 @@ bool equipment::add_event() {
     if (!inven_abstract::add_event()) return false;
     listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this,
            [this] { logic::equipment::equipment_manager::getInstance().sell_all_confirm(tab_type()); });
+    return true;
+}
+
+bool equipment::init_list() {
+    if (!inven_abstract::init_list()) return false;
+    // The grid is made on its own before it joins the panel, which already stands in the part.
+    refresh_scroll_rects(grid());
     return true;
 }
 

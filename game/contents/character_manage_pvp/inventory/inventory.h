@@ -88,6 +88,8 @@ public:
     /// The part passes the hero's unit type.
     using inven_abstract::inven_abstract;
 
+    /// Builds the grid once, its touch box measured where the panel stands; false when it exists already.
+    bool init_list() override;
     bool list_select(int in_inventory_index) override;
 
 protected:

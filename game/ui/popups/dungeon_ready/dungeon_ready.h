@@ -146,6 +146,9 @@ public:
 protected:
     /// Frees the description, then what the page base holds.
     void on_dispose() override;
+    /// The popup stands each page under the tab bar before the page makes its list, so the list's touch box is
+    /// measured where it stays.
+    bool remeasures_on_show() const override { return false; }
 
     engine::ref<engine::text_field> txt_desc_;
 };
