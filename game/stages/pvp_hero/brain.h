@@ -23,10 +23,10 @@ public:
                      pvp_hero::state::result::state_lose>();
     }
     bool is_idle_mode() const override { return is_in<pvp_hero::state::state_idle>(); }
+    bool is_origin_speed_mode() const override { return is_idle_mode() || is_ready_mode() || is_result_mode(); }
     bool is_change_mode_ready_mode() const override {
         return is_in<pvp_hero::state::battle::state_change_mode_ready>();
     }
-    bool is_origin_speed_mode() const override { return is_idle_mode() || is_ready_mode() || is_result_mode(); }
 
     bool set_start_game_state() override { return change_to<pvp_hero::state::battle::state_find_match>(); }
     bool set_battle_state() override { return change_to<pvp_hero::state::battle::state_battle>(); }

@@ -96,7 +96,8 @@ void stage_pvp_hero::reset() {
 
 bool stage_pvp_hero::start_game_internal() {
     if (!stages::prepare_run(this)) return false;
-    return brain()->set_start_game_state();
+    brain()->set_start_game_state();
+    return true;
 }
 
 } // namespace packbound::stages::pvp_hero
