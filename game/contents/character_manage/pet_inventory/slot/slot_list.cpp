@@ -63,6 +63,8 @@ public:
 };
 
 slot_list::slot_list(const engine::texture_atlas* in_atlas) {
+    // Choosing the selected slot without a touch selects it again; only a touch empties it.
+    takes_off_only_by_touch = true;
     const engine::texture* const ground = in_atlas->get_texture("btn_type1");
     const double size = ground ? ground->height() : SLOT_SIZE;
     constexpr int COUNT = TYPE_ACC2 + 1;
