@@ -4,9 +4,14 @@
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/logic/cube/info/cube_info_manager.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
+#include "game/obj/pet/logic/info/pet_info.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_enum.h"
+#include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/unit/unit_enum.h"
 #include "tests/support/game_test.h"
 #include "tools/drive/slot_lookup.h"
@@ -120,6 +125,28 @@ TEST_F(hero_slots, an_emptied_slot_hides_its_mark_and_stays_the_selected_one) {
     run(0.1);
     EXPECT_FALSE(shows("inventory_select"));
     EXPECT_EQ(drive::slot_lookup::selected_type(*row), 0);
+}
+
+// The pet's row as the hero's: only a touch on the selected slot takes its ring off.
+TEST_F(hero_slots, a_pets_selected_slot_is_emptied_only_by_a_touch) {
+    obj::pet_manager::getInstance().take(obj::pet_enum::INDEX_ELLY);
+    const obj::pet_info* const pet = obj::pet_info_manager::getInstance().get_item(obj::pet_enum::INDEX_ELLY);
+    auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
+    const int ring = bag.add_item(bag.make_info(104).get(), -1, 0, false, false);
+    auto& pieces = logic::equipment::equipment_manager::getInstance();
+    ASSERT_TRUE(pet);
+    ASSERT_TRUE(pieces.set_equip(logic::equipment::equipment_enum::TYPE_ACCESSORY, obj::unit_enum::UNIT_TYPE_PET,
+                                 pet->index(), ring, false, false));
+    ASSERT_TRUE(pet_row->refresh(pet));
+    ASSERT_TRUE(pet_row->select_using_type(pet_inventory::slot::slot_list::TYPE_ACC));
+
+    slot_abstract* const ring_slot = drive::slot_lookup::slot_at(*pet_row, 1);
+    EXPECT_TRUE(pet_row->select(ring_slot, false));
+    EXPECT_EQ(pet->get_inventory_index(logic::equipment::equipment_enum::TYPE_ACCESSORY), ring);
+    EXPECT_EQ(drive::slot_lookup::selected_type(*pet_row), pet_inventory::slot::slot_list::TYPE_ACC);
+    EXPECT_TRUE(pet_row->select(ring_slot, true));
+    EXPECT_EQ(pet->get_inventory_index(logic::equipment::equipment_enum::TYPE_ACCESSORY), -1);
+    EXPECT_EQ(drive::slot_lookup::selected_type(*pet_row), pet_inventory::slot::slot_list::TYPE_ACC);
 }
 
 } // namespace

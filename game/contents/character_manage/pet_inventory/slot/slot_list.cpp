@@ -63,6 +63,8 @@ public:
 };
 
 slot_list::slot_list(const engine::texture_atlas* in_atlas) {
+    // Choosing the selected slot without a touch selects it again; only a touch empties it.
+    takes_off_only_by_touch = true;
     const engine::texture* const ground = in_atlas->get_texture("btn_type1");
     const double size = ground ? ground->height() : SLOT_SIZE;
     constexpr int COUNT = TYPE_ACC2 + 1;
@@ -72,8 +74,7 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas) {
     // Made left to right: cube, accessory, second accessory.
     slots_.push_back(engine::make<slot_cube>());
     slots_.push_back(engine::make<slot_acc>());
-    acc2_ = engine::make<slot_acc2>();
-    slots_.push_back(acc2_);
+    slots_.push_back(engine::make<slot_acc2>());
     constexpr const char* ICONS[] = {"icon_equipment/cube", "icon_equipment/accessory", "icon_equipment/accessory"};
     for (int type = TYPE_CUBE; type <= TYPE_ACC2; ++type) add_slot(slots_[type], in_atlas, ICONS[type], box(type));
 }
@@ -81,14 +82,14 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas) {
 bool slot_list::refresh(const obj::pet_info* in_pet) {
     if (!in_pet) return false;
     pet_index_ = in_pet->index();
-    for (const int type : {TYPE_CUBE, TYPE_ACC, TYPE_ACC2}) refresh_slot(type, *in_pet);
+    for (inventory::slot::item_slot* const entry : slots_) refresh_slot(*entry, *in_pet);
     return true;
 }
 
 bool slot_list::refresh_current_item(const obj::pet_info* in_pet) {
     if (!in_pet || select_type() < 0) return false;
     const int selected = select_type();
-    refresh_slot(selected, *in_pet);
+    refresh_slot(*slots_[selected], *in_pet);
     select_using_type(selected);
     return true;
 }
@@ -108,30 +109,30 @@ bool slot_list::take_off(int in_type) {
     return took;
 }
 
-void slot_list::refresh_slot(int in_type, const obj::pet_info& in_pet) {
+void slot_list::refresh_slot(inventory::slot::item_slot& in_slot, const obj::pet_info& in_pet) {
     using logic::equipment::equipment_enum;
     const obj::unit_equipment_info& worn = in_pet.equipment_info();
     // A slot whose item is not found is reset: mark hidden, nothing shown.
-    const auto show = [this](int in_slot, stat_obj_info* in_item) {
+    const auto show = [&in_slot](stat_obj_info* in_item) {
         if (in_item)
-            slots_[in_slot]->set_info(in_item);
+            in_slot.set_info(in_item);
         else
-            slots_[in_slot]->reset();
+            in_slot.reset();
     };
-    switch (in_type) {
-    case TYPE_CUBE: show(TYPE_CUBE, obj::worn_cube(in_pet)); break;
-    case TYPE_ACC: show(TYPE_ACC, obj::worn_piece(worn, equipment_enum::TYPE_ACCESSORY)); break;
-    case TYPE_ACC2:
-        acc2_->unit_lv = in_pet.level();
-        show(TYPE_ACC2, obj::worn_piece(worn, equipment_enum::TYPE_ACCESSORY2));
-        break;
+    // The second ring's slot is a kind of the ring's, so it is asked for first.
+    if (auto* const acc2 = dynamic_cast<slot_acc2*>(&in_slot)) {
+        acc2->unit_lv = in_pet.level();
+        show(obj::worn_piece(worn, equipment_enum::TYPE_ACCESSORY2));
+    } else if (dynamic_cast<slot_acc*>(&in_slot)) {
+        show(obj::worn_piece(worn, equipment_enum::TYPE_ACCESSORY));
+    } else if (dynamic_cast<slot_cube*>(&in_slot)) {
+        show(obj::worn_cube(in_pet));
     }
 }
 
 void slot_list::on_dispose() {
     for (engine::ref<inventory::slot::item_slot>& entry : slots_) entry.dispose_and_reset();
     slots_.clear();
-    acc2_.reset();
     // The row forgets its selection, then the pet.
     slot_row::on_dispose();
     pet_index_ = -1;

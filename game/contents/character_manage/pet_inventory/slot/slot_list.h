@@ -8,8 +8,6 @@ class pet_info;
 
 namespace packbound::contents::character_manage::pet_inventory::slot {
 
-class slot_acc2;
-
 /// What a pet wears: a cube and two rings, of which the second opens at a level.
 class slot_list : public inventory::slot::slot_row {
 public:
@@ -35,11 +33,10 @@ protected:
     void on_dispose() override;
 
 private:
-    void refresh_slot(int in_type, const obj::pet_info& in_pet);
+    void refresh_slot(inventory::slot::item_slot& in_slot, const obj::pet_info& in_pet);
 
     std::vector<engine::ref<inventory::slot::item_slot>> slots_;
     int pet_index_ = -1;
-    engine::ref<slot_acc2> acc2_;
 };
 
 } // namespace packbound::contents::character_manage::pet_inventory::slot
