@@ -106,6 +106,8 @@ bool unit::unit::remove_event_model() {
 
 void unit::unit::on_dispose() {
     remove_event();
+    cooltime_.remove_event_listener(cooltime::EVENT_COOLTIME_END, this);
+    cooltime_.remove_event_listener(cooltime::EVENT_COOLTIME_1SEC_PASSED, this);
     cooltime_.dispose();
     stat_.clear();
     data_.clear();
