@@ -112,16 +112,14 @@ void unit::unit::on_dispose() {
     stat_.clear();
     data_.clear();
     ability_data_.clear();
-    // Parts are disposed, not dropped: a disposed fighter stays readable.
+    // The overlays are cleared and kept, not dropped: a disposed fighter stays readable.
     if (ui_btm_) {
         ui_btm_->clear();
         remove_child(ui_btm_.get());
-        ui_btm_->dispose();
     }
     if (ui_) {
         ui_->clear();
         remove_child(ui_.get());
-        ui_->dispose();
     }
     brain_.clear();
     ui_util::clear_sprite(equipment_sub_list_.get());
