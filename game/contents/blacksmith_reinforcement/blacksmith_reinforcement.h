@@ -36,7 +36,6 @@ private:
 
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("popups/blacksmith_reinforcement/blacksmith_reinforcement");
     }
     void init_contents() override;

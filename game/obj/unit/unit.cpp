@@ -106,20 +106,20 @@ bool unit::unit::remove_event_model() {
 
 void unit::unit::on_dispose() {
     remove_event();
+    cooltime_.remove_event_listener(cooltime::EVENT_COOLTIME_END, this);
+    cooltime_.remove_event_listener(cooltime::EVENT_COOLTIME_1SEC_PASSED, this);
     cooltime_.dispose();
     stat_.clear();
     data_.clear();
     ability_data_.clear();
-    // Parts are disposed, not dropped: a disposed fighter stays readable.
+    // The overlays are cleared and kept, not dropped: a disposed fighter stays readable.
     if (ui_btm_) {
         ui_btm_->clear();
         remove_child(ui_btm_.get());
-        ui_btm_->dispose();
     }
     if (ui_) {
         ui_->clear();
         remove_child(ui_.get());
-        ui_->dispose();
     }
     brain_.clear();
     ui_util::clear_sprite(equipment_sub_list_.get());

@@ -4,6 +4,7 @@
 #include "game/stages/game/bg/scenery_layer.h"
 #include "game/stages/game/bg/stacked_backdrop.h"
 #include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
+#include <string>
 
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/game/scene/hud_layer.h"
@@ -18,9 +19,17 @@ namespace packbound::stages::cube_dungeon::bg {
 /// The vault's one still backdrop: its "2.jpg" over its "1.jpg", stacked from y 0; the list centres it.
 class bg : public stages::held_backdrop {
 public:
-    bg() : held_backdrop("full_img/cube_dungeon/") {}
+    bg() : held_backdrop(FOLDER) {}
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
+
+protected:
+    /// Listed "1.jpg" then "2.jpg" and taken from the end, so the upper picture comes first.
+    void init() override { load({std::string(FOLDER) + "1.jpg", std::string(FOLDER) + "2.jpg"}); }
+    bool takes_paths_from_end() const override { return true; }
+
+private:
+    static constexpr const char* FOLDER = "full_img/cube_dungeon/";
 };
 
 /// Holds the vault's backdrop, which never scrolls. It makes the backdrop once it has joined its layer.
