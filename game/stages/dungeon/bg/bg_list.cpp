@@ -17,7 +17,6 @@ std::string picture_path(int in_dungeon_index) { return fill_text("full_img/dung
 
 bg::bg(bg_list* in_owner, int in_dungeon_index)
     : scrolling_strip(true), owner_(in_owner), dungeon_index_(in_dungeon_index) {
-    set_touchable(false);
     set_picture(picture_path(dungeon_index_));
 }
 

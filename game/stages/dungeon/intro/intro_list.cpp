@@ -16,7 +16,6 @@ std::string picture_path() {
 } // namespace
 
 intro_dungeon::intro_dungeon(intro_list* in_owner) : owner_(in_owner) {
-    set_touchable(false);
     const std::string path = picture_path();
     load({path, path, path});
 }
