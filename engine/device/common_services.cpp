@@ -11,8 +11,8 @@
 namespace engine::device {
 namespace {
 
-constexpr double NOT_CONNECTED = 0;
-constexpr double CONNECTED_BY_WIFI = 2;
+constexpr std::int32_t NOT_CONNECTED = 0;
+constexpr std::int32_t CONNECTED_BY_WIFI = 2;
 
 // Loopback counts, since the game's server may run on this very machine.
 bool has_network() {
@@ -27,7 +27,8 @@ bool has_network() {
 } // namespace
 
 native_value common_services::call(std::string_view in_name, const native_arguments& in_arguments) {
-    if (in_name == "network_status") return !is_in_flight_mode && has_network() ? CONNECTED_BY_WIFI : NOT_CONNECTED;
+    if (in_name == "network_status")
+        return native_value(!is_in_flight_mode && has_network() ? CONNECTED_BY_WIFI : NOT_CONNECTED);
     if (in_name == "web_show") open_link(in_arguments.get<std::string>(0));
     return {};
 }

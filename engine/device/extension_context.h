@@ -3,6 +3,7 @@
 #include "engine/runtime/event.h"
 #include "engine/runtime/singleton.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,8 +12,8 @@
 
 namespace engine::device {
 
-// An argument or result of a native call; the first alternative is "none".
-using native_value = std::variant<std::monostate, bool, double, std::string>;
+// An argument or result of a native call, of the native side's own kinds: none, flag, int, uint, Number, text.
+using native_value = std::variant<std::monostate, bool, std::int32_t, std::uint32_t, double, std::string>;
 
 // The positional arguments of a native call. One that is missing or of another kind reads as empty.
 struct native_arguments {

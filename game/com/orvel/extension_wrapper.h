@@ -17,17 +17,11 @@ protected:
 
     template <class... Args>
     engine::device::native_value call(std::string_view in_name, const Args&... in_arguments) const {
-        return context_ ? context_->call(in_name, {{as_native(in_arguments)...}}) : engine::device::native_value();
+        return context_ ? context_->call(in_name, {{engine::device::native_value(in_arguments)...}})
+                        : engine::device::native_value();
     }
 
 private:
-    template <class T> static engine::device::native_value as_native(const T& in_value) {
-        if constexpr (std::is_same_v<T, int> || std::is_same_v<T, unsigned>)
-            return static_cast<double>(in_value);
-        else
-            return in_value;
-    }
-
     engine::ref<engine::device::extension_context> context_;
 };
 

@@ -1,7 +1,6 @@
 #include "game/handler/common/common_handler_android.h"
 
 #include "config/settings.h"
-#include "engine/runtime/numbers.h"
 #include "game/conf.h"
 #include "game/logic/Session.h"
 #include "game/logic/game/game_manager.h"
@@ -19,8 +18,8 @@ bool common_handler_android::init_info() {
 
 int common_handler_android::network_status() const {
     const engine::device::native_value answer = ane_->network_status();
-    const double* const status = std::get_if<double>(&answer);
-    return status ? engine::to_int(*status) : game_enum::NETWORK_STATUS_NOT_CONNECT;
+    const std::int32_t* const status = std::get_if<std::int32_t>(&answer);
+    return status ? *status : game_enum::NETWORK_STATUS_NOT_CONNECT;
 }
 
 void common_handler_android::add_events() {

@@ -58,9 +58,9 @@ TEST_F(native_handler, every_start_hands_over_and_completes_but_subscribes_once)
 
 // The status is asked anew every time: 1 and 2 are connections, a missing answer is 0.
 TEST_F(native_handler, any_status_but_zero_is_a_connection_and_a_missing_answer_is_zero) {
-    for (const auto& [answer, status, is_online] : {std::tuple{native_value(1.0), 1, true},
-                                                    {native_value(2.0), 2, true},
-                                                    {native_value(0.0), 0, false},
+    for (const auto& [answer, status, is_online] : {std::tuple{native_value(std::int32_t{1}), 1, true},
+                                                    {native_value(std::int32_t{2}), 2, true},
+                                                    {native_value(std::int32_t{0}), 0, false},
                                                     {native_value(), 0, false}}) {
         common->status = answer;
         EXPECT_EQ(device->network_status(), status);

@@ -12,7 +12,8 @@ using namespace engine::device;
 using namespace packbound::com::orvel;
 using playgameservice::extensionplaygameservice;
 
-// Writes down every call it takes, as "name(arg,arg)", and answers each with the number of calls so far.
+// Writes down every call it takes, as "name(arg,arg)" with "i", "u" or "n" after an int, uint or Number, and
+// answers each with the number of calls so far.
 class recording_context : public extension_context {
 public:
     native_value call(std::string_view in_name, const native_arguments& in_arguments) override {
@@ -25,15 +26,19 @@ public:
                     using T = std::decay_t<decltype(in_value)>;
                     if constexpr (std::is_same_v<T, bool>)
                         entry += in_value ? "true" : "false";
+                    else if constexpr (std::is_same_v<T, std::int32_t>)
+                        entry += std::to_string(in_value) + "i";
+                    else if constexpr (std::is_same_v<T, std::uint32_t>)
+                        entry += std::to_string(in_value) + "u";
                     else if constexpr (std::is_same_v<T, double>)
-                        entry += std::to_string(static_cast<long long>(in_value));
+                        entry += std::to_string(static_cast<long long>(in_value)) + "n";
                     else if constexpr (std::is_same_v<T, std::string>)
                         entry += '"' + in_value + '"';
                 },
                 in_arguments.values[at]);
         }
         log += entry + ")";
-        return static_cast<double>(++calls);
+        return std::int32_t{++calls};
     }
     void send(const std::string& in_code, const std::string& in_level) { notify(in_code, in_level); }
 
@@ -63,12 +68,12 @@ TEST_F(native_extension, each_operation_is_one_call_with_its_arguments_in_order)
         std::function<void()> operation;
         const char* call;
     } cases[] = {
-        {common, [&] { device->vibrate(); }, "vibration(300)"},
-        {common, [&] { device->notification("t", "m", 60); }, "notification(\"t\",\"m\",60)"},
+        {common, [&] { device->vibrate(); }, "vibration(300i)"},
+        {common, [&] { device->notification("t", "m", 60); }, "notification(\"t\",\"m\",60u)"},
         {common, [&] { device->server_info("", "gcm", "android", "u1", 3, true, "key", "iv", ""); },
-         "server_info(\"\",\"gcm\",\"android\",\"u1\",3,true,\"key\",\"iv\",\"\")"},
+         "server_info(\"\",\"gcm\",\"android\",\"u1\",3i,true,\"key\",\"iv\",\"\")"},
         {service, [&] { game_service->login(false); }, "play_game_service(false)"},
-        {service, [&] { game_service->leaderboard_submit("board", 42); }, "leaderboard_submit(\"board\",42)"},
+        {service, [&] { game_service->leaderboard_submit("board", 42); }, "leaderboard_submit(\"board\",42n)"},
         {service, [&] { game_service->leaderboard_submit("", 42); }, ""},
         {service, [&] { game_service->achievement_submit(""); }, ""},
         {service, [&] { game_service->save("data", "vr_save"); }, "save(\"data\",\"vr_save\")"},
@@ -86,7 +91,7 @@ TEST_F(native_extension, each_operation_is_one_call_with_its_arguments_in_order)
     // A result is the native call's own answer.
     common->log.clear();
     const int calls_before = common->calls;
-    EXPECT_EQ(device->network_status(), native_value(static_cast<double>(calls_before + 1)));
+    EXPECT_EQ(device->network_status(), native_value(std::int32_t{calls_before + 1}));
     EXPECT_EQ(common->log, "network_status()");
 }
 

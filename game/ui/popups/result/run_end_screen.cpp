@@ -310,7 +310,7 @@ bool run_end_screen::hide(bool in_use_tween) {
     if (!popup_base::hide(in_use_tween)) return false;
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     if (!forgets_listeners_on_hide()) return true;
-    game_manager::getInstance().remove_event_listeners(this);
+    if (hears_game_events()) game_manager::getInstance().remove_event_listeners(this);
     if (std::exchange(hears_tutorial_, false)) tutorial::tutorial_manager::getInstance().remove_event_listeners(this);
     return true;
 }

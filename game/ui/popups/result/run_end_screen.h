@@ -132,6 +132,8 @@ protected:
     virtual bool plays_choice_sound_itself() const { return false; }
     /// Whether hiding stops hearing the game's events and the tutorial; a screen that hears neither leaves them be.
     virtual bool forgets_listeners_on_hide() const { return true; }
+    /// Whether the screen hears the game's events at all; one that does not has none to forget.
+    virtual bool hears_game_events() const { return true; }
     virtual void on_up() = 0;
     virtual void on_down() = 0;
     virtual void on_world() = 0;

@@ -35,6 +35,8 @@ protected:
     void on_tutorial_state(int in_state) override;
     /// A retry and the world button are claimed before they sound; the revival's arrow sounds first.
     bool plays_choice_sound_itself() const override { return true; }
+    /// It hears only the tombstone and the tutorial.
+    bool hears_game_events() const override { return false; }
 
     /// The shop's goods that price a revival where the team fell.
     virtual int shop_type() const;
