@@ -187,19 +187,19 @@ private:
 
     /// What a touch on the entry's contents does: the deck's detail, unless the list is being dragged.
     engine::callback<> touch() { return unless_dragged({this, &item::open}); }
-    void init() override { holder_ = kit::init_sprite(this); }
     /// Detached, the entry hides its contents; the next refresh makes them anew.
-    void reset() override { holder_->set_visible(false); }
+    void reset() override {
+        if (contents_) contents_->set_visible(false);
+    }
     void refresh() override {
         if (is_strong_auto_move()) return;
-        holder_->remove_children(true);
-        holder_->set_visible(true);
+        contents_.dispose_and_reset();
         const logic::deck::data::deck_data* const deck = info();
         if (!deck) return;
         if (deck->type() == deck_enum::TYPE_BOSS) {
-            holder_->add_child(engine::make<contents::contents_boss>(atlas_, *deck, this));
+            contents_ = add_child(engine::make<contents::contents_boss>(atlas_, *deck, this));
         } else {
-            holder_->add_child(engine::make<contents::contents_normal>(atlas_, *deck, this));
+            contents_ = add_child(engine::make<contents::contents_normal>(atlas_, *deck, this));
         }
     }
     // The contents' own button takes the touch.
@@ -216,7 +216,7 @@ private:
     }
 
     const engine::texture_atlas* atlas_;
-    engine::ref<engine::sprite> holder_;
+    engine::ref<contents::contents_abstract> contents_;
 };
 
 void contents::contents_abstract::add_touch() {
