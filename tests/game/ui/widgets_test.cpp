@@ -1181,6 +1181,12 @@ TEST_F(widgets_test, the_native_click_test_sums_positions_and_refuses_what_is_mi
 
     EXPECT_TRUE(ui_util::draw_test_rect(group, {100, 200, 20, 20}));
     EXPECT_EQ(group->num_children(), 2);
+    // A shade over the box, in the parent's units.
+    const engine::display_object* const shade = group->child_at(1);
+    EXPECT_EQ(shade->x(), 100 - group->x());
+    EXPECT_EQ(shade->y(), 200 - group->y());
+    EXPECT_NEAR(shade->width(), 20 / group->scale_x(), 1e-9);
+    EXPECT_NEAR(shade->alpha(), 0.3, 1e-9);
     EXPECT_FALSE(ui_util::draw_test_rect(nullptr, {100, 200, 20, 20}));
 
     // Scales and lengths turn from the screen's ratio to another; to the screen's own they stay.

@@ -201,10 +201,13 @@ engine::sprite* util::make_list_bg(engine::container* in_parent, double in_x, do
 bool util::draw_test_rect(engine::container* in_parent, const engine::rect& in_box) {
     constexpr double SHADE = 0.3;
     if (!in_parent) return false;
-    kit::init_rect(in_parent,
-                   {in_box.x - in_parent->x(), in_box.y - in_parent->y(), in_box.width / in_parent->scale_x(),
-                    in_box.height / in_parent->scale_y()},
-                   theme::BLACK, SHADE);
+    engine::texture* const white = image_manager::getInstance().get_texture(embed_image_name::bg_white, false);
+    engine::image* const shade =
+        init_img_using_texture(in_parent, white, in_box.x - in_parent->x(), in_box.y - in_parent->y());
+    shade->set_scale(in_box.width / in_parent->scale_x() / white->width(),
+                     in_box.height / in_parent->scale_y() / white->height());
+    shade->set_alpha(SHADE);
+    shade->set_color(theme::BLACK);
     return true;
 }
 
