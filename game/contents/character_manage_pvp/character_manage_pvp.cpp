@@ -36,7 +36,6 @@ constexpr double NEAR_CLEAR = 0.01;
 
 void character_manage_pvp::init() {
     show_loading_circle();
-    ui_util::set_origin_scale3(this);
     make_atlas(std::string(PATH) + "character_manage");
 }
 

@@ -28,17 +28,13 @@ public:
     // An opaque backdrop of its own dark brown.
     character_manage_pvp() : popup_with(true, true, 1, 0x1C190F) {}
 
+    bool show(popup_arg in_arg = {}) override;
     bool hide(bool in_use_tween = true) override;
 
 private:
     void init() override;
     void init_contents() override;
     void build(const std::string& in_path, engine::texture* in_background);
-
-public:
-    bool show(popup_arg in_arg = {}) override;
-
-private:
     void onHide() override;
     void on_dispose() override;
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
