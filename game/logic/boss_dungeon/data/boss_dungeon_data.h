@@ -15,8 +15,9 @@ struct boss_dungeon_data {
     int start_level = 0;
     int level_add = 0;
     int coin_value = 0;
-    std::array<int, boss_dungeon_enum::MAX_ACT> appear_counts{};
-    std::array<int, boss_dungeon_enum::MAX_ACT> enemy_counts{};
+    /// An act whose column is absent, 0 or below keeps its 1.
+    std::array<int, boss_dungeon_enum::MAX_ACT> appear_counts{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    std::array<int, boss_dungeon_enum::MAX_ACT> enemy_counts{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     int boss_lv = 0;
     /// What the last act's boss pays.
     std::optional<obj::reward_data> reward_data;

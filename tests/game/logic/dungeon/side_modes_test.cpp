@@ -106,6 +106,19 @@ TEST_F(side_modes, the_boss_dungeon_s_last_run_repeats) {
     EXPECT_EQ(clears.clear_count(), last);
 }
 
+TEST_F(side_modes, a_boss_dungeon_row_keeps_one_for_an_act_count_that_is_absent_or_below_one) {
+    logic::boss_dungeon::data::boss_dungeon_data row;
+    row.load(parse(R"({"i": 2, "a3_e_c": 0, "a3_e_a_c": -2, "a4_e_c": 3})"));
+    // The record itself holds 1 there, not only its accessors.
+    EXPECT_EQ(row.enemy_counts[2], 1);
+    EXPECT_EQ(row.appear_counts[2], 1);
+    EXPECT_EQ(row.appear_counts[0], 1);
+    EXPECT_EQ(row.enemy_counts[3], 3);
+    EXPECT_EQ(std::tuple(row.get_enmey_count(3), row.get_enmey_appear_count(3), row.get_enmey_count(4)),
+              std::tuple(1, 1, 3));
+    EXPECT_EQ(std::tuple(row.get_enmey_count(0), row.get_enmey_count(11)), std::tuple(1, 1));
+}
+
 TEST_F(side_modes, a_dungeon_row_lists_its_acts_and_rewards) {
     const auto* row = data::local_data::getInstance().get_data_using_index(0);
     EXPECT_EQ(*row->get_enmey(1), (std::vector{39, 41, 39, 41, 39, 41, 39, 41}));
