@@ -24,6 +24,14 @@ protected:
     template <class Widget, class... Args> Widget* add(Args... in_args) {
         return game_manager::getInstance().vexel_root()->add_child(engine::make<Widget>(in_args...));
     }
+    /// The bridge's own atlas, loaded as the stage loads it; null when it did not load.
+    engine::ref<engine::texture_atlas> bridge_atlas() {
+        engine::ref<engine::texture_atlas> atlas;
+        packbound::load_atlas(atlas_paths::of("ingame/infinite_bridge/infinite_bridge"),
+                              {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+        run(1);
+        return atlas;
+    }
 };
 
 TEST_F(bridge_scenery, the_hud_builds_its_widgets_when_it_first_joins_the_screen) {
@@ -107,10 +115,7 @@ TEST_F(bridge_scenery, the_dungeon_s_entrance_is_heard_when_its_picture_was_in_m
 // A cloud moves and is then tested before the next one moves: one that has left goes 100 past the row's rightmost
 // edge as it stands then, and a cloud whose right edge is at 0 has left, one at 0.5 not.
 TEST_F(bridge_scenery, a_cloud_that_has_left_goes_behind_the_row_as_it_stands_when_it_is_tested) {
-    engine::ref<engine::texture_atlas> atlas;
-    packbound::load_atlas(atlas_paths::of("ingame/infinite_bridge/infinite_bridge"),
-                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
-    run(1);
+    const engine::ref<engine::texture_atlas> atlas = bridge_atlas();
     ASSERT_TRUE(atlas);
     infinite_bridge::cloud_list* const clouds = add<infinite_bridge::cloud_list>(atlas.get());
     // The first row drifts 10 units a second.
@@ -133,10 +138,7 @@ TEST_F(bridge_scenery, a_cloud_that_has_left_goes_behind_the_row_as_it_stands_wh
 
 // The clouds lie over the field: a touch on one goes on to what lies beneath.
 TEST_F(bridge_scenery, a_touch_on_a_cloud_falls_through_to_what_lies_beneath) {
-    engine::ref<engine::texture_atlas> atlas;
-    packbound::load_atlas(atlas_paths::of("ingame/infinite_bridge/infinite_bridge"),
-                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
-    run(1);
+    const engine::ref<engine::texture_atlas> atlas = bridge_atlas();
     ASSERT_TRUE(atlas);
     engine::container* const root = game_manager::getInstance().vexel_root();
     engine::image* const beneath = root->add_child(engine::make<engine::quad>(enums::WIDTH(), enums::HEIGHT()));
