@@ -3,6 +3,7 @@
 #include "engine/runtime/numbers.h"
 #include "game/common_lib/data/embed_data.h"
 #include "game/common_lib/data/table_reader.h"
+#include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/common_lib/registry.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
@@ -87,3 +88,11 @@ bool game_test::press(std::string_view in_text_or_frame) {
 bool game_test::shows(std::string_view in_text_or_frame) { return find_shown(in_text_or_frame).has_value(); }
 
 void game_test::press_back_key() { engine::host::getInstance().dispatch_event(engine::host::BACK_KEY); }
+
+engine::ref<engine::texture_atlas> game_test::loaded_atlas(const std::string& in_base) {
+    engine::ref<engine::texture_atlas> atlas;
+    packbound::load_atlas(atlas_paths::of(in_base),
+                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    return atlas;
+}

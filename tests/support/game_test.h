@@ -5,6 +5,7 @@
 
 #include "engine/runtime/host.h"
 #include "engine/vexel/stage.h"
+#include "engine/vexel/texture_atlas.h"
 #include "tests/support/engine_test.h"
 
 // A fresh game as the login leaves it, but offline and on no stage: every table and sound is read, the (empty) saves
@@ -40,6 +41,8 @@ protected:
     }
 
     engine::ref<engine::stage> screen;
+    // An atlas of the game's pictures by its base path, loaded as the screens load it; null when it did not load.
+    engine::ref<engine::texture_atlas> loaded_atlas(const std::string& in_base);
     // Where the topmost visible text or picture of that text or frame name stands, in screen pixels.
     std::optional<engine::rect> find_shown(std::string_view in_text_or_frame);
 

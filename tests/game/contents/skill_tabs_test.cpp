@@ -26,13 +26,7 @@ namespace {
 class skill_tabs : public game_test {
 protected:
     // The character screen's own pictures.
-    engine::ref<engine::texture_atlas> load_atlas() {
-        engine::ref<engine::texture_atlas> atlas;
-        packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
-                              {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
-        run(1);
-        return atlas;
-    }
+    engine::ref<engine::texture_atlas> load_atlas() { return loaded_atlas("popups/character_manage/character_manage"); }
 };
 
 // The type tabs have the list of their type built before the click sounds, in the hero's skill part and the duel's.

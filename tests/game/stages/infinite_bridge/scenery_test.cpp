@@ -24,14 +24,8 @@ protected:
     template <class Widget, class... Args> Widget* add(Args... in_args) {
         return game_manager::getInstance().vexel_root()->add_child(engine::make<Widget>(in_args...));
     }
-    /// The bridge's own atlas, loaded as the stage loads it; null when it did not load.
-    engine::ref<engine::texture_atlas> bridge_atlas() {
-        engine::ref<engine::texture_atlas> atlas;
-        packbound::load_atlas(atlas_paths::of("ingame/infinite_bridge/infinite_bridge"),
-                              {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
-        run(1);
-        return atlas;
-    }
+    /// The bridge's own atlas.
+    engine::ref<engine::texture_atlas> bridge_atlas() { return loaded_atlas("ingame/infinite_bridge/infinite_bridge"); }
 };
 
 TEST_F(bridge_scenery, the_hud_builds_its_widgets_when_it_first_joins_the_screen) {
