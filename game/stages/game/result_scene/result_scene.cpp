@@ -89,7 +89,8 @@ void result_scene::init() {
                                        logic::stage_data::stage_data_enum::LEVEL_BLOOD
                                    ? "full_img/infinite_bridge/revival/"
                                    : "full_img/result/";
-    load({folder + "1.jpg", folder + "2.jpg", folder + "3.jpg"});
+    // The last path loads first, so the lowest picture comes in first.
+    load({folder + "3.jpg", folder + "2.jpg", folder + "1.jpg"});
 }
 
 void result_scene::arrange(const std::vector<engine::image*>& in_pictures) {

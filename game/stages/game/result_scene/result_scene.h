@@ -72,6 +72,7 @@ private:
     void arrange(const std::vector<engine::image*>& in_pictures) override;
     /// A strip with a gap would show bare sky under the chest: it keeps what it has and never reports.
     bool stops_at_missing() const override { return true; }
+    bool takes_paths_from_end() const override { return true; }
 
     engine::ref<stages::reward_box> reward_box_;
     bool is_init_reward_box_;

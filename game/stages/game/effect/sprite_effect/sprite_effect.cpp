@@ -70,6 +70,7 @@ engine::ref<sprite_effect_data> sprite_effect_factory::make(unsigned in_type, po
     engine::ref<sprite_effect_data> made = engine::make<sprite_effect_data>(frames, in_owner);
     made->set_position(in_target.x() - PUFF_RADIUS, in_target.y() - PUFF_RADIUS);
     made->set_fps(PUFF_FPS);
+    made->set_scale(1);
     return made;
 }
 
