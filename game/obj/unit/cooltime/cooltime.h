@@ -52,13 +52,15 @@ public:
     /// Drops every timer unreported; ids start again at 0.
     bool reset();
 
+protected:
+    /// Drops every timer; ids start again at 0, and nothing more is added.
+    void on_dispose() override;
+
+public:
     /// A timer has ended and left the list: its type and id.
     static constexpr engine::event<int, int> EVENT_COOLTIME_END{"event_cooltime_end"};
     /// A running timer has passed a whole second: its type and the seconds left, with their fraction.
     static constexpr engine::event<int, double> EVENT_COOLTIME_1SEC_PASSED{"event_cooltime_1sec_passed"};
-
-protected:
-    void on_dispose() override;
 
 private:
     template <class Filter> void advance(double in_elapsed_time, Filter in_runs);
