@@ -151,6 +151,22 @@ TEST_F(hero_in_battle, TheCountdownIsShortenedButAlwaysRuns) {
     }
 }
 
+// The countdown shows what it hears and one more: a second that lands exactly on its mark still reads as the whole
+// seconds left, down to 1.
+TEST_F(hero_in_battle, TheRevivalCountdownReadsTheSecondsLeftHoweverTheFramesFall) {
+    std::vector<int> heard;
+    leader->add_event_listener(hero::hero::EVENT_REVIVAL_TIME_REFRESH, owner(),
+                               [&heard](int in_seconds) { heard.push_back(in_seconds + 1); });
+    kill();
+    leader->update(1.0, true);
+    leader->update(0.5, true);
+    leader->update(0.75, true);
+    ASSERT_EQ(heard, (std::vector<int>{19, 18}));
+    while (leader->is_dead() && heard.size() < 30) leader->update(1.0, true);
+    EXPECT_EQ(heard.end()[-2], 1);
+    EXPECT_EQ(heard.back(), 0) << "the end hides it";
+}
+
 TEST_F(hero_in_battle, ItsStatesLeaveOtherFightersAlone) {
     monster::monster* dummy = add_dummy(100);
     dummy->add_cooltime(cooltime_enum::TYPE_ATTACK, 5, false, false);
@@ -245,6 +261,18 @@ TEST_F(hero_in_battle, EachFighterAsksItsModelForOneBodyOnceItsSkeletonHasLoaded
     const monster::monster* dummy = add_dummy();
     EXPECT_TRUE(is_model_loaded(*dummy));
     EXPECT_FALSE(model_of(*dummy)->init_body(nullptr));
+}
+
+// A skeleton that is not cached yet arrives after the battle has set the hero going: standing it idle then would leave
+// it standing for good, and would stand up a hero that had already fallen.
+TEST_F(hero_in_battle, ASkeletonThatArrivesLateLeavesTheStateTheBattleSet) {
+    ASSERT_TRUE(leader->is_moving());
+    model_of(*leader)->dispatch_event(unit_enum::EVENT_LOADED_ARMATURE_SET);
+    EXPECT_TRUE(leader->is_moving());
+    EXPECT_EQ(ani_name_of(*leader), unit_enum::ANI_NAME_IDLE);
+    kill();
+    model_of(*leader)->dispatch_event(unit_enum::EVENT_LOADED_ARMATURE_SET);
+    EXPECT_TRUE(is_in<hero_states::state_dead>(*leader));
 }
 
 TEST_F(hero_in_battle, AHiddenFigureIgnoresTheEndsOfItsAnimations) {
