@@ -24,9 +24,11 @@ void gold_ui::init() {
     set_spinning(false);
 }
 
+// The total goes back to 0 after the line's parts and before the sprite itself.
 void gold_ui::on_dispose() {
-    gold_line_of::on_dispose();
+    free_line();
     gold_ = 0;
+    ui_sprite::on_dispose();
 }
 
 bool gold_ui::add_gold(int in_gold) {
