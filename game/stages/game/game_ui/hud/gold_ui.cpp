@@ -18,8 +18,6 @@ constexpr double TEXT_WIDTH = 195;
 gold_ui::gold_ui() : gold_line_of(COUNT_SECONDS, TEXT_WIDTH) {}
 
 void gold_ui::init() {
-    // Over the field, it leaves touches to the fighters beneath.
-    set_touchable(false);
     gold_line_of::init();
     set_spinning(false);
 }
