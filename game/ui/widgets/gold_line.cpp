@@ -34,12 +34,16 @@ template <class Base> void gold_line_of<Base>::init() {
 }
 
 // The text goes first, then the coin, stopped before it is freed, and last the count.
-template <class Base> void gold_line_of<Base>::on_dispose() {
+template <class Base> void gold_line_of<Base>::free_line() {
     txt_gold_.dispose_and_reset();
     if (coin_) coin_->stop();
     coin_.dispose_and_reset();
     if (count_) count_->stop();
     count_.dispose_and_reset();
+}
+
+template <class Base> void gold_line_of<Base>::on_dispose() {
+    free_line();
     Base::on_dispose();
 }
 

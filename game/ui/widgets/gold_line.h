@@ -23,6 +23,8 @@ public:
 protected:
     void init() override;
     void on_dispose() override;
+    /// Frees the text, then the coin, then the count, leaving the sprite itself to its own dispose.
+    void free_line();
     /// False before the line is built.
     bool counts() const { return count_ != nullptr; }
     /// Writes an amount at once, leaving the count where it stands.

@@ -18,15 +18,15 @@ constexpr double TEXT_WIDTH = 195;
 gold_ui::gold_ui() : gold_line_of(COUNT_SECONDS, TEXT_WIDTH) {}
 
 void gold_ui::init() {
-    // Over the field, it leaves touches to the fighters beneath.
-    set_touchable(false);
     gold_line_of::init();
     set_spinning(false);
 }
 
+// The total goes back to 0 after the line's parts and before the sprite itself.
 void gold_ui::on_dispose() {
-    gold_line_of::on_dispose();
+    free_line();
     gold_ = 0;
+    ui_sprite::on_dispose();
 }
 
 bool gold_ui::add_gold(int in_gold) {
