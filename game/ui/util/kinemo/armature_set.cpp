@@ -41,9 +41,9 @@ void armature_set::on_built(const armature_data* in_data) {
     kinemo_factory& factory = kinemo_factory::getInstance();
     if (!in_data) {
         if (armature_name_.empty() || armature_) return;
-        if (load_tries_ >= MAX_LOAD_TRIES) return give_up();
         logic::log::log::getInstance().print_trace("armature set", "set armature error! remake");
         factory.remove_data(armature_name_, armature_name_, true);
+        if (load_tries_ >= MAX_LOAD_TRIES) return give_up();
         is_load_force_ = true;
         return read_file();
     }

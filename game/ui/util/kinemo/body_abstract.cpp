@@ -2,6 +2,7 @@
 
 #include "engine/kinemo/rig.h"
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
+#include "game/logic/log/log.h"
 
 namespace packbound {
 
@@ -33,26 +34,31 @@ bool body_abstract::set_visible_bone(std::string_view in_bone_name, bool in_visi
 }
 
 bool body_abstract::set_texture(std::string_view in_bone_name, std::string_view in_texture_name) {
-    engine::kinemo::bone* const found = get_bone(in_bone_name);
-    if (!found) return false;
-    if (in_texture_name.empty()) {
-        found->set_visible(false);
-        return true;
-    }
-    // The picture comes from the atlas the factory holds under the set's name; none hides the bone.
-    const engine::kinemo::picture* const shown =
-        factory_
-            ? factory_->get_texture_display(armature_set_->armature_name(), "parts/" + std::string(in_texture_name))
-            : nullptr;
-    if (!shown) {
-        found->set_visible(false);
+    try {
+        engine::kinemo::bone* const found = get_bone(in_bone_name);
+        if (!found) return false;
+        if (in_texture_name.empty()) {
+            found->set_visible(false);
+            return true;
+        }
+        // The picture comes from the atlas the factory holds under the set's name; none hides the bone.
+        const engine::kinemo::picture* const shown =
+            factory_
+                ? factory_->get_texture_display(armature_set_->armature_name(), "parts/" + std::string(in_texture_name))
+                : nullptr;
+        if (!shown) {
+            found->set_visible(false);
+            return false;
+        }
+        found->set_visible(true);
+        // The bone shows it again, but a picture it already had is no swap. The bone takes the picture of that name
+        // from its own skeleton, which its armature keeps alive.
+        if (found->picture_name() == shown->name) return false;
+        return found->set_picture(shown->name);
+    } catch (const std::exception& in_error) {
+        logic::log::log::getInstance().print_trace("body", std::string("error : ") + in_error.what());
         return false;
     }
-    found->set_visible(true);
-    // The bone shows it again, but a picture it already had is no swap. The bone takes the picture of that name from
-    // its own skeleton, which its armature keeps alive.
-    if (found->picture_name() == shown->name) return false;
-    return found->set_picture(shown->name);
 }
 
 bool body_abstract::start_ani(std::string_view in_name, bool in_force) {
