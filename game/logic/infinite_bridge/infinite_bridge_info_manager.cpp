@@ -111,7 +111,7 @@ bool infinite_bridge_info_manager::load(const engine::json& in_data) {
     revival_count_ = in_data["r_c"].as_int();
     current_stage_ = std::max(in_data["c_s"].as_int(), 1);
     max_stage_ = std::max(in_data["m_s"].as_int(), 1);
-    reserve_stage_ = in_data["r_s"].as_int(reserve_stage_);
+    if (in_data.has("r_s")) reserve_stage_ = in_data["r_s"].as_int();
     return true;
 }
 

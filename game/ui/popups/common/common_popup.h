@@ -20,6 +20,7 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 protected:
+    bool rescales_on_init() const override { return false; }
     void init_contents() override;
     void touch_outside() override;
     void onHide() override;

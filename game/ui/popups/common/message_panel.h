@@ -16,6 +16,8 @@ protected:
     explicit message_panel(engine::rect in_message_box = MESSAGE_BOX) : message_box_(in_message_box) {}
 
     void init() override;
+    /// Whether `init` rescales the screen between the circle and the atlas; the message popup goes straight on.
+    virtual bool rescales_on_init() const { return true; }
     /// Builds the panel and the message; a subclass adds its buttons and calls `complete_init`.
     void init_contents() override;
 

@@ -8,7 +8,7 @@ namespace packbound::obj::item::logic::data {
 /// The item table.
 class local_data : public table_reader<item_data>, public engine::singleton<local_data> {
 public:
-    local_data() : table_reader("item") { set_traces_failure(false); }
+    local_data() : table_reader("item") {}
 };
 
 } // namespace packbound::obj::item::logic::data
