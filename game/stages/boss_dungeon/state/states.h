@@ -118,7 +118,10 @@ class state_make_monster final : public boss_dungeon::act::state_make_monster<st
 
 /// An act's first group comes down with the bridge into its places.
 class state_go_to_battle final : public boss_dungeon::act::state_go_to_battle<states>,
-                                 public engine::singleton<state_go_to_battle> {};
+                                 public engine::singleton<state_go_to_battle> {
+public:
+    using boss_dungeon::act::state_go_to_battle<states>::set_boss_info;
+};
 
 /// A later group of an act shows up where it stands.
 class state_monster_appear final : public boss_dungeon::act::state_monster_appear<states>,

@@ -16,7 +16,6 @@ int number_or_zero(const engine::json& in_value) { return in_value.is_number() ?
 bool cube_dungeon_data::load(const engine::json& in_row) {
     index_ = number_or_zero(in_row["i"]);
     monster_lv_ = number_or_zero(in_row["m_l"]);
-    monster_index_vec_.clear();
     for (int slot = 1; slot <= MONSTER_SLOTS; ++slot) {
         const int monster = number_or_zero(in_row[fill_text("m_i{0}", slot)]);
         if (monster >= 0) monster_index_vec_.push_back(monster);
