@@ -39,7 +39,7 @@ stat_board::stat_board(engine::texture* in_background, const look& in_look) {
         engine::text_field* const text =
             ui_util::init_text(this, box.x, box.y, box.width, box.height, in_look.sizes[at.row], in_look.text,
                                font_finder::title_font_vexel(), text_align_enum::LEFT, text_align_enum::CENTER);
-        text->set_outline(in_look.is_outlined ? std::optional(theme::INK) : std::nullopt);
+        if (in_look.is_outlined) text->set_outline(theme::INK);
         texts_.emplace_back(text);
     }
 }

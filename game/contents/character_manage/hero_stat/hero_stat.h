@@ -85,8 +85,6 @@ public:
 
 protected:
     engine::ref<stat_board> make_stat(engine::texture* in_board) const override;
-    /// It has no list to measure.
-    bool remeasures_on_show() const override { return false; }
 
 private:
     void init(engine::texture_atlas* in_atlas) override;
