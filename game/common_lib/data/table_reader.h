@@ -152,13 +152,18 @@ protected:
         return passed;
     }
 
+    /// Runs as a reading starts, once the index map is emptied: a reader with lists of its own empties them here.
+    virtual void start_rows() {}
     /// Runs after every reading, for a reader that drops, sorts or completes rows.
     virtual void prepare_rows(std::vector<Row>&) {}
+    /// Runs once the kept rows stand in the index map, for a reader that files them in lists of its own.
+    virtual void file_rows(const std::vector<Row>&) {}
 
 private:
     bool read_rows(const std::vector<engine::json>& in_records) final {
         by_index_.clear();
         rows_.clear();
+        start_rows();
         rows_.reserve(in_records.size());
         bool is_whole = true;
         for (const engine::json& record : in_records) {
@@ -180,6 +185,7 @@ private:
             if (!is_linear())
                 for (const Row& row : rows_) by_index_.emplace(index_of(row), &row);
         }
+        file_rows(rows_);
         return is_whole;
     }
 

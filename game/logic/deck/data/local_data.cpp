@@ -22,10 +22,18 @@ const deck_data* local_data::get_data_include_reward(int in_reward_type, int in_
     });
 }
 
-void local_data::prepare_rows(std::vector<deck_data>& in_rows) {
-    // Each pass starts the six lists afresh, so a second reading lists every deck once.
+void local_data::start_rows() {
+    // Each pass starts the six lists afresh with the map, so a second reading lists every deck once.
     for (auto& rows : by_type_) rows.clear();
+}
+
+void local_data::prepare_rows(std::vector<deck_data>& in_rows) {
+    // A deck without a card enters neither the map nor a list.
     std::erase_if(in_rows, [](const deck_data& in_row) { return in_row.card_index_vec().empty(); });
+}
+
+void local_data::file_rows(const std::vector<deck_data>& in_rows) {
+    // Each kept row joins its type's list after the map; a row of another type stands in the map only.
     for (const deck_data& row : in_rows)
         if (row.type() >= 0 && row.type() < TYPE_COUNT) by_type_[row.type()].push_back(&row);
     const auto order = [](const deck_data* in_row) {

@@ -23,7 +23,9 @@ private:
     /// Types 0 to 5, from `deck_enum::TYPE_ITEM` to `deck_enum::TYPE_SHORT_SWORD`.
     static constexpr int TYPE_COUNT = deck_enum::TYPE_SHORT_SWORD + 1;
 
+    void start_rows() override;
     void prepare_rows(std::vector<deck_data>& in_rows) override;
+    void file_rows(const std::vector<deck_data>& in_rows) override;
 
     std::array<std::vector<const deck_data*>, TYPE_COUNT> by_type_;
 };

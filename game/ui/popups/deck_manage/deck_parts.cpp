@@ -7,7 +7,6 @@
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/deck/info/deck_info_manager.h"
-#include "game/logic/log/log.h"
 #include "game/ui/popups/deck_manage/deck_rows.h"
 #include "game/ui/screen.h"
 
@@ -163,26 +162,27 @@ bool deck_inventory::make_list(int in_type) {
 }
 
 bool inventory::list::list::make(const engine::texture_atlas* in_atlas, int in_type) {
-    const deck_info_manager& owned = deck_info_manager::getInstance();
-    std::vector<const logic::deck::data::deck_data*> rows;
-    for (const auto& [index, info] : owned.dic()) {
-        const logic::deck::data::deck_data* const deck =
-            logic::deck::data::local_data::getInstance().get_data_using_index(index);
-        if (deck && !info.did_receive_reward && !owned.is_complete(index) && sub_tab_of(deck->type()) == in_type)
-            rows.push_back(deck);
-    }
-    if (std::ssize(rows) < UNSORTED_FROM) {
-        // Timed in debug builds: a large collection makes this the slow step of opening the list.
-        logic::log::log_game_speed& stopwatch = logic::log::log_game_speed::getInstance();
-        stopwatch.start("sort");
-        std::stable_sort(
-            rows.begin(), rows.end(),
-            [](const logic::deck::data::deck_data* in_first, const logic::deck::data::deck_data* in_second) {
-                return fullness(in_first) > fullness(in_second);
-            });
-        stopwatch.end("sort");
-    }
-    make_list(std::move(rows), true, in_atlas);
+    // The list keeps its offset and empties before the owned decks are walked.
+    make_list_gathered(
+        [in_type] {
+            const deck_info_manager& owned = deck_info_manager::getInstance();
+            std::vector<const logic::deck::data::deck_data*> rows;
+            for (const auto& [index, info] : owned.dic()) {
+                const logic::deck::data::deck_data* const deck =
+                    logic::deck::data::local_data::getInstance().get_data_using_index(index);
+                if (deck && !info.did_receive_reward && !owned.is_complete(index) &&
+                    sub_tab_of(deck->type()) == in_type)
+                    rows.push_back(deck);
+            }
+            if (std::ssize(rows) < UNSORTED_FROM)
+                std::stable_sort(
+                    rows.begin(), rows.end(),
+                    [](const logic::deck::data::deck_data* in_first, const logic::deck::data::deck_data* in_second) {
+                        return fullness(in_first) > fullness(in_second);
+                    });
+            return rows;
+        },
+        true, in_atlas);
     return true;
 }
 
