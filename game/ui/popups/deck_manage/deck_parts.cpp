@@ -7,6 +7,7 @@
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/log/log.h"
 #include "game/ui/popups/deck_manage/deck_rows.h"
 #include "game/ui/screen.h"
 
@@ -174,12 +175,17 @@ bool inventory::list::list::make(const engine::texture_atlas* in_atlas, int in_t
                     sub_tab_of(deck->type()) == in_type)
                     rows.push_back(deck);
             }
-            if (std::ssize(rows) < UNSORTED_FROM)
+            if (std::ssize(rows) < UNSORTED_FROM) {
+                // Timed in debug builds: a large collection makes this the slow step of opening the list.
+                logic::log::log_game_speed& stopwatch = logic::log::log_game_speed::getInstance();
+                stopwatch.start("sort");
                 std::stable_sort(
                     rows.begin(), rows.end(),
                     [](const logic::deck::data::deck_data* in_first, const logic::deck::data::deck_data* in_second) {
                         return fullness(in_first) > fullness(in_second);
                     });
+                stopwatch.end("sort");
+            }
             return rows;
         },
         true, in_atlas);
