@@ -288,6 +288,21 @@ TEST_F(boss_dungeon, a_touch_on_the_lobby_s_start_arrow_starts_the_walk_once) {
               &engine::instance<stages::boss_dungeon::state::state_move_bridge>());
 }
 
+// Once the stage lets go of its listeners the lobby's start signal reaches nothing; heard again, it starts the walk.
+TEST_F(boss_dungeon, the_controller_hears_the_start_only_while_its_listeners_are_registered) {
+    ASSERT_TRUE(enter());
+    const auto* const intro = &engine::instance<stages::boss_dungeon::state::intro::state_intro>();
+    ASSERT_EQ(stage().state_machine()->current_state(), intro);
+    ASSERT_TRUE(stage().controller()->remove_event());
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+    EXPECT_EQ(stage().state_machine()->current_state(), intro);
+
+    ASSERT_TRUE(stage().controller()->add_event());
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+    EXPECT_EQ(stage().state_machine()->current_state(),
+              &engine::instance<stages::boss_dungeon::state::state_move_bridge>());
+}
+
 // A touch on the bare field lets a selection go; with none, and when the lobby leaves with none, the field is left.
 TEST_F(boss_dungeon, the_lobby_clears_the_dark_layer_only_for_a_selection) {
     ASSERT_TRUE(enter());

@@ -1670,13 +1670,20 @@ TEST_F(dungeon, the_confirm_turns_its_free_entry_into_the_key_price_when_the_ser
     popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, {0});
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM));
     game->run(0.5);
+    // The free entry shows no picture; the key price shows the key beside its amount.
+    const auto shows_key = [&] {
+        return std::ranges::any_of(game->nodes(),
+                                   [](const engine::shown_node& in_node) { return in_node.description.name == "key"; });
+    };
     EXPECT_EQ(game->find_all(lang_text(lang_enum::ENTER_FREE)).size(), 1u);
     EXPECT_TRUE(game->find_all("x1").empty());
+    EXPECT_FALSE(shows_key());
 
     logic::Session::getInstance().set_network_disable(false);
     game->run(0.1);
     EXPECT_TRUE(game->find_all(lang_text(lang_enum::ENTER_FREE)).empty());
     EXPECT_EQ(game->find_all("x1").size(), 1u);
+    EXPECT_TRUE(shows_key());
 }
 
 // A player back with a long outbox who enters at once pays with the free entry, the token or the weekday's free

@@ -31,8 +31,8 @@ void act_controller_base::listen_monster_dead() {
 }
 
 void act_controller_base::remove_own_events() {
-    for (engine::event_dispatcher* const source : std::exchange(own_sources_, {}))
-        if (source) source->remove_event_listeners(own_listener_.get());
+    for (const own_subscription& each : std::exchange(own_subscriptions_, {}))
+        if (each.source) each.source->remove_event_listener(each.event, own_listener_.get());
 }
 
 bool act_controller_base::start_game() {

@@ -31,9 +31,9 @@ protected:
     template <class Event, class Handler>
     void listen_own(engine::event_dispatcher& in_source, const Event& in_event, Handler in_handler) {
         in_source.add_event_listener(in_event, own_listener_.get(), std::move(in_handler));
-        own_sources_.push_back(&in_source);
+        own_subscriptions_.push_back({&in_source, in_event});
     }
-    /// Lets go of the mode's own subscriptions.
+    /// Lets go of the mode's own subscriptions, one by one in the order they were made.
     void remove_own_events();
 
 private:
@@ -44,8 +44,12 @@ private:
 
     void onMonsterDead(int in_id, int in_index);
 
+    struct own_subscription {
+        engine::weak<engine::event_dispatcher> source;
+        engine::event_name event;
+    };
     engine::ref<engine::object> own_listener_ = engine::make<engine::object>();
-    std::vector<engine::event_dispatcher*> own_sources_;
+    std::vector<own_subscription> own_subscriptions_;
 };
 
 /// The same with the steps that lead from state to state, into the mode's own states that `Mode` names: the lobby's

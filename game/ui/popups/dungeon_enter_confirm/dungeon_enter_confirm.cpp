@@ -1,12 +1,14 @@
 #include "game/ui/popups/dungeon_enter_confirm/dungeon_enter_confirm.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/game/game_enum.h"
+#include "game/ui/user_pic/user_pic.h"
 #include "game/ui/vexel/decoration.h"
 #include "game/ui/widgets/counts_wait.h"
-#include "game/ui/widgets/price_line.h"
 #include "game/ui/widgets/reward_detail_face.h"
 
 namespace packbound::ui::popups {
@@ -22,6 +24,9 @@ constexpr engine::rect DESC_BOX{40, 226, 480, 56};
 constexpr engine::rect PRICE_BOX{40, 294, 480, 56};
 constexpr double PRICE_SIZE = 24;
 constexpr double PRICE_ICON = 48;
+constexpr double PRICE_GAP = theme::GRID;
+// Keeps the measured amount clear of its box's edges.
+constexpr double PRICE_TEXT_SLACK = 4;
 constexpr engine::point BUTTON_PLACE{160, 392};
 
 const dungeon_entry_data* dungeon_row(int in_index) {
@@ -73,7 +78,9 @@ void entry_confirm::init_contents() {
                                                 {this, &entry_confirm::enter});
     txt_desc_ =
         kit::add_text(group_, DESC_BOX, lang_text(lang_enum::CUBE_DUNGEON_ENTER), theme::BODY_LIGHT.sized(DESC_SIZE));
-    price_ = add_price_line(group_, PRICE_BOX, theme::BODY_LIGHT.sized(PRICE_SIZE), PRICE_ICON);
+    img_cost_ = kit::add_pic(group_, {PRICE_BOX.x, PRICE_BOX.y, PRICE_ICON, PRICE_ICON});
+    img_cost_->hide();
+    txt_cost_ = kit::add_text(group_, PRICE_BOX, "", theme::BODY_LIGHT.sized(PRICE_SIZE));
     complete_init();
 }
 
@@ -105,20 +112,37 @@ void entry_confirm::refresh_price() {
     const auto* const entered = row();
     const std::optional<price_face> face =
         entered ? face_of(entry::payment_of(rules_.kind, *entered), *entered) : std::nullopt;
-    if (face) price_->set(face->icon ? common_texture(face->icon) : nullptr, face->text, face->color);
+    if (!face) return;
+    engine::texture* const icon = face->icon ? common_texture(face->icon) : nullptr;
+    txt_cost_->set_text(face->text);
+    txt_cost_->set_color(face->color);
+    txt_cost_->set_x(PRICE_BOX.x);
+    txt_cost_->set_width(PRICE_BOX.width);
+    if (!icon) return img_cost_->hide();
+    // The picture at the price's height, then the amount beside it, the two centred together in the box.
+    const double icon_width = icon->height() > 0 ? icon->width() * PRICE_ICON / icon->height() : PRICE_ICON;
+    img_cost_->pic_width(icon_width);
+    img_cost_->pic_height(PRICE_ICON);
+    img_cost_->set_pic_using_texture(icon);
+    img_cost_->show();
+    const double amount = std::min(std::ceil(txt_cost_->text_bounds().width) + PRICE_TEXT_SLACK,
+                                   PRICE_BOX.width - PRICE_ICON - PRICE_GAP);
+    const double left = PRICE_BOX.x + (PRICE_BOX.width - (PRICE_ICON + PRICE_GAP + amount)) / 2;
+    img_cost_->set_position(left + (PRICE_ICON - icon_width) / 2, PRICE_BOX.y + (PRICE_BOX.height - PRICE_ICON) / 2);
+    txt_cost_->set_x(left + PRICE_ICON + PRICE_GAP);
+    txt_cost_->set_width(amount);
 }
 
-// Unhears the server, lets go of the sigil, the description, the buttons and the cost, and forgets the row.
+// Unhears the server, lets go of the sigil, the texts, the buttons and the cost picture, and forgets the row.
 void entry_confirm::on_dispose() {
     if (std::exchange(is_listening_, false))
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this);
     deco_.dispose_and_reset();
     txt_desc_.dispose_and_reset();
-    // The cost's text goes with the texts, its picture after the buttons.
-    if (price_ && price_->text()) price_->text()->dispose();
+    txt_cost_.dispose_and_reset();
     btn_close_.dispose_and_reset();
     btn_enter_.dispose_and_reset();
-    price_.dispose_and_reset();
+    img_cost_.dispose_and_reset();
     data_ = nullptr;
     wait_.dispose_and_reset();
     popup_base::on_dispose();

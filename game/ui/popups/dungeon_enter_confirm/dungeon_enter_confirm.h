@@ -10,7 +10,7 @@ namespace packbound {
 class counts_wait;
 class text_button;
 class decoration;
-class price_line;
+class user_pic;
 } // namespace packbound
 
 namespace packbound::ui::popups {
@@ -55,8 +55,9 @@ private:
     engine::ref<engine::button> btn_close_;
     engine::ref<text_button> btn_enter_;
     engine::ref<engine::text_field> txt_desc_;
-    /// The cost's picture and text.
-    engine::ref<price_line> price_;
+    /// The cost's picture and text, side by side under the description.
+    engine::ref<user_pic> img_cost_;
+    engine::ref<engine::text_field> txt_cost_;
     const logic::dungeon::data::dungeon_entry_data* data_ = nullptr;
     engine::ref<counts_wait> wait_;
     bool is_listening_ = false;

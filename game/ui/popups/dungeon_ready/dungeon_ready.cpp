@@ -22,6 +22,7 @@
 #include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/dungeon_special/dungeon_special_enum.h"
+#include "game/logic/dungeon_special/dungeon_special_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
@@ -964,7 +965,7 @@ protected:
     }
 
 private:
-    bool locked() const { return logic::dungeon::dungeon_manager::getInstance().is_locked(data_); }
+    bool locked() const { return logic::dungeon_special::dungeon_special_manager::getInstance().is_locked(data_); }
 
     const engine::texture_atlas* atlas_;
     engine::ref<engine::image> img_lock_;
@@ -1034,7 +1035,7 @@ protected:
     void refresh_btn() {
         const auto* const bridge = specials().get_data_using_index(special::INDEX_INFINITE_BRIDGE);
         if (!bridge || !btn_buy_) return;
-        btn_buy_->enabled(!logic::dungeon::dungeon_manager::getInstance().is_locked(bridge));
+        btn_buy_->enabled(!logic::dungeon_special::dungeon_special_manager::getInstance().is_locked(bridge));
     }
 
     const engine::texture_atlas* atlas_;
