@@ -9,10 +9,10 @@ namespace packbound::ui::popups {
 /// The forge's help screens draw their pictures' marks from the forge's atlas.
 class blacksmith_help_abstract : public help_popup {
 protected:
+    /// The loading circle and the atlas alone: these helps keep the scale they were made at.
     void init() override {
         close_clicks_ = false;
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help");
     }
     /// Each show puts the first tab up without telling the bar's listener, which it joins only then.

@@ -54,7 +54,6 @@ namespace ingredient {
 void ingredient::set_arg(const ingredient_arg& in_arg) {
     type_ = in_arg.type;
     is_show_count_ = in_arg.is_show_count;
-    forge_card::set_arg(in_arg);
 }
 
 void ingredient::onHide() {

@@ -60,7 +60,8 @@ public:
     bool show(popup_arg in_arg = {}) override;
 
 protected:
-    /// Kept before the show, so that the build's own later show without an argument still knows them.
+    /// The type and the count flag alone are kept before the show, so that the build's own later show without an
+    /// argument still knows them.
     void set_arg(const ingredient_arg& in_arg) override;
 
 private:

@@ -42,7 +42,6 @@ type_abstract::type_abstract(int in_type) : type_(in_type) {
     for (engine::text_field* const line : {txt_name_.get(), txt_count_.get(), txt_desc_.get(), txt_help_.get()})
         line->set_font(font_finder::title_font_vexel());
     pic_ = add_child(engine::make<user_pic>());
-    pic_->set_touchable(false);
 }
 
 void type_abstract::fill(theme::color in_color, int in_desc, int in_help) {
