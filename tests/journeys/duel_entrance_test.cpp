@@ -23,6 +23,7 @@
 #include "game/ui/popups/common/common_popup.h"
 #include "game/ui/widgets/team_picker.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/popup_probe.h"
 #include "tools/drive/popup_lookup.h"
 #include "tools/drive/side_mode.h"
 
@@ -118,6 +119,18 @@ TEST_F(duel_entrance, the_lobby_arrow_and_a_question_s_answer_act_before_their_s
     game->run(1);
     EXPECT_FALSE(game->state().shows(popup_enums::POPUP_PVP_HERO_LOBBY));
     EXPECT_EQ(shown_while_acting, (std::vector<bool>{true, true}));
+}
+
+// The lobby's near-invisible sheet gives its group the whole screen, so nothing in it is shifted by the centring.
+TEST_F(duel_entrance, the_lobby_s_sheet_sizes_its_group_to_the_screen) {
+    drive::open_duel_lobby(*game, 2);
+    const engine::rect panel =
+        ui::popup::vexel::popup_probe::panel_bounds(drive::popup_lookup::get_popup(popup_enums::POPUP_PVP_HERO_LOBBY));
+    const engine::point screen = game->screen_size();
+    EXPECT_NEAR(panel.x, 0, 0.5);
+    EXPECT_NEAR(panel.y, 0, 0.5);
+    EXPECT_NEAR(panel.width, screen.x, 0.5);
+    EXPECT_NEAR(panel.height, screen.y, 0.5);
 }
 
 // The duel's lobby has only its sheet, its stat panel and its start arrow: no pet arrows, since no pet fights.

@@ -58,19 +58,18 @@ constexpr engine::point COMMON_CLOSE_PLACE{378, -36};
 
 } // namespace
 
-pvp_hero_lobby::pvp_hero_lobby() { bg_alpha_ = 0; }
+// A backdrop that never darkens: it is there for the fade alone.
+pvp_hero_lobby::pvp_hero_lobby() : popup_with(true, true, 0) {}
 
-// It draws nothing of the boss lobby's atlas, but is built when that has arrived.
+// It draws nothing of the boss lobby's atlas, but is built when that has arrived; it loads with no rescale.
 void pvp_hero_lobby::init() {
     show_loading_circle();
-    ui_util::set_origin_scale3(this);
     make_atlas(std::string(PATH) + "boss_dungeon_lobby");
 }
 
 void pvp_hero_lobby::init_contents() {
     init_group();
-    group_width_ = enums::WIDTH();
-    group_height_ = enums::HEIGHT();
+    // The near-invisible sheet gives the group its size, the whole screen, for centring.
     img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, 0.01);
     img_bg_->set_touchable(false);
     stat_ = group_->add_child(engine::make<stages::world::ui::stat::stat>());

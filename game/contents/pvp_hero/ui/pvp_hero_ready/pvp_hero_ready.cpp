@@ -91,16 +91,16 @@ protected:
 
 pvp_hero_ready::pvp_hero_ready() : popup_with(true, true, BACKDROP_ALPHA) {}
 
+// Its loading is the circle and the atlas alone, with no rescale.
 void pvp_hero_ready::init() {
     show_loading_circle();
-    ui_util::set_origin_scale3(this);
     make_atlas(std::string(PATH) + "pvp_hero_ready");
 }
 
 void pvp_hero_ready::init_contents() {
     init_group();
+    // The ground's size is the panel's, taken by the completion.
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
-    set_group_rect();
     txt_help_ = group_->add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), HELP_SIZE,
                                                               duel_text::RED, HELP_WIDTH, HELP_LINE_HEIGHT,
                                                               HELP_INTERVAL, text_align_enum::LEFT));
