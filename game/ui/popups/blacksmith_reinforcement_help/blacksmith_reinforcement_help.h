@@ -10,7 +10,6 @@ namespace packbound::ui::popups {
 class blacksmith_help_abstract : public help_popup {
 protected:
     void init() override {
-        close_clicks_ = false;
         // The loading circle and the atlas alone; the screen keeps the scale it is made with.
         show_loading_circle();
         make_atlas("popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help");
