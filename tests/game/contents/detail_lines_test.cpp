@@ -3,12 +3,14 @@
 
 #include <type_traits>
 
+#include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/character_detail/character_detail.h"
 #include "game/contents/character_detail/hero_stat/hero_stat.h"
 #include "game/contents/character_manage/inventory/info/info_stat.h"
 #include "game/contents/character_manage/view/character.h"
 #include "game/contents/character_manage_pvp/view/view.h"
 #include "game/contents/pet_select/pet_select_take/view/character_view.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/info/cube_info.h"
@@ -17,6 +19,7 @@
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/equipment/set_data/local_data.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/obj/equipment_sub/logic/data/local_data.h"
 #include "game/obj/hero/outfit.h"
@@ -278,6 +281,41 @@ TEST_F(detail_lines, the_keeper_panel_has_no_mp_line) {
     EXPECT_FALSE(keeper_lines[0].empty());
     EXPECT_EQ(keeper_lines[2], words.str_hp(0));
     EXPECT_EQ(keeper_lines[3], words.str_attack(0));
+}
+
+// A duel loadout's weapon at level 3 wears its plus badge on its slot; the keeper's slots never show a level, not
+// even the keeper's own weapon at level 3.
+TEST_F(detail_lines, only_the_duel_slots_show_a_piece_s_level) {
+    engine::ref<engine::texture_atlas> atlas;
+    packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
+                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    ASSERT_TRUE(atlas);
+    const auto weapon_at_3 = [] {
+        const auto made = logic::equipment::info::equipment_info_manager::getInstance().make_info(1);
+        made->lv(3);
+        return made;
+    };
+    logic::pvp_hero::pvp_hero_manager::getInstance().enemy_data().equipment_info_weapon = weapon_at_3();
+    logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_data().equipment_info_weapon =
+        weapon_at_3();
+    auto* const root = game_manager::getInstance().vexel_root();
+
+    const auto duel = root->add_child(engine::make<contents::character_detail::inventory::slot::slot_list>(atlas));
+    duel->set_position(100, 300);
+    ASSERT_TRUE(duel->refresh(false));
+    run(0.5);
+    EXPECT_TRUE(shows("equipment/plus3"));
+    duel->dispose();
+    run(0.1);
+
+    const auto keeper =
+        root->add_child(engine::make<ui::popups::rebirth_keeper_detail::inventory::slot::slot_list>(atlas));
+    keeper->set_position(100, 300);
+    ASSERT_TRUE(keeper->refresh());
+    run(0.5);
+    EXPECT_FALSE(shows("equipment/plus3"));
+    keeper->dispose();
 }
 
 // A part builds its widgets as it is made, through its own `init`, and reads its panel anew at every show.

@@ -48,10 +48,10 @@ constexpr double NAME_Y_MANY = 2;
 constexpr double NAME_Y_FEW = 32;
 constexpr double LINES_Y_MANY = 34;
 constexpr double LINES_Y_FEW = 67;
-// A stat line, with room behind it for a difference that these views never show; its type grows with the spacing.
+// A stat line, with room behind it for a difference that these views never show; its type fits the closer spacing.
 constexpr double STAT_HEIGHT = 38;
 constexpr double DIFFERENCE_WIDTH = 160;
-constexpr double STAT_SIZE_SHARE = 0.8;
+constexpr double STAT_SIZE = 21;
 // The option, sub-equipment and berserk lines are 250 x 47; a text longer than a line breaks itself with "\n".
 constexpr double TEXT_LINE_WIDTH = 250;
 constexpr double TEXT_LINE_HEIGHT = 47;
@@ -103,8 +103,8 @@ bool piece_panel::set_info(equipment_info* in_piece) {
 void piece_panel::set_name(const equipment_info& in_piece) {
     const auto& pieces = logic::equipment::equipment_manager::getInstance();
     const auto& row = *in_piece.data();
-    const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
     const std::string name = pieces.str_name(in_piece.base_data());
+    const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
     txt_name_->set_text(wearers.empty() ? name : fill_text("{0}({1})", name, wearers));
 }
 
@@ -151,9 +151,11 @@ void piece_panel::onTouch(const engine::touch_event& in_touch) {
 }
 
 void piece_lines::init() {
-    for (auto& line : stats_)
+    for (auto& line : stats_) {
         line = add_child(
             engine::make<character_manage::inventory::info::stat_obj>(NAME_WIDTH, DIFFERENCE_WIDTH, STAT_HEIGHT));
+        line->set_font_size(STAT_SIZE);
+    }
     for (auto& line : lines_) {
         line = kit::add_text(this, {0, 0, TEXT_LINE_WIDTH, TEXT_LINE_HEIGHT}, "",
                              theme::BODY_LIGHT.sized(TEXT_LINE_SIZE), text_align_enum::LEFT, text_align_enum::TOP);
@@ -186,7 +188,6 @@ void piece_lines::reset() {
         line->set_visible(false);
         line->set_text("");
     }
-    used_lines_ = 0;
 }
 
 void piece_lines::set_stat(const equipment_info& in_piece) {
@@ -199,7 +200,6 @@ void piece_lines::set_stat(const equipment_info& in_piece) {
         in_piece.stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>());
     for (std::size_t at = 0; at < stats_.size() && at < stats.size(); ++at) {
         character_manage::inventory::info::stat_obj& line = *stats_[at];
-        line.set_font_size(std::floor(interval_y_ * STAT_SIZE_SHARE));
         line.set_info(stats[at].index(), words.str_stat(stats[at].index(), stats[at].value(), true));
         line.reset_diff_stat();
         line.set_y(static_cast<double>(at) * interval_y_);
@@ -228,7 +228,8 @@ void piece_lines::set_equipment_sub(const equipment_info& in_piece) {
 }
 
 void piece_lines::set_set_ability(const equipment_info& in_piece) {
-    if (equipment_kind::is_lava_berserker_piece(in_piece.obj_index())) add_line(lang_text(lang_enum::BERSERKER_ADD));
+    if (equipment_kind::is_lava_berserker_piece(in_piece.equipment_index()))
+        add_line(lang_text(lang_enum::BERSERKER_ADD));
 }
 
 void piece_lines::add_line(const std::string& in_text) {

@@ -44,8 +44,9 @@ void item_icon::set_item(const stat_obj_info* in_item) {
 
     const bool is_direct = category_.empty();
     if (const auto* const piece = dynamic_cast<const equipment_info*>(in_item)) {
-        if (show_pic(piece_pic_)->set_info(piece->equipment_index(), is_direct))
-            piece_pic_->set_lv(shows_level ? piece->lv() : 0);
+        // A picture that never shows the level is given none: its reset above took the badge down.
+        if (show_pic(piece_pic_)->set_info(piece->equipment_index(), is_direct) && shows_level)
+            piece_pic_->set_lv(piece->lv());
     } else if (const auto* const cube = dynamic_cast<const cube_info*>(in_item)) {
         cube_pic* const pic = show_pic(cube_pic_);
         // A slot draws the cube's row by its grade, then the level's badge; a cell draws the owned cube itself. Each

@@ -11,7 +11,7 @@ class blacksmith_help_abstract : public help_popup {
 protected:
     /// The loading circle and the atlas alone: these helps keep the scale they were made at.
     void init() override {
-        close_clicks_ = false;
+        // The loading circle and the atlas alone; the screen keeps the scale it is made with.
         show_loading_circle();
         make_atlas("popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help");
     }
@@ -252,8 +252,6 @@ class blacksmith_reinforcement_help : public blacksmith_help_abstract {
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& in_room) override;
-    /// Its parts hold no lists whose touch boxes would need measuring again.
-    bool remeasures_added_part() const override { return false; }
     engine::ref<engine::sprite> make_face_tabs(engine::texture*, const std::vector<std::string>&,
                                                const tab_label&) const override {
         return engine::make<tab::tab_list>(atlas_.get());

@@ -442,8 +442,11 @@ void help_arrow_part::init_arrow() {
         return arrow;
     };
     btn_arrow_left_ = add_arrow(ARROW_LEFT_PLACE.x, &help_arrow_part::onClickLeft);
-    btn_arrow_right_ = add_arrow(ARROW_RIGHT_X + btn_arrow_left_->width(), &help_arrow_part::onClickRight);
+    // Placed at its box, mirrored, then moved right by its width so that it still fills that box.
+    btn_arrow_right_ = add_arrow(ARROW_RIGHT_X, &help_arrow_part::onClickRight);
+    const double right_width = btn_arrow_right_->width();
     btn_arrow_right_->set_scale_x(-1);
+    btn_arrow_right_->set_x(btn_arrow_right_->x() + right_width);
 }
 
 void help_arrow_part::refresh_arrow() {
