@@ -216,8 +216,9 @@ offer to_offer(const record& in_record) {
 list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
     : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), item_offers) {}
 
+// The list is reset before the advert rows and the item table's rows are appended.
 bool list::make(const engine::texture_atlas* in_atlas, int in_sub_tab) {
-    make_rows(in_atlas, in_sub_tab, false);
+    make_rows_gathered(in_atlas, in_sub_tab, false);
     return true;
 }
 } // namespace item::list
