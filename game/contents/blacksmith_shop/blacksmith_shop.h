@@ -14,10 +14,9 @@ public:
     static int convert_item_index_from_select_tab(int in_tab);
 
 private:
+    /// Its loading is the circle and the atlas alone.
     void init() override {
-        close_clicks_ = false;
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("popups/blacksmith_shop/blacksmith_shop");
     }
     void init_contents() override;

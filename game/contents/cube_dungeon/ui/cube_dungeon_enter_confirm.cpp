@@ -40,9 +40,9 @@ int dungeon_of(const packbound::logic::dungeon_special::data::dungeon_special_da
 
 } // namespace
 
+// Its loading is the circle and the atlas alone.
 void cube_dungeon_enter_confirm::init() {
     show_loading_circle();
-    ui_util::set_origin_scale3(this);
     make_atlas(reward_detail_face::ATLAS);
 }
 
