@@ -597,6 +597,45 @@ TEST_F(level_up_screens, an_eighth_piece_is_refused_in_silence_and_a_piece_let_g
     EXPECT_TRUE(shows(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, 7)));
 }
 
+// Each entry keeps its own mark: after a merge every entry is let go, also those scrolled out of the holders.
+TEST_F(level_up_screens, after_a_merge_no_entry_stays_picked_not_even_one_scrolled_away) {
+    start({.profile = "late"});
+    logic::user::user_data::getInstance().gold_add(1e9, "");
+    // Enough pieces, copies of an owned one, that the grid's top rows leave their holders at its foot.
+    auto& owned = rebirth_piece_info_manager::getInstance();
+    ASSERT_FALSE(owned.item_vec().empty());
+    const auto& model = *owned.item_vec().front();
+    while (piece_count() < 60) {
+        auto copy = engine::make<logic::rebirth_piece::rebirth_piece_info>(-1, model.type(), model.point());
+        copy->clone_stat(model.stat_vec());
+        ASSERT_TRUE(owned.add(copy));
+    }
+    const auto picked_shown = [this] {
+        const auto nodes = game->nodes();
+        return std::count_if(nodes.begin(), nodes.end(),
+                             [](const auto& in_node) { return in_node.description.name.ends_with("_select"); });
+    };
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_REBIRTH_PIECE_COMPOSE));
+    ASSERT_TRUE(compose_seven_pieces());
+    // The question waits: the seven picked at the grid's top go out of sight first.
+    ASSERT_TRUE(game->close(popup_enums::POPUP_COMMON_CONFIRM));
+    game->run(0.5);
+    EXPECT_EQ(picked_shown(), 7);
+    for (int drag = 0; drag < 6; ++drag) {
+        game->drag({384, 800}, {384, 300}, 0.3);
+        game->run(1.5);
+    }
+    ASSERT_EQ(picked_shown(), 0) << "the picked entries are out of sight";
+    ASSERT_TRUE(press(lang_text(lang_enum::COMPOSE)));
+    confirm();
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_REBIRTH_PIECE));
+    ASSERT_TRUE(game->close(popup_enums::POPUP_REWARD_DETAIL_REBIRTH_PIECE));
+    game->run(1);
+    // The grid stands at its top again, every entry unpicked.
+    EXPECT_TRUE(shows(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, 0)));
+    EXPECT_EQ(picked_shown(), 0);
+}
+
 TEST_F(level_up_screens, seven_pieces_melt_into_one_paid_once_and_gold_short_keeps_all_seven) {
     start({.profile = "late", .device = {.screen_height = 1707}});
     const auto choose_seven = [this] {

@@ -16,7 +16,6 @@ struct rebirth_piece_compose_data {
 
     /// The common value as a kind of piece carries it: HP doubles it, MP takes a fifth.
     int get_stat_value(int in_type) const;
-    bool operator==(const rebirth_piece_compose_data&) const = default;
 };
 
 /// Nothing for no pieces.

@@ -101,9 +101,12 @@ private:
             popup_manager::getInstance().show(popup_enums::POPUP_STORY, {scene->index()});
             return;
         }
+        // The condition is read from the scenes' own table.
+        const logic::story::story_data* const row = logic::story::story_manager::getInstance().get_data(scene->index());
+        if (!row) return;
         popup_manager::getInstance().show_common_popup(
-            lang_text(lang_enum::SHOW_AFTER_CLEAR, logic::stage_data::stage_data_enum::str_lv(scene->show_lv()),
-                      scene->show_stage_lv()),
+            lang_text(lang_enum::SHOW_AFTER_CLEAR, logic::stage_data::stage_data_enum::str_lv(row->show_lv()),
+                      row->show_stage_lv()),
             common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
     }
 };

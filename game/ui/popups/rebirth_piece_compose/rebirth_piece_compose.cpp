@@ -71,8 +71,7 @@ namespace list {
 /// An entry of 297 x 103 on the panel's night field: the piece, its point and its stat lines.
 class item : public list_row<piece_ref>, public keeps_record<piece_ref> {
 public:
-    item(const engine::texture_atlas* in_atlas, const rebirth_piece_compose::selection* in_selection)
-        : atlas_(in_atlas), selection_(in_selection) {}
+    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
     /// Takes the piece it shows, the inventory's own; false for none.
     bool set_info(const piece_ref& in_piece) override { return static_cast<bool>(in_piece); }
@@ -80,7 +79,6 @@ public:
     void refresh() override {
         if (is_strong_auto_move()) return;
         const auto& piece = *info();
-        is_select_ = selection_->contains(&piece);
         draw_picture();
         txt_title_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT) + " " + std::to_string(piece.point()));
         stats_->set_info(piece.stat_vec());
@@ -129,7 +127,6 @@ private:
     }
 
     const engine::texture_atlas* atlas_;
-    const rebirth_piece_compose::selection* selection_;
     /// Whether the piece is chosen; a row that scrolls out and back keeps it.
     bool is_select_ = false;
     engine::ref<user_pic> pic_;
@@ -232,11 +229,6 @@ void control::on_compose_btn() {
 
 } // namespace control
 
-bool rebirth_piece_compose::selection::contains(const logic::rebirth_piece::rebirth_piece_info* in_piece) const {
-    return std::any_of(pieces.begin(), pieces.end(),
-                       [in_piece](const piece_ref& in_each) { return in_each == in_piece; });
-}
-
 void rebirth_piece_compose::init_contents() {
     // The close button comes last, over the grid, where the panel's own would stand.
     init_panel("", false);
@@ -247,21 +239,20 @@ void rebirth_piece_compose::init_contents() {
                               theme::BODY_LIGHT.sized(place::DESC_SIZE), text_align_enum::LEFT);
     control_ = group_->add_child(engine::make<control::control>(atlas_));
     control_->set_position(CONTROL_PLACE.x, CONTROL_PLACE.y);
-    const auto make_cell = [atlas = static_cast<const engine::texture_atlas*>(atlas_),
-                            chosen = static_cast<const selection*>(&selection_)]() -> engine::ref<row_layer> {
-        return engine::make<list::item>(atlas, chosen);
+    const auto make_cell = [atlas = static_cast<const engine::texture_atlas*>(atlas_)]() -> engine::ref<row_layer> {
+        return engine::make<list::item>(atlas);
     };
-    // The base's list owner holds the grid; its scrolling is heard while the popup shows.
+    // The base's list owner holds the grid; its scrolling is heard from the popup's show on.
     list_obj_ = group_->add_child(engine::make<list::list>(GRID_BOX,
                                                            list_layout{.item_width = CELL_WIDTH,
                                                                        .item_height = CELL_HEIGHT,
                                                                        .line_length = 2,
                                                                        .gap_h = 20,
                                                                        .gap_v = 10,
-                                                                       .pool_lines = 10},
+                                                                       .pool_lines = 10,
+                                                                       .starts_scrolling = false},
                                                            make_cell));
     list_obj_->refresh_scroll_rect();
-    list_obj_->remove_event();
     add_close_button(embed_image_common_name::btn_close,
                      {group_width_ - CLOSE_INSET - kit::CLOSE_SIZE / 2, CLOSE_CENTER_Y - kit::CLOSE_SIZE / 2});
     complete_init();
@@ -293,12 +284,13 @@ bool list::list::make(const engine::texture_atlas* in_atlas, const std::any& /*i
 
 void list::list::unselect_all() {
     select_count_ = 0;
+    // Every entry, also those scrolled out of the holders: each keeps its own mark.
     for (int at = 0; at < static_cast<int>(records().size()); ++at)
-        if (auto* const row = static_cast<item*>(shown_row(at))) row->unselect();
+        if (auto* const row = static_cast<item*>(row_at(at))) row->unselect();
 }
 
 void rebirth_piece_compose::reset_selection() {
-    selection_ = {};
+    selection_.clear();
     grid()->unselect_all();
     grid()->make(atlas_.get());
     // Nothing chosen resets the panel.
@@ -307,7 +299,7 @@ void rebirth_piece_compose::reset_selection() {
 
 void rebirth_piece_compose::on_item_select(const item_select& in_select) {
     if (!in_select.info) return;
-    auto& chosen = selection_.pieces;
+    auto& chosen = selection_;
     const auto found = std::find(chosen.begin(), chosen.end(), in_select.info);
     if (in_select.is_select && found == chosen.end()) chosen.push_back(in_select.info);
     if (!in_select.is_select && found != chosen.end()) chosen.erase(found);
@@ -317,15 +309,15 @@ void rebirth_piece_compose::on_item_select(const item_select& in_select) {
 
 void rebirth_piece_compose::refresh_panel() {
     std::vector<const logic::rebirth_piece::rebirth_piece_info*> pieces;
-    for (const piece_ref& piece : selection_.pieces) pieces.push_back(piece.get());
+    for (const piece_ref& piece : selection_) pieces.push_back(piece.get());
     const auto expected = logic::rebirth_piece::make_compose_data(pieces);
-    control_->refresh(static_cast<int>(selection_.pieces.size()), expected ? &*expected : nullptr);
+    control_->refresh(static_cast<int>(selection_.size()), expected ? &*expected : nullptr);
 }
 
 void rebirth_piece_compose::do_compose() {
-    if (selection_.pieces.size() != static_cast<size_t>(rebirth_piece_enum::COMPOSE_COUNT)) return;
+    if (selection_.size() != static_cast<size_t>(rebirth_piece_enum::COMPOSE_COUNT)) return;
     std::vector<int> indexes;
-    for (const piece_ref& piece : selection_.pieces) indexes.push_back(piece->index());
+    for (const piece_ref& piece : selection_) indexes.push_back(piece->index());
     const auto draw = [this](bool in_include_mp, int in_except) {
         return util_rebirth_piece_.get_random_type(in_include_mp, in_except);
     };

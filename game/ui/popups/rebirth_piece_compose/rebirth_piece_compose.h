@@ -67,15 +67,7 @@ private:
 
 /// Melts seven owned rebirth pieces into one for gold. The panel above the grid tells what the new piece will be.
 class rebirth_piece_compose : public popup_with<rebirth_piece_compose_arg, panel_popup> {
-    /// An entry reads what the popup has chosen.
-    friend class list::item;
     using piece_ref = engine::ref<logic::rebirth_piece::rebirth_piece_info>;
-
-    /// The chosen pieces, the owned records themselves, in the order of choosing.
-    struct selection {
-        std::vector<piece_ref> pieces;
-        bool contains(const logic::rebirth_piece::rebirth_piece_info* in_piece) const;
-    };
 
 public:
     /// A piece picked or let go in the grid.
@@ -111,7 +103,8 @@ private:
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<control::control> control_;
     engine::ref<engine::button> btn_close_;
-    selection selection_;
+    /// The chosen pieces, the owned records themselves, in the order of choosing.
+    std::vector<piece_ref> selection_;
     /// The bridge's piece maker; its kind draw is the one the new piece is made with.
     stages::infinite_bridge::util_rebirth_piece util_rebirth_piece_;
 };

@@ -150,6 +150,9 @@ public:
     }
 
 private:
+    /// A card drawn during a fast fling loads nothing and answers false.
+    bool refresh_answer() const override { return !is_strong_auto_move(); }
+
     engine::ref<engine::sprite> card_;
     engine::ref<engine::button> btn_;
     engine::ref<user_pic> pic_;

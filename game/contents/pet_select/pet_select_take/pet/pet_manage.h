@@ -86,8 +86,8 @@ class pet_manage : public character_manage::manage_part_abstract {
 public:
     explicit pet_manage(engine::texture_atlas* in_atlas);
 
-    void show() override;
     void init_list(engine::texture_atlas* in_atlas) override;
+    void show() override;
     /// The stat panel of a pet; with the flag its card is selected quietly and centred. True.
     bool set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list);
     /// The skill panel of the pet last given, in place of the stats; false, the panel left as it was, for an unknown
@@ -99,8 +99,6 @@ public:
 protected:
     /// False before the strip is built.
     bool make_list(const engine::json& in_data = engine::json()) override;
-    /// The strip is made where the part already stands, so a show does not measure it again.
-    bool remeasures_on_show() const override { return false; }
 
 private:
     /// Deaf; the stat holder and the skill panel go, then the strip with the base.
