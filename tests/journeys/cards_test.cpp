@@ -774,6 +774,27 @@ TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
     const double ruby = game->state().ruby;
     game->tap(box_of(row).value().center());
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS));
+    game->run(1);
+    {
+        // The take button stands with the boss card in the poster, drawn under the reward and the close button.
+        const auto nodes = game->nodes();
+        // The screens behind come first.
+        const auto poster = std::ranges::find_if(
+            nodes, [](const engine::shown_node& in_node) { return in_node.description.name == "wanted"; });
+        ASSERT_NE(poster, nodes.end());
+        const auto first = [&](auto in_match) { return std::find_if(poster, nodes.end(), in_match) - nodes.begin(); };
+        const auto take = first([](const engine::shown_node& in_node) {
+            return in_node.description.text == lang_text(lang_enum::REWARD_TAKE);
+        });
+        const auto bounty = first([](const engine::shown_node& in_node) {
+            return in_node.description.text == lang_text(lang_enum::DECK_BOSS);
+        });
+        const auto close = first(
+            [](const engine::shown_node& in_node) { return in_node.description.name.starts_with("btn/btn_close"); });
+        ASSERT_LT(close, std::ssize(nodes));
+        EXPECT_LT(take, bounty);
+        EXPECT_LT(bounty, close);
+    }
     ASSERT_TRUE(press_text(lang_enum::REWARD_TAKE));
     game->run(1);
     EXPECT_EQ(game->state().ruby, ruby + deck.reward_value());

@@ -101,8 +101,8 @@ void info_reward::show_detail() {
 }
 
 void boss_poster::init_contents() {
-    // The plate, the poster, their texts, the reward and the close button; what belongs to the deck shown goes on
-    // top of them at every show.
+    // The plate, the poster, their texts, the reward and the close button; what belongs to the deck shown is drawn
+    // anew at every show in the layer that follows the poster.
     builds_close_later_ = true;
     init_panel({});
     img_title_ = ui_util::init_img(group_, atlas_, "title");
@@ -113,13 +113,14 @@ void boss_poster::init_contents() {
                                    {img_title_->x() + TITLE_SIDE, img_title_->y() + 2,
                                     img_title_->width() - 2 * TITLE_SIDE, TITLE_BAND_HEIGHT},
                                    "", theme::text_style{TITLE_SIZE, theme::LIGHT});
+    // The boss card and its button belong to the poster: the line and the reward below it come after them.
+    if (has_deck_layer()) contents_ = kit::init_sprite(group_);
     txt_desc_ = kit::add_text(group_, DESC, "");
     // The plate's name and the line under the poster are written in the title font.
     for (engine::text_field* text : {txt_title_.get(), txt_desc_.get()})
         if (text) text->set_font(font_finder::title_font_vexel());
     info_reward_ = group_->add_child(engine::make<info_reward>(atlas_));
     btn_close_ = add_panel_close();
-    if (has_deck_layer()) contents_ = kit::init_sprite(group_);
     complete_init();
 }
 
