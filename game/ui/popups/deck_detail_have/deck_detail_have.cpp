@@ -45,15 +45,17 @@ void deck_detail_have::remove_events() {
     tutorial_manager::getInstance().remove_event_listeners(this);
 }
 
-void deck_detail_have::draw() {
+bool deck_detail_have::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     const bool is_paid = deck_info_manager::getInstance().is_complete(deck_index_);
     const deck_data* const deck = is_paid ? nullptr : deck_table::getInstance().get_data_using_index(deck_index_);
-    if (!set_info(deck)) return;
+    if (!set_info(deck)) return false;
     refresh_card(*deck, true);
     refresh_btn();
     fill_header(*deck);
     check_auto_equip();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    return true;
 }
 
 void deck_detail_have::init_btn() {

@@ -9,6 +9,9 @@ namespace packbound::ui::popups::deck_detail {
 /// An owned deck: here cards go in and the reward is taken.
 class deck_detail_have : public popup_with<deck_detail_have_arg, deck_detail_abstract> {
 public:
+    /// Takes the deck from the argument, shows and subscribes once, then draws the deck; false for a deck it cannot
+    /// draw, which closes it.
+    bool show(popup_arg in_arg = {}) override;
     bool hide(bool in_use_tween = true) override;
 
 private:
@@ -17,7 +20,6 @@ private:
     void set_arg(const deck_detail_have_arg& in_arg) override;
     void add_events() override;
     void remove_events() override;
-    void draw() override;
     /// The take button, hidden until the reward can be taken.
     void init_btn() override;
     void refresh_btn();
