@@ -27,7 +27,7 @@ private:
     void check_auto_equip();
     void refresh_after_equip(int in_deck_index, int in_card_index);
     void take_reward();
-    void on_tutorial_request(int in_state);
+    void tuto_equip_btn_find(int in_state);
     card_list& cards() override { return card_vec_; }
     engine::ref<obj_reward>& reward_box() override { return obj_reward_; }
     engine::ref<info_stat>& title_block() override { return info_stat_; }
