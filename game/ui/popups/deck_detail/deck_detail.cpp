@@ -60,9 +60,7 @@ void deck_detail_abstract::init_contents() {
 bool deck_detail_abstract::show(popup_arg in_arg) {
     if (!panel_popup::show(in_arg)) return false;
     if (!std::exchange(did_add_event_, true)) add_events();
-    draw();
-    // A deck that cannot be drawn closes the screen.
-    return !disposed() && visible();
+    return true;
 }
 
 void deck_detail_abstract::onHide() {

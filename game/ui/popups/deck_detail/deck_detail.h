@@ -44,7 +44,7 @@ private:
 /// A deck's reward, title and places, above one button.
 class deck_detail_abstract : public panel_popup {
 public:
-    /// Subscribes, once per opening, to the events the screen hears while it shows; then draws the deck.
+    /// Subscribes, once per opening, to the events the screen hears while it shows.
     bool show(popup_arg in_arg = {}) override;
 
 protected:
@@ -65,8 +65,6 @@ protected:
     virtual void add_events() = 0;
     /// Lets go of what `add_events` heard: the deck manager here.
     virtual void remove_events();
-    /// The screen's show steps, where it takes the shared show; a screen with a show of its own draws there.
-    virtual void draw() {}
 
     /// The screen's own button, made with the panel's fixed parts, after the close button.
     virtual void init_btn() = 0;

@@ -37,7 +37,7 @@ void deck_detail_have::add_events() {
     });
     decks.add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { hide(); });
     tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
-                                                       &deck_detail_have::on_tutorial_request);
+                                                       &deck_detail_have::tuto_equip_btn_find);
 }
 
 void deck_detail_have::remove_events() {
@@ -45,15 +45,17 @@ void deck_detail_have::remove_events() {
     tutorial_manager::getInstance().remove_event_listeners(this);
 }
 
-void deck_detail_have::draw() {
+bool deck_detail_have::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     const bool is_paid = deck_info_manager::getInstance().is_complete(deck_index_);
     const deck_data* const deck = is_paid ? nullptr : deck_table::getInstance().get_data_using_index(deck_index_);
-    if (!set_info(deck)) return;
+    if (!set_info(deck)) return false;
     refresh_card(*deck, true);
     refresh_btn();
     fill_header(*deck);
     check_auto_equip();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    return true;
 }
 
 void deck_detail_have::init_btn() {
@@ -94,7 +96,7 @@ void deck_detail_have::take_reward() {
     tutorial::advance_tutorial(tutorial_enum::TYPE_CARD_TAKE);
 }
 
-void deck_detail_have::on_tutorial_request(int in_state) {
+void deck_detail_have::tuto_equip_btn_find(int in_state) {
     tutorial_manager& guide = tutorial_manager::getInstance();
     if (in_state != tutorial_enum::STATE_REWARD_BTN_FIND || !guide.is_playing(tutorial_enum::TYPE_CARD_TAKE)) return;
     // The button of a deck that still lacks a card never appears, and the player could touch nothing else.

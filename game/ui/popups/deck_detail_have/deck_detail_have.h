@@ -9,6 +9,9 @@ namespace packbound::ui::popups::deck_detail {
 /// An owned deck: here cards go in and the reward is taken.
 class deck_detail_have : public popup_with<deck_detail_have_arg, deck_detail_abstract> {
 public:
+    /// Takes the deck from the argument, shows and subscribes once, then draws the deck; false for a deck it cannot
+    /// draw, which closes it.
+    bool show(popup_arg in_arg = {}) override;
     bool hide(bool in_use_tween = true) override;
 
 private:
@@ -17,7 +20,6 @@ private:
     void set_arg(const deck_detail_have_arg& in_arg) override;
     void add_events() override;
     void remove_events() override;
-    void draw() override;
     /// The take button, hidden until the reward can be taken.
     void init_btn() override;
     void refresh_btn();
@@ -25,7 +27,7 @@ private:
     void check_auto_equip();
     void refresh_after_equip(int in_deck_index, int in_card_index);
     void take_reward();
-    void on_tutorial_request(int in_state);
+    void tuto_equip_btn_find(int in_state);
     card_list& cards() override { return card_vec_; }
     engine::ref<obj_reward>& reward_box() override { return obj_reward_; }
     engine::ref<info_stat>& title_block() override { return info_stat_; }
