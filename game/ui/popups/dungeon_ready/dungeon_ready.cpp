@@ -1747,9 +1747,9 @@ class list : public tab_list_of<item, logic::dungeon_special::data::dungeon_spec
 public:
     using tab_list_of::tab_list_of;
 
-    /// False when no weekday dungeon is in the table.
+    /// False when no weekday dungeon is in the table. The rows and their order are taken once the list is reset.
     bool make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
-        make_list(cube_rows(cube_order()), false, in_atlas);
+        make_list_gathered([] { return cube_rows(cube_order()); }, false, in_atlas);
         return !records().empty();
     }
     /// Writes every shown row's runs left to a sure grade-A cube anew; false without rows.

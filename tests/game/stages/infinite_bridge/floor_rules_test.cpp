@@ -2,13 +2,17 @@
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/reward_data/local_data.h"
+#include "game/logic/stat_obj/stat_obj_enum.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
 #include "game/stages/infinite_bridge/state/result/result_states.h"
 #include "game/stages/infinite_bridge/util/util_rebirth_keeper.h"
 #include "game/stages/infinite_bridge/util/util_reward_make.h"
 #include "tests/support/rules_test.h"
 
+#include <algorithm>
 #include <map>
 
 namespace packbound {
@@ -132,6 +136,34 @@ TEST_F(floor_rules, a_floors_store_draws_from_its_difficultys_row_and_only_appen
     }
     // A count was drawn, so the pre-roll answers true though every draw failed.
     EXPECT_GT(answered, 0);
+}
+
+// The bag is counted once, with the rewards still to come: no piece is drawn that would not fit beside the others.
+TEST_F(floor_rules, a_floors_store_draws_equipment_only_while_the_bag_holds_every_reward_of_the_count) {
+    logic::infinite_bridge::reward_data::local_data table;
+    ASSERT_TRUE(table.load_document(parse(R"([{"idx": 0, "g": 0, "e": 0, "e_n_w": 1}])")));
+    infinite_bridge_info_manager::getInstance().current_stage(1);
+    const util_reward_make maker;
+    engine::seed_random(11);
+    constexpr int KNOWN_PIECE = 306;
+    struct room_case {
+        int room;
+        std::size_t most;
+    };
+    // From the emptiest bag to the fullest, as the bag only fills.
+    for (const auto [room, most] : {room_case{3, 2}, room_case{2, 1}, room_case{1, 0}}) {
+        while (logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count() + room <
+               logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX)
+            ASSERT_TRUE(obj::reward_manager::getInstance().take_reward_equipment(KNOWN_PIECE, nullptr));
+        std::size_t largest = 0;
+        for (int run = 0; run < 300; ++run) {
+            std::vector<obj::reward_data> store;
+            maker.set_info(&store, &table);
+            for (const obj::reward_data& each : store) ASSERT_EQ(each.type(), obj::reward_enum::TYPE_EQUIPMENT);
+            largest = std::max(largest, store.size());
+        }
+        EXPECT_EQ(largest, most) << "room for " << room;
+    }
 }
 
 } // namespace
