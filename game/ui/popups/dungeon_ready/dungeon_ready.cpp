@@ -1339,7 +1339,7 @@ public:
 
     /// Takes every dungeon of the table in their order; false when the table is missing or empty.
     bool make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
-        make_list(dungeon_order(), false, in_atlas);
+        make_list_gathered(dungeon_order, false, in_atlas);
         return !records().empty();
     }
     /// The free entry button's place in the first shown row of that dungeon; none without one.
@@ -1452,9 +1452,14 @@ public:
 
     /// Takes the boss dungeon's row; false without it.
     bool make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
-        std::vector<const logic::dungeon_special::data::dungeon_special_data*> rows;
-        if (const auto* const boss = specials().get_data_using_index(special::INDEX_BOSS_DUNGEON)) rows.push_back(boss);
-        make_list(std::move(rows), false, in_atlas);
+        make_list_gathered(
+            [] {
+                std::vector<const logic::dungeon_special::data::dungeon_special_data*> rows;
+                if (const auto* const boss = specials().get_data_using_index(special::INDEX_BOSS_DUNGEON))
+                    rows.push_back(boss);
+                return rows;
+            },
+            false, in_atlas);
         return !records().empty();
     }
     /// Sets every shown row's buttons anew, the time until the next token over the price; false without rows.
