@@ -93,10 +93,12 @@ engine::image* util::init_img_using_bitmap(engine::container* in_parent, int in_
 engine::button* util::init_btn(engine::container* in_parent, const engine::texture_atlas* in_atlas,
                                std::string_view in_name, std::string_view in_down_name, engine::callback<> in_callback,
                                double in_x, double in_y, bool in_use_down_filter, int in_add_order) {
+    engine::texture* const up = frame(in_atlas, in_name);
+    if (!up || in_callback.expired()) return nullptr;
     // A down picture may be absent: that is no missing picture.
-    engine::texture* const down = in_down_name.empty() || !in_atlas ? nullptr : in_atlas->find_texture(in_down_name);
-    return init_btn_using_texture(in_parent, frame(in_atlas, in_name), down, std::move(in_callback), in_x, in_y,
-                                  in_use_down_filter, in_add_order);
+    engine::texture* const down = in_down_name.empty() ? nullptr : in_atlas->find_texture(in_down_name);
+    return init_btn_using_texture(in_parent, up, down, std::move(in_callback), in_x, in_y, in_use_down_filter,
+                                  in_add_order);
 }
 
 engine::button* util::init_btn_using_texture(engine::container* in_parent, engine::texture* in_texture,
