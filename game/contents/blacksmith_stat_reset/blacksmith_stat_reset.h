@@ -31,10 +31,14 @@ public:
     blacksmith_stat_reset();
     ~blacksmith_stat_reset() override;
 
+    bool show(popup_arg in_arg = {}) override;
     bool hide(bool in_use_tween = true) override;
 
 private:
     using equipment_info = logic::equipment::info::equipment_info;
+
+    void onHide() override;
+    void on_dispose() override;
 
     void init() override {
         show_loading_circle();
@@ -42,13 +46,6 @@ private:
         make_atlas("popups/blacksmith_stat_reset/blacksmith_stat_reset");
     }
     void init_contents() override;
-
-public:
-    bool show(popup_arg in_arg = {}) override;
-
-private:
-    void on_dispose() override;
-    void onHide() override;
 
     void show_picker(equipment_info* in_current);
     void on_select(equipment_info* in_piece);

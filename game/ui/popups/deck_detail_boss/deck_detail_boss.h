@@ -34,11 +34,11 @@ private:
 /// A boss deck as a wanted poster, with its bounty.
 class boss_poster : public panel_popup {
 public:
+    /// Subscribes, once per opening, to what closes the screen; then draws the deck.
+    bool show(popup_arg in_arg = {}) override;
     /// Always true. The result behind hears of a hide once between two shows, one before the first show too; what
     /// the screen itself does after a hide follows every hide.
     bool hide(bool in_use_tween = true) final;
-    /// Subscribes, once per opening, to what closes the screen; then draws the deck.
-    bool show(popup_arg in_arg = {}) override;
 
 protected:
     using deck_data = logic::deck::data::deck_data;
