@@ -8,10 +8,10 @@ public:
     unit_bullet_info(int in_bullet_type, double in_attack_pos_x, double in_attack_pos_y)
         : bullet_type(in_bullet_type), attack_pos_x_(in_attack_pos_x), attack_pos_y_(in_attack_pos_y) {}
 
+    int bullet_type;
+
     double attack_pos_x() const { return attack_pos_x_; }
     double attack_pos_y() const { return attack_pos_y_; }
-
-    int bullet_type;
 
 private:
     double attack_pos_x_;

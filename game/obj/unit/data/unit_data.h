@@ -21,11 +21,39 @@ public:
     double return_home_velocity_x() const { return return_home_velocity_x_; }
     double return_home_velocity_y() const { return return_home_velocity_y_; }
 
+private:
+    std::string name_;
+    int name_sub_type_ = 0;
+    double home_x_ = 0;
+    double home_y_ = 0;
+    double return_home_velocity_x_ = 0;
+    double return_home_velocity_y_ = 0;
+
+public:
+    double return_home_duration = 0;
+    double return_home_total_time = 0;
+    double offset_width = 0;
+    double offset_height = 0;
+    bool need_update_cooltime = false;
+    int target_id = -1;
+    int target_dir = -1;
+    /// The horizontal gap to the target when the melee attack began.
+    int target_dist_x = 0;
+    double move_horizontal_v = 0;
+    double move_horizontal_a = 0;
+
     /// Damage per second of the running poison, shock or bleeding; a cleared record keeps 0.
     double hurt_skill_dps() const { return hurt_skill_dps_; }
     void set_hurt_skill_dps(double in_dps) {
         if (!is_cleared_) hurt_skill_dps_ = in_dps;
     }
+
+private:
+    double hurt_skill_dps_ = 0;
+
+public:
+    /// The status whose damage per second that is: poison, shock or bleeding; -1 for none.
+    int hurt_skill_dps_buff_type = -1;
 
     bool set_home_pos(double in_x, double in_y) {
         home_x_ = in_x;
@@ -73,34 +101,6 @@ public:
         hurt_skill_dps_buff_type = -1;
         return reset_target();
     }
-
-private:
-    std::string name_;
-    int name_sub_type_ = 0;
-    double home_x_ = 0;
-    double home_y_ = 0;
-    double return_home_velocity_x_ = 0;
-    double return_home_velocity_y_ = 0;
-
-public:
-    double return_home_duration = 0;
-    double return_home_total_time = 0;
-    double offset_width = 0;
-    double offset_height = 0;
-    bool need_update_cooltime = false;
-    int target_id = -1;
-    int target_dir = -1;
-    /// The horizontal gap to the target when the melee attack began.
-    int target_dist_x = 0;
-    double move_horizontal_v = 0;
-    double move_horizontal_a = 0;
-
-private:
-    double hurt_skill_dps_ = 0;
-
-public:
-    /// The status whose damage per second that is: poison, shock or bleeding; -1 for none.
-    int hurt_skill_dps_buff_type = -1;
 
 private:
     bool is_cleared_ = false;

@@ -75,7 +75,7 @@ void item_panel::on_dispose() {
 }
 
 item_panel::head_room item_panel::build_head() {
-    set_visible(false);
+    if (starts_hidden()) set_visible(false);
     head_ = kit::init_sprite(this);
     engine::rect room = box_.grown(-PADDING);
 

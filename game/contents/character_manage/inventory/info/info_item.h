@@ -73,7 +73,7 @@ private:
 
 /// What the panels of an item share, on the character screen and in the duel editor: the picture on its
 /// "btn_type3" frame, the grade and the name, the equip button and the lines. It acts through the managers and
-/// leaves it to its part to answer their events. It starts hidden.
+/// leaves it to its part to answer their events. It starts hidden unless its kind says otherwise.
 class item_panel : public engine::sprite {
 public:
     item_panel(engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
@@ -137,6 +137,8 @@ protected:
     virtual void set_equip(int in_inventory_index) = 0;
     /// Whether a grade line stands under the picture; a cube shows none.
     virtual bool has_grade_line() const { return true; }
+    /// Whether the panel is made hidden; one whose part hides it at its first show is made as it is.
+    virtual bool starts_hidden() const { return true; }
     virtual void show_detail() = 0;
     /// Releases the texts, the equip button, the picture with its touch and the lines.
     void on_dispose() override;

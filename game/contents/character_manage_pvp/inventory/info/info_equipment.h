@@ -21,6 +21,8 @@ private:
     void init() override;
     void set_equip(int in_inventory_index) override;
     void show_detail() override;
+    /// The duel part hides it at its first show.
+    bool starts_hidden() const override { return false; }
     logic::equipment::info::equipment_info* piece() const {
         return static_cast<logic::equipment::info::equipment_info*>(item());
     }

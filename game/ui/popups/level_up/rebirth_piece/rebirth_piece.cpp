@@ -53,6 +53,17 @@ public:
 
     /// Takes the piece it shows, the inventory's own; false for none.
     bool set_info(const piece_ref& in_piece) override { return static_cast<bool>(in_piece); }
+    /// Draws its piece each time the row is attached, unless a hard fling runs.
+    void refresh() override {
+        if (is_strong_auto_move()) return;
+        const auto& piece = *info();
+        if (auto* texture = common_texture(rebirth_piece_enum::get_tex_name(piece.type()))) {
+            pic_->set_pic_using_texture(texture);
+            pic_->set_position(PIC_CENTER.x - texture->width() / 2, PIC_CENTER.y - texture->height() / 2);
+        }
+        txt_point_->set_text(std::to_string(piece.point()));
+        stats_->set_info(piece.stat_vec());
+    }
     /// Lets go of its parts in the order they were made, then of the piece.
     bool clear() {
         img_bg_.dispose_and_reset();
@@ -80,17 +91,6 @@ private:
                                       lang_text(lang_enum::USE2), USE_PLACE.x, USE_PLACE.y);
         // Only the picture and the use button take touches.
         set_click_area(nullptr);
-    }
-
-    void refresh() override {
-        if (is_strong_auto_move()) return;
-        const auto& piece = *info();
-        if (auto* texture = common_texture(rebirth_piece_enum::get_tex_name(piece.type()))) {
-            pic_->set_pic_using_texture(texture);
-            pic_->set_position(PIC_CENTER.x - texture->width() / 2, PIC_CENTER.y - texture->height() / 2);
-        }
-        txt_point_->set_text(std::to_string(piece.point()));
-        stats_->set_info(piece.stat_vec());
     }
 
     void on_use() {

@@ -41,8 +41,6 @@ private:
     bool remove_event() override;
     bool make_list() override;
     bool reset() override;
-    /// The list is made where the tab stands, once the tab is in the panel: a show leaves its touch box alone.
-    bool remeasures_on_show() const override { return false; }
 
     /// The list that the base's holder keeps.
     list::list* pieces() const { return static_cast<list::list*>(list_obj_.get()); }
