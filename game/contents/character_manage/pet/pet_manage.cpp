@@ -192,7 +192,8 @@ void pet_manage::show() {
 
 bool pet_manage::make_list(const engine::json&) {
     if (!list_obj_) return false;
-    pet_list()->make_list(listed_pets(), false, atlas_.get());
+    // The pets are gathered once the list has been reset.
+    pet_list()->make_list_gathered(listed_pets, false, atlas_.get());
     return true;
 }
 
