@@ -90,7 +90,8 @@ private:
         if (is_strong_auto_move() || !info_ || !(full_set_data_ || pet_data_)) return;
         const bool is_done = state_->used_on.has_value();
         const bool is_used = is_done && *state_->used_on == unit();
-        set_alpha(is_done && !is_used ? FADED_ALPHA : 1);
+        // Bound again after the use, it shows the result view at its end.
+        if (is_done) set_alpha(is_used ? 1 : FADED_ALPHA);
         // The stats and the point, then the picture, the lines' colours and the piece on the button.
         if (!draw()) return;
         set_picture(unit());
@@ -140,7 +141,6 @@ private:
     bool draw() {
         const unit_ref unit = this->unit();
         const auto current = base_stat(unit);
-        btn_use_->hide();
         if (!current) return false;
         const int point = rebirth_point(unit);
         const auto& piece = this->piece();
@@ -155,7 +155,6 @@ private:
         for (const obj::stat_data& stat : piece.stat_vec()) after.buff_origin(stat.index(), stat.value());
         set_stat_lines(stats(), *current, after, unit.is_hero(), true);
         refresh_point(point, piece.point());
-        btn_use_->show();
         return true;
     }
 
