@@ -9,6 +9,7 @@
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/contents/character_manage/inventory/tab/tab_list.h"
 #include "game/contents/character_manage/layout.h"
+#include "game/contents/character_manage/pet/pet_manage.h"
 #include "game/contents/character_manage/pet_inventory/slot/slot_list.h"
 #include "game/contents/character_manage/pet_inventory/tab/tab_list.h"
 #include "game/logic/equipment/data/local_data.h"
@@ -25,6 +26,7 @@
 #include "tests/support/field_test.h"
 #include "tests/support/gear_test.h"
 #include "tests/support/sound_probe.h"
+#include "tools/drive/popup_lookup.h"
 
 namespace packbound::testing_gear {
 namespace {
@@ -576,6 +578,46 @@ TEST_F(character_screen, the_pet_list_brings_the_pet_on_the_stage_to_its_middle)
     // The row's pitch, 210, stands in the middle of the screen; the row begins 7 into it.
     EXPECT_NEAR(raised_row().x, (enums::WIDTH() - 210) / 2.0 + 7 + 202 / 2.0, 1)
         << "team slot 2's pet is the third row, centred";
+}
+
+namespace {
+
+contents::character_manage::pet::list::list* pet_list_under(engine::display_object* in_node) {
+    if (auto* const found = dynamic_cast<contents::character_manage::pet::list::list*>(in_node)) return found;
+    if (auto* const holder = dynamic_cast<engine::container*>(in_node))
+        for (const auto& child : holder->children())
+            if (auto* const found = pet_list_under(child.get())) return found;
+    return nullptr;
+}
+
+} // namespace
+
+// A card that scrolls out of the list and back is drawn again at once: its picture stays up and, selected, it stays
+// raised.
+TEST_F(character_screen, a_pet_card_scrolled_away_and_back_keeps_its_picture_and_its_raise) {
+    enter("mid");
+    open();
+    slide(1);
+    game->run(1);
+    const std::string first = obj::pet_table::getInstance().get_data_using_index(pets().get_use_index(0))->file_path();
+    // The stat panel above shows the same pet: its card in the list is the second picture of it.
+    const auto pictures_of_first = [&] {
+        return std::ranges::count_if(game->nodes(), [&](const engine::shown_node& in_node) {
+            return in_node.description.name.ends_with(first);
+        });
+    };
+    const auto shown = pictures_of_first();
+    ASSERT_GT(shown, 1);
+    auto* const list = pet_list_under(drive::popup_lookup::get_popup(popup_enums::POPUP_CHARACTER_MANAGE));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->selected_index(), 0);
+    list->set_offset(-std::numeric_limits<double>::max() / 4);
+    ASSERT_EQ(pictures_of_first(), shown - 1) << "the first card left the list's holders";
+    list->set_offset(0);
+    EXPECT_EQ(pictures_of_first(), shown) << "its picture is not dropped while it is away";
+    const std::vector<engine::point> cards = places("character_bg/type2");
+    ASSERT_GT(cards.size(), 1u);
+    EXPECT_NEAR(cards[1].x, 7 + 202 / 2.0, 1) << "the selected first card is the highest of the list's cards";
 }
 
 TEST_F(character_screen, the_lower_half_follows_the_pet_on_the_stage) {

@@ -75,7 +75,6 @@ public:
     }
 
     void refresh() override {
-        is_selected() ? select() : unselect();
         // A fling redraws every row when it ends.
         if (is_strong_auto_move()) return;
         const bool is_owned = pets().get_item(info()->index()) != nullptr;
@@ -84,9 +83,6 @@ public:
         const std::string progress = is_owned ? "" : deck_progress(info()->index());
         txt_progress_->set_text(progress);
         txt_progress_->set_visible(!progress.empty());
-    }
-    void reset() override {
-        if (pic_) pic_->reset();
     }
     /// Raised, its button taking no touch; a selected row differs from the others only by its raise. True.
     bool select() override {
@@ -192,7 +188,8 @@ void pet_manage::show() {
 
 bool pet_manage::make_list(const engine::json&) {
     if (!list_obj_) return false;
-    pet_list()->make_list(listed_pets(), false, atlas_.get());
+    // The pets are gathered once the list has been reset.
+    pet_list()->make_list_gathered(listed_pets, false, atlas_.get());
     return true;
 }
 

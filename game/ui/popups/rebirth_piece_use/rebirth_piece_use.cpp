@@ -71,32 +71,6 @@ public:
     item(const engine::texture_atlas* in_atlas, const rebirth_piece_use::use_state* in_state)
         : atlas_(in_atlas), state_(in_state) {}
 
-    /// Keeps the unit's row and the piece; false without either.
-    bool set_info(const entry& in_entry) override {
-        info_ = in_entry.info;
-        return keep_unit(in_entry.character_data) && info_;
-    }
-
-    /// The piece went to this row's unit: the stats it raised light up with the point.
-    void set_rebirth_complete_ok(const logic::rebirth_piece_use::rebirth_piece_use_info& in_use_info) {
-        set_alpha(1);
-        btn_use_->hide();
-        draw();
-        play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT, unit_name()));
-        std::vector<int> raised;
-        for (const obj::stat_data& stat : in_use_info.stat_vec()) raised.push_back(stat.index());
-        light_used(raised);
-    }
-
-    std::string unit_name() const { return level_up::unit_name(unit()); }
-    /// The piece went to another unit.
-    void set_rebirth_complete_no() {
-        engine::kill_tweens_of(this);
-        engine::tween_to(this, FADE_SECONDS).alpha(FADED_ALPHA);
-        btn_use_->hide();
-        draw();
-    }
-
 private:
     void init() override {
         init_row();
@@ -104,11 +78,20 @@ private:
         btn_use_->set_position(button_place().x, button_place().y);
     }
 
+public:
+    /// Keeps the unit's row and the piece; false without either.
+    bool set_info(const entry& in_entry) override {
+        info_ = in_entry.info;
+        return keep_unit(in_entry.character_data) && info_;
+    }
+
+private:
     void refresh() override {
         if (is_strong_auto_move() || !info_ || !(full_set_data_ || pet_data_)) return;
         const bool is_done = state_->used_on.has_value();
         const bool is_used = is_done && *state_->used_on == unit();
-        set_alpha(is_done && !is_used ? FADED_ALPHA : 1);
+        // Bound again after the use, it shows the result view at its end.
+        if (is_done) set_alpha(is_used ? 1 : FADED_ALPHA);
         // The stats and the point, then the picture, the lines' colours and the piece on the button.
         if (!draw()) return;
         set_picture(unit());
@@ -131,12 +114,33 @@ private:
         is_enable_rebirth_ = true;
     }
 
+public:
+    /// The piece went to this row's unit: the stats it raised light up with the point.
+    void set_rebirth_complete_ok(const logic::rebirth_piece_use::rebirth_piece_use_info& in_use_info) {
+        set_alpha(1);
+        btn_use_->hide();
+        draw();
+        play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT, unit_name()));
+        std::vector<int> raised;
+        for (const obj::stat_data& stat : in_use_info.stat_vec()) raised.push_back(stat.index());
+        light_used(raised);
+    }
+
+    std::string unit_name() const { return level_up::unit_name(unit()); }
+    /// The piece went to another unit.
+    void set_rebirth_complete_no() {
+        engine::kill_tweens_of(this);
+        engine::tween_to(this, FADE_SECONDS).alpha(FADED_ALPHA);
+        btn_use_->hide();
+        draw();
+    }
+
+private:
     /// The preview of the piece until it is used, then the unit as it stands; false, the row undrawn, without the
     /// unit's stats.
     bool draw() {
         const unit_ref unit = this->unit();
         const auto current = base_stat(unit);
-        btn_use_->hide();
         if (!current) return false;
         const int point = rebirth_point(unit);
         const auto& piece = this->piece();
@@ -151,7 +155,6 @@ private:
         for (const obj::stat_data& stat : piece.stat_vec()) after.buff_origin(stat.index(), stat.value());
         set_stat_lines(stats(), *current, after, unit.is_hero(), true);
         refresh_point(point, piece.point());
-        btn_use_->show();
         return true;
     }
 
@@ -222,9 +225,14 @@ std::string piece_stat_line(const logic::rebirth_piece::rebirth_piece_info& in_p
 bool list::list::make(const engine::texture_atlas* in_atlas, const logic::rebirth_piece::rebirth_piece_info* in_piece) {
     // Without a piece the rows stay as they are.
     if (!in_piece) return false;
-    std::vector<entry> entries;
-    for (const unit_ref& unit : listed_units(false)) entries.push_back({unit, in_piece});
-    make_list(std::move(entries), false, in_atlas);
+    // The units are gathered once the rows have been let go.
+    make_list_gathered(
+        [in_piece] {
+            std::vector<entry> entries;
+            for (const unit_ref& unit : listed_units(false)) entries.push_back({unit, in_piece});
+            return entries;
+        },
+        false, in_atlas);
     return true;
 }
 
@@ -291,7 +299,6 @@ void rebirth_piece_use::on_dispose() {
 
 bool rebirth_piece_use::show(popup_arg in_arg) {
     if (!popup_with::show(in_arg)) return false;
-    state_ = {};
     if (!set_info()) {
         hide(false);
         return false;
