@@ -75,16 +75,12 @@ bool game_data_abstract::clear() {
     revival_count = -1;
     stage_exp_ = 0;
     gold_per_coin_ = 0;
-    forget_gains();
-    return true;
-}
-
-void game_data_abstract::forget_gains() {
     gain_gold_ = 0;
     gain_gold_using_gold_box_ = 0;
     gain_ruby_ = 0;
     did_take_reward_ = false;
     reset_revival();
+    return true;
 }
 
 bool game_data_abstract::add_gain_gold_internal(int in_gold) {

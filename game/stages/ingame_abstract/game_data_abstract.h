@@ -117,8 +117,6 @@ public:
 private:
     /// The gold of the gold boxes, which a mode books apart from the coins.
     int gain_gold_using_gold_box() const { return gain_gold_using_gold_box_; }
-    // The run's gold, rubies, taken reward and reserved revival, which both a reset and the end drop.
-    void forget_gains();
 };
 
 /// A doll is only given while the server is reached.

@@ -82,8 +82,10 @@ bool info_equipment::set_info(int in_unit_type, int in_unit_index, int in_invent
 
 bool info_equipment::set_info(equipment_info* in_piece, unsigned in_equip_state, const wearer& in_wearer) {
     if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;
+    // The piece first, then whose slot it is judged against.
+    keep_item(in_piece, in_equip_state);
     wearer_ = in_wearer;
-    show_item(in_piece, in_equip_state);
+    show_kept();
     const bool is_stored = in_equip_state == equipment_enum::EQUIP_STATE_WAREHOUSE;
     refresh_title();
 
