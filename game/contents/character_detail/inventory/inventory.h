@@ -59,6 +59,9 @@ private:
 /// The piece of the selected slot: its picture on "btn_type3", its grade above it, its name and its lines beside it,
 /// all in one colour whatever the grade. A touch on the picture opens the piece's detail.
 class piece_panel : public engine::sprite {
+protected:
+    explicit piece_panel(const engine::texture_atlas* in_atlas);
+
 public:
     /// False, and nothing changed, without the piece or one of its rows. It does not show the panel.
     bool set_info(equipment_info* in_piece);
@@ -68,7 +71,6 @@ public:
     void reset();
 
 protected:
-    explicit piece_panel(const engine::texture_atlas* in_atlas);
     /// The one colour of every text of the panel.
     virtual theme::color text_color() const = 0;
     /// Whether the picture shows the piece's level badge.

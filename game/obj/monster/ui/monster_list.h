@@ -60,8 +60,12 @@ public:
 
     /// Gives everyone a home in the rows and, when asked, puts them above the screen to walk in.
     bool refresh_pos(bool in_need_move, double in_short_row_y = 0);
+    using unit_list::return_home;
+    using unit_list::start_move;
     using unit_list::set_idle;
+    using unit_list::reset_target;
     bool move_monster(double in_distance) { return move(in_distance); }
+    using unit_list::reset;
 
     bool update(double in_elapsed_time, bool in_need_update_cooltime);
 
@@ -72,10 +76,13 @@ public:
     using unit_list::set_visible_touch_point;
     using unit_list::set_touch;
     using unit_list::get_item;
+    using unit_list::get_item_using_id;
     using unit_list::get_item_using_index;
 
     monster::monster* get_boss() const;
     bool is_exist_monster(int in_index) const { return get_item_using_index(in_index) != nullptr; }
+    using unit_list::data;
+    using unit_list::is_exist;
     bool is_exist_boss() const { return get_boss() != nullptr; }
     bool is_exist_hiding_monster() const;
     int monster_count() const { return count(); }
