@@ -86,7 +86,8 @@ bool deck_shop::init_list() {
 bool deck_shop::make_list(int) { return decks() && decks()->make(atlas_.get(), {}); }
 
 bool shop::list::list::make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
-    make_list(deck_manager::getInstance().get_shop_item_vec(), true, in_atlas);
+    // The list keeps its offset and empties before the offer is gathered.
+    make_list_gathered([] { return deck_manager::getInstance().get_shop_item_vec(); }, true, in_atlas);
     return true;
 }
 

@@ -96,9 +96,7 @@ void shop::list::item::refresh() {
     txt_name_->set_text(deck.name());
     txt_reward_->set_text(lang_text(lang_enum::DECK_REWARD, deck_reward::name(deck)));
     txt_need_card_->set_text(lang_text(lang_enum::NEED_CARD, deck.card_count()));
-    const int held = decks.get_have_count_using_data(&deck, true);
-    txt_have_card_->set_text(lang_text(lang_enum::HAVE_CARD, held));
-    txt_have_card_->set_color(held > 0 ? theme::TEXT_GOOD : theme::TEXT_MUTED);
+    txt_have_card_->set_text(lang_text(lang_enum::HAVE_CARD, decks.get_have_count_using_data(&deck, true)));
 
     // A locked deck is not priced: its take button stands disabled.
     const bool is_locked = decks.is_locked(&deck);
