@@ -20,8 +20,12 @@ template <class Pic> Pic* item_icon::show_pic(engine::ref<Pic>& out_pic) {
         out_pic = add_child(engine::make<Pic>(category_, face_.width, face_.height));
         out_pic->set_position(face_.x, face_.y);
         out_pic->set_touchable(touchable());
-        if constexpr (std::is_same_v<Pic, equipment_pic>)
+        if constexpr (std::is_same_v<Pic, equipment_pic>) {
             if (symbol_pos_) out_pic->set_symbol_pos(symbol_pos_->x, symbol_pos_->y);
+        } else {
+            if (cube_symbol_pos) out_pic->set_symbol_pos(cube_symbol_pos->x, cube_symbol_pos->y);
+            if (cube_grade_lv_pos) out_pic->set_grade_lv_pos(cube_grade_lv_pos->x, cube_grade_lv_pos->y);
+        }
     }
     return out_pic;
 }

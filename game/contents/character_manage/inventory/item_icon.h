@@ -32,6 +32,9 @@ public:
     bool shows_level = true;
     /// Where a piece's legend symbol stands on its picture, in place of the picture's own place.
     void set_symbol_pos(engine::point in_pos);
+    /// Where a cube's legend symbol and level-51 mark stand on its picture; unset, the picture's own places.
+    std::optional<engine::point> cube_symbol_pos;
+    std::optional<engine::point> cube_grade_lv_pos;
 
 private:
     template <class Pic> Pic* show_pic(engine::ref<Pic>& out_pic);

@@ -10,6 +10,7 @@ using logic::cube::cube_manager;
 
 void info_cube::init() {
     info_item::init();
+    icon_->cube_symbol_pos = engine::point{76, -21};
     txt_name_->set_color(theme::LIGHT_VIOLET);
 }
 

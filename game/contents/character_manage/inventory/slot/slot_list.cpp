@@ -21,6 +21,8 @@ constexpr const char* OUTLINES[] = {"weapon", "shield", "accessory", "armor"};
 void item_slot::init_pic() {
     icon_ = contents()->add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
     icon_->marks_cube_by_grade = true;
+    // The pet bag's cubes carry their level-51 mark over the picture's corner.
+    icon_->cube_grade_lv_pos = engine::point{-6, -6};
 }
 
 bool item_slot::set_info(stat_obj_info* in_item) {
