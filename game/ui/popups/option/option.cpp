@@ -122,8 +122,8 @@ void option::ask_to_reset() {
         hide(false);
         game_manager::getInstance().reset_saved_data(true, true);
     };
-    popup_manager::getInstance().show_common_confirm_popup(
-        lang_text(lang_enum::TXT_CONFIRM), std::string(reset_question()), {this, reset});
+    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM),
+                                                           std::string(reset_question()), {this, reset});
 }
 
 void option::onHide() {
