@@ -28,6 +28,9 @@ constexpr double MAKER_HEIGHT = 32;
 constexpr double TITLE_TOP = 18;
 constexpr engine::point ICON_PLACE{206, 24};
 constexpr engine::point RESET_PLACE{0, 0};
+/// The debug reset's question has no text id of its own, so the popup holds it in each language.
+constexpr std::string_view RESET_QUESTION[] = {"Erase all saved data?", "セーブデータを\nすべて消去しますか？",
+                                               "要清除所有存檔資料嗎？", "要清除所有存档数据吗？"};
 
 constexpr const char* TITLE = "Option";
 constexpr const char* MAKER = "The Packbound Team";
@@ -104,13 +107,23 @@ bool option::show(popup_arg in_arg) {
     return true;
 }
 
+namespace {
+
+std::string_view reset_question() {
+    const unsigned language = lang_manager::getInstance().lang_type();
+    if (language < lang_enum::LANG_ENG || language > lang_enum::LANG_CN) return RESET_QUESTION[0];
+    return RESET_QUESTION[language - lang_enum::LANG_ENG];
+}
+
+} // namespace
+
 void option::ask_to_reset() {
     const auto reset = [this] {
         hide(false);
         game_manager::getInstance().reset_saved_data(true, true);
     };
-    popup_manager::getInstance().show_common_confirm_popup(
-        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::TXT_RESET_SAVED_DATA_CONFIRM), {this, reset});
+    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM),
+                                                           std::string(reset_question()), {this, reset});
 }
 
 void option::onHide() {
