@@ -89,6 +89,8 @@ private:
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& in_room) override;
+    /// Its parts are pages of texts, with no list to measure.
+    bool remeasures_added_part() const override { return false; }
     engine::ref<engine::sprite> make_face_tabs(engine::texture*, const std::vector<std::string>&,
                                                const tab_label&) const override {
         return engine::make<tab::tab_list>(atlas_.get());
