@@ -70,7 +70,6 @@ void bg::layout() {
 void bg::on_dispose() {
     // A picture that arrives after the hub was left goes to nobody.
     file_loader::getInstance().reset_callback(file_loader::img_callback{this, &bg::on_picture});
-    loading_vec_.clear();
     img_vec_.clear();
     sprite::on_dispose();
 }
