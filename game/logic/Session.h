@@ -15,16 +15,6 @@ class reply;
 /// The game's standing with its server: the requests of the login, the switch to offline play and the way back.
 class Session : public engine::event_dispatcher, public engine::singleton<Session> {
 public:
-    static constexpr engine::event<> EVENT_NEXT_STATE_AFTER_SERVER_IP_GET{"event_next_state_after_server_ip_get"};
-    static constexpr engine::event<> EVENT_NEXT_STATE_AFTER_SERVER_CHECK{"event_next_state_after_server_check"};
-    static constexpr engine::event<const std::string&> EVENT_RECEIVED_CURRENT_VERSION_REQ_PACKET{
-        "event_received_current_version_req_packet"};
-    static constexpr engine::event<> EVENT_ACCOUNT_REGISTER_COMPLETE{"event_account_register_complete"};
-    static constexpr engine::event<> EVENT_SERVER_LOGIN_COMPLETE{"event_server_login_complete"};
-    static constexpr engine::event<> EVENT_FIND_UUID{"find_uuid"};
-    static constexpr engine::event<> EVENT_SET_PLATFORM{"set_platform"};
-    static constexpr engine::event<> EVENT_RECEIVED_MAINTENANCE_REQ_PACKET{"event_received_maintenance_req_packet"};
-
     bool initialize();
     bool connect();
     bool reset_connect();
@@ -60,6 +50,16 @@ public:
     bool is_network_enable() const { return network_status_ != 0; }
     std::optional<double> maintenance_start() const { return maintenance_start_; }
     std::optional<double> maintenance_end() const { return maintenance_end_; }
+
+    static constexpr engine::event<> EVENT_NEXT_STATE_AFTER_SERVER_IP_GET{"event_next_state_after_server_ip_get"};
+    static constexpr engine::event<> EVENT_NEXT_STATE_AFTER_SERVER_CHECK{"event_next_state_after_server_check"};
+    static constexpr engine::event<const std::string&> EVENT_RECEIVED_CURRENT_VERSION_REQ_PACKET{
+        "event_received_current_version_req_packet"};
+    static constexpr engine::event<> EVENT_ACCOUNT_REGISTER_COMPLETE{"event_account_register_complete"};
+    static constexpr engine::event<> EVENT_SERVER_LOGIN_COMPLETE{"event_server_login_complete"};
+    static constexpr engine::event<> EVENT_FIND_UUID{"find_uuid"};
+    static constexpr engine::event<> EVENT_SET_PLATFORM{"set_platform"};
+    static constexpr engine::event<> EVENT_RECEIVED_MAINTENANCE_REQ_PACKET{"event_received_maintenance_req_packet"};
 
     // What remains for a socket connection and for a hosting web page.
     void close();

@@ -51,9 +51,6 @@ private:
 /// The server keeps all but the chosen dungeon; nothing here is saved.
 class cube_dungeon_manager : public engine::event_dispatcher, public engine::singleton<cube_dungeon_manager> {
 public:
-    static constexpr engine::event<> EVENT_REFRESH_FREE_COUNT{"event_refresh_free_count"};
-    static constexpr engine::event<> EVENT_REFRESH_PLAY_COUNT{"event_refresh_play_count"};
-
     /// The dungeon of the run under way or last entered; -1 for none.
     int dungeon_index = -1;
 
@@ -80,6 +77,8 @@ public:
     /// How many entries remain to the certain grade-A cube, as the screens say it; empty for no cube dungeon.
     std::string str_fix_grade(int in_index) const;
 
+    static constexpr engine::event<> EVENT_REFRESH_FREE_COUNT{"event_refresh_free_count"};
+    static constexpr engine::event<> EVENT_REFRESH_PLAY_COUNT{"event_refresh_play_count"};
     void dispatch_refresh_free_count() { dispatch_event(EVENT_REFRESH_FREE_COUNT); }
     void dispatch_refresh_play_count() { dispatch_event(EVENT_REFRESH_PLAY_COUNT); }
 

@@ -70,7 +70,7 @@ void bg::layout() {
 void bg::on_dispose() {
     // A picture that arrives after the hub was left goes to nobody.
     file_loader::getInstance().reset_callback(file_loader::img_callback{this, &bg::on_picture});
-    loading_vec_.clear();
+    for (engine::image* const img : img_vec_) ui_util::clear_img(img);
     img_vec_.clear();
     sprite::on_dispose();
 }
@@ -109,9 +109,10 @@ void roof::on_dispose() {
     file_loader& loader = file_loader::getInstance();
     loader.reset_callback(file_loader::img_callback{this, &roof::on_normal});
     loader.reset_callback(file_loader::img_callback{this, &roof::on_dark});
-    img_.reset();
-    normal_texture_.reset();
-    dark_texture_.reset();
+    // The picture shows one of the two textures, which go after it.
+    img_ = ui_util::clear_img(img_.get(), false);
+    normal_texture_ = ui_util::clear_texture(normal_texture_.get());
+    dark_texture_ = ui_util::clear_texture(dark_texture_.get());
     door_.dispose_and_reset();
     sprite::on_dispose();
 }
