@@ -564,6 +564,19 @@ TEST_F(bridge_waves, a_change_of_form_leaves_the_hud_lit_and_the_fight_resumes_w
     EXPECT_EQ(field().game_data_abstract()->select_item_index, -1);
 }
 
+// A pass-through asked for again while it runs is not entered anew: the running wait takes the new length and what
+// follows it.
+TEST_F(bridge_waves, a_pass_through_asked_for_again_while_it_runs_takes_the_new_wait) {
+    drive::enter_side_mode(*game, "bridge", 0);
+    ASSERT_TRUE(game->run_until(is_fighting, 120));
+    make_monsters_endless();
+    auto& wait = engine::instance<stages::infinite_bridge::state_bridge>();
+    hand_over(wait, &field(), 100, stages::enter_idle);
+    ASSERT_EQ(field().state_machine()->current_state(), &wait);
+    hand_over(wait, &field(), 0.5, stages::resume_battle);
+    EXPECT_TRUE(game->run_until(is_fighting, 5));
+}
+
 // The bridge's rest between floors greys the HUD and nothing more, as the act modes' does.
 TEST_F(bridge_waves, the_idle_state_only_greys_the_hud) {
     drive::enter_side_mode(*game, "bridge", 0);

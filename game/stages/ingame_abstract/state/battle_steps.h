@@ -108,6 +108,8 @@ protected:
     void count_time(double in_elapsed_time) { total_time_ += in_elapsed_time; }
     /// For a state that sets its length before the rest of its entry; `begin` still answers it.
     void duration(double in_duration) { duration_ = in_duration; }
+    /// The length the state runs for.
+    double duration() const { return duration_; }
     /// A length that the state knows before the rest of its entry, set around the clock's start as the next says;
     /// what `begin` answers is then not used. None, below 0, by default.
     virtual double planned_length(stage_ingame_abstract* /*in_stage*/) const { return -1; }

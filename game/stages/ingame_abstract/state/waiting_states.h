@@ -49,22 +49,22 @@ public:
     virtual void next_state(battle_step in_next) {
         if (in_next) next_state_ = in_next;
     }
-    void duration(double in_duration) { duration_ = in_duration; }
+    /// The wait itself: set while it runs, it is the running wait's new length.
+    void duration(double in_duration) { timed_state::duration(in_duration); }
 
 protected:
-    double begin(stage_ingame_abstract*) override { return duration_; }
+    double begin(stage_ingame_abstract*) override { return timed_state::duration(); }
     /// Forgets what follows, so that every use says it again; without a next state the mode goes idle.
     void forget_next() { next_state_ = enter_idle; }
     /// Forgets the length too.
     void forget() {
         forget_next();
-        duration_ = 0;
+        timed_state::duration(0);
     }
 
 private:
     void finish(stage_ingame_abstract* in_stage) override { next_state_(in_stage); }
 
-    double duration_ = 0;
     battle_step next_state_ = enter_idle;
 };
 

@@ -106,7 +106,8 @@ list::list(const engine::texture_atlas* in_atlas)
 
 bool list::make(const engine::texture_atlas* in_atlas, int in_type,
                 const logic::dungeon::data::dungeon_data& in_dungeon) {
-    make_list(rewards_of(in_dungeon, in_type), false, in_atlas);
+    // The list is emptied before the dungeon's rewards are walked.
+    make_list_gathered([&] { return rewards_of(in_dungeon, in_type); }, false, in_atlas);
     return !records().empty();
 }
 
@@ -117,7 +118,8 @@ namespace monster {
 list::list(const engine::rect& in_area) : monster_list_of(in_area, MONSTER_NAME_SIZE) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, const logic::dungeon::data::dungeon_data& in_dungeon) {
-    make_list(monsters_of(in_dungeon), false, in_atlas);
+    // The list is emptied before the dungeon's monsters are walked.
+    make_list_gathered([&] { return monsters_of(in_dungeon); }, false, in_atlas);
     return !records().empty();
 }
 
