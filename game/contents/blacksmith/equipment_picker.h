@@ -43,7 +43,7 @@ public:
     bool select_ok(int in_button_type);
     /// Back to the top with every row let go, the highlight and the current piece forgotten.
     void reset();
-    /// The highlight and the current piece forgotten, then every row gone.
+    /// The highlight and the current piece forgotten, then the list cleared: its rows, slots and area go.
     void clear();
 
 protected:
