@@ -111,7 +111,8 @@ void picker_grid::clear() {
     select_item_.reset();
     select_ok_item_.reset();
     current_slot_equipment_info_.reset();
-    drop_rows();
+    // The list's own clear: every row, its slots and its area go.
+    if (ui::vexel::list::list* const rows = list()) rows->clear();
 }
 
 bool picker_grid::make_offer(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_offer,

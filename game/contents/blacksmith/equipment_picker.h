@@ -43,7 +43,7 @@ public:
     bool select_ok(int in_button_type);
     /// Back to the top with every row let go, the highlight and the current piece forgotten.
     void reset();
-    /// The highlight and the current piece forgotten, then every row gone.
+    /// The highlight and the current piece forgotten, then the list cleared: its rows, slots and area go.
     void clear();
 
 protected:
@@ -87,10 +87,12 @@ private:
 };
 
 /// A row of a picker's grid.
-class picker_item : public forge_cell::item {
+class picker_item : public forge_cell::item, public keeps_record<forge_cell::entry> {
 public:
     using forge_cell::item::item;
 
+    /// A piece makes it a piece's row (true); anything else the kind its `type` gives, without a piece (false).
+    bool set_info(const forge_cell::entry& in_entry) override { return in_entry.piece != nullptr; }
     /// The piece's place in the bag and its base row; -1 without a piece.
     int inventory_index() const;
     int equipment_base_index() const;

@@ -322,6 +322,13 @@ TEST_F(forge_grid_cells, a_picker_built_again_starts_at_the_top_with_nothing_hig
     EXPECT_EQ(grid->offset(), 0);
     EXPECT_EQ(forge_probe::select_item_info(*one), nullptr);
     EXPECT_NE(one->shown_row(0), nullptr);
+    // A clear forgets the highlight, then the list lets every row go; the grid is then freed with nothing left over.
+    ASSERT_TRUE(one->select(static_cast<forge_cell::item*>(one->row_at(0))));
+    one->clear();
+    EXPECT_EQ(forge_probe::select_item_info(*one), nullptr);
+    EXPECT_EQ(one->row_at(0), nullptr);
+    one->dispose();
+    run(0.1);
 }
 
 TEST_F(forge_grid_cells, only_a_touch_that_ends_on_the_picture_chooses_in_either_grid) {
