@@ -327,7 +327,8 @@ TEST_F(journey_test, the_dungeon_results_rewards_alone_do_not_scroll) {
         ASSERT_TRUE(list);
         auto* const grid = find_part<ui::popups::result::reward_list::list>(list);
         ASSERT_TRUE(grid);
-        EXPECT_EQ(grid->list_obj::list()->sprite()->has_event_listener(engine::TOUCH), scrolls) << "whether it takes drags";
+        EXPECT_EQ(grid->list_obj::list()->sprite()->has_event_listener(engine::TOUCH), scrolls)
+            << "whether it takes drags";
         EXPECT_TRUE(grid->add_event()) << "the relays were added before any show";
         popups().remove_item(id);
         game->run(1);
