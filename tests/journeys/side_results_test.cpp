@@ -310,7 +310,7 @@ TEST_F(act_results_decks, a_boss_card_that_completes_two_decks_is_announced_as_t
 }
 
 // The dungeon's result only shows the rewards that fit in its list's frame: its list never takes drags. The other
-// results' lists scroll from the moment they are made.
+// results' lists scroll from the moment they are made, while the relays of the scroll wait for the list's show.
 TEST_F(journey_test, the_dungeon_results_rewards_alone_do_not_scroll) {
     start({.profile = "late", .server = "off"});
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
@@ -325,9 +325,11 @@ TEST_F(journey_test, the_dungeon_results_rewards_alone_do_not_scroll) {
         game->run(1);
         auto* const list = find_part<ui::popups::result::reward_list::reward_list>(drive::popup_lookup::get_popup(id));
         ASSERT_TRUE(list);
-        auto* const holder = find_part<ui::common::list_obj>(list);
-        ASSERT_TRUE(holder);
-        EXPECT_EQ(holder->add_event(), !scrolls) << "whether its scrolling was off";
+        auto* const grid = find_part<ui::popups::result::reward_list::list>(list);
+        ASSERT_TRUE(grid);
+        EXPECT_EQ(grid->list_obj::list()->sprite()->has_event_listener(engine::TOUCH), scrolls)
+            << "whether it takes drags";
+        EXPECT_TRUE(grid->add_event()) << "the relays were added before any show";
         popups().remove_item(id);
         game->run(1);
     }

@@ -17,8 +17,8 @@ void monster_detail::init_contents() {
     init_group();
     group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
-    engine::button* const close = add_close_button(embed_image_common_name::btn_close2, {0, CLOSE_TOP});
-    if (close) close->set_x(group_width_ - CLOSE_RIGHT_GAP - close->width());
+    add_close_button(embed_image_common_name::btn_close2, {0, CLOSE_TOP});
+    if (btn_close_) btn_close_->set_x(group_width_ - CLOSE_RIGHT_GAP - btn_close_->width());
     complete_init();
     // The strip comes after the panel is complete; the screen shows itself a moment later.
     list_obj_ = group_->add_child(

@@ -37,7 +37,9 @@ public:
 private:
     void make_list();
     void onHide() override;
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
+    engine::ref<engine::button> btn_close_;
     std::vector<obj::unit_index_lv_data> info_vec_;
 };
 

@@ -57,11 +57,18 @@ private:
 
 list::list(engine::rect in_area, reward_list* in_owner, bool in_is_success_result)
     : list_view(in_area,
-                {.item_width = CELL_SIZE, .item_height = CELL_SIZE, .line_length = COLUMNS, .pool_lines = POOL_LINES},
+                {.item_width = CELL_SIZE,
+                 .item_height = CELL_SIZE,
+                 .line_length = COLUMNS,
+                 .pool_lines = POOL_LINES,
+                 .starts_scrolling = false},
                 [background = engine::ref(in_owner->atlas_->get_texture("item_slot_bg")), in_is_success_result] {
                     return engine::ref<row_layer>(engine::make<item>(background, in_is_success_result));
                 }),
-      is_success_result_(in_is_success_result) {}
+      is_success_result_(in_is_success_result) {
+    // The grid scrolls by dragging from the moment it is built; the relays of its moves and flings wait for `show`.
+    scroll_->add_event();
+}
 
 bool list::make(const engine::texture_atlas* in_atlas, const std::any& in_data) {
     // Filling starts by emptying the list; what is no list of rewards leaves it empty.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/vexel/texture_atlas.h"
 #include "game/obj/reward/logic/reward_data.h"
 #include "game/ui/common/list_obj.h"
@@ -23,6 +25,9 @@ public:
     bool is_success_result() const { return is_success_result_; }
 
 private:
+    // Its owner stops the grid's drag with the relays.
+    friend class reward_list;
+
     bool is_success_result_;
 };
 
@@ -39,6 +44,7 @@ public:
     bool set_info(std::vector<obj::reward_data> in_rewards) {
         return list_ && list_->make(atlas_.get(), std::any(std::move(in_rewards)));
     }
+    /// Adds the relays of the scroll's moves and flings, once, and shows the grid.
     void show() {
         add_event();
         set_visible(true);
@@ -64,13 +70,24 @@ private:
     // Its grid makes its rows from the owner's atlas.
     friend class list;
 
-    /// The scroll's relays of moves and flings; the holder keeps whether they are added.
-    bool add_event() { return list_ && list_->add_event(); }
-    bool remove_event() { return list_ && list_->remove_event(); }
+    /// The holder's events: the scroll's touches and the relays of its moves and flings.
+    bool add_event() {
+        if (did_add_event_ || !list_) return false;
+        did_add_event_ = list_->add_event();
+        return did_add_event_;
+    }
+    bool remove_event() {
+        if (!list_) return false;
+        const bool did_add = std::exchange(did_add_event_, false);
+        // Never shown, the grid still drags as it has since it was built: that stops alone.
+        if (!list_->remove_event()) list_->scroll_->remove_event();
+        return did_add;
+    }
 
     engine::ref<list> list_;
     engine::ref<engine::texture_atlas> atlas_;
     bool is_success_result_;
+    bool did_add_event_ = false;
 };
 
 } // namespace packbound::ui::popups::result::reward_list
