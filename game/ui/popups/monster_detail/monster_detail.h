@@ -23,9 +23,9 @@ protected:
     void set_arg(const monster_detail_arg& in_arg) override { info_vec_ = in_arg.monster_vec; }
 
 private:
+    /// Its loading is the circle and the atlas alone.
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("popups/monster_detail/monster_detail");
     }
     void init_contents() override;
