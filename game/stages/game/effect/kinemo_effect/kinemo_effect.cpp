@@ -65,11 +65,6 @@ void kinemo_effect_data::clear() {
     owner_.reset();
 }
 
-void kinemo_effect_data::on_dispose() {
-    clear();
-    engine::sprite::on_dispose();
-}
-
 engine::ref<kinemo_effect_data> kinemo_effect_factory::make(unsigned in_type, std::optional<position> in_pos,
                                                             int in_from_unit_type, kinemo_effect* in_owner) const {
     if (!in_owner || !in_pos) return {};

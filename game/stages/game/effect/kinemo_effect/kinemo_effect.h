@@ -38,9 +38,6 @@ protected:
 public:
     /// Leaves its parent, lets its skeleton go and forgets its container.
     virtual void clear();
-
-protected:
-    void on_dispose() override;
 };
 
 /// Makes the skeleton effect of a type, placed and scaled for its target.
