@@ -17,7 +17,6 @@ constexpr engine::point RIGHT_FIGURE{475, 570};
 
 void developer::init() {
     show_loading_circle();
-    ui_util::set_origin_scale3(this);
     file_loader::getInstance().load_img(img_path("full_img/developer/bg.jpg"), {this, &developer::on_picture},
                                         {this, [this](const std::string& in_url) { on_picture(in_url, nullptr); }},
                                         true);

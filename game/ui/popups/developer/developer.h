@@ -10,8 +10,8 @@ class developer : public panel_popup {
 public:
     developer() : panel_popup(true, true, 1) {}
 
-    bool hide(bool in_use_tween = true) override;
     bool show(popup_arg in_arg = {}) override;
+    bool hide(bool in_use_tween = true) override;
 
 private:
     void init() override;
