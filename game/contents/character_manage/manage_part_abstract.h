@@ -31,6 +31,8 @@ protected:
 
     /// Whether `add_event` has run without a `remove_event` since.
     bool is_listening() const { return did_add_event_; }
+    /// For a part that goes: it counts as no longer listening, whatever its `remove_event` answered.
+    void forget_listening() { did_add_event_ = false; }
 
     template <class Event, class Self, class Method>
     void listen(engine::event_dispatcher& in_source, const Event& in_event, Self* in_self, Method in_method) {
@@ -95,6 +97,7 @@ protected:
         remove_event();
         if (list_obj_) list_obj_->dispose();
         did_reset_ = false;
+        forget_listening();
         listening_sprite::on_dispose();
     }
 

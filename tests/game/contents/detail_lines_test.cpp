@@ -6,6 +6,7 @@
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/character_detail/character_detail.h"
 #include "game/contents/character_detail/hero_stat/hero_stat.h"
+#include "game/contents/character_detail/skill/skill_manage.h"
 #include "game/contents/character_manage/inventory/info/info_stat.h"
 #include "game/contents/character_manage/view/character.h"
 #include "game/contents/character_manage_pvp/view/view.h"
@@ -332,6 +333,26 @@ TEST_F(detail_lines, a_stat_part_is_built_when_made_and_read_at_every_show) {
     EXPECT_TRUE(part->visible());
     EXPECT_EQ(mp->text(), obj::stat_manager::getInstance().str_mp(100));
     part->dispose();
+}
+
+// A skill part hears a skill picked elsewhere only while shown; one that goes while shown hears nothing more, though
+// its slot row has gone before it lets go of its listeners.
+TEST_F(detail_lines, a_skill_part_gone_while_shown_hears_no_picked_skill) {
+    engine::ref<engine::texture_atlas> atlas;
+    packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
+                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    ASSERT_TRUE(atlas);
+    auto& game = game_manager::getInstance();
+    const auto part = game.vexel_root()->add_child(engine::make<skill::skill_manage>(atlas));
+    part->hide();
+    EXPECT_FALSE(game.has_event_listener(game_enum::EVENT_SELECT_SKILL));
+    part->show(false);
+    ASSERT_TRUE(game.has_event_listener(game_enum::EVENT_SELECT_SKILL));
+    part->dispose();
+    EXPECT_FALSE(game.has_event_listener(game_enum::EVENT_SELECT_SKILL));
+    game.dispatch_event(game_enum::EVENT_SELECT_SKILL, 1);
+    run(0.1);
 }
 
 } // namespace

@@ -141,6 +141,12 @@ protected:
                      [this](int in_skill_index) { set_info(in_skill_index); });
         return true;
     }
+    /// The mirror of `add_event`: nothing without the slot row. Once the row has gone with the part, what is left
+    /// listening belongs to a disposed part and is never called.
+    bool remove_event() override {
+        if (!slot_) return false;
+        return Base::remove_event();
+    }
     /// After the base's show: the panel hidden on the first show only, the slots read anew (for the duel, for the
     /// player's own hero or the opponent) and the first selected.
     template <class... IsHero> void refresh_shown(IsHero... in_is_hero) {

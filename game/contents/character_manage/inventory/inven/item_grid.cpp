@@ -288,7 +288,8 @@ int item_grid::position_of(int in_inventory_index) const {
 bool item_grid::list_refresh_using_inventory_index(int in_inventory_index) {
     const int position = position_of(in_inventory_index);
     if (position < 0) return false;
-    if (row_layer* const shown = shown_row(position)) shown->refresh();
+    // A cell out of view is redrawn too; it draws again when it comes back into view.
+    if (row_layer* const cell = row_at(position)) cell->refresh();
     return true;
 }
 

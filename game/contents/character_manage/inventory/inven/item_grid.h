@@ -67,7 +67,7 @@ public:
 
     /// Selects only the item of that number, without a touch event; false when it is not listed.
     bool list_select_using_inventory_index(int in_inventory_index);
-    /// Redraws only the cell of the item of that number, if it shows; false when it is not listed.
+    /// Redraws only the cell of the item of that number, in view or not; false when it is not listed.
     bool list_refresh_using_inventory_index(int in_inventory_index);
     /// Whose slot a second touch would fill: a unit type, its set or pet, and the slot type, -1 for the piece's own.
     /// True.
