@@ -55,8 +55,9 @@ std::string equipment_enum::str_grade(unsigned in_grade, bool in_add_grade_word)
     const int letter = get_total_grade(in_grade);
     if (letter < 0) return {};
     const std::string name = lang_text(LETTER_NAMES[letter]);
-    if (!in_add_grade_word || lang_manager::getInstance().lang_type() == lang_enum::LANG_ENG) return name;
-    return name + " " + lang_text(lang_enum::TXT_GRADE);
+    if (!in_add_grade_word || lang_manager::getInstance().lang_type() == lang_enum::LANG_ENG)
+        return fill_text("{0}", name);
+    return fill_text("{0} {1}", name, lang_text(lang_enum::TXT_GRADE));
 }
 
 std::string equipment_enum::str_equipment(unsigned in_type) {
