@@ -278,7 +278,7 @@ void rebirth_piece_compose::onHide() {
 }
 
 bool list::list::make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
-    make_list(level_up::sorted_pieces(), false, in_atlas);
+    make_list_gathered(level_up::sorted_pieces, false, in_atlas);
     return true;
 }
 
