@@ -108,13 +108,18 @@ list::list(const engine::rect& in_area)
 
 bool list::make(const engine::texture_atlas* in_atlas, int in_tab) {
     if (!atlas_) atlas_ = in_atlas;
-    std::vector<goods_row> rows;
-    if (in_atlas)
-        for (const int goods : goods_of(in_tab)) {
-            if (goods_row found = logic::shop::shop_item_data::local_data::getInstance().get_item(goods))
-                rows.push_back(found);
-        }
-    make_list(std::move(rows), false, in_atlas);
+    // The point tier is read once the list stands cleared.
+    make_list_gathered(
+        [in_atlas, in_tab] {
+            std::vector<goods_row> rows;
+            if (in_atlas)
+                for (const int goods : goods_of(in_tab)) {
+                    if (goods_row found = logic::shop::shop_item_data::local_data::getInstance().get_item(goods))
+                        rows.push_back(found);
+                }
+            return rows;
+        },
+        false, in_atlas);
     return in_atlas && (in_tab == tab::tab_list::TYPE_ITEM_SAFE || in_tab == tab::tab_list::TYPE_ITEM_ADD);
 }
 
