@@ -110,10 +110,14 @@ list::list(const engine::rect& in_area, const list_layout& in_layout, const engi
     : list_view(in_area, in_layout, [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>* in_selection) {
-    // The piece picked last leads.
-    std::vector<engine::ref<equipment_info>> rows;
-    if (in_atlas && in_selection) rows.assign(in_selection->rbegin(), in_selection->rend());
-    make_list(std::move(rows), false, in_atlas);
+    // The list stands reset before the rows are taken; the piece picked last leads.
+    make_list_gathered(
+        [in_atlas, in_selection] {
+            std::vector<engine::ref<equipment_info>> rows;
+            if (in_atlas && in_selection) rows.assign(in_selection->rbegin(), in_selection->rend());
+            return rows;
+        },
+        false, in_atlas);
     return !records().empty();
 }
 

@@ -163,11 +163,16 @@ list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas)
       atlas_(in_atlas) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, const engine::json& /*in_data*/) {
-    std::vector<const pet_data*> offered;
-    for (const int index : obj::pick_enable_pet_indexes())
-        if (const pet_data* pet = obj::pet_table::getInstance().get_data_using_index(index)) offered.push_back(pet);
-    // Each card is made with the popup's atlas and this strip.
-    make_list(std::move(offered), false, in_atlas ? in_atlas : atlas_);
+    // The strip stands reset before the candidates are taken; each card is made with the popup's atlas.
+    make_list_gathered(
+        [] {
+            std::vector<const pet_data*> offered;
+            for (const int index : obj::pick_enable_pet_indexes())
+                if (const pet_data* pet = obj::pet_table::getInstance().get_data_using_index(index))
+                    offered.push_back(pet);
+            return offered;
+        },
+        false, in_atlas ? in_atlas : atlas_);
     return true;
 }
 
