@@ -125,7 +125,8 @@ private:
 std::vector<const logic::equipment::data::equipment_data*> equipment_of_type(unsigned in_type) {
     std::vector<const logic::equipment::data::equipment_data*> rows;
     for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
-        if (equipment_enum::is_croong_hammer(row.index()) || equipment_enum::is_billy_short_sword(row.index())) continue;
+        if (equipment_enum::is_croong_hammer(row.index()) || equipment_enum::is_billy_short_sword(row.index()))
+            continue;
         const auto* base =
             logic::equipment::base_data::local_data::getInstance().get_data_using_index(row.base_index());
         if (base && static_cast<unsigned>(base->type()) == in_type) rows.push_back(&row);
