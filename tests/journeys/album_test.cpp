@@ -282,6 +282,10 @@ TEST_F(album_book, a_seen_scene_plays_again_a_later_one_tells_when_it_opens_and_
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     game->run(1);
 
+    // Scrolled along the scenes, the notes still start at the first one.
+    game->drag({600, 600}, {60, 600}, 0.3);
+    game->run(3);
+    EXPECT_FALSE(shows(lang_text(lang_enum::TXT_SCENE, "01"))) << "the scenes were scrolled along";
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_STORY_NOTE)));
     game->run(1);
     EXPECT_FALSE(shows(lang_text(lang_enum::TXT_SCENE, "01"))) << "the scenes' cells are gone";

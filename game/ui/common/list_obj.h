@@ -176,8 +176,9 @@ public:
     /// The layer of a record's row, in view or not; null past the records or before the row has its layer.
     virtual row_layer* row_at(int in_index) const = 0;
     /// Goes back to the start and disposes every row and every pool sprite, for rows of another class: the next
-    /// fill makes them anew.
-    virtual void drop_rows() = 0;
+    /// fill makes them anew. A screen that fills the list straight after may leave out that fill's own reset, as
+    /// the list already stands emptied at its start.
+    virtual void drop_rows(bool in_next_fill_resets = true) = 0;
 
 protected:
     ~filled_list() = default;
@@ -201,7 +202,8 @@ public:
         const auto* const records = std::any_cast<const std::vector<Record>*>(&in_data);
         const auto* const gather = std::any_cast<const gatherer*>(&in_data);
         if (!((records && *records) || (gather && *gather)) || !this->sprite()) return false;
-        this->reset();
+        if (resets_on_fill_) this->reset();
+        resets_on_fill_ = true;
         const std::vector<Record>* const listed = records ? *records : (**gather)();
         for (const Record& record : *listed) {
             const std::any info(record);
@@ -238,13 +240,15 @@ public:
             in_index >= 0 && static_cast<unsigned>(in_index) < this->info_index_ ? this->get_item(in_index) : nullptr);
         return row ? row->row() : nullptr;
     }
-    void drop_rows() override {
+    void drop_rows(bool in_next_fill_resets = true) override {
         this->reset();
         this->clear_item();
         this->clear_item_sprite();
+        resets_on_fill_ = in_next_fill_resets;
     }
 
 private:
+    bool resets_on_fill_ = true;
     bool is_vertical_;
     int line_;
     double start_;
@@ -327,8 +331,8 @@ public:
     /// The layer of a record's row while it is in view, or null.
     row_layer* shown_row(int in_index) const { return filled_ ? filled_->shown_row(in_index) : nullptr; }
     row_layer* row_at(int in_index) const { return filled_ ? filled_->row_at(in_index) : nullptr; }
-    void drop_rows() {
-        if (filled_) filled_->drop_rows();
+    void drop_rows(bool in_next_fill_resets = true) {
+        if (filled_) filled_->drop_rows(in_next_fill_resets);
     }
     /// The layers of the rows in view, in record order.
     std::vector<row_layer*> shown_rows() const;

@@ -6,7 +6,6 @@ namespace packbound::contents::album {
 namespace {
 
 using equipment_enum = logic::equipment::equipment_enum;
-using equipment_kind = logic::equipment::equipment_kind;
 
 constexpr double EQUIPMENT_LIST_HEIGHT = 473;
 // Gear: cells of 193 x 222 drawn at 0.86, two rows scrolled sideways, 12 apart and rows 28 apart.
@@ -126,7 +125,8 @@ private:
 std::vector<const logic::equipment::data::equipment_data*> equipment_of_type(unsigned in_type) {
     std::vector<const logic::equipment::data::equipment_data*> rows;
     for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
-        if (equipment_kind::is_blacksmith_piece(row.index())) continue;
+        if (equipment_enum::is_croong_hammer(row.index()) || equipment_enum::is_billy_short_sword(row.index()))
+            continue;
         const auto* base =
             logic::equipment::base_data::local_data::getInstance().get_data_using_index(row.base_index());
         if (base && static_cast<unsigned>(base->type()) == in_type) rows.push_back(&row);

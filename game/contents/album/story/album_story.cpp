@@ -164,7 +164,8 @@ public:
 
     /// False for a sub-tab other than the scenes' and the notes' or an empty source, and the list stays empty.
     bool make(const engine::texture_atlas* in_atlas, int in_type) {
-        drop_rows();
+        // The list is reset and emptied here, so the fill below only adds the new rows.
+        drop_rows(false);
         if (in_type != album_story::TAB_STORY && in_type != album_story::TAB_NOTE) return false;
         atlas_ = in_atlas;
         kind_ = in_type;

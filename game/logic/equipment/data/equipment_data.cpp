@@ -28,7 +28,6 @@ bool equipment_data::load(const engine::json& in_row) {
     unit_type_ = in_row["u_t"].as_int(ANY);
     unit_range_ = in_row["u_r"].as_int(ANY);
     unit_index_ = in_row["u_i"].as_int(ANY);
-    equipment_sub_index_ = in_row["e_s_i"].as_int(-1);
 
     stat_ = read_stat_range(in_row, "s");
     add_stat_count_min_ = in_row["as_mn"].as_int();
@@ -42,6 +41,7 @@ bool equipment_data::load(const engine::json& in_row) {
     ability_count_max_ = in_row["op_mx"].as_int();
     for (int number = 1; number <= OPTION_COLUMNS; ++number)
         if (const auto option = read_option(in_row, "op" + std::to_string(number))) ability_vec_.push_back(*option);
+    equipment_sub_index_ = in_row["e_s_i"].as_int(-1);
     return true;
 }
 

@@ -21,6 +21,11 @@ class intro_abstract : public engine::sprite {
 public:
     intro_abstract(int in_world_level, intro_list* in_owner) : world_level_(in_world_level), owner_(in_owner) {}
 
+protected:
+    /// Builds the band once it stands on the display list; the base band has nothing to build.
+    void init() override {}
+
+public:
     /// Adds a skeleton decoration that does not answer touches; false when none was made.
     bool make_deco(std::string in_filename, std::string in_armature_name, double in_x, double in_y,
                    std::string in_bone_name = {}, std::string in_texture_name = {}, double in_scale_x = 1);
