@@ -1023,12 +1023,15 @@ protected:
     virtual void set_info() = 0;
     virtual void on_touch() = 0;
     void on_dispose() override {
+        release_widgets();
+        sprite::on_dispose();
+    }
+    void release_widgets() {
         img_bg_.reset();
         img_icon_.reset();
         txt_title_.reset();
         txt_desc_.reset();
         btn_buy_.reset();
-        sprite::on_dispose();
     }
 
     /// Dims the price button while the bridge is locked; nothing changes without the bridge's row.
@@ -1063,9 +1066,11 @@ protected:
         refresh_btn();
     }
     void on_touch() override { move_to_first_floor(cost_data_); }
+    // The widgets go first, then the price.
     void on_dispose() override {
+        release_widgets();
         cost_data_.reset();
-        slot_abstract::on_dispose();
+        engine::sprite::on_dispose();
     }
 
 private:

@@ -178,11 +178,16 @@ list::list(const engine::rect& in_box)
 
 bool list::make(engine::texture_atlas* in_atlas, const std::vector<ranking_data>* in_records) {
     atlas_ = in_atlas;
-    std::vector<const ranking_data*> others;
-    if (in_records)
-        for (const ranking_data& record : *in_records)
-            if (record.uid() != own_uid()) others.push_back(&record);
-    make_list(std::move(others), true, in_atlas);
+    // The records are walked once the list stands cleared, where it was.
+    make_list_gathered(
+        [in_records] {
+            std::vector<const ranking_data*> others;
+            if (in_records)
+                for (const ranking_data& record : *in_records)
+                    if (record.uid() != own_uid()) others.push_back(&record);
+            return others;
+        },
+        true, in_atlas);
     return in_records && !in_records->empty();
 }
 
