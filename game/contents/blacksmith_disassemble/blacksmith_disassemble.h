@@ -43,9 +43,9 @@ public:
     ~blacksmith_disassemble() override;
 
 private:
+    /// The loading circle and the atlas alone.
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("popups/blacksmith_disassemble/blacksmith_disassemble");
     }
     void init_contents() override;

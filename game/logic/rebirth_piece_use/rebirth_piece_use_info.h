@@ -10,12 +10,20 @@ public:
     rebirth_piece_use_info(int in_index, int in_type, int in_unit_type, int in_unit_index, int in_point)
         : rebirth_piece_record(in_index, in_type, in_point), unit_type_(in_unit_type), unit_index_(in_unit_index) {}
 
+    using rebirth_piece_record::push_stat;
+    using rebirth_piece_record::clone_stat;
+    using rebirth_piece_record::get_stat_using_index;
     engine::json save() const override;
     bool load(const engine::json& in_data) override;
 
+    // As in its stored form, the unit it is bound to comes between the piece's kind and its points.
+    using rebirth_piece_record::index;
+    using rebirth_piece_record::type;
     /// unit_enum::UNIT_TYPE_HERO or UNIT_TYPE_PET.
     int unit_type() const { return unit_type_; }
     int unit_index() const { return unit_index_; }
+    using rebirth_piece_record::point;
+    using rebirth_piece_record::stat_vec;
 
 private:
     int unit_type_;

@@ -15,6 +15,10 @@ public:
     bool remove(int in_index);
     /// Empties the list and saves; true.
     bool reset();
+    using rebirth_piece_list::get_info_using_index;
+    using rebirth_piece_list::item_vec;
+    using rebirth_piece_list::save_info;
+    using rebirth_piece_list::load_info;
 };
 
 } // namespace packbound::logic::rebirth_piece_use

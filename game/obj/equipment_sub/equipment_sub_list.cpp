@@ -19,13 +19,16 @@ public:
         : decoration(in_filename, in_armature_name, false, "", "", true) {}
 
     bool ani_normal() { return start_ani(unit_enum::ANI_NAME_IDLE); }
-    /// Asked while the skeleton loads it asks nothing: the model comes up at ease and that period gives no shot.
-    bool ani_skill() { return body_ && start_ani(unit_enum::ANI_NAME_SKILL); }
+    /// Asked while the skeleton loads it is remembered, but the model still comes up at ease: that period gives no
+    /// shot.
+    bool ani_skill() { return start_ani(unit_enum::ANI_NAME_SKILL); }
 
 private:
-    void made() override {
+    void made() override { init(); }
+
+    void onLoadedAramture(engine::kinemo::armature* in_clip) override {
         ani_normal();
-        init();
+        decoration::onLoadedAramture(in_clip);
     }
 
     void onCompleteAni(const std::string& in_name) override {
@@ -48,7 +51,7 @@ public:
     /// Starts its timer afresh.
     void reset_cooltime() {
         cooltime_.reset();
-        cooltime_.add_item(cooltime_enum::TYPE_SKILL, data_.cooltime(), false, true);
+        start_cooltime();
     }
     int index() const { return data_.index(); }
 
@@ -65,10 +68,12 @@ protected:
     }
 
 private:
+    void start_cooltime() { cooltime_.add_item(cooltime_enum::TYPE_SKILL, data_.cooltime(), false, true); }
+
     void init() override {
         cooltime_.add_event_listener(cooltime::EVENT_COOLTIME_END, this, [this] {
             model_->ani_skill();
-            reset_cooltime();
+            start_cooltime();
         });
         set_position(data_.offset_x(), -(data_.offset_y() + data_.offset_height()));
         model_ =

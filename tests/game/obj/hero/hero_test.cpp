@@ -1,6 +1,8 @@
+#include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/skill/skill_manager.h"
 #include "game/obj/equipment_sub/equipment_sub_list.h"
+#include "game/obj/equipment_sub/logic/data/local_data.h"
 #include "game/obj/hero/state/my_team_states.h"
 #include "game/obj/hero/state/states.h"
 #include "game/obj/tomb/tomb_list.h"
@@ -232,6 +234,21 @@ TEST_F(hero_in_battle, SubEquipmentFiresOnItsOwnTimerWhileItsWearerActs) {
     leader->set_idle();
     fight(13);
     EXPECT_EQ(hits_on(dummy), 4);
+}
+
+// Its picture is the shipped skeleton here, which arrives a few frames after the companion is made.
+TEST_F(hero_in_battle, AWindUpDueBeforeTheCompanionsPictureHasLoadedGivesNoShot) {
+    constexpr int TWIN_BOLTS = 6;
+    const std::string name = equipment_sub_table::getInstance().get_data_using_index(TWIN_BOLTS)->filename();
+    kinemo_factory::getInstance().remove_data(name, name, true);
+    monster::monster* dummy = add_dummy(100);
+    leader->stat().move_speed = 0;
+    equipment_sub_list* companions = leader->equipment_sub_list();
+    ASSERT_TRUE(companions->add_item_using_index(TWIN_BOLTS));
+    companions->reset_cooltime();
+    companions->update_cooltime(6);
+    fight(14);
+    EXPECT_EQ(hits_on(dummy), 4) << "the two later periods fire, the first does not";
 }
 
 TEST_F(hero_in_battle, ATombRisesOnceAndIsThenRemoved) {
