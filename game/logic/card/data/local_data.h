@@ -12,8 +12,7 @@ namespace packbound::logic::card::data {
 /// The card table.
 class local_data : public table_reader<card_data>, public engine::singleton<local_data> {
 public:
-    /// A table that does not read is only answered with the failure event: no trace, no debug message.
-    local_data() : table_reader("card") { set_traces_failure(false); }
+    local_data() : table_reader("card") {}
 
     /// The table is read once a run. A later request reads nothing and answers false, but still says that the table
     /// is there, so that a start-up that runs its queue again after another table failed goes on past it.

@@ -13,10 +13,7 @@ constexpr std::string_view TABLE_NAMES[] = {"stage_data_normal", "stage_data_har
 
 // A null row stays a row of its own, an empty stage.
 stage_table::stage_table(int in_level)
-    : table_reader(TABLE_NAMES[in_level], answer::at_once, null_row::keep, lookup::linear), level_(in_level) {
-    // A table that does not read only reports so; the loading road offers the retry.
-    set_traces_failure(false);
-}
+    : table_reader(TABLE_NAMES[in_level], answer::at_once, null_row::keep, lookup::linear), level_(in_level) {}
 
 const stage_data* stage_table::get_data_using_level(int in_stage) const {
     return find([in_stage](const stage_data& in_row) { return in_row.stage() == in_stage; });
