@@ -114,6 +114,16 @@ TEST_F(battle_hud_test, the_gold_counter_counts_on_from_what_it_shows) {
     EXPECT_EQ(shown_gold(), "x40");
     game->run(1);
     EXPECT_EQ(shown_gold(), "x100");
+    // A battle start in the middle of a count leaves the counter at 0; the count does not carry it back up.
+    counter->add_gold(50);
+    game->run(0.2);
+    counter->reset();
+    EXPECT_EQ(shown_gold(), "x0");
+    game->run(1);
+    EXPECT_EQ(shown_gold(), "x0");
+    counter->add_gold(7);
+    game->run(1);
+    EXPECT_EQ(shown_gold(), "x7");
 }
 
 TEST_F(battle_hud_test, speed_steps_through_its_cycle_and_is_kept) {
