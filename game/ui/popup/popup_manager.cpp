@@ -25,7 +25,7 @@ bool popup_manager::remove_item(int in_id) {
     const auto found = popups_.find(in_id);
     if (found == popups_.end()) return false;
     const engine::ref<popup> removed = found->second;
-    removed->remove_from_parent();
+    common_lib::layer::layer_manager::getInstance().remove_obj(layer_enum::LAYER_POPUP, removed.get());
     removed->clear();
     popups_.erase(found);
     return true;
