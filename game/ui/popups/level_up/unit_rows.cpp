@@ -212,7 +212,8 @@ void set_stat_lines(stat_lines& in_lines, const obj::unit_stat& in_current, cons
         if (each.next < each.current) continue;
         level_up_stat* line = next_line(in_lines, used);
         if (!line) break;
-        line->stat_index(in_remembers_stats ? each.stat_index : -1);
+        // Only a row that lights its lines by stat stores the stat; the others never set it.
+        if (in_remembers_stats) line->stat_index(each.stat_index);
         line->set_info(each.label, each.current, each.next);
     }
 }
@@ -224,7 +225,6 @@ void set_plain_stat_lines(stat_lines& in_lines, int in_attack, int in_defence, i
     for (const auto& [label, value] : stats) {
         level_up_stat* line = next_line(in_lines, used);
         if (!line) break;
-        line->stat_index(-1);
         line->set_info(label, value, -1);
     }
 }

@@ -315,7 +315,8 @@ bool part_level_up::reset() {
 namespace list {
 
 bool list::make(const engine::texture_atlas* in_atlas) {
-    make_list(listed_units(true), false, in_atlas);
+    // The list goes back to its top and empties first; the units are gathered then.
+    make_list_gathered([] { return listed_units(true); }, false, in_atlas);
     return true;
 }
 
