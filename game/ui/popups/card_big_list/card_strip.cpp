@@ -97,16 +97,21 @@ bool list::make(const engine::texture_atlas* in_atlas, const fill_data* in_data)
         return false;
     }
     frame_->atlas = in_data->atlas_card_frame_front;
-    std::vector<const logic::card::data::card_data*> cards;
     int position = -1;
-    for (const int index : in_data->card_index_vec) {
-        const logic::card::data::card_data* const card = card_shop_util::find_card(index);
-        if (!card) continue;
-        // A card listed twice starts the strip at its last place.
-        if (index == in_data->select_card_index) position = static_cast<int>(cards.size());
-        cards.push_back(card);
-    }
-    make_list(std::move(cards), false, in_atlas);
+    // The cards are looked up once the strip has been reset.
+    make_list_gathered(
+        [in_data, &position] {
+            std::vector<const logic::card::data::card_data*> cards;
+            for (const int index : in_data->card_index_vec) {
+                const logic::card::data::card_data* const card = card_shop_util::find_card(index);
+                if (!card) continue;
+                // A card listed twice starts the strip at its last place.
+                if (index == in_data->select_card_index) position = static_cast<int>(cards.size());
+                cards.push_back(card);
+            }
+            return cards;
+        },
+        false, in_atlas);
     if (position >= 0) scroll_to(position);
     return true;
 }
