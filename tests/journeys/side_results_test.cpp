@@ -22,6 +22,7 @@
 #include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/common/panel_popup.h"
+#include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/popup/args/dungeon_result_arg.h"
 #include "game/ui/popup/args/infinite_bridge_result_arg.h"
 #include "game/ui/popup/args/reward_detail_deck_boss_arg.h"
@@ -495,6 +496,22 @@ TEST_F(result_detail, a_detail_row_passed_from_a_piece_to_a_ruby_keeps_no_stat_l
     game->run(0.1);
     EXPECT_GT(shown_lines(), 1);
     EXPECT_EQ(name_color(), grade_color);
+}
+
+// A reward's picture takes no touch of its own: a tap on it reaches the slot beneath, which opens the reward's detail.
+TEST_F(result_detail, a_tap_on_a_thumbnail_s_picture_opens_the_reward_s_detail) {
+    using namespace ui::popups::dungeon_result_detail;
+    engine::display_object* const screen = open_detail();
+    ASSERT_NE(screen, nullptr);
+    auto* const cells = find_part<reward_thumbnail::list::list>(screen);
+    ASSERT_TRUE(cells);
+    ASSERT_TRUE(cells->make(nullptr, std::vector<obj::reward_data>{{obj::reward_enum::TYPE_RUBY, 0, 5, 1}}));
+    game->run(0.5);
+    auto* const picture = find_part<reward_slot_abstract>(cells->shown_row(0));
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->touchable());
+    game->tap(picture->global_bounds().center());
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL));
 }
 
 class bridge_result : public journey_test {

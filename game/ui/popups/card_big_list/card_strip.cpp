@@ -93,7 +93,8 @@ list* add(engine::container* in_parent, double in_y, engine::callback<int> in_on
 
 bool list::make(const engine::texture_atlas* in_atlas, const fill_data* in_data) {
     if (!in_data || in_data->card_index_vec.empty()) {
-        make_list(std::vector<const logic::card::data::card_data*>{}, false, in_atlas);
+        // Only emptied: there is nothing to lay out.
+        reset_list();
         return false;
     }
     frame_->atlas = in_data->atlas_card_frame_front;

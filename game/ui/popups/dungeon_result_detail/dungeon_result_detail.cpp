@@ -161,7 +161,6 @@ void reward_name_row::refresh() {
     if (slot_) slot_->remove_from_parent(true);
     const obj::reward_data shown = reward();
     if (const auto picture = reward_slot_factory::getInstance().make(shown, false, -1, -1)) {
-        picture->set_touchable(false);
         picture->set_position(0, SLOT_Y);
         slot_ = add_child(picture.get());
         // A piece to win has its legend mark moved once its picture stands on the row.
@@ -264,7 +263,6 @@ void reward_cell_row::refresh() {
     if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
     if (const auto picture = reward_slot_factory::getInstance().make(info(), false, -1, -1)) {
-        picture->set_touchable(false);
         slot_ = add_child(picture.get());
     }
 }
@@ -272,13 +270,13 @@ void reward_cell_row::refresh() {
 namespace dungeon_result_detail {
 namespace {
 
-/// Empties a page's list, then gives it a row for each reward; false, with the list left empty, for anything but
+/// Empties a page's list, then gives it a row for each reward; false, with the list only emptied, for anything but
 /// rewards or for none. A fill empties the list before it adds the rows, so the list is emptied and measured once.
 bool fill_rewards(list_view<obj::reward_data>& io_list, const std::any& in_data,
                   const engine::texture_atlas* in_atlas) {
     const auto* const rewards = std::any_cast<std::vector<obj::reward_data>>(&in_data);
     if (!rewards || rewards->empty()) {
-        io_list.make_list({});
+        io_list.reset_list();
         return false;
     }
     io_list.make_list(*rewards, false, in_atlas);
