@@ -29,7 +29,7 @@ public:
             need_refresh_ = true;
             return;
         }
-        front_->set_info(info(), true);
+        draw();
     }
     void reset() override {
         front_->reset();
@@ -66,8 +66,10 @@ private:
     void on_front_loaded() {
         front_->remove_event_listeners(this);
         did_loaded_card_ = true;
-        if (std::exchange(need_refresh_, false)) refresh();
+        if (std::exchange(need_refresh_, false)) draw();
     }
+    /// The face shows the card, its big picture coming through the one-by-one queue.
+    void draw() { front_->set_info(info(), true); }
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::callback<int> on_take_;
