@@ -22,6 +22,7 @@
 #include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/common/panel_popup.h"
+#include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/popup/args/dungeon_result_arg.h"
 #include "game/ui/popup/args/infinite_bridge_result_arg.h"
 #include "game/ui/popup/args/reward_detail_deck_boss_arg.h"
@@ -495,6 +496,55 @@ TEST_F(result_detail, a_detail_row_passed_from_a_piece_to_a_ruby_keeps_no_stat_l
     game->run(0.1);
     EXPECT_GT(shown_lines(), 1);
     EXPECT_EQ(name_color(), grade_color);
+}
+
+// A tab turns its page with one click and stays lit until the other is chosen; the lit tab takes no touch.
+TEST_F(result_detail, a_tab_turns_its_page_with_a_click_and_the_lit_one_takes_no_touch) {
+    using namespace ui::popups::dungeon_result_detail;
+    engine::display_object* const screen = open_detail();
+    ASSERT_NE(screen, nullptr);
+    auto* const bar = find_part<tab::tab_list>(screen);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->select_type(), tab::tab_list::TYPE_THUMBNAIL) << "it opens on the thumbnails";
+    const auto tab_of = [bar](int in_type) -> engine::display_object* {
+        for (const auto& child : bar->children())
+            if (auto* const tab = dynamic_cast<tab::tab_btn*>(child.get()); tab && tab->type() == in_type) return tab;
+        return nullptr;
+    };
+    engine::display_object* const detail = tab_of(tab::tab_list::TYPE_DETAIL);
+    engine::display_object* const thumbnail = tab_of(tab::tab_list::TYPE_THUMBNAIL);
+    ASSERT_TRUE(detail && thumbnail);
+    int clicks_before = clicks();
+    game->tap(thumbnail->global_bounds().center());
+    game->run(0.2);
+    EXPECT_EQ(clicks(), clicks_before) << "the lit tab is silent";
+    EXPECT_EQ(bar->select_type(), tab::tab_list::TYPE_THUMBNAIL);
+    game->tap(detail->global_bounds().center());
+    game->run(0.2);
+    EXPECT_EQ(clicks(), clicks_before + 1);
+    EXPECT_EQ(bar->select_type(), tab::tab_list::TYPE_DETAIL);
+    EXPECT_TRUE(find_part<reward_detail::reward_detail>(screen)->visible());
+    EXPECT_FALSE(find_part<reward_thumbnail::reward_thumbnail>(screen)->visible());
+    clicks_before = clicks();
+    game->tap(detail->global_bounds().center());
+    game->run(0.2);
+    EXPECT_EQ(clicks(), clicks_before) << "a second touch on the lit tab";
+}
+
+// A reward's picture takes no touch of its own: a tap on it reaches the slot beneath, which opens the reward's detail.
+TEST_F(result_detail, a_tap_on_a_thumbnail_s_picture_opens_the_reward_s_detail) {
+    using namespace ui::popups::dungeon_result_detail;
+    engine::display_object* const screen = open_detail();
+    ASSERT_NE(screen, nullptr);
+    auto* const cells = find_part<reward_thumbnail::list::list>(screen);
+    ASSERT_TRUE(cells);
+    ASSERT_TRUE(cells->make(nullptr, std::vector<obj::reward_data>{{obj::reward_enum::TYPE_RUBY, 0, 5, 1}}));
+    game->run(0.5);
+    auto* const picture = find_part<reward_slot_abstract>(cells->shown_row(0));
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->touchable());
+    game->tap(picture->global_bounds().center());
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL));
 }
 
 class bridge_result : public journey_test {

@@ -426,6 +426,14 @@ public:
         this->fill(std::any(&gather), 0, in_keep_offset, in_atlas);
     }
 
+    /// Only empties the list, for a fill that stops once the list is reset: nothing is laid out again.
+    void reset_list() {
+        records_.clear();
+        this->set_count(0);
+        this->mark_selected(-1);
+        if (this->list()) this->list()->reset();
+    }
+
     const std::vector<Record>& records() const { return records_; }
     const Record* selected() const { return this->selected_index() < 0 ? nullptr : &records_[this->selected_index()]; }
 

@@ -85,13 +85,13 @@ show_window_item_abstract::show_window_item_abstract(double in_width, double in_
 bool show_window_item_abstract::play_ani() {
     set_alpha(0);
     engine::tween_to(this, duration_).alpha(1);
-    timer_.set_timeout({this, &show_window_item_abstract::fade_out}, duration_ * 1000);
+    if (timer_) timer_->set_timeout({this, &show_window_item_abstract::fade_out}, duration_ * 1000);
     return true;
 }
 
 void show_window_item_abstract::fade_out() {
     engine::tween_to(this, duration_).alpha(0).ease(engine::easing::linear);
-    timer_.set_timeout({this, &show_window_item_abstract::end}, duration_ * 1000);
+    if (timer_) timer_->set_timeout({this, &show_window_item_abstract::end}, duration_ * 1000);
 }
 
 void show_window_item_abstract::end() {
@@ -102,7 +102,7 @@ void show_window_item_abstract::end() {
 bool show_window_item_abstract::stop_ani() {
     if (disposed()) return false;
     engine::kill_tweens_of(this);
-    timer_.clear_timeout();
+    if (timer_) timer_->clear_timeout();
     return true;
 }
 
@@ -113,7 +113,7 @@ void show_window_item_abstract::hide() {
 
 void show_window_item_abstract::on_dispose() {
     engine::kill_tweens_of(this);
-    timer_.clear_timeout();
+    if (timer_) timer_->clear_timeout();
     sprite::on_dispose();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,8 @@ public:
     show_window_item_abstract(double in_width, double in_height);
 
 protected:
-    /// The timer is a plain member, made with the item; each kind adds its content after this.
-    void init() override {}
+    /// Makes the timer; each kind adds its content after this.
+    void init() override { timer_.emplace(); }
 
 public:
     /// Starts the fade in; true.
@@ -40,7 +41,8 @@ private:
 
     /// The time of its fade in, and of its fade out, drawn once.
     const double duration_;
-    timeout_obj timer_;
+    /// Made by `init`.
+    std::optional<timeout_obj> timer_;
 
 protected:
     const double width_;

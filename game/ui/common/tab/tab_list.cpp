@@ -127,10 +127,8 @@ void tab_btn_abstract::on_dispose() {
     btn_ = kit::clear(btn_.get());
     txt_ = ui_util::clear_text(txt_);
     img_check_ = ui_util::clear_img(img_check_);
-    const bool owner_first = forgets_owner_before_type();
-    if (owner_first) owner_.reset();
     type_ = -1;
-    if (!owner_first) owner_.reset();
+    owner_.reset();
     sprite::on_dispose();
 }
 

@@ -81,8 +81,6 @@ public:
 protected:
     /// A tab taken down clears its button, caption and mark, and has no number and no bar.
     void on_dispose() override;
-    /// Whether a tab taken down lets go of its bar before it gives up its number, rather than after.
-    virtual bool forgets_owner_before_type() const { return false; }
 
     engine::ref<engine::button_base> btn_;
     engine::ref<engine::text_field> txt_;

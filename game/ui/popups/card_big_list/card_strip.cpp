@@ -29,7 +29,7 @@ public:
             need_refresh_ = true;
             return;
         }
-        front_->set_info(info(), true);
+        draw();
     }
     void reset() override {
         front_->reset();
@@ -66,8 +66,10 @@ private:
     void on_front_loaded() {
         front_->remove_event_listeners(this);
         did_loaded_card_ = true;
-        if (std::exchange(need_refresh_, false)) refresh();
+        if (std::exchange(need_refresh_, false)) draw();
     }
+    /// The face shows the card, its big picture coming through the one-by-one queue.
+    void draw() { front_->set_info(info(), true); }
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::callback<int> on_take_;
@@ -93,20 +95,26 @@ list* add(engine::container* in_parent, double in_y, engine::callback<int> in_on
 
 bool list::make(const engine::texture_atlas* in_atlas, const fill_data* in_data) {
     if (!in_data || in_data->card_index_vec.empty()) {
-        make_list(std::vector<const logic::card::data::card_data*>{}, false, in_atlas);
+        // Only emptied: there is nothing to lay out.
+        reset_list();
         return false;
     }
     frame_->atlas = in_data->atlas_card_frame_front;
-    std::vector<const logic::card::data::card_data*> cards;
     int position = -1;
-    for (const int index : in_data->card_index_vec) {
-        const logic::card::data::card_data* const card = card_shop_util::find_card(index);
-        if (!card) continue;
-        // A card listed twice starts the strip at its last place.
-        if (index == in_data->select_card_index) position = static_cast<int>(cards.size());
-        cards.push_back(card);
-    }
-    make_list(std::move(cards), false, in_atlas);
+    // The cards are looked up once the strip has been reset.
+    make_list_gathered(
+        [in_data, &position] {
+            std::vector<const logic::card::data::card_data*> cards;
+            for (const int index : in_data->card_index_vec) {
+                const logic::card::data::card_data* const card = card_shop_util::find_card(index);
+                if (!card) continue;
+                // A card listed twice starts the strip at its last place.
+                if (index == in_data->select_card_index) position = static_cast<int>(cards.size());
+                cards.push_back(card);
+            }
+            return cards;
+        },
+        false, in_atlas);
     if (position >= 0) scroll_to(position);
     return true;
 }

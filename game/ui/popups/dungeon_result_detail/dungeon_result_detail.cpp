@@ -161,7 +161,6 @@ void reward_name_row::refresh() {
     if (slot_) slot_->remove_from_parent(true);
     const obj::reward_data shown = reward();
     if (const auto picture = reward_slot_factory::getInstance().make(shown, false, -1, -1)) {
-        picture->set_touchable(false);
         picture->set_position(0, SLOT_Y);
         slot_ = add_child(picture.get());
         // A piece to win has its legend mark moved once its picture stands on the row.
@@ -264,7 +263,6 @@ void reward_cell_row::refresh() {
     if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
     if (const auto picture = reward_slot_factory::getInstance().make(info(), false, -1, -1)) {
-        picture->set_touchable(false);
         slot_ = add_child(picture.get());
     }
 }
@@ -272,13 +270,13 @@ void reward_cell_row::refresh() {
 namespace dungeon_result_detail {
 namespace {
 
-/// Empties a page's list, then gives it a row for each reward; false, with the list left empty, for anything but
+/// Empties a page's list, then gives it a row for each reward; false, with the list only emptied, for anything but
 /// rewards or for none. A fill empties the list before it adds the rows, so the list is emptied and measured once.
 bool fill_rewards(list_view<obj::reward_data>& io_list, const std::any& in_data,
                   const engine::texture_atlas* in_atlas) {
     const auto* const rewards = std::any_cast<std::vector<obj::reward_data>>(&in_data);
     if (!rewards || rewards->empty()) {
-        io_list.make_list({});
+        io_list.reset_list();
         return false;
     }
     io_list.make_list(*rewards, false, in_atlas);
@@ -355,6 +353,40 @@ void reward_thumbnail::init_list(const engine::texture_atlas* in_atlas) {
 
 } // namespace reward_thumbnail
 
+void tab::tab_btn::init() {
+    btn_ = ui_util::init_btn_using_texture(this, std::exchange(normal_, nullptr), nullptr, {this, &tab_btn::onClick}, 0,
+                                           0, true);
+    if (btn_) {
+        btn_->mAlphaWhenDisabled = 1;
+        btn_->set_texture(selected_, engine::button_state::disabled);
+    }
+    selected_ = nullptr;
+    reset();
+}
+
+bool tab::tab_btn::select() {
+    if (btn_) btn_->set_enabled(false);
+    return true;
+}
+
+bool tab::tab_btn::unselect() {
+    if (btn_) btn_->set_enabled(true);
+    return true;
+}
+
+void tab::tab_btn::onClick() {
+    if (!owner_) return;
+    play_click();
+    owner_->select(this);
+}
+
+void tab::tab_btn::on_dispose() {
+    btn_ = ui_util::clear_btn(btn_.get());
+    owner_ = nullptr;
+    type_ = -1;
+    sprite::on_dispose();
+}
+
 void tab::tab_list::init(const engine::texture_atlas* in_atlas) {
     if (!in_atlas) return;
     for (const auto& [type, face] : {std::pair{tab::tab_list::TYPE_DETAIL, "btn_detail"},
@@ -364,8 +396,20 @@ void tab::tab_list::init(const engine::texture_atlas* in_atlas) {
         if (!normal) continue;
         const auto tab = engine::make<tab_btn>(type, normal, in_atlas->get_texture(std::string(face) + "_on"), this);
         tab->set_x(type * TAB_STEP);
-        add_tab(tab);
+        tab_vec_.emplace_back(add_child(tab.get()));
     }
+}
+
+bool tab::tab_list::select_using_type(int in_type) {
+    for (tab_btn* const tab : tab_vec_)
+        if (tab->type() == in_type) return select(tab);
+    return false;
+}
+
+void tab::tab_list::on_dispose() {
+    for (tab_btn* const tab : tab_vec_) ui_util::clear_sprite(tab);
+    tab_vec_.clear();
+    tab_list_abstract::on_dispose();
 }
 
 void dungeon_result_detail::init_contents() {

@@ -89,23 +89,34 @@ namespace dungeon_result_detail {
 namespace tab {
 
 /// A tab of the account: its picture, and while selected its lit picture, which takes no touches.
-class tab_btn : public texture_tab {
+class tab_btn : public engine::sprite, public tab_btn_interface {
 public:
-    tab_btn(int in_type, engine::texture* in_normal, engine::texture* in_selected, tab_list_abstract* in_owner)
-        : texture_tab(in_type, in_normal, in_selected, in_owner) {}
-    /// Selected is disabled, showing the selected face; both as every tab does.
-    bool select() override { return texture_tab::select(); }
-    bool unselect() override { return texture_tab::unselect(); }
+    /// Stores its number and its bar, makes its button, then resets.
+    tab_btn(int in_type, engine::texture* in_normal, engine::texture* in_selected, tab_list_interface* in_owner)
+        : owner_(in_owner), type_(in_type), normal_(in_normal), selected_(in_selected) {}
+
+    /// Disabled, it shows the selected picture and takes no touches; true.
+    bool select() override;
+    /// Enabled again; true.
+    bool unselect() override;
     bool reset() { return true; }
+    int type() const override { return type_; }
 
 protected:
-    /// Its button, then the reset that follows it.
-    void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text) override {
-        texture_tab::init(in_atlas, in_texture, in_text);
-        reset();
-    }
-    /// Lets go of its button and its bar before it gives up its number.
-    bool forgets_owner_before_type() const override { return true; }
+    void init() override;
+    /// Lets go of its button and its bar, then gives up its number.
+    void on_dispose() override;
+
+private:
+    void onClick();
+
+    engine::ref<engine::button> btn_;
+    /// Not owned: the bar holds the tab.
+    tab_list_interface* owner_;
+    int type_;
+    /// Lent until `init` has made the button.
+    engine::texture* normal_;
+    engine::texture* selected_;
 };
 
 /// The account's two tabs, the details and the thumbnails, side by side from the left.
@@ -118,9 +129,17 @@ public:
     explicit tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
+    /// The first tab of that type, selected with the event; false when none has it.
+    bool select_using_type(int in_type);
 
 protected:
     void init(const engine::texture_atlas* in_atlas) override;
+    /// Takes its tabs down, then does as every bar does.
+    void on_dispose() override;
+
+private:
+    /// Its tabs, which are of their own kind, in bar order; also its children.
+    std::vector<engine::ref<tab_btn>> tab_vec_;
 };
 
 } // namespace tab
