@@ -137,7 +137,7 @@ bool stage_ingame_abstract::init_contents() {
 }
 
 bool stage_ingame_abstract::report_load_when(bool in_mode_loaded) {
-    if (did_report_load_ || !loaded_normal_ || !in_mode_loaded) return false;
+    if (did_report_load_ || !loaded_normal_ || !loaded_atlas_ || !in_mode_loaded) return false;
     did_report_load_ = true;
     return true;
 }

@@ -159,8 +159,9 @@ protected:
     /// For a mode's `check_complete_load_atlas`: once the battle's atlases are in and the mode's too, starts the
     /// skeletons' load, once a visit; false while an atlas is missing.
     bool start_skeleton_load_when(bool in_mode_atlases_loaded);
-    /// For a mode's `check_complete_load`: true, once a visit, when the contents are built and the mode's own layers
-    /// are in. A layer that reports inside `init_contents` would otherwise start the battle twice.
+    /// For a mode's `check_complete_load`: true, once a visit, when the contents are built, the shared atlases are in
+    /// and the mode's own layers are in. A layer that reports inside `init_contents` would otherwise start the battle
+    /// twice.
     bool report_load_when(bool in_mode_loaded);
     engine::ref<stages::scene> scene_;
     engine::ref<stages::character_scene> character_scene_;
