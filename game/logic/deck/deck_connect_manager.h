@@ -13,6 +13,7 @@ class deck_data;
 class deck_connect_manager : public network::dormant_connect_manager<deck_connect_manager> {
 public:
     bool buy(int /*in_index*/, int /*in_pay_type*/, double /*in_cost*/) { return true; }
+    using dormant_connect_manager::get_info;
     bool equip_card(int /*in_index*/, int /*in_slot*/, int /*in_card_index*/) { return true; }
     bool receive_reward(const data::deck_data& /*in_data*/) { return true; }
     bool remove(int /*in_index*/) { return true; }

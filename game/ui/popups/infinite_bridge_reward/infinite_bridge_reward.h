@@ -133,10 +133,9 @@ private:
 /// screens' frame. It changes nothing of the player's.
 class infinite_bridge_reward : public help_popup_abstract {
 protected:
-    // The keepers' pictures stand in the boss dungeon's information atlas.
+    // The loading circle and the atlas alone; the keepers' pictures stand in the boss dungeon's information atlas.
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward");
     }
     void init_contents() override;
