@@ -167,8 +167,11 @@ bool hero_manager::stat_buff_equipment_pvp(unit_stat& in_stat) const {
 }
 
 bool hero_manager::stat_buff_passive(unit_stat& in_stat, const unit_ability_data& in_ability_data) const {
-    in_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, in_ability_data.def_add_ratio());
-    in_stat.buff_origin_ratio(stat_enum::INDEX_ATTACK, in_ability_data.atk_add_ratio());
+    // The two set raises only ever raise.
+    if (in_ability_data.def_add_ratio() > 0)
+        in_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, in_ability_data.def_add_ratio());
+    if (in_ability_data.atk_add_ratio() > 0)
+        in_stat.buff_origin_ratio(stat_enum::INDEX_ATTACK, in_ability_data.atk_add_ratio());
     in_stat.buff_origin(stat_enum::INDEX_DODGE_RATIO, in_ability_data.dodge_add_ratio());
     if (!game_manager::getInstance().is_game_type_pvp()) add_pet_passives(in_stat);
     fill_maxima(in_stat);
