@@ -1683,16 +1683,13 @@ void infinite_dungeon::init() {
     slot_floor_reserve_ = stack(engine::make<slot::floor_reserve>(atlas_.get()));
 }
 
-// The entrance takes the bridge's row at the page's first showing.
-bool infinite_dungeon::make_list() {
-    if (!entrance_) return false;
-    if (entrance_->set_info(specials().get_data_using_index(special::INDEX_INFINITE_BRIDGE))) entrance_->refresh(true);
-    return true;
-}
-
-// Later showings only bring the enter button back.
+// The entrance takes the bridge's row at the page's first showing; later showings only bring the enter button back.
 bool infinite_dungeon::reset() {
-    if (part_abstract::reset()) return true;
+    if (part_abstract::reset()) {
+        if (entrance_ && entrance_->set_info(specials().get_data_using_index(special::INDEX_INFINITE_BRIDGE)))
+            entrance_->refresh(true);
+        return true;
+    }
     if (entrance_) entrance_->refresh_btn({});
     return true;
 }

@@ -295,7 +295,7 @@ public:
 
 protected:
     void init() override;
-    bool make_list() override;
+    /// Without a list, `make_list` stays the base's and answers false.
     bool reset() override;
     /// On the base's flag, without the base's steps: it has no list for the base to wire.
     bool add_event() override;

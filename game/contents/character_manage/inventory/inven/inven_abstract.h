@@ -43,8 +43,9 @@ public:
     static constexpr int TYPE_EQUIPMENT = 0;
     static constexpr int TYPE_WAREHOUSE = 1;
 
-    /// The unit type chooses the tabs.
-    inven_abstract(engine::texture_atlas* in_atlas, int in_unit_type) : atlas_(in_atlas), unit_type_(in_unit_type) {}
+    /// The unit type chooses the tabs. The part that makes a panel shows it at once, so it is left as made.
+    inven_abstract(engine::texture_atlas* in_atlas, int in_unit_type)
+        : listening_sprite(left_as_made{}), atlas_(in_atlas), unit_type_(in_unit_type) {}
 
 protected:
     /// Every panel builds its background, counter, change button and tab bar here; nothing in the base.
