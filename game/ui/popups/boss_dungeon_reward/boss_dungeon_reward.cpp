@@ -358,8 +358,8 @@ void item::refresh() {
     const equipment_manager& equipment = equipment_manager::getInstance();
     if (const auto* const base =
             logic::equipment::base_data::local_data::getInstance().get_data_using_index(row.base_index())) {
-        const std::string wearer = equipment.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
         const std::string name = equipment.str_name(base);
+        const std::string wearer = equipment.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
         txt_name_->set_text(wearer.empty() ? name : fill_text("{0}({1})", name, wearer));
     }
     txt_name_->set_color(logic::equipment::equipment_enum::get_grade_color(row.grade()));
