@@ -73,7 +73,6 @@ blacksmith::~blacksmith() = default;
 
 void blacksmith::init() {
     show_loading_circle();
-    ui_util::set_origin_scale3(this);
     // The forge goes on without a picture that cannot be read rather than leave the player waiting.
     file_loader::getInstance().load_img(img_path(BACKDROP_PATH), {this, &blacksmith::load_picture},
                                         {this, [this](const std::string& in_path) { load_picture(in_path, nullptr); }},

@@ -42,6 +42,7 @@ public:
     blacksmith();
     ~blacksmith() override;
 
+    bool show(popup_arg in_arg = {}) override;
     bool hide(bool in_use_tween = true) override;
 
 private:
@@ -51,11 +52,6 @@ private:
     void load_picture(const std::string& in_path, engine::texture* in_backdrop);
     void load_atlas(const std::string& in_path, engine::texture* in_picture);
     void init_contents() override;
-
-public:
-    bool show(popup_arg in_arg = {}) override;
-
-private:
     void onHide() override;
     void on_dispose() override;
     void init_scene();
