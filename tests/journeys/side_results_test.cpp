@@ -410,6 +410,11 @@ protected:
         EXPECT_NE(screen, nullptr);
         return screen;
     }
+    /// That part of the detail just opened; null without the detail or the part.
+    template <class Part> Part* open_detail_part() {
+        engine::display_object* const screen = open_detail();
+        return screen ? find_part<Part>(screen) : nullptr;
+    }
 };
 
 // The run's detail opens on its thumbnails; the rows' page behind them keeps its scrolling off until its tab is chosen.
@@ -450,9 +455,7 @@ TEST_F(result_detail, the_dungeon_result_details_lists_take_only_rewards_and_sta
 // handed the piece again shows them anew in the grade's colour.
 TEST_F(result_detail, a_detail_row_passed_from_a_piece_to_a_ruby_keeps_no_stat_line) {
     using namespace ui::popups::dungeon_result_detail;
-    engine::display_object* const screen = open_detail();
-    ASSERT_NE(screen, nullptr);
-    auto* const rows = find_part<reward_detail::list::list>(screen);
+    auto* const rows = open_detail_part<reward_detail::list::list>();
     ASSERT_TRUE(rows);
     const auto pieces = logic::equipment::info::equipment_info_manager::getInstance().get_item_vec(
         logic::equipment::equipment_enum::TYPE_ALL);
@@ -534,9 +537,7 @@ TEST_F(result_detail, a_tab_turns_its_page_with_a_click_and_the_lit_one_takes_no
 // A reward's picture takes no touch of its own: a tap on it reaches the slot beneath, which opens the reward's detail.
 TEST_F(result_detail, a_tap_on_a_thumbnail_s_picture_opens_the_reward_s_detail) {
     using namespace ui::popups::dungeon_result_detail;
-    engine::display_object* const screen = open_detail();
-    ASSERT_NE(screen, nullptr);
-    auto* const cells = find_part<reward_thumbnail::list::list>(screen);
+    auto* const cells = open_detail_part<reward_thumbnail::list::list>();
     ASSERT_TRUE(cells);
     ASSERT_TRUE(cells->make(nullptr, std::vector<obj::reward_data>{{obj::reward_enum::TYPE_RUBY, 0, 5, 1}}));
     game->run(0.5);

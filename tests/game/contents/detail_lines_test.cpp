@@ -3,7 +3,6 @@
 
 #include <type_traits>
 
-#include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/character_detail/character_detail.h"
 #include "game/contents/character_detail/hero_stat/hero_stat.h"
 #include "game/contents/character_detail/skill/skill_manage.h"
@@ -287,10 +286,7 @@ TEST_F(detail_lines, the_keeper_panel_has_no_mp_line) {
 // A duel loadout's weapon at level 3 wears its plus badge on its slot; the keeper's slots never show a level, not
 // even the keeper's own weapon at level 3.
 TEST_F(detail_lines, only_the_duel_slots_show_a_piece_s_level) {
-    engine::ref<engine::texture_atlas> atlas;
-    packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
-                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
-    run(1);
+    const engine::ref<engine::texture_atlas> atlas = loaded_atlas("popups/character_manage/character_manage");
     ASSERT_TRUE(atlas);
     const auto weapon_at_3 = [] {
         const auto made = logic::equipment::info::equipment_info_manager::getInstance().make_info(1);
@@ -338,10 +334,7 @@ TEST_F(detail_lines, a_stat_part_is_built_when_made_and_read_at_every_show) {
 // A skill part hears a skill picked elsewhere only while shown; one that goes while shown hears nothing more, though
 // its slot row has gone before it lets go of its listeners.
 TEST_F(detail_lines, a_skill_part_gone_while_shown_hears_no_picked_skill) {
-    engine::ref<engine::texture_atlas> atlas;
-    packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
-                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
-    run(1);
+    const engine::ref<engine::texture_atlas> atlas = loaded_atlas("popups/character_manage/character_manage");
     ASSERT_TRUE(atlas);
     auto& game = game_manager::getInstance();
     const auto part = game.vexel_root()->add_child(engine::make<skill::skill_manage>(atlas));
