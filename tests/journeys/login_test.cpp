@@ -160,6 +160,33 @@ TEST_F(login_road, only_a_readable_server_time_moves_the_clock) {
     EXPECT_NEAR(game_manager::getInstance().current_date_sec(), 1800000005, 1);
 }
 
+// Coming back to the game refreshes the server time on every stage but the login's road and the story.
+TEST_F(login_road, coming_back_asks_for_the_server_time_only_past_the_login_road) {
+    const login_server server("get_my_info2_req", ok("x|1767614400"));
+    enter({.server = server.address()});
+    const auto times_asked = [&] {
+        const auto asked = server.requests();
+        return std::count_if(asked.begin(), asked.end(), [](const std::string& in_request) {
+            return in_request.find("/get_my_info2_req.php") != std::string::npos;
+        });
+    };
+    const auto come_back = [&] {
+        game->deactivate();
+        game->activate();
+        game->run(1);
+    };
+    ASSERT_EQ(game->state().stage, stage_enum::ID_PROLOGUE);
+    const auto before = times_asked();
+    come_back();
+    EXPECT_EQ(times_asked(), before);
+
+    ASSERT_TRUE(stage_manager::getInstance().change_stage(stage_enum::ID_WORLD));
+    for (int visit = 1; visit <= 2; ++visit) {
+        come_back();
+        EXPECT_EQ(times_asked(), before + visit);
+    }
+}
+
 TEST_F(login_road, garbled_replies_never_keep_the_player_out) {
     std::mt19937 random(4);
     const login_server::answers sound = {{"server_ip_get_req", "x|ok|1|127.0.0.1:1"},
