@@ -5,9 +5,14 @@
 namespace packbound::logic::game {
 
 bool game_connect_manager::send_basic_info_req() {
-    if (std::exchange(did_send_basic_info, true)) return false;
-    is_received_basic_info_packet = !Session::getInstance().did_login();
-    if (is_received_basic_info_packet) return false;
+    if (did_send_basic_info) return false;
+    did_send_basic_info = true;
+    is_received_basic_info_packet = false;
+    if (!Session::getInstance().did_login()) {
+        // Offline, the login stage announces the step itself.
+        is_received_basic_info_packet = true;
+        return false;
+    }
     dispatch_event(EVENT_RECEIVED_BASIC_INFO_PACKET);
     return true;
 }

@@ -66,12 +66,12 @@ bool PacketHandler::Handle(engine::tcp_socket& in_socket) {
         const auto chunks = read_chunks(in_socket.available().substr(0, size));
         if (!chunks) return false;
         in_socket.consume(size);
-        size_ = 0;
         if (conf::is_debug()) {
             dispatch_event(DEBUG_PACKET, {*chunks, engine::wall_clock_ms()});
             engine::log("[R] " + join(*chunks));
         }
         dispatchArtificialPacket(*chunks);
+        size_ = 0;
     }
     return true;
 }

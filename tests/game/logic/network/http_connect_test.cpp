@@ -8,6 +8,7 @@
 #include "game/logic/Session.h"
 #include "game/logic/ad/ad_connect_manager.h"
 #include "game/logic/dungeon/dungeon_connect_manager.h"
+#include "game/logic/game/game_connect_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/network/server_info_manager.h"
@@ -591,6 +592,39 @@ TEST_F(http_connect_test, shop_reports_lead_with_the_player) {
     const texts sent = sent_variables(server, "goods");
     EXPECT_EQ(sent, (texts{"uid=u1&type=12&db_idx=4",
                            "uid=u1&pay_type=0&cost=100&action=reinforcement&detail=3_5&db_idx=4"}));
+}
+
+// The login's basic-info step runs once a road: offline it is finished at once and says nothing; signed in it is
+// announced at once, and again when the last awaited request is answered.
+TEST_F(http_connect_test, the_basic_info_step_runs_once_and_finishes_with_its_awaited_requests) {
+    using logic::game::game_connect_manager;
+    auto& steps = game_connect_manager::getInstance();
+    int announced = 0;
+    steps.add_event_listener(game_connect_manager::EVENT_RECEIVED_BASIC_INFO_PACKET, owner(), [&] { ++announced; });
+
+    steps.reset();
+    EXPECT_FALSE(steps.send_basic_info_req());
+    EXPECT_FALSE(steps.send_basic_info_req());
+    EXPECT_FALSE(steps.add_send_basic_packet_count());
+    EXPECT_EQ(announced, 0);
+
+    const scripted_server server(signing_in_and_answering("x|ok"));
+    log_in(server);
+    ASSERT_TRUE(logic::Session::getInstance().did_login());
+    steps.reset();
+    EXPECT_FALSE(steps.sub_send_basic_packet_count());
+    EXPECT_TRUE(steps.send_basic_info_req());
+    EXPECT_EQ(announced, 1);
+    EXPECT_FALSE(steps.send_basic_info_req());
+    EXPECT_TRUE(steps.add_send_basic_packet_count());
+    EXPECT_TRUE(steps.add_send_basic_packet_count());
+    EXPECT_TRUE(steps.sub_send_basic_packet_count());
+    EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(steps.sub_send_basic_packet_count());
+    EXPECT_EQ(announced, 2);
+    EXPECT_FALSE(steps.sub_send_basic_packet_count());
+    EXPECT_EQ(announced, 2);
+    steps.reset();
 }
 
 } // namespace
