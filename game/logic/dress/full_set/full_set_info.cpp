@@ -22,8 +22,8 @@ constexpr std::array SKILL_KEYS{"e_s1", "e_s2", "e_s3"};
 }
 
 bool full_set_info::equip_skill(int in_slot, int in_skill_index) {
-    if (!is_skill_slot(in_slot) || is_equipped_skill(in_skill_index) ||
-        !skill::skill_manager::getInstance().has_enough_level(in_skill_index))
+    if (!skill::skill_manager::getInstance().has_enough_level(in_skill_index) || is_equipped_skill(in_skill_index) ||
+        !is_skill_slot(in_slot))
         return false;
     skills_[in_slot] = in_skill_index;
     full_set_connect_manager::getInstance().skill_set(index_, in_slot, in_skill_index);
@@ -37,8 +37,12 @@ bool full_set_info::unequip_skill_using_slot(int in_slot) {
     return true;
 }
 
+// Only the slot is emptied; unlike the removal by slot, nothing is reported.
 bool full_set_info::unequip_skill_using_skill_index(int in_skill_index) {
-    return unequip_skill_using_slot(get_skill_slot_index(in_skill_index));
+    const int slot = get_skill_slot_index(in_skill_index);
+    if (slot < 0) return false;
+    skills_[slot] = -1;
+    return true;
 }
 
 int full_set_info::get_skill_slot_index(int in_skill_index) const {
