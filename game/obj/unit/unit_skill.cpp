@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "engine/runtime/numbers.h"
+#include "game/conf.h"
+#include "game/logic/log/log.h"
 #include "game/logic/skill/data/skill_data.h"
 #include "game/obj/skill_obj/skill_obj_manager.h"
 #include "game/obj/unit/data/ability_triggers.h"
@@ -59,6 +61,9 @@ bool unit::unit::use_skill_using_target(int in_skill_index, const unit_vec& in_t
                                         const optional_effect& in_skill_effect_data) {
     if (in_target_vec.empty()) {
         add_skill_cooltime(unit_enum::SKILL_WAITING_COOLTIME);
+        if (conf::is_debug())
+            logic::log::log::getInstance().print_trace("unit",
+                                                       "use skill " + std::to_string(in_skill_index) + " : no target");
         return false;
     }
     if (is_dead()) return false;
