@@ -66,7 +66,8 @@ bool game_obj::reset_stat() {
 
 bool game_obj::reset() {
     unit::unit::reset();
-    if (skill_cooltime() > 0) add_skill_cooltime(skill_cooltime() * 0.5);
+    // Without a skill the half is negative, and the timer list refuses it.
+    add_skill_cooltime(skill_cooltime() * 0.5);
     return true;
 }
 

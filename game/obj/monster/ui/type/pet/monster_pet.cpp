@@ -9,7 +9,6 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/pet/ui/type/lena/obj_slime.h"
 #include "game/obj/unit/battlefield.h"
-#include "game/obj/unit/data/ability_triggers.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/util/util_summon.h"
 
@@ -44,7 +43,7 @@ bool monster_pet_skeleton_master::reset() {
 }
 
 bool monster_pet_skeleton_master::start_move() {
-    if (!std::exchange(did_make_skeleton_, true)) ability_triggers::use_ability_skeleton_appear(*this);
+    if (!std::exchange(did_make_skeleton_, true)) ability_data_.use_ability_skeleton_appear(*this);
     return monster_pet::start_move();
 }
 
