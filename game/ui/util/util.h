@@ -8,14 +8,15 @@
 
 namespace packbound::ui::util {
 
-/// A shadow behind a picture; the angle is in degrees.
+/// A shadow behind a picture; the angle is in degrees, the blur across and down.
 struct drop_shadow {
     double distance = 0;
     double angle = 0;
-    double blur = 0;
-    double strength = 1;
     std::uint32_t color = 0;
     double alpha = 1;
+    double blur_x = 0;
+    double blur_y = 0;
+    double strength = 1;
     int quality = 1;
 };
 
@@ -53,8 +54,8 @@ public:
     static bool get_root_pos(const engine::display_object* in_obj, position& io_position);
 
     /// A dark halo, and a soft shadow that falls straight down.
-    static constexpr drop_shadow make_drop_shadow() { return {.blur = 5, .strength = 4}; }
-    static constexpr drop_shadow make_drop_shadow2() { return {.distance = 3, .angle = 90, .blur = 4}; }
+    static constexpr drop_shadow make_drop_shadow() { return {.blur_x = 5, .blur_y = 5, .strength = 4}; }
+    static constexpr drop_shadow make_drop_shadow2() { return {.distance = 3, .angle = 90, .blur_x = 4, .blur_y = 4}; }
 };
 
 } // namespace packbound::ui::util

@@ -37,7 +37,8 @@ void scroll_decorator::remove_event() {
 bool scroll_decorator::stop() {
     stop_fling();
     total_auto_move_distance_ = 0;
-    is_strong_auto_move_ = is_strong_auto_move_refresh_force_ = false;
+    is_strong_auto_move_ = false;
+    is_strong_auto_move_refresh_force_ = false;
     return true;
 }
 
@@ -76,7 +77,8 @@ void scroll_decorator::press(position in_at) {
     click_start_time_ = engine::get_timer();
     total_drag_distance_ = 0;
     stop_fling();
-    click_start_pos_ = prev_pos_ = in_at;
+    click_start_pos_ = in_at;
+    prev_pos_ = in_at;
 }
 
 unsigned scroll_decorator::move(int in_x, int in_y) {
@@ -101,7 +103,8 @@ void scroll_decorator::release(position in_at) {
         stop_fling();
         end_strong_fling(false);
     }
-    prev_pos_ = click_start_pos_ = {-1, -1};
+    prev_pos_ = {-1, -1};
+    click_start_pos_ = {-1, -1};
     click_start_time_ = 0;
     prev_move_elapsed_ = 0;
 }
@@ -155,7 +158,8 @@ void scroll_decorator::on_frame() {
 
 void scroll_decorator::stop_fling() {
     if (component_ && component_->sprite()) component_->sprite()->remove_event_listener(engine::ENTER_FRAME, this);
-    velocity_ = accel_ = 0;
+    velocity_ = 0;
+    accel_ = 0;
     if (!is_click_) is_moving_ = false;
 }
 
@@ -165,7 +169,8 @@ void scroll_decorator::end_strong_fling(bool in_force) {
     const bool need_refresh = in_force || total_auto_move_distance_ != 0;
     dispatch_event(EVENT_STRONG_AUTO_MOVE, false, need_refresh);
     total_auto_move_distance_ = 0;
-    is_strong_auto_move_ = is_strong_auto_move_refresh_force_ = false;
+    is_strong_auto_move_ = false;
+    is_strong_auto_move_refresh_force_ = false;
 }
 
 unsigned scrollv_decorator::move_internal(int in_distance) { return component_->move(0, in_distance); }
