@@ -98,14 +98,15 @@ void pause_abstract::choose(engine::callback<> in_callback) {
 }
 
 void pause_abstract::on_dispose() {
-    // The pictures first: the panel's own, then the icon.
-    if (img_bg_) img_bg_->dispose();
-    img_bg_.reset();
-    img_icon_.reset();
-    txt_title_.reset();
-    txt_warning_.reset();
-    btn_resume_.reset();
-    btn_leave_.reset();
+    // Each part is freed here, in this order: the panel's picture and the icon, the texts, the buttons, then the
+    // toggles along their row. Left to the panel, they would go in the reverse of their building.
+    img_bg_ = kit::clear(img_bg_.get());
+    img_icon_ = kit::clear(img_icon_);
+    txt_title_ = kit::clear(txt_title_);
+    txt_warning_ = kit::clear(txt_warning_);
+    btn_resume_ = kit::clear(btn_resume_.get());
+    btn_leave_ = kit::clear(btn_leave_.get());
+    for (btn_select* toggle : btn_select_vec_) kit::clear(toggle);
     btn_select_vec_.clear();
     panel_popup::on_dispose();
 }
