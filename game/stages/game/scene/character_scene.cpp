@@ -61,14 +61,13 @@ void character_scene::on_dispose() {
         skill_obj_list_->dispose();
         character_layer_->dispose();
     }
-    sprite::on_dispose();
-
     game_manager& game = game_manager::getInstance();
     game.hero = nullptr;
     game.pet_list = nullptr;
     game.monster_list = nullptr;
     game.my_game_obj_list = nullptr;
     game.monster_game_obj_list = nullptr;
+    sprite::on_dispose();
 }
 
 bool character_scene::set_fps(double in_fps) {
