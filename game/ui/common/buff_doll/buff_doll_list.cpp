@@ -119,7 +119,11 @@ void buff_doll_list::refresh_doll(int in_type) {
         return;
     }
     buff_doll* doll = found == buff_doll_vec_.end() ? nullptr : found->get();
-    if (!doll) doll = buff_doll_vec_.emplace_back(add_child(engine::make<buff_doll>(in_type))).get();
+    if (!doll) {
+        // A new doll joins the end of the list, then the row.
+        doll = buff_doll_vec_.emplace_back(engine::make<buff_doll>(in_type)).get();
+        add_child(doll);
+    }
     doll->refresh(remain_sec);
 }
 
