@@ -17,8 +17,12 @@ inline constexpr engine::rect DESC_BOX{176, 10, 456, 34};
 inline constexpr theme::text_style DESC_STYLE{20, theme::LIGHT};
 inline constexpr engine::rect LIST_BOX{24, 48, 610, 108};
 inline constexpr engine::rect CELL_BOX{0, 0, 115, 108};
-inline constexpr list_layout LAYOUT{
-    .axis = list_axis::horizontal, .item_width = CELL_BOX.width, .item_height = CELL_BOX.height, .gap_h = 5};
+// The row hears touches and scrolling only once the map listens.
+inline constexpr list_layout LAYOUT{.axis = list_axis::horizontal,
+                                    .item_width = CELL_BOX.width,
+                                    .item_height = CELL_BOX.height,
+                                    .gap_h = 5,
+                                    .starts_scrolling = false};
 inline constexpr std::size_t MIN_CELLS = 5;
 
 template <class Record> std::vector<std::optional<Record>> padded(const std::vector<Record>& in_records) {
@@ -73,10 +77,7 @@ List* add_panel(engine::sprite* in_panel, const engine::texture_atlas* in_atlas,
     kit::add_text(in_panel, TITLE_BOX, lang_text(in_title_id), TITLE_STYLE, text_align_enum::LEFT);
     kit::add_text(in_panel, DESC_BOX, lang_text(in_desc_id), DESC_STYLE, text_align_enum::RIGHT);
     const auto make_row = []() -> engine::ref<row_layer> { return engine::make<Item>(); };
-    List* const list = in_panel->add_child(engine::make<List>(LIST_BOX, LAYOUT, make_row, in_atlas).get());
-    // The row hears touches and scrolling only once the map listens.
-    list->remove_event();
-    return list;
+    return in_panel->add_child(engine::make<List>(LIST_BOX, LAYOUT, make_row, in_atlas).get());
 }
 
 } // namespace packbound::ui::popups::map::panel
