@@ -32,12 +32,23 @@ template <class Record> std::vector<std::optional<Record>> padded(const std::vec
 }
 
 /// A cell that draws its record anew each time, but not during a fast fling.
-template <class Record, const engine::rect& Ground = CELL_BOX> class cell : public list_row<std::optional<Record>> {
+template <class Record, const engine::rect& Ground = CELL_BOX>
+class cell : public list_row<std::optional<Record>>, public keeps_record<std::optional<Record>> {
 public:
+    /// A cell handed another record no longer shows its own.
+    bool set_info(const std::optional<Record>& /*in_record*/) override {
+        is_current_ = false;
+        return true;
+    }
     void refresh() override {
+        const bool is_fast = this->is_strong_auto_move();
+        // A fast fling leaves the cell as it is, unless what it shows belongs to the record it had before: an empty
+        // cell, or one passing by, never shows another stage's reward or monster.
+        if (is_fast && is_current_) return;
         holder_->remove_children(true);
         engine::display_object* drawn = nullptr;
-        if (this->info() && !this->is_strong_auto_move()) drawn = draw_record(holder_, *this->info());
+        if (this->info() && !is_fast) drawn = draw_record(holder_, *this->info());
+        is_current_ = !this->info() || !is_fast;
         this->set_click_area(touch_area(drawn));
     }
 
@@ -57,6 +68,8 @@ protected:
 private:
     engine::ref<engine::image> ground_;
     engine::ref<engine::sprite> holder_;
+    /// Whether the holder shows what the cell's record gives.
+    bool is_current_ = false;
 };
 
 /// The row takes touches and scrolls, and tells its panel of a touched cell; false when it already did.
