@@ -259,6 +259,50 @@ TEST_F(stage_map_test, the_panels_take_touches_once_the_map_shows) {
     EXPECT_TRUE(await_popup(popup_enums::POPUP_MONSTER_DETAIL));
 }
 
+// A cell that a stage with fewer rewards leaves empty shows nothing of the stage seen before.
+TEST_F(stage_map_test, cells_left_empty_by_a_smaller_stage_show_nothing_of_the_last) {
+    enter_hub("mid");
+    const int level = progress().current_level();
+    const auto rewards = [level](int in_stage) {
+        return static_cast<int>(logic::stage_reward::remaining_rewards(level, in_stage).size());
+    };
+    int many = 0;
+    int few = 0;
+    for (int stage = 1; stage <= 200 && (many == 0 || few == 0); ++stage) {
+        if (many == 0 && rewards(stage) >= 5) many = stage;
+        if (few == 0 && rewards(stage) > 0 && rewards(stage) < 4) few = stage;
+    }
+    ASSERT_NE(many, 0);
+    ASSERT_NE(few, 0);
+    open_map();
+    // The reward row is the first row's area; a cell is filled when anything is drawn on its ground.
+    const auto filled_cells = [this] {
+        const std::vector<engine::shown_node> nodes = game->nodes();
+        const auto row = std::find_if(nodes.begin(), nodes.end(), [](const engine::shown_node& in_node) {
+            return in_node.description.name == "bg_white" && in_node.box.width == 610;
+        });
+        if (row == nodes.end()) return -1;
+        int filled = 0;
+        const auto end = std::find_if(row + 1, nodes.end(), [&](const engine::shown_node& in_node) {
+            return !row->box.contains(in_node.box.center());
+        });
+        for (auto ground = row + 1; ground != end; ++ground) {
+            if (ground->description.name != "slot_bg") continue;
+            const auto next = std::find_if(ground + 1, end, [](const engine::shown_node& in_node) {
+                return in_node.description.name == "slot_bg";
+            });
+            filled += next != ground + 1;
+        }
+        return filled;
+    };
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_STAGE_OVERVIEW, many);
+    game->run(1);
+    ASSERT_EQ(filled_cells(), 5);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_STAGE_OVERVIEW, few);
+    game->run(1);
+    EXPECT_EQ(filled_cells(), rewards(few));
+}
+
 TEST_F(stage_map_test, the_test_stage_fights_until_one_side_is_gone) {
     enter_hub("mid");
     stage_manager::getInstance().change_stage(stage_enum::ID_TEST);

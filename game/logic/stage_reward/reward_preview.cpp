@@ -7,6 +7,7 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include <algorithm>
+#include <optional>
 
 namespace packbound::logic::stage_reward {
 
@@ -16,8 +17,11 @@ using reward_enum = obj::reward_enum;
 using obj::reward_data;
 using stage_data::stage_data_manager;
 
-/// The candidates of a stage that pass the test, with each set replaced by its pieces.
-template <class Test> std::vector<reward_data> candidates(const stage_data::data::stage_data* in_stage, Test in_test) {
+/// The candidates of a stage that pass the test, with each set replaced by its pieces; a piece keeps the set's
+/// chance unless it is given one.
+template <class Test>
+std::vector<reward_data> candidates(const stage_data::data::stage_data* in_stage, Test in_test,
+                                    std::optional<double> in_piece_ratio = std::nullopt) {
     std::vector<reward_data> found;
     const stage_reward_data* const row =
         in_stage ? local_data::getInstance().get_data_using_index(in_stage->reward_index()) : nullptr;
@@ -27,7 +31,10 @@ template <class Test> std::vector<reward_data> candidates(const stage_data::data
             if (in_test(reward)) found.push_back(reward);
         } else if (const auto* const set =
                        equipment::appear_set_data::local_data::getInstance().get_data_using_index(reward.index())) {
-            found.insert(found.end(), set->reward_vec().begin(), set->reward_vec().end());
+            for (const reward_data& piece : set->reward_vec())
+                found.push_back(in_piece_ratio ? reward_data{piece.type(), piece.index(), piece.value(),
+                                                             *in_piece_ratio, piece.additional_data()}
+                                               : piece);
         }
     }
     return found;
@@ -48,7 +55,7 @@ std::vector<reward_data> remaining_rewards(int in_level, int in_stage) {
                    in_level, in_stage, in_reward.type(), in_reward.index());
     };
     std::vector<reward_data> rewards =
-        candidates(stage_data_manager::getInstance().get_data_using_level(in_level, in_stage), is_offered);
+        candidates(stage_data_manager::getInstance().get_data_using_level(in_level, in_stage), is_offered, 1.0);
     std::stable_sort(rewards.begin(), rewards.end(), [](const reward_data& in_first, const reward_data& in_second) {
         return std::pair(in_first.type(), in_first.index()) < std::pair(in_second.type(), in_second.index());
     });

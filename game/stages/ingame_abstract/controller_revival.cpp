@@ -52,7 +52,8 @@ bool momo_may_cast(const obj::pet_list& in_pets) {
 }
 
 obj::tomb* choose_tomb(const obj::tomb_list& in_tombs, const obj::pet_list& in_pets) {
-    if (in_pets.is_full_list()) return in_tombs.get_item(UNIT_TYPE_HERO, HERO_TOMB_INDEX);
+    // The hero's tomb goes by its type alone.
+    if (in_pets.is_full_list()) return in_tombs.get_item(UNIT_TYPE_HERO, 0);
     return obj::battlefield::control_type() == game_enum::CONTROL_TYPE_MANUAL ? in_tombs.get_last_item_for_rebirth()
                                                                               : in_tombs.get_first_item_for_rebirth();
 }

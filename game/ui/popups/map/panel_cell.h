@@ -17,8 +17,12 @@ inline constexpr engine::rect DESC_BOX{176, 10, 456, 34};
 inline constexpr theme::text_style DESC_STYLE{20, theme::LIGHT};
 inline constexpr engine::rect LIST_BOX{24, 48, 610, 108};
 inline constexpr engine::rect CELL_BOX{0, 0, 115, 108};
-inline constexpr list_layout LAYOUT{
-    .axis = list_axis::horizontal, .item_width = CELL_BOX.width, .item_height = CELL_BOX.height, .gap_h = 5};
+// The row hears touches and scrolling only once the map listens.
+inline constexpr list_layout LAYOUT{.axis = list_axis::horizontal,
+                                    .item_width = CELL_BOX.width,
+                                    .item_height = CELL_BOX.height,
+                                    .gap_h = 5,
+                                    .starts_scrolling = false};
 inline constexpr std::size_t MIN_CELLS = 5;
 
 template <class Record> std::vector<std::optional<Record>> padded(const std::vector<Record>& in_records) {
@@ -28,12 +32,23 @@ template <class Record> std::vector<std::optional<Record>> padded(const std::vec
 }
 
 /// A cell that draws its record anew each time, but not during a fast fling.
-template <class Record, const engine::rect& Ground = CELL_BOX> class cell : public list_row<std::optional<Record>> {
+template <class Record, const engine::rect& Ground = CELL_BOX>
+class cell : public list_row<std::optional<Record>>, public keeps_record<std::optional<Record>> {
 public:
+    /// A cell handed another record no longer shows its own.
+    bool set_info(const std::optional<Record>& /*in_record*/) override {
+        is_current_ = false;
+        return true;
+    }
     void refresh() override {
+        const bool is_fast = this->is_strong_auto_move();
+        // A fast fling leaves the cell as it is, unless what it shows belongs to the record it had before: an empty
+        // cell, or one passing by, never shows another stage's reward or monster.
+        if (is_fast && is_current_) return;
         holder_->remove_children(true);
         engine::display_object* drawn = nullptr;
-        if (this->info() && !this->is_strong_auto_move()) drawn = draw_record(holder_, *this->info());
+        if (this->info() && !is_fast) drawn = draw_record(holder_, *this->info());
+        is_current_ = !this->info() || !is_fast;
         this->set_click_area(touch_area(drawn));
     }
 
@@ -53,6 +68,8 @@ protected:
 private:
     engine::ref<engine::image> ground_;
     engine::ref<engine::sprite> holder_;
+    /// Whether the holder shows what the cell's record gives.
+    bool is_current_ = false;
 };
 
 /// The row takes touches and scrolls, and tells its panel of a touched cell; false when it already did.
@@ -73,10 +90,7 @@ List* add_panel(engine::sprite* in_panel, const engine::texture_atlas* in_atlas,
     kit::add_text(in_panel, TITLE_BOX, lang_text(in_title_id), TITLE_STYLE, text_align_enum::LEFT);
     kit::add_text(in_panel, DESC_BOX, lang_text(in_desc_id), DESC_STYLE, text_align_enum::RIGHT);
     const auto make_row = []() -> engine::ref<row_layer> { return engine::make<Item>(); };
-    List* const list = in_panel->add_child(engine::make<List>(LIST_BOX, LAYOUT, make_row, in_atlas).get());
-    // The row hears touches and scrolling only once the map listens.
-    list->remove_event();
-    return list;
+    return in_panel->add_child(engine::make<List>(LIST_BOX, LAYOUT, make_row, in_atlas).get());
 }
 
 } // namespace packbound::ui::popups::map::panel
