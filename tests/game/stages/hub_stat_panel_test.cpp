@@ -1,3 +1,5 @@
+#include "engine/vexel/button.h"
+#include "engine/vexel/image.h"
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/game/game_manager.h"
@@ -6,11 +8,13 @@
 #include "game/obj/unit/stat/unit_stat.h"
 #include "game/stages/world/scene/ui_scene.h"
 #include "game/stages/world/stage_world.h"
+#include "game/stages/world/ui/menu/alarm.h"
 #include "game/stages/world/ui/menu/menu.h"
 #include "game/stages/world/ui/menu/menu_enum.h"
 #include "game/stages/world/ui/select_character_arrow.h"
 #include "game/stages/world/ui/stat/stat.h"
 #include "game/stages/world/ui/stat/stat_item_list.h"
+#include "game/ui/vexel/decoration.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::stages::world {
@@ -63,6 +67,39 @@ TEST_F(hub_stat_panel, a_menu_type_without_a_row_builds_nothing) {
     };
     EXPECT_EQ(children_of(ui::menu::menu_enum::TYPE_PVP), 0);
     EXPECT_GE(children_of(ui::menu::menu_enum::TYPE_SHOP), 2);
+}
+
+// A menu builds its button, its caption and then its badge; the hopping gift has no button, so its own parts come
+// first: the gift, then its words, then the badge over them.
+TEST_F(hub_stat_panel, menus_build_their_parts_in_order) {
+    image_manager::getInstance().init_outgame();
+    run(1);
+    const auto kinds_of = [](int in_type) {
+        ui::menu::menu_abstract* const made =
+            ui::menu::add_menu(game_manager::getInstance().vexel_root(), in_type, 0, 0, nullptr);
+        std::vector<std::string> kinds;
+        for (int at = 0; at < made->num_children(); ++at) {
+            const engine::display_object* const part = made->child_at(at);
+            if (dynamic_cast<const engine::button*>(part)) {
+                kinds.push_back("button");
+            } else if (dynamic_cast<const engine::text_field*>(part)) {
+                kinds.push_back("caption");
+            } else if (dynamic_cast<const alarm*>(part)) {
+                kinds.push_back("badge");
+            } else if (dynamic_cast<const decoration*>(part)) {
+                kinds.push_back("gift");
+            } else if (dynamic_cast<const engine::image*>(part)) {
+                kinds.push_back("image");
+            } else {
+                kinds.push_back("other");
+            }
+        }
+        return kinds;
+    };
+    using kinds = std::vector<std::string>;
+    EXPECT_EQ(kinds_of(ui::menu::menu_enum::TYPE_CARD), (kinds{"button", "caption", "badge"}));
+    EXPECT_EQ(kinds_of(ui::menu::menu_enum::TYPE_SYNC), (kinds{"button", "caption"}));
+    EXPECT_EQ(kinds_of(ui::menu::menu_enum::TYPE_EVENT), (kinds{"gift", "caption", "image"}));
 }
 
 // The slots are shown again on every touch of a character; their icons come from the loader's memory at once then.

@@ -96,10 +96,46 @@ const menu_row* row_of(int in_type) {
     return found == std::end(MENUS) ? nullptr : found;
 }
 
-/// The card and blacksmith menus, which carry a badge that nothing lights.
-class menu_with_alarm : public menu_abstract {
+/// The words of a menu's type, where it has any.
+void add_caption(engine::container* in_menu, int in_type) {
+    const menu_row* const row = row_of(in_type);
+    if (!row || row->caption.text_id < 0) return;
+    const menu_caption& caption = row->caption;
+    // The captions are in the title font but the event plus's, in the string font; only the hopping gift's words
+    // carry an outline.
+    const std::string font =
+        in_type == TYPE_PLUS_EVENT ? font_finder::string_font_vexel() : font_finder::title_font_vexel();
+    engine::text_field* const text =
+        ui_util::init_text(in_menu, caption.box.x, caption.box.y, caption.box.width, caption.box.height, caption.size,
+                           theme::LIGHT, font, caption.halign, text_align_enum::TOP);
+    text->set_outline(in_type == TYPE_EVENT ? std::optional(theme::INK) : std::nullopt);
+    text->set_text(lang_text(caption.text_id));
+}
+
+/// A menu with a button: the button, then the caption, then the badge.
+class menu_with_btn : public menu_abstract {
 public:
     using menu_abstract::menu_abstract;
+
+protected:
+    void init() override {
+        init_btn();
+        add_caption(this, type());
+        init_alarm();
+    }
+    /// The button of its frame, or none without the frame.
+    void init_btn() override {
+        const menu_row* const row = row_of(type());
+        if (!row || !row->frame) return;
+        engine::texture* const face = row->is_hub_frame ? outgame_texture(row->frame) : common_texture(row->frame);
+        btn_ = ui_util::init_btn_using_texture(this, face, nullptr, {this, &menu_with_btn::on_touch}, 0, 0, true);
+    }
+};
+
+/// The card and blacksmith menus, which carry a badge that nothing lights.
+class menu_with_alarm : public menu_with_btn {
+public:
+    using menu_with_btn::menu_with_btn;
     bool refresh() override {
         if (!alarm_) return false;
         alarm_->hide();
@@ -115,9 +151,9 @@ private:
 };
 
 /// Leads to the list of events while one is open.
-class menu_plus_event : public menu_abstract {
+class menu_plus_event : public menu_with_btn {
 public:
-    explicit menu_plus_event(engine::texture* in_face) : menu_abstract(TYPE_PLUS_EVENT), face_(in_face) {}
+    explicit menu_plus_event(engine::texture* in_face) : menu_with_btn(TYPE_PLUS_EVENT), face_(in_face) {}
     bool refresh() override {
         set_visible(is_event_open());
         return true;
@@ -154,14 +190,14 @@ public:
 private:
     // The base's steps (no button here), then the gift, its words and its badge.
     void init() override {
-        menu_abstract::init_btn();
+        menu_abstract::init();
         deco_ = deco_util::init_deco(this, "kinemo/worldmap/menu/menu_event", "menu_event", 0, 0, false);
         deco_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
                                   [this](decoration*, const std::string& in_name) {
                                       if (in_name == "touch") deco_->start_ani("normal");
                                   });
         kit::on_tap(deco_, {this, &menu_event::on_touch});
-        init_caption();
+        add_caption(this, type());
         badge_ = ui_util::init_img_using_texture(this, outgame_texture("event_msg"), EVENT_BADGE_PLACE.x,
                                                  EVENT_BADGE_PLACE.y);
     }
@@ -176,9 +212,9 @@ private:
 };
 
 /// Switches the gate between the campaign and the infinite bridge, once that is open.
-class menu_infinite_bridge : public menu_abstract {
+class menu_infinite_bridge : public menu_with_btn {
 public:
-    menu_infinite_bridge() : menu_abstract(TYPE_INFINITE_BRIDGE) {}
+    menu_infinite_bridge() : menu_with_btn(TYPE_INFINITE_BRIDGE) {}
     bool refresh() override {
         using namespace logic::dungeon_special;
         const auto* const row =
@@ -196,13 +232,13 @@ public:
 };
 
 /// Unfolds the game service's lists beside it.
-class menu_platform : public menu_abstract {
+class menu_platform : public menu_with_btn {
 public:
-    menu_platform() : menu_abstract(TYPE_PLATFORM) {}
+    menu_platform() : menu_with_btn(TYPE_PLATFORM) {}
 
 private:
     void init() override {
-        menu_abstract::init();
+        menu_with_btn::init();
         children_[0] = add_menu(this, TYPE_RANKING, PLATFORM_PITCH, 0);
         if (!enums::is_ios()) children_[1] = add_menu(this, TYPE_ACHIEVEMENT, 2 * PLATFORM_PITCH, 0);
         set_showing(false);
@@ -215,10 +251,10 @@ private:
 
     // Unfolded, both lists show; folded, neither.
     void set_showing(bool in_is_showing) {
-        is_showing_ = in_is_showing;
         for (menu_abstract* child : children_) {
             if (child) in_is_showing ? child->show() : child->hide();
         }
+        is_showing_ = in_is_showing;
     }
 
     /// Ranking, and achievement but on iOS.
@@ -234,14 +270,14 @@ private:
     };
 PLAIN_MENU(menu_card, menu_with_alarm, TYPE_CARD)
 PLAIN_MENU(menu_blacksmith, menu_with_alarm, TYPE_BLACKSMITH)
-PLAIN_MENU(menu_dungeon, menu_abstract, TYPE_DUNGEON)
-PLAIN_MENU(menu_inventory, menu_abstract, TYPE_INVENTORY)
-PLAIN_MENU(menu_levelup, menu_abstract, TYPE_LEVELUP)
-PLAIN_MENU(menu_map, menu_abstract, TYPE_MAP)
-PLAIN_MENU(menu_shop, menu_abstract, TYPE_SHOP)
-PLAIN_MENU(menu_ranking, menu_abstract, TYPE_RANKING)
-PLAIN_MENU(menu_achievement, menu_abstract, TYPE_ACHIEVEMENT)
-PLAIN_MENU(menu_sync, menu_abstract, TYPE_SYNC)
+PLAIN_MENU(menu_dungeon, menu_with_btn, TYPE_DUNGEON)
+PLAIN_MENU(menu_inventory, menu_with_btn, TYPE_INVENTORY)
+PLAIN_MENU(menu_levelup, menu_with_btn, TYPE_LEVELUP)
+PLAIN_MENU(menu_map, menu_with_btn, TYPE_MAP)
+PLAIN_MENU(menu_shop, menu_with_btn, TYPE_SHOP)
+PLAIN_MENU(menu_ranking, menu_with_btn, TYPE_RANKING)
+PLAIN_MENU(menu_achievement, menu_with_btn, TYPE_ACHIEVEMENT)
+PLAIN_MENU(menu_sync, menu_with_btn, TYPE_SYNC)
 #undef PLAIN_MENU
 
 engine::ref<menu_abstract> make_menu(int in_type, engine::texture* in_face) {
@@ -265,34 +301,6 @@ engine::ref<menu_abstract> make_menu(int in_type, engine::texture* in_face) {
 }
 
 } // namespace
-
-void menu_abstract::init() {
-    init_btn();
-    init_caption();
-    init_alarm();
-}
-
-void menu_abstract::init_caption() {
-    if (const menu_row* const row = row_of(type_); row && row->caption.text_id >= 0) {
-        const menu_caption& caption = row->caption;
-        // The captions are in the title font but the event plus's, in the string font; only the hopping gift's words
-        // carry an outline.
-        const std::string font =
-            type_ == TYPE_PLUS_EVENT ? font_finder::string_font_vexel() : font_finder::title_font_vexel();
-        engine::text_field* const text =
-            ui_util::init_text(this, caption.box.x, caption.box.y, caption.box.width, caption.box.height, caption.size,
-                               theme::LIGHT, font, caption.halign, text_align_enum::TOP);
-        text->set_outline(type_ == TYPE_EVENT ? std::optional(theme::INK) : std::nullopt);
-        text->set_text(lang_text(caption.text_id));
-    }
-}
-
-void menu_abstract::init_btn() {
-    const menu_row* const row = row_of(type_);
-    if (!row || !row->frame) return;
-    engine::texture* const face = row->is_hub_frame ? outgame_texture(row->frame) : common_texture(row->frame);
-    btn_ = ui_util::init_btn_using_texture(this, face, nullptr, {this, &menu_abstract::on_touch}, 0, 0, true);
-}
 
 void menu_abstract::on_dispose() {
     btn_.dispose_and_reset();

@@ -15,10 +15,10 @@ public:
     explicit menu_abstract(int in_type) : type_(in_type) {}
 
 protected:
-    /// The button, then the caption, then the badge.
-    void init() override;
-    /// The button of its frame, or none without the frame.
-    virtual void init_btn();
+    /// The button; each menu builds its own parts around it.
+    void init() override { init_btn(); }
+    /// Builds nothing here: a menu with a button builds it.
+    virtual void init_btn() {}
     /// Nothing but for the menus that carry a badge.
     virtual void init_alarm() {}
 
@@ -36,8 +36,6 @@ public:
     int type() const { return type_; }
 
 protected:
-    /// The words of its type, where it has any.
-    void init_caption();
     /// The click, and then what the menu stands for.
     virtual void on_touch();
 
