@@ -44,7 +44,6 @@ deck_home::~deck_home() = default;
 
 void deck_home::init() {
     show_loading_circle();
-    ui_util::set_origin_scale3(this);
     file_loader::getInstance().load_img(
         img_path(BACKDROP_PICTURE), {this, &deck_home::on_backdrop_loaded},
         {this, [this](const std::string& in_url) { on_backdrop_loaded(in_url, nullptr); }}, true);
