@@ -528,6 +528,24 @@ TEST_F(cards, the_library_lies_on_its_backdrop_and_sends_its_guide_and_hero_away
     EXPECT_FALSE(drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_HOME));
 }
 
+// The room's picture is the library's area, which stands centred on every screen; the hero in it takes no touch.
+TEST_F(cards, the_library_picture_is_its_area_centred_on_the_screen) {
+    for (const int height : {1024, 1707}) {
+        start({.profile = "mid", .device = {.screen_height = height}});
+        ASSERT_TRUE(open_popup(popup_enums::POPUP_DECK_HOME));
+        int pictures = 0;
+        for (const engine::shown_node& node : game->nodes()) {
+            if (node.description.name == "images/full_img/deck_home/bg.jpg") {
+                ++pictures;
+                EXPECT_NEAR(node.box.center().y, height / 2.0, 1) << height;
+            }
+            if (node.description.name == "hero") EXPECT_FALSE(node.touchable) << height;
+        }
+        EXPECT_EQ(pictures, 1) << height;
+        game.reset();
+    }
+}
+
 // Each door's caption stands under its picture: a touch on the caption opens nothing, one on the picture its screen.
 TEST_F(cards, a_library_door_takes_a_touch_on_its_picture_and_not_on_the_caption_under_it) {
     start({.profile = "mid"});

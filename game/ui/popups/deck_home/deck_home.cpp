@@ -17,12 +17,11 @@ namespace {
 // In the scene, which stands in the middle of the screen; the titles and the close button keep to the screen's top.
 constexpr const char* BACKDROP_PICTURE = "full_img/character_manage/bg.jpg";
 constexpr const char* HUB_PICTURE = "full_img/deck_home/bg.jpg";
-engine::rect SCENE() { return {0, 0, enums::WIDTH(), theme::MIN_SCREEN_HEIGHT}; }
+constexpr double SCENE_HEIGHT = theme::MIN_SCREEN_HEIGHT;
 constexpr engine::rect TITLE{144, 96, 480, 56};
 constexpr engine::rect SUBTITLE{184, 154, 400, 36};
 constexpr engine::point CLOSE_CENTER{718, 90};
 constexpr double CLOSE_SIZE = 64;
-engine::rect PICTURE() { return kit::centered(SCENE(), enums::WIDTH(), 1708); }
 constexpr engine::point NOEL_PLACE{384, 420};
 constexpr engine::point HELP_PLACE{476, 196};
 constexpr engine::point HERO_PLACE{384, 600};
@@ -45,7 +44,6 @@ deck_home::~deck_home() = default;
 
 void deck_home::init() {
     show_loading_circle();
-    ui_util::set_origin_scale3(this);
     file_loader::getInstance().load_img(
         img_path(BACKDROP_PICTURE), {this, &deck_home::on_backdrop_loaded},
         {this, [this](const std::string& in_url) { on_backdrop_loaded(in_url, nullptr); }}, true);
@@ -68,16 +66,17 @@ void deck_home::on_picture_loaded(const std::string&, engine::texture* in_pictur
     // Like a missing atlas: the hub is given up and the player told.
     if (!in_picture) return fail_load();
     init_group();
-    group_width_ = enums::WIDTH();
-    group_height_ = enums::HEIGHT();
-    scene_ = kit::init_sprite(group_, 0, std::trunc((group_height_ - SCENE().height) / 2));
-    ui_util::init_img_using_texture(scene_, in_picture, PICTURE().x, PICTURE().y);
+    // The picture is the popup's ground: its size is the popup's area, which the base centres on the screen.
+    img_bg_ = ui_util::init_img_using_texture(group_, in_picture);
+    scene_ = kit::init_sprite(group_, 0, std::trunc((img_bg_->height() - SCENE_HEIGHT) / 2));
     make_atlas("popups/deck_home/deck_home");
 }
 
 void deck_home::init_contents() {
-    // Drawn in the scene, after its picture, but measured from the top of the screen.
-    const double top = -scene_->y();
+    // Drawn in the scene, after its picture, but measured from the top of the screen, where the base will put the
+    // centred picture.
+    const double group_y = std::trunc((enums::HEIGHT() / scale_y() - img_bg_->height()) * 0.5);
+    const double top = -(group_y + scene_->y());
     txt_title_ = kit::add_text(scene_, engine::rect{TITLE.x, top + TITLE.y, TITLE.width, TITLE.height},
                                lang_text(lang_enum::DECK_HOME), theme::text_style{theme::SIZE_TITLE, theme::LIGHT});
     txt_sub_title_ = kit::add_text(scene_, engine::rect{SUBTITLE.x, top + SUBTITLE.y, SUBTITLE.width, SUBTITLE.height},
@@ -103,14 +102,13 @@ void deck_home::init_contents() {
 void deck_home::init_figures() {
     noel_ = scene_->add_child(engine::make<noel>());
     noel_->set_position(NOEL_PLACE.x, NOEL_PLACE.y);
-    party_ = kit::init_sprite(scene_);
-    party_->set_touchable(false);
-    hero_ = party_->add_child(engine::make<obj::hero::hero>(false));
+    hero_ = scene_->add_child(engine::make<obj::hero::hero>(false));
     hero_->set_position(HERO_PLACE.x, HERO_PLACE.y);
+    hero_->set_touchable(false);
     hero_->hide_hp_gauge();
     hero_->hide_mp_gauge();
     hero_->show_back();
-    pet_list_ = engine::make<obj::pet_list>(party_, false);
+    pet_list_ = engine::make<obj::pet_list>(scene_, false);
 }
 
 template <class Door> Door* deck_home::add_door(std::string_view in_frame, engine::point in_place) {
@@ -174,7 +172,6 @@ void deck_home::on_dispose() {
     noel_.dispose_and_reset();
     hero_.dispose_and_reset();
     pet_list_.dispose_and_reset();
-    party_.dispose_and_reset();
     scene_.dispose_and_reset();
     popup_base::on_dispose();
 }

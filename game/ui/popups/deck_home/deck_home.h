@@ -54,8 +54,6 @@ private:
     engine::ref<btn::btn_manage> btn_manage_;
     engine::ref<btn::btn_album> btn_album_;
     engine::ref<btn::btn_card_shop> btn_card_shop_;
-    /// Holds the hero and the pets, which take no touch.
-    engine::ref<engine::sprite> party_;
 };
 
 } // namespace packbound::ui::popups::deck_home

@@ -20,8 +20,8 @@ using equipment_kind = logic::equipment::equipment_kind;
 
 constexpr double LINE_HEIGHT = 38;
 constexpr double DIFFERENCE_WIDTH = 160;
-/// The type size of a stat, as a share of the line spacing.
-constexpr double SIZE_SHARE = 0.8;
+/// The type size of a stat, which fits the closest spacing the owning panels set.
+constexpr double STAT_SIZE = 21;
 constexpr double OPTION_HEIGHT = 120;
 constexpr double OPTION_LEADING = -4;
 constexpr double SET_SIZE = 16;
@@ -79,7 +79,10 @@ void stat_panel::on_dispose() {
 
 void stat_panel::init() {
     const line_look sizes = look();
-    for (auto& line : stats_) line = add_child(make_stat_line(sizes));
+    for (auto& line : stats_) {
+        line = add_child(make_stat_line(sizes));
+        if (restyles_lines()) line->set_font_size(stat_size());
+    }
     for (auto& option : options_) {
         option = kit::add_text(this, {0, 0, sizes.option.x, sizes.option.y}, "", sizes.option_style,
                                text_align_enum::LEFT, text_align_enum::TOP);
@@ -148,7 +151,7 @@ engine::ref<stat_line> info_stat::make_stat_line(const line_look& in_look) const
     return engine::make<stat_obj>(in_look.stat.x, in_look.difference.x, in_look.stat.y);
 }
 
-double info_stat::stat_size() const { return std::floor(interval_y() * SIZE_SHARE); }
+double info_stat::stat_size() const { return STAT_SIZE; }
 
 bool info_stat::set_info(const equipment_info* in_piece, int in_slot_type, int in_unit_type, int in_unit_index,
                          int in_inventory_index, int in_grade) {
@@ -183,7 +186,6 @@ double stat_panel::fill_stats(const stat_obj_info& in_item, const stat_obj_info*
     for (std::size_t at = 0; at < std::min(stats.size(), stats_.size()); ++at) {
         stat_line& line = *stats_[at];
         const int index = stats[at].index();
-        if (restyles_lines()) line.set_font_size(stat_size());
         line.set_info(index, words.str_stat(index, stats[at].value(), true));
         if (in_compares)
             line.set_diff_stat(index, words.diff_stat(stats[at], in_worn, in_inventory_index),

@@ -91,10 +91,10 @@ protected:
     void init() override;
     virtual line_look look() const = 0;
     virtual engine::ref<stat_line> make_stat_line(const line_look& in_look) const = 0;
-    /// The type size of the stats.
+    /// The type size of the stats, set once as they are made.
     virtual double stat_size() const = 0;
-    /// Whether each fill sizes and colours the lines again; a panel whose lines keep the look they were made with
-    /// only writes them.
+    /// Whether the panel sizes its stat lines as it makes them and each fill colours the lines again; a panel whose
+    /// lines keep the look they were made with only writes them.
     virtual bool restyles_lines() const { return true; }
     /// Whether a fill empties the set lines as it hides them, or only hides them until a bonus retexts them.
     virtual bool empties_set_lines() const { return false; }
