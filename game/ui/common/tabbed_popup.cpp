@@ -108,8 +108,10 @@ ui::common::part_base* tabbed_popup::join_part(ui::common::part_base* in_part) {
 
 bool tabbed_popup::show(popup_arg in_arg) {
     if (!panel_popup::show(in_arg)) return false;
+    const bool hears_first = hears_tabs_from_show() && hears_tabs_before_click_off();
+    if (hears_first) hear_tabs(true);
     remove_click_event();
-    if (hears_tabs_from_show()) hear_tabs(true);
+    if (hears_tabs_from_show() && !hears_first) hear_tabs(true);
     // A screen that opens silently has a bar whose reset only marks its tab, and shows that tab's part itself.
     tab_->reset(first_tab());
     if (opens_silently()) show_part(first_tab());

@@ -110,6 +110,8 @@ protected:
     virtual bool hears_tabs_while_hiding() const { return false; }
     /// Whether each show turns the bar's listener on, between stopping outside touches and marking the first tab.
     virtual bool hears_tabs_from_show() const { return false; }
+    /// Whether that listener comes on before outside touches are stopped, rather than after.
+    virtual bool hears_tabs_before_click_off() const { return false; }
     tab_list_abstract* tab_list() const { return tab_; }
     ui::common::part_base* shown_part() const { return select_part_; }
 

@@ -42,6 +42,8 @@ private:
     bool shows_stat() const override { return false; }
     /// The tabs are heard from each show to its hide.
     bool hears_tabs_from_show() const override { return true; }
+    /// The bar is heard before outside touches are stopped.
+    bool hears_tabs_before_click_off() const override { return true; }
     /// The first press of the close button is the only one that clicks and hides.
     bool claims_close_before_sound() const override { return true; }
     void onHide() override;

@@ -41,13 +41,11 @@ pick_card_back::pick_card_back(const engine::texture_atlas* in_atlas) {
     kit::add_icon(this, kit::centered(CARD, QUESTION_SIZE, QUESTION_SIZE), in_atlas->get_texture("shop/question"));
 }
 
-pick_card::pick_card(const engine::texture_atlas* in_atlas) : pick_card(in_atlas, engine::make<card_frame>(nullptr)) {}
-
-pick_card::pick_card(const engine::texture_atlas* in_atlas, card_frame* in_face)
-    : turning_card(engine::make<pick_card_back>(in_atlas), in_face), face_(in_face) {}
+pick_card::pick_card(const engine::texture_atlas* in_atlas)
+    : turning_card(engine::make<pick_card_back>(in_atlas), engine::make<card_frame>(nullptr)) {}
 
 void pick_card::set_ani(int in_card_index, double in_delay) {
-    face_->set_info(in_card_index, 1);
+    static_cast<card_frame*>(face())->set_info(in_card_index, 1);
     turn(in_delay, CARD_ANI_DURATION, {this, [this] { dispatch_event(EVENT_ANI_COMPLETE); }});
 }
 

@@ -5,7 +5,7 @@
 namespace packbound::ui::popups {
 
 turning_card::turning_card(engine::display_object* in_back, engine::display_object* in_face)
-    : back_(add_child(in_back)), face_(add_child(in_face)) {
+    : face_(add_child(in_face)), back_(add_child(in_back)) {
     show_side(false);
 }
 

@@ -9,7 +9,7 @@ class tween_scale;
 
 namespace packbound::ui::popups {
 
-/// A card with two sides, which turns over about its upright axis. It starts face down.
+/// A card with two sides, which turns over about its upright axis. It starts face down; its face is made first.
 class turning_card : public engine::sprite {
 public:
     turning_card(engine::display_object* in_back, engine::display_object* in_face);
@@ -25,13 +25,14 @@ protected:
     void on_dispose() override;
     /// Shows one side and hides the other, leaving a running turn to go on.
     void show_side(bool in_is_face);
+    engine::display_object* face() const { return face_.get(); }
 
 private:
     /// Both sides back on the card's place at their full size, as after every step of a turn.
     void place_sides();
 
-    engine::ref<engine::display_object> back_;
     engine::ref<engine::display_object> face_;
+    engine::ref<engine::display_object> back_;
     /// Made on the first turn and kept for the next ones.
     engine::ref<tween_scale> tween_;
 };

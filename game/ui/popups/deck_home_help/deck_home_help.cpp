@@ -52,7 +52,7 @@ void add_texts(engine::container* in_page, const std::string& in_heading, const 
 
 tab::tab_btn::tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption,
                       help_text_tab_list* in_owner)
-    : help_text_reset_tab_btn(in_type, in_texture, in_caption, in_owner, {.box = {5, 9, 130, 32}, .size = 20}) {}
+    : help_text_reset_tab_btn_of(in_type, in_texture, in_caption, in_owner, {.box = {5, 9, 130, 32}, .size = 20}) {}
 
 tab::tab_list::tab_list(engine::texture_atlas* in_atlas) {
     make_tabs<tab_btn>(

@@ -5,8 +5,9 @@
 namespace packbound::ui::popups::deck_home_help {
 
 namespace tab {
-/// A tab of the help: one text button on its face, its caption cyan while chosen, black otherwise.
-class tab_btn : public help_text_reset_tab_btn {
+/// A tab of the help: one text button on its face, its caption cyan while chosen, black otherwise. It holds its
+/// number before its bar.
+class tab_btn : public help_text_reset_tab_btn_of<help_text_tab_fields_type_first> {
 public:
     tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption, help_text_tab_list* in_owner);
 };
@@ -21,10 +22,11 @@ public:
 };
 } // namespace tab
 
-/// A part of the help: its page, made in `init`. It makes no arrows: it has one page.
-class part_abstract : public help_arrow_part {
+/// A part of the help: its page, made in `init`. It makes no arrows: it has one page. It holds the atlas before its
+/// pages.
+class part_abstract : public help_arrow_part_of<help_arrow_fields_atlas_first> {
 public:
-    using help_arrow_part::help_arrow_part;
+    using help_arrow_part_of::help_arrow_part_of;
 
 protected:
     /// Disposal frees the arrows and the pages and forgets the page, and nothing more.

@@ -184,45 +184,51 @@ void help_tab_btn::init_text(std::string_view in_caption) {
     txt_ = add_tab_caption(this, label_, in_caption, theme::BODY);
 }
 
-help_text_tab_btn::help_text_tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption,
-                                     help_text_tab_list* in_owner, kit::text_btn_label in_label,
-                                     bool in_is_centred_down, int in_leading)
-    : owner_(in_owner), type_(in_type) {
+template <class Fields>
+help_text_tab_btn_of<Fields>::help_text_tab_btn_of(int in_type, engine::texture* in_texture,
+                                                   std::string_view in_caption, help_text_tab_list* in_owner,
+                                                   kit::text_btn_label in_label, bool in_is_centred_down,
+                                                   int in_leading)
+    : Fields(in_type, in_owner) {
     in_label.color = TXT_COLOR_NORMAL;
-    btn_ = kit::init_text_btn(this, in_texture, {this, &help_text_tab_btn::onClick}, in_caption, 0, 0, in_label);
-    if (!btn_) return;
-    if (in_is_centred_down) btn_->text_valign(text_align_enum::CENTER);
-    if (in_leading != 0) btn_->text_leading(in_leading);
+    this->btn_ =
+        kit::init_text_btn(this, in_texture, {this, &help_text_tab_btn_of::onClick}, in_caption, 0, 0, in_label);
+    if (!this->btn_) return;
+    if (in_is_centred_down) this->btn_->text_valign(text_align_enum::CENTER);
+    if (in_leading != 0) this->btn_->text_leading(in_leading);
 }
 
-bool help_text_tab_btn::select() {
-    if (btn_) {
-        btn_->enabled(false);
-        btn_->fontColor(TXT_COLOR_SELECT);
+template <class Fields> bool help_text_tab_btn_of<Fields>::select() {
+    if (this->btn_) {
+        this->btn_->enabled(false);
+        this->btn_->fontColor(TXT_COLOR_SELECT);
     }
     return true;
 }
 
-bool help_text_tab_btn::unselect() {
-    if (btn_) {
-        btn_->enabled(true);
-        btn_->fontColor(TXT_COLOR_NORMAL);
+template <class Fields> bool help_text_tab_btn_of<Fields>::unselect() {
+    if (this->btn_) {
+        this->btn_->enabled(true);
+        this->btn_->fontColor(TXT_COLOR_NORMAL);
     }
     return true;
 }
 
-void help_text_tab_btn::onClick() {
-    if (!owner_) return;
+template <class Fields> void help_text_tab_btn_of<Fields>::onClick() {
+    if (!this->owner_) return;
     play_click();
-    owner_->select(this);
+    this->owner_->select(this);
 }
 
-void help_text_tab_btn::on_dispose() {
-    btn_ = ui_util::clear_text_btn(btn_);
-    owner_.reset();
-    type_ = -1;
+template <class Fields> void help_text_tab_btn_of<Fields>::on_dispose() {
+    this->btn_ = ui_util::clear_text_btn(this->btn_);
+    this->owner_.reset();
+    this->type_ = -1;
     sprite::on_dispose();
 }
+
+template class help_text_tab_btn_of<help_text_tab_fields>;
+template class help_text_tab_btn_of<help_text_tab_fields_type_first>;
 
 bool help_text_tab_list::select(tab_btn_interface* in_tab, bool in_need_dispatch) {
     if (!in_tab) return false;
@@ -245,7 +251,7 @@ bool help_text_tab_list::select_using_type(int in_type) { return select(tab_of_t
 bool help_text_tab_list::reset(int in_type) { return select(tab_of_type(item_vec_, in_type), false); }
 
 void help_text_tab_list::on_dispose() {
-    for (help_text_tab_btn* const tab : item_vec_) ui_util::clear_sprite(tab);
+    for (help_text_tab_base* const tab : item_vec_) ui_util::clear_sprite(tab);
     item_vec_.clear();
     select_item_ = nullptr;
     sprite::on_dispose();
@@ -393,24 +399,24 @@ constexpr double ARROW_DISABLED_ALPHA = 0.3;
 
 } // namespace
 
-bool help_arrow_part::show() {
+template <class Fields> bool help_arrow_part_of<Fields>::show() {
     add_event();
     reset();
     set_visible(true);
     return true;
 }
 
-bool help_arrow_part::hide() {
+template <class Fields> bool help_arrow_part_of<Fields>::hide() {
     remove_event();
     set_visible(false);
     return true;
 }
 
-bool help_arrow_part::add_event() { return !std::exchange(did_add_event_, true); }
+template <class Fields> bool help_arrow_part_of<Fields>::add_event() { return !std::exchange(did_add_event_, true); }
 
-bool help_arrow_part::remove_event() { return std::exchange(did_add_event_, false); }
+template <class Fields> bool help_arrow_part_of<Fields>::remove_event() { return std::exchange(did_add_event_, false); }
 
-bool help_arrow_part::reset() {
+template <class Fields> bool help_arrow_part_of<Fields>::reset() {
     if (std::exchange(did_reset_, true)) return false;
     if (!page_vec_.empty()) {
         current_page_ = 0;
@@ -426,50 +432,50 @@ bool help_arrow_part::reset() {
     return true;
 }
 
-void help_arrow_part::add_page(page_abstract* in_page) {
+template <class Fields> void help_arrow_part_of<Fields>::add_page(page_abstract* in_page) {
     if (hides_added_pages()) in_page->hide();
     if (btn_arrow_left_) set_child_index(in_page, child_index(btn_arrow_left_));
     page_vec_.emplace_back(in_page);
 }
 
-void help_arrow_part::init_arrow() {
+template <class Fields> void help_arrow_part_of<Fields>::init_arrow() {
     // The right arrow is the left one mirrored; neither plays a sound.
-    const auto add_arrow = [&](double in_x, void (help_arrow_part::*in_on_click)()) {
+    const auto add_arrow = [&](double in_x, void (help_arrow_part_of::*in_on_click)()) {
         engine::button* const arrow = ui_util::init_btn(
             this, common_atlas(), embed_image_common_name::btn_arrow_left, "",
             engine::callback<>{this, [this, in_on_click] { (this->*in_on_click)(); }}, in_x, ARROW_LEFT_PLACE.y, true);
         arrow->mAlphaWhenDisabled = ARROW_DISABLED_ALPHA;
         return arrow;
     };
-    btn_arrow_left_ = add_arrow(ARROW_LEFT_PLACE.x, &help_arrow_part::onClickLeft);
+    btn_arrow_left_ = add_arrow(ARROW_LEFT_PLACE.x, &help_arrow_part_of::onClickLeft);
     // Placed at its box, mirrored, then moved right by its width so that it still fills that box.
-    btn_arrow_right_ = add_arrow(ARROW_RIGHT_X, &help_arrow_part::onClickRight);
+    btn_arrow_right_ = add_arrow(ARROW_RIGHT_X, &help_arrow_part_of::onClickRight);
     const double right_width = btn_arrow_right_->width();
     btn_arrow_right_->set_scale_x(-1);
     btn_arrow_right_->set_x(btn_arrow_right_->x() + right_width);
 }
 
-void help_arrow_part::refresh_arrow() {
+template <class Fields> void help_arrow_part_of<Fields>::refresh_arrow() {
     if (!btn_arrow_left_ || !btn_arrow_left_->visible()) return;
     btn_arrow_left_->set_enabled(current_page_ > 0);
     btn_arrow_right_->set_enabled(current_page_ < max_page_);
 }
 
-void help_arrow_part::onClickLeft() {
+template <class Fields> void help_arrow_part_of<Fields>::onClickLeft() {
     if (current_page_ <= 0) return;
     page_vec_[current_page_]->hide();
     page_vec_[--current_page_]->show();
     refresh_arrow();
 }
 
-void help_arrow_part::onClickRight() {
+template <class Fields> void help_arrow_part_of<Fields>::onClickRight() {
     if (current_page_ >= max_page_) return;
     page_vec_[current_page_]->hide();
     page_vec_[++current_page_]->show();
     refresh_arrow();
 }
 
-void help_arrow_part::on_dispose() {
+template <class Fields> void help_arrow_part_of<Fields>::on_dispose() {
     const bool clears_set_up = clears_set_up_on_dispose();
     if (clears_set_up && detaches_on_dispose()) remove_event();
     btn_arrow_left_.dispose_and_reset();
@@ -482,5 +488,8 @@ void help_arrow_part::on_dispose() {
     if (clears_set_up) atlas_.reset();
     part_base::on_dispose();
 }
+
+template class help_arrow_part_of<help_arrow_fields>;
+template class help_arrow_part_of<help_arrow_fields_atlas_first>;
 
 } // namespace packbound::ui::popups

@@ -163,42 +163,64 @@ private:
 class help_text_tab_list;
 
 /// A help's tab that is one text button on its face, its caption 0x07DEE6 while chosen (when the button is disabled)
-/// and black otherwise. Each help's own tab gives its caption's place.
-class help_text_tab_btn : public engine::sprite, public tab_btn_interface {
+/// and black otherwise. The bar holds its tabs by this base; each help's own tab gives its caption's place.
+class help_text_tab_base : public engine::sprite, public tab_btn_interface {
 public:
     static constexpr theme::color TXT_COLOR_SELECT = 0x07DEE6;
     static constexpr theme::color TXT_COLOR_NORMAL = 0x000000;
+};
 
-    /// Both answer true.
-    bool select() override;
-    bool unselect() override;
-    int type() const override { return type_; }
-
-protected:
-    /// The caption stands where `in_label` puts it, set from its box's top unless centred down it; a touch clicks and
-    /// asks `in_owner` to select the tab.
-    help_text_tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption,
-                      help_text_tab_list* in_owner, kit::text_btn_label in_label, bool in_is_centred_down = false,
-                      int in_leading = 0);
-    /// A tab taken down has no number and no bar.
-    void on_dispose() override;
-
-private:
-    void onClick();
+/// What a text tab holds: its button, its bar, then its number.
+struct help_text_tab_fields {
+    help_text_tab_fields(int in_type, help_text_tab_list* in_owner) : owner_(in_owner), type_(in_type) {}
 
     engine::ref<text_button> btn_;
     engine::weak<help_text_tab_list> owner_;
     int type_;
 };
 
+/// The same with its number before its bar, for a help whose tabs hold them so.
+struct help_text_tab_fields_type_first {
+    help_text_tab_fields_type_first(int in_type, help_text_tab_list* in_owner) : type_(in_type), owner_(in_owner) {}
+
+    engine::ref<text_button> btn_;
+    int type_;
+    engine::weak<help_text_tab_list> owner_;
+};
+
+template <class Fields> class help_text_tab_btn_of : public help_text_tab_base, private Fields {
+public:
+    /// Both answer true.
+    bool select() override;
+    bool unselect() override;
+    int type() const override { return this->type_; }
+
+protected:
+    /// The caption stands where `in_label` puts it, set from its box's top unless centred down it; a touch clicks and
+    /// asks `in_owner` to select the tab.
+    help_text_tab_btn_of(int in_type, engine::texture* in_texture, std::string_view in_caption,
+                         help_text_tab_list* in_owner, kit::text_btn_label in_label, bool in_is_centred_down = false,
+                         int in_leading = 0);
+    /// A tab taken down has no number and no bar.
+    void on_dispose() override;
+
+private:
+    void onClick();
+};
+
+extern template class help_text_tab_btn_of<help_text_tab_fields>;
+extern template class help_text_tab_btn_of<help_text_tab_fields_type_first>;
+using help_text_tab_btn = help_text_tab_btn_of<help_text_tab_fields>;
+
 /// A help's text tab that also answers `reset`: a tab has nothing to set back, so it answers true.
-class help_text_reset_tab_btn : public help_text_tab_btn {
+template <class Fields> class help_text_reset_tab_btn_of : public help_text_tab_btn_of<Fields> {
 public:
     bool reset() { return true; }
 
 protected:
-    using help_text_tab_btn::help_text_tab_btn;
+    using help_text_tab_btn_of<Fields>::help_text_tab_btn_of;
 };
+using help_text_reset_tab_btn = help_text_reset_tab_btn_of<help_text_tab_fields>;
 
 /// A help's bar of text button tabs, 144 apart in type order; `reset` marks a tab without the bar's event.
 class help_text_tab_list : public engine::sprite, public tab_list_interface {
@@ -236,7 +258,7 @@ private:
     static constexpr double OFFSET_X = 144;
 
     /// In the order they were made.
-    std::vector<engine::ref<help_text_tab_btn>> item_vec_;
+    std::vector<engine::ref<help_text_tab_base>> item_vec_;
     tab_btn_interface* select_item_ = nullptr;
 };
 
@@ -340,13 +362,53 @@ template <class List> engine::ref<List> add_still_monster_list(engine::container
     return list;
 }
 
+/// What a part of pages holds: its pages, then its arrows, then the host's atlas, then its flags and page counters.
+struct help_arrow_fields {
+    explicit help_arrow_fields(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+    /// In page order.
+    std::vector<engine::ref<page_abstract>> page_vec_;
+    engine::ref<engine::button> btn_arrow_left_;
+    engine::ref<engine::button> btn_arrow_right_;
+    engine::ref<engine::texture_atlas> atlas_;
+    bool did_add_event_ = false;
+    bool did_reset_ = false;
+    int current_page_ = -1;
+    int max_page_ = -1;
+};
+
+/// The same with the host's atlas first, for a help whose parts hold it before their pages.
+struct help_arrow_fields_atlas_first {
+    explicit help_arrow_fields_atlas_first(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+    engine::ref<engine::texture_atlas> atlas_;
+    /// In page order.
+    std::vector<engine::ref<page_abstract>> page_vec_;
+    engine::ref<engine::button> btn_arrow_left_;
+    engine::ref<engine::button> btn_arrow_right_;
+    bool did_add_event_ = false;
+    bool did_reset_ = false;
+    int current_page_ = -1;
+    int max_page_ = -1;
+};
+
 /// The base of the tabs of the helps that hold their own pages: pages without a list, which turn with two arrows,
-/// without a sound. Each part makes its pages in `init` and, where it turns them, then calls `init_arrow`.
-class help_arrow_part : public ui::common::part_base {
+/// without a sound. Each part makes its pages in `init` and, where it turns them, then calls `init_arrow`. `Fields`
+/// holds what the part keeps, in its help's order.
+template <class Fields> class help_arrow_part_of : public ui::common::part_base, protected Fields {
 public:
-    explicit help_arrow_part(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    explicit help_arrow_part_of(engine::texture_atlas* in_atlas) : Fields(in_atlas) {}
 
 protected:
+    using Fields::atlas_;
+    using Fields::btn_arrow_left_;
+    using Fields::btn_arrow_right_;
+    using Fields::current_page_;
+    using Fields::did_add_event_;
+    using Fields::did_reset_;
+    using Fields::max_page_;
+    using Fields::page_vec_;
+
     /// Makes both arrows above the pages: the left one at the page area's left, the right one mirrored at its right.
     virtual void init_arrow();
     /// Both answer false when there is nothing to do; an override calls the base first.
@@ -371,16 +433,6 @@ protected:
     /// Appends a page, hidden unless the help says otherwise, beneath the arrows.
     void add_page(page_abstract* in_page);
 
-    /// In page order.
-    std::vector<engine::ref<page_abstract>> page_vec_;
-    engine::ref<engine::button> btn_arrow_left_;
-    engine::ref<engine::button> btn_arrow_right_;
-    engine::ref<engine::texture_atlas> atlas_;
-    bool did_add_event_ = false;
-    bool did_reset_ = false;
-    int current_page_ = -1;
-    int max_page_ = -1;
-
 private:
     /// Whether disposing first marks the listeners detached, where the help's parts do so.
     virtual bool detaches_on_dispose() const { return true; }
@@ -388,6 +440,10 @@ private:
     void onClickLeft();
     void onClickRight();
 };
+
+extern template class help_arrow_part_of<help_arrow_fields>;
+extern template class help_arrow_part_of<help_arrow_fields_atlas_first>;
+using help_arrow_part = help_arrow_part_of<help_arrow_fields>;
 
 /// What the help screens share: a header with a picture and an explanation under the title, a bar of tabs and one
 /// part for each tab, in which pages may turn. Outside touches close it.
