@@ -25,6 +25,11 @@ public:
     std::optional<std::vector<obj::stat_data>> stat_include_reinforcement_vec() const;
     int stat_size() const { return stat_vec_ ? static_cast<int>(stat_vec_->size()) : 0; }
 
+protected:
+    /// Orders the stats by rising stat index; false when there are none.
+    bool sort_stat_vec();
+
+public:
     /// -1 for an item that no collection holds, such as a preview or a reward not yet taken.
     int inventory_index() const { return inventory_index_; }
     /// The index of the item's table row.
@@ -51,8 +56,6 @@ public:
 protected:
     /// Takes and sorts the stats; nothing stands for an item without a stat list, which is saved as null.
     void set_stat_vec(std::optional<std::vector<obj::stat_data>> in_stats);
-    /// Orders the stats by rising stat index; false when there are none.
-    bool sort_stat_vec();
     /// Copies everything but the inventory index and the lock.
     void clone_common(const stat_obj_info& in_source);
     engine::json save_common() const;

@@ -67,9 +67,7 @@ void gear_part::hide() {
 void gear_part::open_mode(bool in_is_bag) {
     const bool is_fresh = !panel_ || is_bag_mode() != in_is_bag;
     if (is_fresh) {
-        if (panel_)
-            panel_->remove_event_listener(inventory::inven::inven_abstract::EVENT_CHANGE_MODE, this,
-                                          &gear_part::on_change_mode);
+        if (unhears_replaced_panel()) stop_hearing_panel();
         panel_.dispose_and_reset();
         panel_ = in_is_bag ? make_bag()
                            : engine::ref<inventory::inven::inven_abstract>(

@@ -26,6 +26,9 @@ protected:
     /// Whether the dispose stops hearing the panel's change button with the other listeners, before the queued
     /// pictures are dropped, rather than as the panel goes.
     virtual bool drops_change_mode_first() const { return false; }
+    /// Whether a panel that gives way to the other kind stops being heard before it goes; its dispose forgets every
+    /// listener anyway.
+    virtual bool unhears_replaced_panel() const { return true; }
     virtual engine::ref<inventory::inven::inven_abstract> make_bag() const = 0;
     /// A fresh panel builds its grids once it stands in the part.
     virtual void init_lists(inventory::inven::inven_abstract& in_panel) { in_panel.init_list(); }

@@ -27,8 +27,8 @@ void inventory::show() {
     // The panel stays as it was, unless a pet's part sold or stored its piece meanwhile: a panel left on it would
     // act on a record that is gone.
     const equipment_info* const shown = shown_piece();
-    if (!shown || logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
-                      shown->inventory_index()) != shown)
+    if (shown && logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
+                     shown->inventory_index()) != shown)
         info_->hide();
 }
 

@@ -137,10 +137,11 @@ void equipment_info::refresh_reinforcement() {
     // Without its row a piece keeps the bonus it has, such as one copied from its source.
     if (!data()) return;
     const auto& table = blacksmith::reinforcement::data::local_data::getInstance();
+    const int grade_class = equipment_enum::get_total_grade(data()->grade());
     double ratio = 0;
     double percent = 0;
     for (int level = 2; level <= std::min(lv_, MAX_LV); ++level) {
-        if (const auto* step = table.get_data_using_grade_lv(data()->grade(), level)) {
+        if (const auto* step = table.get_data_using_grade_lv(grade_class, level)) {
             ratio += step->add_ratio();
             percent += step->add_percent_ratio();
         }

@@ -7,13 +7,17 @@
 
 namespace packbound::logic::equipment::info {
 
-std::vector<obj::stat_data> util_make_random_info::make_stat_test(const data::equipment_data& in_row) const {
+namespace {
+
+std::vector<obj::stat_data> roll_main_stat(const data::equipment_data& in_row) {
     if (!in_row.stat()) return {};
     return {obj::stat_data{in_row.stat()->index(), data::roll_stat(*in_row.stat())}};
 }
 
+} // namespace
+
 std::vector<obj::stat_data> util_make_random_info::make_stat(const data::equipment_data& in_row) const {
-    std::vector<obj::stat_data> stats = make_stat_test(in_row);
+    std::vector<obj::stat_data> stats = roll_main_stat(in_row);
     const int most = std::min(in_row.add_stat_count_max(), static_cast<int>(in_row.add_stat_vec().size()));
     if (most < 1) return stats;
     const int count = game_util::rand_int(most, std::clamp(in_row.add_stat_count_min(), 0, most));
@@ -32,6 +36,10 @@ bool util_make_random_info::reset_stat(const data::equipment_data& in_row,
     for (obj::stat_data& stat : in_stats)
         if (const auto* range = in_row.get_stat_data(stat.index())) stat.set_value(data::roll_stat(*range));
     return true;
+}
+
+std::vector<obj::stat_data> util_make_random_info::make_stat_test(const data::equipment_data& in_row) const {
+    return roll_main_stat(in_row);
 }
 
 } // namespace packbound::logic::equipment::info
