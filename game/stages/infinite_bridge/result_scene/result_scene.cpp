@@ -87,8 +87,13 @@ void result_scene::result_scene::on_dispose() {
 // A missing picture leaves the hall's own in its place, so the rebirth always goes on.
 void result_scene::result_scene::wear_rebirth_faces() {
     const auto& shown = pictures();
-    for (std::size_t at = 0; at < shown.size() && at < rebirth_faces_.size(); ++at)
-        if (rebirth_faces_[at]) shown[at]->set_texture(rebirth_faces_[at].get());
+    for (std::size_t at = 0; at < shown.size() && at < rebirth_faces_.size(); ++at) {
+        if (!rebirth_faces_[at]) continue;
+        // The room's own picture is not shown again during the stay, so it is freed now.
+        const engine::ref<engine::texture> own(shown[at]->get_texture());
+        shown[at]->set_texture(rebirth_faces_[at].get());
+        if (own && own.get() != rebirth_faces_[at].get()) own->dispose();
+    }
     has_rebirth_faces_ = true;
     loading_manager::getInstance().hide_circle();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_REBIRTH_BG_LOADED);

@@ -81,7 +81,11 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
         wave = compose_wave(brain_of(bridge).monster_appear_info_list(), bridge.game_data()->stage_level,
                             bridge.game_data()->wave_phase);
     }
-    if (wave.empty()) return engine::report_problem("[infinite bridge state_make_monster] make monster error!");
+    if (wave.empty()) {
+        // The error ends the attempt: nothing is loaded or asked for until the next one.
+        refuse_wave();
+        return engine::report_problem("[infinite bridge state_make_monster] make monster error!");
+    }
     for (const wave_reservation& monster : wave)
         in_stage->monster_list()->reserve_item_to_make(monster.index, monster.lv, monster.type, nullptr);
 }
