@@ -125,8 +125,8 @@ std::optional<obj::unit_stat> pvp_hero_manager::make_enemy_stat(const obj::unit_
 bool pvp_hero_manager::show_common_popup(std::string in_msg, std::string in_msg2, bool in_is_show_close_btn,
                                          std::vector<common_popup_btn_data> in_btns) const {
     if (in_btns.empty()) return false;
-    popup_manager::getInstance().show(popup_enums::POPUP_PVP_HERO_COMMON,
-                                      {std::move(in_msg), std::move(in_msg2), in_is_show_close_btn, std::move(in_btns)});
+    popup_manager::getInstance().show(popup_enums::POPUP_PVP_HERO_COMMON, {std::move(in_msg), std::move(in_msg2),
+                                                                           in_is_show_close_btn, std::move(in_btns)});
     return true;
 }
 
