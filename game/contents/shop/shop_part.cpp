@@ -122,13 +122,14 @@ void shop_part_abstract::fill(int in_sub_tab, bool in_keep_offset) {
 }
 
 bool shop_part_abstract::add_event() {
-    if (!part_abstract::add_event()) return false;
+    // A part without its list holder has nothing to hear.
+    if (!list_obj_ || !part_abstract::add_event()) return false;
     if (tab_) tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &shop_part_abstract::on_select);
     return true;
 }
 
 bool shop_part_abstract::remove_event() {
-    if (!part_abstract::remove_event()) return false;
+    if (!list_obj_ || !part_abstract::remove_event()) return false;
     if (tab_) tab_->remove_event_listeners(this);
     return true;
 }

@@ -1,5 +1,8 @@
 #include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 
+#include <algorithm>
+#include <array>
+
 #include "game/contents/pvp_hero/logic/pvp_hero_connect_manager.h"
 #include "game/contents/pvp_hero/logic/pvp_hero_enum.h"
 #include "game/logic/dress/full_set/full_set_info.h"
@@ -42,20 +45,23 @@ obj::unit_inventory_data* pvp_hero_manager::my_data() const {
     return set ? &set->pvp_data() : nullptr;
 }
 
-bool pvp_hero_manager::fill_my_data(int in_skill_index, const std::vector<int>& in_inventory_indexes, bool in_report) {
+bool pvp_hero_manager::fill_my_data(const std::function<int()>& in_skill_index,
+                                    const std::function<int(int)>& in_inventory_index, bool in_report) {
     obj::unit_inventory_data* const loadout = my_data();
     if (!loadout) return false;
     loadout->lv = obj::hero_manager::getInstance().level();
-    loadout->skill_index = duel_skill(in_skill_index);
+    loadout->skill_index = duel_skill(in_skill_index());
     if (in_report) requests().hero_skill_set(0, loadout->skill_index);
     const auto& bag = equipment::info::equipment_info_manager::getInstance();
-    for (std::size_t slot = 0; slot < obj::LOADOUT_SLOTS.size(); ++slot)
-        loadout->set_equipment(obj::LOADOUT_SLOTS[slot],
-                               bag.get_item_using_inventory_index(in_inventory_indexes[slot]));
+    std::array<int, obj::LOADOUT_SLOTS.size()> worn{};
+    for (std::size_t slot = 0; slot < obj::LOADOUT_SLOTS.size(); ++slot) {
+        worn[slot] = in_inventory_index(obj::LOADOUT_SLOTS[slot]);
+        loadout->set_equipment(obj::LOADOUT_SLOTS[slot], bag.get_item_using_inventory_index(worn[slot]));
+    }
     // The request layer hears of the four slots once all are filled, before anyone is told of the new loadout.
     if (in_report)
         for (std::size_t slot = 0; slot < obj::LOADOUT_SLOTS.size(); ++slot)
-            requests().hero_equipment_set(obj::LOADOUT_SLOTS[slot], in_inventory_indexes[slot]);
+            requests().hero_equipment_set(obj::LOADOUT_SLOTS[slot], worn[slot]);
     full_set_manager::getInstance().dispatch_refresh(full_set_manager::getInstance().current_full_set_index());
     dispatch_event(EVENT_MY_SET_COMPLETE);
     return true;
@@ -64,15 +70,20 @@ bool pvp_hero_manager::fill_my_data(int in_skill_index, const std::vector<int>& 
 bool pvp_hero_manager::set_default_my_data() {
     const dress::full_set::full_set_info* const set = full_set_manager::getInstance().current_full_set_info();
     if (!set) return false;
-    std::vector<int> worn;
-    for (const int slot : obj::LOADOUT_SLOTS) worn.push_back(set->get_inventory_index(slot));
-    return fill_my_data(set->get_skill_index(0), worn, true);
+    // The worn skill and pieces are read as the loadout takes them, after its level.
+    return fill_my_data([set] { return set->get_skill_index(0); },
+                        [set](int in_type) { return set->get_inventory_index(in_type); }, true);
 }
 
 bool pvp_hero_manager::set_my_data(const std::vector<int>& in_values) {
     constexpr std::size_t FIRST_PIECE = 2, SKILL = 6;
     if (in_values.size() <= SKILL) return false;
-    return fill_my_data(in_values[SKILL], {in_values.begin() + FIRST_PIECE, in_values.begin() + SKILL}, false);
+    return fill_my_data([&in_values] { return in_values[SKILL]; },
+                        [&in_values](int in_type) {
+                            const auto slot = std::find(obj::LOADOUT_SLOTS.begin(), obj::LOADOUT_SLOTS.end(), in_type);
+                            return in_values[FIRST_PIECE + (slot - obj::LOADOUT_SLOTS.begin())];
+                        },
+                        false);
 }
 
 bool pvp_hero_manager::count_result(bool in_is_win) {
@@ -114,9 +125,9 @@ std::optional<obj::unit_stat> pvp_hero_manager::make_enemy_stat(const obj::unit_
 bool pvp_hero_manager::show_common_popup(std::string in_msg, std::string in_msg2, bool in_is_show_close_btn,
                                          std::vector<common_popup_btn_data> in_btns) const {
     if (in_btns.empty()) return false;
-    return popup_manager::getInstance().show(
-        popup_enums::POPUP_PVP_HERO_COMMON,
-        {std::move(in_msg), std::move(in_msg2), in_is_show_close_btn, std::move(in_btns)});
+    popup_manager::getInstance().show(popup_enums::POPUP_PVP_HERO_COMMON, {std::move(in_msg), std::move(in_msg2),
+                                                                           in_is_show_close_btn, std::move(in_btns)});
+    return true;
 }
 
 bool pvp_hero_manager::match_reserved_enemy_reset() {

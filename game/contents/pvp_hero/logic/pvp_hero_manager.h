@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,7 +54,8 @@ public:
     bool is_enable_enter() const;
 
 private:
-    bool fill_my_data(int in_skill_index, const std::vector<int>& in_inventory_indexes, bool in_report);
+    bool fill_my_data(const std::function<int()>& in_skill_index, const std::function<int(int)>& in_inventory_index,
+                      bool in_report);
     bool count_result(bool in_is_win);
     obj::unit_inventory_data* my_data() const;
 

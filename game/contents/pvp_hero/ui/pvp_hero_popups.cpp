@@ -145,7 +145,6 @@ void pvp_hero_lobby::on_dispose() {
 
 void pvp_hero_pause::init() {
     show_loading_circle();
-    ui_util::set_origin_scale3(this);
     make_atlas("contents/pvp_hero/pvp_hero_pause/pvp_hero_pause");
 }
 
@@ -213,7 +212,6 @@ void pvp_hero_pause::on_dispose() {
 
 void pvp_hero_common_popup::init() {
     show_loading_circle();
-    ui_util::set_origin_scale3(this);
     make_atlas("contents/pvp_hero/pvp_hero_common_popup/pvp_hero_common_popup");
 }
 

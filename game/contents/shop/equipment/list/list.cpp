@@ -79,7 +79,8 @@ list::list(const engine::rect& in_area, const list_layout& in_layout, row_factor
     : shop_list_of(in_area, in_layout, std::move(in_make_row), equipment_offers) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, const data& in_data) {
-    make_rows(in_atlas, in_data.equipment_type, !in_data.is_init_pos);
+    // The held cards are counted as the rows are placed, once the list has been emptied.
+    make_rows_gathered(in_atlas, in_data.equipment_type, !in_data.is_init_pos);
     return true;
 }
 } // namespace equipment::list

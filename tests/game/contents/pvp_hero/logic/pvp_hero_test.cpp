@@ -54,7 +54,7 @@ TEST_F(duel_rules, records_names_and_the_entry_level) {
     EXPECT_EQ(duel().enemy_name(), "zu");
     EXPECT_FALSE(duel().show_common_popup("?", "", false, {}));
     EXPECT_FALSE(did_open(popup_enums::POPUP_PVP_HERO_COMMON));
-    duel().show_common_popup("?", "", false, {{common_popup::BTN_CONFIRM, {}, ""}});
+    EXPECT_TRUE(duel().show_common_popup("?", "", false, {{common_popup::BTN_CONFIRM, {}, ""}}));
     EXPECT_TRUE(did_open(popup_enums::POPUP_PVP_HERO_COMMON));
 }
 
