@@ -26,6 +26,8 @@ protected:
     virtual void follow_words(bool in_is_visible);
     /// Takes down every piece and forgets it before the layer goes.
     void on_dispose() override;
+    /// The banner and the panel are let go as every piece is.
+    bool takes_down_boss_words() const override { return true; }
 
 private:
     engine::ref<game_ui::word::title> title_;

@@ -13,6 +13,7 @@
 #include "game/stages/game/game_ui/word/revival_time.h"
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/ui/common/buff_doll/buff_doll_list.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages::game::scene {
 
@@ -129,13 +130,19 @@ template <class Base> void with_boss_stage<Base>::init_boss_stage() {
 
 template <class Base> bool with_boss_stage<Base>::clear_boss_stage() {
     if (!boss_stage_) return false;
-    boss_stage_.dispose_and_reset();
+    if (takes_down_boss_words())
+        boss_stage_ = ui_util::clear_sprite(boss_stage_.get());
+    else
+        boss_stage_.dispose_and_reset();
     return true;
 }
 
 template <class Base> bool with_boss_stage<Base>::clear_boss_info() {
     if (!this->boss_info_) return false;
-    this->boss_info_.dispose_and_reset();
+    if (takes_down_boss_words())
+        this->boss_info_ = ui_util::clear_sprite(this->boss_info_.get());
+    else
+        this->boss_info_.dispose_and_reset();
     return true;
 }
 

@@ -147,6 +147,9 @@ public:
     bool clear_boss_info();
 
 protected:
+    /// Whether a banner or panel let go is taken down as each piece of a disposed layer is (its listeners, its
+    /// children, off the layer, itself) and then forgotten; elsewhere it is forgotten and disposed.
+    virtual bool takes_down_boss_words() const { return false; }
     /// The banner only follows the HUD out; the boss's entrance shows it. Then the panel.
     void follow_boss_words(bool in_visible);
     /// The banner hidden and the panel reset, where they exist.

@@ -468,6 +468,37 @@ TEST_F(hud_test, a_disposed_act_or_vault_hud_takes_down_and_forgets_every_piece)
     EXPECT_FALSE(cube->update(1, true));
 }
 
+// A banner or panel let go leaves the layer and is forgotten: a reset skips it, and a later build makes it anew.
+TEST_F(hud_test, a_ten_act_hud_lets_go_of_its_banner_and_panel_and_makes_them_anew) {
+    auto* const boss = add<boss_dungeon::scene::ui_scene>();
+    boss->init(nullptr);
+    boss->init_boss_stage();
+    boss->init_boss_info();
+    boss->init_gold_ui();
+    const engine::ref<game_ui::boss_stage> banner{boss->boss_stage()};
+    const engine::ref<game_ui::boss_info> panel{boss->boss_info()};
+    const int built = boss->num_children();
+    EXPECT_TRUE(boss->clear_boss_stage());
+    EXPECT_TRUE(boss->clear_boss_info());
+    EXPECT_TRUE(banner->disposed() && panel->disposed());
+    EXPECT_EQ(banner->parent(), nullptr);
+    EXPECT_EQ(panel->parent(), nullptr);
+    EXPECT_EQ(boss->boss_stage(), nullptr);
+    EXPECT_EQ(boss->boss_info(), nullptr);
+    EXPECT_EQ(boss->num_children(), built - 2);
+    EXPECT_FALSE(boss->clear_boss_stage());
+    EXPECT_FALSE(boss->clear_boss_info());
+    EXPECT_TRUE(boss->reset());
+    boss->set_visible_ui(false);
+    boss->init_boss_stage();
+    boss->init_boss_info();
+    ASSERT_NE(boss->boss_stage(), nullptr);
+    ASSERT_NE(boss->boss_info(), nullptr);
+    EXPECT_NE(boss->boss_stage(), banner.get());
+    EXPECT_EQ(boss->child_index(boss->boss_info()), boss->num_children() - 1);
+    EXPECT_FALSE(boss->boss_info()->visible());
+}
+
 TEST_F(hud_test, the_dungeon_hud_lays_its_words_where_they_are_built) {
     auto* const hud = add<dungeon::ui_scene>();
     hud->init(nullptr);
