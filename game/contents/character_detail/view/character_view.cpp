@@ -85,10 +85,6 @@ void character::on_dispose() {
 }
 
 void character::set_name(const std::string& in_name) {
-    // The holder is scaled with the figure; the name keeps its own size.
-    const double scale = scale_x() > 0 ? scale_x() : 1;
-    txt_name_->set_scale(1 / scale);
-    txt_name_->set_position(NAME_BOX.x / scale, NAME_BOX.y / scale);
     txt_name_->set_text(in_name);
     txt_name_->set_visible(!in_name.empty());
 }

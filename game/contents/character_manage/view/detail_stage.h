@@ -66,7 +66,8 @@ public:
 
 protected:
     explicit detail_view(engine::ref<Land> in_land) : layer_land_(std::move(in_land)) {
-        kit::init_sprite(this, enums::CENTER_X(), layout::stage_height() - FEET_ABOVE_SHEET)->add_child(layer_land_);
+        add_child(layer_land_);
+        layer_land_->set_position(enums::CENTER_X(), layout::stage_height() - FEET_ABOVE_SHEET);
         layer_land_->add_event_listener(Land::EVENT_SELECT_MENU, this, &detail_view::on_select_menu);
     }
 

@@ -38,8 +38,6 @@ bool tab_btn::unselect() {
 
 void tab_btn::enabled(bool in_enabled) {
     if (!btn_) return;
-    // A selected tab keeps its full strength.
-    btn_->mAlphaWhenDisabled = 1;
     btn_->set_enabled(in_enabled);
     if (txt_) txt_->set_color(in_enabled ? TXT_COLOR_NORMAL : TXT_COLOR_SELECT);
     if (img_check_) img_check_->set_visible(!in_enabled);
