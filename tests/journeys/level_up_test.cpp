@@ -1,5 +1,7 @@
+#include "engine/vexel/button.h"
 #include "engine/vexel/gauge.h"
 #include "engine/vexel/image.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/conf.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
@@ -634,6 +636,34 @@ TEST_F(level_up_screens, after_a_merge_no_entry_stays_picked_not_even_one_scroll
     // The grid stands at its top again, every entry unpicked.
     EXPECT_TRUE(shows(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, 0)));
     EXPECT_EQ(picked_shown(), 0);
+}
+
+// The merge button fades as one while fewer than seven are picked: its face no fainter than its caption.
+TEST_F(level_up_screens, the_merge_button_fades_as_one_until_seven_pieces_are_picked) {
+    start({.profile = "late"});
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_REBIRTH_PIECE_COMPOSE));
+    game->run(1);
+    const auto seen_alpha = [](const engine::display_object* in_node) {
+        double alpha = 1;
+        for (; in_node; in_node = in_node->parent()) alpha *= in_node->alpha();
+        return alpha;
+    };
+    // The face's picture under the caption, and the caption.
+    const auto alphas = [&]() -> std::pair<double, double> {
+        const auto captions = game->find_all(lang_text(lang_enum::COMPOSE));
+        if (captions.empty()) return {-1, -1};
+        const engine::point middle = captions.back().box.center();
+        for (const auto& face : game->find_all(embed_image_common_name::btn_buy))
+            if (const auto* const button = dynamic_cast<const engine::button_base*>(face.node);
+                button && face.box.contains(middle))
+                return {seen_alpha(button->contents()), seen_alpha(captions.back().node)};
+        return {-1, seen_alpha(captions.back().node)};
+    };
+    EXPECT_EQ(alphas(), std::pair(0.5, 0.5));
+    ASSERT_TRUE(compose_seven_pieces());
+    ASSERT_TRUE(game->close(popup_enums::POPUP_COMMON_CONFIRM));
+    game->run(0.5);
+    EXPECT_EQ(alphas(), std::pair(1.0, 1.0));
 }
 
 TEST_F(level_up_screens, seven_pieces_melt_into_one_paid_once_and_gold_short_keeps_all_seven) {

@@ -143,6 +143,8 @@ public:
     explicit btn_compose(engine::callback<> in_callback) {
         btn_ = ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_buy, "", std::move(in_callback), 0,
                                  0, true);
+        // The face keeps its own opacity while disabled: the sprite's alpha alone fades the whole button.
+        if (btn_) btn_->mAlphaWhenDisabled = 1;
         const double width = btn_ ? btn_->width() : 0;
         txt_caption_ =
             kit::add_text(this, {8, 4, width - 16, 34}, lang_text(lang_enum::COMPOSE), theme::BODY_LIGHT.sized(26));
