@@ -255,6 +255,74 @@ TEST_F(forge_popups, a_stat_reset_result_reveals_a_line_a_second_and_goes_on_hal
     EXPECT_EQ(told, 1);
 }
 
+// The result page multiplies a numeric stat by 1 + the reinforcement's ratio, where the overview adds x × ratio to x;
+// in doubles the two differ now and then, and each page keeps its own.
+TEST_F(forge_popups, the_result_page_multiplies_its_numbers_by_the_bonus_and_the_overview_adds_it) {
+    using contents::blacksmith_stat_reset::overview::stat::stat_obj;
+    using contents::blacksmith_stat_reset::parts::shortest;
+    const auto ranges = [](engine::display_object* in_page) {
+        std::vector<std::string> shown;
+        const std::function<void(engine::display_object*)> walk = [&](engine::display_object* in_node) {
+            if (auto* const line = dynamic_cast<stat_obj*>(in_node)) {
+                if (!line->visible()) return;
+                std::string last;
+                for (const auto& child : line->children())
+                    if (const auto* const text = dynamic_cast<const engine::text_field*>(child.get()))
+                        last = text->text();
+                shown.push_back(last);
+                return;
+            }
+            if (engine::container* const holder = in_node->as_container())
+                for (const auto& child : holder->children()) walk(child.get());
+        };
+        walk(in_page);
+        return shown;
+    };
+    engine::container* const root = game_manager::getInstance().vexel_root();
+    const engine::ref<contents::blacksmith_stat_reset::result::result> page =
+        root->add_child(engine::make<contents::blacksmith_stat_reset::result::result>());
+    const engine::ref<contents::blacksmith_stat_reset::overview::overview> overview =
+        root->add_child(engine::make<contents::blacksmith_stat_reset::overview::overview>());
+    int differing = 0;
+    for (const int row : {ROW_D, ROW_C, ROW_B, ROW_A}) {
+        for (int lv = 2; lv <= 5; ++lv) {
+            equipment_info* const shown = piece(row, lv);
+            ASSERT_GT(shown->reinforcement_add_ratio(), 0);
+            const double a = shown->reinforcement_add_ratio();
+            std::vector<std::string> multiplied;
+            std::vector<std::string> added;
+            for (const obj::stat_data& each : *shown->stat_vec()) {
+                const auto* const range = shown->data()->get_stat_data(each.index());
+                if (!range || multiplied.size() == 6) continue;
+                if (obj::stat_manager::getInstance().is_percent_unit(each.index())) {
+                    const double p = shown->reinforcement_add_ratio_percent();
+                    const std::string text =
+                        fill_text("({0}~{1}%)", static_cast<long long>(std::floor((range->value_min() + p) * 100)),
+                                  static_cast<long long>(std::floor((range->value_max() + p) * 100)));
+                    multiplied.push_back(text);
+                    added.push_back(text);
+                    continue;
+                }
+                const auto write = [](double in_min, double in_max) {
+                    return "(" + shortest(in_min) + "~" + shortest(in_max) + ")";
+                };
+                multiplied.push_back(write(range->value_min() * (1 + a), range->value_max() * (1 + a)));
+                added.push_back(
+                    write(range->value_min() + range->value_min() * a, range->value_max() + range->value_max() * a));
+            }
+            differing += multiplied != added;
+            page->set_info(shown);
+            EXPECT_EQ(ranges(page.get()), multiplied) << "row " << row << " level " << lv;
+            overview->set_info(shown);
+            EXPECT_EQ(ranges(overview.get()), added) << "row " << row << " level " << lv;
+        }
+    }
+    // The pieces tried tell the two rules apart.
+    EXPECT_GT(differing, 0);
+    page->dispose();
+    overview->dispose();
+}
+
 TEST_F(forge_popups, the_chance_is_told_in_bands_that_include_their_lower_bound) {
     const auto prob_words = [](double in_prob) { return forge_probe::prob_words(in_prob); };
     using namespace lang_enum;
