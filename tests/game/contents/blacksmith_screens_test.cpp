@@ -255,11 +255,10 @@ TEST_F(forge_popups, a_stat_reset_result_reveals_a_line_a_second_and_goes_on_hal
     EXPECT_EQ(told, 1);
 }
 
-// The result page multiplies a numeric stat by 1 + the reinforcement's ratio, where the overview adds x × ratio to x;
-// in doubles the two differ now and then, and each page keeps its own.
-TEST_F(forge_popups, the_result_page_multiplies_its_numbers_by_the_bonus_and_the_overview_adds_it) {
+// The result page writes a piece's stats with the same bonus as the overview did before the reset, each bound as
+// x + x × ratio: 272 × 1.4 would write 380.79999999999995 where the overview wrote 380.8.
+TEST_F(forge_popups, the_result_page_writes_the_ranges_the_overview_wrote_for_the_same_piece) {
     using contents::blacksmith_stat_reset::overview::stat::stat_obj;
-    using contents::blacksmith_stat_reset::parts::shortest;
     const auto ranges = [](engine::display_object* in_page) {
         std::vector<std::string> shown;
         const std::function<void(engine::display_object*)> walk = [&](engine::display_object* in_node) {
@@ -283,42 +282,16 @@ TEST_F(forge_popups, the_result_page_multiplies_its_numbers_by_the_bonus_and_the
         root->add_child(engine::make<contents::blacksmith_stat_reset::result::result>());
     const engine::ref<contents::blacksmith_stat_reset::overview::overview> overview =
         root->add_child(engine::make<contents::blacksmith_stat_reset::overview::overview>());
-    int differing = 0;
     for (const int row : {ROW_D, ROW_C, ROW_B, ROW_A}) {
-        for (int lv = 2; lv <= 5; ++lv) {
+        for (int lv = 1; lv <= 5; ++lv) {
             equipment_info* const shown = piece(row, lv);
-            ASSERT_GT(shown->reinforcement_add_ratio(), 0);
-            const double a = shown->reinforcement_add_ratio();
-            std::vector<std::string> multiplied;
-            std::vector<std::string> added;
-            for (const obj::stat_data& each : *shown->stat_vec()) {
-                const auto* const range = shown->data()->get_stat_data(each.index());
-                if (!range || multiplied.size() == 6) continue;
-                if (obj::stat_manager::getInstance().is_percent_unit(each.index())) {
-                    const double p = shown->reinforcement_add_ratio_percent();
-                    const std::string text =
-                        fill_text("({0}~{1}%)", static_cast<long long>(std::floor((range->value_min() + p) * 100)),
-                                  static_cast<long long>(std::floor((range->value_max() + p) * 100)));
-                    multiplied.push_back(text);
-                    added.push_back(text);
-                    continue;
-                }
-                const auto write = [](double in_min, double in_max) {
-                    return "(" + shortest(in_min) + "~" + shortest(in_max) + ")";
-                };
-                multiplied.push_back(write(range->value_min() * (1 + a), range->value_max() * (1 + a)));
-                added.push_back(
-                    write(range->value_min() + range->value_min() * a, range->value_max() + range->value_max() * a));
-            }
-            differing += multiplied != added;
             page->set_info(shown);
-            EXPECT_EQ(ranges(page.get()), multiplied) << "row " << row << " level " << lv;
             overview->set_info(shown);
-            EXPECT_EQ(ranges(overview.get()), added) << "row " << row << " level " << lv;
+            const std::vector<std::string> written = ranges(page.get());
+            EXPECT_FALSE(written.empty());
+            EXPECT_EQ(written, ranges(overview.get())) << "row " << row << " level " << lv;
         }
     }
-    // The pieces tried tell the two rules apart.
-    EXPECT_GT(differing, 0);
     page->dispose();
     overview->dispose();
 }

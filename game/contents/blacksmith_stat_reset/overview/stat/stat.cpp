@@ -145,7 +145,7 @@ void stat_lines::set_stat(const equipment_info& in_piece) {
         if (!range) continue;
         const bool is_percent = obj::stat_manager::getInstance().is_percent_unit(shown.index());
         const auto adjust = [&](double in_value) {
-            return is_percent ? in_value + percent : with_ratio(in_value, ratio);
+            return is_percent ? in_value + percent : in_value + in_value * ratio;
         };
         stat_obj* const line = line_vec_[shown_count_++];
         line->set_info(shown.index(),

@@ -50,8 +50,6 @@ protected:
     }
     void init() override;
     void on_dispose() override;
-    /// A stat shown as a number with the reinforcement's ratio: the overview adds x × ratio to x.
-    virtual double with_ratio(double in_value, double in_ratio) const { return in_value + in_value * in_ratio; }
 
 private:
     void set_stat(const equipment_info& in_piece);

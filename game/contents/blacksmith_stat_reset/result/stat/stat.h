@@ -26,8 +26,6 @@ private:
     /// Calls a running reveal off, without telling the page; the page does it before it lets the lines go.
     void stop();
     void reveal_next();
-    /// The result page multiplies the value by 1 + the ratio.
-    double with_ratio(double in_value, double in_ratio) const override { return in_value * (1 + in_ratio); }
 
     int index_ = 0;
     timeout_obj pause_;
