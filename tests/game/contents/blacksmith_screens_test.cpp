@@ -255,6 +255,47 @@ TEST_F(forge_popups, a_stat_reset_result_reveals_a_line_a_second_and_goes_on_hal
     EXPECT_EQ(told, 1);
 }
 
+// The result page writes a piece's stats with the same bonus as the overview did before the reset, each bound as
+// x + x × ratio: 272 × 1.4 would write 380.79999999999995 where the overview wrote 380.8.
+TEST_F(forge_popups, the_result_page_writes_the_ranges_the_overview_wrote_for_the_same_piece) {
+    using contents::blacksmith_stat_reset::overview::stat::stat_obj;
+    const auto ranges = [](engine::display_object* in_page) {
+        std::vector<std::string> shown;
+        const std::function<void(engine::display_object*)> walk = [&](engine::display_object* in_node) {
+            if (auto* const line = dynamic_cast<stat_obj*>(in_node)) {
+                if (!line->visible()) return;
+                std::string last;
+                for (const auto& child : line->children())
+                    if (const auto* const text = dynamic_cast<const engine::text_field*>(child.get()))
+                        last = text->text();
+                shown.push_back(last);
+                return;
+            }
+            if (engine::container* const holder = in_node->as_container())
+                for (const auto& child : holder->children()) walk(child.get());
+        };
+        walk(in_page);
+        return shown;
+    };
+    engine::container* const root = game_manager::getInstance().vexel_root();
+    const engine::ref<contents::blacksmith_stat_reset::result::result> page =
+        root->add_child(engine::make<contents::blacksmith_stat_reset::result::result>());
+    const engine::ref<contents::blacksmith_stat_reset::overview::overview> overview =
+        root->add_child(engine::make<contents::blacksmith_stat_reset::overview::overview>());
+    for (const int row : {ROW_D, ROW_C, ROW_B, ROW_A}) {
+        for (int lv = 1; lv <= 5; ++lv) {
+            equipment_info* const shown = piece(row, lv);
+            page->set_info(shown);
+            overview->set_info(shown);
+            const std::vector<std::string> written = ranges(page.get());
+            EXPECT_FALSE(written.empty());
+            EXPECT_EQ(written, ranges(overview.get())) << "row " << row << " level " << lv;
+        }
+    }
+    page->dispose();
+    overview->dispose();
+}
+
 TEST_F(forge_popups, the_chance_is_told_in_bands_that_include_their_lower_bound) {
     const auto prob_words = [](double in_prob) { return forge_probe::prob_words(in_prob); };
     using namespace lang_enum;

@@ -97,6 +97,8 @@ protected:
     }
     virtual void ask() {}
     bool is_filled() const override { return detail_type_ != -1; }
+    /// Made empty; the row fills them with its goods or advert type.
+    bool is_filled_by_row() const override { return true; }
 
     engine::ref<user_pic> pic_;
     engine::ref<buy_btn> btn_buy_;
@@ -134,7 +136,6 @@ private:
         txt_bonus_ = kit::add_text(this, {value.x, value.y + value.height, value.width, 32}, "",
                                    theme::BODY_LIGHT.sized(BONUS_SIZE).colored(NOTE_COLOR), text_align_enum::RIGHT);
         txt_bonus_->set_visible(false);
-        set_info(shown().index);
     }
 
     void ask() override {
@@ -176,7 +177,6 @@ private:
         btn_buy_->set_visible(false);
         btn_ad_ = add_child(engine::make<btn_ad>(button_face().texture, false));
         btn_ad_->set_position(button_box().x, button_box().y);
-        set_info(shown().index);
     }
 
     engine::ref<btn_ad> btn_ad_;
@@ -197,7 +197,14 @@ list::list(const engine::rect& in_area, const list_layout& in_layout, row_factor
     : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), goods_offers) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, int in_sub_tab) {
-    make_rows(in_atlas, in_sub_tab, in_sub_tab == shown_sub_tab());
+    // The place is kept only for the sub-tab built last; the new sub-tab is noted once the list stands empty.
+    const bool keep_place = in_sub_tab == shown_sub_tab();
+    make_list_gathered(
+        [this, in_sub_tab] {
+            shown_sub_tab_ = in_sub_tab;
+            return goods_offers(in_sub_tab);
+        },
+        keep_place, in_atlas);
     return in_sub_tab == goods_enum::SUB_TAB_GOLD;
 }
 } // namespace goods::list
