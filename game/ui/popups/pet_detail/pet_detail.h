@@ -170,9 +170,16 @@ private:
 
 namespace packbound::ui::popups::pet_detail {
 
+/// The pet shown, held ahead of the frame's pictures and parts.
+struct pet_detail_fields {
+    /// -1 before the first and after disposal.
+    int pet_index_ = -1;
+};
+
 /// Any pet of the table, owned or not, as the player would meet it.
 class pet_detail
-    : public popup_with<pet_detail_arg, pet_panels_view<contents::character_manage::pet::stat::stat_not_have>> {
+    : private pet_detail_fields,
+      public popup_with<pet_detail_arg, pet_panels_view<contents::character_manage::pet::stat::stat_not_have>> {
 protected:
     /// Kept as `pet_index_`; a show without an argument keeps it.
     void set_arg(const pet_detail_arg& in_arg) override;
@@ -185,9 +192,6 @@ private:
     engine::ref<contents::character_manage::pet::stat::stat_not_have> make_stat() override;
     void fill_panels() override;
     void show_stat() override;
-
-    /// The pet shown; -1 before the first and after disposal.
-    int pet_index_ = -1;
 };
 
 } // namespace packbound::ui::popups::pet_detail
