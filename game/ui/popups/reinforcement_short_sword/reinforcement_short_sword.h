@@ -8,7 +8,6 @@ namespace reinforcement_short_sword {
 
 /// A short sword made only to be a reinforcement's material.
 class reinforcement_short_sword : public forge_card<reinforcement_short_sword_arg> {
-private:
 public:
     bool show(popup_arg in_arg = {}) override;
 
