@@ -311,9 +311,9 @@ TEST_F(duel_loadout, emptying_an_empty_slot_leaves_the_piece_panel_up) {
     EXPECT_EQ(panel->inventory_index(), -1);
 }
 
-// The piece panel's picture is a touchable entry: once a piece shows, a touch clicks and opens the piece's detail;
-// the blank panel's picture does neither.
-TEST_F(duel_loadout, the_piece_panel_s_picture_clicks_and_opens_the_detail_only_over_a_piece) {
+// The piece panel's picture is a touchable entry but no button: once a piece shows, a touch opens the piece's
+// detail without a click; the blank panel's picture does nothing.
+TEST_F(duel_loadout, the_piece_panel_s_picture_opens_the_detail_silently_only_over_a_piece) {
     ASSERT_TRUE(load_atlas());
     const auto panel =
         game_manager::getInstance().vexel_root()->add_child(engine::make<inventory::info::info_equipment>(atlas.get()));
@@ -330,10 +330,9 @@ TEST_F(duel_loadout, the_piece_panel_s_picture_clicks_and_opens_the_detail_only_
     const engine::point middle{frame->center().x / ratio, frame->center().y / ratio};
     struct touch_case {
         bool has_piece;
-        int clicks;
         bool opens;
     };
-    for (const touch_case& each : {touch_case{true, 1, true}, touch_case{false, 0, false}}) {
+    for (const touch_case& each : {touch_case{true, true}, touch_case{false, false}}) {
         SCOPED_TRACE(each.has_piece);
         if (!each.has_piece) {
             popup_manager::getInstance().hide(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT);
@@ -346,7 +345,7 @@ TEST_F(duel_loadout, the_piece_panel_s_picture_clicks_and_opens_the_detail_only_
         const int before = effects_started();
         tap(middle.x, middle.y);
         run(0.5);
-        EXPECT_EQ(effects_started(), before + each.clicks);
+        EXPECT_EQ(effects_started(), before);
         EXPECT_EQ(popup_manager::getInstance().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT), each.opens);
     }
 }

@@ -82,13 +82,14 @@ item_panel::head_room item_panel::build_head() {
     engine::rect left = kit::take_left(room, PICTURE_SIZE, layout::GAP);
     const engine::rect picture = kit::take_top(left, PICTURE_SIZE, 0);
     icon_ = head_->add_child(engine::make<item_icon>(picture, "", atlas_->get_texture("btn_type3"), INFO_PICTURE));
-    // A touch that ends on the picture itself, not on the frame's rim round it, clicks and opens its piece's detail,
-    // and only while a piece is on show: the duel's blank panel has none.
-    picture_touch_ = add_touch_area(head_, kit::centered(picture, INFO_PICTURE, INFO_PICTURE), {this, [this] {
-                                                                                                    if (!item_) return;
-                                                                                                    play_click();
-                                                                                                    show_detail();
-                                                                                                }});
+    // A touch that ends on the picture itself, not on the frame's rim round it, opens its piece's detail, with a click
+    // where the panel's kind gives one, and only while a piece is on show: the duel's blank panel has none.
+    const auto open_detail = [this] {
+        if (!item_) return;
+        if (clicks_on_picture()) play_click();
+        show_detail();
+    };
+    picture_touch_ = add_touch_area(head_, kit::centered(picture, INFO_PICTURE, INFO_PICTURE), {this, open_detail});
     if (has_grade_line())
         txt_grade_ =
             kit::add_text(head_, kit::take_top(left, GRADE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_CAPTION),
