@@ -24,20 +24,24 @@ void copy_aside(const std::string& in_name, const std::string& in_text) {
 
 } // namespace
 
+// An error while reading or applying the store fails the load; it goes no further.
 bool save_data_abstract::load() {
-    const std::string text = read_local();
-    if (load_internal(text)) return true;
-    if (!text.empty()) copy_aside(data_name_uid(), text);
-    return false;
-}
-
-bool save_data_abstract::load_internal(const std::string& in_text, bool in_use_crypt) {
-    const auto info = engine::json::parse(in_use_crypt ? util_crypt::getInstance().decrypt(in_text) : in_text);
     try {
-        return info && info->is_object() && set_info(*info);
+        const std::string text = read_local();
+        if (load_internal(text)) return true;
+        if (!text.empty()) copy_aside(data_name_uid(), text);
+        return false;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool save_data_abstract::load_internal(const std::string& in_text, bool in_use_crypt) {
+    if (in_text.empty()) return false;
+    const std::string json_text = in_use_crypt ? util_crypt::getInstance().decrypt(in_text) : in_text;
+    if (json_text.empty()) return false;
+    const auto info = engine::json::parse(json_text);
+    return info && info->is_object() && set_info(*info);
 }
 
 bool save_data_abstract::load_using_obj(const engine::json& in_info) {

@@ -89,8 +89,8 @@ void infinite_bridge_lobby::init_contents() {
         engine::make<btn_rebirth>(engine::callback<>{this, &infinite_bridge_lobby::on_rebirth});
     rebirth->add_event_listener(btn_rebirth::EVENT_LOADED, this, &infinite_bridge_lobby::on_rebirth_loaded);
     rebirth_ = group_->add_child(rebirth.get());
-    rebirth_->set_position(REBIRTH_X, enums::HEIGHT() - REBIRTH_ABOVE_BOTTOM);
     rebirth_->hide();
+    rebirth_->set_position(REBIRTH_X, enums::HEIGHT() - REBIRTH_ABOVE_BOTTOM);
     keeper_ = group_->add_child(engine::make<btn_rebirth_keeper_info>(atlas_, progress().current_stage() - 1));
     keeper_->set_position(rebirth_->x() + KEEPER_FROM_REBIRTH.x, rebirth_->y() + KEEPER_FROM_REBIRTH.y);
 

@@ -4,6 +4,7 @@
 #include "engine/runtime/files.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/store.h"
+#include "game/common_lib/save_data/save_data_abstract.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/save_data/save_obj_info_manager.h"
@@ -18,6 +19,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <stdexcept>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -78,6 +80,19 @@ TEST_F(local_saves, an_undecodable_value_is_copied_aside_before_it_is_overwritte
     EXPECT_EQ(player().gold(), 1);
     EXPECT_EQ(engine::database(data_dir + "/saves.db").run("SELECT value FROM store WHERE key != 'e' ORDER BY key"),
               (std::vector<engine::database::row>{{"first garbage"}, {"second garbage"}}));
+}
+
+// A manager that breaks while taking its stored object fails the load, and the error goes no further.
+TEST_F(local_saves, an_error_while_applying_a_store_fails_the_load) {
+    struct broken_save : common_lib::save_data::save_data_abstract {
+        broken_save() : save_data_abstract("broken_data") {}
+        bool set_info(const json&) override { throw std::runtime_error("broken manager"); }
+        json make_info_obj() override { return json::object(); }
+    } broken;
+    ASSERT_TRUE(broken.save(true));
+    bool is_loaded = true;
+    EXPECT_NO_THROW(is_loaded = broken.load());
+    EXPECT_FALSE(is_loaded);
 }
 
 TEST_F(local_saves, a_failed_write_is_reported_and_made_good) {
