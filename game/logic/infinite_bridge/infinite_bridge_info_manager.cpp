@@ -54,7 +54,7 @@ bool infinite_bridge_info_manager::move_1f() {
     current_stage(1);
     reserve_stage_set(-1, false);
     dispatch_event(EVENT_REFRESH);
-    show_notice_later(lang_text(lang_enum::SELECT_OK));
+    show_notice_later(1, false);
     infinite_bridge_connect_manager::getInstance().set_info(revival_count(), current_stage());
     return true;
 }
@@ -63,7 +63,7 @@ bool infinite_bridge_info_manager::move_stage(int in_stage_lv) {
     if (in_stage_lv < 1) return false;
     current_stage(in_stage_lv);
     dispatch_event(EVENT_REFRESH);
-    show_notice_later(lang_text(lang_enum::SELECT_OK));
+    show_notice_later(in_stage_lv, false);
     infinite_bridge_connect_manager::getInstance().set_info(revival_count(), current_stage());
     return true;
 }
@@ -71,12 +71,16 @@ bool infinite_bridge_info_manager::move_stage(int in_stage_lv) {
 bool infinite_bridge_info_manager::reserve_stage_set(int in_stage_lv, bool in_is_notice) {
     reserve_stage(in_stage_lv);
     infinite_bridge_connect_manager::getInstance().reserve_stage_set(in_stage_lv);
-    if (in_is_notice && in_stage_lv >= 1) show_notice_later(lang_text(lang_enum::TXT_IB_RESERVE, in_stage_lv));
+    if (in_is_notice) show_notice_later(in_stage_lv, true);
     return true;
 }
 
-void infinite_bridge_info_manager::show_notice_later(std::string in_text) {
-    const auto show = [this, text = std::move(in_text)] {
+void infinite_bridge_info_manager::show_notice_later(int in_stage_lv, bool in_is_reserve) {
+    // Every notice has its own timer; a floor below the first shows nothing when it runs out.
+    const auto show = [this, in_stage_lv, in_is_reserve] {
+        if (in_stage_lv < 1) return;
+        const std::string text =
+            in_is_reserve ? lang_text(lang_enum::TXT_IB_RESERVE, in_stage_lv) : lang_text(lang_enum::SELECT_OK);
         infinite_bridge_manager::getInstance().show_common_popup(lang_text(lang_enum::TXT_CONFIRM), text,
                                                                  {this, [] {}});
     };
