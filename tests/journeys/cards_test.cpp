@@ -912,6 +912,42 @@ TEST_F(cards, the_deck_bars_reset_without_telling_and_keep_their_badges_hidden) 
     EXPECT_EQ(help->select_tab(), help_bar::TYPE_CARD);
 }
 
+// Each part of the card library's help holds a page and its two arrows, which its first show hides.
+TEST_F(cards, the_card_library_help_hides_the_arrows_of_its_one_page_parts) {
+    start({.profile = "mid"});
+    popup_manager::getInstance().show(popup_enums::POPUP_DECK_HOME_HELP);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_HOME_HELP));
+    game->run(1);
+    namespace help = ui::popups::deck_home_help;
+    std::function<engine::display_object*(engine::display_object&, const std::type_info&)> within =
+        [&](engine::display_object& in_node, const std::type_info& in_kind) -> engine::display_object* {
+        if (typeid(in_node) == in_kind) return &in_node;
+        if (auto* const parent = dynamic_cast<engine::container*>(&in_node))
+            for (const auto& child : parent->children())
+                if (engine::display_object* const found = within(*child, in_kind)) return found;
+        return nullptr;
+    };
+    engine::display_object* const screen = drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_HOME_HELP);
+    const auto expect_hidden_arrows = [&](const std::type_info& in_kind) {
+        auto* const part = dynamic_cast<engine::container*>(within(*screen, in_kind));
+        ASSERT_TRUE(part) << in_kind.name();
+        EXPECT_TRUE(part->visible()) << in_kind.name();
+        int arrows = 0;
+        for (const auto& child : part->children()) {
+            if (!dynamic_cast<engine::button*>(child.get())) continue;
+            ++arrows;
+            EXPECT_FALSE(child->visible()) << in_kind.name();
+        }
+        EXPECT_EQ(arrows, 2) << in_kind.name();
+    };
+    expect_hidden_arrows(typeid(help::deck::deck));
+    auto* const bar = dynamic_cast<help::tab::tab_list*>(within(*screen, typeid(help::tab::tab_list)));
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bar->select_using_type(help::tab::tab_list::TYPE_CARD));
+    game->run(1);
+    expect_hidden_arrows(typeid(help::card::card));
+}
+
 // The poster lays its plate and picture, then their texts and the reward, and its close button over all of them.
 TEST_F(cards, a_boss_s_poster_lays_its_close_button_after_its_texts_and_reward) {
     start({.profile = "mid"});

@@ -76,18 +76,27 @@ using namespace lang_enum;
 
 void desc::page1::init() { add_texts(this, lang_text(DECK_HOME), "", {lang_text(DECK_HOME_DESC1)}); }
 
-void desc::desc::init() { add_page(add_child(engine::make<page1>())); }
+void desc::desc::init() {
+    add_page(add_child(engine::make<page1>()));
+    init_arrow();
+}
 
 void deck::page1::init() { add_texts(this, lang_text(TXT_ALBUM_DECK), lang_text(DECK_DESC), {lang_text(DECK_DESC1)}); }
 
-void deck::deck::init() { add_page(add_child(engine::make<page1>())); }
+void deck::deck::init() {
+    add_page(add_child(engine::make<page1>()));
+    init_arrow();
+}
 
 void card::page1::init() {
     add_texts(this, lang_text(CARD_SHOP2) + " : " + lang_text(CARD_SHOP_DESC), "",
               {lang_text(CARD_SHOP_DESC1), lang_text(CARD_SHOP_DESC6)});
 }
 
-void card::card::init() { add_page(add_child(engine::make<page1>())); }
+void card::card::init() {
+    add_page(add_child(engine::make<page1>()));
+    init_arrow();
+}
 
 void deck_home_help::make_parts(const engine::rect&) {
     add_part(engine::make<desc::desc>(atlas_));
