@@ -137,7 +137,7 @@ bool unit::unit::attack_spread(const unit_vec& in_targets, double in_interval, b
     return true;
 }
 
-int unit::unit::calc_atk(const unit&) const { return stat_.attack(); }
+int unit::unit::calc_atk(const unit&) const { return disposed() ? 0 : stat_.attack(); }
 
 bool unit::unit::is_critical() const { return !disposed() && engine::random() <= stat_.critical_ratio(); }
 
