@@ -184,6 +184,9 @@ protected:
     ~filled_list() = default;
 };
 
+/// What hands a list its records one at a time, each filling its row before the next is sought.
+template <class Record> using record_feeder = std::function<void(const std::function<void(const Record&)>&)>;
+
 /// A screen's list of records of one kind, on one of the four layouts: each record gets a row, made once for its
 /// position and reused by every later fill.
 template <class Layout, class Record> class record_list final : public Layout, public filled_list {
@@ -201,14 +204,19 @@ public:
     bool make(const engine::texture_atlas* in_atlas, const std::any& in_data) override {
         const auto* const records = std::any_cast<const std::vector<Record>*>(&in_data);
         const auto* const gather = std::any_cast<const gatherer*>(&in_data);
-        if (!((records && *records) || (gather && *gather)) || !this->sprite()) return false;
+        const auto* const feed = std::any_cast<const record_feeder<Record>*>(&in_data);
+        if (!((records && *records) || (gather && *gather) || (feed && *feed)) || !this->sprite()) return false;
         if (resets_on_fill_) this->reset();
         resets_on_fill_ = true;
-        const std::vector<Record>* const listed = records ? *records : (**gather)();
-        for (const Record& record : *listed) {
-            const std::any info(record);
+        const std::function<void(const Record&)> fill_row = [this, in_atlas](const Record& in_record) {
+            const std::any info(in_record);
             if (!this->add_info(info))
                 this->add(engine::make<record_item<Record>>(in_atlas, this, width_, height_, make_layer_), info);
+        };
+        if (feed) {
+            (**feed)(fill_row);
+        } else {
+            for (const Record& record : *(records ? *records : (**gather)())) fill_row(record);
         }
         for (unsigned at = 0; at < this->info_index_; ++at)
             if (row_layer* const row = row_at(static_cast<int>(at))) row->on_filled();
@@ -424,6 +432,20 @@ public:
             return &records_;
         };
         this->fill(std::any(&gather), 0, in_keep_offset, in_atlas);
+    }
+
+    /// The same, each record filling its row as soon as `in_feed` hands it over.
+    void make_list_fed(const record_feeder<Record>& in_feed, bool in_keep_offset = false,
+                       const engine::texture_atlas* in_atlas = nullptr) {
+        const record_feeder<Record> feed = [this, &in_feed](const std::function<void(const Record&)>& in_fill_row) {
+            records_.clear();
+            in_feed([this, &in_fill_row](const Record& in_record) {
+                records_.push_back(in_record);
+                this->set_count(static_cast<int>(records_.size()));
+                in_fill_row(in_record);
+            });
+        };
+        this->fill(std::any(&feed), 0, in_keep_offset, in_atlas);
     }
 
     /// Only empties the list, for a fill that stops once the list is reset: nothing is laid out again.

@@ -3,6 +3,7 @@
 #include "game/logic/dress/local_data.h"
 #include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
+#include "game/logic/util/util.h"
 #include "game/obj/equipment_sub/equipment_sub_list.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/reward/logic/reward_manager.h"
@@ -53,7 +54,7 @@ void reward_obj_armor::on_dispose() {
     free(hero_);
     free(img_question_);
     free(btn_);
-    dressing_.clear_timeout();
+    game_util::clear_timeout_obj(&dressing_);
     equipment_index_ = -1;
     reward_obj_abstract::on_dispose();
 }

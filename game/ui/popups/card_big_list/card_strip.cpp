@@ -32,7 +32,7 @@ public:
         draw();
     }
     void reset() override {
-        front_->reset();
+        if (front_) front_->reset();
         need_refresh_ = false;
     }
 
@@ -41,6 +41,10 @@ public:
         if (front_) front_->remove_event_listeners(this);
         if (back_) back_->clear();
         if (front_) front_->clear();
+        if (back_) back_->remove_from_parent(true);
+        if (front_) front_->remove_from_parent(true);
+        back_.reset();
+        front_.reset();
         return true;
     }
 
@@ -101,18 +105,18 @@ bool list::make(const engine::texture_atlas* in_atlas, const fill_data* in_data)
     }
     frame_->atlas = in_data->atlas_card_frame_front;
     int position = -1;
-    // The cards are looked up once the strip has been reset.
-    make_list_gathered(
-        [in_data, &position] {
-            std::vector<const logic::card::data::card_data*> cards;
+    // Each card is looked up once the strip has been reset, and fills its row before the next is sought.
+    make_list_fed(
+        [in_data, &position](const std::function<void(const logic::card::data::card_data* const&)>& in_fill_row) {
+            int shown = 0;
             for (const int index : in_data->card_index_vec) {
                 const logic::card::data::card_data* const card = card_shop_util::find_card(index);
                 if (!card) continue;
+                in_fill_row(card);
                 // A card listed twice starts the strip at its last place.
-                if (index == in_data->select_card_index) position = static_cast<int>(cards.size());
-                cards.push_back(card);
+                if (index == in_data->select_card_index) position = shown;
+                ++shown;
             }
-            return cards;
         },
         false, in_atlas);
     if (position >= 0) scroll_to(position);
