@@ -69,8 +69,6 @@ private:
     void recompute_critical_ratio();
     void recompute_dodge_ratio();
     bool change_origin(int in_stat_index, double in_value, bool in_is_ratio);
-    /// Anew from the source, each entry through `push_bullet_info`.
-    void copy_bullet_info(const std::vector<unit_bullet_info>& in_source);
     /// The value of a stat by its index, for the traces.
     double value_of(int in_stat_index) const;
 
@@ -96,6 +94,12 @@ public:
     bool set_using_base_stat(const unit_base_stat& in_base);
     /// Copies every value but keeps this record's own timed buffs.
     bool clone(const unit_stat& in_source);
+
+private:
+    /// Anew from the source, each entry through `push_bullet_info`.
+    void copy_bullet_info(const std::vector<unit_bullet_info>& in_source);
+
+public:
     /// Refuses the bullet type -1.
     bool push_bullet_info(int in_bullet_type, double in_attack_pos_x, double in_attack_pos_y);
 
