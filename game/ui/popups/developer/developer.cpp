@@ -43,9 +43,9 @@ void developer::init_contents() {
 }
 
 bool developer::show(popup_arg in_arg) {
-    if (!panel_popup::show(in_arg)) return false;
+    if (!popup_base::show(in_arg)) return false;
     // The picture hears touches from a show to the end of its hide; a second subscription is refused.
-    if (!img_bg_->has_event_listener(engine::TOUCH)) kit::on_tap(img_bg_, {this, &developer::onClose});
+    if (!img_bg_->has_event_listener(engine::TOUCH)) kit::on_tap(img_bg_, {this, &developer::on_picture_touch});
     deco_util::set_visible_deco(deco_left_, true);
     deco_util::set_visible_deco(deco_right_, true);
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
@@ -64,12 +64,16 @@ bool developer::hide(bool in_use_tween) {
     return true;
 }
 
+void developer::on_picture_touch() {
+    if (claim_click()) hide();
+}
+
 // A picture that comes after this builds nothing.
 void developer::on_dispose() {
     file_loader::getInstance().reset_callback(file_loader::img_callback{this, &developer::on_picture});
     deco_left_.dispose_and_reset();
     deco_right_.dispose_and_reset();
-    panel_popup::on_dispose();
+    popup_base::on_dispose();
 }
 
 void developer::onHide() {

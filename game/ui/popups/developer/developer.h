@@ -1,14 +1,14 @@
 #pragma once
 
-#include "game/ui/common/panel_popup.h"
+#include "game/ui/popup/vexel/popup.h"
 #include "game/ui/vexel/decoration.h"
 
 namespace packbound::ui::popups {
 
 /// The credits: one picture with the makers waving from it. Any touch closes it.
-class developer : public panel_popup {
+class developer : public popup_base {
 public:
-    developer() : panel_popup(true, true, 1) {}
+    developer() : popup_base(true, true, 1) {}
 
     bool show(popup_arg in_arg = {}) override;
     bool hide(bool in_use_tween = true) override;
@@ -18,6 +18,8 @@ private:
     void init_contents() override;
     void onHide() override;
     void give_up();
+    /// A touch that ends on the picture; once a showing.
+    void on_picture_touch();
     void on_picture(const std::string& in_url, engine::texture* in_picture);
     void on_dispose() override;
 
