@@ -100,6 +100,8 @@ public:
     int pet_index() const { return item() && info() ? info()->index() : -1; }
 
 private:
+    /// A row skipped during a fling answers false.
+    bool refresh_answer() const override { return !is_strong_auto_move(); }
     /// Lets go of the button, the lock, the text and the picture, in that order.
     void on_dispose() override {
         btn_.dispose_and_reset();
@@ -116,6 +118,22 @@ private:
     engine::ref<engine::image> img_lock_;
     engine::ref<engine::text_field> txt_progress_;
 };
+
+list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas)
+    : pet_card_list(in_area, LIST, [this]() -> engine::ref<row_layer> { return engine::make<list_item>(atlas_); }),
+      atlas_(in_atlas) {}
+
+bool list::make(const engine::texture_atlas* /*in_atlas*/, const engine::json& /*in_data*/) {
+    // The pets are gathered once the list has been reset.
+    make_list_gathered(listed_pets, false, atlas_);
+    return true;
+}
+
+void list::clear() {
+    if (ui::vexel::list::list* const cards = ui::common::list_view_base::list()) cards->clear();
+    atlas_ = nullptr;
+    mark_selected(-1);
+}
 
 } // namespace pet::list
 
@@ -166,9 +184,7 @@ void pet_manage::init_list(engine::texture_atlas*) {
         kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
     const double height = LIST.start_y + PET_CARD.height;
     const engine::rect strip{0, shelf.bottom() - height, enums::WIDTH(), height + theme::GRID};
-    const engine::texture_atlas* const atlas = atlas_;
-    list_obj_ = add_child(engine::make<pet::list::list>(
-        strip, LIST, [atlas]() -> engine::ref<row_layer> { return engine::make<pet::list::list_item>(atlas); }));
+    list_obj_ = add_child(engine::make<pet::list::list>(strip, atlas_.get()));
     pet_list()->refresh_scroll_rect();
     pet_list()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
 }
@@ -188,8 +204,7 @@ void pet_manage::show() {
 
 bool pet_manage::make_list(const engine::json&) {
     if (!list_obj_) return false;
-    // The pets are gathered once the list has been reset.
-    pet_list()->make_list_gathered(listed_pets, false, atlas_.get());
+    pet_list()->make(atlas_.get(), engine::json());
     return true;
 }
 

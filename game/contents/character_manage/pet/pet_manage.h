@@ -36,7 +36,17 @@ namespace pet::list {
 /// Every pet of the table along the part's foot: the team, the other owned pets, then the rest.
 class list : public pet_card_list {
 public:
-    using pet_card_list::pet_card_list;
+    /// The strip on its area; its cards are made with the screen's atlas, which it keeps.
+    list(const engine::rect& in_area, const engine::texture_atlas* in_atlas);
+
+    /// Lists every pet afresh, none selected; true. The cards take the atlas kept from construction, so neither
+    /// argument is read.
+    bool make(const engine::texture_atlas* in_atlas, const engine::json& in_data);
+    /// The list's clear, then the atlas and the selected card are forgotten.
+    void clear();
+
+private:
+    const engine::texture_atlas* atlas_ = nullptr;
 };
 
 } // namespace pet::list
