@@ -218,12 +218,16 @@ void pick_contents::set_fix_grade_b_desc() {
 
 bool pick_contents::check_show_free_btn() const { return card_count() >= row_.threshold; }
 
+bool pick_contents::is_inventory_max() const {
+    return stat_obj_manager::getInstance().inventory_obj_count() +
+               logic::equipment::equipment_card::equipment_card_enum::PICK_NORMAL_MULTI_COUNT >
+           logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX;
+}
+
 bool pick_contents::has_room() const {
     stat_obj_manager& bag = stat_obj_manager::getInstance();
     if (!row_.is_multi) return !bag.check_inventory_max(true);
-    if (bag.inventory_obj_count() + logic::equipment::equipment_card::equipment_card_enum::PICK_NORMAL_MULTI_COUNT <=
-        logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX)
-        return true;
+    if (!is_inventory_max()) return true;
     bag.show_inventory_max_popup();
     return false;
 }

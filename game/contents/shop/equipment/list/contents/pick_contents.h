@@ -81,6 +81,8 @@ private:
     void onPickFree() override;
     /// Whether the bag has room for the pick; tells the player when it has not.
     bool has_room() const;
+    /// The ten-fold pick's own test: whether ten more pieces would overfill the bag.
+    bool is_inventory_max() const;
 
     void on_dispose() override;
 
