@@ -122,6 +122,42 @@ TEST_F(hero_record, rebirth_stats_are_rebuilt_after_a_restart_and_given_back_for
             R"({"0": {"i": 0, "t": 0, "p": 3, "s": {"0": {"i": 0, "v": 12}}}, "1": {"i": 1, "t": 0, "p": 3, "s": {"0": {"i": 0, "v": 12}}}})"));
 }
 
+TEST_F(hero_record, a_used_piece_leaves_the_bag_before_its_unit_hears_and_stays_used_when_the_unit_refuses_it) {
+    auto& owned = rebirth_piece_info_manager::getInstance();
+    auto& used = logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance();
+    auto& rebirth = rebirth_piece_manager::getInstance();
+    std::vector<std::string> heard;
+    owned.add_event_listener(rebirth_piece_info_manager::EVENT_REFRESH, {owner(), [&] { heard.push_back("bag"); }});
+    rebirth.add_event_listener(
+        rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE,
+        {owner(), [&](int in_type, int in_index, logic::rebirth_piece_use::rebirth_piece_use_info* in_record) {
+             heard.push_back("use " + std::to_string(in_type) + "/" + std::to_string(in_index) + " point " +
+                             std::to_string(in_record->point()));
+         }});
+    const auto add_piece = [&owned] {
+        const auto piece = engine::make<rebirth_piece_info>(-1, rebirth_piece_enum::TYPE_ATK, 4);
+        piece->push_stat(obj::stat_enum::INDEX_ATTACK, 5);
+        owned.add(piece);
+        return piece->index();
+    };
+
+    EXPECT_FALSE(rebirth.use_piece(99, UNIT_TYPE_HERO, 0)) << "no such piece";
+    EXPECT_TRUE(used.item_vec().empty());
+
+    ASSERT_TRUE(rebirth.use_piece(add_piece(), UNIT_TYPE_HERO, 0));
+    EXPECT_THAT(heard, ::testing::ElementsAre("bag", "use 0/0 point 4"));
+    EXPECT_EQ(hero().rebirth_point(), 4);
+
+    // A pet that is not owned refuses the record: the piece has still moved to the used list, unannounced.
+    heard.clear();
+    const int piece = add_piece();
+    EXPECT_FALSE(rebirth.use_piece(piece, UNIT_TYPE_PET, obj::pet_enum::INDEX_ROEN));
+    EXPECT_THAT(heard, ::testing::ElementsAre("bag"));
+    EXPECT_EQ(owned.get_info_using_index(piece), nullptr);
+    ASSERT_EQ(used.item_vec().size(), 2u);
+    EXPECT_EQ(used.item_vec().back()->unit_type(), UNIT_TYPE_PET);
+}
+
 TEST_F(hero_record, an_owned_piece_lists_its_lines_by_stat_while_a_used_one_keeps_their_stored_order) {
     // A dual piece of mp and attack, stored with its mp line first.
     const auto record = parse(R"({"i": {"0": {"i": 0, "t": 3, "p": 2, "u_t": 0, "u_i": 0,
