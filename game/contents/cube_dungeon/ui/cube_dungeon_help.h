@@ -198,9 +198,14 @@ private:
 namespace monster {
 namespace list {
 /// One of the dungeon's monsters, its picture and its name.
-class item : public packbound::ui::popups::monster_item {
+class item : public packbound::ui::popups::monster_item, public keeps_record<obj::unit_index_lv_data> {
 public:
     using monster_item::monster_item;
+
+    /// Takes the pair it shows; the list keeps it for the row.
+    bool set_info(const obj::unit_index_lv_data& /*in_pair*/) override { return true; }
+    /// The pair it shows, from its first redraw on.
+    const obj::unit_index_lv_data& data() const { return info(); }
 };
 /// The dungeon's monsters, in the row's order, at its monster level.
 class list : public packbound::ui::popups::monster_list_of<item> {
