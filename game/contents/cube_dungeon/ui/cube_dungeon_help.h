@@ -102,6 +102,12 @@ public:
 protected:
     engine::ref<packbound::ui::popups::help_page> make_page(int in_at, engine::rect in_room,
                                                             packbound::ui::popups::help_page::build in_build) override;
+
+private:
+    /// Its one page: the dungeon's name, the text and the two cubes.
+    static std::vector<packbound::ui::popups::help_page::build>
+    init_page_vec(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row);
+    engine::ref<page1> init_page(engine::rect in_room, packbound::ui::popups::help_page::build in_build) const;
 };
 } // namespace desc
 
