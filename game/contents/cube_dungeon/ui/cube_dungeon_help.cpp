@@ -87,7 +87,8 @@ engine::text_field* add_entry_text(engine::container* in_parent, const engine::r
     return text;
 }
 
-constexpr double ENTRY_WIDTH = 632 - 2 * 12 - TEXT_X;
+// The texts beside a picture end where the page's room does.
+constexpr double ENTRY_WIDTH = DUNGEON_HELP_PAGES.width - 2 * theme::GAP - TEXT_X;
 constexpr double DESC_BOX_HEIGHT = PICTURE_SIZE - NAME_HEIGHT;
 
 } // namespace
@@ -191,16 +192,23 @@ part_cube_dungeon_help::part_cube_dungeon_help(engine::texture_atlas* in_atlas,
     : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages), false), cube_dungeon_data_(in_row) {}
 
 desc::part_desc::part_desc(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
-    : part_cube_dungeon_help(
-          in_atlas, in_row,
-          {[heading = dungeon_title(in_row), atlas = in_atlas](help_page* in_page, engine::rect in_box) {
-              add_line(in_page, in_box, HEADING_HEIGHT, heading, HEADING);
-              add_line(in_page, in_box, 90, lang_text(lang_enum::CUBE_DUNGEON_DESC1), BODY)->set_leading(DESC_LEADING);
-              engine::texture* const slot = atlas ? atlas->get_texture("slot") : nullptr;
-              in_page->add_child(engine::make<cube_desc_grade_normal_51>(slot))->set_position(in_box.x, in_box.y);
-              kit::take_top(in_box, PICTURE_SIZE, theme::GAP);
-              in_page->add_child(engine::make<cube_desc_grade_a_51>(slot))->set_position(in_box.x, in_box.y);
-          }}) {}
+    : part_cube_dungeon_help(in_atlas, in_row, init_page_vec(in_atlas, in_row)) {}
+
+std::vector<help_page::build> desc::part_desc::init_page_vec(engine::texture_atlas* in_atlas,
+                                                             const logic::data::cube_dungeon_data* in_row) {
+    return {[heading = dungeon_title(in_row), atlas = in_atlas](help_page* in_page, engine::rect in_box) {
+        add_line(in_page, in_box, HEADING_HEIGHT, heading, HEADING);
+        add_line(in_page, in_box, 90, lang_text(lang_enum::CUBE_DUNGEON_DESC1), BODY)->set_leading(DESC_LEADING);
+        engine::texture* const slot = atlas ? atlas->get_texture("slot") : nullptr;
+        in_page->add_child(engine::make<cube_desc_grade_normal_51>(slot))->set_position(in_box.x, in_box.y);
+        kit::take_top(in_box, PICTURE_SIZE, theme::GAP);
+        in_page->add_child(engine::make<cube_desc_grade_a_51>(slot))->set_position(in_box.x, in_box.y);
+    }};
+}
+
+engine::ref<desc::page1> desc::part_desc::init_page(engine::rect in_room, help_page::build in_build) const {
+    return engine::make<page1>(in_room, std::move(in_build));
+}
 
 std::vector<std::pair<int, int>> part_cube::init_page_vec(const logic::data::cube_dungeon_data* in_row) {
     std::vector<std::pair<int, int>> pages;
@@ -347,7 +355,7 @@ double cube_item_grade_a_51::used_height() const {
 }
 
 engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
-    if (in_at == 0) return engine::make<page1>(in_room, std::move(in_build));
+    if (in_at == 0) return init_page(in_room, std::move(in_build));
     return help_paged_part::make_page(in_at, in_room, std::move(in_build));
 }
 

@@ -102,6 +102,12 @@ public:
 protected:
     engine::ref<packbound::ui::popups::help_page> make_page(int in_at, engine::rect in_room,
                                                             packbound::ui::popups::help_page::build in_build) override;
+
+private:
+    /// Its one page: the dungeon's name, the text and the two cubes.
+    static std::vector<packbound::ui::popups::help_page::build>
+    init_page_vec(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row);
+    engine::ref<page1> init_page(engine::rect in_room, packbound::ui::popups::help_page::build in_build) const;
 };
 } // namespace desc
 
@@ -198,9 +204,14 @@ private:
 namespace monster {
 namespace list {
 /// One of the dungeon's monsters, its picture and its name.
-class item : public packbound::ui::popups::monster_item {
+class item : public packbound::ui::popups::monster_item, public keeps_record<obj::unit_index_lv_data> {
 public:
     using monster_item::monster_item;
+
+    /// Takes the pair it shows; the list keeps it for the row.
+    bool set_info(const obj::unit_index_lv_data& /*in_pair*/) override { return true; }
+    /// The pair it shows, from its first redraw on.
+    const obj::unit_index_lv_data& data() const { return info(); }
 };
 /// The dungeon's monsters, in the row's order, at its monster level.
 class list : public packbound::ui::popups::monster_list_of<item> {
