@@ -36,7 +36,7 @@ int current_stage() { return stage_data_manager::getInstance().current_stage(); 
 
 } // namespace
 
-template class stage_with_hud<stages::ui_scene>;
+template class stage_with_hud<stages::ui_scene, hud_held_by_stage<stages::ui_scene>>;
 
 void stage_field::init_brain() { brain_ = engine::make<game::brain>(this); }
 

@@ -23,12 +23,13 @@ namespace game {
 class controller;
 }
 
-extern template class stage_with_hud<stages::ui_scene>;
+using field_stage_base = stage_with_hud<stages::ui_scene, hud_held_by_stage<stages::ui_scene>>;
+extern template class stage_with_hud<stages::ui_scene, hud_held_by_stage<stages::ui_scene>>;
 
 /// The campaign: a corridor up which the team runs through three waves, to a chest or to a boss behind its gate.
-class stage_field : public stage_with_hud<stages::ui_scene> {
+class stage_field : public field_stage_base {
 public:
-    stage_field() : stage_with_hud("stage_field") {}
+    stage_field() : field_stage_base("stage_field") {}
     // The field's own layers and the ground, null before the contents are built.
     bg_list_abstract* bg() const;
     game::intro::intro_list* intro_list() const;
@@ -82,6 +83,7 @@ private:
     bool check_complete_load() override;
     void clear_contents() override;
     bool onEnterFrame() override;
+    stages::ui_scene* held_hud() const override { return ui_scene_; }
 
     friend class game::controller;
     /// Makes ready the current stage's intro band, ground and boss pieces; true once they are in, with the loading
@@ -92,6 +94,7 @@ private:
 
     engine::ref<game::intro::intro_list> intro_list_;
     engine::ref<stages::bg_scene> bg_scene_;
+    engine::ref<stages::ui_scene> ui_scene_;
     engine::ref<stages::deco_btm_scene> deco_btm_scene_;
     engine::ref<stages::deco_scene> deco_scene_;
     /// Held while a boss stage is played; its gate is drawn from it.
