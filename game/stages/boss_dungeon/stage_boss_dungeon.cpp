@@ -27,7 +27,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::stages {
-template class stage_with_hud<boss_dungeon::scene::act_ui_scene>;
+template class stage_with_hud<boss_dungeon::scene::act_ui_scene, hud_held_by_stage<boss_dungeon::scene::act_ui_scene>>;
 }
 
 namespace packbound::stages::boss_dungeon {

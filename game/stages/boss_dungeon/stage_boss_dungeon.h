@@ -30,8 +30,11 @@ class act_ui_scene;
 } // namespace packbound::stages::boss_dungeon
 
 namespace packbound::stages {
-extern template class stage_with_hud<boss_dungeon::scene::act_ui_scene>;
-}
+using act_stage_base =
+    stage_with_hud<boss_dungeon::scene::act_ui_scene, hud_held_by_stage<boss_dungeon::scene::act_ui_scene>>;
+extern template class stage_with_hud<boss_dungeon::scene::act_ui_scene,
+                                     hud_held_by_stage<boss_dungeon::scene::act_ui_scene>>;
+} // namespace packbound::stages
 
 namespace packbound::stages::boss_dungeon {
 
@@ -41,9 +44,9 @@ extern const act_mode BOSS_DUNGEON;
 /// What the stages of the two ten-act modes share, each over its mode's row: a run of ten acts over a scrolling
 /// bridge, with a boss in the last. The stage loads its atlas and bridge, lays out its layers and runs one run after
 /// another without loading again. Each mode's stage makes its own brain and controller.
-class act_stage : public stage_with_hud<boss_dungeon::scene::act_ui_scene> {
+class act_stage : public act_stage_base {
 public:
-    act_stage(const act_mode& in_mode, std::string in_tag) : stage_with_hud(std::move(in_tag)), mode_(in_mode) {}
+    act_stage(const act_mode& in_mode, std::string in_tag) : act_stage_base(std::move(in_tag)), mode_(in_mode) {}
 
     void reset() override;
     stages::skill_bg_effect* skill_bg_effect() const override;
@@ -55,7 +58,7 @@ public:
     /// A battle frame of the whole field but the clouds, which these modes do not have.
     bool update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts = {}) override {
         in_parts.clouds = false;
-        return stage_with_hud::update_game(in_elapsed_time, in_need_update_cooltime, in_parts);
+        return act_stage_base::update_game(in_elapsed_time, in_need_update_cooltime, in_parts);
     }
     /// Starts a run on the contents there are: false without them, or while a run is still in its intro.
     bool start_game_internal();
@@ -89,6 +92,7 @@ protected:
 private:
     // The modes' answers to the states they share with the other modes.
     bool holds_choice_through_change_of_form() const override { return true; }
+    boss_dungeon::scene::act_ui_scene* held_hud() const override { return ui_scene_.get(); }
 
     friend const act_mode& mode_of(const act_stage& in_stage);
     friend act_game_data* act_data_of(const act_stage& in_stage);
@@ -97,6 +101,7 @@ private:
 
     const act_mode& mode_;
     engine::ref<boss_dungeon::scene::act_bg_scene> bg_scene_;
+    engine::ref<boss_dungeon::scene::act_ui_scene> ui_scene_;
     engine::ref<boss_dungeon::scene::act_deco_btm_scene> deco_btm_scene_;
     engine::ref<boss_dungeon::scene::act_deco_scene> deco_scene_;
     engine::ref<engine::texture_atlas> atlas_dungeon_;
