@@ -21,8 +21,6 @@ public:
 
     story_note();
 
-    bool hide(bool in_use_tween = true) override;
-
 protected:
     /// Only a given argument names the note; a showing without one keeps the note, or none.
     void set_arg(const story_note_arg& in_arg) override;
@@ -33,6 +31,7 @@ private:
 
 public:
     bool show(popup_arg in_arg = {}) override;
+    bool hide(bool in_use_tween = true) override;
 
 private:
     void onHide() override;

@@ -31,6 +31,7 @@
 #include "game/ui/util/vexel/text_align_enum.h"
 #include "game/ui/widgets/touch_area.h"
 #include <algorithm>
+#include <functional>
 
 namespace packbound::contents::shop {
 namespace {
@@ -43,13 +44,19 @@ namespace kind = offer_kind;
 
 using namespace row_parts;
 
-std::vector<special::list::record> special_offers(int in_sub_tab) {
+/// Hands on each armour of the offer that the bag lacks, in the offer's order; the bag is looked at for each armour
+/// in its turn, after the one before it has been handed on.
+void feed_special_offers(int in_sub_tab, const std::function<void(const special::list::record&)>& in_add) {
     constexpr int ARMORS[] = {ee::INDEX_ARMOR_BLOOD, ee::INDEX_ARMOR_WOOD, ee::INDEX_ARMOR_LAVA_HIGH};
-    std::vector<special::list::record> rows;
-    if (in_sub_tab != shop_special::TAB_TYPE_EQUIPMENT) return rows;
+    if (in_sub_tab != shop_special::TAB_TYPE_EQUIPMENT) return;
     for (const int index : ARMORS)
         if (!logic::equipment::info::equipment_info_manager::getInstance().is_exist_equipment(index))
-            rows.push_back({special::list::list::GOODS_TYPE_ARMOR, index});
+            in_add({special::list::list::GOODS_TYPE_ARMOR, index});
+}
+
+std::vector<special::list::record> special_offers(int in_sub_tab) {
+    std::vector<special::list::record> rows;
+    feed_special_offers(in_sub_tab, [&rows](const special::list::record& in_row) { rows.push_back(in_row); });
     return rows;
 }
 
@@ -186,8 +193,13 @@ list::list(const engine::rect& in_area, const list_layout& in_layout, row_factor
 
 bool list::make(const engine::texture_atlas* in_atlas, int in_sub_tab) {
     // Every build keeps the list where it stood, clamped to the rows it now has; the bag is looked at once the list
-    // is empty.
-    make_rows_gathered(in_atlas, in_sub_tab, true);
+    // is empty, and each armour it lacks takes its row before the next is looked at.
+    shown_sub_tab_ = in_sub_tab;
+    make_list_fed(
+        [in_sub_tab](const std::function<void(const record&)>& in_fill_row) {
+            feed_special_offers(in_sub_tab, in_fill_row);
+        },
+        true, in_atlas);
     return in_sub_tab == 0;
 }
 } // namespace special::list
