@@ -114,7 +114,7 @@ fill_lines(const std::vector<engine::ref<packbound::ui::popups::reward_detail_eq
         packbound::ui::popups::reward_detail_equipment::stat_obj* const shown = in_lines[line];
         const obj::stat_data& stat = in_stats[line];
         shown->set_info(stat.index(), stats.str_stat(stat.index(), stat.value(), false));
-        shown->set_color(in_color);
+        shown->color(in_color);
         shown->show();
     }
 }
