@@ -114,19 +114,20 @@ fill_lines(const std::vector<engine::ref<packbound::ui::popups::reward_detail_eq
         packbound::ui::popups::reward_detail_equipment::stat_obj* const shown = in_lines[line];
         const obj::stat_data& stat = in_stats[line];
         shown->set_info(stat.index(), stats.str_stat(stat.index(), stat.value(), false));
-        shown->set_color(in_color);
+        shown->color(in_color);
         shown->show();
     }
 }
 
+/// The overview's lines wait hidden until used; the result page's are only made, under a page that is itself hidden.
 inline std::vector<engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>>
-add_lines(engine::container* in_parent, double in_x, double in_y, int in_count) {
+add_lines(engine::container* in_parent, double in_x, double in_y, int in_count, bool in_hidden = true) {
     std::vector<engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>> lines;
     for (int line = 0; line < in_count; ++line) {
         packbound::ui::popups::reward_detail_equipment::stat_obj* const shown =
             in_parent->add_child(engine::make<packbound::ui::popups::reward_detail_equipment::stat_obj>());
         shown->set_pos(in_x, in_y + line * packbound::ui::popups::reward_detail_equipment::stat_obj::HEIGHT);
-        shown->hide();
+        if (in_hidden) shown->hide();
         lines.emplace_back(shown);
     }
     return lines;

@@ -21,15 +21,13 @@ constexpr const char* LIKE_REASON = "fb_like";
 
 } // namespace
 
-const shop::promotion* event_manager::get_data(int in_goods_type, int in_kind) const {
-    for (const shop::promotion& listed : promotions)
+const event_data* event_manager::get_data(int in_goods_type, int in_kind) const {
+    for (const event_data& listed : promotions)
         if (listed.goods_type == in_goods_type && listed.kind == in_kind) return &listed;
     return nullptr;
 }
 
-bool event_manager::is_expired(const shop::promotion& in_promotion) {
-    return game_manager::getInstance().current_date_sec() > in_promotion.end_sec;
-}
+bool event_data::is_expired() const { return game_manager::getInstance().current_date_sec() > end_sec; }
 
 bool event_manager::is_exist_event() const {
     return !tutorial_data_manager::getInstance().is_exist(tutorial::tutorial_enum::TYPE_EVENT_LIKE);

@@ -3,21 +3,32 @@
 #include <vector>
 
 #include "engine/runtime/singleton.h"
-#include "game/logic/shop/cost_data.h"
+#include "game/logic/shop/shop_enum.h"
 
 namespace packbound::logic::event {
+
+/// A bonus or a sale (shop_enum::PROMOTION_TYPE_*) on one kind of goods.
+struct event_data {
+    int goods_type = shop::shop_enum::TYPE_NONE;
+    int kind = shop::shop_enum::PROMOTION_TYPE_ADD;
+    /// A percentage, or for a bonus on items an amount.
+    unsigned sale_value = 0;
+    /// On the server-corrected clock.
+    double end_sec = 0;
+
+    /// Whether its end has passed.
+    bool is_expired() const;
+};
 
 /// The events of the game: a gift for visiting its social page, and the bonuses and sales on goods that a server
 /// may announce, of which this edition has none.
 class event_manager : public engine::singleton<event_manager> {
 public:
     /// Empty unless an event lists some.
-    std::vector<shop::promotion> promotions;
+    std::vector<event_data> promotions;
 
     /// The first bonus or sale (shop_enum::PROMOTION_TYPE_*) on the goods, running or not; null when there is none.
-    const shop::promotion* get_data(int in_goods_type, int in_kind) const;
-    /// Whether its end has passed.
-    static bool is_expired(const shop::promotion& in_promotion);
+    const event_data* get_data(int in_goods_type, int in_kind) const;
 
     /// True until the gift has been taken.
     bool is_exist_event() const;

@@ -19,16 +19,6 @@ struct cost_data {
     const unsigned sale_offset = 0;
 };
 
-/// A bonus or a sale (shop_enum::PROMOTION_TYPE_*) on one kind of goods.
-struct promotion {
-    int goods_type = shop_enum::TYPE_NONE;
-    int kind = shop_enum::PROMOTION_TYPE_ADD;
-    /// A percentage, or for a bonus on items an amount.
-    int sale_value = 0;
-    /// On the server-corrected clock.
-    double end_sec = 0;
-};
-
 /// A promotion's percent or amount, and the value or cost that results from it.
 struct sale_data {
     unsigned sale_value = 0;

@@ -28,22 +28,22 @@ const shop_item_data::shop_item_data* find_goods(int in_goods_type) {
     return shop_item_data::local_data::getInstance().get_item(in_goods_type);
 }
 
-double percent_of(double in_amount, int in_percent) { return in_amount * (in_percent * 0.01); }
+double percent_of(double in_amount, unsigned in_percent) { return in_amount * (in_percent * 0.01); }
 
 /// A figure of the promotion arithmetic, taken to the nearest whole number with halves going up.
 unsigned whole(double in_amount) { return static_cast<unsigned>(engine::to_int(engine::round(in_amount))); }
 
-sale_data with_bonus(const promotion* in_promotion, unsigned in_value, unsigned in_unit) {
+sale_data with_bonus(const event::event_data* in_promotion, unsigned in_value, unsigned in_unit) {
     if (!in_promotion) return {};
-    const int figure = in_promotion->sale_value;
+    const unsigned figure = in_promotion->sale_value;
     const double bonus = in_unit == shop_enum::SALE_UNIT_COUNT ? figure : percent_of(in_value, figure);
-    return {static_cast<unsigned>(figure), whole(in_value + bonus)};
+    return {figure, whole(in_value + bonus)};
 }
 
-sale_data on_sale(const promotion* in_promotion, int in_cost) {
+sale_data on_sale(const event::event_data* in_promotion, int in_cost) {
     if (!in_promotion) return {};
-    const int percent = in_promotion->sale_value;
-    return {static_cast<unsigned>(percent), whole(in_cost - percent_of(in_cost, percent))};
+    const unsigned percent = in_promotion->sale_value;
+    return {percent, whole(in_cost - percent_of(in_cost, percent))};
 }
 
 } // namespace
@@ -67,9 +67,9 @@ std::optional<cost_data> shop_manager::calc_product_cost_info(int in_goods_type)
                      .sale_offset = sale.sale_value};
 }
 
-const promotion* shop_manager::running_promotion(int in_goods_type, int in_kind) const {
-    const promotion* listed = event::event_manager::getInstance().get_data(in_goods_type, in_kind);
-    return listed && !event::event_manager::is_expired(*listed) ? listed : nullptr;
+const event::event_data* shop_manager::running_promotion(int in_goods_type, int in_kind) const {
+    const event::event_data* listed = event::event_manager::getInstance().get_data(in_goods_type, in_kind);
+    return listed && !listed->is_expired() ? listed : nullptr;
 }
 
 cost_data shop_manager::calc_product_cost_info2(int in_pay_type, double in_cost) const {

@@ -8,6 +8,10 @@
 #include "engine/runtime/singleton.h"
 #include "game/logic/shop/cost_data.h"
 
+namespace packbound::logic::event {
+struct event_data;
+}
+
 namespace packbound::logic::shop {
 
 /// Prices goods, spends gold and ruby, and leads a player who is short of them to the shop.
@@ -37,7 +41,7 @@ public:
     int get_category(int in_goods_type) const;
 
 private:
-    const promotion* running_promotion(int in_goods_type, int in_kind) const;
+    const event::event_data* running_promotion(int in_goods_type, int in_kind) const;
 };
 
 } // namespace packbound::logic::shop

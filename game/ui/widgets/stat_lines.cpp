@@ -79,7 +79,7 @@ void stat_obj::set_diff_stat(int in_stat_index, double in_difference) {
     txt_diff_->set_color(equipment_enum::get_diff_stat_color(in_difference));
 }
 
-void stat_obj::set_color(theme::color in_color) {
+void stat_obj::color(theme::color in_color) {
     txt_name_->set_color(in_color);
     txt_value_->set_color(in_color);
 }
@@ -121,7 +121,7 @@ stat_obj* stat_sheet::add_stat(int in_stat_index, std::string_view in_value, the
     stat_obj* const line = add_child(engine::make<stat_obj>());
     line->set_position(*next_stat_x_, bottom_ - stat_obj::HEIGHT - LINE_GAP);
     line->set_info(in_stat_index, in_value);
-    line->set_color(in_color);
+    line->color(in_color);
     *next_stat_x_ += stat_obj::WIDTH + theme::GRID;
     return line;
 }

@@ -40,7 +40,7 @@ public:
     void set_diff_stat(int in_stat_index, double in_difference);
     void reset_diff_stat() { txt_diff_->set_text(""); }
     /// Of the name and the value.
-    void set_color(theme::color in_color);
+    void color(theme::color in_color);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 

@@ -36,7 +36,7 @@ void result::init() {
     txt_pic_name_ = kit::add_text(this, {pic.x + pic.width / 2 - half, pic.bottom() + 16, 2 * half, LINE_HEIGHT}, "",
                                   theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
     for (engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line :
-         add_lines(this, room.x, lines_y, STAT_LINE_COUNT))
+         add_lines(this, room.x, lines_y, STAT_LINE_COUNT, false))
         line_vec_.push_back(std::move(line));
     pic_ = add_child(engine::make<equipment_pic>(""));
     pic_->set_position(pic.x, pic.y);

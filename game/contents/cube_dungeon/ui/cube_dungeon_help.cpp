@@ -306,7 +306,7 @@ bool cube_item_grade_normal_51::set_stat_internal(packbound::ui::popups::reward_
                                                   int in_stat_index, std::string_view in_range) {
     in_line.set_info(in_stat_index, in_range);
     in_line.reset_diff_stat();
-    in_line.set_color(BODY_COLOR);
+    in_line.color(BODY_COLOR);
     in_line.show();
     return true;
 }

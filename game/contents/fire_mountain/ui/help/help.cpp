@@ -220,7 +220,7 @@ bool equipment_item::set_info(int in_equipment_index) {
         packbound::ui::popups::reward_detail_equipment::stat_obj& line = *stat_vec_[at];
         line.set_info(ranges[at].index(), equipment.str_stat_min_max(ranges[at]));
         line.reset_diff_stat();
-        line.set_color(GREEN);
+        line.color(GREEN);
         line.show();
     }
     hide_abilities();
