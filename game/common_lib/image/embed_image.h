@@ -13,6 +13,9 @@ struct embed_image_name {
 
 /// The pictures built into the program: one white picture, which screens stretch and tint into plain rectangles.
 struct embed_image {
+    /// The white picture, as PNG data.
+    static const std::string_view bg_white;
+
     /// A new texture of that picture, owned by the caller; null for a name that is no built-in picture.
     static engine::texture* make(std::string_view in_name);
 };
