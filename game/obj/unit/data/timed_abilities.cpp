@@ -86,11 +86,15 @@ bool cast_haste(unit::unit& in_unit, const ability_stat_data& in_ability) {
     return cast(in_unit, in_ability, {skill_enum::TARGET_TYPE_ALL, in_ability.ratio(), in_ability.probability()});
 }
 
+// The ring's draw for all targets comes once the skill is known to exist.
 bool cast_dragons_claw(unit::unit& in_unit, const ability_stat_data& in_ability) {
+    const skill_data* skill = skill_row(ability_enum::convert_to_skill_index(in_ability.index()));
+    if (!skill) return false;
     const bool is_all = table_access::flag(in_unit.ability_data(), ability_enum::TYPE_DRAGON_RING) &&
                         engine::random() < DRAGON_RING_ALL_CHANCE;
-    return cast(in_unit, in_ability,
-                {.target_type = is_all ? skill_enum::TARGET_TYPE_ALL : skill_enum::TARGET_TYPE_ONE});
+    return cast_at(in_unit, skill->index(),
+                   find_targets(in_unit, *skill, is_all ? skill_enum::TARGET_TYPE_ALL : skill_enum::TARGET_TYPE_ONE),
+                   true, std::nullopt);
 }
 
 bool cast_bleeding(unit::unit& in_unit, const ability_stat_data& in_ability) {
