@@ -188,6 +188,9 @@ public:
 protected:
     /// The first show also calls `make_list`.
     bool reset() override;
+    /// Its owner stands it in its group before the list is made, and the popup measures every list again as it
+    /// moves, so a show measures nothing.
+    bool remeasures_on_show() const override { return false; }
 };
 
 } // namespace ui::common

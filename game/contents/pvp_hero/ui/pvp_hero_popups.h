@@ -58,12 +58,12 @@ class pvp_hero_pause : public popup_with<pvp_hero_pause_arg> {
 protected:
     void init() override;
     void init_contents() override;
-    void onHide() override;
 
 public:
     bool show(popup_arg in_arg = {}) override;
 
 protected:
+    void onHide() override;
     /// Lets go of its buttons and its line.
     void on_dispose() override;
 
@@ -88,12 +88,12 @@ public:
 protected:
     void init() override;
     void init_contents() override;
-    void onHide() override;
 
 public:
     bool show(popup_arg in_arg = {}) override;
 
 protected:
+    void onHide() override;
     /// Lets go of its buttons and its texts.
     void on_dispose() override;
     /// Marks the press, clicks and hides, calling nothing.
