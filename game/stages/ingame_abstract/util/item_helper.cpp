@@ -56,8 +56,12 @@ void item_helper::use_mp_potion() {
     obj::hero::hero* const hero = stage_->hero();
     // Without its row the potion restores nothing (its ratio reads -1).
     if (!hero || obj::item_manager::getInstance().get_ratio(item_enum::TYPE_MP_POTION, 0) < 0) return;
-    if (hero->add_mp(restored_share(item_enum::TYPE_MP_POTION, hero->max_mp()))) spend(item_enum::TYPE_MP_POTION, hero);
-    // Also after a refusal, since the touch has greyed the other potions.
+    if (!hero->add_mp(restored_share(item_enum::TYPE_MP_POTION, hero->max_mp()))) {
+        // The touch has greyed the other potions and left the team untouchable: give them back.
+        stage_->controller()->reset_touch_point(true, true);
+        return;
+    }
+    spend(item_enum::TYPE_MP_POTION, hero);
     stage_->controller()->reset_touch_point(true, true);
     stage_->game_data_abstract()->select_item_index = -1;
 }
