@@ -61,12 +61,17 @@ bool Session::send_server_ip_get_req() {
 void Session::on_server_ip(const reply& in_reply) {
     auto& addresses = network::server_info_manager::getInstance();
     const bool is_ok = in_reply.text(1) == "ok" && in_reply.integer(2) == 1;
+    bool has_address = false;
     if (is_ok) {
         addresses.reset();
         for (std::size_t field = FIRST_ADDRESS_FIELD; field < in_reply.size(); ++field)
-            addresses.push_ip(in_reply.text(field));
+            has_address = addresses.push_ip(in_reply.text(field)) || has_address;
     }
-    if (!is_ok || !addresses.set_aside_last_ip()) conf::use_server(false);
+    // A reply without an address leaves the list empty and fails like a refusal.
+    if (has_address)
+        addresses.set_aside_last_ip();
+    else
+        conf::use_server(false);
     dispatch_event(EVENT_NEXT_STATE_AFTER_SERVER_IP_GET);
 }
 

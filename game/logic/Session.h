@@ -31,6 +31,8 @@ public:
 
     /// A message with one confirm button; an empty text asks the player to try again.
     bool show_error_popup(const std::string& in_text = {}, engine::callback<> in_callback = {});
+    /// The value goes out in the event's payload.
+    using engine::event_dispatcher::dispatch_event;
 
     void reset_need_minor_update() { need_minor_update_ = false; }
     bool reset();

@@ -9,8 +9,8 @@ class save_data : public common_lib::save_data::save_data_abstract, public engin
 public:
     save_data() : save_data_abstract("deck_data") {}
 
-    bool set_info(const engine::json& in_info) override;
     engine::json make_info_obj() override;
+    bool set_info(const engine::json& in_info) override;
 };
 
 /// The completed decks.
@@ -19,8 +19,8 @@ class save_data_complete : public common_lib::save_data::save_data_abstract,
 public:
     save_data_complete() : save_data_abstract("deck_complete_data") {}
 
-    bool set_info(const engine::json& in_info) override;
     engine::json make_info_obj() override;
+    bool set_info(const engine::json& in_info) override;
 };
 
 } // namespace packbound::logic::deck::data

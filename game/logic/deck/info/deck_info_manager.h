@@ -27,7 +27,6 @@ public:
     int equip_card_index(int in_position) const;
 
     int deck_index() const { return deck_index_; }
-    int equip_card_length() const { return static_cast<int>(card_index_vec_.size()); }
 
 private:
     int deck_index_;
@@ -35,6 +34,8 @@ private:
 public:
     /// Set by the deck manager just before the deck is completed or given up.
     bool did_receive_reward = false;
+
+    int equip_card_length() const { return static_cast<int>(card_index_vec_.size()); }
 
 private:
     /// In the order of placing.
