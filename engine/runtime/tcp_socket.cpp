@@ -47,13 +47,16 @@ void tcp_socket::close() {
     outgoing_.clear();
 }
 
-void tcp_socket::flush() {
-    if (!is_connected_ || outgoing_.empty()) return;
+bool tcp_socket::flush() {
+    if (!is_connected_ || outgoing_.empty()) return true;
     const ssize_t sent = send(descriptor_, outgoing_.data(), outgoing_.size(), MSG_NOSIGNAL);
-    if (sent >= 0)
+    if (sent >= 0) {
         outgoing_.erase(0, static_cast<std::size_t>(sent));
-    else if (!must_wait())
+    } else if (!must_wait()) {
         error_ = errno;
+        return false;
+    }
+    return true;
 }
 
 void tcp_socket::on_dispose() {

@@ -27,9 +27,10 @@ public:
     void close();
     bool connected() const { return is_connected_; }
 
-    // Gathers bytes for `flush`, which sends them as fast as the other side takes them.
+    // Gathers bytes for `flush`, which sends them as fast as the other side takes them. False when the system refused
+    // them; `errno` then says why, and the next turn reports the error.
     void write(std::string_view in_bytes) { outgoing_ += in_bytes; }
-    void flush();
+    bool flush();
 
     // What has arrived and is not consumed yet.
     std::string_view available() const { return incoming_; }

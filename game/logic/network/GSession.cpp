@@ -4,6 +4,9 @@
 #include "game/conf.h"
 #include "game/logic/network/Packet.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace packbound::logic::network {
 namespace {
 
@@ -38,7 +41,8 @@ void Socket::init() {
 void Socket::send(const Packet& in_packet) {
     if (!connected()) return;
     write(in_packet.getData());
-    flush();
+    // A refused write is only traced here; the connection reports its own error.
+    if (!flush() && conf::is_debug()) engine::log(std::string("ioError: ") + std::strerror(errno));
 }
 
 void GSession::init() {

@@ -24,7 +24,9 @@ Packet::Packet(std::string_view in_name, const std::vector<std::string>& in_argu
 }
 
 void Packet::add(std::string_view in_text) {
-    data_.append(word_pair(in_text.size() + 1)).append(in_text).push_back('\0');
+    const std::size_t chunk_start = data_.size();
+    data_.append(word_pair(0)).append(in_text).push_back('\0');
+    data_.replace(chunk_start, 2 * WORD_SIZE, word_pair(in_text.size() + 1));
     data_.replace(0, 2 * WORD_SIZE, word_pair(data_.size()));
 }
 
