@@ -118,13 +118,17 @@ bool list_obj::remove_event() {
 
 void list_obj::on_dispose() {
     remove_event();
-    if (list_) list_->clear();
+    clear_list();
     if (scroll_) scroll_->clear();
     is_strong_auto_move_ = false;
     // Both are the list_obj's own, let go of with the rest of it.
     if (scroll_) scroll_->dispose();
     if (list_) list_->dispose();
     sprite::on_dispose();
+}
+
+void list_obj::clear_list() {
+    if (list_) list_->clear();
 }
 
 void refresh_scroll_rects(engine::display_object* in_part) {

@@ -290,6 +290,8 @@ public:
 protected:
     /// Stops the scrolling, clears the list and the scrolling, then takes the sprite down.
     void on_dispose() override;
+    /// The list's clear in that disposal; a holder that stands for a list with a clear of its own runs that one.
+    virtual void clear_list();
 
 public:
     /// A fast fling runs, as the scrolling's last event told; rows that come into view meanwhile wait to be drawn.

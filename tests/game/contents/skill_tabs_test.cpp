@@ -259,5 +259,32 @@ TEST_F(skill_tabs, a_cleared_list_disposes_its_cards) {
     EXPECT_EQ(list->shown_rows().size(), 0u);
 }
 
+// A list that goes with its part runs its own clear: the selection goes and so do the cards, the selected one too.
+TEST_F(skill_tabs, a_disposed_list_clears_itself) {
+    const engine::ref<engine::texture_atlas> atlas = load_atlas();
+    ASSERT_TRUE(atlas);
+    for (const int index : {0, 1})
+        ASSERT_TRUE(logic::skill::info::skill_info_manager::getInstance().add_item(index, true, -1, 0));
+    std::vector<engine::weak<skill::list::item>> made;
+    auto list = game_manager::getInstance().vexel_root()->add_child(engine::make<skill::list::list>(
+        atlas.get(), engine::rect{0, 0, 768, 300},
+        list_layout{.axis = list_axis::horizontal, .item_width = 212, .item_height = 300, .pool_lines = 5},
+        [&]() -> engine::ref<row_layer> {
+            auto item = engine::make<skill::list::item>(atlas.get(), engine::rect{0, 0, 212, 300}, false);
+            made.emplace_back(item.get());
+            return item;
+        }));
+    ASSERT_TRUE(list->make(nullptr, -1));
+    run(1);
+    ASSERT_TRUE(list->select(1, false));
+    ASSERT_EQ(list->selected_index(), 1);
+    const engine::ref<skill::list::list> kept = list;
+    list->dispose();
+    run(1);
+    EXPECT_EQ(kept->selected_index(), -1);
+    ASSERT_EQ(made.size(), 2u);
+    for (const auto& item : made) EXPECT_TRUE(!item || item->disposed());
+}
+
 } // namespace
 } // namespace packbound::contents::character_manage

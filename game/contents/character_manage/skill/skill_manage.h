@@ -147,6 +147,8 @@ public:
 
 protected:
     void equip(int in_skill_index) override;
+    /// Going with its part, the list lets go of its atlas, its selection and its cards as its own clear does.
+    void clear_list() override { clear(); }
 };
 
 } // namespace skill::list
