@@ -218,7 +218,8 @@ void http_connect::on_complete(std::uint64_t in_order, const engine::http_result
     const auto owner = std::ranges::find(packet_vec_, in_order, &packet_data::order);
     if (owner == packet_vec_.end()) {
         // A request that a reset dropped. Its minute stops, unless a later request is on its way by now, whose
-        // minute that is.
+        // minute that is; its failure takes nobody offline.
+        if (!in_result.is_complete && conf::is_debug()) engine::log("[http_connect] onError : " + in_result.error);
         if (!is_in_flight()) engine::clear_timer(connection_check_timer_);
         dropped_loaders_.erase(in_order);
         return send_head();

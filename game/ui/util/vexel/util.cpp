@@ -191,7 +191,8 @@ engine::sprite* util::make_list_bg(engine::container* in_parent, double in_x, do
     in_parent->add_child(area);
     // A plain picture that takes touches, not a touch picture: the press animation is for pictures that click.
     engine::texture* const white = image_manager::getInstance().get_texture(embed_image_name::bg_white, false);
-    engine::image* const ground = init_img_using_texture(nullptr, white);
+    const auto ground = engine::make<engine::image>(white);
+    ground->set_smoothing(true);
     ground->set_scale(in_width / white->width(), in_height / white->height());
     ground->set_alpha(in_img_alpha);
     ground->set_color(in_img_color);
