@@ -45,6 +45,16 @@ protected:
     }
 
     static logic::game::save_data& settings() { return logic::game::save_data::getInstance(); }
+
+    /// A boss dungeon HUD with every piece a run can build: its banner, its panel and its gold counter.
+    boss_dungeon::scene::ui_scene* add_full_boss_hud() {
+        auto* const boss = add<boss_dungeon::scene::ui_scene>();
+        boss->init(nullptr);
+        boss->init_boss_stage();
+        boss->init_boss_info();
+        boss->init_gold_ui();
+        return boss;
+    }
 };
 
 TEST_F(hud_test, a_word_holds_for_a_second_and_only_its_own_show_brings_it_up) {
@@ -426,11 +436,7 @@ TEST_F(hud_test, a_ten_act_hud_lays_its_words_under_the_buttons_and_the_result_w
 // The dungeon's small act word lies between the doll list and the revival countdown; its title and big act word lie
 // above the potion's picker and under the win words.
 TEST_F(hud_test, a_disposed_act_or_vault_hud_takes_down_and_forgets_every_piece) {
-    auto* const boss = add<boss_dungeon::scene::ui_scene>();
-    boss->init(nullptr);
-    boss->init_boss_stage();
-    boss->init_boss_info();
-    boss->init_gold_ui();
+    auto* const boss = add_full_boss_hud();
     const engine::ref<game_ui::skill> skill{boss->skill()};
     const engine::ref<boss_dungeon::game_ui::word::act> act{boss->act()};
     const engine::ref<game_ui::gold_ui> gold{boss->gold_ui()};
@@ -470,11 +476,7 @@ TEST_F(hud_test, a_disposed_act_or_vault_hud_takes_down_and_forgets_every_piece)
 
 // A banner or panel let go leaves the layer and is forgotten: a reset skips it, and a later build makes it anew.
 TEST_F(hud_test, a_ten_act_hud_lets_go_of_its_banner_and_panel_and_makes_them_anew) {
-    auto* const boss = add<boss_dungeon::scene::ui_scene>();
-    boss->init(nullptr);
-    boss->init_boss_stage();
-    boss->init_boss_info();
-    boss->init_gold_ui();
+    auto* const boss = add_full_boss_hud();
     const engine::ref<game_ui::boss_stage> banner{boss->boss_stage()};
     const engine::ref<game_ui::boss_info> panel{boss->boss_info()};
     const int built = boss->num_children();
