@@ -12,10 +12,8 @@ namespace packbound::stages {
 
 skill_bg_effect_data::skill_bg_effect_data(std::string in_filename, std::string in_armature_name,
                                            skill_bg_effect* in_owner)
-    : owner_(in_owner), filename_(std::move(in_filename)), armature_name_(std::move(in_armature_name)) {}
-
-void skill_bg_effect_data::init() {
-    deco_ = deco_util::init_deco(this, filename_, armature_name_, 0, 0, false, 1, 1, "", "",
+    : owner_(in_owner) {
+    deco_ = deco_util::init_deco(this, std::move(in_filename), std::move(in_armature_name), 0, 0, false, 1, 1, "", "",
                                  {this, &skill_bg_effect_data::on_loaded});
 }
 

@@ -18,7 +18,6 @@ public:
     skill_bg_effect_data(std::string in_filename, std::string in_armature_name, skill_bg_effect* in_owner);
 
 protected:
-    void init() override;
     void on_dispose() override;
 
 private:
@@ -27,9 +26,6 @@ private:
 
     decoration* deco_ = nullptr;
     engine::weak<skill_bg_effect> owner_;
-    // What its skeleton is made of, once it joins the layer.
-    std::string filename_;
-    std::string armature_name_;
 };
 
 /// A flash of colour over the whole field: the plain white picture, tinted, fading in, held and fading out.
