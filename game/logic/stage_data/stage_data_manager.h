@@ -22,8 +22,6 @@ struct stage_data_level {
 /// A level is a difficulty (stage_data_enum::LEVEL_*); stages count from 1 within it.
 class stage_data_manager : public engine::event_dispatcher, public engine::singleton<stage_data_manager> {
 public:
-    static constexpr engine::event<> EVENT_SELECT_CURRENT_STAGE{"event_select_current_stage"};
-
     // The keys of the saved progress.
     static constexpr const char* KEY_LAST_CLEAR_STAGE_NORMAL = "l_s_n";
     static constexpr const char* KEY_LAST_CLEAR_STAGE_HARD = "l_s_h";
@@ -34,6 +32,8 @@ public:
     static constexpr const char* KEY_CURRENT_STAGE_VERY_HARD = "c_s_vh";
     static constexpr const char* KEY_CURRENT_STAGE_BLOOD = "c_s_b";
     static constexpr const char* KEY_CURRENT_LEVEL = "c_l";
+
+    static constexpr engine::event<> EVENT_SELECT_CURRENT_STAGE{"event_select_current_stage"};
 
     int current_level() const { return current_level_; }
     int current_stage() const { return get_current_stage_using_level(current_level_); }

@@ -32,9 +32,6 @@ public:
     /// False when there is no boss's room.
     bool clear_bg_boss_stage();
 
-    /// Sent once both the result strip and the gateway have loaded.
-    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
-
 protected:
     void init() override;
     void on_dispose() override;
@@ -44,6 +41,9 @@ public:
     stages::result_scene* result_scene() const { return result_scene_; }
     stages::gateway_scene* gateway_scene() const { return gateway_scene_; }
     stages::bg_boss_stage* bg_boss_stage() const { return bg_boss_stage_; }
+
+    /// Sent once both the result strip and the gateway have loaded.
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
 private:
     /// Makes the ground, the strip and the gateway, once the layer first joins the screen.

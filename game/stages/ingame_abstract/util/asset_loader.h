@@ -18,8 +18,6 @@ class asset_loader : public engine::event_dispatcher {
 public:
     static constexpr int LOAD_TYPE_NORMAL = 0;
     static constexpr int LOAD_TYPE_MONSTER = 1;
-    /// Carries the load type. It comes inside the call when there is nothing to load.
-    static constexpr engine::event<int> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
     /// The team's skills, the shared effects, the buffs and the magic circles.
     bool load();
@@ -27,6 +25,9 @@ public:
     bool load_monster_info(const std::vector<int>& in_monster_indexes);
     /// Frees every skeleton this battle loaded, whoever else holds it, and forgets the load under way.
     bool clear();
+
+    /// Carries the load type. It comes inside the call when there is nothing to load.
+    static constexpr engine::event<int> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
 protected:
     void init() override;
