@@ -19,8 +19,9 @@ public:
                 double in_txt_y, double in_txt_width, double in_txt_height, std::uint32_t in_txt_size,
                 std::uint32_t in_txt_color, bool in_need_click_ani, bool in_is_enable_touch_txt);
 
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
+    void show() { sprite::set_visible(true); }
+    void hide() { sprite::set_visible(false); }
+    void set_visible(bool in_visible) { in_visible ? show() : hide(); }
     bool set_texture(engine::texture* in_texture);
 
     bool enabled() const { return btn_ && btn_->enabled(); }
