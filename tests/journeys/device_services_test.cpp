@@ -93,6 +93,31 @@ TEST_F(device_services, an_advert_that_ends_in_the_background_pays_once_on_retur
     EXPECT_LT(cooldown(AD_TYPE_GOLD), 0) << "an advert in battle has no cooldown";
 }
 
+// A success that comes in the background after its video was given up pays nothing, then or with a later video.
+TEST_F(device_services, a_late_success_for_a_video_given_up_pays_no_later_video) {
+    std::vector<int> announced;
+    ad_manager::getInstance().add_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, owner(),
+                                                 [&](int in_type) { announced.push_back(in_type); });
+    ad_manager::getInstance().dispatch_show_ad(AD_TYPE_GOLD, AD_SHOW_TYPE_GAME);
+    game->deactivate();
+    game->run(1);
+    game->activate();
+    game->run(1);
+    game->deactivate();
+    game->run(ADVERT_SECONDS);
+    game->activate();
+    game->run(1);
+
+    ad_manager::getInstance().dispatch_show_ad(AD_TYPE_RUBY, AD_SHOW_TYPE_GAME);
+    game->deactivate();
+    game->run(1);
+    game->activate();
+    game->run(1);
+    EXPECT_TRUE(announced.empty()) << "the second video was left before its end";
+    game->run(ADVERT_SECONDS);
+    EXPECT_TRUE(announced.empty());
+}
+
 TEST_F(device_services, the_first_loss_of_focus_after_signing_in_pauses_the_game) {
     bool did_pause = false;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_DEACTIVATE, owner(), [&] { did_pause = true; });

@@ -2,6 +2,7 @@
 
 #include "engine/device/extension_context.h"
 #include "game/handler/ane_handler_abstract.h"
+#include "game/loading/loading_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/user/user_data.h"
 #include "tests/support/game_test.h"
@@ -137,6 +138,21 @@ TEST_F(game_service_bridge, one_cloud_call_at_a_time_and_a_bare_file_name_ends_t
     turn();
     EXPECT_EQ(heard, "L");
     EXPECT_TRUE(bridge->is_enable_cloud());
+}
+
+// The call that failed may never be answered: its loading circle must not stay over every touch, while the cloud
+// stays taken until its answer.
+TEST_F(game_service_bridge, an_error_during_a_cloud_call_takes_the_circle_down_and_keeps_the_cloud_taken) {
+    sign_in("fail|busy");
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SAVE_DATA, std::string("{}"));
+    ASSERT_TRUE(loading_manager::getInstance().is_show_circle());
+    service->answer("error", "save");
+    run(1);
+    EXPECT_FALSE(loading_manager::getInstance().is_show_circle());
+    EXPECT_FALSE(bridge->is_enable_cloud());
+    service->log.clear();
+    send(game_enum::EVENT_LOAD_VERSION);
+    EXPECT_EQ(service->log, "");
 }
 
 } // namespace

@@ -518,6 +518,14 @@ TEST_F(http_connect_test, addresses_rotate_without_the_last) {
     for (const char* address : {"A", "A", "B", "C"}) addresses.push_ip(address);
     addresses.set_aside_last_ip();
     EXPECT_EQ((texts{addresses.ip(), addresses.ip(), addresses.ip()}), (texts{"B", "A", "B"}));
+
+    // An empty field at the reply's end is no address: listed, it would be the one set aside, or be handed out.
+    addresses.reset();
+    EXPECT_TRUE(addresses.push_ip("A"));
+    EXPECT_TRUE(addresses.push_ip("B"));
+    EXPECT_FALSE(addresses.push_ip(""));
+    addresses.set_aside_last_ip();
+    EXPECT_EQ((texts{addresses.ip(), addresses.ip()}), (texts{"A", "A"}));
 }
 
 // The variables each request whose address holds `in_marker` sent, deciphered, in the order they were sent.
