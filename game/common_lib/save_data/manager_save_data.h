@@ -17,7 +17,8 @@ template <std::size_t Size> struct store_name {
 /// The manager is a singleton with `load(const json&)` and `json save()`. A manager that fills several stores takes the
 /// `Keys` too, as in `load(kind, json)` and `save(kind)`. An object without "i" changes nothing; no object at all is
 /// refused.
-/// A collection has `load_info` and `save_info` instead, and is handed a missing "i" too, as null.
+/// A collection has `load_info` and `save_info` instead, and is handed a missing "i" too, as null; one that keeps
+/// the conversions of its stores apart as `load_info2` and `save_info2` is read and written through those.
 template <store_name Name, class Manager, auto... Keys>
 class manager_save_data : public save_data_abstract,
                           public engine::singleton<manager_save_data<Name, Manager, Keys...>> {
@@ -30,7 +31,9 @@ public:
 
     bool set_info(const engine::json& in_info) override {
         if (in_info.is_null()) return false;
-        if constexpr (IS_COLLECTION) {
+        if constexpr (IS_SPLIT_COLLECTION) {
+            Manager::getInstance().load_info2(Keys..., in_info[KEY_INFO]);
+        } else if constexpr (IS_COLLECTION) {
             Manager::getInstance().load_info(Keys..., in_info[KEY_INFO]);
         } else if (in_info.has(KEY_INFO)) {
             Manager::getInstance().load(Keys..., in_info[KEY_INFO]);
@@ -40,7 +43,9 @@ public:
 
     engine::json make_info_obj() override {
         engine::json info;
-        if constexpr (IS_COLLECTION) {
+        if constexpr (IS_SPLIT_COLLECTION) {
+            info.set(KEY_INFO, Manager::getInstance().save_info2(Keys...));
+        } else if constexpr (IS_COLLECTION) {
             info.set(KEY_INFO, Manager::getInstance().save_info(Keys...));
         } else {
             info.set(KEY_INFO, Manager::getInstance().save(Keys...));
@@ -50,6 +55,7 @@ public:
 
 private:
     static constexpr bool IS_COLLECTION = requires(Manager & manager) { manager.save_info(Keys...); };
+    static constexpr bool IS_SPLIT_COLLECTION = requires(Manager & manager) { manager.save_info2(Keys...); };
 };
 
 } // namespace packbound::common_lib::save_data

@@ -27,11 +27,6 @@ public:
     // The conversions of the four records of one type each.
     engine::json save_info2(unsigned in_type) const { return save_info(in_type); }
     bool load_info2(unsigned in_type, const engine::json& in_data) { return load_info(in_type, in_data); }
-    // The whole inventory as one list, numbered across the types; nothing reads or writes it.
-    using equipment_store::load_info;
-    using equipment_store::save_info;
-    engine::json save_info() const { return save_info(equipment_enum::TYPE_ALL); }
-    bool load_info(const engine::json& in_data) { return load_info(equipment_enum::TYPE_ALL, in_data); }
 
     /// Rolls again the rings whose defence lies beyond their range; true when there were any.
     bool check_exception();
@@ -39,6 +34,12 @@ public:
     /// The places taken; hammers and short swords take none.
     unsigned total_size() const override;
     bool is_exist_armor() const;
+
+    // The whole inventory as one list, numbered across the types; nothing reads or writes it.
+    using equipment_store::load_info;
+    using equipment_store::save_info;
+    engine::json save_info() const { return save_info(equipment_enum::TYPE_ALL); }
+    bool load_info(const engine::json& in_data) { return load_info(equipment_enum::TYPE_ALL, in_data); }
 
 private:
     bool is_max() const override;
