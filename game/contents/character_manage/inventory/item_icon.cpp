@@ -30,6 +30,8 @@ template <class Pic> Pic* item_icon::show_pic(engine::ref<Pic>& out_pic) {
     return out_pic;
 }
 
+void item_icon::make_piece_pic() { show_pic(piece_pic_); }
+
 void item_icon::set_symbol_pos(engine::point in_pos) {
     symbol_pos_ = in_pos;
     if (piece_pic_) piece_pic_->set_symbol_pos(in_pos.x, in_pos.y);

@@ -24,6 +24,8 @@ public:
 
     /// Null hides it.
     void set_item(const stat_obj_info* in_item);
+    /// Makes the piece's picture now, for a holder that shows only pieces and builds its picture with itself.
+    void make_piece_pic();
     /// The picture, badges and all, takes touches too. It starts untouchable.
     void set_touchable(bool in_touchable) override;
     /// A cube then carries the legend symbol by its grade, not by its options.

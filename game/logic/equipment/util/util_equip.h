@@ -2,6 +2,10 @@
 
 #include "game/logic/equipment/info/equipment_info.h"
 
+namespace packbound::logic::equipment {
+class equipment_manager;
+}
+
 namespace packbound::logic::equipment::util {
 
 /// Who may wear a piece, and putting it on or taking it off. A unit is the hero (UNIT_TYPE_HERO, with the index of a
@@ -22,9 +26,6 @@ public:
 
     /// Takes a piece out of the slot of its type of every full set and pet, and saves the wearers. Always true.
     bool unequip_all(unsigned in_type, int in_inventory_index);
-    /// Takes a piece that leaves the bag out of every duel loadout, which holds the piece itself and would otherwise
-    /// keep fighting with a sold piece and count the next piece given its index as held.
-    void unequip_all_pvp(int in_inventory_index);
 
     /// The inventory index in a slot, or -1.
     int get_equip_index(unsigned in_slot, int in_unit_type, int in_unit_index) const;
@@ -35,6 +36,13 @@ public:
     bool is_equipped(int in_inventory_index) const;
     bool is_equipped_using_info_pvp(const info::equipment_info* in_info) const;
     bool is_equipped_pvp(int in_inventory_index) const;
+
+private:
+    friend class equipment::equipment_manager;
+
+    /// Takes a piece that leaves the bag out of every duel loadout, which holds the piece itself and would otherwise
+    /// keep fighting with a sold piece and count the next piece given its index as held.
+    void unequip_all_pvp(int in_inventory_index);
 };
 
 } // namespace packbound::logic::equipment::util

@@ -32,6 +32,11 @@ bool item_slot::set_info(stat_obj_info* in_item) {
     return in_item != nullptr;
 }
 
+void slot::init_pic() {
+    item_slot::init_pic();
+    icon()->make_piece_pic();
+}
+
 bool slot::set_info(stat_obj_info* in_item) {
     const auto* const piece = dynamic_cast<const equipment_info*>(in_item);
     if (piece && piece->data()) return item_slot::set_info(in_item);

@@ -31,6 +31,7 @@ protected:
     /// Only a touch that ends on the ground counts, not one on the selection mark round it.
     engine::display_object* touch_target() override { return ground(); }
     stat_obj_info* item() const { return item_; }
+    item_icon* icon() const { return icon_; }
     /// Lets go of the picture and the piece before the slot takes down the rest.
     void on_dispose() override {
         icon_.reset();
@@ -51,6 +52,10 @@ public:
     /// Only an equipment piece with its row fills it; anything else empties it and answers false.
     bool set_info(stat_obj_info* in_item) override;
     bool is_enable_touch() const override { return item() != nullptr; }
+
+protected:
+    /// The piece's picture is made with the slot, not at its first piece.
+    void init_pic() override;
 };
 
 /// What a hero wears: weapon, shield, ring and, when the bag holds armour, armour. The slots' types are those of the
