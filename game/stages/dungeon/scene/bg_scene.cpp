@@ -3,7 +3,6 @@
 namespace packbound::stages::dungeon {
 
 void bg_scene::init() {
-    set_touchable(false);
     // Each part is listened to before it joins, so that a picture already in memory is heard too.
     bg_ = engine::make<dungeon::bg_list>();
     bg_boss_stage_ = engine::make<stages::bg_boss_stage>();
