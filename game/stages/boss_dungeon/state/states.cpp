@@ -59,9 +59,11 @@ void state::battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_s
     // Two acts share each level: the step is added every other act.
     const int level = static_cast<int>(played->start_level + played->level_add * (act - 1) / 2.0);
     for (; made < count && !candidates.empty(); ++made) {
-        const auto picked = candidates.begin() + static_cast<int>(engine::random() * std::ssize(candidates));
-        monsters.reserve_item_to_make(*picked, level, obj::monster_enum::TYPE_NORMAL, nullptr);
-        candidates.erase(picked);
+        // The drawn monster leaves the candidates before it is reserved: a group never holds one twice.
+        const auto at = candidates.begin() + static_cast<int>(engine::random() * std::ssize(candidates));
+        const int picked = *at;
+        candidates.erase(at);
+        monsters.reserve_item_to_make(picked, level, obj::monster_enum::TYPE_NORMAL, nullptr);
     }
 }
 

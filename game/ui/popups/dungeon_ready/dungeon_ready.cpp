@@ -676,16 +676,23 @@ private:
         txt_title_->set_leading(in_row.title_leading);
         txt_title_->set_color(in_row.title_color.value_or(theme::LIGHT));
         txt_title_->set_outline(std::nullopt);
-        if (rows_.is_name_first) txt_desc_->set_position(in_row.desc_box.x, in_row.desc_box.y);
+        if (rows_.is_name_first) {
+            txt_desc_->set_position(in_row.desc_box.x, in_row.desc_box.y);
+            txt_desc_->set_width(in_row.desc_box.width);
+            txt_desc_->set_height(std::max(in_row.desc_box.height, 1.0));
+        }
     }
 
     // What the row says under its name: an offer's bonus, shown only where it has one; an entry's unlock line, shown
     // only while it is locked, and where the row has one the clear-users line in its place while it is open.
     void lay_lock_lines(const entrance_info& in_row) {
-        const engine::rect name = title_box(in_row);
-        place(txt_desc_, in_row.is_banner ? in_row.desc_box
-                                          : engine::rect{beside_.x, beside_.y + name.height, beside_.width,
-                                                         beside_.height - name.height});
+        // A row that wrote its name first places both its lines after its lock.
+        if (!rows_.is_name_first) {
+            const engine::rect name = title_box(in_row);
+            place(txt_desc_, in_row.is_banner ? in_row.desc_box
+                                              : engine::rect{beside_.x, beside_.y + name.height, beside_.width,
+                                                             beside_.height - name.height});
+        }
         txt_desc_->set_word_wrap(!in_row.is_desc_one_line);
         txt_desc_->set_valign(in_row.is_banner ? text_align_enum::TOP : text_align_enum::CENTER);
         txt_desc_->set_text(in_row.desc);
@@ -694,11 +701,11 @@ private:
         txt_desc_->set_color(in_row.desc_color.value_or(in_row.is_locked ? theme::LIGHT_BAD : theme::LIGHT_MUTED));
         txt_desc_->set_outline(std::nullopt);
         if (!rows_.is_entry) return;
+        // The clear-users line keeps what the server's count last wrote there.
         if (txt_clear_user_count_) {
             place(txt_clear_user_count_, in_row.desc_box);
             txt_clear_user_count_->set_valign(text_align_enum::TOP);
             txt_clear_user_count_->set_word_wrap(!in_row.is_desc_one_line);
-            txt_clear_user_count_->set_text(in_row.clear_users);
             txt_clear_user_count_->set_font_size(desc_size);
             txt_clear_user_count_->set_color(theme::LIGHT_MUTED);
         }

@@ -119,8 +119,8 @@ void reward_name_row::init() {
     txt_name_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "", theme::BODY_LIGHT.sized(NAME_SIZE),
                               text_align_enum::LEFT);
     txt_name_->set_font(font_finder::title_font_vexel());
-    // The unique mark at the row's right end is never shown on these rows.
-    txt_unique_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
+    // The unique mark, right aligned at the row's very end, is never shown on these rows.
+    txt_unique_ = kit::add_text(this, {x, NAME_TOP, width_ - x, NAME_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
                                 theme::BODY_LIGHT.sized(NAME_SIZE).colored(UNIQUE_COLOR), text_align_enum::RIGHT);
     txt_unique_->set_visible(false);
     stat_lines_ = make_stat_lines();
