@@ -142,8 +142,10 @@ void character_manage::on_dispose() {
 }
 
 void character_manage::select_part(part_type in_type) {
-    if (select_part_.get() == part_vec_[in_type].get()) return;
-    if (select_part_) select_part_->hide();
+    // A part that hid itself (the pet equipment of a pet not owned) is no longer shown, so choosing it shows it again.
+    const bool is_same = select_part_.get() == part_vec_[in_type].get();
+    if (is_same && select_part_->visible()) return;
+    if (select_part_ && !is_same) select_part_->hide();
     select_part_ = part_vec_[in_type];
     select_part_->show();
 }

@@ -106,6 +106,9 @@ public:
     virtual int type() const { return type_; }
 
 protected:
+    /// For a part that takes its type only after what it keeps of its own.
+    void set_type(int in_type) { type_ = in_type; }
+
     /// The part's scrolling list, for a part that has one.
     engine::ref<list_obj> list_obj_;
     /// Set by a part once it has done its first-show work; cleared only when the part goes.
@@ -123,6 +126,13 @@ public:
         : listed_part(in_type, left_as_made{}), atlas_(in_atlas) {}
 
 protected:
+    /// The equipment parts keep the atlas first, then take their type.
+    struct atlas_first {};
+    manage_part_abstract(atlas_first, int in_type, engine::texture_atlas* in_atlas)
+        : listed_part(-1, left_as_made{}), atlas_(in_atlas) {
+        set_type(in_type);
+    }
+
     /// Builds the part's fixed contents; nothing here.
     virtual void init(engine::texture_atlas* /*in_atlas*/) {}
     /// A part measures its lists where it makes them, so a show only listens and appears.

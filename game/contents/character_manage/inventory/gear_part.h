@@ -9,7 +9,7 @@ namespace packbound::contents::character_manage {
 /// the bag or the warehouse. Every show starts in the bag.
 class gear_part : public manage_part_abstract {
 public:
-    using manage_part_abstract::manage_part_abstract;
+    gear_part(int in_type, engine::texture_atlas* in_atlas) : manage_part_abstract(atlas_first{}, in_type, in_atlas) {}
 
     void show() override;
     void hide() override;

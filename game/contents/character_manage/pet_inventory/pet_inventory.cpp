@@ -54,7 +54,6 @@ bool pet_inventory::set_info(int in_pet_index) {
         return false;
     }
     pet_index_ = in_pet_index;
-    if (!visible()) show();
     // Both panels go; the grid keeps its selection.
     info_->hide();
     info_cube_->hide();

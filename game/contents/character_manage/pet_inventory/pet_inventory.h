@@ -11,7 +11,7 @@ class pet_inventory : public gear_part {
 public:
     explicit pet_inventory(engine::texture_atlas* in_atlas);
 
-    /// False for a pet that the player does not own; the part then hides until it is given one that is.
+    /// False for a pet that the player does not own; the part then hides until the screen chooses it again.
     bool set_info(int in_pet_index);
     /// Hands the running tutorial the equip button or the first accessory's picture; false for another step, in the
     /// warehouse, or when the first cell holds no piece.

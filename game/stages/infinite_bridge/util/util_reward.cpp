@@ -51,12 +51,10 @@ bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, d
 
 // Only shows them: the floor's clear grants them whether they were picked up or not.
 bool util_reward::make_reward_after_stage_clear(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
-                                                double in_offset, bool in_is_alpha_ani) {
-    for (const obj::reward_data& reward : as_bridge(in_stage).game_data()->gain_reward_vec()) {
-        make_reward(in_stage, reward.type(), reward.index(), reward.value(), in_src_x, in_src_y, random_spot(),
-                    in_offset, in_is_alpha_ani, reward.additional_data());
-        if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&reward);
-    }
+                                                double in_offset, bool /*in_is_alpha_ani*/) {
+    // The pool falls without a fade, however the clear asks.
+    for (const obj::reward_data& reward : as_bridge(in_stage).game_data()->gain_reward_vec())
+        drop_and_list(*this, in_stage, reward, in_src_x, in_src_y, random_spot(), in_offset);
     return true;
 }
 
