@@ -2,6 +2,7 @@
 
 #include "engine/runtime/numbers.h"
 #include "engine/tween/tween.h"
+#include "engine/vexel/movie_clip.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
@@ -63,12 +64,20 @@ bool reward_abstract::move_to(double in_x, double in_y) {
 }
 
 bool reward_abstract::clear() {
-    // What the kind built goes first: its figures leave the skeleton cache, its pictures and animation go.
+    // What the kind built goes first, in this order: its pictures, its figures (which leave the skeleton cache),
+    // its animation.
     const std::vector<engine::ref<engine::display_object>> parts = children();
+    const auto is_figure = [](engine::display_object* in_part) { return dynamic_cast<decoration*>(in_part); };
+    const auto is_animation = [](engine::display_object* in_part) {
+        return dynamic_cast<engine::movie_clip*>(in_part);
+    };
     for (const auto& part : parts)
-        if (auto* const figure = dynamic_cast<decoration*>(part.get())) deco_util::clear_deco(figure);
-    remove_children(true);
-    // Its record (the piece, the rebirth piece or the cube) goes with the pictures, before the drop stops listening.
+        if (!is_figure(part.get()) && !is_animation(part.get())) remove_child(part.get(), true);
+    for (const auto& part : parts)
+        if (decoration* const figure = is_figure(part.get())) deco_util::clear_deco(figure);
+    for (const auto& part : parts)
+        if (is_animation(part.get())) remove_child(part.get(), true);
+    // Its record (the piece, the rebirth piece or the cube) goes last, before the drop stops listening.
     reward_.additional_data({});
     remove_event_listener(engine::TOUCH, this);
     engine::kill_tweens_of(this);

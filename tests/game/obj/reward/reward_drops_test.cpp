@@ -1,4 +1,5 @@
 #include "engine/vexel/image.h"
+#include "engine/vexel/movie_clip.h"
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/game/game_manager.h"
@@ -76,6 +77,23 @@ TEST_F(reward_drops_test, AClearedDropLetsGoOfWhatItShows) {
         EXPECT_EQ(drop->value(), 0);
         EXPECT_TRUE(layer()->remove_item(drop.get()));
     }
+}
+
+// A cleared coin lets go of its shadow before its spinning animation.
+TEST_F(reward_drops_test, AClearedDropLetsGoOfItsPicturesBeforeItsAnimation) {
+    image_manager::getInstance().init_game();
+    run(1);
+    ASSERT_TRUE(layer()->make(reward_enum::TYPE_GOLD, 0, 30, 300, 300, 300, 300));
+    const engine::ref<reward_abstract> coin = layer()->data().back();
+    std::vector<bool> animations_removed;
+    for (const auto& part : coin->children()) {
+        const bool is_animation = dynamic_cast<engine::movie_clip*>(part.get()) != nullptr;
+        part->add_event_listener(engine::REMOVED_FROM_STAGE, coin.get(),
+                                 [&animations_removed, is_animation] { animations_removed.push_back(is_animation); });
+    }
+    EXPECT_TRUE(coin->clear());
+    EXPECT_EQ(animations_removed, (std::vector<bool>{false, true}));
+    EXPECT_EQ(coin->num_children(), 0);
 }
 
 TEST_F(reward_drops_test, EachKindKeepsTheIndexAndAmountItShows) {
