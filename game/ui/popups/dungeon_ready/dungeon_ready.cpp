@@ -87,7 +87,8 @@ struct page_rows {
     /// The price button is the one with a time line; `shows_time` when the row writes its time there.
     bool is_cooltime_btn = false;
     bool shows_time = false;
-    /// The row writes its name before it sets its buttons and its lock; else its lines come after them.
+    /// A dungeon's row: its lines keep the look they are made with, and it writes its name before it sets its buttons
+    /// and its lock; else its lines are drawn after them, each redraw with its record's look.
     bool is_name_first = false;
     /// The row writes all its lines before its price, as an offer's amount and bonus.
     bool are_lines_first = false;
@@ -599,6 +600,7 @@ private:
         // amount and bonus.
         for (engine::text_field* text : {txt_title_.get(), txt_desc_.get(), txt_clear_user_count_.get()})
             if (text) text->set_font(font_finder::title_font_vexel());
+        if (rows_.is_name_first) set_dungeon_line_looks();
         if (rows_.is_entry)
             btn_touch_ = add_touch_area(this, atlas_, height_, unless_dragged({this, &entrance_row::touch}));
         engine::callback<> press = clicks_unless_dragged({this, &entrance_row::press});
@@ -635,12 +637,41 @@ private:
             btn_price_->set_info(row.pay_type, row.cost);
             return;
         }
+        if (rows_.is_name_first) return draw_dungeon(row);
         if (banner_ && !row.picture.empty()) banner_->set_pic_using_url("", img_path(row.picture));
-        if (rows_.is_name_first) txt_title_->set_text(row.title);
         draw_buttons(row);
         draw_lock(row);
-        // Then the name, or the lines' places where the name came first.
         lay_texts(row);
+    }
+
+    // A dungeon's two lines keep one look, single lines across the row; its redraws only write and place them.
+    void set_dungeon_line_looks() {
+        place(txt_title_, line_at(0, DUNGEON_LINES.title));
+        place(txt_desc_, line_at(0, DUNGEON_LINES.desc));
+        for (engine::text_field* text : {txt_title_.get(), txt_desc_.get()}) {
+            text->set_word_wrap(false);
+            text->set_valign(text_align_enum::TOP);
+            text->set_outline(std::nullopt);
+        }
+        txt_title_->set_font_size(DUNGEON_LINES.title);
+        txt_title_->set_leading(0);
+        txt_title_->set_color(theme::LIGHT);
+        txt_desc_->set_font_size(DUNGEON_LINES.desc);
+        txt_desc_->set_color(theme::LIGHT_BAD);
+    }
+
+    // A dungeon: its picture, its name, its buttons, its lock and unlock line, then the places of its two lines.
+    void draw_dungeon(const entrance_info& row) {
+        if (banner_ && !row.picture.empty()) banner_->set_pic_using_url("", img_path(row.picture));
+        txt_title_->set_text(row.title);
+        draw_buttons(row);
+        btn_price_->set_touchable(!row.is_locked);
+        btn_free_->set_touchable(!row.is_locked);
+        img_lock_->set_visible(row.is_locked);
+        txt_desc_->set_visible(row.is_locked);
+        if (row.is_locked) txt_desc_->set_text(row.desc);
+        txt_title_->set_position(row.title_box.x, row.title_box.y);
+        txt_desc_->set_position(row.desc_box.x, row.desc_box.y);
     }
 
     // The free entry or the price, whichever the row offers now.
@@ -666,33 +697,25 @@ private:
     }
 
     // On a picture as large as the row, each line at its own box; beside a badge, the name over what the row says,
-    // or the name alone in the middle. A row that wrote its name first only places its two lines here.
+    // or the name alone in the middle.
     void lay_texts(const entrance_info& in_row) {
         place(txt_title_, title_box(in_row));
         txt_title_->set_word_wrap(!in_row.is_title_one_line);
         txt_title_->set_valign(in_row.is_banner ? text_align_enum::TOP : text_align_enum::CENTER);
-        if (!rows_.is_name_first) txt_title_->set_text(in_row.title);
+        txt_title_->set_text(in_row.title);
         txt_title_->set_font_size(in_row.title_size > 0 ? in_row.title_size : theme::SIZE_HEADING);
         txt_title_->set_leading(in_row.title_leading);
         txt_title_->set_color(in_row.title_color.value_or(theme::LIGHT));
         txt_title_->set_outline(std::nullopt);
-        if (rows_.is_name_first) {
-            txt_desc_->set_position(in_row.desc_box.x, in_row.desc_box.y);
-            txt_desc_->set_width(in_row.desc_box.width);
-            txt_desc_->set_height(std::max(in_row.desc_box.height, 1.0));
-        }
     }
 
     // What the row says under its name: an offer's bonus, shown only where it has one; an entry's unlock line, shown
     // only while it is locked, and where the row has one the clear-users line in its place while it is open.
     void lay_lock_lines(const entrance_info& in_row) {
-        // A row that wrote its name first places both its lines after its lock.
-        if (!rows_.is_name_first) {
-            const engine::rect name = title_box(in_row);
-            place(txt_desc_, in_row.is_banner ? in_row.desc_box
-                                              : engine::rect{beside_.x, beside_.y + name.height, beside_.width,
-                                                             beside_.height - name.height});
-        }
+        const engine::rect name = title_box(in_row);
+        place(txt_desc_, in_row.is_banner ? in_row.desc_box
+                                          : engine::rect{beside_.x, beside_.y + name.height, beside_.width,
+                                                         beside_.height - name.height});
         txt_desc_->set_word_wrap(!in_row.is_desc_one_line);
         txt_desc_->set_valign(in_row.is_banner ? text_align_enum::TOP : text_align_enum::CENTER);
         txt_desc_->set_text(in_row.desc);
