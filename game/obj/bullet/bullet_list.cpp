@@ -27,9 +27,18 @@ class bullet_abstract : public engine::sprite {
 public:
     bullet_abstract(bullet_list* in_owner, bullet_obj_data in_data) : owner_(in_owner), data_(std::move(in_data)) {}
 
+protected:
+    /// Each kind builds itself here, once it is made; a plain bullet has nothing to build.
+    void init() override {}
+
+public:
     /// True when it has delivered its hit and is to go.
     virtual bool update(double /*in_elapsed_time*/) { return false; }
 
+protected:
+    void on_dispose() override { engine::sprite::on_dispose(); }
+
+public:
     /// For pictures that point down the screen: the turn from the one point towards the other, in radians, within a
     /// full turn (-pi, pi].
     static double calc_rotation(double in_from_x, double in_from_y, double in_to_x, double in_to_y) {
