@@ -125,6 +125,8 @@ bool picker_grid::fill_offer(const engine::texture_atlas* in_atlas, const std::v
                              equipment_info* in_current) {
     if (!in_atlas) return false;
     current_slot_equipment_info_ = in_current;
+    // The grid was reset just before: the build does not reset it a second time.
+    skip_next_fill_reset();
     make_cells(in_atlas, in_offer);
     return true;
 }

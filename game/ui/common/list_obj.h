@@ -179,6 +179,8 @@ public:
     /// fill makes them anew. A screen that fills the list straight after may leave out that fill's own reset, as
     /// the list already stands emptied at its start.
     virtual void drop_rows(bool in_next_fill_resets = true) = 0;
+    /// The next fill leaves out its own reset, for a screen that has just reset the list itself.
+    virtual void skip_next_fill_reset() = 0;
 
 protected:
     ~filled_list() = default;
@@ -254,6 +256,7 @@ public:
         this->clear_item_sprite();
         resets_on_fill_ = in_next_fill_resets;
     }
+    void skip_next_fill_reset() override { resets_on_fill_ = false; }
 
 private:
     bool resets_on_fill_ = true;
@@ -343,6 +346,9 @@ public:
     row_layer* row_at(int in_index) const { return filled_ ? filled_->row_at(in_index) : nullptr; }
     void drop_rows(bool in_next_fill_resets = true) {
         if (filled_) filled_->drop_rows(in_next_fill_resets);
+    }
+    void skip_next_fill_reset() {
+        if (filled_) filled_->skip_next_fill_reset();
     }
     /// The layers of the rows in view, in record order.
     std::vector<row_layer*> shown_rows() const;

@@ -242,7 +242,8 @@ void monster_hiding_abstract::exit(stage_ingame_abstract* in_stage) {
 }
 
 bool monster_hiding_abstract::check_next_state(stage_ingame_abstract* in_stage) {
-    if (!owns(in_stage) || in_stage->monster_list()->is_exist_hiding_monster()) return false;
+    if (!owns(in_stage) || !in_stage->monster_list() || in_stage->monster_list()->is_exist_hiding_monster())
+        return false;
     if (mode_rules::of(in_stage).telling().is_talkative && !tell_boss_in_wave(in_stage)) {
         const int count = in_stage->monster_list()->monster_count();
         notice_manager::getInstance().show_notice(lang_text(count == 1 ? lang_enum::TXT_HIDING_MONSTER_APPEAR_NOTICE2

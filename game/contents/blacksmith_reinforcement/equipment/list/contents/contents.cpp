@@ -95,8 +95,8 @@ bool contents_select::set_type(int in_type, int in_text) {
 }
 
 void contents_empty::init() {
-    ui_util::init_img(this, atlas_, "slot");
     set_touchable(false);
+    ui_util::init_img(this, atlas_, "slot");
 }
 
 } // namespace packbound::contents::blacksmith_reinforcement::equipment::list::contents

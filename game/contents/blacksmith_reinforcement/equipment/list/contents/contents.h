@@ -22,11 +22,21 @@ public:
     /// Each kind builds from the atlas in its `init`.
     explicit contents_abstract(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
+protected:
+    /// Runs once made; nothing here.
+    void init() override {}
+
+public:
     /// Each answers false where the kind has nothing to do.
     virtual bool refresh(const equipment_info* /*in_piece*/) { return false; }
     virtual bool reset() { return false; }
     virtual bool select() { return false; }
     virtual bool unselect() { return false; }
+
+protected:
+    void on_dispose() override { engine::sprite::on_dispose(); }
+
+public:
     /// 0 a piece, 1 a bare slot, 2 the button; -1 here.
     virtual int item_type() const { return -1; }
 
