@@ -257,14 +257,22 @@ void set_price(entrance_info& io_row, const dungeon_entry_data& in_row, bool in_
 // A single line of a row at that height, across the row.
 engine::rect line_at(double in_y, double in_size) { return {LINE_X, in_y, LINE_WIDTH, in_size * LINE_HEIGHT_FACTOR}; }
 
-entrance_info row_of(const dungeon_entry_data& in_row, const std::string& in_folder) {
+// A dungeon is locked by the dungeons' rule, a special mode by the special modes' own.
+bool is_locked(const logic::dungeon::data::dungeon_data& in_row) {
+    return logic::dungeon::dungeon_manager::getInstance().is_locked(&in_row);
+}
+bool is_locked(const logic::dungeon_special::data::dungeon_special_data& in_row) {
+    return logic::dungeon_special::dungeon_special_manager::getInstance().is_locked(&in_row);
+}
+
+template <class Row> entrance_info row_of(const Row& in_row, const std::string& in_folder) {
     entrance_info row;
     row.picture = fill_text("overview_img/dungeon/{0}/{1}.png", in_folder, in_row.index());
     row.is_banner = true;
     row.is_title_one_line = true;
     row.is_desc_one_line = true;
     row.title = in_row.name();
-    row.is_locked = logic::dungeon::dungeon_manager::getInstance().is_locked(&in_row);
+    row.is_locked = is_locked(in_row);
     if (row.is_locked) row.desc = lock_text(in_row);
     row.index = in_row.index();
     return row;
