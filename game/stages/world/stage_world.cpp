@@ -210,8 +210,9 @@ void stage_world::listen_to_roof() {
     });
 }
 
+// Also heard when a difficulty change rebuilds the ground and the roof of a hub on show: that only completes the load.
 void stage_world::check_complete_load() {
-    if (loading_state() != LOADING || !is_built_ || !is_loaded_atlas_ || !is_loaded_bg_ || !is_loaded_roof_) return;
+    if (!is_built_ || !is_loaded_atlas_ || !is_loaded_bg_ || !is_loaded_roof_) return;
     complete_load();
     show();
 }
