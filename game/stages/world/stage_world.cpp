@@ -157,12 +157,13 @@ void stage_world::init() {
     is_loaded_bg_ = false;
     is_loaded_roof_ = false;
     if (image_manager::getInstance().init_outgame()) return init_contents();
-    image_manager::getInstance().add_event_listener(image_manager::EVENT_COMPLETE_LOAD, this,
-                                                    &stage_world::init_contents);
+    image_manager::getInstance().add_event_listener(image_manager::EVENT_COMPLETE_LOAD, this, [this] {
+        image_manager::getInstance().remove_event_listeners(this);
+        init_contents();
+    });
 }
 
 void stage_world::init_contents() {
-    image_manager::getInstance().remove_event_listeners(this);
     is_loaded_atlas_ = true;
     brain_ = engine::make<world::brain>(this);
     bg_ = engine::make<world::bg>();
@@ -209,8 +210,9 @@ void stage_world::listen_to_roof() {
     });
 }
 
+// Also heard when a difficulty change rebuilds the ground and the roof of a hub on show: that only completes the load.
 void stage_world::check_complete_load() {
-    if (loading_state() != LOADING || !is_built_ || !is_loaded_atlas_ || !is_loaded_bg_ || !is_loaded_roof_) return;
+    if (!is_built_ || !is_loaded_atlas_ || !is_loaded_bg_ || !is_loaded_roof_) return;
     complete_load();
     show();
 }
