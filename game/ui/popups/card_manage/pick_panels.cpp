@@ -56,6 +56,14 @@ engine::rect pick_panel::init_plate(std::string_view in_ground, std::string_view
                                     std::string_view in_desc, bool in_stretches_ground,
                                     const theme::text_style& in_desc_style,
                                     engine::weak<engine::text_field>* out_subtitle) {
+    engine::rect room = init_ground_and_title(in_ground, in_title, in_subtitle, in_stretches_ground, out_subtitle);
+    add_desc(take_desc_box(room), in_desc, in_desc_style);
+    return room;
+}
+
+engine::rect pick_panel::init_ground_and_title(std::string_view in_ground, std::string_view in_title,
+                                               std::string_view in_subtitle, bool in_stretches_ground,
+                                               engine::weak<engine::text_field>* out_subtitle) {
     engine::texture* const ground = atlas_ && !in_ground.empty() ? atlas_->get_texture(in_ground) : nullptr;
     if (ground && in_stretches_ground)
         img_bg_ = kit::add_face(this, {ground, GROUND_GRID}, box_);
@@ -73,9 +81,15 @@ engine::rect pick_panel::init_plate(std::string_view in_ground, std::string_view
                           text_align_enum::RIGHT);
         if (out_subtitle) *out_subtitle = subtitle;
     }
-    txt_desc_ =
-        kit::add_text(this, kit::take_top(room, DESC_HEIGHT, CARD_GAP), in_desc, in_desc_style, text_align_enum::LEFT);
     return room;
+}
+
+engine::rect pick_panel::take_desc_box(engine::rect& out_room) {
+    return kit::take_top(out_room, DESC_HEIGHT, CARD_GAP);
+}
+
+void pick_panel::add_desc(const engine::rect& in_box, std::string_view in_desc, const theme::text_style& in_style) {
+    txt_desc_ = kit::add_text(this, in_box, in_desc, in_style, text_align_enum::LEFT);
 }
 
 void pick_panel::add_card(engine::rect& out_row) {
