@@ -41,8 +41,11 @@ pick_card_back::pick_card_back(const engine::texture_atlas* in_atlas) {
     kit::add_icon(this, kit::centered(CARD, QUESTION_SIZE, QUESTION_SIZE), in_atlas->get_texture("shop/question"));
 }
 
-pick_card::pick_card(const engine::texture_atlas* in_atlas)
-    : turning_card(engine::make<pick_card_back>(in_atlas), engine::make<card_frame>(nullptr)) {}
+// The face is made before the back, whatever order a compiler gives to arguments.
+pick_card::pick_card(const engine::texture_atlas* in_atlas) : pick_card(engine::make<card_frame>(nullptr), in_atlas) {}
+
+pick_card::pick_card(const engine::ref<card_frame>& in_face, const engine::texture_atlas* in_atlas)
+    : turning_card(engine::make<pick_card_back>(in_atlas), in_face.get()) {}
 
 void pick_card::set_ani(int in_card_index, double in_delay) {
     static_cast<card_frame*>(face())->set_info(in_card_index, 1);

@@ -28,6 +28,9 @@ public:
     void set_ani(int in_card_index, double in_delay);
     /// The back shown and the face hidden.
     void reset();
+
+private:
+    pick_card(const engine::ref<card_frame>& in_face, const engine::texture_atlas* in_atlas);
 };
 
 /// One offer of the card shop: a dark plate with a title and a description, above its cards and buttons.
