@@ -1204,6 +1204,23 @@ TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_
     panel->refresh();
     panel->set_cooltime(game_manager::getInstance().current_date_sec() + 90);
     run(0.1);
+    // Built in its listed order: the time left, the two captions, then the description.
+    const auto place_of = [panel](const std::string& in_text, bool in_is_end = false) {
+        for (int at = 0; at < panel->num_children(); ++at)
+            if (const auto* const text = dynamic_cast<const engine::text_field*>(panel->child_at(at));
+                text && !text->text().empty() &&
+                (in_is_end ? text->text().ends_with(in_text) : text->text() == in_text))
+                return at;
+        return -1;
+    };
+    const int time_at = place_of(lang_text(lang_enum::CARD_REFRESH2), true);
+    const int refresh_at = place_of(lang_text(lang_enum::CARD_REFRESH));
+    const int take_at = place_of(lang_text(lang_enum::CARD_TAKE2));
+    const int desc_at = place_of(lang_text(lang_enum::CARD_PICK_SELECT_DESC, 2));
+    EXPECT_GE(time_at, 0);
+    EXPECT_LT(time_at, refresh_at);
+    EXPECT_LT(refresh_at, take_at);
+    EXPECT_LT(take_at, desc_at);
     // Both panels lie on the shop's bottom band, as the shop's own band does.
     EXPECT_EQ(game->find_all("shop/layer_btm").size(), 3u);
 

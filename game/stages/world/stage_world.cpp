@@ -168,6 +168,7 @@ void stage_world::init_contents() {
     brain_ = engine::make<world::brain>(this);
     bg_ = engine::make<world::bg>();
     listen_to_bg();
+    bg_->init();
     add_child_at(bg_, BG_CHILD_INDEX);
     ui_btm_ = add_child(engine::make<scene::ui_btm_scene>());
     img_dark_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
@@ -175,6 +176,7 @@ void stage_world::init_contents() {
     characters_ = add_child(engine::make<scene::character_scene>());
     roof_ = engine::make<world::roof>();
     listen_to_roof();
+    roof_->init();
     add_child_at(roof_, ROOF_CHILD_INDEX);
     deco_ = add_child(engine::make<scene::deco_scene>());
     ui_ = add_child(engine::make<scene::ui_scene>(this));
@@ -190,10 +192,12 @@ void stage_world::renew_map_pieces() {
     bg_ = engine::make<world::bg>();
     listen_to_bg();
     add_child_at(bg_, BG_CHILD_INDEX);
+    bg_->init();
     roof_->dispose();
     roof_ = engine::make<world::roof>();
     listen_to_roof();
     add_child_at(roof_, ROOF_CHILD_INDEX);
+    roof_->init();
 }
 
 void stage_world::listen_to_bg() {

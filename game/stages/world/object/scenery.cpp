@@ -27,10 +27,6 @@ engine::texture* outgame_texture(std::string_view in_name) {
     return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_OUTGAME, in_name);
 }
 
-void bg::made() {
-    kit::on_first_joining(this, {this, [this] { init(); }});
-}
-
 void bg::init() {
     loading_vec_ = {"bg2", "bg"};
     load_next();
@@ -73,10 +69,6 @@ void bg::on_dispose() {
     for (engine::image* const img : img_vec_) ui_util::clear_img(img);
     img_vec_.clear();
     sprite::on_dispose();
-}
-
-void roof::made() {
-    kit::on_first_joining(this, {this, [this] { init(); }});
 }
 
 void roof::init() {

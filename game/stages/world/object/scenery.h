@@ -29,12 +29,12 @@ public:
     static constexpr engine::event<> EVENT_LOADED_BG{"event_loaded_bg"};
 
 protected:
-    /// It starts loading when it first joins the screen, so its owner can listen before.
-    void made() override;
-    /// Loads "bg" and then "bg2"; "event_loaded_bg" follows once both are placed.
-    void init() override;
+    /// Its owner starts it, once it listens.
+    void made() override {}
 
 public:
+    /// Loads "bg" and then "bg2"; "event_loaded_bg" follows once both are placed.
+    void init() override;
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
@@ -57,13 +57,13 @@ public:
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
 protected:
-    /// It starts loading when it first joins the screen, so its owner can listen before.
-    void made() override;
+    /// Its owner starts it, once it listens.
+    void made() override {}
+
+public:
     /// Makes the door, then loads the normal picture and the dark one; "event_loaded" follows, at once where one
     /// cannot be read.
     void init() override;
-
-public:
     // Both are false without a door.
     bool door_open();
     bool door_close();

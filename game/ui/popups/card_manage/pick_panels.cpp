@@ -41,8 +41,11 @@ pick_card_back::pick_card_back(const engine::texture_atlas* in_atlas) {
     kit::add_icon(this, kit::centered(CARD, QUESTION_SIZE, QUESTION_SIZE), in_atlas->get_texture("shop/question"));
 }
 
-pick_card::pick_card(const engine::texture_atlas* in_atlas)
-    : turning_card(engine::make<pick_card_back>(in_atlas), engine::make<card_frame>(nullptr)) {}
+// The face is made before the back, whatever order a compiler gives to arguments.
+pick_card::pick_card(const engine::texture_atlas* in_atlas) : pick_card(engine::make<card_frame>(nullptr), in_atlas) {}
+
+pick_card::pick_card(const engine::ref<card_frame>& in_face, const engine::texture_atlas* in_atlas)
+    : turning_card(engine::make<pick_card_back>(in_atlas), in_face.get()) {}
 
 void pick_card::set_ani(int in_card_index, double in_delay) {
     static_cast<card_frame*>(face())->set_info(in_card_index, 1);
@@ -56,6 +59,14 @@ engine::rect pick_panel::init_plate(std::string_view in_ground, std::string_view
                                     std::string_view in_desc, bool in_stretches_ground,
                                     const theme::text_style& in_desc_style,
                                     engine::weak<engine::text_field>* out_subtitle) {
+    engine::rect room = init_ground_and_title(in_ground, in_title, in_subtitle, in_stretches_ground, out_subtitle);
+    add_desc(take_desc_box(room), in_desc, in_desc_style);
+    return room;
+}
+
+engine::rect pick_panel::init_ground_and_title(std::string_view in_ground, std::string_view in_title,
+                                               std::string_view in_subtitle, bool in_stretches_ground,
+                                               engine::weak<engine::text_field>* out_subtitle) {
     engine::texture* const ground = atlas_ && !in_ground.empty() ? atlas_->get_texture(in_ground) : nullptr;
     if (ground && in_stretches_ground)
         img_bg_ = kit::add_face(this, {ground, GROUND_GRID}, box_);
@@ -73,9 +84,15 @@ engine::rect pick_panel::init_plate(std::string_view in_ground, std::string_view
                           text_align_enum::RIGHT);
         if (out_subtitle) *out_subtitle = subtitle;
     }
-    txt_desc_ =
-        kit::add_text(this, kit::take_top(room, DESC_HEIGHT, CARD_GAP), in_desc, in_desc_style, text_align_enum::LEFT);
     return room;
+}
+
+engine::rect pick_panel::take_desc_box(engine::rect& out_room) {
+    return kit::take_top(out_room, DESC_HEIGHT, CARD_GAP);
+}
+
+void pick_panel::add_desc(const engine::rect& in_box, std::string_view in_desc, const theme::text_style& in_style) {
+    txt_desc_ = kit::add_text(this, in_box, in_desc, in_style, text_align_enum::LEFT);
 }
 
 void pick_panel::add_card(engine::rect& out_row) {

@@ -28,6 +28,9 @@ public:
     void set_ani(int in_card_index, double in_delay);
     /// The back shown and the face hidden.
     void reset();
+
+private:
+    pick_card(const engine::ref<card_frame>& in_face, const engine::texture_atlas* in_atlas);
 };
 
 /// One offer of the card shop: a dark plate with a title and a description, above its cards and buttons.
@@ -46,6 +49,14 @@ protected:
                             std::string_view in_desc, bool in_stretches_ground = true,
                             const theme::text_style& in_desc_style = theme::CAPTION_LIGHT,
                             engine::weak<engine::text_field>* out_subtitle = nullptr);
+    /// The ground and the title alone, for a panel that adds its description later; the room left answers the
+    /// description's box, taken from its top, and then the row for cards and buttons.
+    engine::rect init_ground_and_title(std::string_view in_ground, std::string_view in_title,
+                                       std::string_view in_subtitle, bool in_stretches_ground,
+                                       engine::weak<engine::text_field>* out_subtitle = nullptr);
+    /// Takes the description's box from the top of the room.
+    static engine::rect take_desc_box(engine::rect& out_room);
+    void add_desc(const engine::rect& in_box, std::string_view in_desc, const theme::text_style& in_style);
     const engine::texture_atlas* atlas() const { return atlas_; }
     /// Takes its place from the left of the row.
     void add_card(engine::rect& out_row);

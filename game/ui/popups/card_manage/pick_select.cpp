@@ -42,21 +42,24 @@ void pay_for_refresh() {
 } // namespace
 
 void pick_select::init() {
-    engine::rect row = init_plate(GROUND, lang_text(lang_enum::CARD_PICK_SELECT), "",
-                                  lang_text(lang_enum::CARD_PICK_SELECT_DESC, OFFER_HOURS), false);
-    const auto add_captioned = [&]<class Button>(int in_caption_id, engine::callback<> in_on_click) {
-        engine::rect box = kit::take_right(row, BUTTON_WIDTH, theme::GRID);
-        kit::add_text(this, kit::take_bottom(box, LINE_HEIGHT, 0), lang_text(in_caption_id), CAPTION_STYLE);
-        return add_buy_btn<Button>(box, std::move(in_on_click));
-    };
+    engine::rect row = init_ground_and_title(GROUND, lang_text(lang_enum::CARD_PICK_SELECT), "", false);
+    const engine::rect desc_box = take_desc_box(row);
+    // Each button stands over its caption, the buy button rightmost.
+    engine::rect buy_box = kit::take_right(row, BUTTON_WIDTH, theme::GRID);
+    const engine::rect buy_caption = kit::take_bottom(buy_box, LINE_HEIGHT, 0);
+    engine::rect refresh_box = kit::take_right(row, BUTTON_WIDTH, theme::GRID);
+    const engine::rect refresh_caption = kit::take_bottom(refresh_box, LINE_HEIGHT, 0);
+    txt_time_ = kit::add_text(this, kit::take_bottom(row, LINE_HEIGHT, 0), "", CAPTION_STYLE);
+    cards_box_ = row;
+    kit::add_text(this, refresh_caption, lang_text(lang_enum::CARD_REFRESH), CAPTION_STYLE);
+    kit::add_text(this, buy_caption, lang_text(lang_enum::CARD_TAKE2), CAPTION_STYLE);
+    add_desc(desc_box, lang_text(lang_enum::CARD_PICK_SELECT_DESC, OFFER_HOURS), theme::CAPTION_LIGHT);
     const auto ask_buy = [this] {
         confirm(lang_text(lang_enum::CARD_PICK_SELECT_CONFIRM),
                 {this, [] { logic::card::card_manager::getInstance().pick_select(); }});
     };
-    btn_buy_ = add_captioned.operator()<buy_btn>(lang_enum::CARD_TAKE2, {this, ask_buy});
-    btn_refresh_ = add_captioned.operator()<btn_refresh>(lang_enum::CARD_REFRESH, {this, &pick_select::ask_refresh});
-    txt_time_ = kit::add_text(this, kit::take_bottom(row, LINE_HEIGHT, 0), "", CAPTION_STYLE);
-    cards_box_ = row;
+    btn_buy_ = add_buy_btn<buy_btn>(buy_box, {this, ask_buy});
+    btn_refresh_ = add_buy_btn<btn_refresh>(refresh_box, {this, &pick_select::ask_refresh});
     cards_ = kit::init_sprite(this);
 }
 
