@@ -3,11 +3,13 @@
 #include "game/logic/achievement/achievement_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/skill/data/skill_effect_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/skill/skill_manager.h"
 #include "game/logic/stage_data/info/stage_data_info_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/obj/buff/buff_enum.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/monster/ui/monster_list.h"
@@ -391,4 +393,22 @@ TEST_F(battle_hud_test, without_rubies_a_fallen_team_can_only_give_up_and_keeps_
     EXPECT_EQ(items().get_count(item_enum::TYPE_REVIVAL_STONE), stones);
 }
 
+TEST_F(battle_hud_test, the_slowed_times_words_read_over_its_drawing) {
+    ASSERT_TRUE(endless_fight());
+    // The words are made before the drawing loads, so the drawing lies over them.
+    ASSERT_TRUE(field().hero()->do_skill_effect({-1, 30, 0.5, 1, obj::buff_enum::TYPE_TIME_SLOW, 0}));
+    game->run(1);
+    const std::vector<engine::shown_node> words = game->find_all("-50%");
+    ASSERT_EQ(words.size(), 1u);
+    const engine::screenshot shot = game->capture();
+    const double scale = shot.width / game->screen_size().x;
+    const engine::rect& box = words.front().box;
+    int green = 0;
+    for (int y = int(box.y * scale); y < int((box.y + box.height) * scale); ++y)
+        for (int x = int(box.x * scale); x < int((box.x + box.width) * scale); ++x) {
+            const std::uint32_t rgb = shot.pixel(x, y);
+            if ((rgb >> 8 & 0xFF) > 200 && (rgb >> 16) < 90 && (rgb & 0xFF) < 90) ++green;
+        }
+    EXPECT_GT(green, 40) << "the green -50% shows";
+}
 } // namespace
