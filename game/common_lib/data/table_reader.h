@@ -75,8 +75,6 @@ protected:
     void set_trace_tag(std::string_view in_tag) { trace_tag_ = in_tag; }
     /// A reader whose failure goes by without a trace or a debug message.
     void set_traces_failure(bool in_traces) { traces_failure_ = in_traces; }
-    /// A reader whose failure shows only the debug message, without a trace line.
-    void set_writes_trace(bool in_writes) { writes_trace_ = in_writes; }
 
 private:
     void report_failure(const std::string& in_reason);
@@ -87,7 +85,6 @@ private:
     lookup lookup_;
     bool shows_debug_message_ = true;
     bool traces_failure_ = true;
-    bool writes_trace_ = true;
     std::string_view trace_tag_;
     bool is_loaded_ = false;
     bool is_read_ = false;

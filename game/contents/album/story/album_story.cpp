@@ -36,10 +36,6 @@ protected:
         album_cell::init();
         pic_ = contents_->add_child(engine::make<user_pic>());
         pic_->set_position(0, STORY_TOP);
-        user_pic* const pic = pic_.get();
-        pic_->add_event_listener(user_pic::EVENT_REFRESH_SIZE, pic, [pic](double in_width, double) {
-            pic->set_x(std::round((STORY_CELL.x - in_width) / 2));
-        });
         kit::on_tap(pic_, unless_dragged({this, &story_cell::open}));
         txt_caption_ =
             kit::add_text(contents_, {0, STORY_CAPTION_Y, STORY_CELL.x, STORY_CAPTION_HEIGHT}, "",

@@ -32,9 +32,10 @@ int deck_info::equip_card_index(int in_position) const {
 }
 
 bool deck_info::equip_card(int in_card_index) {
-    if (in_card_index < 0 || !is_waiting_for(*this, in_card_index) ||
-        !card_info_manager::getInstance().sub_count(in_card_index))
-        return false;
+    if (in_card_index < 0 || is_equipped_card(in_card_index)) return false;
+    const data::deck_data* row = find_row(deck_index_);
+    if (!row || !row->is_include_card(in_card_index)) return false;
+    if (!card_info_manager::getInstance().sub_count(in_card_index)) return false;
     card_index_vec_.push_back(in_card_index);
     return true;
 }

@@ -8,9 +8,7 @@ namespace packbound::logic::infinite_bridge::reward_data {
 /// The bridge's rewards by difficulty. The bridge's battle makes a reader of its own and waits for it.
 class local_data : public table_reader<infinite_bridge_reward_data> {
 public:
-    local_data() : table_reader("infinite_bridge_reward", answer::later, null_row::skip, lookup::linear) {
-        set_writes_trace(false);
-    }
+    local_data() : table_reader("infinite_bridge_reward", answer::later, null_row::skip, lookup::linear) {}
 };
 
 } // namespace packbound::logic::infinite_bridge::reward_data

@@ -47,7 +47,7 @@ void turning_card::turn(double in_delay, double in_half_sec, engine::callback<> 
         show_side(true);
         tween_->start(face_, 0, 1, 1, 1, in_half_sec, 0, engine::easing::linear, {this, opened});
     };
-    lay(false);
+    show_side(false);
     tween_->start(back_, 1, 1, 0, 1, in_half_sec, in_delay, engine::easing::linear, {this, folded});
 }
 

@@ -15,7 +15,8 @@ public:
     turning_card(engine::display_object* in_back, engine::display_object* in_face);
     ~turning_card() override;
 
-    /// Lays it face down, and after the delay folds the back and opens the face, each in `in_half_sec`.
+    /// Shows the back, and after the delay folds the back and opens the face, each in `in_half_sec`; both sides are put
+    /// back in place after each of the two steps.
     void turn(double in_delay, double in_half_sec, engine::callback<> in_on_turned);
     /// Shows one side at once. A running turn ends without its callback.
     void lay(bool in_is_face_up);
