@@ -93,7 +93,10 @@ class tab_btn : public engine::sprite, public tab_btn_interface {
 public:
     /// Stores its number and its bar, makes its button, then resets.
     tab_btn(int in_type, engine::texture* in_normal, engine::texture* in_selected, tab_list_interface* in_owner)
-        : owner_(in_owner), type_(in_type), normal_(in_normal), selected_(in_selected) {}
+        : normal_(in_normal), selected_(in_selected) {
+        type_ = in_type;
+        owner_ = in_owner;
+    }
 
     /// Disabled, it shows the selected picture and takes no touches; true.
     bool select() override;
@@ -112,8 +115,8 @@ private:
 
     engine::ref<engine::button> btn_;
     /// Not owned: the bar holds the tab.
-    tab_list_interface* owner_;
-    int type_;
+    tab_list_interface* owner_ = nullptr;
+    int type_ = -1;
     /// Lent until `init` has made the button.
     engine::texture* normal_;
     engine::texture* selected_;
