@@ -123,8 +123,8 @@ engine::text_field* add_tab_caption(engine::container* in_tab, const tab_label& 
 }
 
 void tab_btn_abstract::on_dispose() {
-    if (auto* const plain = dynamic_cast<engine::button*>(btn_.get())) ui_util::clear_btn(plain);
-    btn_ = kit::clear(btn_.get());
+    auto* const plain = dynamic_cast<engine::button*>(btn_.get());
+    btn_ = plain ? ui_util::clear_btn(plain) : kit::clear(btn_.get());
     txt_ = ui_util::clear_text(txt_);
     img_check_ = ui_util::clear_img(img_check_);
     type_ = -1;
