@@ -27,6 +27,7 @@
 #include "game/logic/skill/skill_manager.h"
 #include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/screen.h"
+#include "game/ui/user_pic/user_pic.h"
 #include "tests/support/game_test.h"
 #include "tests/support/shop_part_probe.h"
 
@@ -411,6 +412,21 @@ TEST_F(shop_tabs, the_gold_packs_keep_their_scroll_when_rebuilt) {
     EXPECT_EQ(shown_list(part)->offset(), -120);
     part->reset(2);
     EXPECT_EQ(shown_list(part)->offset(), -120);
+    part->dispose();
+}
+
+// A gold pack's picture stands in its row's top left corner, with no inset of the other rows.
+TEST_F(shop_tabs, a_gold_pack_picture_stands_in_its_row_corner) {
+    const auto part = shown_part<contents::shop::shop_goods>(2);
+    const auto* const row = shown_list(part)->shown_row(0);
+    ASSERT_NE(row, nullptr);
+    const auto* const contents = dynamic_cast<const engine::container*>(row->children().back().get());
+    ASSERT_NE(contents, nullptr);
+    const auto picture = std::ranges::find_if(
+        contents->children(), [](const auto& in_piece) { return dynamic_cast<const user_pic*>(in_piece.get()); });
+    ASSERT_NE(picture, contents->children().end());
+    EXPECT_EQ((*picture)->x(), 0);
+    EXPECT_EQ((*picture)->y(), 0);
     part->dispose();
 }
 

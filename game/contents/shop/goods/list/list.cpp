@@ -84,8 +84,9 @@ protected:
 
     // The pieces first, empty: the picture, the price button, then the value; the fill comes after.
     void init() override {
+        // The picture stands in the row's top left corner, at the size of the other rows' pictures.
         const engine::rect picture = picture_box();
-        pic_ = kit::add_pic(this, picture);
+        pic_ = kit::add_pic(this, {0, 0, picture.width, picture.height});
         btn_buy_ = add_buy_btn({this, &contents_abstract::ask});
         txt_value_ =
             kit::add_text(this, value_box(), "", theme::BODY_LIGHT.sized(VALUE_SIZE).colored(theme::LIGHT_GOLD),
