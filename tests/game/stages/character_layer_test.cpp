@@ -66,6 +66,12 @@ TEST_F(character_layer_test, the_field_builds_its_lists_when_it_first_joins_the_
     game_manager::getInstance().vexel_root()->add_child(scene.get());
     EXPECT_EQ(scene->hero(), hero) << "built once";
     scene->dispose();
+    EXPECT_EQ(game_manager::getInstance().hero.get(), nullptr);
+    EXPECT_EQ(scene->hero(), nullptr);
+    EXPECT_EQ(scene->monster_list(), nullptr);
+    EXPECT_FALSE(scene->reset()) << "a disposed field does nothing";
+    EXPECT_FALSE(scene->set_fps(24));
+    EXPECT_FALSE(scene->update_bullet(0.1));
 }
 
 } // namespace

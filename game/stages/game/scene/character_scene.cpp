@@ -44,22 +44,23 @@ void character_scene::build() {
 
 void character_scene::on_dispose() {
     // The fighters and their lists go first, then the tombs, the clouds, what flies and the depth layer.
+    // Each goes with its member, so that the scene answers false from here on.
     if (hero_) {
-        hero_->dispose();
+        hero_ = kit::clear(hero_);
         monster_list_->clear();
-        monster_list_->dispose();
+        monster_list_ = kit::clear(monster_list_);
         pet_list_->clear();
-        pet_list_->dispose();
+        pet_list_ = kit::clear(pet_list_);
         my_game_obj_list_->clear();
         enemy_game_obj_list_->clear();
-        my_game_obj_list_->dispose();
-        enemy_game_obj_list_->dispose();
-        tomb_list_->dispose();
-        if (reward_maker_) reward_maker_->dispose();
-        if (reward_ad_maker_) reward_ad_maker_->dispose();
-        bullet_list_->dispose();
-        skill_obj_list_->dispose();
-        character_layer_->dispose();
+        my_game_obj_list_ = kit::clear(my_game_obj_list_);
+        enemy_game_obj_list_ = kit::clear(enemy_game_obj_list_);
+        tomb_list_ = kit::clear(tomb_list_);
+        reward_maker_ = kit::clear(reward_maker_);
+        reward_ad_maker_ = kit::clear(reward_ad_maker_);
+        bullet_list_ = kit::clear(bullet_list_);
+        skill_obj_list_ = kit::clear(skill_obj_list_);
+        character_layer_ = kit::clear(character_layer_);
     }
     game_manager& game = game_manager::getInstance();
     game.hero = nullptr;

@@ -134,7 +134,8 @@ bool card_pic::clear() {
 }
 
 void card_pic::on_dispose() {
-    clear();
+    // A picture that its face cleared first has nothing left to cancel.
+    if (!url_.empty() || img_) clear();
     sprite::on_dispose();
 }
 

@@ -33,7 +33,7 @@ public:
     bool clear();
 
 protected:
-    /// As `clear`.
+    /// As `clear`, unless that has run already.
     void on_dispose() override;
 
 private:
