@@ -582,8 +582,8 @@ TEST_F(popup_test, the_confirm_popup_yields_only_to_its_own_buttons) {
     EXPECT_FALSE(popups().is_show_anyting());
 }
 
-// An action that asks its next question in the same popup leaves that question open; an action that asks nothing
-// closes the popup, and the one still fading out takes no second press.
+// An action that asks its next question in the same popup leaves that question open, and its press still clicks; an
+// action that asks nothing closes the popup, and the one still fading out takes no second press.
 TEST_F(popup_test, a_confirm_action_that_asks_again_keeps_the_new_question_open) {
     popups().show_common_confirm_popup("Sell", "Sell it?",
                                        {owner(), [this] {
@@ -591,7 +591,9 @@ TEST_F(popup_test, a_confirm_action_that_asks_again_keeps_the_new_question_open)
                                             popups().show_common_confirm_popup("Sure", "Really sell it?", note('b'));
                                         }});
     run(1);
+    const int before = effects_started();
     ASSERT_TRUE(press("Sell"));
+    EXPECT_EQ(effects_started(), before + 1);
     run(1);
     EXPECT_TRUE(popups().is_show(popup_enums::POPUP_COMMON_CONFIRM));
     ASSERT_TRUE(press("Sure"));

@@ -26,11 +26,12 @@ void common_confirm::on_action() {
     if (did_click_) return;
     const unsigned asked = requests_shown_;
     arg_.callback();
-    // An action that has asked its next question here leaves the popup open for that one, or it would fade away.
-    if (requests_shown_ != asked) return;
-    did_click_ = true;
+    // An action that has asked its next question here leaves the popup open for that one, or it would fade away, and
+    // takes no guard, or the new question could not be answered; the press still clicks.
+    const bool asked_again = requests_shown_ != asked;
+    if (!asked_again) did_click_ = true;
     play_click();
-    hide();
+    if (!asked_again) hide();
 }
 
 void common_confirm::onClose() {
