@@ -131,11 +131,9 @@ void tutorial::init_contents(engine::texture_atlas* in_atlas) {
 
     // These devices have no back key with which to skip.
     if (enums::is_ios()) {
-        skip_ =
-            ui_util::init_btn(this, in_atlas, "skip", "", {this, [] {
-                                                               play_click();
-                                                               back_btn_manager::getInstance().show_tuto_stop_popup();
-                                                           }});
+        // It makes no sound of its own.
+        skip_ = ui_util::init_btn(this, in_atlas, "skip", "",
+                                  {&back_btn_manager::getInstance(), &back_btn_manager::show_tuto_stop_popup});
         if (skip_)
             skip_->set_position((enums::WIDTH() - skip_->width()) / 2, enums::HEIGHT() - skip_->height() - SKIP_MARGIN);
     }
