@@ -64,11 +64,9 @@ private:
 };
 
 void guide::init() {
-    deco_ = add_child(engine::make<decoration>(filename_, armature_name_, false, "", "", true));
-    for (const auto& loaded : {decoration::EVENT_LOADED, decoration::EVENT_LOAD_FAIL})
-        deco_->add_event_listener(loaded, this, &guide::on_loaded);
-    // Cached skeleton data arrives inside the decoration's own init; the guide reports on a later turn all the same.
-    engine::post({this, [this] { deco_->init(); }});
+    // The decoration starts loading a moment later, so that even cached data answers after the overlay listens.
+    deco_ = deco_util::init_deco(this, filename_, armature_name_, 0, 0, false, 1, 1, "", "",
+                                 {this, [this](decoration*) { on_loaded(); }});
 }
 
 void guide::on_loaded() {
