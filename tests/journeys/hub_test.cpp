@@ -473,7 +473,9 @@ TEST_F(hub, a_device_without_a_back_key_skips_a_tutorial_by_its_button) {
            .device = {.platform = engine::platform_kind::ios, .os = "iPhone OS", .manufacturer = "iOS"}});
     tutorial::tutorial_data_manager::getInstance().reset();
     ASSERT_TRUE(tutorial::tutorial_manager::getInstance().start(tutorial::tutorial_enum::TYPE_PET_CHANGE));
+    const int sounds = effects_started();
     ASSERT_TRUE(press("skip"));
+    EXPECT_EQ(effects_started(), sounds) << "the skip button makes no sound";
     confirm(lang_enum::TXT_SKIP);
     EXPECT_EQ(game->state().tutorial, 0);
 }

@@ -64,11 +64,9 @@ private:
 };
 
 void guide::init() {
-    deco_ = add_child(engine::make<decoration>(filename_, armature_name_, false, "", "", true));
-    for (const auto& loaded : {decoration::EVENT_LOADED, decoration::EVENT_LOAD_FAIL})
-        deco_->add_event_listener(loaded, this, &guide::on_loaded);
-    // Cached skeleton data arrives inside the decoration's own init; the guide reports on a later turn all the same.
-    engine::post({this, [this] { deco_->init(); }});
+    // The decoration starts loading a moment later, so that even cached data answers after the overlay listens.
+    deco_ = deco_util::init_deco(this, filename_, armature_name_, 0, 0, false, 1, 1, "", "",
+                                 {this, [this](decoration*) { on_loaded(); }});
 }
 
 void guide::on_loaded() {
@@ -131,11 +129,9 @@ void tutorial::init_contents(engine::texture_atlas* in_atlas) {
 
     // These devices have no back key with which to skip.
     if (enums::is_ios()) {
-        skip_ =
-            ui_util::init_btn(this, in_atlas, "skip", "", {this, [] {
-                                                               play_click();
-                                                               back_btn_manager::getInstance().show_tuto_stop_popup();
-                                                           }});
+        // It makes no sound of its own.
+        skip_ = ui_util::init_btn(this, in_atlas, "skip", "",
+                                  {&back_btn_manager::getInstance(), &back_btn_manager::show_tuto_stop_popup});
         if (skip_)
             skip_->set_position((enums::WIDTH() - skip_->width()) / 2, enums::HEIGHT() - skip_->height() - SKIP_MARGIN);
     }

@@ -33,7 +33,7 @@ public:
         : filename_(std::move(in_filename)), armature_name_(std::move(in_armature_name)) {}
 
 protected:
-    /// Starts loading the skeleton; "event_loaded" follows on a later turn.
+    /// Starts loading the skeleton a moment later; "event_loaded" follows.
     void init() override;
 
 public:

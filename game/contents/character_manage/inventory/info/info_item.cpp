@@ -108,7 +108,8 @@ void item_panel::write_title(const equipment_info& in_piece) {
     const auto& row = *in_piece.data();
     const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
     const unsigned color = equipment_enum::get_grade_color(row.grade());
-    txt_name_->set_text(wearers.empty() ? in_piece.name() : fill_text("{0}({1})", in_piece.name(), wearers));
+    const std::string name = pieces.str_name(in_piece.base_data());
+    txt_name_->set_text(wearers.empty() ? name : fill_text("{0}({1})", name, wearers));
     txt_name_->set_color(color);
     // Body armour and the hammers show no grade at all.
     if (!pieces.has_grade(row.index(), in_piece.type())) {

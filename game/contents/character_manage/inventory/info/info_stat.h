@@ -71,10 +71,10 @@ protected:
 /// the bonuses of its set. The lines are made once, at the sizes of the panel's class.
 class stat_panel : public engine::sprite {
 public:
-    /// The stats' spacing, which the owning panel sets before each fill.
-    void interval_y(double in_interval_y) { interval_y_ = in_interval_y; }
     /// Empties and hides the stat lines and the options; the set lines stay until the next fill. True.
     bool reset();
+    /// The stats' spacing, which the owning panel sets before each fill.
+    void interval_y(double in_interval_y) { interval_y_ = in_interval_y; }
 
 protected:
     double interval_y() const { return interval_y_; }

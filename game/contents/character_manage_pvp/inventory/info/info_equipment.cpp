@@ -66,9 +66,6 @@ bool info_equipment::set_info(int in_inventory_index, int in_slot_type, unsigned
     base_data_ = found->base_data();
     slot_type_ = in_slot_type < 0 ? base_data_->type() : static_cast<unsigned>(in_slot_type);
     show_kept();
-    // The captions are the same in every language, and red like the lines.
-    btn_equip_->text(in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED ? character_manage::DUEL_UNEQUIP
-                                                                            : character_manage::DUEL_EQUIP);
     write_title(*found);
 
     const bool is_set_member =
@@ -78,6 +75,13 @@ bool info_equipment::set_info(int in_inventory_index, int in_slot_type, unsigned
     static_cast<info_stat&>(*stat_).set_info(found, static_cast<int>(slot_type_), found->inventory_index(),
                                              found->data()->grade());
     return true;
+}
+
+void info_equipment::show_controls(unsigned in_equip_state) {
+    item_panel::show_controls(in_equip_state);
+    // The captions are the same in every language, and red like the lines.
+    btn_equip_->text(in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED ? character_manage::DUEL_UNEQUIP
+                                                                            : character_manage::DUEL_EQUIP);
 }
 
 void info_equipment::set_equip(int in_inventory_index) {

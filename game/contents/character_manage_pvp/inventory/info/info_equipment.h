@@ -20,6 +20,8 @@ private:
     void forget_rows() override { base_data_ = nullptr; }
     void init() override;
     void set_equip(int in_inventory_index) override;
+    /// Shows or hides the button by the state, then gives it its caption, before the worn flag is taken.
+    void show_controls(unsigned in_equip_state) override;
     void show_detail() override;
     /// The duel part hides it at its first show.
     bool starts_hidden() const override { return false; }
