@@ -36,6 +36,13 @@ protected:
         return logic::game::save_data::getInstance().ad_cooltime_end_sec(in_type) -
                game_manager::getInstance().current_date_sec();
     }
+
+    // Notes each advert that the game says was watched in battle, by its type.
+    void hear_battle_adverts() {
+        ad_manager::getInstance().add_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, owner(),
+                                                     [this](int in_type) { announced.push_back(in_type); });
+    }
+    std::vector<int> announced;
 };
 
 TEST_F(device_services, a_watched_advert_pays_and_rests) {
@@ -78,9 +85,7 @@ TEST_F(device_services, each_roulette_advert_watched_back_to_back_earns_its_spin
 }
 
 TEST_F(device_services, an_advert_that_ends_in_the_background_pays_once_on_return) {
-    std::vector<int> announced;
-    ad_manager::getInstance().add_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, owner(),
-                                                 [&](int in_type) { announced.push_back(in_type); });
+    hear_battle_adverts();
     ad_manager::getInstance().dispatch_show_ad(AD_TYPE_GOLD, AD_SHOW_TYPE_GAME);
     game->deactivate();
     game->run(ADVERT_SECONDS + 1);
@@ -95,9 +100,7 @@ TEST_F(device_services, an_advert_that_ends_in_the_background_pays_once_on_retur
 
 // A success that comes in the background after its video was given up pays nothing, then or with a later video.
 TEST_F(device_services, a_late_success_for_a_video_given_up_pays_no_later_video) {
-    std::vector<int> announced;
-    ad_manager::getInstance().add_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, owner(),
-                                                 [&](int in_type) { announced.push_back(in_type); });
+    hear_battle_adverts();
     ad_manager::getInstance().dispatch_show_ad(AD_TYPE_GOLD, AD_SHOW_TYPE_GAME);
     game->deactivate();
     game->run(1);
