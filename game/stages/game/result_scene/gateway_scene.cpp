@@ -20,7 +20,6 @@ constexpr position GABRIEL{480, 460};
 // The picture comes first, under the torches; one that fails leaves the arch unreported.
 void gateway::on_picture(const std::string& /*in_url*/, engine::texture* in_texture) {
     img_ = ui_util::init_img_using_texture(this, in_texture, 0, 0, 0);
-    img_->set_blending(true);
     const auto add = [this](position in_place) {
         return deco_util::init_deco(this, TORCH_FILE, TORCH_ARMATURE, in_place.x(), in_place.y(), false, 1, 1, "", "",
                                     {}, -1, false);
