@@ -1022,6 +1022,32 @@ TEST_F(dungeon, the_cube_rows_runs_left_follow_the_play_counts_while_the_tab_sho
     EXPECT_EQ(game->find_all("overview_img/dungeon/special/4.png").size(), pictures);
 }
 
+// A key offer's amount stands in one place of its row whether the goods give a bonus or not; only the goods with a
+// bonus show it, under the amount.
+TEST_F(dungeon, every_key_offer_shows_its_amount_in_one_place_and_only_a_bonus_that_its_goods_give) {
+    ASSERT_TRUE(open_dungeon_entrance(lang_enum::DUNGEON_TAB5));
+    struct offer {
+        const char *amount, *price, *bonus;
+    };
+    std::optional<double> amount_above_price;
+    for (const auto [amount, price, bonus] : {offer{"x5", "x500", nullptr}, offer{"x10", "x1,000", nullptr},
+                                              offer{"x33", "x3,000", "(+10%)"}, offer{"x65", "x5,000", "(+30%)"}}) {
+        const auto amounts = game->find_all(amount);
+        const auto prices = game->find_all(price);
+        ASSERT_EQ(amounts.size(), 1u) << amount;
+        ASSERT_EQ(prices.size(), 1u) << price;
+        // The price buttons stand alike in their rows.
+        const double above = prices.front().box.y - amounts.front().box.center().y;
+        if (!amount_above_price) amount_above_price = above;
+        EXPECT_DOUBLE_EQ(above, *amount_above_price) << amount;
+        if (!bonus) continue;
+        const auto bonuses = game->find_all(bonus);
+        ASSERT_EQ(bonuses.size(), 1u) << bonus;
+        EXPECT_GT(bonuses.front().box.center().y, amounts.front().box.center().y) << bonus;
+    }
+    EXPECT_TRUE(game->find_all("(+0%)").empty());
+}
+
 TEST_F(dungeon, keys_bought_in_the_key_tab_show_in_its_key_box_at_once) {
     auto& user = logic::user::user_data::getInstance();
     ASSERT_TRUE(user.ruby_sub(user.ruby() - 500, ""));

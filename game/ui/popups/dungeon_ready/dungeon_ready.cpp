@@ -70,6 +70,9 @@ constexpr engine::rect DESC2_BOX{40, 184 - PAGE_TOP, 428, 48};
 constexpr engine::rect KEY_BOX{480, 132 - PAGE_TOP, 200, 48};
 constexpr engine::rect FREE_BOX{480, 184 - PAGE_TOP, 200, 48};
 constexpr engine::rect LIST_BOX{42, 256 - PAGE_TOP, 636, 608};
+// A dungeon writes its name before it sets its buttons and its lock; a special mode and a weekday dungeon write their
+// first line after them; an offer writes its amount and its bonus, then its price.
+enum class row_steps { dungeon, special, cube, offer };
 // Each tab's rows and the gaps between them, and where a row's button stands, from the row's top left. The bridge's
 // services and the key shop's offers stand on a plate, the services with their badge, the offers with the key at the
 // left turned 60 degrees back about its middle.
@@ -87,11 +90,8 @@ struct page_rows {
     /// The price button is the one with a time line; `shows_time` when the row writes its time there.
     bool is_cooltime_btn = false;
     bool shows_time = false;
-    /// A dungeon's row: its lines keep the look they are made with, and it writes its name before it sets its buttons
-    /// and its lock; else its lines are drawn after them, each redraw with its record's look.
-    bool is_name_first = false;
-    /// The row writes all its lines before its price, as an offer's amount and bonus.
-    bool are_lines_first = false;
+    /// What each redraw of the row does, in its tab's own order; every row's lines keep the look they are made with.
+    row_steps steps = row_steps::dungeon;
     /// The line under the picture is made before the first line, as a weekday dungeon's unlock line before its
     /// sure-cube count.
     bool makes_desc_first = false;
@@ -110,17 +110,22 @@ constexpr double RESERVE_LABEL_SIZE = 24;
 constexpr double RESERVE_COST_SIZE = 30;
 constexpr theme::color RESERVE_COST_COLOR = 0xFFCC00;
 constexpr page_rows PAGE_ROWS[] = {
-    {.height = 158, .gap = 11, .is_name_first = true},
-    {.height = 158, .gap = 11, .has_clear_user_line = true, .is_cooltime_btn = true, .shows_time = true},
+    {.height = 158, .gap = 11},
+    {.height = 158,
+     .gap = 11,
+     .has_clear_user_line = true,
+     .is_cooltime_btn = true,
+     .shows_time = true,
+     .steps = row_steps::special},
     {BRIDGE_ROW_HEIGHT, BRIDGE_ROW_GAP, BRIDGE_BUTTON_PLACE, "shop/layer"},
-    {.height = 158, .gap = 11, .is_cooltime_btn = true, .makes_desc_first = true},
+    {.height = 158, .gap = 11, .is_cooltime_btn = true, .steps = row_steps::cube, .makes_desc_first = true},
     {.height = 144,
      .gap = 12,
      .button = {486, 4},
      .ground = "shop/layer",
      .icon = "shop/key",
      .is_entry = false,
-     .are_lines_first = true}};
+     .steps = row_steps::offer}};
 // Where the plate under a row stretches when it is drawn lower than its picture: between its corners' stars.
 constexpr engine::rect PLATE_GRID{40, 40, 556, 64};
 // The services' name and what they do, at sizes that fit their lower rows.
@@ -133,6 +138,9 @@ constexpr double PLATE_RIM_RIGHT = 474;
 constexpr double BRIDGE_TITLE_HEIGHT = 34;
 constexpr engine::point KEY_PLACE{36, 39};
 constexpr double KEY_DEGREES = -60;
+// A key offer's amount stands in the same place whether it has a bonus or not, the bonus under it.
+constexpr double KEY_AMOUNT_HEIGHT = 108;
+constexpr double KEY_BONUS_Y = 102;
 constexpr double ROW_WIDTH = 636;
 // The dungeons whose pictures have a band for their lines; the lines of any other stand at the row's top.
 constexpr unsigned DUNGEON_PICTURES = 6;
@@ -268,9 +276,6 @@ bool is_locked(const logic::dungeon_special::data::dungeon_special_data& in_row)
 template <class Row> entrance_info row_of(const Row& in_row, const std::string& in_folder) {
     entrance_info row;
     row.picture = fill_text("overview_img/dungeon/{0}/{1}.png", in_folder, in_row.index());
-    row.is_banner = true;
-    row.is_title_one_line = true;
-    row.is_desc_one_line = true;
     row.title = in_row.name();
     row.is_locked = is_locked(in_row);
     if (row.is_locked) row.desc = lock_text(in_row);
@@ -303,12 +308,10 @@ std::vector<const logic::dungeon::data::dungeon_data*> dungeon_order() {
 entrance_info dungeon_look(const logic::dungeon::data::dungeon_data& in_dungeon) {
     const auto* const dungeon = &in_dungeon;
     entrance_info row = row_of(*dungeon, "normal");
-    row.title_size = DUNGEON_LINES.title;
-    row.desc_size = DUNGEON_LINES.desc;
     // The name on the picture's darker band, the unlock line under it.
     const double name_y = dungeon->index() < DUNGEON_PICTURES ? dungeon_picture_lines::name_y(dungeon->index()) : 0;
-    row.title_box = line_at(name_y, row.title_size);
-    row.desc_box = line_at(name_y + dungeon_picture_lines::SECOND_LINE_BELOW, row.desc_size);
+    row.title_box = line_at(name_y, DUNGEON_LINES.title);
+    row.desc_box = line_at(name_y + dungeon_picture_lines::SECOND_LINE_BELOW, DUNGEON_LINES.desc);
     set_dungeon_price(row, *dungeon);
     row.press = [](int in_index) {
         tutorial::advance_tutorial();
@@ -328,10 +331,6 @@ entrance_info special_look(const logic::dungeon_special::data::dungeon_special_d
                            const std::string& in_time) {
     const auto* const boss = &in_row;
     entrance_info row = row_of(*boss, "special");
-    row.title_size = SPECIAL_LINES.title;
-    row.desc_size = SPECIAL_LINES.desc;
-    row.title_box = line_at(SPECIAL_NAME_Y, row.title_size);
-    row.desc_box = line_at(SPECIAL_DESC_Y, row.desc_size);
     row.title = boss->index() == special::INDEX_BOSS_DUNGEON
                     ? lang_text(lang_enum::BOSS_DUNGEON_STATE, boss->name(),
                                 logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1)
@@ -439,12 +438,6 @@ entrance_info cube_look(const logic::dungeon_special::data::dungeon_special_data
     // The picture shows the dungeon's day by its signs; the row says how many more runs make a grade-A cube
     // certain, and how the dungeon opens while it is locked.
     cell.title = cubes.str_fix_grade(cube);
-    cell.title_size = CUBE_LINES.title;
-    cell.desc_size = CUBE_LINES.desc;
-    cell.title_box = CUBE_PITY_BOX;
-    cell.is_title_one_line = false;
-    cell.title_leading = CUBE_PITY_LEADING;
-    cell.desc_box = line_at(CUBE_UNLOCK_Y, cell.desc_size);
     set_cube_price(cell, *row);
     cell.press = [](int in_index) {
         after_bag_check(
@@ -496,8 +489,6 @@ entrance_info shop_look(const logic::shop::shop_item_data::shop_item_data& in_go
     entrance_info row;
     row.title = fill_text("x{0}", goods->value);
     if (bonus_percent > 0) row.desc = fill_text("(+{0}%)", bonus_percent);
-    row.title_size = KEY_LINES.title;
-    row.desc_size = KEY_LINES.desc;
     row.kind = entrance_info::offer::price;
     row.pay_type = goods->pay_type;
     row.cost = goods->cost;
@@ -608,7 +599,7 @@ private:
         // amount and bonus.
         for (engine::text_field* text : {txt_title_.get(), txt_desc_.get(), txt_clear_user_count_.get()})
             if (text) text->set_font(font_finder::title_font_vexel());
-        if (rows_.is_name_first) set_dungeon_line_looks();
+        set_line_looks();
         if (rows_.is_entry)
             btn_touch_ = add_touch_area(this, atlas_, height_, unless_dragged({this, &entrance_row::touch}));
         engine::callback<> press = clicks_unless_dragged({this, &entrance_row::press});
@@ -638,18 +629,54 @@ private:
     bool refresh_answer() const override { return false; }
 
     void draw(const entrance_info& row) {
-        if (!rows_.is_entry) {
-            // An offer: its amount, its bonus, then its price.
-            lay_texts(row);
-            lay_lock_lines(row);
-            btn_price_->set_info(row.pay_type, row.cost);
+        switch (rows_.steps) {
+        case row_steps::dungeon: return draw_dungeon(row);
+        case row_steps::special:
+        case row_steps::cube: return draw_mode(row);
+        case row_steps::offer: return draw_offer(row);
+        }
+    }
+
+    // Each tab's lines take their look once, as the row is made; the redraws only write them and show or hide them.
+    void set_line_looks() {
+        switch (rows_.steps) {
+        case row_steps::dungeon: return set_dungeon_line_looks();
+        case row_steps::special:
+            // The name over the clear-users line, and in the clear-users line's place the unlock line.
+            set_line_look(txt_title_, line_at(SPECIAL_NAME_Y, SPECIAL_LINES.title), SPECIAL_LINES.title, false,
+                          text_align_enum::TOP, theme::LIGHT);
+            set_line_look(txt_desc_, line_at(SPECIAL_DESC_Y, SPECIAL_LINES.desc), SPECIAL_LINES.desc, false,
+                          text_align_enum::TOP, theme::LIGHT_BAD);
+            set_line_look(txt_clear_user_count_, line_at(SPECIAL_DESC_Y, SPECIAL_LINES.desc), SPECIAL_LINES.desc, false,
+                          text_align_enum::TOP, theme::LIGHT_MUTED);
+            return;
+        case row_steps::cube:
+            // The sure-cube count at the top middle, the unlock line under the picture's top band.
+            set_line_look(txt_title_, CUBE_PITY_BOX, CUBE_LINES.title, true, text_align_enum::TOP, theme::LIGHT);
+            txt_title_->set_leading(CUBE_PITY_LEADING);
+            set_line_look(txt_desc_, line_at(CUBE_UNLOCK_Y, CUBE_LINES.desc), CUBE_LINES.desc, false,
+                          text_align_enum::TOP, theme::LIGHT_BAD);
+            return;
+        case row_steps::offer: {
+            // The amount beside the key, a little over the row's middle, the bonus under it above the plate's rim.
+            set_line_look(txt_title_, {beside_.x, beside_.y, beside_.width, KEY_AMOUNT_HEIGHT}, KEY_LINES.title, true,
+                          text_align_enum::CENTER, theme::LIGHT);
+            set_line_look(txt_desc_, {beside_.x, KEY_BONUS_Y, beside_.width, height_ - PLATE_RIM_INSET - KEY_BONUS_Y},
+                          KEY_LINES.desc, true, text_align_enum::CENTER, theme::LIGHT_MUTED);
             return;
         }
-        if (rows_.is_name_first) return draw_dungeon(row);
-        if (banner_ && !row.picture.empty()) banner_->set_pic_using_url("", img_path(row.picture));
-        draw_buttons(row);
-        draw_lock(row);
-        lay_texts(row);
+        }
+    }
+
+    static void set_line_look(engine::text_field* io_text, const engine::rect& in_box, double in_size,
+                              bool in_is_wrapped, text_align_enum in_valign, theme::color in_color) {
+        place(io_text, in_box);
+        io_text->set_word_wrap(in_is_wrapped);
+        io_text->set_valign(in_valign);
+        io_text->set_font_size(in_size);
+        io_text->set_leading(0);
+        io_text->set_color(in_color);
+        io_text->set_outline(std::nullopt);
     }
 
     // A dungeon's two lines keep one look, single lines across the row; its redraws only write and place them.
@@ -682,10 +709,31 @@ private:
         txt_desc_->set_position(row.desc_box.x, row.desc_box.y);
     }
 
+    // A special mode or a weekday dungeon: its picture, its buttons, its lock, then its first line (the mode's name, or
+    // the runs left to a sure grade-A cube).
+    void draw_mode(const entrance_info& row) {
+        if (banner_ && !row.picture.empty()) banner_->set_pic_using_url("", img_path(row.picture));
+        draw_buttons(row);
+        draw_lock(row);
+        txt_title_->set_text(row.title);
+    }
+
+    // An offer: its amount, its bonus where it has one, then its price.
+    void draw_offer(const entrance_info& row) {
+        txt_title_->set_text(row.title);
+        if (row.desc.empty()) {
+            txt_desc_->set_visible(false);
+        } else {
+            txt_desc_->set_text(row.desc);
+            txt_desc_->set_visible(true);
+        }
+        btn_price_->set_info(row.pay_type, row.cost);
+    }
+
     // The free entry or the price, whichever the row offers now.
     void draw_buttons(const entrance_info& row) {
         // The free button first, then the price button and its price.
-        if (rows_.is_entry) btn_free_->set_visible(row.kind == entrance_info::offer::free);
+        if (btn_free_) btn_free_->set_visible(row.kind == entrance_info::offer::free);
         btn_price_->set_visible(row.kind == entrance_info::offer::price);
         if (row.kind == entrance_info::offer::price) {
             if (rows_.shows_time)
@@ -696,66 +744,20 @@ private:
     }
 
     // A locked row keeps its buttons, which take no touches there, under the lock, with the line that tells how it
-    // unlocks.
+    // unlocks in the place of the clear-users line, where the row has one; open, the other way round.
     void draw_lock(const entrance_info& row) {
         btn_price_->set_touchable(!row.is_locked);
         btn_free_->set_touchable(!row.is_locked);
-        img_lock_->set_visible(row.is_locked);
-        lay_lock_lines(row);
-    }
-
-    // On a picture as large as the row, each line at its own box; beside a badge, the name over what the row says,
-    // or the name alone in the middle.
-    void lay_texts(const entrance_info& in_row) {
-        place(txt_title_, title_box(in_row));
-        txt_title_->set_word_wrap(!in_row.is_title_one_line);
-        txt_title_->set_valign(in_row.is_banner ? text_align_enum::TOP : text_align_enum::CENTER);
-        txt_title_->set_text(in_row.title);
-        txt_title_->set_font_size(in_row.title_size > 0 ? in_row.title_size : theme::SIZE_HEADING);
-        txt_title_->set_leading(in_row.title_leading);
-        txt_title_->set_color(in_row.title_color.value_or(theme::LIGHT));
-        txt_title_->set_outline(std::nullopt);
-    }
-
-    // What the row says under its name: an offer's bonus, shown only where it has one; an entry's unlock line, shown
-    // only while it is locked, and where the row has one the clear-users line in its place while it is open.
-    void lay_lock_lines(const entrance_info& in_row) {
-        const engine::rect name = title_box(in_row);
-        place(txt_desc_, in_row.is_banner ? in_row.desc_box
-                                          : engine::rect{beside_.x, beside_.y + name.height, beside_.width,
-                                                         beside_.height - name.height});
-        txt_desc_->set_word_wrap(!in_row.is_desc_one_line);
-        txt_desc_->set_valign(in_row.is_banner ? text_align_enum::TOP : text_align_enum::CENTER);
-        txt_desc_->set_text(in_row.desc);
-        const double desc_size = in_row.desc_size > 0 ? in_row.desc_size : theme::SIZE_BODY;
-        txt_desc_->set_font_size(desc_size);
-        txt_desc_->set_color(in_row.desc_color.value_or(in_row.is_locked ? theme::LIGHT_BAD : theme::LIGHT_MUTED));
-        txt_desc_->set_outline(std::nullopt);
-        if (!rows_.is_entry) return;
-        // The clear-users line keeps what the server's count last wrote there.
-        if (txt_clear_user_count_) {
-            place(txt_clear_user_count_, in_row.desc_box);
-            txt_clear_user_count_->set_valign(text_align_enum::TOP);
-            txt_clear_user_count_->set_word_wrap(!in_row.is_desc_one_line);
-            txt_clear_user_count_->set_font_size(desc_size);
-            txt_clear_user_count_->set_color(theme::LIGHT_MUTED);
-        }
-        // Locked: the clear-users line goes and the unlock line shows; open, the other way round.
-        if (in_row.is_locked) {
+        if (row.is_locked) {
+            img_lock_->set_visible(true);
             if (txt_clear_user_count_) txt_clear_user_count_->set_visible(false);
             txt_desc_->set_visible(true);
+            txt_desc_->set_text(row.desc);
         } else {
+            img_lock_->set_visible(false);
             txt_desc_->set_visible(false);
             if (txt_clear_user_count_) txt_clear_user_count_->set_visible(true);
         }
-    }
-
-    // The name's box: its own on a picture as large as the row; beside a badge, the room's upper half over what the
-    // row says, or all of it alone.
-    engine::rect title_box(const entrance_info& in_row) const {
-        if (in_row.is_banner) return in_row.title_box;
-        const double height = in_row.title.empty() ? 0 : in_row.desc.empty() ? beside_.height : beside_.height / 2;
-        return {beside_.x, beside_.y, beside_.width, height};
     }
 
     static void place(engine::text_field* io_text, const engine::rect& in_box) {

@@ -68,26 +68,14 @@ struct entrance_info {
     /// On a row with a clear-users line apart from its unlock line (`desc`): what it says, shown while open.
     std::string clear_users;
     bool is_locked = false;
-    /// The picture is as large as the row, and the two lines stand at these boxes on it, from the row's top left;
-    /// otherwise the lines stand beside the row's badge.
-    bool is_banner = false;
+    /// Where a dungeon's two lines stand on its picture, from the row's top left.
     engine::rect title_box;
     engine::rect desc_box;
-    /// A line that keeps to one line, however long.
-    bool is_title_one_line = false;
-    bool is_desc_one_line = false;
-    double title_leading = 0;
     offer kind = offer::enter;
     int pay_type = 0;
     double cost = 0;
     /// Over the price, such as the time until the next free entry.
     std::string note;
-    /// Sizes of the name and of what the row says, where a row has its own; 0 keeps the row's look.
-    double title_size = 0;
-    double desc_size = 0;
-    /// Colours of the two lines, where a row has its own.
-    std::optional<theme::color> title_color;
-    std::optional<theme::color> desc_color;
     /// Run by the button, and by a touch on the row elsewhere; each gets the row's number.
     void (*press)(int in_index) = nullptr;
     void (*touch)(int in_index) = nullptr;
