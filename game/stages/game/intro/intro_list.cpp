@@ -65,7 +65,7 @@ void intro_world1::init() {
         if (engine::image* const tomb = ui_util::init_img(this, ingame_atlas(), "game/obj/tomb", place.x, place.y))
             img_vec_.emplace_back(tomb);
     }
-    if (intro_list* const holder = owner()) holder->complete_load();
+    if (owner_) owner_->complete_load();
 }
 
 bool intro_list::set_type(int in_world_level) {

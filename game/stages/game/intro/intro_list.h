@@ -42,13 +42,12 @@ protected:
     /// Its `init` waits until it stands on the display list.
     void made() override;
     void on_dispose() override;
-    intro_list* owner() const { return owner_; }
 
 private:
     int world_level_;
-    engine::weak<intro_list> owner_;
 
 protected:
+    engine::weak<intro_list> owner_;
     std::vector<engine::ref<engine::image>> img_vec_;
     std::vector<engine::ref<decoration>> deco_vec_;
 };
