@@ -54,9 +54,9 @@ private:
     void onTouch(const engine::touch_event& in_touch);
 
     int type_;
+    gear_slot_row* owner_;
     /// The piece shown, which gives the slot's inventory index.
     engine::ref<logic::equipment::info::equipment_info> item_;
-    gear_slot_row* owner_;
     engine::rect face_;
     engine::ref<engine::image> img_bg_;
     engine::ref<engine::sprite> contents_;

@@ -42,8 +42,17 @@ private:
     int select_type_ = -1;
 };
 
+/// The monster and the pet behind it, held ahead of the frame's pictures and parts.
+struct monster_pet_detail_fields {
+    /// -1 before the first show and after disposal.
+    int monster_pet_index_ = -1;
+    int monster_lv_ = -1;
+    int pet_index_ = -1;
+};
+
 /// The pet behind a monster that fights as one, at the monster's level.
-class monster_pet_detail : public popup_with<monster_pet_detail_arg, pet_panels_view<monster_pet_stat>> {
+class monster_pet_detail : private monster_pet_detail_fields,
+                           public popup_with<monster_pet_detail_arg, pet_panels_view<monster_pet_stat>> {
 protected:
     /// Kept as the monster's index and level; a show without an argument keeps them.
     void set_arg(const monster_pet_detail_arg& in_arg) override;
@@ -63,9 +72,6 @@ private:
     /// The frame's parts, then the equipment part; then the indices are forgotten.
     void free_parts() override;
 
-    int monster_pet_index_ = -1;
-    int monster_lv_ = -1;
-    int pet_index_ = -1;
     engine::ref<monster_pet_inventory> inventory_;
 };
 
