@@ -53,11 +53,12 @@ bool pvp_hero_manager::fill_my_data(const std::function<int()>& in_skill_index,
     loadout->skill_index = duel_skill(in_skill_index());
     if (in_report) requests().hero_skill_set(0, loadout->skill_index);
     const auto& bag = equipment::info::equipment_info_manager::getInstance();
+    // The four worn indexes are read together, then each slot takes the owned piece its index names.
     std::array<int, obj::LOADOUT_SLOTS.size()> worn{};
-    for (std::size_t slot = 0; slot < obj::LOADOUT_SLOTS.size(); ++slot) {
+    for (std::size_t slot = 0; slot < obj::LOADOUT_SLOTS.size(); ++slot)
         worn[slot] = in_inventory_index(obj::LOADOUT_SLOTS[slot]);
+    for (std::size_t slot = 0; slot < obj::LOADOUT_SLOTS.size(); ++slot)
         loadout->set_equipment(obj::LOADOUT_SLOTS[slot], bag.get_item_using_inventory_index(worn[slot]));
-    }
     // The request layer hears of the four slots once all are filled, before anyone is told of the new loadout.
     if (in_report)
         for (std::size_t slot = 0; slot < obj::LOADOUT_SLOTS.size(); ++slot)
