@@ -43,12 +43,16 @@ void gear_part::on_dispose() {
 
 bool gear_part::add_event() {
     if (!manage_part_abstract::add_event()) return false;
+    add_listeners();
+    return true;
+}
+
+void gear_part::add_listeners() {
     equipment_manager& pieces = equipment_manager::getInstance();
     listen(pieces, equipment_manager::EVENT_TOUCH, this, &gear_part::onTouchInventory);
     listen(pieces, equipment_manager::EVENT_EQUIP, this, &gear_part::onEquipEquipment);
     listen(pieces, equipment_manager::EVENT_SELL, this, &gear_part::on_piece_gone);
     listen(warehouse_manager::getInstance(), warehouse_manager::EVENT_TRANSFER, this, &gear_part::on_piece_gone);
-    return true;
 }
 
 void gear_part::show() {

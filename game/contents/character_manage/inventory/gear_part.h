@@ -18,6 +18,8 @@ protected:
     void init(engine::texture_atlas* in_atlas) override;
     void on_dispose() override;
     bool add_event() override;
+    /// The listeners that a show adds, in the part's own order: the pieces' touch, equip and sale, then the warehouse.
+    virtual void add_listeners();
     /// Opens the bag: a fresh one on its first tab, or the one kept, shown again and rebuilt from the top.
     void reset_inven() { open_mode(true); }
 
@@ -48,6 +50,8 @@ protected:
     /// A piece has been touched in the grid or in a slot.
     virtual void onTouchInventory(int in_inventory_index, unsigned in_equip_state) = 0;
     virtual void onEquipEquipment(unsigned in_slot, int in_inventory_index) = 0;
+    /// A piece was sold or moved to or from the warehouse.
+    void on_piece_gone();
 
     /// A panel stands and it is the bag; with the warehouse panel the part is in warehouse mode.
     bool is_bag_mode() const;
@@ -76,7 +80,6 @@ private:
     void open_mode(bool in_is_bag);
     void stop_hearing_panel();
     void on_change_mode();
-    void on_piece_gone();
 };
 
 } // namespace packbound::contents::character_manage

@@ -4,6 +4,7 @@
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/cube/info/cube_info_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/warehouse/warehouse_manager.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/tutorial/logic/tutorial_enum.h"
@@ -37,14 +38,19 @@ void pet_inventory::init(engine::texture_atlas* in_atlas) {
     // The row itself announces a touched slot and empties the selected one; the equip events redraw it.
 }
 
-bool pet_inventory::add_event() {
-    if (!gear_part::add_event()) return false;
+// The pet's own order: both kinds' touches and the slots, both kinds' equips, both kinds' sales, then the warehouse.
+void pet_inventory::add_listeners() {
+    equipment_manager& pieces = equipment_manager::getInstance();
     cube_manager& cubes = cube_manager::getInstance();
+    listen(pieces, equipment_manager::EVENT_TOUCH, this, &pet_inventory::onTouchInventory);
     listen(cubes, cube_manager::EVENT_TOUCH, this, &pet_inventory::on_touch_cube);
-    listen(cubes, cube_manager::EVENT_EQUIP, this, &pet_inventory::on_equip_cube);
-    listen(cubes, cube_manager::EVENT_SELL, this, &pet_inventory::on_sell_cube);
     listen(game_manager::getInstance(), game_enum::EVENT_SLOT_TOUCH, this, &pet_inventory::on_touch_slot);
-    return true;
+    listen(pieces, equipment_manager::EVENT_EQUIP, this, &pet_inventory::onEquipEquipment);
+    listen(cubes, cube_manager::EVENT_EQUIP, this, &pet_inventory::on_equip_cube);
+    listen(pieces, equipment_manager::EVENT_SELL, this, &pet_inventory::on_piece_gone);
+    listen(cubes, cube_manager::EVENT_SELL, this, &pet_inventory::on_sell_cube);
+    listen(logic::warehouse::warehouse_manager::getInstance(), logic::warehouse::warehouse_manager::EVENT_TRANSFER,
+           this, &pet_inventory::on_piece_gone);
 }
 
 bool pet_inventory::set_info(int in_pet_index) {

@@ -19,7 +19,7 @@ public:
 
 private:
     void init(engine::texture_atlas* in_atlas) override;
-    bool add_event() override;
+    void add_listeners() override;
     engine::ref<inventory::inven::inven_abstract> make_bag() const override;
     void init_lists(inventory::inven::inven_abstract& in_panel) override;
     void release_own() override;
