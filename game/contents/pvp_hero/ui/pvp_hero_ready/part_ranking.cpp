@@ -251,8 +251,9 @@ bool part_ranking::init_list() {
     list_obj_ = list_;
     // The part already stands in its placed panel, so the list's touch box is measured once, here.
     list_->refresh_scroll_rect();
-    list_obj_->list()->add_event_listener(::packbound::ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, this,
-                                          &part_ranking::onAddBtmItem);
+    // The list object passes on its list's recycled bottom rows, which page in the next ranks.
+    list_obj_->add_event_listener(::packbound::ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, this,
+                                  &part_ranking::onAddBtmItem);
     return true;
 }
 
