@@ -33,10 +33,13 @@ void give_back(const rebirth_piece_use_info& in_record) {
 } // namespace
 
 bool rebirth_piece_manager::stat_add(const rebirth_piece_use_info* in_record, bool in_need_refresh) {
+    if (in_record->unit_type() == UNIT_TYPE_HERO) {
+        auto* set = dress::full_set::full_set_manager::getInstance().current_full_set_info();
+        return set && set->rebirth_stat_add(in_record, in_need_refresh);
+    }
     if (in_record->unit_type() == UNIT_TYPE_PET)
         return obj::pet_manager::getInstance().rebirth_stat_add(in_record, in_need_refresh);
-    auto* set = dress::full_set::full_set_manager::getInstance().current_full_set_info();
-    return in_record->unit_type() == UNIT_TYPE_HERO && set && set->rebirth_stat_add(in_record, in_need_refresh);
+    return false;
 }
 
 void rebirth_piece_manager::stat_reset(int in_unit_type, int in_unit_index, bool in_need_refresh) {
@@ -92,8 +95,10 @@ bool rebirth_piece_manager::refresh_use_piece() {
     obj::hero_manager::getInstance().rebirth_stat_reset(false);
     obj::pet_info_manager::getInstance().rebirth_stat_reset(false);
     const auto& records = rebirth_piece_use_info_manager::getInstance().item_vec();
+    if (records.empty()) return false;
+    // A record its unit refuses is passed over and kept for a later entry.
     for (const rebirth_piece_use_info* record : records) stat_add(record, false);
-    return !records.empty();
+    return true;
 }
 
 } // namespace packbound::logic::rebirth_piece
