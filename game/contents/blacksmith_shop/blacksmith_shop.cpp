@@ -99,8 +99,8 @@ bool blacksmith_shop::show(popup_arg in_arg) {
     }
     // The start tab is put up on the bar without its event; the shop shows it itself.
     const int tab = arg_.tab < 0 ? blacksmith_shop_arg::TAB_SAFE : arg_.tab;
-    // Without a button for it, the tab still shows.
-    if (!tab_list_->select(shop_tab(tab_list_.get(), tab), false)) tab_list_->unselect();
+    // Without a button for it, no button is selected and the tab still shows.
+    tab_list_->select(shop_tab(tab_list_.get(), tab), false);
     select(tab);
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     return true;

@@ -48,9 +48,15 @@ void deck_card_have::refresh_equip() {
     img_alarm_->set_visible(false);
     const auto* const owned = has_deck_ ? deck_info_manager::getInstance().get_item(deck_index_) : nullptr;
     const bool is_equipped = owned && (owned->did_receive_reward || owned->is_equipped_card(card_index_));
-    card_->set_count(card_index_, is_equipped || !has_deck_ ? 1 : 0);
-    if (is_equipped || logic::card::info::card_info_manager::getInstance().get_count(card_index_) <= 0)
-        return remove_overlay();
+    if (is_equipped) {
+        // The copy at hand goes, then the card shows in colour.
+        remove_overlay();
+        card_->set_count(card_index_, 1);
+        return;
+    }
+    // An owned deck's place stays grey; a place of a deck not owned is always in colour.
+    if (!has_deck_) card_->set_count(card_index_, 1);
+    if (logic::card::info::card_info_manager::getInstance().get_count(card_index_) <= 0) return remove_overlay();
     if (!card_overlay_) {
         // The copy at hand hovers in colour above the card, beneath the mark.
         card_overlay_ = add_frame();

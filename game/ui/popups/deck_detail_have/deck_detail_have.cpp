@@ -62,9 +62,6 @@ void deck_detail_have::init_btn() {
     btn_take_reward_ =
         kit::init_text_btn(group_, atlas_->get_texture("btn_receive"), {this, &deck_detail_have::take_reward},
                            lang_text(lang_enum::REWARD_TAKE), btn_box_.x, btn_box_.y, {.size = theme::SIZE_BODY});
-    if (!btn_take_reward_) return;
-    btn_take_reward_->enabled(false);
-    btn_take_reward_->set_visible(false);
 }
 
 void deck_detail_have::check_auto_equip() {

@@ -20,7 +20,7 @@ private:
     void set_arg(const deck_detail_have_arg& in_arg) override;
     void add_events() override;
     void remove_events() override;
-    /// The take button, hidden until the reward can be taken.
+    /// The take button; each show sets whether it can be taken.
     void init_btn() override;
     void refresh_btn();
     /// Puts in every card of which a copy is at hand, when the screen was opened for it.
