@@ -45,7 +45,7 @@ void stage_login::init_contents(engine::texture_atlas* in_atlas) {
     add_child(loading_gauge_);
     txt_debug_ = ui_util::init_text(this, 0, 0, enums::WIDTH(), DEBUG_TEXT_HEIGHT, DEBUG_TEXT_SIZE, theme::WHITE,
                                     font_finder::title_font_vexel());
-    machine_ = state_machine<stage_login>(this);
+    machine_.emplace(this);
 
     complete_load();
     show();
@@ -60,7 +60,7 @@ void stage_login::show() {
     set_visible(true);
     set_alpha(0);
     engine::tween_to(this, FADE_IN_SEC).alpha(1).on_complete({this, [this] {
-                                                                  machine_.change_state<state_network_state_check>();
+                                                                  machine_->change_state<state_network_state_check>();
                                                               }});
 }
 
@@ -86,8 +86,8 @@ void stage_login::clear() {
 }
 
 bool stage_login::set_data_load_state() {
-    if (loading_state() != COMPLETE_LOAD) return false;
-    machine_.change_state<state_data_load>();
+    if (!machine_) return false;
+    machine_->change_state<state_data_load>();
     return true;
 }
 
@@ -95,8 +95,8 @@ template <class To, class From, class Event>
 void stage_login::change_on(engine::event_dispatcher& in_source, const Event& in_event) {
     in_source.add_event_listener(in_event, this, [this] {
         if constexpr (!std::is_void_v<From>)
-            if (machine_.current_state() != &engine::instance<From>()) return;
-        machine_.change_state<To>();
+            if (machine_->current_state() != &engine::instance<From>()) return;
+        machine_->change_state<To>();
     });
 }
 
@@ -116,7 +116,7 @@ void stage_login::add_road_events() {
     game_connect_manager& steps = game_connect_manager::getInstance();
 
     hub.add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this, [this] {
-        if (machine_.current_state() == &engine::instance<state_network_state_check>())
+        if (machine_->current_state() == &engine::instance<state_network_state_check>())
             Session::getInstance().network_status_check();
     });
     change_on<state_resource_load, state_network_state_check>(hub, game_enum::EVENT_NETWORK_STATUS_RESULT);
@@ -124,7 +124,7 @@ void stage_login::add_road_events() {
     change_on<state_server_maintenance_check, state_server_ip_get>(session,
                                                                    Session::EVENT_NEXT_STATE_AFTER_SERVER_IP_GET);
     session.add_event_listener(Session::EVENT_NEXT_STATE_AFTER_SERVER_CHECK, this, [this] {
-        if (machine_.current_state() != &engine::instance<state_server_maintenance_check>()) return;
+        if (machine_->current_state() != &engine::instance<state_server_maintenance_check>()) return;
         logic::game::save_data::getInstance().did_accept_terms_and_services(true);
         set_data_load_state();
     });
@@ -135,7 +135,7 @@ void stage_login::add_road_events() {
     change_on<state_atlas_load, state_server_login>(session, Session::EVENT_SERVER_LOGIN_COMPLETE);
     change_on<state_platform_login>(hub, game_enum::EVENT_ATLAS_LOAD_COMPLETE);
     hub.add_event_listener(game_enum::EVENT_PLATFORM_LOGIN_COMPLETE, this, [this] {
-        if (machine_.current_state() == &engine::instance<state_platform_login>())
+        if (machine_->current_state() == &engine::instance<state_platform_login>())
             game_manager::getInstance().dispatch_event(game_enum::EVENT_NEXT_STATE_AFTER_PLATFORM_LOGIN);
     });
     change_on<state_sync_check, state_platform_login>(hub, game_enum::EVENT_NEXT_STATE_AFTER_PLATFORM_LOGIN);
@@ -156,7 +156,7 @@ void stage_login::remove_events() {
 void stage_login::on_enter_frame() {
     const double elapsed = game_manager::getInstance().elapsed_time();
     if (elapsed == 0) return;
-    machine_.update(elapsed);
+    machine_->update(elapsed);
     engine::kinemo::world_clock::getInstance().advance_time(elapsed);
 }
 

@@ -3,6 +3,7 @@
 #include "game/common_lib/stage/stage_abstract.h"
 #include "game/common_lib/state/state_machine.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -45,7 +46,8 @@ private:
     engine::ref<engine::image> img_bg_;
     engine::ref<loading_gauge> loading_gauge_;
     engine::ref<engine::texture_atlas> atlas_;
-    state_machine<stage_login> machine_{this};
+    /// Made when the screen is built, anew at each login.
+    std::optional<state_machine<stage_login>> machine_;
     engine::ref<engine::text_field> txt_debug_;
     bool did_add_event_ = false;
 };
