@@ -847,6 +847,23 @@ TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
     game_manager::getInstance().remove_event_listeners(listener.get());
 }
 
+// A poster already fading out, closed by a touch beside it, still pays a take: only a paid take blocks the button.
+TEST_F(cards, a_boss_poster_on_its_way_out_still_pays_its_take) {
+    start({.profile = "mid"});
+    const deck_data& deck = first_boss_deck();
+    card_info_manager::getInstance().add_item(deck.card_index_vec().front(), -1, 0, true, true);
+    ASSERT_TRUE(deck_manager::getInstance().is_enable_receive_reward(deck.index(), false));
+    ASSERT_TRUE(deck_manager::getInstance().show_detail_have_popup(deck.index(), false));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS));
+    game->run(1);
+    const double ruby = game->state().ruby;
+    game->tap({4, 4});
+    ASSERT_TRUE(press_text(lang_enum::REWARD_TAKE));
+    game->run(1);
+    EXPECT_EQ(game->state().ruby, ruby + deck.reward_value());
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS));
+}
+
 // A boss poster hidden twice during its fade lets one reward through behind it, and asks the battle behind it to
 // go on each time.
 TEST_F(cards, a_boss_poster_hidden_twice_lets_one_reward_through_and_resumes_each_time) {

@@ -16,6 +16,7 @@ constexpr double DISABLED_ALPHA = 0.5;
 } // namespace
 
 void deck_detail_have_boss::draw() {
+    did_take_ = false;
     deck_ = set_info(arg_.deck_index, true, lang_enum::BOSS_DECK_TAKE);
     const deck_data* const deck = deck_;
     if (!deck) return;
@@ -31,10 +32,10 @@ void deck_detail_have_boss::draw() {
 }
 
 void deck_detail_have_boss::take_reward() {
-    if (!deck_ || did_click_) return;
+    if (!deck_ || did_take_) return;
     play_click();
     const bool shows_detail = deck_->reward_type() == obj::reward_enum::TYPE_EQUIPMENT;
-    if (deck_manager::getInstance().receive_reward(deck_->index(), shows_detail)) did_click_ = true;
+    if (deck_manager::getInstance().receive_reward(deck_->index(), shows_detail)) did_take_ = true;
 }
 
 void deck_detail_have_boss::onHide() {

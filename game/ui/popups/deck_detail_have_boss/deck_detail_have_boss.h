@@ -17,6 +17,8 @@ private:
     const deck_data* deck_ = nullptr;
     /// Made anew with the deck at every show.
     engine::weak<text_button> btn_take_;
+    /// Paid in this showing; the close button's guard is its own.
+    bool did_take_ = false;
 
 protected:
     void onHide() override;
