@@ -362,34 +362,33 @@ template <class List> engine::ref<List> add_still_monster_list(engine::container
     return list;
 }
 
-/// What a part of pages holds: its pages, then its arrows, then the host's atlas, then its flags and page counters.
-struct help_arrow_fields {
-    explicit help_arrow_fields(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-
-    /// In page order.
+/// A part's pages, in page order, and the two arrows that turn them.
+struct help_pages {
     std::vector<engine::ref<page_abstract>> page_vec_;
     engine::ref<engine::button> btn_arrow_left_;
     engine::ref<engine::button> btn_arrow_right_;
+};
+/// The host's atlas, which a part holds without owning.
+struct help_host_atlas {
+    explicit help_host_atlas(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
     engine::ref<engine::texture_atlas> atlas_;
+};
+/// A part's flags and page counters.
+struct help_page_flags {
     bool did_add_event_ = false;
     bool did_reset_ = false;
     int current_page_ = -1;
     int max_page_ = -1;
 };
 
-/// The same with the host's atlas first, for a help whose parts hold it before their pages.
-struct help_arrow_fields_atlas_first {
-    explicit help_arrow_fields_atlas_first(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+/// What a part of pages holds: its pages, then its arrows, then the host's atlas, then its flags and page counters.
+struct help_arrow_fields : help_pages, help_host_atlas, help_page_flags {
+    explicit help_arrow_fields(engine::texture_atlas* in_atlas) : help_host_atlas(in_atlas) {}
+};
 
-    engine::ref<engine::texture_atlas> atlas_;
-    /// In page order.
-    std::vector<engine::ref<page_abstract>> page_vec_;
-    engine::ref<engine::button> btn_arrow_left_;
-    engine::ref<engine::button> btn_arrow_right_;
-    bool did_add_event_ = false;
-    bool did_reset_ = false;
-    int current_page_ = -1;
-    int max_page_ = -1;
+/// The same with the host's atlas first, for a help whose parts hold it before their pages.
+struct help_arrow_fields_atlas_first : help_host_atlas, help_pages, help_page_flags {
+    explicit help_arrow_fields_atlas_first(engine::texture_atlas* in_atlas) : help_host_atlas(in_atlas) {}
 };
 
 /// The base of the tabs of the helps that hold their own pages: pages without a list, which turn with two arrows,
