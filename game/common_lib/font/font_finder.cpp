@@ -11,15 +11,19 @@ namespace {
 engine::bitmap_font* build_bitmap_font(const std::string& in_name) {
     const std::string base = "font/" + in_name;
     auto picture = engine::read_file(engine::asset_path(base + ".png"));
-    const auto glyphs = engine::read_file(engine::asset_path(base + ".fnt"));
-    if (!picture || !glyphs) {
-        engine::report_problem("missing file: " + base + (picture ? ".fnt" : ".png"));
+    if (!picture) {
+        engine::report_problem("missing file: " + base + ".png");
         return nullptr;
     }
     engine::texture* const sheet = engine::texture::from_bytes(*picture, base);
     if (!sheet) return nullptr;
     // Only the texture stays: the picture's bytes go before the glyphs are read.
     picture.reset();
+    const auto glyphs = engine::read_file(engine::asset_path(base + ".fnt"));
+    if (!glyphs) {
+        engine::report_problem("missing file: " + base + ".fnt");
+        return nullptr;
+    }
     return engine::bitmap_font::from_xml(sheet, *glyphs);
 }
 
