@@ -59,10 +59,19 @@ class rebirth_piece_info : public rebirth_piece_record {
 public:
     rebirth_piece_info(int in_index, int in_type, int in_point) : rebirth_piece_record(in_index, in_type, in_point) {}
 
+    using rebirth_piece_record::push_stat;
+    using rebirth_piece_record::clone_stat;
+    using rebirth_piece_record::get_stat_using_index;
     /// Orders the lines by stat index; false when there are none.
     bool sort_stat();
+    using rebirth_piece_record::save;
     /// An owned piece lists its lines by stat index. False for null.
     bool load(const engine::json& in_data) override;
+
+    using rebirth_piece_record::index;
+    using rebirth_piece_record::type;
+    using rebirth_piece_record::point;
+    using rebirth_piece_record::stat_vec;
 };
 
 } // namespace packbound::logic::rebirth_piece

@@ -13,6 +13,10 @@ public:
     bool push_data(int in_index, bool in_need_save, bool in_need_server);
     /// A test build has seen them all.
     bool is_exist(int in_index) const override;
+    using id_record::reset;
+    using id_record::load;
+    using id_record::save;
+    using id_record::item_vec;
 
 private:
     void save_record() override;

@@ -1,8 +1,12 @@
 #include "engine/runtime/json.h"
+#include "game/logic/rebirth_piece/data/save_data.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info.h"
+#include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/logic/rebirth_piece_use/rebirth_piece_use_info.h"
 #include "game/logic/rebirth_piece_use/rebirth_piece_use_info_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
+
+#include "tests/support/rules_test.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +49,51 @@ TEST(rebirth_piece_records, stored_lists_and_lines_skip_only_null_entries_and_a_
     EXPECT_EQ(std::tuple(bare->index(), bare->type(), bare->unit_type(), bare->point()), std::tuple(0, 0, 0, 0));
     EXPECT_TRUE(bare->stat_vec().empty());
     used.load_info(engine::json::object());
+}
+
+using owned_pieces = rules_test;
+
+std::vector<int> owned_indexes() {
+    std::vector<int> indexes;
+    for (const auto& piece : logic::rebirth_piece::rebirth_piece_info_manager::getInstance().item_vec())
+        indexes.push_back(piece->index());
+    return indexes;
+}
+
+TEST_F(owned_pieces, a_new_piece_takes_the_lowest_free_index_and_only_a_flagged_removal_is_announced) {
+    using logic::rebirth_piece::rebirth_piece_info;
+    auto& owned = logic::rebirth_piece::rebirth_piece_info_manager::getInstance();
+    int refreshes = 0;
+    owned.add_event_listener(owned.EVENT_REFRESH, owner(), [&refreshes] { ++refreshes; });
+    const auto add = [&owned] {
+        const auto piece = engine::make<rebirth_piece_info>(-1, 0, 1);
+        EXPECT_TRUE(owned.add(piece));
+        return piece->index();
+    };
+    for (const int expected : {0, 1, 2, 3}) EXPECT_EQ(add(), expected);
+    EXPECT_FALSE(owned.add(nullptr));
+
+    EXPECT_FALSE(owned.remove(9, true, true, true));
+    EXPECT_FALSE(owned.remove(-1, true, true, true));
+    EXPECT_TRUE(owned.remove(2, true, true, false));
+    EXPECT_EQ(refreshes, 0);
+    EXPECT_EQ(add(), 2);
+    EXPECT_TRUE(owned.remove(0, false, false, true));
+    EXPECT_TRUE(owned.remove(3, false, false, true));
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_EQ(add(), 0);
+    EXPECT_EQ(owned_indexes(), (std::vector{1, 2, 0}));
+
+    // A damaged save that gives two pieces one index keeps both through the next save.
+    auto& record = logic::rebirth_piece::data::save_data::getInstance();
+    ASSERT_TRUE(record.load_using_obj(parse(R"({"i": {"0": {"i": 1, "t": 0, "p": 1}, "5": {"i": 1, "t": 1, "p": 2},
+                                                       "7": {"i": 4, "t": 2, "p": 3}}})")));
+    EXPECT_EQ(owned_indexes(), (std::vector{1, 0, 4}));
+    EXPECT_TRUE(record.load_using_obj(record.make_info()));
+    EXPECT_EQ(owned.item_vec().size(), 3u);
+    ASSERT_NE(owned.get_info_using_index(0), nullptr);
+    EXPECT_EQ(owned.get_info_using_index(0)->type(), 1);
+    EXPECT_EQ(owned.get_info_using_index(2), nullptr);
 }
 
 } // namespace
