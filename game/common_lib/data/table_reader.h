@@ -155,6 +155,13 @@ protected:
     virtual void prepare_rows(std::vector<Row>&) {}
     /// Runs once the kept rows stand in the index map, for a reader that files them in lists of its own.
     virtual void file_rows(const std::vector<Row>&) {}
+    /// A reader that takes each record whole before the next one: loaded, then kept or dropped, then put in the map
+    /// and filed. Such a reader has no `prepare_rows`; its `file_rows` still runs once all rows are in.
+    virtual bool reads_row_by_row() const { return false; }
+    /// Reading row by row: whether a row just loaded stays.
+    virtual bool keeps_row(const Row&) const { return true; }
+    /// Reading row by row: files a kept row once it stands in the index map.
+    virtual void file_row(const Row&) {}
 
 private:
     bool read_rows(const std::vector<engine::json>& in_records) final {
@@ -176,14 +183,30 @@ private:
                 row.load(record);
                 rows_.push_back(std::move(row));
             }
+            if (reads_row_by_row()) file_last_row();
         }
-        prepare_rows(rows_);
-        if constexpr (HAS_INDEX) {
-            if (!is_linear())
-                for (const Row& row : rows_) by_index_.emplace(index_of(row), &row);
+        if (!reads_row_by_row()) {
+            prepare_rows(rows_);
+            if constexpr (HAS_INDEX) {
+                if (!is_linear())
+                    for (const Row& row : rows_) by_index_.emplace(index_of(row), &row);
+            }
         }
         file_rows(rows_);
         return is_whole;
+    }
+
+    /// The row just loaded, dropped or mapped and filed. The rows were reserved whole, so the map's pointers hold.
+    void file_last_row() {
+        const Row& row = rows_.back();
+        if (!keeps_row(row)) {
+            rows_.pop_back();
+            return;
+        }
+        if constexpr (HAS_INDEX) {
+            if (!is_linear()) by_index_.emplace(index_of(row), &row);
+        }
+        file_row(row);
     }
 
     static constexpr bool HAS_INDEX = requires(const Row& in_row) { in_row.index + 0; }

@@ -27,15 +27,18 @@ void local_data::start_rows() {
     for (auto& rows : by_type_) rows.clear();
 }
 
-void local_data::prepare_rows(std::vector<deck_data>& in_rows) {
+bool local_data::keeps_row(const deck_data& in_row) const {
     // A deck without a card enters neither the map nor a list.
-    std::erase_if(in_rows, [](const deck_data& in_row) { return in_row.card_index_vec().empty(); });
+    return !in_row.card_index_vec().empty();
 }
 
-void local_data::file_rows(const std::vector<deck_data>& in_rows) {
-    // Each kept row joins its type's list after the map; a row of another type stands in the map only.
-    for (const deck_data& row : in_rows)
-        if (row.type() >= 0 && row.type() < TYPE_COUNT) by_type_[row.type()].push_back(&row);
+void local_data::file_row(const deck_data& in_row) {
+    // A kept row joins its type's list once it stands in the map; a row of another type stands in the map only.
+    if (in_row.type() >= 0 && in_row.type() < TYPE_COUNT) by_type_[in_row.type()].push_back(&in_row);
+}
+
+void local_data::file_rows(const std::vector<deck_data>& /*in_rows*/) {
+    // Each list in the order in which its decks become available.
     const auto order = [](const deck_data* in_row) {
         return std::tuple{in_row->appear_level(), in_row->appear_stage_level(), in_row->type_order()};
     };

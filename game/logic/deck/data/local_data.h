@@ -24,7 +24,9 @@ private:
     static constexpr int TYPE_COUNT = deck_enum::TYPE_SHORT_SWORD + 1;
 
     void start_rows() override;
-    void prepare_rows(std::vector<deck_data>& in_rows) override;
+    bool reads_row_by_row() const override { return true; }
+    bool keeps_row(const deck_data& in_row) const override;
+    void file_row(const deck_data& in_row) override;
     void file_rows(const std::vector<deck_data>& in_rows) override;
 
     std::array<std::vector<const deck_data*>, TYPE_COUNT> by_type_;

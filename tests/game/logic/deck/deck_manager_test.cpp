@@ -171,9 +171,9 @@ TEST_F(decks, the_shop_caps_each_type_previews_one_locked_deck_and_sorts_by_prog
 
 TEST_F(decks, a_type_lists_its_decks_by_availability_and_a_second_reading_lists_each_once) {
     const auto document = parse(R"([
-        {"i":40,"t":1,"c1":1,"a_l":0,"a_s":2,"t_o":1}, {"i":41,"t":1,"c1":2,"a_l":1,"a_s":10,"t_o":4},
-        {"i":42,"t":1,"c1":3,"a_l":0,"a_s":100,"t_o":5}, {"i":43,"t":1,"c1":4,"a_l":-1,"a_s":-1},
-        {"i":44,"t":7,"c1":5}, {"i":45,"t":1,"c1":-1}])");
+        {"i":40,"t":1,"c1":1,"a_l":0,"a_s":2,"t_o":1}, {"i":45,"t":1,"c1":-1},
+        {"i":41,"t":1,"c1":2,"a_l":1,"a_s":10,"t_o":4}, {"i":42,"t":1,"c1":3,"a_l":0,"a_s":100,"t_o":5},
+        {"i":43,"t":1,"c1":4,"a_l":-1,"a_s":-1}, {"i":44,"t":7,"c1":5}])");
     deck_table& table = deck_table::getInstance();
     for (int pass = 0; pass < 2; ++pass) {
         ASSERT_TRUE(table.load_document(document));
@@ -182,6 +182,8 @@ TEST_F(decks, a_type_lists_its_decks_by_availability_and_a_second_reading_lists_
         EXPECT_EQ(listed, (std::vector{43, 40, 42, 41})) << "pass " << pass;
         EXPECT_NE(table.get_data_using_index(44), nullptr) << "a type outside the six is kept in the map";
         EXPECT_EQ(table.get_data_using_index(45), nullptr) << "a deck without cards is dropped";
+        ASSERT_NE(table.get_data_using_index(41), nullptr);
+        EXPECT_EQ(table.get_data_using_index(41)->index(), 41) << "the rows after a dropped one keep their own";
     }
 }
 
