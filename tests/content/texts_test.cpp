@@ -1,5 +1,6 @@
 #include "engine/runtime/log.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/util/util_lang.h"
 #include "lang_enum.h"
 #include "lang_enum_names.h"
 #include "tests/support/embed_probe.h"
@@ -60,6 +61,45 @@ TEST_F(texts, a_record_without_a_text_reads_empty) {
     documents.restore("lang_eng");
     lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
     engine::clear_problems();
+}
+
+// An id without a file changes only the type; a document that is no array leaves an empty table and the ids as they
+// were.
+TEST_F(texts, a_language_without_a_file_or_a_file_without_records_keeps_the_ids) {
+    const swapped_documents documents;
+    documents.write("lang_eng", R"([{"i":"TXT_NAME_SUB_1","s":"first"},{"i":"TXT_NO","s":"no"}])");
+    lang_manager& texts = lang_manager::getInstance();
+    texts.set_lang(lang_enum::LANG_ENG);
+    EXPECT_TRUE(texts.set_lang(5));
+    EXPECT_EQ(texts.lang_type(), 5U);
+    EXPECT_EQ(lang_text(lang_enum::TXT_NO), "no");
+
+    documents.write("lang_eng", R"({"i":"TXT_YES","s":"object"})");
+    texts.set_lang(lang_enum::LANG_ENG);
+    EXPECT_EQ(texts.lang_type(), lang_enum::LANG_ENG);
+    EXPECT_EQ(lang_text(lang_enum::TXT_NO), "");
+    documents.write("lang_eng", R"([{"i":"TXT_NAME_SUB_1","s":"first"},{"i":"TXT_YES","s":"yes"}])");
+    texts.set_lang(lang_enum::LANG_ENG);
+    EXPECT_EQ(lang_text(lang_enum::TXT_NO), "yes") << "the id kept its place through the empty table";
+    documents.restore("lang_eng");
+    texts.set_lang(lang_enum::LANG_ENG);
+}
+
+// Each pair's second member follows a name of sub type 1 alone.
+TEST_F(texts, a_particle_takes_the_second_form_only_after_a_name_of_sub_type_1) {
+    const swapped_documents documents;
+    documents.write("lang_eng", R"([{"i":"TXT_NAME_SUB_1","s":"a"},{"i":"TXT_NAME_SUB_2","s":"b"},)"
+                                R"({"i":"TXT_NAME_SUB_3","s":"c"},{"i":"TXT_NAME_SUB_4","s":"d"},)"
+                                R"({"i":"TXT_NAME_SUB_5","s":"e"},{"i":"TXT_NAME_SUB_6","s":"f"}])");
+    lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
+    std::string picked;
+    for (const int sub_type : {1, 0, 2, -1}) {
+        picked += util_lang::str_name_sub_type1(sub_type) + util_lang::str_name_sub_type2(sub_type) +
+                  util_lang::str_name_sub_type3(sub_type) + " ";
+    }
+    EXPECT_EQ(picked, "bdf ace ace ace ");
+    documents.restore("lang_eng");
+    lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
 }
 
 } // namespace

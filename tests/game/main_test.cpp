@@ -236,6 +236,29 @@ TEST_F(application_test, a_play_asked_while_the_file_loads_follows_the_load_once
     EXPECT_FALSE(sound_probe::is_sounding(*track));
 }
 
+TEST_F(application_test, a_wipe_has_the_saves_read_again_only_when_asked) {
+    note(game_enum::EVENT_DATA_LOAD_COMPLETE, 'l');
+    note(game_enum::EVENT_SAVED_DATA_LOAD_COMPLETE, 's');
+    note(game_enum::EVENT_ATLAS_LOAD_COMPLETE, 'a');
+
+    // Kept state: the three steps still answer at once, as after the start.
+    EXPECT_TRUE(game().reset_saved_data(false, false));
+    EXPECT_TRUE(game().did_load_saved_data());
+    game().atlas_loading();
+    EXPECT_EQ(heard, "a");
+
+    // Asked to read the saves again: the tables stay, the atlas waits for the saves.
+    heard.clear();
+    EXPECT_TRUE(game().reset_saved_data(false, true));
+    EXPECT_FALSE(game().did_load_saved_data());
+    game().atlas_loading();
+    EXPECT_TRUE(game().load_data());
+    EXPECT_TRUE(game().load_saved_data());
+    EXPECT_TRUE(game().did_load_saved_data());
+    game().atlas_loading();
+    EXPECT_EQ(heard, "lsa");
+}
+
 TEST_F(application_test, a_broken_table_stops_the_queue_until_the_player_retries) {
     screen.reset();
     restart_engine();

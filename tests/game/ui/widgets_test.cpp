@@ -1065,6 +1065,20 @@ TEST_F(widgets_test, a_nine_slice_button_keeps_the_shown_picture_for_a_state_wit
     EXPECT_THAT(seen, ElementsAre(1));
     EXPECT_EQ(shown(), other_up.get());
 
+    // The caption is taken once and stays above every picture that comes in beneath it.
+    const engine::ref<engine::text_field> caption = engine::make<engine::text_field>(100, 60, "Go");
+    const engine::ref<engine::text_field> second = engine::make<engine::text_field>(100, 60, "No");
+    btn->text_field(caption.get());
+    btn->text_field(second.get());
+    btn->text("Went");
+    btn->upState(engine::make<scale9_image>(face, grid).get());
+    ASSERT_EQ(btn->contents()->num_children(), 2);
+    EXPECT_EQ(btn->contents()->child_at(0), btn->upState());
+    EXPECT_EQ(btn->contents()->child_at(1), caption.get());
+    EXPECT_EQ(caption->text(), "Went");
+    EXPECT_EQ(second->parent(), nullptr);
+    btn->upState(other_up.get());
+
     EXPECT_THROW(btn->upState(nullptr), std::invalid_argument);
     EXPECT_EQ(btn->upState(), other_up.get());
     EXPECT_THROW(engine::make<scale9_btn>(nullptr), std::invalid_argument);
