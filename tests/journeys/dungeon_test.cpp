@@ -94,6 +94,11 @@
 namespace packbound {
 namespace {
 
+// The confirmation's argument: the first dungeon's row.
+dungeon_enter_confirm_arg first_dungeon() {
+    return {logic::dungeon::data::local_data::getInstance().get_data_using_index(0)};
+}
+
 class dungeon : public journey_test {
 protected:
     void SetUp() override { start({.profile = "late"}); }
@@ -1656,11 +1661,23 @@ TEST_F(dungeon, a_dungeon_s_popup_without_its_row_closes_at_once) {
     EXPECT_EQ(keys(), keys_before);
 }
 
+// A second showing without a row, as while the question still loads, keeps the row it was given.
+TEST_F(dungeon, the_confirm_keeps_its_row_through_a_showing_without_one) {
+    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, first_dungeon());
+    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, dungeon_enter_confirm_arg{});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM));
+    game->run(0.5);
+    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, dungeon_enter_confirm_arg{});
+    game->run(0.5);
+    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM));
+    EXPECT_EQ(game->find_all(lang_text(lang_enum::CUBE_DUNGEON_ENTER)).size(), 1u);
+}
+
 // The confirm draws its fields in their order: the sigil, the close and enter buttons, the description, the cost.
 TEST_F(dungeon, the_confirm_draws_sigil_close_enter_description_and_cost_in_that_order) {
     logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
     game->run(1);
-    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, {0});
+    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, first_dungeon());
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM));
     game->run(0.5);
     const auto nodes = game->nodes();
@@ -1693,7 +1710,7 @@ TEST_F(dungeon, the_confirm_turns_its_free_entry_into_the_key_price_when_the_ser
     logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
     game->run(1);
     ASSERT_GE(logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count(), 1);
-    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, {0});
+    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, first_dungeon());
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM));
     game->run(0.5);
     // The free entry shows no picture; the key price shows the key beside its amount.
@@ -1738,7 +1755,8 @@ TEST_F(dungeon, an_entry_made_while_a_long_outbox_drains_waits_for_it_and_pays_w
         const logic::dungeon::dungeon_entry::server_counts& counts;
     };
     const entrance entrances[] = {
-        {"a five-act dungeon", [] { popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, {0}); },
+        {"a five-act dungeon",
+         [] { popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, first_dungeon()); },
          [] { return logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count(); },
          logic::dungeon::dungeon_entry::DUNGEON.counts},
         {"the boss dungeon",

@@ -11,6 +11,7 @@
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_card/equipment_card_enum.h"
@@ -159,7 +160,9 @@ dungeon_result_detail_arg sample_arg(popup_id<dungeon_result_detail_arg>) {
 
 dungeon_reward_arg sample_arg(popup_id<dungeon_reward_arg>) { return {0}; }
 
-dungeon_enter_confirm_arg sample_arg(popup_id<dungeon_enter_confirm_arg>) { return {0}; }
+dungeon_enter_confirm_arg sample_arg(popup_id<dungeon_enter_confirm_arg>) {
+    return {logic::dungeon::data::local_data::getInstance().get_data_using_index(0)};
+}
 
 dungeon_revival_confirm_arg sample_arg(popup_id<dungeon_revival_confirm_arg>) { return {.act = 3}; }
 

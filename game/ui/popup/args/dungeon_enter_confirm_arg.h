@@ -1,11 +1,15 @@
 #pragma once
 
+namespace packbound::logic::dungeon::data {
+class dungeon_data;
+}
+
 namespace packbound {
 
 /// The row of the dungeon table to enter.
 struct dungeon_enter_confirm_arg {
-    /// -1 names no row: the question closes at once rather than ask about a dungeon nobody chose.
-    int dungeon_index = -1;
+    /// None keeps the row given before; with no row at all the question closes at once.
+    const logic::dungeon::data::dungeon_data* data = nullptr;
 };
 
 } // namespace packbound

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "game/logic/dungeon/data/local_data.h"
+#include "game/logic/dungeon/data/dungeon_data.h"
 #include "game/logic/game/game_enum.h"
 #include "game/ui/user_pic/user_pic.h"
 #include "game/ui/vexel/decoration.h"
@@ -28,10 +28,6 @@ constexpr double PRICE_GAP = theme::GRID;
 // Keeps the measured amount clear of its box's edges.
 constexpr double PRICE_TEXT_SLACK = 4;
 constexpr engine::point BUTTON_PLACE{160, 392};
-
-const dungeon_entry_data* dungeon_row(int in_index) {
-    return logic::dungeon::data::local_data::getInstance().get_data_using_index(in_index);
-}
 
 bool enter_dungeon(const dungeon_entry_data& in_row, const std::function<void()>& in_leave) {
     return entry::enter_dungeon(static_cast<const logic::dungeon::data::dungeon_data&>(in_row), in_leave);
@@ -58,7 +54,7 @@ std::optional<price_face> face_of(entry::payment in_payment, const dungeon_entry
 
 } // namespace
 
-const entry_confirm_rules dungeon_enter_confirm::RULES{entry::DUNGEON, dungeon_row, enter_dungeon};
+const entry_confirm_rules dungeon_enter_confirm::RULES{entry::DUNGEON, enter_dungeon};
 
 void entry_confirm::init() {
     show_loading_circle();
@@ -86,7 +82,7 @@ void entry_confirm::init_contents() {
 
 bool entry_confirm::show(popup_arg in_arg) {
     if (!panel_popup::show(in_arg)) return false;
-    data_ = rules_.find_row(row_index());
+    data_ = given_row();
     if (!row()) {
         hide(false);
         return false;

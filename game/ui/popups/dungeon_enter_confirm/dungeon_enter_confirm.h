@@ -16,10 +16,9 @@ class user_pic;
 namespace packbound::ui::popups {
 
 /// What sets the entries of the five-act dungeons and of the special modes apart: where their free entries come
-/// from, which table their rows stand in, and where an entry leads.
+/// from, and where an entry leads.
 struct entry_confirm_rules {
     const logic::dungeon::dungeon_entry::entry_kind& kind;
-    const logic::dungeon::data::dungeon_entry_data* (*find_row)(int in_index);
     bool (*enter)(const logic::dungeon::data::dungeon_entry_data& in_row, const std::function<void()>& in_leave);
 };
 
@@ -40,11 +39,11 @@ protected:
     /// Once the guard is set the close button is silent; otherwise it clicks, takes the guard and hides.
     bool claims_close_before_sound() const override { return true; }
     bool marks_close_after_sound() const override { return true; }
-    /// The row to enter, as the argument names it.
-    virtual int row_index() const = 0;
+    /// The row to enter, as the argument gives it.
+    virtual const logic::dungeon::data::dungeon_entry_data* given_row() const = 0;
 
 private:
-    /// The row that the argument names, taken at every showing.
+    /// The row that the argument gives, taken at every showing.
     const logic::dungeon::data::dungeon_entry_data* row() const { return data_; }
     void refresh_price();
     void enter();
@@ -73,9 +72,13 @@ public:
 private:
     static const entry_confirm_rules RULES;
 
-    int row_index() const override { return arg_.dungeon_index; }
+    const logic::dungeon::data::dungeon_entry_data* given_row() const override { return arg_.data; }
 
 protected:
+    /// An argument without a row keeps the row given before.
+    void set_arg(const dungeon_enter_confirm_arg& in_arg) override {
+        if (in_arg.data) arg_ = in_arg;
+    }
     void onHide() override {
         popup_with::onHide();
         popup_manager::getInstance().remove_item(id());

@@ -317,7 +317,9 @@ entrance_info dungeon_look(const logic::dungeon::data::dungeon_data& in_dungeon)
         tutorial::advance_tutorial();
         after_bag_check(
             [](int in_dungeon) {
-                popups().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, dungeon_enter_confirm_arg{in_dungeon});
+                popups().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM,
+                              dungeon_enter_confirm_arg{
+                                  logic::dungeon::data::local_data::getInstance().get_data_using_index(in_dungeon)});
             },
             in_index);
     };

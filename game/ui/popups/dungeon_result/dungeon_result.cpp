@@ -71,8 +71,9 @@ void dungeon_result::on_dispose() {
 
 void dungeon_result::enter_next() {
     const int index = logic::dungeon::dungeon_manager::getInstance().dungeon_index;
-    if (!logic::dungeon::data::local_data::getInstance().get_data_using_index(index)) return;
-    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, dungeon_enter_confirm_arg{index});
+    const auto* const row = logic::dungeon::data::local_data::getInstance().get_data_using_index(index);
+    if (!row) return;
+    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, dungeon_enter_confirm_arg{row});
 }
 
 void dungeon_result::on_ready() {

@@ -11,7 +11,11 @@ const logic::dungeon::data::dungeon_entry_data* special_row(int in_index) {
 
 } // namespace
 
-const entry_confirm_rules dungeon_special_enter_confirm::RULES{logic::dungeon::dungeon_entry::SPECIAL, special_row,
+const entry_confirm_rules dungeon_special_enter_confirm::RULES{logic::dungeon::dungeon_entry::SPECIAL,
                                                                logic::dungeon::dungeon_entry::enter_special};
+
+const logic::dungeon::data::dungeon_entry_data* dungeon_special_enter_confirm::given_row() const {
+    return special_row(arg_.special_index);
+}
 
 } // namespace packbound::ui::popups

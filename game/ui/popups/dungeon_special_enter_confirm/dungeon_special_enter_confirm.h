@@ -17,7 +17,7 @@ public:
 private:
     static const entry_confirm_rules RULES;
 
-    int row_index() const override { return arg_.special_index; }
+    const logic::dungeon::data::dungeon_entry_data* given_row() const override;
 
 protected:
     void onHide() override {
