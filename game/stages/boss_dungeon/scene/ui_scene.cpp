@@ -52,10 +52,12 @@ bool act_ui_scene::reset() {
     return true;
 }
 
+// The pieces go in the order they were made.
 void act_ui_scene::on_dispose() {
     const auto release = [](auto& io_piece) { io_piece = ui_util::clear_sprite(io_piece.get()); };
     release(gain_reward_);
     release(hud_btm_);
+    release_over_bottom_bar();
     release(revival_time_);
     release(pet_pic_);
     release(skill_);

@@ -20,6 +20,8 @@ public:
 protected:
     /// A mode's own words that lie right over the bottom HUD.
     virtual void add_over_bottom_bar(const engine::texture_atlas* /*in_atlas*/) {}
+    /// Lets those words go in the same place of the disposal, right after the bottom HUD.
+    virtual void release_over_bottom_bar() {}
     /// A reset hides the words: the act word, then the title word.
     virtual void hide_words();
     /// The words hear the HUD's showing or hiding in the same order; they show only when their states show them.

@@ -47,11 +47,8 @@ protected:
         act_small_->set_visible(in_is_visible);
         title()->set_visible(in_is_visible);
     }
-    // The small word goes with the rest.
-    void on_dispose() override {
-        act_small_ = ui_util::clear_sprite(act_small_.get());
-        boss_dungeon::scene::act_ui_scene::on_dispose();
-    }
+    // The small word goes right after the bottom HUD, where it was made.
+    void release_over_bottom_bar() override { act_small_ = ui_util::clear_sprite(act_small_.get()); }
 
 private:
     // The word's band fills its upper 76 units, so at half size the plate and number end above the boss panel's
