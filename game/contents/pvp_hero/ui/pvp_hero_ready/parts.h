@@ -159,6 +159,8 @@ protected:
 private:
     /// Fills the look from the record; false during a fast fling or without a record.
     bool refresh_info();
+    /// The row's refresh answers as the fill went: false while a fast fling holds it back, or without a record.
+    bool refresh_answer() const override { return record_ && look_ && !is_strong_auto_move(); }
     void forget();
 
     engine::ref<engine::texture_atlas> atlas_;
