@@ -112,15 +112,17 @@ protected:
 
 /// What the two lists of one line share: they scroll along their axis and recycle one cell at a time.
 template <bool Vertical> class line_list : public list {
-public:
-    unsigned move(int in_x, int in_y) override;
-
 protected:
     line_list(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count,
               double in_gap, double in_start_x, double in_start_y);
 
     bool refresh_pos() override;
     void set_bound() override;
+
+public:
+    unsigned move(int in_x, int in_y) override;
+
+protected:
     unsigned check_out_of_region(bool in_dispatch) override;
     bool move_item_from_top_to_btm(bool in_dispatch) override;
     bool move_item_from_btm_to_top(bool in_dispatch) override;
@@ -148,9 +150,6 @@ public:
 
 /// What the two grids share: a line is a row of cells (vertical) or a column of them (horizontal), recycled whole.
 template <bool Vertical> class grid_list : public list {
-public:
-    unsigned move(int in_x, int in_y) override;
-
 protected:
     grid_list(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count_h,
               unsigned in_max_item_sprite_count_v, double in_gap_h, double in_gap_v, double in_start_x,
@@ -158,6 +157,11 @@ protected:
 
     bool refresh_pos() override;
     void set_bound() override;
+
+public:
+    unsigned move(int in_x, int in_y) override;
+
+protected:
     unsigned check_out_of_region(bool in_dispatch) override;
     bool move_item_from_top_to_btm(bool in_dispatch) override;
     bool move_item_from_btm_to_top(bool in_dispatch) override;
