@@ -49,6 +49,29 @@ TEST_F(advert_button, counts_a_rest_down_on_every_button_of_its_type_and_is_read
     EXPECT_TRUE(gold->visible() && other->visible() && ruby->visible());
 }
 
+// The rest is rounded to the nearest second, a half going up; a button shown again reads the rest afresh.
+TEST_F(advert_button, reads_half_a_second_as_one_and_less_as_ready) {
+    auto* gold = place(ad_enum::AD_TYPE_GOLD_BUFF);
+    logic::game::save_data::getInstance().ad_cooltime_end_sec_update(ad_enum::AD_TYPE_GOLD_BUFF);
+    run(0.1);
+    const double end = logic::game::save_data::getInstance().ad_cooltime_end_sec(ad_enum::AD_TYPE_GOLD_BUFF);
+    const auto left = [end] { return end - game_manager::getInstance().current_date_sec(); };
+    constexpr double FRAME = 1.0 / 60;
+
+    run(left() - 0.6);
+    while (left() > 0.55) run(FRAME);
+    ASSERT_GE(left(), 0.5);
+    gold->refresh();
+    EXPECT_TRUE(shows("01s"));
+
+    gold->hide();
+    while (left() >= 0.45) run(FRAME);
+    ASSERT_GT(left(), 0.3);
+    gold->show(ad_enum::AD_TYPE_GOLD_BUFF);
+    EXPECT_TRUE(shows(lang_text(lang_enum::AD_SHOW)));
+    EXPECT_FALSE(shows("01s"));
+}
+
 // The touch clicks; a debug desktop build then takes the advert as watched, with what a watched advert sounds.
 TEST_F(advert_button, a_touch_clicks_and_then_asks_for_the_advert) {
     int watched = 0;
