@@ -147,6 +147,20 @@ TEST_F(battle_hud_test, pause_holds_the_fight_and_leaving_grants_nothing) {
     ASSERT_TRUE(game->run_until([] { return field().game_data_abstract()->gain_gold() > 0; }, 60));
     ASSERT_TRUE(press("hud/pause"));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_PAUSE));
+    {
+        // The battle's box builds resume before leave (the bridge's box builds them the other way round).
+        const std::vector<engine::shown_node> nodes = game->nodes();
+        const auto drawn_at = [&](const std::string& in_text) {
+            return std::ranges::find_if(
+                       nodes, [&](const engine::shown_node& in_node) { return in_node.description.text == in_text; }) -
+                   nodes.begin();
+        };
+        const auto resume = drawn_at(lang_text(lang_enum::TXT_RESUME));
+        const auto leave = drawn_at(lang_text(lang_enum::TXT_GO_TO_WORLD));
+        ASSERT_LT(resume, std::ssize(nodes));
+        ASSERT_LT(leave, std::ssize(nodes));
+        EXPECT_LT(resume, leave);
+    }
     const int gold = field().game_data_abstract()->gain_gold();
     game->tap({10, 10});
     game->run(30);

@@ -42,10 +42,21 @@ void pause_abstract::init_contents() {
     engine::texture* const face = atlas_->get_texture("btn_type2");
     const engine::rect leave = kit::column(buttons, 0, 2);
     const engine::rect resume = kit::column(buttons, 1, 2);
-    btn_leave_ = kit::init_text_btn(group_, face, {this, [this] { choose(leave_action()); }},
-                                    lang_text(lang_enum::TXT_GO_TO_WORLD), leave.x, leave.y);
-    btn_resume_ = kit::init_text_btn(group_, face, {this, [this] { choose(resume_action()); }},
-                                     lang_text(lang_enum::TXT_RESUME), resume.x, resume.y);
+    const auto make_leave = [&] {
+        btn_leave_ = kit::init_text_btn(group_, face, {this, [this] { choose(leave_action()); }},
+                                        lang_text(lang_enum::TXT_GO_TO_WORLD), leave.x, leave.y);
+    };
+    const auto make_resume = [&] {
+        btn_resume_ = kit::init_text_btn(group_, face, {this, [this] { choose(resume_action()); }},
+                                         lang_text(lang_enum::TXT_RESUME), resume.x, resume.y);
+    };
+    if (builds_resume_first()) {
+        make_resume();
+        make_leave();
+    } else {
+        make_leave();
+        make_resume();
+    }
 
     btn_select_vec_ = make_toggles();
     const int count = static_cast<int>(btn_select_vec_.size());

@@ -36,6 +36,8 @@ protected:
     virtual bool has_warning() const { return true; }
     /// Whether a choice hides the box before its action runs, rather than after.
     virtual bool hides_before_choice() const { return false; }
+    /// Whether resume is built before leave; the bridge's box builds leave first.
+    virtual bool builds_resume_first() const { return false; }
     /// What resume and leave run; either may be empty.
     virtual engine::callback<> resume_action() const = 0;
     virtual engine::callback<> leave_action() const = 0;
@@ -58,6 +60,7 @@ class pause : public popup_with<pause_arg, pause_abstract> {
 protected:
     /// False outside a battle: the box closes again at once.
     bool stays_open() const override;
+    bool builds_resume_first() const override { return true; }
     /// Kept here, so that the show after the atlas load, which has no argument, still finds them.
     void set_arg(const pause_arg& in_arg) override;
     engine::callback<> resume_action() const override { return callback1_; }
