@@ -143,7 +143,6 @@ void album::init() {
 // The picture goes on the popup's own backdrop, tinted white so that it shows as it is; without it the album stands
 // on black.
 void album::on_backdrop_loaded(const std::string&, engine::texture* in_picture) {
-    backdrop_ = in_picture;
     if (in_picture && img_dark_) {
         // The backdrop keeps its place and size, the picture filling it.
         const double width = img_dark_->width(), height = img_dark_->height();

@@ -129,8 +129,6 @@ private:
     engine::ref<noel_talk> talk_;
     engine::ref<decoration> book_;
     engine::ref<text_button> btn_close_;
-    /// The backdrop's picture.
-    engine::ref<engine::texture> backdrop_;
 };
 
 } // namespace packbound::contents::album
