@@ -154,7 +154,6 @@ void album::on_backdrop_loaded(const std::string&, engine::texture* in_picture) 
 }
 
 void album::set_arg(const album_arg& in_arg) {
-    popup_with::set_arg(in_arg);
     show_info_tab_ = in_arg.tab;
     show_info_sub_tab_ = in_arg.sub_tab;
 }
