@@ -31,7 +31,8 @@ protected:
     void init_tab();
     /// A tab adds its sub-tab buttons here with `add_sub_tab`; empty in the base.
     virtual void init_tab_item() {}
-    /// The list's scrolling and the sub-tabs are heard only while the part has its list; each acts once in a row.
+    /// The list's scrolling and the sub-tabs are heard only while the part has its list and shows: the tabs make their
+    /// lists without their scrolling, which the first show turns on. Each acts once in a row.
     bool add_event() override;
     bool remove_event() override;
 

@@ -199,7 +199,8 @@ list_obj* album_equipment::make_list_view(const engine::rect& in_area) {
          .gap_v = CARD_GAP_V,
          .start_x = CARD_START_X,
          .start_y = std::floor((in_area.height - 2 * height - CARD_GAP_V) / 2),
-         .pool_lines = 6},
+         .pool_lines = 6,
+         .starts_scrolling = false},
         atlas_.get());
     return made;
 }
