@@ -255,10 +255,11 @@ void album::unselect() {
 }
 
 void album::onHide() {
+    // The fade has ended: the album goes invisible, its figures stop, and it leaves for good.
+    popup_with::onHide();
     book_->hide();
     noel_->hide();
     tab_->remove_event_listener(tab_enum::EVENT_SELECT, this, &album::on_select_tab);
-    popup_with::onHide();
     popup_manager::getInstance().remove_item(id());
 }
 
