@@ -200,6 +200,36 @@ TEST_F(album_book, minus_one_opens_the_first_tab_and_an_unknown_tab_opens_none) 
     }
 }
 
+// Only the tab on show hears its list's scrolling: the others are built without it and lose it as they hide.
+TEST_F(album_book, only_the_tab_on_show_hears_its_list) {
+    open_from_deck_home();
+    game->run(1);
+    const auto* const album = drive::popup_lookup::get_popup(popup_enums::POPUP_ALBUM);
+    // The five tabs' parts stand last in the group, in tab order, each holding its list.
+    std::vector<list_obj*> lists;
+    for (int child = 0; auto* const node = ui::popup::vexel::popup_probe::group_child(album, child); ++child) {
+        const auto* const part = dynamic_cast<const contents::album::album_part_abstract*>(node);
+        if (!part) continue;
+        for (const auto& inner : part->children())
+            if (auto* const list = dynamic_cast<list_obj*>(inner.get())) lists.push_back(list);
+    }
+    ASSERT_EQ(lists.size(), 5U);
+    // A list that was not listening takes its scrolling here and gives it back at once.
+    const auto listening = [&] {
+        std::vector<bool> heard;
+        for (list_obj* const list : lists) {
+            const bool was_off = list->add_event();
+            if (was_off) list->remove_event();
+            heard.push_back(!was_off);
+        }
+        return heard;
+    };
+    EXPECT_EQ(listening(), (std::vector<bool>{true, false, false, false, false}));
+    ASSERT_TRUE(press("menu/deck"));
+    game->run(1);
+    EXPECT_EQ(listening(), (std::vector<bool>{false, true, false, false, false}));
+}
+
 // A main tab answers a touch on its picture; the caption under it is a label.
 TEST_F(album_book, a_main_tab_answers_its_picture_and_not_its_caption) {
     open_from_deck_home();

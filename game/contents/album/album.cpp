@@ -143,7 +143,6 @@ void album::init() {
 // The picture goes on the popup's own backdrop, tinted white so that it shows as it is; without it the album stands
 // on black.
 void album::on_backdrop_loaded(const std::string&, engine::texture* in_picture) {
-    backdrop_ = in_picture;
     if (in_picture && img_dark_) {
         // The backdrop keeps its place and size, the picture filling it.
         const double width = img_dark_->width(), height = img_dark_->height();
@@ -155,7 +154,6 @@ void album::on_backdrop_loaded(const std::string&, engine::texture* in_picture) 
 }
 
 void album::set_arg(const album_arg& in_arg) {
-    popup_with::set_arg(in_arg);
     show_info_tab_ = in_arg.tab;
     show_info_sub_tab_ = in_arg.sub_tab;
 }
@@ -257,10 +255,11 @@ void album::unselect() {
 }
 
 void album::onHide() {
+    // The fade has ended: the album goes invisible, its figures stop, and it leaves for good.
+    popup_with::onHide();
     book_->hide();
     noel_->hide();
     tab_->remove_event_listener(tab_enum::EVENT_SELECT, this, &album::on_select_tab);
-    popup_with::onHide();
     popup_manager::getInstance().remove_item(id());
 }
 

@@ -18,8 +18,13 @@ class noel;
 
 namespace packbound::contents::album {
 
+/// A tab's bar of sub-tabs, held ahead of the atlas, the list and the listening flag; none for a tab without.
+struct album_part_fields {
+    engine::ref<sub_tab_list> tab_;
+};
+
 /// One tab of the album: a bar of sub-tabs, if any, over a list of what a table holds.
-class album_part_abstract : public ui::common::list_part {
+class album_part_abstract : private album_part_fields, public ui::common::list_part {
 public:
     /// The album's atlas, lent.
     explicit album_part_abstract(engine::texture_atlas* in_atlas) : list_part(in_atlas) {}
@@ -31,7 +36,8 @@ protected:
     void init_tab();
     /// A tab adds its sub-tab buttons here with `add_sub_tab`; empty in the base.
     virtual void init_tab_item() {}
-    /// The list's scrolling and the sub-tabs are heard only while the part has its list; each acts once in a row.
+    /// The list's scrolling and the sub-tabs are heard only while the part has its list and shows: the tabs make their
+    /// lists without their scrolling, which the first show turns on. Each acts once in a row.
     bool add_event() override;
     bool remove_event() override;
 
@@ -63,10 +69,6 @@ protected:
     /// Opens the sub-tab through the bar, -1 being the tab's default, and the bar rebuilds the list. False, and
     /// nothing listed, without a bar; an id without a button changes nothing.
     bool reset_to(int in_tab, int in_default_type);
-
-private:
-    /// The bar of sub-tabs; none for a tab without.
-    engine::ref<sub_tab_list> tab_;
 };
 
 /// The guide's talk panel: a black band at half strength that takes the touches on it; it holds no words.
@@ -129,8 +131,6 @@ private:
     engine::ref<noel_talk> talk_;
     engine::ref<decoration> book_;
     engine::ref<text_button> btn_close_;
-    /// The backdrop's picture.
-    engine::ref<engine::texture> backdrop_;
 };
 
 } // namespace packbound::contents::album

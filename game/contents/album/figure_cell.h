@@ -27,7 +27,8 @@ inline constexpr list_layout FIGURE_LAYOUT{.axis = list_axis::horizontal,
                                            .gap_h = FIGURE_GAP,
                                            .start_x = FIGURE_GAP / 2,
                                            .start_y = FIGURE_ROOM_ABOVE,
-                                           .pool_lines = 4};
+                                           .pool_lines = 4,
+                                           .starts_scrolling = false};
 
 /// A figure on its plinth, with its name above it, a line about it under the plinth, and a chain to the next plinth.
 /// The plinth, the chain and the lines are made once; the figure is made for each record and goes when the cell leaves

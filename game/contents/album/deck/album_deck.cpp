@@ -294,7 +294,8 @@ list_obj* album_deck::make_list_view(const engine::rect& in_area) {
                                                          .gap_h = DECK_GAP,
                                                          .start_x = DECK_START_X,
                                                          .start_y = DECK_START_Y,
-                                                         .pool_lines = 5},
+                                                         .pool_lines = 5,
+                                                         .starts_scrolling = false},
                                                         atlas_.get());
 }
 

@@ -71,23 +71,23 @@ private:
         const theme::color grade_color = equipment_enum::get_grade_color(row->grade());
         txt_name_->set_text(words.str_name(base));
         const std::string wearer = words.str_equip_type(row->unit_type(), row->unit_range(), row->unit_index());
+        // A kind that anyone may wear has no such line.
+        if (!wearer.empty()) txt_type_->set_text(fill_text("({0})", wearer));
         txt_type_->set_visible(!wearer.empty());
-        txt_type_->set_text(wearer.empty() ? std::string() : fill_text("({0})", wearer));
         // Both take the grade's colour.
         txt_name_->set_color(grade_color);
         txt_type_->set_color(grade_color);
         const bool has_stat = row->stat() && row->stat()->index() >= 0;
+        if (has_stat)
+            txt_stat_->set_text(fill_text("{0} {1}", obj::stat_manager::getInstance().str_name(row->stat()->index()),
+                                          words.str_stat_min_max(*row->stat())));
         txt_stat_->set_visible(has_stat);
-        txt_stat_->set_text(has_stat
-                                ? fill_text("{0} {1}", obj::stat_manager::getInstance().str_name(row->stat()->index()),
-                                            words.str_stat_min_max(*row->stat()))
-                                : std::string());
         txt_more_->set_visible(!row->add_stat_vec().empty());
         const bool has_option = !row->ability_vec().empty();
+        if (has_option)
+            txt_option_->set_text(logic::ability::ability_manager::getInstance().str_ability_using_data(
+                row->ability_vec().front(), logic::equipment::equipment_kind::NONE));
         txt_option_->set_visible(has_option);
-        txt_option_->set_text(has_option ? logic::ability::ability_manager::getInstance().str_ability_using_data(
-                                               row->ability_vec().front(), logic::equipment::equipment_kind::NONE)
-                                         : std::string());
         pic_->set_info(row->index(), false);
         // The name, who wears it (taking a row only when shown), then three rows kept whether shown or not.
         double line_y = CARD_LINES.y;
@@ -199,7 +199,8 @@ list_obj* album_equipment::make_list_view(const engine::rect& in_area) {
          .gap_v = CARD_GAP_V,
          .start_x = CARD_START_X,
          .start_y = std::floor((in_area.height - 2 * height - CARD_GAP_V) / 2),
-         .pool_lines = 6},
+         .pool_lines = 6,
+         .starts_scrolling = false},
         atlas_.get());
     return made;
 }

@@ -213,7 +213,8 @@ list_obj* album_story::make_list_view(const engine::rect& in_area) {
                              .item_height = STORY_CELL.y,
                              .gap_h = STORY_GAP,
                              .start_x = STORY_GAP / 2,
-                             .pool_lines = 5};
+                             .pool_lines = 5,
+                             .starts_scrolling = false};
     story::list::list* const made = add_child(engine::make<story::list::list>(in_area, layout).get());
     made->refresh_scroll_rect();
     return made;

@@ -4,8 +4,14 @@
 
 namespace packbound::contents::pet_select::pet_select_take {
 
+/// The deck whose reward is chosen, held ahead of the frame's pictures and parts.
+struct pet_select_take_fields {
+    /// -1 before the first and after disposal.
+    int deck_index_ = -1;
+};
+
 /// The reward of a deck: one pet of those not owned, chosen for a pet-select ticket.
-class pet_select_take : public popup_with<pet_select_take_arg, ui::popups::pet_view> {
+class pet_select_take : private pet_select_take_fields, public popup_with<pet_select_take_arg, ui::popups::pet_view> {
 public:
     bool hide(bool in_use_tween = true) override;
 
@@ -34,8 +40,6 @@ private:
     /// The pet part, then the view; the deck is forgotten after them.
     void free_parts() override;
 
-    /// The deck whose reward is chosen; -1 before the first and after disposal.
-    int deck_index_ = -1;
     engine::ref<view::character_view> view_;
     engine::ref<pet::pet_manage> pet_manage_;
 };
