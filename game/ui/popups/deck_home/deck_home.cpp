@@ -125,6 +125,8 @@ void deck_home::place_pets() {
         const int position = pet_list_->get_list_index(companion->index());
         if (position < 0 || position >= static_cast<int>(std::size(PET_PLACES))) continue;
         companion->set_position(PET_PLACES[position].x, PET_PLACES[position].y);
+        // Made at each show, so after the buttons: they stand under the hero, below the close button and the doors.
+        if (btn_close_) scene_->set_child_index(companion.get(), scene_->child_index(btn_close_.get()));
         companion->set_touchable(false);
         companion->hide_hp_gauge();
         companion->show_front();
