@@ -17,6 +17,7 @@
 #include "game/logic/stage_data/stage_data_enum.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/user_currency.h"
+#include "game/obj/pet/ui/pet.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
@@ -544,6 +545,28 @@ TEST_F(cards, the_library_picture_is_its_area_centred_on_the_screen) {
         EXPECT_EQ(pictures, 1) << height;
         game.reset();
     }
+}
+
+// The pets in use, made at each show, still stand under the close button and the doors, as the hero does.
+TEST_F(cards, the_library_pets_are_drawn_under_its_buttons) {
+    start({.profile = "mid"});
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_DECK_HOME));
+    const auto in_pet = [](const engine::display_object* in_node) {
+        for (; in_node; in_node = in_node->parent())
+            if (dynamic_cast<const obj::pet::pet*>(in_node)) return true;
+        return false;
+    };
+    int pets = 0;
+    bool past_buttons = false;
+    for (const engine::shown_node& node : game->nodes()) {
+        const std::string& name = node.description.name;
+        if (name == embed_image_common_name::btn_close2 || name == "btn_question" || name == "btn_inventory")
+            past_buttons = true;
+        if (!in_pet(node.node)) continue;
+        ++pets;
+        EXPECT_FALSE(past_buttons) << name;
+    }
+    EXPECT_GT(pets, 0);
 }
 
 // Each door's caption stands under its picture: a touch on the caption opens nothing, one on the picture its screen.

@@ -14,7 +14,8 @@
 namespace packbound::ui::popups::deck_home {
 namespace {
 
-// In the scene, which stands in the middle of the screen; the titles and the close button keep to the screen's top.
+// In the scene, the part of the picture that the shortest screen shows, which stands in the middle of the screen; the
+// titles and the close button keep to the screen's top.
 constexpr const char* BACKDROP_PICTURE = "full_img/character_manage/bg.jpg";
 constexpr const char* HUB_PICTURE = "full_img/deck_home/bg.jpg";
 constexpr double SCENE_HEIGHT = theme::MIN_SCREEN_HEIGHT;
@@ -68,63 +69,66 @@ void deck_home::on_picture_loaded(const std::string&, engine::texture* in_pictur
     init_group();
     // The picture is the popup's ground: its size is the popup's area, which the base centres on the screen.
     img_bg_ = ui_util::init_img_using_texture(group_, in_picture);
-    scene_ = kit::init_sprite(group_, 0, std::trunc((img_bg_->height() - SCENE_HEIGHT) / 2));
     make_atlas("popups/deck_home/deck_home");
 }
 
+double deck_home::scene_top() const { return std::trunc((img_bg_->height() - SCENE_HEIGHT) / 2); }
+
 void deck_home::init_contents() {
-    // Drawn in the scene, after its picture, but measured from the top of the screen, where the base will put the
-    // centred picture.
-    const double group_y = std::trunc((enums::HEIGHT() / scale_y() - img_bg_->height()) * 0.5);
-    const double top = -(group_y + scene_->y());
-    txt_title_ = kit::add_text(scene_, engine::rect{TITLE.x, top + TITLE.y, TITLE.width, TITLE.height},
+    // Drawn after the picture, but measured from the top of the screen, where the base will put the centred picture.
+    const double top = -std::trunc((enums::HEIGHT() / scale_y() - img_bg_->height()) * 0.5);
+    const double scene = scene_top();
+    txt_title_ = kit::add_text(group_, engine::rect{TITLE.x, top + TITLE.y, TITLE.width, TITLE.height},
                                lang_text(lang_enum::DECK_HOME), theme::text_style{theme::SIZE_TITLE, theme::LIGHT});
-    txt_sub_title_ = kit::add_text(scene_, engine::rect{SUBTITLE.x, top + SUBTITLE.y, SUBTITLE.width, SUBTITLE.height},
+    txt_sub_title_ = kit::add_text(group_, engine::rect{SUBTITLE.x, top + SUBTITLE.y, SUBTITLE.width, SUBTITLE.height},
                                    lang_text(lang_enum::SOMEWHERE), theme::text_style{theme::SIZE_SMALL, theme::LIGHT});
     txt_title_->set_font(font_finder::title_font_vexel());
     txt_sub_title_->set_font(font_finder::title_font_vexel());
-    init_figures();
+    init_figures(scene);
     const auto close = [this] {
         if (!claim_click()) return;
         play_click();
         hide();
     };
-    btn_close_ = ui_util::init_btn(scene_, common_atlas(), embed_image_common_name::btn_close2, "", {this, close},
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), embed_image_common_name::btn_close2, "", {this, close},
                                    CLOSE_CENTER.x - CLOSE_SIZE / 2, top + CLOSE_CENTER.y - CLOSE_SIZE / 2, true);
-    btn_help_ = ui_util::init_btn(scene_, atlas_, "btn_question", "", opening(this, popup_enums::POPUP_DECK_HOME_HELP),
-                                  HELP_PLACE.x, HELP_PLACE.y, true);
-    btn_manage_ = add_door<btn::btn_manage>("btn_inventory", MANAGE_DOOR);
-    btn_album_ = add_door<btn::btn_album>("btn_album", ALBUM_DOOR);
-    btn_card_shop_ = add_door<btn::btn_card_shop>("btn_card_market", SHOP_DOOR);
+    btn_help_ = ui_util::init_btn(group_, atlas_, "btn_question", "", opening(this, popup_enums::POPUP_DECK_HOME_HELP),
+                                  HELP_PLACE.x, scene + HELP_PLACE.y, true);
+    btn_manage_ = add_door<btn::btn_manage>("btn_inventory", {MANAGE_DOOR.x, scene + MANAGE_DOOR.y});
+    btn_album_ = add_door<btn::btn_album>("btn_album", {ALBUM_DOOR.x, scene + ALBUM_DOOR.y});
+    btn_card_shop_ = add_door<btn::btn_card_shop>("btn_card_market", {SHOP_DOOR.x, scene + SHOP_DOOR.y});
     complete_init();
 }
 
-void deck_home::init_figures() {
-    noel_ = scene_->add_child(engine::make<noel>());
-    noel_->set_position(NOEL_PLACE.x, NOEL_PLACE.y);
-    hero_ = scene_->add_child(engine::make<obj::hero::hero>(false));
-    hero_->set_position(HERO_PLACE.x, HERO_PLACE.y);
+void deck_home::init_figures(double in_scene_top) {
+    noel_ = group_->add_child(engine::make<noel>());
+    noel_->set_position(NOEL_PLACE.x, in_scene_top + NOEL_PLACE.y);
+    hero_ = group_->add_child(engine::make<obj::hero::hero>(false));
+    hero_->set_position(HERO_PLACE.x, in_scene_top + HERO_PLACE.y);
     hero_->set_touchable(false);
     hero_->hide_hp_gauge();
     hero_->hide_mp_gauge();
     hero_->show_back();
-    pet_list_ = engine::make<obj::pet_list>(scene_, false);
+    pet_list_ = engine::make<obj::pet_list>(group_, false);
 }
 
 template <class Door> Door* deck_home::add_door(std::string_view in_frame, engine::point in_place) {
     engine::texture* const picture = atlas_->get_texture(in_frame);
     if (!picture) return nullptr;
-    Door* const door = scene_->add_child(engine::make<Door>(picture));
+    Door* const door = group_->add_child(engine::make<Door>(picture));
     door->set_position(in_place.x, in_place.y);
     return door;
 }
 
 void deck_home::place_pets() {
     pet_list_->refresh(false, false, false);
+    const double scene = scene_top();
     for (const engine::ref<obj::pet::pet>& companion : pet_list_->items()) {
         const int position = pet_list_->get_list_index(companion->index());
         if (position < 0 || position >= static_cast<int>(std::size(PET_PLACES))) continue;
-        companion->set_position(PET_PLACES[position].x, PET_PLACES[position].y);
+        companion->set_position(PET_PLACES[position].x, scene + PET_PLACES[position].y);
+        // Made at each show, so after the buttons: they stand under the hero, below the close button and the doors.
+        if (btn_close_) group_->set_child_index(companion.get(), group_->child_index(btn_close_.get()));
         companion->set_touchable(false);
         companion->hide_hp_gauge();
         companion->show_front();
@@ -172,7 +176,6 @@ void deck_home::on_dispose() {
     noel_.dispose_and_reset();
     hero_.dispose_and_reset();
     pet_list_.dispose_and_reset();
-    scene_.dispose_and_reset();
     popup_base::on_dispose();
 }
 

@@ -37,13 +37,13 @@ private:
     void init_contents() override;
     void onHide() override;
     void on_dispose() override;
-    void init_figures();
+    /// Where the scene begins in the picture.
+    double scene_top() const;
+    void init_figures(double in_scene_top);
     /// Null, and the door left out, without its picture.
     template <class Door> Door* add_door(std::string_view in_frame, engine::point in_place);
     void place_pets();
 
-    /// The part of the picture that the shortest screen shows, with everything that stands in it.
-    engine::ref<engine::sprite> scene_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_sub_title_;
     engine::ref<engine::button> btn_close_;
