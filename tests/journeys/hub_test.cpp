@@ -1,6 +1,7 @@
 #include "engine/runtime/log.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/enums.h"
 #include "game/logic/event/event_manager.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_manager.h"
@@ -18,6 +19,7 @@
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/sound/sound_manager.h"
+#include "game/stages/world/stage_world.h"
 #include "game/stages/world/stage_world_enum.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/logic/tutorial_manager.h"
@@ -208,6 +210,31 @@ TEST_F(hub, only_the_hero_walks_out_of_the_gate) {
     ASSERT_FALSE(leading.empty());
     for (const std::string& name : leading) EXPECT_EQ(name, obj::unit_enum::ANI_NAME_WALK);
 }
+
+// The gate's walk waits for the door and ends on a line past every owned pet; the road down starts at once and ends
+// below the screen. Either way the hero stops on the line, whatever the length of the last step.
+class walk_out : public hub, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(walk_out, ends_with_the_hero_on_its_line) {
+    start({.profile = "mid"});
+    const auto& square = static_cast<const stages::world::stage_world&>(*stage_manager::getInstance().current_stage());
+    const bool is_road_down = GetParam() == game_enum::GAME_TYPE_FIRE_MOUNTAIN;
+    const double line =
+        is_road_down ? enums::HEIGHT() + 200 : -400 - 80.0 * obj::pet_info_manager::getInstance().data_length();
+    std::vector<double> arrivals;
+    game_manager& events = game_manager::getInstance();
+    events.add_event_listener(game_enum::EVENT_START, owner(), [&] { arrivals.push_back(square.hero()->y()); });
+    const double start_y = square.hero()->y();
+    events.game_type(GetParam());
+    events.dispatch_event(game_enum::EVENT_ENTER_GAME);
+    game->run(0.4);
+    EXPECT_EQ(square.hero()->y() == start_y, !is_road_down);
+    EXPECT_TRUE(game->run_until([&] { return !arrivals.empty(); }, 10));
+    EXPECT_EQ(arrivals, std::vector{line});
+}
+
+INSTANTIATE_TEST_SUITE_P(game_types, walk_out,
+                         testing::Values(game_enum::GAME_TYPE_NORMAL, game_enum::GAME_TYPE_FIRE_MOUNTAIN));
 
 TEST_F(hub, the_arrows_of_a_selected_pet_change_the_team_and_the_panel_follows) {
     start({.profile = "mid"});

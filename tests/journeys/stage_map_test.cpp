@@ -311,16 +311,16 @@ TEST_F(stage_map_test, the_test_stage_fights_until_one_side_is_gone) {
     game_manager& hub = game_manager::getInstance();
     hub.dispatch_event(game_enum::EVENT_CHARACTER_SELECT, {obj::unit_enum::UNIT_TYPE_HERO, 0});
     hub.dispatch_event(game_enum::EVENT_CHARACTER_SELECT, {obj::unit_enum::UNIT_TYPE_PET, 12});
-    // The sandbox's buttons click like every other button of the game.
-    int clicks = effects_started();
+    // The sandbox's buttons make no sound.
+    int effects = effects_started();
     game->tap({198, 50}); // the first monster
     game->run(1);
     ASSERT_EQ(hub.monster_list->monster_count(), 1);
-    EXPECT_EQ(effects_started(), clicks + 1);
+    EXPECT_EQ(effects_started(), effects);
 
-    clicks = effects_started();
+    effects = effects_started();
     ASSERT_TRUE(press("전투"));
-    EXPECT_EQ(effects_started(), clicks + 1);
+    EXPECT_EQ(effects_started(), effects);
     EXPECT_FALSE(shows("리셋"));
     EXPECT_TRUE(game->run_until([&] { return !sandbox.is_battle_ing(); }, 60));
     EXPECT_EQ(hub.monster_list->monster_count(), 0);

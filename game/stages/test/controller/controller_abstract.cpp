@@ -20,15 +20,9 @@ constexpr std::pair<const char*, const engine::event<>*> BUTTONS[] = {
 } // namespace
 
 text_button* add_circle_button(engine::container* in_parent, std::string_view in_caption, engine::callback<> in_action,
-                               engine::point in_place, bool in_clicks) {
-    engine::callback<> action = in_clicks ? engine::callback<>{in_parent,
-                                                               [in_action] {
-                                                                   play_click();
-                                                                   in_action();
-                                                               }}
-                                          : std::move(in_action);
-    return kit::init_text_btn(in_parent, common_texture("character/circle"), std::move(action), in_caption, in_place.x,
-                              in_place.y);
+                               engine::point in_place) {
+    return kit::init_text_btn(in_parent, common_texture("character/circle"), std::move(in_action), in_caption,
+                              in_place.x, in_place.y);
 }
 
 void controller_abstract::init() {

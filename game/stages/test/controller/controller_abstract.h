@@ -5,9 +5,9 @@
 
 namespace packbound::stages::test::controller {
 
-/// Every button of the sandbox: a caption on the common atlas's ring, which clicks when it acts unless told not to.
+/// Every button of the sandbox: a caption on the common atlas's ring. The sandbox's buttons make no sound.
 text_button* add_circle_button(engine::container* in_parent, std::string_view in_caption, engine::callback<> in_action,
-                               engine::point in_place, bool in_clicks = true);
+                               engine::point in_place);
 
 /// A unit that can be put on the test field.
 struct unit_choice {

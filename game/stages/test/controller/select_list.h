@@ -26,8 +26,7 @@ protected:
         const auto choose = [this] {
             game_manager::getInstance().dispatch_event(game_enum::EVENT_CHARACTER_SELECT, info().id);
         };
-        // A press that the list refuses while it moves makes no sound.
-        add_circle_button(this, "선택", clicks_unless_dragged({this, choose}), SELECT_PLACE, false);
+        add_circle_button(this, "선택", unless_dragged({this, choose}), SELECT_PLACE);
     }
 
 private:
