@@ -32,6 +32,7 @@
 #include "game/ui/popup/args/deck_detail_have_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/card_manage/card_manage.h"
 #include "game/ui/popups/card_manage/pick_select.h"
 #include "game/ui/popups/deck_detail/deck_card.h"
 #include "game/ui/popups/deck_home_help/deck_home_help.h"
@@ -376,6 +377,49 @@ TEST_F(cards, the_card_screen_takes_the_currency_bar_away_as_it_closes) {
         EXPECT_FALSE(game->state().shows(popup_enums::POPUP_STAT)) << from_library;
     }
     EXPECT_TRUE(drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_HOME));
+}
+
+// The card screen's chosen tab shows its check mark and its dark caption and takes no touch; the other tab, enabled,
+// writes its caption in mint without the mark.
+TEST_F(cards, the_card_screens_chosen_tab_wears_the_mark_and_cannot_be_pressed_again) {
+    enter("btn_card_market", popup_enums::POPUP_CARD_MANAGE);
+    game->run(1);
+    using ui::popups::card_manage::tab::tab_btn;
+    const auto tab_of = [&](int in_caption) -> const tab_btn* {
+        for (const auto& each : game->find_all(lang_text(in_caption)))
+            if (const auto* const tab = dynamic_cast<const tab_btn*>(each.node->parent())) return tab;
+        return nullptr;
+    };
+    const auto caption_color = [&](int in_caption) {
+        for (const auto& each : game->find_all(lang_text(in_caption)))
+            if (dynamic_cast<const tab_btn*>(each.node->parent()))
+                return dynamic_cast<const engine::text_field*>(each.node)->format().color;
+        return 0xFFFFFFFFu;
+    };
+    for (const int chosen : {lang_enum::CARD_MANAGE_TAB1, lang_enum::CARD_MANAGE_TAB2}) {
+        SCOPED_TRACE(lang_text(chosen));
+        if (chosen == lang_enum::CARD_MANAGE_TAB2) {
+            ASSERT_TRUE(press_text(chosen));
+            game->run(1);
+        }
+        std::vector<const engine::display_object*> marked;
+        for (const auto& each : game->find_all("check"))
+            if (dynamic_cast<const tab_btn*>(each.node->parent())) marked.push_back(each.node->parent());
+        ASSERT_EQ(marked.size(), 1u);
+        EXPECT_EQ(marked.front(), tab_of(chosen));
+        for (const int caption : {lang_enum::CARD_MANAGE_TAB1, lang_enum::CARD_MANAGE_TAB2}) {
+            ASSERT_TRUE(tab_of(caption));
+            EXPECT_EQ(tab_of(caption)->enabled(), caption != chosen);
+            EXPECT_EQ(caption_color(caption), caption == chosen ? 0x333333u : 0x00FFCCu);
+        }
+    }
+    // A touch on the chosen tab is silent and keeps the inventory where it is.
+    const int clicks = effects_started();
+    ASSERT_TRUE(press_text(lang_enum::CARD_MANAGE_TAB2));
+    game->run(1);
+    EXPECT_EQ(effects_started(), clicks);
+    EXPECT_TRUE(box_of(lang_text(lang_enum::CARD_TAB1)));
+    EXPECT_FALSE(tab_of(lang_enum::CARD_MANAGE_TAB2)->enabled());
 }
 
 // A cell of the card inventory writes its code and counts under its card, clear of the picture, and takes a touch on

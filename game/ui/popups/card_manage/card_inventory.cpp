@@ -47,7 +47,8 @@ constexpr list_layout GRID{.item_width = CARD_SIDE,
                            .gap_v = 12,
                            .start_x = 14,
                            .start_y = 8,
-                           .pool_lines = 5};
+                           .pool_lines = 5,
+                           .max_pool_lines = 5};
 
 bool is_listed(int in_card_index, int in_sub_tab) {
     if (in_sub_tab == sub_tab::sub_tab_list::TYPE_ALL) return true;

@@ -71,7 +71,7 @@ private:
     /// The first show of the popup's life chooses "All", which makes the grid.
     bool reset() override {
         if (!card_manage_part_abstract::reset()) return false;
-        sub_tab_list_->reset(sub_tab::sub_tab_list::TYPE_ALL);
+        sub_tab_list_->select_using_type(sub_tab::sub_tab_list::TYPE_ALL);
         return true;
     }
     bool add_event() override;

@@ -7,6 +7,8 @@
 #include "game/ui/popups/card_manage/card_shop.h"
 #include "game/ui/screen.h"
 
+#include <tuple>
+
 namespace packbound::ui::popups::card_manage {
 namespace {
 
@@ -15,9 +17,51 @@ constexpr engine::point TAB_PLACE{36, 60};
 /// The title's picture stands across the panel's top edge.
 constexpr engine::point TITLE_CENTER{360, 4};
 constexpr engine::point CLOSE_CENTER{682, 16};
-constexpr icon_tab::look TAB_LOOK{.selected = 0x333333, .normal = 0x00FFCC};
+// The tabs side by side, their captions across the foot of the face.
+constexpr double TAB_GAP = 8;
+constexpr double CAPTION_MARGIN = 4;
+constexpr double CAPTION_HEIGHT = 34;
+constexpr double CAPTION_FOOT = 6;
+constexpr double CAPTION_SIZE = 22;
+constexpr theme::color TXT_COLOR_SELECT = 0x333333;
+constexpr theme::color TXT_COLOR_NORMAL = 0x00FFCC;
 
 } // namespace
+
+tab::tab_btn::tab_btn(int in_type, engine::texture* in_texture, engine::texture* in_check, std::string_view in_caption,
+                      tab_list_abstract* in_owner)
+    : tab_btn_abstract(in_type, nullptr, in_texture, in_caption, in_owner, TXT_COLOR_SELECT, TXT_COLOR_NORMAL),
+      check_(in_check) {}
+
+void tab::tab_btn::init_img_check(const engine::texture_atlas*) {
+    if (!check_ || !btn_) return;
+    img_check_ = ui_util::init_img_using_texture(this, check_);
+    img_check_->set_position(btn_->width() - img_check_->width() - 2, 2);
+    img_check_->set_touchable(false);
+}
+
+void tab::tab_btn::init_text(std::string_view in_caption) {
+    const double width = btn_ ? btn_->width() : 0;
+    const double height = btn_ ? btn_->height() : 0;
+    txt_ = kit::add_text(
+        this, {CAPTION_MARGIN, height - CAPTION_HEIGHT - CAPTION_FOOT, width - 2 * CAPTION_MARGIN, CAPTION_HEIGHT},
+        in_caption, theme::BODY_LIGHT.sized(CAPTION_SIZE));
+    txt_->set_touchable(false);
+}
+
+void tab::tab_list::init(const engine::texture_atlas* in_atlas) {
+    if (!in_atlas) return;
+    engine::texture* const check = in_atlas->get_texture("check");
+    double x = 0;
+    for (const auto& [type, face, caption] : {std::tuple{TYPE_SHOP, "menu_shop", lang_enum::CARD_MANAGE_TAB1},
+                                              {TYPE_INVENTORY, "menu_inventory", lang_enum::CARD_MANAGE_TAB2}}) {
+        engine::texture* const texture = in_atlas->get_texture(face);
+        const engine::ref<tab_btn> made = engine::make<tab_btn>(type, texture, check, lang_text(caption), this);
+        made->set_x(x);
+        add_tab(made.get());
+        x += (texture ? texture->width() : 0) + TAB_GAP;
+    }
+}
 
 card_manage::card_manage() = default;
 card_manage::~card_manage() = default;
@@ -28,11 +72,7 @@ void card_manage::init_contents() {
     img_title_ = ui_util::init_img(group_, atlas_, "title");
     if (img_title_)
         img_title_->set_position(TITLE_CENTER.x - img_title_->width() / 2, TITLE_CENTER.y - img_title_->height() / 2);
-    init_tab_bar(make_face_bar({{"menu_shop", lang_text(lang_enum::CARD_MANAGE_TAB1)},
-                                {"menu_inventory", lang_text(lang_enum::CARD_MANAGE_TAB2)}},
-                               TAB_LOOK)
-                     .first,
-                 TAB_PLACE, false);
+    init_tab_bar(engine::make<tab::tab_list>(atlas_.get()).get(), TAB_PLACE, false);
     // The close button is the screen's own, freed with it.
     if (engine::button* const button = add_close_button("btn/btn_close2", {0, 0}))
         button->set_position(CLOSE_CENTER.x - button->width() / 2, CLOSE_CENTER.y - button->height() / 2);

@@ -8,18 +8,32 @@ class card_shop;
 
 namespace tab {
 /// A tab of the card management: its face, its check mark while chosen, and its caption.
-class tab_btn : public icon_tab {
+class tab_btn : public tab_btn_abstract {
 public:
-    using icon_tab::icon_tab;
+    tab_btn(int in_type, engine::texture* in_texture, engine::texture* in_check, std::string_view in_caption,
+            tab_list_abstract* in_owner);
     /// The same as unselecting.
     bool reset() { return unselect(); }
+
+protected:
+    /// The mark in the face's top right corner, under the caption.
+    void init_img_check(const engine::texture_atlas* in_atlas) override;
+    /// The caption across the foot of the face.
+    void init_text(std::string_view in_caption) override;
+
+private:
+    engine::texture* check_;
 };
 /// The shop's tab and the inventory's, side by side.
 class tab_list : public shop_inventory_tab_list {
 public:
-    using shop_inventory_tab_list::shop_inventory_tab_list;
+    /// Its two tabs on the atlas's "menu_shop" and "menu_inventory", each with the mark "check".
+    explicit tab_list(const engine::texture_atlas* in_atlas) : shop_inventory_tab_list(in_atlas) {}
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
+
+private:
+    void init(const engine::texture_atlas* in_atlas) override;
 };
 } // namespace tab
 
@@ -47,14 +61,6 @@ private:
     /// The first press of the close button is the only one that clicks and hides.
     bool claims_close_before_sound() const override { return true; }
     void onHide() override;
-    engine::ref<tab_list_abstract> make_face_tab_list(std::vector<face_tab_place> in_places,
-                                                      face_tab_maker in_make) const override {
-        return engine::make<face_tab_list<tab::tab_list>>(atlas_.get(), std::move(in_places), std::move(in_make));
-    }
-    engine::ref<tab_btn_abstract> make_face_tab(int in_type, const engine::rect& in_box, std::string_view in_caption,
-                                                const icon_tab::look& in_look) const override {
-        return engine::make<tab::tab_btn>(in_type, atlas_.get(), in_box, "", in_caption, in_look);
-    }
 
     engine::ref<engine::image> img_title_;
     engine::ref<card_shop> card_shop_;

@@ -26,9 +26,22 @@ public:
 /// one page. It holds the atlas before its pages.
 class part_abstract : public help_arrow_part_of<help_arrow_fields_atlas_first> {
 public:
+    /// Keeps the atlas and builds the part's page.
     using help_arrow_part_of::help_arrow_part_of;
+    /// Hears its events, sets its page up the first time, and shows itself.
+    bool show() override { return help_arrow_part_of::show(); }
+    /// Stops hearing its events and hides itself.
+    bool hide() override { return help_arrow_part_of::hide(); }
 
 protected:
+    void init_arrow() override { help_arrow_part_of::init_arrow(); }
+    /// Both only keep the flag.
+    bool add_event() override { return help_arrow_part_of::add_event(); }
+    bool remove_event() override { return help_arrow_part_of::remove_event(); }
+    /// Once a part.
+    bool reset() override { return help_arrow_part_of::reset(); }
+    /// Frees the arrows and the pages and sets the page counters back.
+    void on_dispose() override { help_arrow_part_of::on_dispose(); }
     /// Disposal frees the arrows and the pages and forgets the page, and nothing more.
     bool clears_set_up_on_dispose() const override { return false; }
     /// A part only appends its page; its first show then shows it.

@@ -33,9 +33,27 @@ public:
     explicit infinite_bridge_reward_part_abstract(engine::texture_atlas* in_atlas) : list_part(in_atlas) {}
 
 protected:
+    /// Builds the page as it is made, once the atlas is kept; nothing here.
+    void init() override {}
+
+public:
+    /// Makes the page's list; none here.
+    bool init_list() override { return list_part::init_list(); }
+
+protected:
     /// Both answer false for a page without a list, as for one already in that state.
     bool add_event() override { return list_obj_ && list_part::add_event(); }
     bool remove_event() override { return list_obj_ && list_part::remove_event(); }
+    /// Fills the page's list; false here.
+    bool reset() override { return list_part::reset(); }
+
+public:
+    /// Hears the list, fills it the first time, and shows the page.
+    bool show() override { return list_part::show(); }
+    /// Stops hearing the list and hides the page.
+    bool hide() override { return list_part::hide(); }
+
+protected:
     /// Stops hearing the list and lets go of it, forgets that it was made, then lets go of the atlas.
     void on_dispose() override;
     /// The list is made where the page stands, and measured there.
