@@ -18,6 +18,7 @@
 #include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
+#include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/ui/pet_list.h"
@@ -158,6 +159,27 @@ TEST_F(boss_dungeon, the_kills_of_a_run_drop_two_cards_at_most) {
         EXPECT_TRUE(drops->make_reward_after_monster_dead(&stage(), 300, 400, 0, false, 0));
     EXPECT_EQ(stage().game_data()->boss_card_drop_count(), 2);
     EXPECT_EQ(cards_booked() - before, 2);
+}
+
+// The last boss's coins fall late, when the act counter may have passed the tenth act; they are the tenth act's.
+TEST_F(boss_dungeon, the_last_bosss_coins_count_into_the_tenth_act_whatever_the_act_counter_reads) {
+    ASSERT_TRUE(enter());
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+    ASSERT_TRUE(game->run_until([] { return stage().brain()->is_battle_mode(); }, 60));
+    auto& run = *stage().game_data();
+    constexpr int BOSS_ACT = logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
+    const engine::ref<stages::boss_dungeon::util::util_reward> drops =
+        engine::make<stages::boss_dungeon::util::util_reward>();
+    for (const int counter : {BOSS_ACT + 1, 2}) {
+        run.wave_phase = counter;
+        const int boss_act_gold = stages::boss_dungeon::act_probe::act_gold(run, BOSS_ACT);
+        const int counted_act_gold = stages::boss_dungeon::act_probe::act_gold(run, counter);
+        EXPECT_TRUE(drops->make_reward_after_boss_dead(&stage(), 384, 500, obj::monster_enum::INDEX_ANDURIEL));
+        // Ten coins at the least: three bursts of three and one of one to three.
+        EXPECT_GE(stages::boss_dungeon::act_probe::act_gold(run, BOSS_ACT) - boss_act_gold, 10 * run.gold_per_coin())
+            << counter;
+        EXPECT_EQ(stages::boss_dungeon::act_probe::act_gold(run, counter), counted_act_gold) << counter;
+    }
 }
 
 // Between two acts every member casts the heal on itself, the fallen hero too, who stays down.

@@ -80,6 +80,9 @@ std::optional<obj::reward_data> util_reward::get_random_card_data(const obj::mon
     return boss ? card_reward(boss->card_index()) : std::nullopt;
 }
 
+// The boss may have been the act's last: the act has moved on by now, but its coins are the tenth act's.
+int util_reward::boss_coin_wave(stage_ingame_abstract*) const { return BOSS_ACT; }
+
 bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
                                                  double in_offset, bool, int in_monster_index) {
     auto* const stage = dynamic_cast<stage_boss_dungeon*>(in_stage);
@@ -102,14 +105,11 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     return true;
 }
 
-bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y, int) {
+bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                              int in_monster_index) {
     act_stage* const stage = as_act_stage(in_stage);
     if (!stage) return false;
-    // The boss may have been the act's last: the act has moved on by now, but its coins are the tenth act's.
-    const int last_ring = random_gold_count();
-    for (const double offset : BOSS_RING_OFFSETS)
-        make_reward_gold_of_wave(stage, in_src_x, in_src_y, RING_COINS, offset, BOSS_ACT);
-    make_reward_gold_of_wave(stage, in_src_x, in_src_y, last_ring, LAST_RING_OFFSET, BOSS_ACT);
+    util_reward_abstract::make_reward_after_boss_dead(stage, in_src_x, in_src_y, in_monster_index);
 
     const int row = logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count();
     const auto* const played = logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(row);

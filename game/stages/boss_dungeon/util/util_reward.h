@@ -40,6 +40,7 @@ private:
     static constexpr int RANDOM_DECKS[] = {258, 267, 274, 259, 260, 269, 261, 270, 277, 262, 271, 263, 265, 272,
                                            266, 273, 280, 486, 487, 488, 489, 493, 494, 495, 276, 278, 279};
 
+    int boss_coin_wave(stage_ingame_abstract* in_stage) const override;
     /// Books a drop to an act and throws it onto the field; false where it cannot be booked.
     bool make_reward_internal(stage_ingame_abstract* in_stage, act_game_data* in_game_data, double in_src_x,
                               double in_src_y, double in_offset, int in_act, int in_type, int in_index,
