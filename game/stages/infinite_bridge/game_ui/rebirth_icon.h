@@ -12,9 +12,6 @@ namespace packbound::stages::infinite_bridge {
 /// The skeleton that marks a rebirth: over the field during the keeper's duel, and on the result's rebirth button.
 class rebirth_icon : public engine::sprite {
 public:
-    /// Sent on the icon once the skeleton has loaded, or has failed to.
-    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
-
     void show();
     void hide();
     /// Darkens and fades out over a second, then hides.
@@ -25,6 +22,9 @@ public:
     double bright() const { return bright_; }
     void bright(double in_bright);
     void set_touchable(bool in_touchable) override;
+
+    /// Sent on the icon once the skeleton has loaded, or has failed to.
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
 private:
     void made() override;

@@ -242,4 +242,15 @@ void deck_detail::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
+void deck_detail::on_dispose() {
+    for (engine::ref<deck_card_have>& card : card_vec_) card.dispose_and_reset();
+    card_vec_.clear();
+    btn_buy_ = kit::clear(btn_buy_.get());
+    btn_take_ = kit::clear(btn_take_.get());
+    btn_close_.dispose_and_reset();
+    obj_reward_.dispose_and_reset();
+    info_stat_.dispose_and_reset();
+    popup_with::on_dispose();
+}
+
 } // namespace packbound::ui::popups::deck_detail

@@ -123,6 +123,8 @@ private:
 
 protected:
     void onHide() override;
+    /// Frees the slots, the buttons, the reward box and the title block, then what the base holds, the atlas last.
+    void on_dispose() override;
 };
 
 } // namespace packbound::ui::popups::deck_detail
