@@ -7,7 +7,7 @@ void countdown_text::init() {
     constexpr double TEXT_SIZE = 34;
     txt_seconds_ =
         kit::add_text(this, {0, 0, 80, 60}, {}, {TEXT_SIZE, color_}, text_align_enum::LEFT, text_align_enum::TOP);
-    set_visible(false);
+    if (starts_hidden_) set_visible(false);
 }
 
 void countdown_text::show_seconds(int in_seconds) {

@@ -8,7 +8,9 @@ namespace packbound::ui::popups {
 /// shows it keeps the countdown.
 class countdown_text : public engine::sprite {
 public:
-    explicit countdown_text(theme::color in_color = theme::LIGHT_GOLD) : color_(in_color) {}
+    /// The campaign's clear stands it visible, and empty, until its countdown starts or stops.
+    explicit countdown_text(theme::color in_color = theme::LIGHT_GOLD, bool in_starts_hidden = true)
+        : color_(in_color), starts_hidden_(in_starts_hidden) {}
     void show_seconds(int in_seconds);
 
 protected:
@@ -17,6 +19,7 @@ protected:
 private:
     engine::ref<engine::text_field> txt_seconds_;
     theme::color color_;
+    bool starts_hidden_;
 };
 
 } // namespace packbound::ui::popups

@@ -65,7 +65,7 @@ void result::build_parts() {
     add_panel();
     add_up_text();
     add_down_text();
-    txt_timer_ = group_->add_child(engine::make<countdown_text>());
+    txt_timer_ = group_->add_child(engine::make<countdown_text>(theme::LIGHT_GOLD, false));
     add_gold_line();
     add_buff_dolls();
     add_buttons();
