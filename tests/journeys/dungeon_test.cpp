@@ -1070,20 +1070,30 @@ TEST_F(dungeon, keys_bought_in_the_key_tab_show_in_its_key_box_at_once) {
     EXPECT_FALSE(game->find_all(fill_text("x{0}", keys_before + 5)).empty());
 }
 
-TEST_F(dungeon, the_reward_overview_of_a_dungeon_the_table_lacks_closes_at_once_and_the_next_opens) {
-    ASSERT_FALSE(logic::dungeon::data::local_data::getInstance().get_data_using_index(-1));
-    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REWARD, dungeon_reward_arg{-1});
+TEST_F(dungeon, the_reward_overview_without_a_row_closes_at_once_and_the_next_opens) {
+    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REWARD, dungeon_reward_arg{});
     game->run(2);
     EXPECT_FALSE(game->state().shows(popup_enums::POPUP_DUNGEON_REWARD));
     EXPECT_TRUE(game->find_all(lang_text(lang_enum::TXT_EQUIPMENT)).empty()) << "no sheet was left behind";
-    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REWARD, dungeon_reward_arg{0});
+    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REWARD, dungeon_reward_arg{first_dungeon().data});
     EXPECT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_REWARD));
+}
+
+// A showing without a row while the sheet is open keeps the dungeon it was given.
+TEST_F(dungeon, the_reward_overview_keeps_its_row_through_a_showing_without_one) {
+    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REWARD, dungeon_reward_arg{first_dungeon().data});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_REWARD));
+    game->run(0.5);
+    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REWARD, dungeon_reward_arg{});
+    game->run(0.5);
+    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_DUNGEON_REWARD));
+    EXPECT_FALSE(game->find_all(first_dungeon().data->name()).empty());
 }
 
 TEST_F(dungeon, the_reward_overview_shows_each_piece_with_its_main_stat_and_what_is_rolled_when_it_drops) {
     const auto* const dungeon = logic::dungeon::data::local_data::getInstance().get_data_using_index(0);
     ASSERT_TRUE(dungeon);
-    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REWARD, dungeon_reward_arg{0});
+    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REWARD, dungeon_reward_arg{first_dungeon().data});
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_REWARD));
     game->run(1);
     // The first candidate of the equipment tab, as its table row describes it.

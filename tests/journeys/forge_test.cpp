@@ -488,6 +488,20 @@ TEST_F(forge, a_stat_reset_ended_at_any_moment_is_paid_and_rolled_or_neither) {
     EXPECT_LT(paid, ROUNDS);
 }
 
+// A drag that starts on the picker's grid scrolls it: the scroll measures the grid where it stands on the screen.
+TEST_F(forge, the_stat_reset_grid_scrolls_under_a_drag_on_it) {
+    for (int at = 0; at < 20; ++at) piece(1);
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_BLACKSMITH_STAT_RESET));
+    game->run(0.5);
+    const auto before = game->find_all(PICTURE_D);
+    ASSERT_FALSE(before.empty());
+    const engine::rect cell = before.front().box;
+    game->drag(cell.center(), {cell.center().x, cell.center().y - 80}, 0.5);
+    const auto after = game->find_all(PICTURE_D);
+    ASSERT_FALSE(after.empty());
+    EXPECT_LT(after.front().box.y, cell.y - 40);
+}
+
 TEST_F(forge, a_stat_reset_reveals_the_new_stats_then_shows_the_piece_and_returns_to_the_picker) {
     piece(1);
     ask_stat_reset();

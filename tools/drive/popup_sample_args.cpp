@@ -158,7 +158,9 @@ dungeon_result_detail_arg sample_arg(popup_id<dungeon_result_detail_arg>) {
              {reward_enum::TYPE_EQUIPMENT_CARD, 3, 1, 1}}};
 }
 
-dungeon_reward_arg sample_arg(popup_id<dungeon_reward_arg>) { return {0}; }
+dungeon_reward_arg sample_arg(popup_id<dungeon_reward_arg>) {
+    return {logic::dungeon::data::local_data::getInstance().get_data_using_index(0)};
+}
 
 dungeon_enter_confirm_arg sample_arg(popup_id<dungeon_enter_confirm_arg>) {
     return {logic::dungeon::data::local_data::getInstance().get_data_using_index(0)};

@@ -61,8 +61,8 @@ bool picker_item::set_btn_ok() {
     return cell && cell->set_type_ok();
 }
 
-picker_grid::picker_grid(const engine::rect& in_viewport, bool in_goes_back)
-    : forge_grid(in_viewport), goes_back_(in_goes_back) {}
+picker_grid::picker_grid(const engine::rect& in_viewport, bool in_goes_back, engine::container* in_panel)
+    : forge_grid(in_viewport, in_panel), goes_back_(in_goes_back) {}
 
 engine::ref<forge_cell::contents_abstract> picker_grid::make_normal_cell(engine::callback<> in_on_touch) {
     return engine::make<forge_cell::cells::contents_normal>(atlas_, std::move(in_on_touch));
@@ -190,8 +190,14 @@ equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, picker_look 
 
 bool equipment_picker::init_list() {
     if (list_obj_) return false;
-    list_obj_ = add_child(make_list(look_.viewport));
-    refresh_scroll_rects(list_obj_.get());
+    // A grid built on the panel has measured its scroll where it stands; one built apart measures it again here.
+    const engine::ref<picker_grid> grid = make_list(look_.viewport);
+    if (grid && grid->parent() == this) {
+        list_obj_ = grid;
+    } else {
+        list_obj_ = add_child(grid);
+        refresh_scroll_rects(list_obj_.get());
+    }
     // Only a piece is passed on as highlighted; a hand-over passes on whatever it holds.
     list_obj_->add_event_listener(picker_grid::EVENT_SELECT, this, [this](equipment_info* in_piece) {
         if (in_piece) dispatch_event(EVENT_SELECT, in_piece);

@@ -82,8 +82,9 @@ void item::remake(int in_kind) {
 
 } // namespace forge_cell
 
-forge_grid::forge_grid(const engine::rect& in_viewport)
-    : list_view(in_viewport, cell_layout(), [this]() -> engine::ref<row_layer> { return new_item(); }) {}
+forge_grid::forge_grid(const engine::rect& in_viewport, engine::container* in_panel)
+    : list_view(
+          in_viewport, cell_layout(), [this]() -> engine::ref<row_layer> { return new_item(); }, in_panel) {}
 
 void forge_grid::make_cells(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces,
                             std::vector<bool> in_marks) {

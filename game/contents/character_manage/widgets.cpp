@@ -31,6 +31,21 @@ void select_mark::set_selected(bool in_selected) {
     if (deco_->visible() != in_selected) deco_->set_visible(in_selected);
 }
 
+decoration* add_cell_selection(engine::container* in_parent, const engine::rect& in_box) {
+    decoration* const deco =
+        deco_util::init_deco(in_parent, "kinemo/inventory/inventory_select", "inventory_select",
+                             in_box.center().x - MARK_CENTER.x, in_box.center().y - MARK_CENTER.y, false);
+    deco->hide();
+    return deco;
+}
+
+void set_cell_selected(decoration* in_deco, bool in_selected) {
+    if (in_selected)
+        in_deco->show();
+    else
+        in_deco->hide();
+}
+
 type_tab::type_tab(int in_type, tab_list_abstract* in_owner, engine::texture* in_face, std::string_view in_caption,
                    theme::color in_selected, theme::color in_normal)
     : tab_btn_abstract(in_type, nullptr, in_face, in_caption, in_owner, in_selected, in_normal), face_(in_face) {}

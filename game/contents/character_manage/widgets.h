@@ -23,6 +23,12 @@ private:
     engine::ref<decoration> deco_;
 };
 
+/// A selection skeleton of a cell's own, straight on the cell over the box's middle: it plays once it arrives, and
+/// stays hidden until the cell is selected.
+decoration* add_cell_selection(engine::container* in_parent, const engine::rect& in_box);
+/// Shows or hides such a skeleton.
+void set_cell_selected(decoration* in_deco, bool in_selected);
+
 struct tab_entry {
     int type = 0;
     std::string label;

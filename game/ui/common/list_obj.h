@@ -419,7 +419,12 @@ template <class Record> void list_view_base::make_list_of(const list_layout& in_
 /// A scrolling list of records. A family of lists that share more than the list's operations names its own base.
 template <class Record, class Base = list_view_base> class list_view : public Base {
 public:
-    list_view(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) : Base(in_box) {
+    /// A list given its parent joins it before the list and its scrolling are made, so that the scrolling measures
+    /// the list where it stands.
+    list_view(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row,
+              engine::container* in_parent = nullptr)
+        : Base(in_box) {
+        if (in_parent) in_parent->add_child(this);
         this->template make_list_of<Record>(in_layout, std::move(in_make_row));
     }
 

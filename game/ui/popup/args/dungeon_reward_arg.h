@@ -1,11 +1,15 @@
 #pragma once
 
+namespace packbound::logic::dungeon::data {
+class dungeon_data;
+}
+
 namespace packbound {
 
 /// The dungeon whose rewards and monsters to show.
 struct dungeon_reward_arg {
-    /// -1 names no row: the popup closes at once rather than show the first dungeon's rewards.
-    int dungeon_index = -1;
+    /// None keeps the row given before; with no row at all the sheet closes at once.
+    const logic::dungeon::data::dungeon_data* data = nullptr;
 };
 
 } // namespace packbound

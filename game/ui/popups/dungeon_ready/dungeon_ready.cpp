@@ -323,7 +323,11 @@ entrance_info dungeon_look(const logic::dungeon::data::dungeon_data& in_dungeon)
             },
             in_index);
     };
-    row.touch = [](int in_index) { popups().show(popup_enums::POPUP_DUNGEON_REWARD, dungeon_reward_arg{in_index}); };
+    row.touch = [](int in_index) {
+        popups().show(
+            popup_enums::POPUP_DUNGEON_REWARD,
+            dungeon_reward_arg{logic::dungeon::data::local_data::getInstance().get_data_using_index(in_index)});
+    };
     return row;
 }
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "game/common_lib/font/font_finder.h"
-#include "game/logic/dungeon/data/local_data.h"
+#include "game/logic/dungeon/data/dungeon_data.h"
 #include "game/logic/dungeon/reward/local_data.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
@@ -41,10 +41,6 @@ constexpr double REWARD_GAP = 6;
 /// The rows of the result's detail, 15 in from the frame's left and reaching its right edge.
 constexpr engine::rect MONSTER_AREA{14, LIST_Y, 608, 440};
 constexpr int POOL_ROWS = 5;
-
-const logic::dungeon::data::dungeon_data* row_of(int in_index) {
-    return logic::dungeon::data::local_data::getInstance().get_data_using_index(in_index);
-}
 
 // The candidates of a tab, major ones first, as their table rows name them; a row named twice is listed twice.
 std::vector<const logic::dungeon::reward::dungeon_reward_data*>
@@ -169,7 +165,7 @@ bool dungeon_reward::show(popup_arg in_arg) {
 }
 
 bool dungeon_reward::set_info() {
-    const auto* const dungeon = row_of(arg_.dungeon_index);
+    const auto* const dungeon = arg_.data;
     if (!dungeon) return false;
     pic_->set_pic_using_url("", img_path(fill_text("overview_img/dungeon/normal/{0}.png", dungeon->index())));
     // The two lines as the entrance writes them on the same picture.
@@ -186,7 +182,7 @@ bool dungeon_reward::set_info() {
 }
 
 void dungeon_reward::make_list(int in_type) {
-    const auto* const dungeon = row_of(arg_.dungeon_index);
+    const auto* const dungeon = arg_.data;
     if (!dungeon) return;
     // Only the list shown scrolls.
     if (in_type == TYPE_MONSTER) {

@@ -106,6 +106,10 @@ protected:
         make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward");
     }
     void init_contents() override;
+    /// An argument without a row keeps the row given before.
+    void set_arg(const dungeon_reward_arg& in_arg) override {
+        if (in_arg.data) arg_ = in_arg;
+    }
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
     void onHide() override;
     /// Stops hearing the tabs and both lists' touches, and lets go of the texts, the close button, the picture, the tab

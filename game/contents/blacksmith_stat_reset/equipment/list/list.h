@@ -24,7 +24,8 @@ struct pick_request {
 /// Every piece that can be rolled again; its button does nothing until a piece is highlighted.
 class list : public blacksmith::picker_list<item> {
 public:
-    explicit list(const engine::rect& in_viewport) : picker_list(in_viewport, false) {}
+    /// Joins the panel before it builds.
+    list(const engine::rect& in_viewport, engine::container* in_panel) : picker_list(in_viewport, false, in_panel) {}
 
     /// Lists the pieces with the request's first and highlighted; false, after the reset, without an atlas or a
     /// request.

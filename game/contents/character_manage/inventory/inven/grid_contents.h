@@ -2,6 +2,9 @@
 
 #include "game/contents/character_manage/inventory/item_icon.h"
 #include "game/ui/kit_nodes.h"
+#include "game/ui/vexel/decoration.h"
+
+#include <type_traits>
 
 namespace packbound::contents::character_manage {
 
@@ -88,8 +91,9 @@ void touch_picture(const engine::touch_event& in_touch, const engine::display_ob
                    const engine::callback<>& in_on_click);
 
 /// A piece or a cube on its slot, with its grade label (a family of cubes has none), lock mark and the selection
-/// mark.
-template <class Abstract, bool GradeLabel = true> class normal : public Abstract, public tutorial_picture {
+/// mark; a family whose cell holds the selection skeleton itself says so.
+template <class Abstract, bool GradeLabel = true, bool SkeletonOnCell = false>
+class normal : public Abstract, public tutorial_picture {
 public:
     normal(const engine::texture_atlas* in_atlas, engine::callback<> in_on_click, std::string_view in_slot)
         : normal(in_atlas, std::move(in_on_click), in_slot, slot_face(in_atlas, in_slot)) {}
@@ -106,16 +110,16 @@ public:
     }
     bool reset() override {
         cell_->reset_picture();
-        mark_->set_selected(false);
+        mark(false);
         cell_->hide_lock();
         return true;
     }
     bool select() override {
-        mark_->set_selected(true);
+        mark(true);
         return true;
     }
     bool unselect() override {
-        mark_->set_selected(false);
+        mark(false);
         return true;
     }
     int item_type() const override { return kind::NORMAL; }
@@ -129,7 +133,10 @@ protected:
         : Abstract(in_atlas), on_click_(std::move(in_on_click)) {
         img_slot_ = kit::add_icon(this, in_face, in_atlas->get_texture(in_slot));
         cell_ = this->add_child(engine::make<item_cell>(in_atlas, in_face, GradeLabel));
-        mark_ = this->add_child(engine::make<select_mark>(in_face));
+        if constexpr (SkeletonOnCell)
+            mark_ = add_cell_selection(this, in_face);
+        else
+            mark_ = this->add_child(engine::make<select_mark>(in_face));
         engine::display_object* const picture = cell_->picture();
         picture->set_touchable(true);
         picture->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
@@ -142,8 +149,15 @@ protected:
 private:
     engine::callback<> on_click_;
     engine::ref<engine::image> img_slot_;
+    void mark(bool in_selected) {
+        if constexpr (SkeletonOnCell)
+            set_cell_selected(mark_.get(), in_selected);
+        else
+            mark_->set_selected(in_selected);
+    }
+
     engine::ref<item_cell> cell_;
-    engine::ref<select_mark> mark_;
+    std::conditional_t<SkeletonOnCell, engine::ref<decoration>, engine::ref<select_mark>> mark_;
 };
 
 /// The bare slot with the fixed word "empty" over it; it takes no touch.
@@ -194,7 +208,7 @@ class contents_abstract : public grid_contents::contents_base {
 public:
     explicit contents_abstract(const engine::texture_atlas* in_atlas) { init(in_atlas); }
 };
-class contents_normal : public grid_contents::normal<contents_abstract> {
+class contents_normal : public grid_contents::normal<contents_abstract, true, true> {
 public:
     using normal::normal;
 };
