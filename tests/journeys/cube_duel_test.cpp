@@ -875,6 +875,29 @@ TEST_F(side_mode_journey, a_cube_dungeon_retry_pays_once_and_plays_on_in_the_vau
     EXPECT_EQ(cube_rules().dungeon_index, 0);
 }
 
+// The lobby stands over the vault without taking its touches: its backdrop and its screen-sized ground let them
+// through, and a tap away from its controls neither closes it nor starts the run.
+TEST_F(side_mode_journey, the_cube_dungeon_lobby_lets_touches_off_its_controls_through_to_the_vault) {
+    start({.profile = "late", .server = "off"});
+    popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {&cube_row(0)});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_LOBBY, 30));
+    const engine::point screen = game->screen_size();
+    // The hero, drawn under the lobby, still takes a tap at its middle.
+    const auto hero = game->find_all("hero");
+    ASSERT_EQ(hero.size(), 1u);
+    EXPECT_TRUE(hero[0].touchable);
+    for (const engine::shown_node& shown : game->find_all("bg_white")) EXPECT_FALSE(shown.touchable);
+    game->tap({screen.x / 2, 40});
+    game->run(1);
+    EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_CUBE_DUNGEON_LOBBY));
+    EXPECT_TRUE(is_in_lobby());
+    ASSERT_TRUE(press("start_btn"));
+    game->run(1);
+    EXPECT_FALSE(is_in_lobby());
+}
+
 // The price line keeps what it showed when the popup opened: the keys spent elsewhere meanwhile change what the touch
 // asks, not the line, and a touch that cannot pay leaves both as they were.
 TEST_F(side_mode_journey, a_cube_dungeon_entry_keeps_its_price_line_when_the_touch_cannot_pay) {

@@ -63,17 +63,18 @@ void loadout_detail::build(const std::string&, engine::texture* in_background) {
     // A press is taken before it clicks, then the view hides.
     btn_close_ = kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y,
                                        {this, &loadout_detail::on_close_press}, false);
+    parts_room_ = parts;
     complete_init();
-    // The lower parts come last, each hidden until it is chosen.
-    build_parts(parts);
 }
 
-void loadout_detail::build_parts(const engine::rect& in_room) {
-    // The parts stand on the slate sheet itself, their own lines in white beside the fixed reds of a piece.
+void loadout_detail::complete_init() {
+    panel_popup::complete_init();
+    // The lower parts come last, each hidden until it is chosen. They stand on the slate sheet itself, their own
+    // lines in white beside the fixed reds of a piece.
     for (const auto make :
          {&loadout_detail::make_stat_part, &loadout_detail::make_gear_part, &loadout_detail::make_skill_part}) {
         detail_part* const part = parts_.emplace_back(group_->add_child((this->*make)())).get();
-        part->set_position(in_room.x, in_room.y);
+        part->set_position(parts_room_.x, parts_room_.y);
         part->init_list(atlas_);
         part->hide();
     }

@@ -64,10 +64,9 @@ private:
     void init() override;
     void init_contents() override;
     void build(const std::string& in_path, engine::texture* in_background);
-    /// The base's completion is followed by the lower parts.
-    void build_parts(const engine::rect& in_room);
+    /// The base's completion, then the lower parts in the room that `build` kept for them.
+    void complete_init() override;
 
-protected:
 public:
     bool show(popup_arg in_arg = {}) override;
 
@@ -95,6 +94,8 @@ private:
     engine::weak<contents::character_detail::detail_part> selected_part_;
     /// The background picture's grey, for a grey view.
     std::optional<engine::color_filter> gray_filter_;
+    /// Where the lower parts stand, from the build until they are made.
+    engine::rect parts_room_;
 };
 
 } // namespace packbound::ui::popups

@@ -76,7 +76,8 @@ void cube_dungeon_lobby::init_contents() {
 
 bool cube_dungeon_lobby::show(popup_arg in_arg) {
     if (!popup_with::show(in_arg)) return false;
-    set_dark_alpha(0, false);
+    // Touches go through the clear backdrop to the field.
+    if (img_dark_) img_dark_->set_touchable(false);
     remove_click_event();
     return true;
 }

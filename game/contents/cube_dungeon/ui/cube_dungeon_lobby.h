@@ -30,12 +30,12 @@ protected:
         make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby");
     }
     void init_contents() override;
-    void onHide() override;
 
 public:
     bool show(popup_arg in_arg = {}) override;
 
 protected:
+    void onHide() override;
     /// Clears the buttons, the menus and the arrow.
     void on_dispose() override;
 
@@ -58,12 +58,12 @@ class cube_dungeon_result : public popup_with<cube_dungeon_result_arg, panel_pop
 protected:
     void init() override;
     void init_contents() override;
-    void onHide() override;
 
 public:
     bool show(popup_arg in_arg = {}) override;
 
 protected:
+    void onHide() override;
     void on_dispose() override;
 
 private:

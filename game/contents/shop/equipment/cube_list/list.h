@@ -16,6 +16,12 @@ public:
 private:
     /// A cube row lets its frame go before the pick it shows.
     bool frees_frame_first() const override { return true; }
+    /// A refresh that waits for a strong fling to end, or finds no cube pick to show, answers false.
+    bool refresh_answer() const override {
+        const int type = item_type();
+        return !is_strong_auto_move() && type >= offer_kind::CUBE_PICK_NORMAL &&
+               type <= offer_kind::CUBE_PICK_GRADE_A_51_SELECT;
+    }
 };
 /// The three cube picks.
 class list : public shop_list_of<int> {
