@@ -262,9 +262,9 @@ bool pet_info::load(const engine::json& in_data) {
     // another owned pet. The experience is taken as stored, even above the cap.
     exp_ = in_data["e"].as_number();
     equipment_.load(in_data["e_i"]);
-    // A cube gone from the bag stays referenced here; the start-up repair takes it off, saving the change. A damaged
-    // negative reference is no cube.
-    cube_index_ = std::max(in_data["c"].as_int(-1), -1);
+    // Older saves have no cube. A cube gone from the bag stays referenced here; the start-up repair takes it off,
+    // saving the change. A damaged negative reference is no cube.
+    if (in_data.has("c")) cube_index_ = std::max(in_data["c"].as_int(-1), -1);
     prev_exp_ = exp_;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/game_obj/monster/ui/game_obj_monster.h"
@@ -25,10 +26,18 @@ protected:
     }
     void explode() const {
         battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);
-        util_splash_.splash_attack(*this);
+        if (util_splash_) util_splash_->splash_attack(*this);
+    }
+    void init() override {
+        Base::init();
+        util_splash_.emplace();
+    }
+    void on_dispose() override {
+        util_splash_.reset();
+        Base::on_dispose();
     }
 
-    util_splash util_splash_;
+    std::optional<util_splash> util_splash_;
 };
 
 template <class Base> class bomb_auto_explode_kind : public bomb_kind<Base> {
@@ -39,6 +48,10 @@ public:
           atk_damage_add_ratio_(std::max(0.0, in_info.damage_add_ratio)) {}
 
 protected:
+    void init() override {
+        bomb_kind<Base>::init();
+        if (!timeout_obj_) timeout_obj_.emplace();
+    }
     bool reset_stat() override {
         if (!Base::reset_stat()) return false;
         if (atk_damage_add_ratio_ > 0)
@@ -46,18 +59,22 @@ protected:
                 {ability_enum::TYPE_ATTACK_DAMAGE_ADD, atk_damage_add_ratio_, 1, -1, -1});
         return true;
     }
-    // The fuse starts once the field has heard it loaded.
+    // The fuse starts once the field has heard it loaded. A skeleton already held answers inside the start-up, before
+    // the timer is made there: it is made here then, or the bomb would never go off.
     void onLoadedArmatureSet() override {
         Base::onLoadedArmatureSet();
-        if (!this->disposed()) timeout_obj_.set_timeout({this, &bomb_auto_explode_kind::on_fuse_end}, FUSE_MS);
+        if (this->disposed()) return;
+        if (!timeout_obj_) timeout_obj_.emplace();
+        timeout_obj_->set_timeout({this, &bomb_auto_explode_kind::on_fuse_end}, FUSE_MS);
     }
     void on_dispose() override {
-        timeout_obj_.clear_timeout();
+        if (timeout_obj_) timeout_obj_->clear_timeout();
+        timeout_obj_.reset();
         atk_damage_add_ratio_ = 0;
         bomb_kind<Base>::on_dispose();
     }
 
-    timeout_obj timeout_obj_;
+    std::optional<timeout_obj> timeout_obj_;
     double atk_damage_add_ratio_;
 
 private:
