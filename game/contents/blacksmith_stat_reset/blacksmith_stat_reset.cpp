@@ -90,7 +90,9 @@ void blacksmith_stat_reset::onHide() {
 }
 
 void blacksmith_stat_reset::on_dispose() {
-    // The pictures, the close button, the doll, the pending return and the four panels, then the base.
+    // The pictures (the touch catcher first), the close button, the doll, the pending return and the four panels,
+    // then the base.
+    img_bg_ = kit::clear(img_bg_);
     img_bg_top_ = kit::clear(img_bg_top_);
     img_bg_btm_ = kit::clear(img_bg_btm_);
     img_icon_ = kit::clear(img_icon_);
