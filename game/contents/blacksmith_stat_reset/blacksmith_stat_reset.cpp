@@ -43,6 +43,7 @@ void blacksmith_stat_reset::init_contents() {
     result_ = group_->add_child(engine::make<result::result>());
     result_->set_position(OVERVIEW_PLACE.x, OVERVIEW_PLACE.y);
     btn_close_ = add_close_button("btn/btn_close3", CLOSE_PLACE);
+    continue_.emplace();
     complete_init();
     // The picker's list is made once the screen stands centred, before its first show.
     equipment_->init_list();
@@ -51,7 +52,7 @@ void blacksmith_stat_reset::init_contents() {
 bool blacksmith_stat_reset::show(popup_arg in_arg) {
     if (!panel_popup::show(in_arg)) return false;
     // Every show starts from picking, a pending reveal or return called off.
-    continue_.clear_timeout();
+    if (continue_) continue_->clear_timeout();
     result_->stop();
     group_->set_touchable(true);
     // The picker with nothing chosen, the result page away, the overview empty and the controls away.
@@ -90,13 +91,16 @@ void blacksmith_stat_reset::onHide() {
 }
 
 void blacksmith_stat_reset::on_dispose() {
-    // The pictures, the close button, the doll, the pending return and the four panels, then the base.
+    // The pictures (the touch catcher first), the close button, the doll, the pending return and the four panels,
+    // then the base.
+    img_bg_ = kit::clear(img_bg_);
     img_bg_top_ = kit::clear(img_bg_top_);
     img_bg_btm_ = kit::clear(img_bg_btm_);
     img_icon_ = kit::clear(img_icon_);
     btn_close_ = kit::clear(btn_close_);
     deco_doll_ = kit::clear(deco_doll_);
-    continue_.clear();
+    if (continue_) continue_->clear();
+    continue_.reset();
     equipment_ = kit::clear(equipment_);
     overview_ = kit::clear(overview_);
     control_ = kit::clear(control_);
@@ -133,7 +137,7 @@ void blacksmith_stat_reset::on_continue() {
         obj::reward_manager::getInstance().show_detail_popup_equipment(piece->equipment_index(), piece, false, false,
                                                                        true, logic::equipment::equipment_kind::NONE,
                                                                        logic::equipment::equipment_kind::NONE);
-    continue_.set_timeout({this, &blacksmith_stat_reset::on_return}, RETURN_MS);
+    if (continue_) continue_->set_timeout({this, &blacksmith_stat_reset::on_return}, RETURN_MS);
 }
 
 void blacksmith_stat_reset::on_return() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/logic/util/timeout_obj.h"
 #include "game/ui/common/panel_popup.h"
 
@@ -63,7 +65,8 @@ private:
     engine::ref<overview::overview> overview_;
     engine::ref<control::control> control_;
     engine::ref<result::result> result_;
-    timeout_obj continue_;
+    /// Made last in the build, after the close button.
+    std::optional<timeout_obj> continue_;
     bool is_listening_ = false;
 };
 

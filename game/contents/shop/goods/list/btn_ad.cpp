@@ -60,12 +60,14 @@ double btn_ad::remaining() const {
 }
 
 bool btn_ad::refresh() {
-    stop_timer();
     if (!check_cooltime()) {
+        // The rest is over: the count goes with it.
+        stop_timer();
         show_ready();
         return true;
     }
     // Each refresh starts the second's count afresh, on the count's layout.
+    engine::clear_timer(timer_);
     timer_ = engine::set_interval({this, &btn_ad::tick}, TICK_MS);
     count_layout();
     return true;
