@@ -34,6 +34,9 @@ TEST_F(result_chest, comes_after_the_pictures_above_them_and_keeps_its_own_size)
     EXPECT_EQ(strip->child_at(strip->num_children() - 1), box);
     EXPECT_EQ(box->width(), 120);
     EXPECT_EQ(box->height(), 98);
+
+    const engine::ref<deco_reward_box> skeleton = engine::make<deco_reward_box>();
+    EXPECT_NE(skeleton->armature_set(), nullptr) << "the chest's skeleton starts reading as it is made";
 }
 
 TEST_F(result_chest, opens_once_by_itself_or_at_a_touch_and_again_only_once_shown_again) {

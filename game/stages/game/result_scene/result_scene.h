@@ -21,7 +21,8 @@ public:
     bool touch();
 
 protected:
-    void made() override { engine::post({this, &decoration::init}); }
+    // Starts reading its skeleton as soon as it is made, not on a later turn.
+    void made() override { init(); }
     void onCompleteAni(const std::string& in_name) override;
 };
 
