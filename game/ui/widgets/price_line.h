@@ -4,6 +4,8 @@
 
 namespace packbound {
 
+class user_pic;
+
 /// An amount with its currency's icon before it, the two standing together in the middle of a line; without an
 /// icon (a free entry) the words stand alone.
 class price_line : public engine::sprite {
@@ -28,10 +30,12 @@ private:
 };
 
 /// Writes an amount and sets its icon (none for words alone), and centres the two together in the box, which is in
-/// their parent's units: for an icon and an amount built apart, with other things between them. A screen that puts
-/// the icon in before it writes the amount says so.
+/// their parent's units: for an icon and an amount built apart, with other things between them.
 void set_price(engine::image* in_img, engine::text_field* in_txt, const engine::rect& in_box, double in_icon_size,
-               engine::texture* in_icon, std::string_view in_text, theme::color in_color, bool in_icon_first = false);
+               engine::texture* in_icon, std::string_view in_text, theme::color in_color);
+/// The same with the icon in a picture holder, which takes its picture first, fitted to the icon's square.
+void set_price(user_pic* in_pic, engine::text_field* in_txt, const engine::rect& in_box, double in_icon_size,
+               engine::texture* in_icon, std::string_view in_text, theme::color in_color);
 
 /// Adds one to the parent.
 price_line* add_price_line(engine::container* in_parent, const engine::rect& in_box, const theme::text_style& in_style,

@@ -34,6 +34,7 @@
 #include "game/ui/popups/infinite_bridge_reward/infinite_bridge_reward.h"
 #include "game/ui/popups/pause/pause.h"
 #include "game/ui/screen.h"
+#include "game/ui/user_pic/user_pic.h"
 #include "tests/support/game_test.h"
 #include "tests/support/own_assets.h"
 #include "tests/support/popup_probe.h"
@@ -877,7 +878,7 @@ TEST_F(popup_test, a_purchase_question_buys_once_per_showing_and_never_on_the_ba
     }
 }
 
-// The revival offer builds the ruby's holder, then its description, its price and its warning, in that order.
+// The revival offer builds the ruby's picture holder, then its description, its price and its warning, in that order.
 TEST_F(popup_test, the_revival_offer_builds_its_ruby_before_its_texts) {
     popups().show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, dungeon_revival_confirm_arg{.act = 3});
     run(1);
@@ -888,7 +889,7 @@ TEST_F(popup_test, the_revival_offer_builds_its_ruby_before_its_texts) {
         for (const auto& child : in_parent.children()) {
             if (const auto* const image = dynamic_cast<const engine::image*>(child.get());
                 image && image->get_texture() && image->get_texture() == common_texture("ruby2"))
-                order.push_back("ruby");
+                order.push_back(dynamic_cast<const user_pic*>(&in_parent) ? "ruby" : "ruby outside a holder");
             if (const auto* const text = dynamic_cast<const engine::text_field*>(child.get())) {
                 if (text->text() == lang_text(lang_enum::REVIVAL_CONFIRM)) order.push_back("description");
                 if (text->text().starts_with("x")) order.push_back("price");

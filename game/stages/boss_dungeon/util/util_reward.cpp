@@ -96,8 +96,10 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     if (run.boss_card_drop_count() >= boss_dungeon_enum::MAX_BOSS_CARD_DROP_COUNT ||
         engine::random() > boss_dungeon_enum::BOSS_CARD_DROP_PROB)
         return true;
-    // A kill whose row is gone drops no card.
-    const std::optional<obj::reward_data> card = monster ? get_random_card_data(monster) : std::nullopt;
+    // A kill whose row is gone has no card of its own, though one of the dungeon's may still fall.
+    const std::optional<obj::reward_data> card =
+        monster ? get_random_card_data(monster)
+                : (engine::random() > DUNGEON_CARD_SHARE ? card_reward(dungeon_card()) : std::nullopt);
     if (!card) return true;
     make_reward_internal(stage, &run, in_src_x, in_src_y, in_offset, run.wave_phase, card->type(), card->index(),
                          card->value());

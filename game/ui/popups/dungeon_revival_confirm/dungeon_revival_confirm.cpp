@@ -5,6 +5,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/revival/revival_purchase.h"
 #include "game/ui/tween/tween_button.h"
+#include "game/ui/user_pic/user_pic.h"
 #include "game/ui/vexel/decoration.h"
 #include "game/ui/widgets/price_line.h"
 #include "game/ui/widgets/reward_detail_face.h"
@@ -45,8 +46,7 @@ void dungeon_revival_confirm::init_contents() {
     init_panel({});
     deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER);
     // The ruby's holder, then the texts: the description, the price and the warning.
-    ruby_ = kit::add_icon(group_, {PRICE_BOX.x, PRICE_BOX.y, PRICE_ICON, PRICE_ICON}, nullptr);
-    ruby_->set_visible(false);
+    ruby_ = kit::add_pic(group_, {PRICE_BOX.x, PRICE_BOX.y, PRICE_ICON, PRICE_ICON});
     kit::add_text(group_, DESC_BOX, lang_text(lang_enum::REVIVAL_CONFIRM), theme::BODY_LIGHT);
     price_ = kit::add_text(group_, PRICE_BOX, {}, theme::BODY_LIGHT.sized(theme::SIZE_HEADING));
     kit::add_text(group_, WARNING_BOX, lang_text(lang_enum::REVIVAL_WARNING), theme::CAPTION_LIGHT.sized(WARNING_SIZE));
@@ -67,7 +67,7 @@ bool dungeon_revival_confirm::show(popup_arg in_arg) {
     product_ = shop_type_of(arg_.act);
     ruby_price_ = revival_purchase::price(product_);
     set_price(ruby_, price_, PRICE_BOX, PRICE_ICON, common_texture("ruby2"), fill_text("x{0}", ruby_price_),
-              game_enum::TXT_COLOR_RUBY, true);
+              game_enum::TXT_COLOR_RUBY);
     remove_click_event();
     return true;
 }

@@ -6,6 +6,7 @@
 
 namespace packbound {
 class decoration;
+class user_pic;
 } // namespace packbound
 
 namespace packbound::ui::popups {
@@ -35,7 +36,7 @@ private:
 
     engine::ref<engine::button> close_;
     engine::ref<decoration> deco_;
-    engine::ref<engine::image> ruby_;
+    engine::ref<user_pic> ruby_;
     engine::ref<engine::text_field> price_;
 };
 
