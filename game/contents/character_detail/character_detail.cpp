@@ -94,7 +94,6 @@ bool loadout_detail::show(popup_arg in_arg) {
     refresh_view();
     refresh_extra();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
-    on_shown();
     return true;
 }
 

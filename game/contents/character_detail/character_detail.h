@@ -51,8 +51,6 @@ protected:
     /// Runs once the lower parts are made.
     virtual void complete_extra() {}
     virtual void refresh_extra() {}
-    /// Runs last on every showing.
-    virtual void on_shown() {}
     /// Forgets whose view it was, with what the view holds beside its parts, once the parts and the stage are gone;
     /// nothing in the base.
     virtual void forget_fighter() {}

@@ -77,8 +77,10 @@ void rebirth_keeper_detail::rebirth_keeper_detail::forget_fighter() {
 
 void rebirth_keeper_detail::rebirth_keeper_detail::refresh_extra() { rebirth_piece_->refresh(stage_lv_); }
 
-void rebirth_keeper_detail::rebirth_keeper_detail::on_shown() {
+bool rebirth_keeper_detail::rebirth_keeper_detail::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_INVENTORY);
+    return true;
 }
 
 namespace rebirth_keeper_detail {
