@@ -78,7 +78,6 @@ void loadout_detail::complete_init() {
         part->init_list(atlas_);
         part->hide();
     }
-    complete_extra();
 }
 
 bool loadout_detail::show(popup_arg in_arg) {
