@@ -1,3 +1,4 @@
+#include "engine/runtime/files.h"
 #include "engine/runtime/log.h"
 #include "engine/vexel/container.h"
 #include "engine/vexel/text_field.h"
@@ -656,8 +657,20 @@ TEST_F(fighter_views, the_skill_part_shows_three_slots_and_the_own_hero_its_figh
     game->run(1);
 
     stages::infinite_bridge::util_rebirth_keeper().set_info(150);
+    // The show asked for while the view builds tells nothing; the one that shows it tells one page view.
+    const auto inventory_views = [this] {
+        const std::string hits = engine::read_file(data_dir + "/analytics.log").value_or("");
+        std::size_t count = 0;
+        for (std::size_t at = hits.find("dp=inventory\n"); at != std::string::npos;
+             at = hits.find("dp=inventory\n", at + 1))
+            ++count;
+        return count;
+    };
+    const std::size_t views_before = inventory_views();
     popup_manager::getInstance().show(popup_enums::POPUP_REBIRTH_KEEPER_DETAIL, rebirth_keeper_detail_arg{150});
     ASSERT_TRUE(await_popup(popup_enums::POPUP_REBIRTH_KEEPER_DETAIL));
+    game->run(0.5);
+    EXPECT_EQ(inventory_views(), views_before + 1);
     // The keeper's icons have captions of their own, in dark red, and its picture, land and figure keep their colours.
     for (const int caption : {lang_enum::TXT_SKILL, lang_enum::TXT_EQUIPMENT}) {
         const auto* const text = text_of(*game, lang_text(caption));

@@ -78,7 +78,6 @@ void loadout_detail::complete_init() {
         part->init_list(atlas_);
         part->hide();
     }
-    complete_extra();
 }
 
 bool loadout_detail::show(popup_arg in_arg) {
@@ -94,7 +93,6 @@ bool loadout_detail::show(popup_arg in_arg) {
     refresh_view();
     refresh_extra();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
-    on_shown();
     return true;
 }
 

@@ -48,11 +48,7 @@ protected:
     virtual engine::ref<contents::character_detail::detail_part> make_skill_part() const;
     /// The room that the lower parts leave, for what a view adds below them.
     virtual void build_extra(const engine::rect& /*in_room*/) {}
-    /// Runs once the lower parts are made.
-    virtual void complete_extra() {}
     virtual void refresh_extra() {}
-    /// Runs last on every showing.
-    virtual void on_shown() {}
     /// Forgets whose view it was, with what the view holds beside its parts, once the parts and the stage are gone;
     /// nothing in the base.
     virtual void forget_fighter() {}
@@ -64,6 +60,8 @@ private:
     void init() override;
     void init_contents() override;
     void build(const std::string& in_path, engine::texture* in_background);
+
+protected:
     /// The base's completion, then the lower parts in the room that `build` kept for them.
     void complete_init() override;
 

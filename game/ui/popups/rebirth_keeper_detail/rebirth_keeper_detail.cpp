@@ -58,7 +58,10 @@ void rebirth_keeper_detail::rebirth_keeper_detail::build_extra(const engine::rec
     rebirth_piece_->set_position(0, in_room.y + theme::GRID);
 }
 
-void rebirth_keeper_detail::rebirth_keeper_detail::complete_extra() { rebirth_piece_->init_list(); }
+void rebirth_keeper_detail::rebirth_keeper_detail::complete_init() {
+    popup_with::complete_init();
+    rebirth_piece_->init_list();
+}
 
 void rebirth_keeper_detail::rebirth_keeper_detail::set_arg(const rebirth_keeper_detail_arg& in_arg) {
     stage_lv_ = in_arg.floor;
@@ -77,8 +80,10 @@ void rebirth_keeper_detail::rebirth_keeper_detail::forget_fighter() {
 
 void rebirth_keeper_detail::rebirth_keeper_detail::refresh_extra() { rebirth_piece_->refresh(stage_lv_); }
 
-void rebirth_keeper_detail::rebirth_keeper_detail::on_shown() {
+bool rebirth_keeper_detail::rebirth_keeper_detail::show(popup_arg in_arg) {
+    if (!popup_with::show(in_arg)) return false;
     logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_INVENTORY);
+    return true;
 }
 
 namespace rebirth_keeper_detail {

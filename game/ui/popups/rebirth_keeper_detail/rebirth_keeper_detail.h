@@ -170,6 +170,13 @@ protected:
 
 /// The keeper of a bridge floor, and the rebirth pieces that it may drop there.
 class rebirth_keeper_detail : public popup_with<rebirth_keeper_detail_arg, loadout_detail> {
+    /// The duel's completion with the lower parts, then the pieces' list.
+    void complete_init() override;
+
+public:
+    /// The keeper's view as the duel's shows it, then the page view.
+    bool show(popup_arg in_arg = {}) override;
+
 protected:
     /// Kept as `stage_lv_`; a show without an argument keeps it.
     void set_arg(const rebirth_keeper_detail_arg& in_arg) override;
@@ -184,9 +191,7 @@ private:
     void refresh_view() override { view_->refresh(); }
     void select_menu(int in_menu) override { view_->select_menu(in_menu); }
     void build_extra(const engine::rect& in_room) override;
-    void complete_extra() override;
     void refresh_extra() override;
-    void on_shown() override;
     /// Once the parts and the stage are gone, the pieces go and the floor is forgotten.
     void forget_fighter() override;
     double parts_share() const override;

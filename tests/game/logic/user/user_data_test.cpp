@@ -88,4 +88,28 @@ TEST_F(user_data_test, settings_survive_a_restart_and_a_reset_clears_only_the_co
     EXPECT_EQ(options().control_type(), game_enum::CONTROL_TYPE_MANUAL);
 }
 
+// Keys an older or damaged record lacks read as off and zero, the two later ones keep their defaults, and only a
+// speed type of the table is taken.
+TEST_F(user_data_test, a_record_without_keys_loads_its_fallbacks_and_a_wrong_speed_is_ignored) {
+    const auto ear = engine::make<engine::object>();
+    int refreshes = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_REFRESH_SPEED, ear, [&] { ++refreshes; });
+    ASSERT_TRUE(options().set_info(engine::json::object({{"g_s_t", 3}, {"ad_r_s", "soon"}})));
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_FALSE(options().use_bgm());
+    EXPECT_FALSE(options().use_effect());
+    EXPECT_EQ(options().game_speed_type(), 3);
+    EXPECT_EQ(options().control_type(), 0);
+    EXPECT_EQ(options().ad_cooltime_end_sec(0), 0);
+    EXPECT_EQ(options().need_save_game_mode(), -1);
+    EXPECT_FALSE(options().did_show_update_notice());
+
+    options().game_speed_type(7);
+    EXPECT_EQ(options().game_speed_type(), 3);
+    EXPECT_EQ(options().game_speed(), 3.5);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_FALSE(options().set_info(engine::json()));
+    game_manager::getInstance().remove_event_listener(game_enum::EVENT_REFRESH_SPEED, ear);
+}
+
 } // namespace
