@@ -402,6 +402,34 @@ TEST_F(bridge, the_result_presents_its_rewards_before_its_countdown_and_the_rebi
     EXPECT_FALSE(counts_down()) << "the rebirth's question has stopped the countdown for good";
 }
 
+// The result's rewards scroll under a drag that starts on them: the list measures its scroll where it stands.
+TEST_F(bridge, the_results_rewards_scroll_under_a_drag_on_them) {
+    start({.profile = "late", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    infinite_bridge_result_arg arg;
+    arg.stage_level = 5;
+    arg.reward_vec.assign(12, obj::reward_data{obj::reward_enum::TYPE_RUBY, 0, 7, 1});
+    popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT, arg);
+    ASSERT_TRUE(game->run_until([this] { return journey_test::shows("btn_world"); }, 10));
+    game->run(1);
+    const auto before = game->find_all("x7");
+    ASSERT_FALSE(before.empty());
+    // A reward of the second row, which the list's top does not cut.
+    const auto second = std::find_if(before.begin(), before.end(), [&](const engine::shown_node& in_shown) {
+        return in_shown.box.y > before.front().box.y + 50;
+    });
+    ASSERT_NE(second, before.end());
+    const engine::rect count = second->box;
+    game->drag(count.center(), {count.center().x, count.center().y - 60}, 0.5);
+    const auto after = game->find_all("x7");
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(),
+                            [&](const engine::shown_node& in_shown) {
+                                return in_shown.box.x == count.x && in_shown.box.y < count.y - 30 &&
+                                       in_shown.box.y > count.y - 100;
+                            }))
+        << "the reward at " << count.y << " has not moved up";
+}
+
 TEST_F(bridge, a_reward_popup_closed_while_the_result_pops_in_moves_it_on) {
     ASSERT_NO_FATAL_FAILURE(show_result_over_the_hub(5));
     const auto counts_down = [&] { return journey_test::shows(lang_text(lang_enum::STAGE_AUTO_START, 2)); };

@@ -190,14 +190,8 @@ equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, picker_look 
 
 bool equipment_picker::init_list() {
     if (list_obj_) return false;
-    // A grid built on the panel has measured its scroll where it stands; one built apart measures it again here.
-    const engine::ref<picker_grid> grid = make_list(look_.viewport);
-    if (grid && grid->parent() == this) {
-        list_obj_ = grid;
-    } else {
-        list_obj_ = add_child(grid);
-        refresh_scroll_rects(list_obj_.get());
-    }
+    // The grid joins the picker as it is made, so its scroll measures it where it stands.
+    list_obj_ = make_list(look_.viewport);
     // Only a piece is passed on as highlighted; a hand-over passes on whatever it holds.
     list_obj_->add_event_listener(picker_grid::EVENT_SELECT, this, [this](equipment_info* in_piece) {
         if (in_piece) dispatch_event(EVENT_SELECT, in_piece);

@@ -132,7 +132,7 @@ protected:
         desc_vec_.emplace_back(block);
         return block;
     }
-    /// The grid of this picker's screen, in the picker's viewport.
+    /// The grid of this picker's screen, in the picker's viewport, joined to the picker before it builds.
     virtual engine::ref<picker_grid> make_list(const engine::rect& in_viewport) = 0;
     /// The grid, once built.
     picker_grid* list() const { return list_obj_.get(); }

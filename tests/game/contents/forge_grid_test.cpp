@@ -26,7 +26,7 @@ using forge_cell::cells::contents_select;
 // The grids list what a test hands them in place of the bag's offer.
 class many_grid : public many_grid_base {
 public:
-    explicit many_grid(const engine::texture_atlas* in_atlas) : atlas_of_test_(in_atlas) {}
+    explicit many_grid(const engine::texture_atlas* in_atlas) : many_grid_base(nullptr), atlas_of_test_(in_atlas) {}
     void make(const std::vector<equipment_info*>& in_pieces) { list_pieces(atlas_of_test_, in_pieces); }
     const engine::display_object* get_cell(int in_position) const { return forge_probe::get_cell(*this, in_position); }
 
@@ -37,8 +37,8 @@ private:
 class one_grid : public picker_list<picker_item> {
 public:
     one_grid(const engine::texture_atlas* in_atlas, bool in_goes_back,
-             const engine::rect& in_viewport = {0, 0, 593, 345})
-        : picker_list(in_viewport, in_goes_back), atlas_of_test_(in_atlas) {}
+             const engine::rect& in_viewport = {0, 0, 593, 345}, engine::container* in_panel = nullptr)
+        : picker_list(in_viewport, in_goes_back, in_panel), atlas_of_test_(in_atlas) {}
     void make(const std::vector<equipment_info*>& in_pieces, equipment_info* in_current = nullptr) {
         make_offer(atlas_of_test_, in_pieces, in_current);
     }
@@ -69,7 +69,7 @@ public:
 
 protected:
     engine::ref<picker_grid> make_list(const engine::rect& in_viewport) override {
-        return engine::make<one_grid>(atlas(), true, in_viewport);
+        return engine::make<one_grid>(atlas(), true, in_viewport, this);
     }
 };
 

@@ -58,8 +58,8 @@ equipment::equipment() {
 
 bool equipment::init_list() {
     if (list_obj_) return false;
-    list_obj_ = add_child(engine::make<list::list>());
-    refresh_scroll_rects(list_obj_.get());
+    // The grid joins the panel as it is made, so its scroll measures it where it stands.
+    list_obj_ = engine::make<list::list>(this);
     return true;
 }
 

@@ -58,7 +58,7 @@ public:
 
 protected:
     engine::ref<blacksmith::picker_grid> make_list(const engine::rect& in_viewport) override {
-        return engine::make<list::list>(in_viewport);
+        return engine::make<list::list>(in_viewport, this);
     }
 
 private:

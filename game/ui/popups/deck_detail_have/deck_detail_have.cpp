@@ -113,4 +113,14 @@ void deck_detail_have::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
+void deck_detail_have::on_dispose() {
+    for (engine::ref<deck_card_have>& card : card_vec_) card.dispose_and_reset();
+    card_vec_.clear();
+    obj_reward_.dispose_and_reset();
+    info_stat_.dispose_and_reset();
+    btn_take_reward_.dispose_and_reset();
+    btn_close_.dispose_and_reset();
+    popup_with::on_dispose();
+}
+
 } // namespace packbound::ui::popups::deck_detail

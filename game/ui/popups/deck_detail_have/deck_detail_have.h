@@ -45,6 +45,8 @@ private:
 
 protected:
     void onHide() override;
+    /// Frees the slots, the reward box, the title block and the buttons, then what the base holds, the atlas last.
+    void on_dispose() override;
 };
 
 } // namespace packbound::ui::popups::deck_detail

@@ -53,7 +53,7 @@ void infinite_bridge_result::build_parts() {
     add_up_text();
     // The next floor is written in green.
     up_.text->set_color(theme::LIGHT_GOOD);
-    txt_timer_ = group_->add_child(engine::make<countdown_text>(theme::LIGHT_TEAL));
+    txt_timer_ = group_->add_child(engine::make<countdown_text>(theme::LIGHT_TEAL, false));
     add_gold_line();
     menu_platform_ = stages::world::ui::menu::add_menu(group_, TYPE_PLATFORM, MENU_PLACE.x, MENU_PLACE.y);
     menu_sync_ = stages::world::ui::menu::add_menu(group_, TYPE_SYNC, MENU_PLACE.x + MENU_STEP, MENU_PLACE.y);

@@ -8,7 +8,7 @@ namespace packbound::ui::popups {
 /// shows it keeps the countdown.
 class countdown_text : public engine::sprite {
 public:
-    /// The campaign's clear stands it visible, and empty, until its countdown starts or stops.
+    /// The campaign's clear and the bridge's stand it visible, and empty, until their countdown starts or stops.
     explicit countdown_text(theme::color in_color = theme::LIGHT_GOLD, bool in_starts_hidden = true)
         : color_(in_color), starts_hidden_(in_starts_hidden) {}
     void show_seconds(int in_seconds);

@@ -183,11 +183,12 @@ void run_end_screen::on_arrow_loaded() {
 
 void run_end_screen::finish_build() {
     complete_init();
-    // The list of rewards comes once the panel stands in its place, over all the rest.
+    // The list of rewards comes once the panel stands in its place, over all the rest; placed before it joins, it
+    // builds where it stands.
     if (layout_.has_panel) {
-        reward_list_ = group_->add_child(engine::make<result::reward_list::reward_list>(atlas_, is_success_));
+        reward_list_ = engine::make<result::reward_list::reward_list>(atlas_, is_success_);
         reward_list_->set_position(LIST_PLACE.x, LIST_PLACE.y);
-        refresh_scroll_rects(reward_list_);
+        group_->add_child(reward_list_.get());
     }
     if (buff_doll_list_) buff_doll_list_->set_position(BUFF_DOLL_LIST_PLACE.x, BUFF_DOLL_LIST_PLACE.y - group_->y());
 }

@@ -17,7 +17,7 @@ constexpr engine::rect VIEWPORT{37, 118, 593, 345};
 
 } // namespace
 
-list::list() : forge_grid(VIEWPORT) {}
+list::list(engine::container* in_panel) : forge_grid(VIEWPORT, in_panel) {}
 
 void contents::contents_all::init() {
     engine::button* const btn = ui_util::init_btn(this, atlas_, "btn_all", "", std::move(on_press_), 0, 0, true);

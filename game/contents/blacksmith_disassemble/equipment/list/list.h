@@ -22,7 +22,8 @@ public:
 /// A tap on a piece marks it or lets it go, and the select-all cell flips its toggle; the screen is told each time.
 class list : public blacksmith::forge_grid {
 public:
-    list();
+    /// Joins the panel before it builds.
+    explicit list(engine::container* in_panel);
 
     /// Lists what may be broken down now, from the top; the marks stay with the places. False without an atlas.
     bool make(const engine::texture_atlas* in_atlas);

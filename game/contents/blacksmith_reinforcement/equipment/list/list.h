@@ -15,7 +15,8 @@ public:
 /// The pieces that may go into the slot being picked, its button going back while nothing else is highlighted.
 class list : public blacksmith::picker_list<item> {
 public:
-    explicit list(const engine::rect& in_viewport) : picker_list(in_viewport, true) {}
+    /// Joins the panel before it builds.
+    list(const engine::rect& in_viewport, engine::container* in_panel) : picker_list(in_viewport, true, in_panel) {}
 
     /// Lists what the request's slot may take, the piece already in it first and highlighted; false, after the
     /// reset, without an atlas or a request.

@@ -56,15 +56,17 @@ private:
 } // namespace
 
 list::list(engine::rect in_area, reward_list* in_owner, bool in_is_success_result)
-    : list_view(in_area,
-                {.item_width = CELL_SIZE,
-                 .item_height = CELL_SIZE,
-                 .line_length = COLUMNS,
-                 .pool_lines = POOL_LINES,
-                 .starts_scrolling = false},
-                [background = engine::ref(in_owner->atlas_->get_texture("item_slot_bg")), in_is_success_result] {
-                    return engine::ref<row_layer>(engine::make<item>(background, in_is_success_result));
-                }),
+    : list_view(
+          in_area,
+          {.item_width = CELL_SIZE,
+           .item_height = CELL_SIZE,
+           .line_length = COLUMNS,
+           .pool_lines = POOL_LINES,
+           .starts_scrolling = false},
+          [background = engine::ref(in_owner->atlas_->get_texture("item_slot_bg")), in_is_success_result] {
+              return engine::ref<row_layer>(engine::make<item>(background, in_is_success_result));
+          },
+          in_owner),
       is_success_result_(in_is_success_result) {
     // The grid scrolls by dragging from the moment it is built; the relays of its moves and flings wait for `show`.
     scroll_->add_event();

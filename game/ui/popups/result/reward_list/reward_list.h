@@ -5,6 +5,7 @@
 #include "engine/vexel/texture_atlas.h"
 #include "game/obj/reward/logic/reward_data.h"
 #include "game/ui/common/list_obj.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound::ui::popups::result::reward_list {
 
@@ -55,10 +56,10 @@ public:
     }
 
 protected:
-    /// The grid at the part's origin.
-    void init() override {
-        list_ = add_child(engine::make<list>(engine::rect{0, 0, WIDTH, HEIGHT}, this, is_success_result_).get());
-    }
+    /// Built once it stands on its screen, so that the grid's scroll measures it where it stands.
+    void made() override { kit::on_first_joining(this, {this, &reward_list::init}); }
+    /// The grid at the part's origin, joined to the part before it builds.
+    void init() override { list_ = engine::make<list>(engine::rect{0, 0, WIDTH, HEIGHT}, this, is_success_result_); }
     void on_dispose() override {
         remove_event();
         list_.dispose_and_reset();
