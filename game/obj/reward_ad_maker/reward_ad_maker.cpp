@@ -50,12 +50,12 @@ void reward_ad_maker::init() {
 }
 
 void reward_ad_maker::stop_listening() {
-    if (std::exchange(did_add_event_, false))
-        ad_manager::getInstance().remove_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, this);
+    if (did_add_event_) ad_manager::getInstance().remove_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, this);
 }
 
 void reward_ad_maker::clear_flags() {
     did_make_reward_ = false;
+    did_add_event_ = false;
     ad_type_ = -1;
 }
 
