@@ -29,6 +29,8 @@ protected:
     bool restyles_lines() const override { return false; }
     /// Each fill empties the set lines before it hides them.
     bool empties_set_lines() const override { return true; }
+    /// The ability texts keep the font's own line spacing.
+    bool tightens_options() const override { return false; }
 };
 
 } // namespace packbound::contents::character_manage_pvp::inventory::info
