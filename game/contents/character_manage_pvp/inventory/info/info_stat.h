@@ -9,6 +9,14 @@ class stat_obj : public character_manage::inventory::info::stat_line {
 public:
     stat_obj();
 
+    using stat_line::set_info;
+    using stat_line::set_diff_stat;
+    using stat_line::reset;
+    using stat_line::reset_diff_stat;
+    using stat_line::show;
+    using stat_line::hide;
+    using stat_line::color;
+
 protected:
     double diff_x(int in_length) const override;
 };
