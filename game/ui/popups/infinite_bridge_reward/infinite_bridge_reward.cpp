@@ -76,7 +76,7 @@ engine::rect list_area_of(double in_height) {
     return {PAGE_ROOM.x + (PAGE_ROOM.width - ROW_WIDTH) / 2, TOP, LIST_WIDTH, in_height};
 }
 
-/// Two cells a line, and two lines of cells made, however tall the area.
+/// Two cells a line, and two lines of cells made, however tall the area. The list is heard only while its page shows.
 list_layout grid_of(engine::point in_cell, double in_gap_y) {
     return {.item_width = in_cell.x,
             .item_height = in_cell.y,
@@ -84,7 +84,8 @@ list_layout grid_of(engine::point in_cell, double in_gap_y) {
             .gap_h = CELL_GAP_X,
             .gap_v = in_gap_y,
             .pool_lines = POOL_LINES,
-            .max_pool_lines = POOL_LINES};
+            .max_pool_lines = POOL_LINES,
+            .starts_scrolling = false};
 }
 
 // The row's picture lies beneath its texts; a row without one shows none.

@@ -86,7 +86,7 @@ void stat_panel::init() {
     for (auto& option : options_) {
         option = kit::add_text(this, {0, 0, sizes.option.x, sizes.option.y}, "", sizes.option_style,
                                text_align_enum::LEFT, text_align_enum::TOP);
-        option->set_leading(OPTION_LEADING);
+        if (tightens_options()) option->set_leading(OPTION_LEADING);
     }
     // The bonuses are set a little smaller than the options: so a set's three bonuses each keep to one line and
     // end above the slots.

@@ -100,6 +100,8 @@ protected:
     virtual bool empties_set_lines() const { return false; }
     /// Whether a fill hides the stat lines as it empties them; an emptied line shows nothing either way.
     virtual bool hides_stat_lines_on_fill() const { return true; }
+    /// Whether the option fields draw their lines a little closer than the font's own spacing.
+    virtual bool tightens_options() const { return true; }
 
     /// The worn piece of the slot, and the set bonuses lit by what the hero wears, also for a pet's piece; in the
     /// duel loadout or the normal one.

@@ -1,5 +1,6 @@
 #include "game/contents/character_manage_pvp/inventory/info/info_equipment.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/contents/character_manage/inventory/info/info_equipment.h"
 #include "game/contents/character_manage/widgets.h"
 #include "game/logic/equipment/data/equipment_data.h"
@@ -44,11 +45,13 @@ void info_equipment::init() {
     txt_name_->set_width(NAME_BOX.x);
     txt_name_->set_height(NAME_BOX.y);
     txt_name_->set_font_size(TITLE_SIZE);
+    txt_name_->set_font(font_finder::title_font_vexel());
     // The grade stays centred under the picture.
     txt_grade_->set_x(txt_grade_->x() + (txt_grade_->width() - GRADE_BOX.x) / 2);
     txt_grade_->set_width(GRADE_BOX.x);
     txt_grade_->set_height(GRADE_BOX.y);
     txt_grade_->set_font_size(TITLE_SIZE);
+    txt_grade_->set_font(font_finder::title_font_vexel());
     icon_->set_symbol_pos(SYMBOL_POS);
     const double text_x = std::max(txt_name_->x(), box_.x + PADDING + (PICTURE_SIZE - INFO_PICTURE) / 2 + SYMBOL_POS.x +
                                                        SYMBOL_WIDTH + theme::GRID);

@@ -9,6 +9,14 @@ class stat_obj : public character_manage::inventory::info::stat_line {
 public:
     stat_obj();
 
+    using stat_line::set_info;
+    using stat_line::set_diff_stat;
+    using stat_line::reset;
+    using stat_line::reset_diff_stat;
+    using stat_line::show;
+    using stat_line::hide;
+    using stat_line::color;
+
 protected:
     double diff_x(int in_length) const override;
 };
@@ -29,6 +37,8 @@ protected:
     bool restyles_lines() const override { return false; }
     /// Each fill empties the set lines before it hides them.
     bool empties_set_lines() const override { return true; }
+    /// The ability texts keep the font's own line spacing.
+    bool tightens_options() const override { return false; }
 };
 
 } // namespace packbound::contents::character_manage_pvp::inventory::info
