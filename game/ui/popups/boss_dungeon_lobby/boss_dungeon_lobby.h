@@ -44,8 +44,8 @@ public:
 
     explicit act_lobby(const act_lobby_rules& in_rules) : popup_base(true, true, 0), rules_(in_rules) {}
 
-    bool hide(bool in_use_tween = true) override;
     bool show(popup_arg in_arg = {}) override;
+    bool hide(bool in_use_tween = true) override;
 
 protected:
     void init() override {
