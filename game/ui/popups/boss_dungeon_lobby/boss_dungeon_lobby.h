@@ -44,15 +44,18 @@ public:
 
     explicit act_lobby(const act_lobby_rules& in_rules) : popup_base(true, true, 0), rules_(in_rules) {}
 
-    bool hide(bool in_use_tween = true) override;
-    bool show(popup_arg in_arg = {}) override;
-
 protected:
     void init() override {
         show_loading_circle();
         make_atlas(std::string(PATH) + "boss_dungeon_lobby");
     }
     void init_contents() override;
+
+public:
+    bool show(popup_arg in_arg = {}) override;
+    bool hide(bool in_use_tween = true) override;
+
+protected:
     /// What a mode's lobby adds over the reserve marks, under the stat panel; nothing by default.
     virtual void add_own_texts() {}
     /// Fills them again at each showing.

@@ -87,6 +87,12 @@ public:
     explicit pet_manage(engine::texture_atlas* in_atlas);
 
     void init_list(engine::texture_atlas* in_atlas) override;
+
+protected:
+    /// False before the strip is built.
+    bool make_list(const engine::json& in_data = engine::json()) override;
+
+public:
     void show() override;
     /// The stat panel of a pet; with the flag its card is selected quietly and centred. True.
     bool set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list);
@@ -95,10 +101,6 @@ public:
     bool show_skill_info();
     /// Hands the deck to the stat panel.
     bool set_deck_index(int in_deck_index);
-
-protected:
-    /// False before the strip is built.
-    bool make_list(const engine::json& in_data = engine::json()) override;
 
 private:
     /// Deaf; the stat holder and the skill panel go, then the strip with the base.
