@@ -143,7 +143,7 @@ void pet_stat::fill_not_have(const obj::pet_data& in_pet, const obj::unit_stat& 
 
 text_button* pet_stat_with_button::offer(int in_caption_id, engine::callback<> in_action, bool in_is_shown) {
     action_ = std::move(in_action);
-    // An action that sounds plays the button sound itself, after it has acted.
+    // Each action plays the button sound itself, after it has acted.
     // Made with its caption; a later offer only recaptions it.
     if (!btn_)
         btn_ = kit::init_text_btn(this, button_face_, {this, [this] { action_(); }}, lang_text(in_caption_id),
@@ -238,8 +238,10 @@ void stat_not_using::on_change() {
 stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas) : pet_stat_with_button(in_atlas) {
     use_light_lines();
     if (conf::is_debug())
-        // Silent: only the button that fills a team slot sounds.
-        btn_take_ = offer(lang_enum::TAKE2, {this, [this] { obj::pet_manager::getInstance().take(pet_index_); }});
+        btn_take_ = offer(lang_enum::TAKE2, {this, [this] {
+                                                 obj::pet_manager::getInstance().take(pet_index_);
+                                                 play_click();
+                                             }});
 }
 
 bool stat_not_have::set_info(const obj::pet_data* in_pet) {
