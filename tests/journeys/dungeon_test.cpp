@@ -698,7 +698,7 @@ TEST_F(dungeon, the_team_files_into_the_boss_room_standing) {
     const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
     ASSERT_TRUE(mode->is_fighting());
     stages::dungeon::stage_dungeon& stage = dungeon_stage();
-    stage.state_machine()->change_state<stages::dungeon::state_enter_boss_stage>();
+    stage.state_machine()->change_state(&engine::instance<stages::dungeon::state_enter_boss_stage>());
     ASSERT_NE(model_of(*stage.hero()), nullptr);
     EXPECT_EQ(ani_name_of(*stage.hero()), obj::unit_enum::ANI_NAME_IDLE);
 }
@@ -708,7 +708,7 @@ TEST_F(dungeon, the_boss_music_hands_over_to_the_run_on_its_first_frame) {
     const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
     ASSERT_TRUE(mode->is_fighting());
     stages::dungeon::stage_dungeon& stage = dungeon_stage();
-    stage.state_machine()->change_state<stages::dungeon::state_init_boss_stage>();
+    stage.state_machine()->change_state(&engine::instance<stages::dungeon::state_init_boss_stage>());
     game->run(0.05);
     EXPECT_TRUE(stage.state_machine()->current_state() == &engine::instance<stages::dungeon::state_run_boss_stage>());
 }
@@ -720,7 +720,7 @@ TEST_F(dungeon, the_entry_into_the_boss_room_leaves_the_magic_print) {
     stages::dungeon::stage_dungeon& stage = dungeon_stage();
     const stages::boss_room_pieces pieces = stages::mode_rules::of(&stage).boss_pieces();
     ASSERT_TRUE(pieces.boss_room && pieces.gate);
-    stage.state_machine()->change_state<stages::dungeon::state_enter_boss_stage>();
+    stage.state_machine()->change_state(&engine::instance<stages::dungeon::state_enter_boss_stage>());
     const double gate_y = pieces.gate->y();
     const double print_y = stage.deco_scene()->magic_print()->y();
     game->run(0.5);
@@ -740,7 +740,7 @@ TEST_F(dungeon, the_entry_into_the_boss_room_leaves_a_dead_monster_as_it_lies) {
     obj::monster::monster& living = *monsters[1];
     dead.stat().hp = 0;
     dead.set_visible(true);
-    stage.state_machine()->change_state<stages::dungeon::state_enter_boss_stage>();
+    stage.state_machine()->change_state(&engine::instance<stages::dungeon::state_enter_boss_stage>());
     EXPECT_NE(dead.y(), dead.home_y() - stages::enter_boss_stage_abstract::DISTANCE);
     EXPECT_TRUE(dead.visible());
     EXPECT_EQ(living.y(), living.home_y() - stages::enter_boss_stage_abstract::DISTANCE);
@@ -752,7 +752,7 @@ TEST_F(dungeon, the_walk_away_from_a_gate_keeps_the_pose_the_fight_left) {
     ASSERT_TRUE(mode->is_fighting());
     stages::dungeon::stage_dungeon& stage = dungeon_stage();
     stage.hero()->ani_idle();
-    stage.state_machine()->change_state<stages::dungeon::state_run_prev_act_gate_after>();
+    stage.state_machine()->change_state(&engine::instance<stages::dungeon::state_run_prev_act_gate_after>());
     ASSERT_NE(model_of(*stage.hero()), nullptr);
     EXPECT_EQ(ani_name_of(*stage.hero()), obj::unit_enum::ANI_NAME_IDLE);
 }

@@ -201,9 +201,11 @@ TEST_P(act_battle, a_mode_runs_its_own_states_and_the_others_do_nothing_on_its_s
               is_boss_dungeon());
     field().hero()->set_position(100, 100);
     if (is_boss_dungeon())
-        field().state_machine()->change_state<stages::fire_mountain::state::intro::state_intro_title_show>();
+        field().state_machine()->change_state(
+            &engine::instance<stages::fire_mountain::state::intro::state_intro_title_show>());
     else
-        field().state_machine()->change_state<stages::boss_dungeon::state::intro::state_intro_title_show>();
+        field().state_machine()->change_state(
+            &engine::instance<stages::boss_dungeon::state::intro::state_intro_title_show>());
     EXPECT_FALSE(field().brain()->is_ready_mode());
     EXPECT_EQ(field().hero()->x(), 100);
     EXPECT_EQ(field().hero()->y(), 100);
@@ -216,9 +218,11 @@ TEST_P(act_battle, the_other_mode_s_group_maker_and_wait_do_nothing_on_its_stage
     const int count = field().monster_list()->monster_count();
     ASSERT_GT(count, 0);
     if (is_boss_dungeon())
-        field().state_machine()->change_state<stages::fire_mountain::state::battle::state_make_monster>();
+        field().state_machine()->change_state(
+            &engine::instance<stages::fire_mountain::state::battle::state_make_monster>());
     else
-        field().state_machine()->change_state<stages::boss_dungeon::state::battle::state_make_monster>();
+        field().state_machine()->change_state(
+            &engine::instance<stages::boss_dungeon::state::battle::state_make_monster>());
     game->run(11);
     EXPECT_EQ(field().monster_list()->monster_count(), count);
     stages::hand_over_state& wait =
@@ -234,7 +238,8 @@ TEST_P(act_battle, the_other_mode_s_group_maker_and_wait_do_nothing_on_its_stage
 TEST_P(act_battle, the_bridge_s_wave_maker_tells_its_error_on_another_mode_s_stage) {
     ASSERT_TRUE(fight_first_of_two_groups());
     engine::clear_problems();
-    field().state_machine()->change_state<stages::infinite_bridge::state::battle::state_make_monster>();
+    field().state_machine()->change_state(
+        &engine::instance<stages::infinite_bridge::state::battle::state_make_monster>());
     EXPECT_EQ(engine::problems(), std::vector<std::string>{"[infinite bridge state_make_monster] make monster error!"});
     EXPECT_TRUE(field().monster_list()->reserve_data().empty());
     engine::clear_problems();
@@ -246,18 +251,20 @@ TEST_P(act_battle, the_campaign_s_states_do_nothing_on_another_mode_s_stage) {
     namespace campaign = stages::game::state;
     ASSERT_TRUE(fight_first_of_two_groups());
     field().hero()->set_position(100, 100);
-    field().state_machine()->change_state<campaign::intro::state_intro>();
+    field().state_machine()->change_state(&engine::instance<campaign::intro::state_intro>());
     EXPECT_TRUE(field().state_machine()->current_state() == &engine::instance<campaign::intro::state_intro>())
         << "no walk in follows";
     EXPECT_EQ(field().hero()->y(), 100);
-    field().state_machine()->change_state<campaign::state_idle>();
+    field().state_machine()->change_state(&engine::instance<campaign::state_idle>());
     EXPECT_TRUE(has_enabled_button(field().potion()));
     const int act = act_data_of(ten_act_stage())->wave_phase;
     for (const auto enter :
-         {+[] { field().state_machine()->change_state<campaign::battle::state_battle>(); },
-          +[] { field().state_machine()->change_state<campaign::state_run>(); },
-          +[] { field().state_machine()->change_state<campaign::state_bridge>(); },
-          +[] { field().state_machine()->change_state<campaign::battle::state_idle_before_battle>(); }}) {
+         {+[] { field().state_machine()->change_state(&engine::instance<campaign::battle::state_battle>()); },
+          +[] { field().state_machine()->change_state(&engine::instance<campaign::state_run>()); },
+          +[] { field().state_machine()->change_state(&engine::instance<campaign::state_bridge>()); },
+          +[] {
+              field().state_machine()->change_state(&engine::instance<campaign::battle::state_idle_before_battle>());
+          }}) {
         enter();
         for_each_unit(*field().monster_list(), [](obj::unit::unit& in_monster) { in_monster.dead(); });
         game->run(4);
@@ -292,9 +299,11 @@ TEST_P(act_battle, a_lost_run_walks_the_hero_in_from_below_and_reaches_the_resul
                     : is_in(engine::instance<stages::fire_mountain::state::result::state_result>());
     };
     if (boss)
-        field().state_machine()->change_state<stages::boss_dungeon::state::result::state_dungeon_fail>();
+        field().state_machine()->change_state(
+            &engine::instance<stages::boss_dungeon::state::result::state_dungeon_fail>());
     else
-        field().state_machine()->change_state<stages::fire_mountain::state::result::state_dungeon_fail>();
+        field().state_machine()->change_state(
+            &engine::instance<stages::fire_mountain::state::result::state_dungeon_fail>());
     // The wait for a revival that leads here has turned the clock to the result's pace.
     game_manager::getInstance().dispatch_event(game_enum::EVENT_REFRESH_SPEED);
     ASSERT_TRUE(failing());
@@ -458,9 +467,9 @@ TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say
         SCOPED_TRACE(entry);
         noted_notice::asked.clear();
         surprises = 0;
-        field().state_machine()->change_state<stages::infinite_bridge::state_idle>();
+        field().state_machine()->change_state(&engine::instance<stages::infinite_bridge::state_idle>());
         field().monster_list()->disappear_hide_obj_force(false);
-        field().state_machine()->change_state<stages::infinite_bridge::state_monster_appear>();
+        field().state_machine()->change_state(&engine::instance<stages::infinite_bridge::state_monster_appear>());
         ASSERT_EQ(noted_notice::asked.size(), 1u);
         EXPECT_EQ(noted_notice::asked[0].txt_color, theme::NOTICE_ALERT);
         int hiding = 0;
@@ -475,9 +484,9 @@ TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say
 
     // All of them under graves, which then open.
     noted_notice::asked.clear();
-    field().state_machine()->change_state<stages::infinite_bridge::state_idle>();
+    field().state_machine()->change_state(&engine::instance<stages::infinite_bridge::state_idle>());
     field().monster_list()->appear_hide_obj(true);
-    field().state_machine()->change_state<stages::infinite_bridge::state_monster_hiding>();
+    field().state_machine()->change_state(&engine::instance<stages::infinite_bridge::state_monster_hiding>());
     // The wait after the graves open is the bridge's own.
     ASSERT_TRUE(game->run_until(
         [&] {
@@ -500,8 +509,9 @@ TEST_F(bridge_waves, a_floors_wave_follows_its_level_and_its_tenth_floor_boss) {
         run->wave_phase = in_wave;
         field().monster_list()->clear_reserve_data();
         // A state entered again from itself is not entered anew.
-        field().state_machine()->change_state<stages::infinite_bridge::state_idle>();
-        field().state_machine()->change_state<stages::infinite_bridge::state::battle::state_make_monster>();
+        field().state_machine()->change_state(&engine::instance<stages::infinite_bridge::state_idle>());
+        field().state_machine()->change_state(
+            &engine::instance<stages::infinite_bridge::state::battle::state_make_monster>());
         return field().monster_list()->reserve_data();
     };
     const stages::infinite_bridge::monster_appear_info_list lists;

@@ -90,7 +90,7 @@ bool start_staged_fight(driver& in_game, const fight_plan& in_plan) {
     if (!in_game.run_until(is_wave_walking_in, LIMIT_SECONDS)) return false;
     field.monster_list()->clear_items(false);
     state_make_staged_wave::getInstance().plan = in_plan;
-    field.state_machine()->change_state<state_make_staged_wave>();
+    field.state_machine()->change_state(&engine::instance<state_make_staged_wave>());
     return in_game.run_until([&] { return field.brain()->is_battle_mode(); }, LIMIT_SECONDS);
 }
 

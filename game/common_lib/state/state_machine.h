@@ -36,8 +36,6 @@ public:
         in_new_state->enter(owner_);
         return true;
     }
-    bool change_state(state_type& in_new_state) { return change_state(&in_new_state); }
-    template <class State> bool change_state() { return change_state(engine::instance<State>()); }
 
     bool revert_to_prev_state() { return change_state(prev_state_); }
 

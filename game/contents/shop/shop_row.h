@@ -139,6 +139,8 @@ protected:
     virtual offer wanted() const = 0;
     /// Whether the row frees its frame before its contents when it goes; the other way round by default.
     virtual bool frees_frame_first() const { return false; }
+    /// Whether its last build made contents; a kind without any leaves the row empty.
+    bool has_contents() const { return static_cast<bool>(contents_); }
 
 private:
     void on_click() override {}

@@ -22,13 +22,18 @@ public:
     /// Asked while the skeleton loads it is remembered, but the model still comes up at ease: that period gives no
     /// shot.
     bool ani_skill() { return start_ani(unit_enum::ANI_NAME_SKILL); }
+    /// It always comes up at ease.
+    void show(std::string_view /*in_name*/ = {}, bool in_force = false) override {
+        decoration::show(unit_enum::ANI_NAME_IDLE, in_force);
+    }
 
 private:
     void made() override { init(); }
 
+    /// Loaded, it shows itself at ease over whatever was asked meanwhile.
     void onLoadedAramture(engine::kinemo::armature* in_clip) override {
-        ani_normal();
         decoration::onLoadedAramture(in_clip);
+        show();
     }
 
     void onCompleteAni(const std::string& in_name) override {

@@ -147,7 +147,7 @@ bool hero::hero::remove_event() {
 void hero::hero::onLoadedArmatureSet() {
     model_->init_body(this);
     ani_idle();
-    if (!has_state(*this)) state_machine().change_state(hero_states::state_idle::getInstance());
+    if (!has_state(*this)) state_machine().change_state(&hero_states::state_idle::getInstance());
     did_init_ = true;
     check_models_loaded();
 }
@@ -308,7 +308,7 @@ bool hero::hero::hurt(unit* in_from, int in_damage, int in_damage_type, double i
     if (battlefield::is_duel()) dispatch_refresh_hp_gauge();
     if (is_dead() && !is_in<hero_states::state_dead>(*this)) {
         strike_back(in_from);
-        state_machine().change_state<hero_states::state_dead>();
+        state_machine().change_state(&engine::instance<hero_states::state_dead>());
     }
     return true;
 }

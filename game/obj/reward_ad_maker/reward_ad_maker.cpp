@@ -42,7 +42,7 @@ constexpr offer OFFERS[] = {
 } // namespace
 
 void reward_ad_maker::init() {
-    state_machine_.change_state<state_idle>();
+    state_machine_.change_state(&engine::instance<state_idle>());
     reward_cloud::init();
     if (std::exchange(did_add_event_, true)) return;
     ad_manager::getInstance().add_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, this,
@@ -68,14 +68,14 @@ bool reward_ad_maker::update(double in_elapsed_time) {
 bool reward_ad_maker::check_appear() {
     if (did_appear() || !ad_manager::getInstance().is_enable_show_ad() || !roll_appearance(APPEAR_CHANCE)) return false;
     ad_type_ = static_cast<int>(engine::random() * std::size(OFFERS));
-    return state_machine_.change_state<state_move>();
+    return state_machine_.change_state(&engine::instance<state_move>());
 }
 
 bool reward_ad_maker::reset() {
     reward_cloud::reset();
     did_make_reward_ = false;
     ad_type_ = -1;
-    state_machine_.change_state<state_idle>();
+    state_machine_.change_state(&engine::instance<state_idle>());
     return true;
 }
 

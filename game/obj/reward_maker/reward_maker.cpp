@@ -27,7 +27,7 @@ int roll_gold_box() {
 } // namespace
 
 void reward_maker::init() {
-    state_machine_.change_state<state_idle>();
+    state_machine_.change_state(&engine::instance<state_idle>());
     reward_cloud::init();
 }
 
@@ -45,10 +45,10 @@ bool reward_maker::update(double in_elapsed_time) {
 bool reward_maker::check_appear() {
     if (did_appear()) return false;
     if (!roll_appearance(APPEAR_CHANCE)) {
-        state_machine_.change_state<state_idle>();
+        state_machine_.change_state(&engine::instance<state_idle>());
         return false;
     }
-    return state_machine_.change_state<state_move>();
+    return state_machine_.change_state(&engine::instance<state_move>());
 }
 
 bool reward_maker::set_speed_very_fast() {
@@ -60,7 +60,7 @@ bool reward_maker::reset() {
     reward_cloud::reset();
     total_touch_ = 0;
     did_take_special_item_ = false;
-    state_machine_.change_state<state_idle>();
+    state_machine_.change_state(&engine::instance<state_idle>());
     return true;
 }
 

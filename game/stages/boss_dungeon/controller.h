@@ -67,11 +67,11 @@ public:
         });
         listen_own(hub, game_enum::EVENT_DUNGEON_START, [this] {
             if (stage_->state_machine()->current_state() == &engine::instance<typename Mode::state_intro>())
-                stage_->state_machine()->template change_state<typename Mode::state_move_bridge>();
+                stage_->state_machine()->change_state(&engine::instance<typename Mode::state_move_bridge>());
         });
         listen_own(hub, game_enum::EVENT_MOVE_BRIDGE_END, [this] {
             if (stage_->state_machine()->current_state() == &engine::instance<typename Mode::state_move_bridge>())
-                stage_->state_machine()->template change_state<typename Mode::state_make_monster>();
+                stage_->state_machine()->change_state(&engine::instance<typename Mode::state_make_monster>());
         });
         listen_monster_dead();
         listen_own(hub, game_enum::EVENT_RETRY_STAGE, [this] { onRetryStage(); });
@@ -90,18 +90,18 @@ private:
         if (stage_->state_machine()->prev_state() == &engine::instance<typename Mode::state_battle>())
             hand_over(Mode::state_bridge::getInstance(), stage_, 0.5, enter_state<typename Mode::state_monster_appear>);
         else
-            stage_->state_machine()->template change_state<typename Mode::state_go_to_battle>();
+            stage_->state_machine()->change_state(&engine::instance<typename Mode::state_go_to_battle>());
     }
     void onNextStage() override {
         if (stage_->brain()->is_result_mode())
-            stage_->state_machine()->template change_state<typename Mode::state_go_to_next>();
+            stage_->state_machine()->change_state(&engine::instance<typename Mode::state_go_to_next>());
     }
     void onEventRevivalSceneShow() override {
         if (stage_->state_machine()->current_state() == &engine::instance<typename Mode::state_revival_wait>())
-            stage_->state_machine()->template change_state<typename Mode::state_dungeon_fail>();
+            stage_->state_machine()->change_state(&engine::instance<typename Mode::state_dungeon_fail>());
     }
     void onRetryStage() {
-        stage_->state_machine()->template change_state<typename Mode::state_retry_idle>();
+        stage_->state_machine()->change_state(&engine::instance<typename Mode::state_retry_idle>());
         start_game();
     }
 };

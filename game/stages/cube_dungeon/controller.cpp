@@ -25,7 +25,7 @@ bool controller::add_event() {
     if (!controller_with_hud::add_event()) return false;
     listen(game_manager::getInstance(), game_enum::EVENT_DUNGEON_START, this, [this] {
         if (stage_->state_machine()->current_state() == &engine::instance<cube_dungeon::state::intro::state_intro>())
-            stage_->state_machine()->change_state<cube_dungeon::state::battle::state_make_monster>();
+            stage_->state_machine()->change_state(&engine::instance<cube_dungeon::state::battle::state_make_monster>());
     });
     return true;
 }
@@ -48,7 +48,7 @@ void controller::onAllMonsterLoaded() {
 void controller::onEventRevivalSceneShow() {
     if (stage_->state_machine()->current_state() ==
         &engine::instance<cube_dungeon::state::battle::state_revival_wait>())
-        stage_->state_machine()->change_state<cube_dungeon::state::result::state_dungeon_fail>();
+        stage_->state_machine()->change_state(&engine::instance<cube_dungeon::state::result::state_dungeon_fail>());
 }
 
 void controller::onNextStage() {

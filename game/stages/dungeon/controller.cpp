@@ -26,7 +26,7 @@ bool controller::add_event() {
     if (dungeon::bg_list* const ground = as_dungeon(stage_).bg())
         listen(*ground, bg_list::EVENT_COMPLETE_LOAD, this, [this] { start_game(); });
     listen(game_manager::getInstance(), game_enum::EVENT_RETRY_STAGE, this, [this] {
-        stage_->state_machine()->change_state<state_idle>();
+        stage_->state_machine()->change_state(&engine::instance<state_idle>());
         start_game();
     });
     return true;
@@ -53,11 +53,11 @@ void controller::onAllMonsterLoaded() {
 
 void controller::onEventRevivalSceneShow() {
     if (stage_->state_machine()->current_state() == &engine::instance<state_revival_wait>())
-        stage_->state_machine()->change_state<state_dungeon_fail>();
+        stage_->state_machine()->change_state(&engine::instance<state_dungeon_fail>());
 }
 
 void controller::onNextStage() {
-    if (stage_->brain()->is_result_mode()) stage_->state_machine()->change_state<state_go_to_next>();
+    if (stage_->brain()->is_result_mode()) stage_->state_machine()->change_state(&engine::instance<state_go_to_next>());
 }
 
 std::string controller::loading_img_path() const { return logic::dungeon::dungeon_enum::loading_img_path(); }

@@ -41,14 +41,15 @@ bool controller::add_event() {
     game_manager& hub = game_manager::getInstance();
     listen(hub, game_enum::EVENT_START, this, &controller::onStart);
     listen(hub, game_enum::EVENT_RETRY_STAGE, this, [this] {
-        if (stage_->brain()->is_result_mode()) stage_->state_machine()->change_state<state_go_to_retry>();
+        if (stage_->brain()->is_result_mode())
+            stage_->state_machine()->change_state(&engine::instance<state_go_to_retry>());
     });
     listen(hub, game_enum::EVENT_START_CONSECUTIVELY, this, [this] { as_field(stage_).start_game_consecutively(); });
     listen(hub, game_enum::EVENT_HIDE_OBJ_TOUCH, this, [this] {
         if (stage_->brain()->is_monster_hiding_mode()) state_monster_hiding::getInstance().check_next_state(stage_);
     });
     listen(*as_field(stage_).bg_scene()->result_scene()->reward_box(), reward_box::EVENT_OPEN, this,
-           [this] { stage_->state_machine()->change_state<state_show_reward>(); });
+           [this] { stage_->state_machine()->change_state(&engine::instance<state_show_reward>()); });
     listen(*as_field(stage_).bg(), bg_list_abstract::EVENT_COMPLETE_LOAD, this,
            [this] { as_field(stage_).check_complete_load_start(); });
     return true;
@@ -83,10 +84,11 @@ void controller::onNextStage() {
     game_data& run = *as_field(stage_).game_data();
     run.is_start_consecutively = !run.is_boss_stage();
     if (run.is_boss_stage()) {
-        stage_->state_machine()->change_state<state_boss_stage_go_to_next>();
+        stage_->state_machine()->change_state(&engine::instance<state_boss_stage_go_to_next>());
         return;
     }
-    if (as_field(stage_).start_assets_ready()) stage_->state_machine()->change_state<state_go_to_next>();
+    if (as_field(stage_).start_assets_ready())
+        stage_->state_machine()->change_state(&engine::instance<state_go_to_next>());
 }
 
 void controller::onAllMonsterLoaded() {

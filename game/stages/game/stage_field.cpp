@@ -201,7 +201,7 @@ bool stage_field::start_game_consecutively() {
     if (ui_scene()->minimap()) ui_scene()->minimap()->reset(game_data()->is_boss_stage());
     obj::item_manager::getInstance().reset_use_revival_item();
     game_data()->set_start_time();
-    state_machine()->change_state<game::state::intro::state_intro_run>();
+    state_machine()->change_state(&engine::instance<game::state::intro::state_intro_run>());
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     return true;
 }

@@ -63,11 +63,11 @@ void controller::onDungeonStart() {
 
 void controller::onNextStage() {
     loading_manager::getInstance().hide_circle();
-    stage_->state_machine()->change_state<state_go_to_next>();
+    stage_->state_machine()->change_state(&engine::instance<state_go_to_next>());
 }
 
 void controller::onRetryStage() {
-    stage_->state_machine()->change_state<state_idle>();
+    stage_->state_machine()->change_state(&engine::instance<state_idle>());
     start_game();
 }
 
@@ -77,19 +77,19 @@ void controller::onRebirthBgLoad() {
         as_bridge(stage_).game_data()->set_rebirth_info_prev_stage();
     else if (states.current_state() != &engine::instance<state_result>())
         return;
-    stage_->state_machine()->change_state<state_rebirth_change_bg>();
+    stage_->state_machine()->change_state(&engine::instance<state_rebirth_change_bg>());
 }
 
 void controller::onRebirthBgLoaded() {
     if (stage_->state_machine()->current_state() == &engine::instance<state_rebirth_change_bg>())
-        stage_->state_machine()->change_state<state_rebirth_intro>();
+        stage_->state_machine()->change_state(&engine::instance<state_rebirth_intro>());
 }
 
 void controller::onAllMonsterLoaded() {
     battle_state_machine& states = *stage_->state_machine();
     if (stage_->brain()->is_battle_mode()) return;
     if (states.current_state() == &engine::instance<state_rebirth_keeper_make>()) {
-        stage_->state_machine()->change_state<state_rebirth_keeper_appear>();
+        stage_->state_machine()->change_state(&engine::instance<state_rebirth_keeper_appear>());
         return;
     }
     // Monsters that a changing boss called in walk in after a moment.
@@ -138,7 +138,7 @@ void controller::revival_rebirth() {
     stage_->game_data_abstract()->reset_revival();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_CHARACTER_SORT_ALL);
     onPlayBgm();
-    stage_->state_machine()->change_state<state_rebirth_battle>();
+    stage_->state_machine()->change_state(&engine::instance<state_rebirth_battle>());
 }
 
 bool controller::is_failed() const {

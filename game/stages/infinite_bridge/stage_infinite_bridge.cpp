@@ -163,7 +163,7 @@ bool stage_infinite_bridge::start_game_consecutively() {
     game_data()->set_reward_info(brain_of(*this).reward_data());
     obj::item_manager::getInstance().reset_use_revival_item();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
-    state_machine()->change_state<state_intro_run>();
+    state_machine()->change_state(&engine::instance<state_intro_run>());
     return true;
 }
 

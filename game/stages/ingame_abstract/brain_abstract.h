@@ -72,7 +72,7 @@ protected:
     }
     template <class State> bool change_to() {
         if (!state_machine_) return false;
-        state_machine_->change_state<State>();
+        state_machine_->change_state(&engine::instance<State>());
         return true;
     }
 

@@ -60,7 +60,8 @@ void stage_login::show() {
     set_visible(true);
     set_alpha(0);
     engine::tween_to(this, FADE_IN_SEC).alpha(1).on_complete({this, [this] {
-                                                                  machine_->change_state<state_network_state_check>();
+                                                                  machine_->change_state(
+                                                                      &engine::instance<state_network_state_check>());
                                                               }});
 }
 
@@ -87,7 +88,7 @@ void stage_login::clear() {
 
 bool stage_login::set_data_load_state() {
     if (!machine_) return false;
-    machine_->change_state<state_data_load>();
+    machine_->change_state(&engine::instance<state_data_load>());
     return true;
 }
 
@@ -96,7 +97,7 @@ void stage_login::change_on(engine::event_dispatcher& in_source, const Event& in
     in_source.add_event_listener(in_event, this, [this] {
         if constexpr (!std::is_void_v<From>)
             if (machine_->current_state() != &engine::instance<From>()) return;
-        machine_->change_state<To>();
+        machine_->change_state(&engine::instance<To>());
     });
 }
 

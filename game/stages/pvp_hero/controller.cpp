@@ -44,13 +44,13 @@ bool controller::add_event() {
     game_manager& hub = game_manager::getInstance();
     listen(hub, game_enum::EVENT_DUNGEON_START, this, [this] {
         if (stage_->state_machine()->current_state() == &engine::instance<pvp_hero::state::intro::state_intro>())
-            stage_->state_machine()->change_state<pvp_hero::state::battle::state_move_for_battle>();
+            stage_->state_machine()->change_state(&engine::instance<pvp_hero::state::battle::state_move_for_battle>());
     });
     listen(hub, game_enum::EVENT_HP_GAUGE_REFRESH, this, &controller::onHpGaugeRefresh);
     listen(duel(), pvp_hero_manager::EVENT_REFRESH_RECORD, this, &controller::onRefreshRecord);
     listen(duel(), pvp_hero_manager::EVENT_ENEMY_SET_COMPLETE, this, [this] {
         if (stage_->state_machine()->current_state() == &engine::instance<pvp_hero::state::battle::state_find_match>())
-            stage_->state_machine()->change_state<pvp_hero::state::battle::state_make_monster>();
+            stage_->state_machine()->change_state(&engine::instance<pvp_hero::state::battle::state_make_monster>());
     });
     listen(duel(), pvp_hero_manager::EVENT_MY_SET_COMPLETE, this, &controller::onMySetComplete);
     listen(*stage_->monster_list(), obj::monster_list::EVENT_SKILL_USE, this, [this](int in_index, int in_skill) {
@@ -82,7 +82,7 @@ bool controller::is_failed() const {
 
 void controller::onAllMonsterLoaded() {
     if (!stage_->brain()->is_battle_mode())
-        stage_->state_machine()->change_state<pvp_hero::state::intro::state_intro_appear>();
+        stage_->state_machine()->change_state(&engine::instance<pvp_hero::state::intro::state_intro_appear>());
 }
 
 void controller::set_visible_ui(bool in_visible) {

@@ -342,7 +342,7 @@ void stage_world::reset() {
     set_dark(false);
     ui_->refresh_stage();
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
-    state_machine()->change_state<state::state_idle>();
+    state_machine()->change_state(&engine::instance<state::state_idle>());
 }
 
 void stage_world::refresh() {
@@ -477,8 +477,10 @@ void stage_world::on_enter_game() {
     ui_btm_->hide();
     switch (game_manager::getInstance().game_type()) {
     case game_enum::GAME_TYPE_PVP: return on_start();
-    case game_enum::GAME_TYPE_FIRE_MOUNTAIN: state_machine()->change_state<state::state_move_back>(); return;
-    default: state_machine()->change_state<state::state_move>(); return;
+    case game_enum::GAME_TYPE_FIRE_MOUNTAIN:
+        state_machine()->change_state(&engine::instance<state::state_move_back>());
+        return;
+    default: state_machine()->change_state(&engine::instance<state::state_move>()); return;
     }
 }
 
@@ -534,7 +536,7 @@ void stage_world::on_tutorial_request(int in_state) {
         break;
     case tutorial_enum::STATE_INTRO_CHARACTER_WALK:
         characters_->show();
-        state_machine()->change_state<state::state_intro_move>();
+        state_machine()->change_state(&engine::instance<state::state_intro_move>());
         break;
     case tutorial_enum::STATE_INTRO_TITLE_HIDE:
         title_->hide(0, INTRO_TITLE_OUT_SEC);

@@ -23,15 +23,15 @@ template <char Name> struct noting_state : state<diary> {
 };
 
 struct passing_state : noting_state<'p'> {
-    void enter(diary* in_owner) override { in_owner->machine.change_state<noting_state<'b'>>(); }
+    void enter(diary* in_owner) override { in_owner->machine.change_state(&engine::instance<noting_state<'b'>>()); }
 };
 
 TEST_F(stage_flow_test, state_changes_are_immediate_and_nest) {
     diary subject;
     EXPECT_FALSE(subject.machine.revert_to_prev_state());
-    EXPECT_TRUE(subject.machine.change_state<noting_state<'a'>>());
-    EXPECT_FALSE(subject.machine.change_state<noting_state<'a'>>());
-    subject.machine.change_state<passing_state>();
+    EXPECT_TRUE(subject.machine.change_state(&engine::instance<noting_state<'a'>>()));
+    EXPECT_FALSE(subject.machine.change_state(&engine::instance<noting_state<'a'>>()));
+    subject.machine.change_state(&engine::instance<passing_state>());
     EXPECT_TRUE(subject.machine.prev_state() == &engine::instance<passing_state>());
     subject.machine.update(1);
     subject.machine.reset();

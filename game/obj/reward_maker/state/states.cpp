@@ -32,7 +32,7 @@ void state_move::execute(reward_maker* in_cloud, double in_elapsed_time) {
     in_cloud->set_x(in_cloud->x() + vel_ * in_elapsed_time);
     total_sin_value_ += SWING_STEP;
     in_cloud->set_y(origin_pos_y_ + MOVE_RANGE_Y * std::sin(total_sin_value_));
-    if (in_cloud->x() <= dest_x_) in_cloud->state_machine_.change_state<state_idle>();
+    if (in_cloud->x() <= dest_x_) in_cloud->state_machine_.change_state(&engine::instance<state_idle>());
 }
 
 } // namespace packbound::obj::reward_maker_states

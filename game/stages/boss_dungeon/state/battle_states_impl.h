@@ -46,14 +46,14 @@ template <class Mode> void state_battle<Mode>::on_sent_in(stage_ingame_abstract*
 }
 
 template <class Mode> void state_battle<Mode>::on_failed(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<typename Mode::state_revival_wait>();
+    in_stage->state_machine()->change_state(&engine::instance<typename Mode::state_revival_wait>());
 }
 
 template <class Mode> bool state_battle<Mode>::start_next_group(stage_ingame_abstract* in_stage) {
     act_stage* const stage = Mode::owner(in_stage);
     if (!stage || act_data_of(*stage)->appear_count() <= 0) return false;
     game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
-    stage->state_machine()->change_state<typename Mode::state_make_monster>();
+    stage->state_machine()->change_state(&engine::instance<typename Mode::state_make_monster>());
     return true;
 }
 
@@ -124,7 +124,7 @@ template <class Mode> void state_revival_wait<Mode>::execute(act_stage& in_stage
                          dungeon_revival_confirm_arg{.act = act_data_of(in_stage)->wave_phase}))
             announce(game_enum::EVENT_REVIVAL_SCENE_SHOW);
     } else {
-        in_stage.state_machine()->change_state<typename Mode::state_dungeon_fail>();
+        in_stage.state_machine()->change_state(&engine::instance<typename Mode::state_dungeon_fail>());
     }
 }
 

@@ -141,7 +141,8 @@ template <class Mode> void state_intro_item_take<Mode>::enter(act_stage& in_stag
 }
 
 template <class Mode> void state_intro_item_take<Mode>::execute(act_stage& in_stage, double) {
-    if (in_stage.reward_list()->data().empty()) in_stage.state_machine()->change_state<typename Mode::state_intro>();
+    if (in_stage.reward_list()->data().empty())
+        in_stage.state_machine()->change_state(&engine::instance<typename Mode::state_intro>());
 }
 
 template <class Mode> void state_intro<Mode>::enter(act_stage& in_stage) {

@@ -73,7 +73,7 @@ template <class Mode> void state_dungeon_clear<Mode>::enter(act_stage& in_stage)
 template <class Mode> void state_dungeon_clear<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
     if (total_time_ >= state_dungeon_clear::DURATION)
-        in_stage.state_machine()->change_state<typename Mode::state_result>();
+        in_stage.state_machine()->change_state(&engine::instance<typename Mode::state_result>());
 }
 
 template <class Mode> void state_dungeon_fail<Mode>::enter(act_stage& in_stage) {
@@ -93,7 +93,7 @@ template <class Mode> void state_dungeon_fail<Mode>::enter(act_stage& in_stage) 
 template <class Mode> void state_dungeon_fail<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
     if (total_time_ >= state_dungeon_fail::DURATION)
-        in_stage.state_machine()->change_state<typename Mode::state_result>();
+        in_stage.state_machine()->change_state(&engine::instance<typename Mode::state_result>());
 }
 
 template <class Mode> void state_result<Mode>::enter(act_stage& in_stage) {

@@ -125,7 +125,7 @@ void battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
 }
 
 void battle::state_battle::on_failed(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_revival_wait>();
+    in_stage->state_machine()->change_state(&engine::instance<state_revival_wait>());
 }
 
 void battle::state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
@@ -161,7 +161,7 @@ void battle::state_revival_wait::execute(stage_ingame_abstract* in_stage, double
     else if (in_stage->game_data_abstract()->revival_count < MAX_PAID_REVIVALS)
         popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, {.act = REVIVAL_CONFIRM_ACT});
     else
-        in_stage->state_machine()->change_state<state_dungeon_fail>();
+        in_stage->state_machine()->change_state(&engine::instance<state_dungeon_fail>());
 }
 
 double result::state_dungeon_clear::begin(stage_ingame_abstract* in_stage) {
@@ -177,7 +177,7 @@ double result::state_dungeon_clear::begin(stage_ingame_abstract* in_stage) {
 }
 
 void result::state_dungeon_clear::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_result>();
+    in_stage->state_machine()->change_state(&engine::instance<state_result>());
 }
 
 double result::state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
@@ -194,7 +194,7 @@ double result::state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
 }
 
 void result::state_dungeon_fail::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_result>();
+    in_stage->state_machine()->change_state(&engine::instance<state_result>());
 }
 
 void result::state_result::enter(stage_ingame_abstract* in_stage) {

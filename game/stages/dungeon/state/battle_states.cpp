@@ -57,13 +57,13 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
 }
 
 void state_battle::on_failed(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_revival_wait>();
+    in_stage->state_machine()->change_state(&engine::instance<state_revival_wait>());
 }
 
 bool state_battle::start_next_group(stage_ingame_abstract* in_stage) {
     if (as_dungeon(in_stage).game_data()->appear_count() <= 0) return false;
     game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
-    in_stage->state_machine()->change_state<state_make_monster>();
+    in_stage->state_machine()->change_state(&engine::instance<state_make_monster>());
     return true;
 }
 
@@ -91,7 +91,7 @@ void state_revival_wait::offer_revival(stage_ingame_abstract* in_stage) {
     else if (run.revival_count < logic::dungeon::dungeon_enum::MAX_REVIVAL_COUNT)
         popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, {.act = run.wave_phase});
     else
-        in_stage->state_machine()->change_state<state_dungeon_fail>();
+        in_stage->state_machine()->change_state(&engine::instance<state_dungeon_fail>());
 }
 
 } // namespace packbound::stages::dungeon

@@ -18,21 +18,21 @@ constexpr double GATE_OPEN_SECONDS = 3;
 } // namespace
 
 void state_init_boss_stage::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_run_boss_stage>();
+    in_stage->state_machine()->change_state(&engine::instance<state_run_boss_stage>());
 }
 
 void state_run_boss_stage::set_off(stage_ingame_abstract* in_stage) { in_stage->controller()->gain_all_reward(); }
 
 void state_run_boss_stage::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_make_monster>();
+    in_stage->state_machine()->change_state(&engine::instance<state_make_monster>());
 }
 
 void state_enter_boss_stage::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_ready_battle_boss_stage>();
+    in_stage->state_machine()->change_state(&engine::instance<state_ready_battle_boss_stage>());
 }
 
 void state_ready_battle_boss_stage::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_monster_ready>();
+    in_stage->state_machine()->change_state(&engine::instance<state_monster_ready>());
 }
 
 std::string state_monster_ready::boss_notice(stage_ingame_abstract*, const obj::unit::unit& in_boss) const {
@@ -46,7 +46,7 @@ void state_boss_stage_clear::finish(stage_ingame_abstract* in_stage) {
     state_boss_gate_open& gate_open = state_boss_gate_open::getInstance();
     gate_open.duration(GATE_OPEN_SECONDS);
     gate_open.next_state(enter_state<state_dungeon_clear>);
-    in_stage->state_machine()->change_state<state_boss_gate_open>();
+    in_stage->state_machine()->change_state(&engine::instance<state_boss_gate_open>());
 }
 
 } // namespace packbound::stages::dungeon

@@ -53,7 +53,7 @@ double state_dungeon_clear::begin(stage_ingame_abstract* in_stage) {
 }
 
 void state_dungeon_clear::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_result>();
+    in_stage->state_machine()->change_state(&engine::instance<state_result>());
 }
 
 double state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
@@ -72,7 +72,7 @@ double state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
 }
 
 void state_dungeon_fail::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_result>();
+    in_stage->state_machine()->change_state(&engine::instance<state_result>());
 }
 
 void state_result::enter(stage_ingame_abstract* in_stage) {

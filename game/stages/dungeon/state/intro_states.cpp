@@ -69,7 +69,7 @@ double state_intro::begin(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_intro_run>();
+    in_stage->state_machine()->change_state(&engine::instance<state_intro_run>());
 }
 
 void state_intro_run::enter(stage_ingame_abstract* in_stage) {
@@ -91,7 +91,7 @@ void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed
     const double step = speed_ * in_elapsed_time;
     did_arrive_ = did_arrive_ || in_stage->hero()->y() < dest_y_;
     if (did_arrive_) {
-        in_stage->state_machine()->change_state<state_intro_run_gate>();
+        in_stage->state_machine()->change_state(&engine::instance<state_intro_run_gate>());
         return;
     }
     in_stage->hero()->set_y(in_stage->hero()->y() - step);
@@ -155,7 +155,8 @@ void state_intro_item_take::enter(stage_ingame_abstract* in_stage) {
 
 void state_intro_item_take::execute(stage_ingame_abstract* in_stage, double) {
     if (!is_dungeon_stage(in_stage)) return;
-    if (in_stage->reward_list()->data().empty()) in_stage->state_machine()->change_state<state_gate_open>();
+    if (in_stage->reward_list()->data().empty())
+        in_stage->state_machine()->change_state(&engine::instance<state_gate_open>());
 }
 
 } // namespace packbound::stages::dungeon

@@ -119,7 +119,7 @@ void state_run_prev_act_gate_after::enter(stage_ingame_abstract* in_stage) {
 double state_run_prev_act_gate_after::distance() const { return enums::HEIGHT() * 0.5; }
 
 void state_run_prev_act_gate_after::arrive(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_run_magic_print_before>();
+    in_stage->state_machine()->change_state(&engine::instance<state_run_magic_print_before>());
 }
 
 double state_run_magic_print_before::distance() const { return enums::HEIGHT() * 0.5 + EXTRA_DISTANCE; }
@@ -145,9 +145,9 @@ void state_run_magic_print_before::enter(stage_ingame_abstract* in_stage) {
 
 void state_run_magic_print_before::arrive(stage_ingame_abstract* in_stage) {
     if (in_stage->game_data_abstract()->is_boss_appear_phase())
-        in_stage->state_machine()->change_state<state_init_boss_stage>();
+        in_stage->state_machine()->change_state(&engine::instance<state_init_boss_stage>());
     else
-        in_stage->state_machine()->change_state<state_run_current_act_gate_before>();
+        in_stage->state_machine()->change_state(&engine::instance<state_run_current_act_gate_before>());
 }
 
 void state_run_magic_print_before::exit(stage_ingame_abstract* in_stage) {

@@ -33,7 +33,7 @@ void offer_revival();
 /// What follows a wait: `enter_state<state_run>`, for one.
 using battle_step = void (*)(stage_ingame_abstract*);
 template <class State> void enter_state(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<State>();
+    in_stage->state_machine()->change_state(&engine::instance<State>());
 }
 void resume_battle(stage_ingame_abstract* in_stage);
 /// The idle state of the stage's own mode.

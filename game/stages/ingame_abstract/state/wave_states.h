@@ -92,7 +92,9 @@ private:
 
 /// A mode's walk in, whose hidden waves go on to that mode's creeping state.
 template <class Hiding> class monster_appear_with : public monster_appear_abstract {
-    void enter_hiding(stage_ingame_abstract* in_stage) override { in_stage->state_machine()->change_state<Hiding>(); }
+    void enter_hiding(stage_ingame_abstract* in_stage) override {
+        in_stage->state_machine()->change_state(&engine::instance<Hiding>());
+    }
 };
 
 /// The team creeps up on the graves until the player, or time, has opened them all.

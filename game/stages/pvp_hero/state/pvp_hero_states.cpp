@@ -92,7 +92,7 @@ void state_find_match::enter(stage_ingame_abstract* in_stage) {
     if (!is_arena(in_stage)) return;
     announce(game_enum::EVENT_PLAY_BGM);
     if (!logic::Session::getInstance().did_login()) {
-        in_stage->state_machine()->change_state<state_make_monster>();
+        in_stage->state_machine()->change_state(&engine::instance<state_make_monster>());
         return;
     }
     auto& requests = logic::pvp_hero::pvp_hero_connect_manager::getInstance();
@@ -138,7 +138,7 @@ double state_intro_appear::begin(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro_appear::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_intro_title_show>();
+    in_stage->state_machine()->change_state(&engine::instance<state_intro_title_show>());
 }
 
 double state_intro_title_show::begin(stage_ingame_abstract*) {
@@ -152,7 +152,7 @@ void state_intro_title_show::step(stage_ingame_abstract* in_stage, double) {
 }
 
 void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_intro>();
+    in_stage->state_machine()->change_state(&engine::instance<state_intro>());
 }
 
 void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {
@@ -195,7 +195,7 @@ void state_move_for_battle::execute(stage_ingame_abstract* in_stage, double) {
     };
     const bool hero_moved = approach(in_stage->hero(), hero_dest_y_, -1);
     const bool enemy_moved = approach(enemy(in_stage), enemy_dest_y_, 1);
-    if (!hero_moved && !enemy_moved) in_stage->state_machine()->change_state<state_ready>();
+    if (!hero_moved && !enemy_moved) in_stage->state_machine()->change_state(&engine::instance<state_ready>());
 }
 
 void state_move_for_battle::exit(stage_ingame_abstract* in_stage) {
@@ -252,7 +252,9 @@ double state_win::begin(stage_ingame_abstract* in_stage) {
     return duel_enum::RESULT_READY_DURATION;
 }
 
-void state_win::finish(stage_ingame_abstract* in_stage) { in_stage->state_machine()->change_state<state_result>(); }
+void state_win::finish(stage_ingame_abstract* in_stage) {
+    in_stage->state_machine()->change_state(&engine::instance<state_result>());
+}
 
 double state_lose::begin(stage_ingame_abstract* in_stage) {
     clear_field(in_stage, duel_ui(in_stage).result_fail());
@@ -264,7 +266,9 @@ double state_lose::begin(stage_ingame_abstract* in_stage) {
     return duel_enum::RESULT_READY_DURATION;
 }
 
-void state_lose::finish(stage_ingame_abstract* in_stage) { in_stage->state_machine()->change_state<state_result>(); }
+void state_lose::finish(stage_ingame_abstract* in_stage) {
+    in_stage->state_machine()->change_state(&engine::instance<state_result>());
+}
 
 void state_result::enter(stage_ingame_abstract* in_stage) {
     if (!is_arena(in_stage)) return;

@@ -75,7 +75,7 @@ void state_move::execute(stage_world* in_owner, double in_elapsed_time) {
     if (!std::exchange(is_walk_started_, true)) in_owner->hero()->ani_walk();
     const double distance = -MOVE_SPEED * in_elapsed_time;
     if (move_hero(in_owner, dest_y_, distance)) {
-        in_owner->state_machine()->change_state<state_enter_game>();
+        in_owner->state_machine()->change_state(&engine::instance<state_enter_game>());
         return;
     }
     if (in_owner->hero()->y() <= DOOR_CLOSE_Y && !std::exchange(is_door_closed_, true)) in_owner->roof()->door_close();
@@ -105,7 +105,9 @@ void state_walk::execute(stage_world* in_owner, double in_elapsed_time) {
 
 double state_move_back::velocity() const { return BACK_SPEED; }
 
-void state_move_back::arrive(stage_world* in_owner) { in_owner->state_machine()->change_state<state_enter_game>(); }
+void state_move_back::arrive(stage_world* in_owner) {
+    in_owner->state_machine()->change_state(&engine::instance<state_enter_game>());
+}
 
 void state_enter_game::enter(stage_world* in_owner) {
     if (!in_owner) return;
@@ -123,7 +125,7 @@ void state_intro_move::enter(stage_world* in_owner) {
 double state_intro_move::velocity() const { return -INTRO_SPEED; }
 
 void state_intro_move::arrive(stage_world* in_owner) {
-    in_owner->state_machine()->change_state<state_intro_move_to_start_pos>();
+    in_owner->state_machine()->change_state(&engine::instance<state_intro_move_to_start_pos>());
 }
 
 void state_intro_move_to_start_pos::enter(stage_world* in_owner) {
@@ -143,7 +145,7 @@ void state_intro_move_to_start_pos::execute(stage_world* in_owner, double in_ela
     }
     const double distance = -INTRO_SPEED * in_elapsed_time;
     if (!move_hero(in_owner, dest_y_, distance)) return in_owner->move_pet(distance);
-    in_owner->state_machine()->change_state<state_idle>();
+    in_owner->state_machine()->change_state(&engine::instance<state_idle>());
     tutorial::tutorial_manager::getInstance().next_step();
 }
 

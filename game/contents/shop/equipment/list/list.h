@@ -20,6 +20,10 @@ public:
 
     /// The item type of the record shown; 2 while none is.
     int item_type() const { return row_layer::item() ? info().item_type : row_info{}.item_type; }
+
+private:
+    /// A row that a strong fling passes over, or whose type has no contents, answers that it built nothing.
+    bool refresh_answer() const override { return !is_strong_auto_move() && has_contents(); }
 };
 /// The picks of one equipment type, the card rows first.
 class list : public shop_list_of<row_info> {

@@ -152,7 +152,7 @@ void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
 }
 
 void state_battle::on_failed(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<result::state_stage_fail>();
+    in_stage->state_machine()->change_state(&engine::instance<result::state_stage_fail>());
 }
 
 void state_battle::on_touch_reset(stage_ingame_abstract* in_stage) {

@@ -38,7 +38,7 @@ template class field_state<boss_stage_clear_abstract>;
 template class field_state<boss_gate_open_abstract>;
 
 void state_init_boss_stage::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_make_monster>();
+    in_stage->state_machine()->change_state(&engine::instance<state_make_monster>());
 }
 
 void state_run_boss_stage::set_off(stage_ingame_abstract* in_stage) {
@@ -47,15 +47,15 @@ void state_run_boss_stage::set_off(stage_ingame_abstract* in_stage) {
 }
 
 void state_run_boss_stage::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_enter_boss_stage>();
+    in_stage->state_machine()->change_state(&engine::instance<state_enter_boss_stage>());
 }
 
 void state_enter_boss_stage::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_ready_battle_boss_stage>();
+    in_stage->state_machine()->change_state(&engine::instance<state_ready_battle_boss_stage>());
 }
 
 void state_ready_battle_boss_stage::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_monster_ready>();
+    in_stage->state_machine()->change_state(&engine::instance<state_monster_ready>());
 }
 
 std::string state_monster_ready::boss_notice(stage_ingame_abstract* in_stage, const obj::unit::unit& in_boss) const {
@@ -88,7 +88,7 @@ void state_boss_stage_go_to_next::execute(stage_ingame_abstract* in_stage, doubl
     move_team(in_stage, -step);
     move_dist_ += step;
     if (move_dist_ < distance_) return;
-    in_stage->state_machine()->change_state<state_idle>();
+    in_stage->state_machine()->change_state(&engine::instance<state_idle>());
     announce(game_enum::EVENT_START);
 }
 

@@ -37,7 +37,7 @@ void state_intro::enter(stage_ingame_abstract* in_stage) {
     game::intro::intro_list& intro = *field.intro_list();
     intro.show();
     intro.reset(0);
-    in_stage->state_machine()->change_state<state_intro_run>();
+    in_stage->state_machine()->change_state(&engine::instance<state_intro_run>());
     announce(game_enum::EVENT_REFRESH_SPEED);
 }
 
@@ -72,7 +72,7 @@ void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed
     field.update_bg(step, false);
     field.intro_list()->move(step);
     field.move_result(step);
-    if (field.intro_list()->is_stop()) in_stage->state_machine()->change_state<state_make_monster>();
+    if (field.intro_list()->is_stop()) in_stage->state_machine()->change_state(&engine::instance<state_make_monster>());
 }
 
 void state_intro_run::exit(stage_ingame_abstract* in_stage) {

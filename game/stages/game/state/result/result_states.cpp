@@ -98,11 +98,11 @@ void state_stage_clear::step(stage_ingame_abstract* in_stage, double in_elapsed_
 
 void state_stage_clear::finish(stage_ingame_abstract* in_stage) {
     if (!as_field(in_stage).game_data()->is_boss_stage()) {
-        in_stage->state_machine()->change_state<state_go_to_result>();
+        in_stage->state_machine()->change_state(&engine::instance<state_go_to_result>());
         return;
     }
     in_stage->controller()->set_visible_ui(false);
-    in_stage->state_machine()->change_state<state_take_reward>();
+    in_stage->state_machine()->change_state(&engine::instance<state_take_reward>());
 }
 
 bool state_go_to_result::set_velocity(double in_duration) {
@@ -145,8 +145,8 @@ void state_go_to_result::step(stage_ingame_abstract* in_stage, double in_elapsed
 }
 
 void state_go_to_result::finish(stage_ingame_abstract* in_stage) {
-    has_reward_ ? in_stage->state_machine()->change_state<state_idle>()
-                : in_stage->state_machine()->change_state<state_result>();
+    has_reward_ ? in_stage->state_machine()->change_state(&engine::instance<state_idle>())
+                : in_stage->state_machine()->change_state(&engine::instance<state_result>());
 }
 
 void state_go_to_result::exit(stage_ingame_abstract* in_stage) {
@@ -165,12 +165,12 @@ double state_show_reward::begin(stage_ingame_abstract* in_stage) {
     if (!static_cast<controller*>(in_stage->controller())
              ->make_reward_after_stage_clear(chest.x() + CHEST_MOUTH.x(), chest.y() + CHEST_MOUTH.y(),
                                              CHEST_DROP_OFFSET, true))
-        in_stage->state_machine()->change_state<state_result>();
+        in_stage->state_machine()->change_state(&engine::instance<state_result>());
     return 0;
 }
 
 void state_show_reward::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_take_reward>();
+    in_stage->state_machine()->change_state(&engine::instance<state_take_reward>());
 }
 
 double state_take_reward::begin(stage_ingame_abstract* in_stage) {
@@ -190,8 +190,8 @@ void state_take_reward::step(stage_ingame_abstract* in_stage, double) {
 
 void state_take_reward::finish(stage_ingame_abstract* in_stage) {
     as_field(in_stage).game_data()->is_boss_stage()
-        ? in_stage->state_machine()->change_state<state_result>()
-        : in_stage->state_machine()->change_state<state_go_to_result_after_reward>();
+        ? in_stage->state_machine()->change_state(&engine::instance<state_result>())
+        : in_stage->state_machine()->change_state(&engine::instance<state_go_to_result_after_reward>());
 }
 
 double state_go_to_result_after_reward::begin(stage_ingame_abstract* in_stage) {
@@ -210,7 +210,7 @@ void state_go_to_result_after_reward::step(stage_ingame_abstract* in_stage, doub
 }
 
 void state_go_to_result_after_reward::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_result>();
+    in_stage->state_machine()->change_state(&engine::instance<state_result>());
 }
 
 void state_result::enter(stage_ingame_abstract* in_stage) {

@@ -91,7 +91,7 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
 }
 
 void state_battle::on_failed(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_stage_fail>();
+    in_stage->state_machine()->change_state(&engine::instance<state_stage_fail>());
 }
 
 void state_battle::mark_wave_cleared(stage_ingame_abstract* in_stage) {

@@ -52,7 +52,7 @@ namespace state {
 class state_run : public state_run_abstract, public engine::singleton<state_run> {
     bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
     void finish(stage_ingame_abstract* in_stage) override {
-        in_stage->state_machine()->change_state<state_make_monster>();
+        in_stage->state_machine()->change_state(&engine::instance<state_make_monster>());
     }
     stages::game_ui::minimap* minimap(stage_ingame_abstract* in_stage) const override;
     bool clears_walk_after_clock() const override { return true; }

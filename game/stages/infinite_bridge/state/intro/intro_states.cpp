@@ -74,7 +74,7 @@ void state_intro_appear::execute(stage_ingame_abstract* in_stage, double) {
     if (!is_bridge_stage(in_stage)) return;
     obj::hero::hero* const hero = in_stage->hero();
     if (!hero) {
-        in_stage->state_machine()->change_state<state_intro_title_show>();
+        in_stage->state_machine()->change_state(&engine::instance<state_intro_title_show>());
         return;
     }
     const double step = VEL * real_elapsed_time();
@@ -86,7 +86,7 @@ void state_intro_appear::execute(stage_ingame_abstract* in_stage, double) {
     // The last step of the hero is cut to the line, and the pets stand where they are for that frame.
     hero->set_y(dest_y_);
     hero->ani_idle();
-    in_stage->state_machine()->change_state<state_intro_title_show>();
+    in_stage->state_machine()->change_state(&engine::instance<state_intro_title_show>());
 }
 
 double state_intro_title_show::begin(stage_ingame_abstract* /*in_stage*/) {
@@ -155,7 +155,7 @@ void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed
     stage_infinite_bridge& bridge = as_bridge(in_stage);
     bridge.update_bg(step);
     bridge.move_result(step);
-    if (move_distance_ >= distance_) in_stage->state_machine()->change_state<state_make_monster>();
+    if (move_distance_ >= distance_) in_stage->state_machine()->change_state(&engine::instance<state_make_monster>());
 }
 
 void state_intro_run::exit(stage_ingame_abstract* in_stage) {

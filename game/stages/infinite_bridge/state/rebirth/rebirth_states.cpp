@@ -71,7 +71,8 @@ void state_rebirth_intro::enter(stage_ingame_abstract* in_stage) {
 void state_rebirth_intro::execute(stage_ingame_abstract* in_stage, double) {
     if (!is_bridge_stage(in_stage)) return;
     total_time_ += real_elapsed_time();
-    if (total_time_ >= DURATION) in_stage->state_machine()->change_state<state_rebirth_intro_move_back>();
+    if (total_time_ >= DURATION)
+        in_stage->state_machine()->change_state(&engine::instance<state_rebirth_intro_move_back>());
 }
 
 void state_rebirth_intro_move_back::enter(stage_ingame_abstract* in_stage) {
@@ -87,7 +88,7 @@ void state_rebirth_intro_move_back::execute(stage_ingame_abstract* in_stage, dou
         if (hero->y() + step < target_y_) return move_team(in_stage, step);
         hero->set_y(target_y_);
     }
-    in_stage->state_machine()->change_state<state_rebirth_keeper_make>();
+    in_stage->state_machine()->change_state(&engine::instance<state_rebirth_keeper_make>());
 }
 
 void state_rebirth_keeper_make::enter(stage_ingame_abstract* in_stage) {
@@ -115,7 +116,7 @@ void state_rebirth_keeper_appear::execute(stage_ingame_abstract* in_stage, doubl
     if (boss && boss->y() + VEL * real_elapsed_time() < target_y_)
         return boss->set_y(boss->y() + VEL * real_elapsed_time());
     if (boss) boss->set_y(target_y_);
-    in_stage->state_machine()->change_state<state_rebirth_ready>();
+    in_stage->state_machine()->change_state(&engine::instance<state_rebirth_ready>());
 }
 
 void state_rebirth_ready::enter(stage_ingame_abstract* in_stage) {
@@ -129,7 +130,8 @@ void state_rebirth_ready::enter(stage_ingame_abstract* in_stage) {
 void state_rebirth_ready::execute(stage_ingame_abstract* in_stage, double) {
     if (!is_bridge_stage(in_stage)) return;
     total_time_ += real_elapsed_time();
-    if (total_time_ >= READY_SECONDS) in_stage->state_machine()->change_state<state_rebirth_battle>();
+    if (total_time_ >= READY_SECONDS)
+        in_stage->state_machine()->change_state(&engine::instance<state_rebirth_battle>());
 }
 
 void state_rebirth_ready::exit(stage_ingame_abstract* in_stage) {
@@ -169,7 +171,7 @@ void state_rebirth_battle::execute(stage_ingame_abstract* in_stage, double in_el
     in_stage->update_game(in_elapsed_time, true, {.pets = false, .clouds = false});
     if (in_stage->controller()->is_failed()) {
         end_duel(in_stage);
-        in_stage->state_machine()->change_state<state_rebirth_fail>();
+        in_stage->state_machine()->change_state(&engine::instance<state_rebirth_fail>());
         return;
     }
     if (in_stage->monster_list()->is_exist()) return;

@@ -86,7 +86,7 @@ void state_stage_clear::step(stage_ingame_abstract* in_stage, double in_elapsed_
 }
 
 void state_stage_clear::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_go_to_result>();
+    in_stage->state_machine()->change_state(&engine::instance<state_go_to_result>());
 }
 
 bool state_go_to_result::set_velocity(double in_duration) {
@@ -125,7 +125,7 @@ void state_go_to_result::step(stage_ingame_abstract* in_stage, double in_elapsed
 }
 
 void state_go_to_result::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state<state_result>();
+    in_stage->state_machine()->change_state(&engine::instance<state_result>());
 }
 
 // However the walk ends, the team's pace goes back to normal.
