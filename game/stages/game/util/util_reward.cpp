@@ -33,7 +33,7 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
                                                               in_is_last_monster, in_monster_index))
         return false;
     game_data* const run = as_field(in_stage).game_data();
-    if (!run) return true;
+    if (!run || !in_stage->reward_list()) return false;
     if (const std::optional<obj::reward_data> early = run->get_random_reward_during_game(run->wave_phase)) {
         make_reward(in_stage, early->type(), early->index(), early->value(), in_src_x, in_src_y, random_spot(),
                     in_offset, false, early->additional_data());
@@ -50,7 +50,7 @@ bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, d
 
 bool util_reward::make_reward_after_stage_clear(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
                                                 double in_offset, bool in_is_alpha_ani) {
-    if (!in_stage || !as_field(in_stage).game_data()) return false;
+    if (!in_stage || !in_stage->reward_list() || !as_field(in_stage).game_data()) return false;
     for (const obj::reward_data& drop : chest_drops(*as_field(in_stage).game_data()))
         make_reward(in_stage, drop.type(), drop.index(), drop.value(), in_src_x, in_src_y, random_spot(), in_offset,
                     in_is_alpha_ani, drop.additional_data());
@@ -61,7 +61,8 @@ bool util_reward::make_reward_during_game(stage_ingame_abstract* in_stage, int i
                                           double in_reward_value, double in_src_x, double in_src_y, int in_dest_index,
                                           double in_offset, bool in_is_alpha_ani,
                                           engine::ref<engine::object> in_additional_info) {
-    if (!in_stage || !as_field(in_stage).game_data()) return false;
+    // Nothing is recorded that could not be dropped.
+    if (!in_stage || !in_stage->reward_list() || !as_field(in_stage).game_data()) return false;
     obj::reward_data recorded{in_reward_type, in_reward_index, in_reward_value, 1};
     if (!as_field(in_stage).game_data()->add_reawrd_during_game(recorded)) return false;
     in_stage->gain_reward()->add_item(&recorded);
