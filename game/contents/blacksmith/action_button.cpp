@@ -23,11 +23,9 @@ action_button::action_button(const engine::texture_atlas* in_atlas, const engine
     if (in_action) btn_->add_event_listener(engine::TRIGGERED, std::move(in_action));
     engine::texture* const picture = in_atlas->get_texture("icon_action");
     const double icon_height = picture ? picture->height() : 0;
-    if (picture) {
+    if (picture)
         icon_ =
             ui_util::init_img_using_texture(btn_->contents(), picture, (in_box.width - picture->width()) / 2, ICON_TOP);
-        icon_->set_touchable(false);
-    }
     txt_ = kit::add_text(btn_->contents(),
                          {theme::GAP, ICON_TOP + icon_height, in_box.width - 2 * theme::GAP, LABEL_HEIGHT}, in_label,
                          theme::BODY.sized(LABEL_SIZE).colored(in_label_color));
