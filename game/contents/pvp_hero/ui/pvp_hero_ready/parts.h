@@ -55,8 +55,6 @@ private:
     void onClickStart();
     void onClickInventory();
     void onRecordRefresh(const std::string& in_uid);
-    /// It holds no list to measure.
-    bool remeasures_on_show() const override { return false; }
 
     engine::ref<engine::image> img_desc_;
     engine::ref<engine::image> img_loadout_;
