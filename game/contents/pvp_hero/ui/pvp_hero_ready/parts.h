@@ -185,8 +185,6 @@ protected:
     void on_dispose() override;
 
 private:
-    /// Its list is measured where it is made, in the placed panel.
-    bool remeasures_on_show() const override { return false; }
     void refresh_me();
     void onRefreshRecord(const std::string& in_uid);
     void onRankingAdd(const std::vector<std::string>& in_array);
