@@ -1316,7 +1316,10 @@ public:
     tab_rows(int in_tab, row_factory in_make_row)
         : list_view<const Record*>(
               LIST_BOX,
-              {.item_width = ROW_WIDTH, .item_height = PAGE_ROWS[in_tab].height, .gap_v = PAGE_ROWS[in_tab].gap},
+              {.item_width = ROW_WIDTH,
+               .item_height = PAGE_ROWS[in_tab].height,
+               .gap_v = PAGE_ROWS[in_tab].gap,
+               .starts_scrolling = false},
               std::move(in_make_row)) {}
 
 protected:
