@@ -1,6 +1,7 @@
 #include "engine/device/rewarded_video.h"
 #include "engine/runtime/loop.h"
 #include "engine/vexel/text_field.h"
+#include "game/contents/shop/shop_part.h"
 #include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/logic/ad/ad_enum.h"
 #include "game/logic/cube/cube_card/cube_card_info_manager.h"
@@ -38,6 +39,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/pick/pick_multi_result.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/popup_probe.h"
 #include "tests/support/sound_probe.h"
 #include "tools/drive/popup_lookup.h"
 #include "tools/drive/popup_sample_args.h"
@@ -609,6 +611,35 @@ TEST_F(shop_journey, the_chosen_tabs_check_mark_stands_clear_of_the_close_button
 }
 
 // The board and its list keep their size on every screen: a list longer than its box scrolls inside it.
+// Only the part on show hears its lists' scrolling: the others are built and hidden without it, and lose it as
+// they hide.
+TEST_F(shop_journey, only_the_part_on_show_hears_its_lists) {
+    enter();
+    ASSERT_TRUE(open(goods::TAB_GOODS, goods::SUB_TAB_GOLD));
+    const auto* const shop = drive::popup_lookup::get_popup(popup_enums::POPUP_SHOP);
+    // Each part's lists, in tab order; the equipment part holds two.
+    std::vector<std::pair<const contents::shop::shop_part_abstract*, list_obj*>> lists;
+    for (int child = 0; auto* const node = ui::popup::vexel::popup_probe::group_child(shop, child); ++child) {
+        const auto* const part = dynamic_cast<const contents::shop::shop_part_abstract*>(node);
+        if (!part) continue;
+        for (const auto& inner : part->children())
+            if (auto* const list = dynamic_cast<list_obj*>(inner.get())) lists.emplace_back(part, list);
+    }
+    ASSERT_EQ(lists.size(), 6U);
+    // A list that was not listening takes its scrolling here and gives it back at once.
+    const auto check = [&] {
+        for (const auto& [part, list] : lists) {
+            const bool was_off = list->add_event();
+            if (was_off) list->remove_event();
+            EXPECT_EQ(!was_off, part->visible());
+        }
+    };
+    check();
+    shop_manager::getInstance().show_shop(goods::TAB_EQUIPMENT, 0);
+    game->run(1);
+    check();
+}
+
 TEST_F(shop_journey, the_lists_keep_their_box_on_every_screen_and_scroll_inside_it) {
     std::optional<engine::rect> first_box;
     for (const int height : {1024, 1707}) {

@@ -22,6 +22,10 @@ struct forge_probe {
     static contents::blacksmith::equipment_info* select_item_info(const contents::blacksmith::picker_grid& in_grid) {
         return in_grid.select_item_info();
     }
+    /// A picker's grid, once built.
+    static contents::blacksmith::picker_grid* grid(const contents::blacksmith::equipment_picker& in_picker) {
+        return in_picker.list();
+    }
     /// The state of the grid's button.
     static int action_type(const contents::blacksmith::picker_grid& in_grid) { return in_grid.action_type_; }
     /// The slot of a workshop grid's cell at a position while it shows a piece, else null.

@@ -61,8 +61,9 @@ bool picker_item::set_btn_ok() {
     return cell && cell->set_type_ok();
 }
 
-picker_grid::picker_grid(const engine::rect& in_viewport, bool in_goes_back, engine::container* in_panel)
-    : forge_grid(in_viewport, in_panel), goes_back_(in_goes_back) {}
+picker_grid::picker_grid(const engine::rect& in_viewport, bool in_goes_back, engine::container* in_panel,
+                         bool in_owner_hears_scrolling)
+    : forge_grid(in_viewport, in_panel, in_owner_hears_scrolling), goes_back_(in_goes_back) {}
 
 engine::ref<forge_cell::contents_abstract> picker_grid::make_normal_cell(engine::callback<> in_on_touch) {
     return engine::make<forge_cell::cells::contents_normal>(atlas_, std::move(in_on_touch));

@@ -48,7 +48,8 @@ public:
 
 protected:
     /// With `in_goes_back` the button starts in its back state and goes back with none while nothing is highlighted.
-    picker_grid(const engine::rect& in_viewport, bool in_goes_back, engine::container* in_panel = nullptr);
+    picker_grid(const engine::rect& in_viewport, bool in_goes_back, engine::container* in_panel = nullptr,
+                bool in_owner_hears_scrolling = true);
 
     /// Lists the sorted offer from the top; `in_current`, the piece of the slot being chosen for, is highlighted when
     /// it leads. False, after the reset, without an atlas.

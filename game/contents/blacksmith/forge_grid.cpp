@@ -13,7 +13,7 @@ constexpr double FIRST_ROW_Y = 14;
 constexpr int SELECT_INDEX = 4;
 constexpr int LEAST_CELLS = 15;
 
-list_layout cell_layout() {
+list_layout cell_layout(bool in_owner_hears_scrolling) {
     return {.item_width = forge_cell::CELL_SIZE.x,
             .item_height = forge_cell::CELL_SIZE.y,
             .line_length = COLUMNS,
@@ -22,7 +22,8 @@ list_layout cell_layout() {
             .start_x = 0,
             .start_y = FIRST_ROW_Y,
             .pool_lines = POOL_ROWS,
-            .max_pool_lines = POOL_ROWS};
+            .max_pool_lines = POOL_ROWS,
+            .owner_hears_scrolling = in_owner_hears_scrolling};
 }
 
 } // namespace
@@ -82,9 +83,10 @@ void item::remake(int in_kind) {
 
 } // namespace forge_cell
 
-forge_grid::forge_grid(const engine::rect& in_viewport, engine::container* in_panel)
+forge_grid::forge_grid(const engine::rect& in_viewport, engine::container* in_panel, bool in_owner_hears_scrolling)
     : list_view(
-          in_viewport, cell_layout(), [this]() -> engine::ref<row_layer> { return new_item(); }, in_panel) {}
+          in_viewport, cell_layout(in_owner_hears_scrolling), [this]() -> engine::ref<row_layer> { return new_item(); },
+          in_panel) {}
 
 void forge_grid::make_cells(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces,
                             std::vector<bool> in_marks) {

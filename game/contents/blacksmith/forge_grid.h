@@ -61,8 +61,10 @@ protected:
     using entry = forge_cell::entry;
     using contents_abstract = forge_cell::contents_abstract;
 
-    /// The grid in that viewport of its panel; given the panel, it joins it before it builds.
-    explicit forge_grid(const engine::rect& in_viewport, engine::container* in_panel = nullptr);
+    /// The grid in that viewport of its panel; given the panel, it joins it before it builds. A grid whose panel
+    /// never hears its scrolling still scrolls under a touch.
+    explicit forge_grid(const engine::rect& in_viewport, engine::container* in_panel = nullptr,
+                        bool in_owner_hears_scrolling = true);
 
     /// Lists these pieces in this order, from the top, the button fifth and bare slots up to three rows; the cells
     /// take their frames from the atlas.

@@ -68,7 +68,8 @@ list_layout shop_part_abstract::list_rows() const {
             .gap_v = spec_.row_gap,
             .start_x = spec_.list_lead,
             .pool_lines = spec_.pool_rows,
-            .max_pool_lines = spec_.pool_rows};
+            .max_pool_lines = spec_.pool_rows,
+            .starts_scrolling = false};
 }
 
 bool shop_part_abstract::init_list() {

@@ -39,6 +39,8 @@ struct list_layout {
     int max_pool_lines = 0;
     /// False for a list whose owner turns its scrolling on later, once it has records.
     bool starts_scrolling = true;
+    /// False for a list that scrolls under a touch while its owner never hears the scrolling's events.
+    bool owner_hears_scrolling = true;
 };
 
 /// What a screen's row draws: the layer of one row of its list, made once for its record's row and shown on a pool
@@ -413,7 +415,12 @@ template <class Record> void list_view_base::make_list_of(const list_layout& in_
     } else {
         make.template operator()<layouts::listh>(lines, in_layout.gap_h, in_layout.start_x, in_layout.start_y);
     }
-    if (in_layout.starts_scrolling) add_event();
+    if (!in_layout.starts_scrolling) return;
+    if (in_layout.owner_hears_scrolling) {
+        add_event();
+    } else {
+        scroll_->add_event();
+    }
 }
 
 /// A scrolling list of records. A family of lists that share more than the list's operations names its own base.

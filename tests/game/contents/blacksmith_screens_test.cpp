@@ -12,6 +12,7 @@
 #include "game/contents/blacksmith_disassemble/overview/overview.h"
 #include "game/contents/blacksmith_disassemble/result/result.h"
 #include "game/contents/blacksmith_reinforcement/ani/reinforcement_ani.h"
+#include "game/contents/blacksmith_reinforcement/equipment/equipment.h"
 #include "game/contents/blacksmith_reinforcement/panels.h"
 #include "game/contents/blacksmith_shop/blacksmith_shop.h"
 #include "game/contents/blacksmith_stat_reset/control/control.h"
@@ -151,6 +152,26 @@ TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
     EXPECT_EQ(purse().ruby(), 399 - PRICE_VALUE);
     EXPECT_FALSE(reset(true));
     EXPECT_EQ(purse().ruby(), 399 - PRICE_VALUE);
+}
+
+// Both pickers' grids scroll under a touch from their building; only the reinforcement's owner hears the scrolling
+// too, so that the stat reset's rows redraw even in a fast fling.
+TEST_F(forge_screens, only_the_reinforcement_picker_s_grid_is_heard_as_it_scrolls) {
+    using contents::blacksmith::equipment_picker;
+    const engine::ref<equipment_picker> reset =
+        engine::make<contents::blacksmith_stat_reset::equipment::equipment>(nullptr);
+    const engine::ref<equipment_picker> reinforce =
+        engine::make<contents::blacksmith_reinforcement::equipment::equipment>(nullptr);
+    for (const auto& [picker, heard] : {std::pair{reset.get(), false}, std::pair{reinforce.get(), true}}) {
+        SCOPED_TRACE(heard);
+        ASSERT_TRUE(picker->init_list());
+        list_obj* const grid = forge_probe::grid(*picker);
+        ASSERT_TRUE(grid);
+        EXPECT_TRUE(grid->list_obj::list()->sprite()->has_event_listener(engine::TOUCH));
+        // A second turn-on is refused only where the owner already hears it.
+        EXPECT_EQ(!grid->add_event(), heard);
+        picker->dispose();
+    }
 }
 
 TEST_F(forge_screens, the_stat_reset_panels_let_go_of_what_they_hold_when_disposed) {

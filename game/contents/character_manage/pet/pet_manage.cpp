@@ -27,7 +27,8 @@ constexpr list_layout LIST{.axis = list_axis::horizontal,
                            .gap_h = 8,
                            .start_x = 7,
                            .start_y = 87,
-                           .pool_lines = 5};
+                           .pool_lines = 5,
+                           .starts_scrolling = false};
 constexpr double ROW_PITCH = PET_CARD.width + LIST.gap_h;
 /// Where a centred row's layer stands: the row's pitch centred on the screen, the first row's indent aside.
 double CENTRE_X() { return (enums::WIDTH() - ROW_PITCH) / 2; }

@@ -221,7 +221,8 @@ void skill::skill_manage::init_list(engine::texture_atlas* in_atlas) {
                             .gap_h = theme::GRID,
                             .start_x = theme::MARGIN,
                             .start_y = BLEED,
-                            .pool_lines = 5};
+                            .pool_lines = 5,
+                            .starts_scrolling = false};
     init_cards(in_atlas, layout::edge_to_edge(room.grown(BLEED)), cards, {0, 0, CARD_WIDTH, room.height});
 }
 

@@ -85,7 +85,8 @@ void skill_manage::init_list(engine::texture_atlas* in_atlas) {
                             .start_x = CARD_LEFT,
                             .start_y = CARD_TOP,
                             .pool_lines = CARD_HOLDERS,
-                            .max_pool_lines = CARD_HOLDERS};
+                            .max_pool_lines = CARD_HOLDERS,
+                            .starts_scrolling = false};
     init_cards(in_atlas, list_box, cards, {-(text_width - PICTURE.x) / 2, 0, text_width, text_height});
 }
 

@@ -48,7 +48,8 @@ constexpr list_layout GRID{.item_width = CARD_SIDE,
                            .start_x = 14,
                            .start_y = 8,
                            .pool_lines = 5,
-                           .max_pool_lines = 5};
+                           .max_pool_lines = 5,
+                           .starts_scrolling = false};
 
 bool is_listed(int in_card_index, int in_sub_tab) {
     if (in_sub_tab == sub_tab::sub_tab_list::TYPE_ALL) return true;

@@ -1314,10 +1314,12 @@ namespace {
 template <class Record> class tab_rows : public list_view<const Record*> {
 public:
     tab_rows(int in_tab, row_factory in_make_row)
-        : list_view<const Record*>(
-              LIST_BOX,
-              {.item_width = ROW_WIDTH, .item_height = PAGE_ROWS[in_tab].height, .gap_v = PAGE_ROWS[in_tab].gap},
-              std::move(in_make_row)) {}
+        : list_view<const Record*>(LIST_BOX,
+                                   {.item_width = ROW_WIDTH,
+                                    .item_height = PAGE_ROWS[in_tab].height,
+                                    .gap_v = PAGE_ROWS[in_tab].gap,
+                                    .starts_scrolling = false},
+                                   std::move(in_make_row)) {}
 
 protected:
     /// Runs `in_each` on every row shown in one of the displays; false without rows.

@@ -301,7 +301,11 @@ std::vector<engine::text_field*> list::item::make_stat_lines() {
 
 list::list::list(const engine::texture_atlas* in_atlas)
     : list_view(DETAIL_AREA,
-                {.item_height = ROW_HEIGHT, .gap_v = DETAIL_GAP, .start_y = LIST_TOP, .pool_lines = POOL_LINES},
+                {.item_height = ROW_HEIGHT,
+                 .gap_v = DETAIL_GAP,
+                 .start_y = LIST_TOP,
+                 .pool_lines = POOL_LINES,
+                 .starts_scrolling = false},
                 [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }),
       atlas_(in_atlas) {}
 
@@ -332,7 +336,8 @@ list::list::list(const engine::texture_atlas* in_atlas)
                  .gap_h = THUMB_GAP_H,
                  .gap_v = THUMB_GAP_V,
                  .start_y = LIST_TOP,
-                 .pool_lines = POOL_LINES},
+                 .pool_lines = POOL_LINES,
+                 .starts_scrolling = false},
                 [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }),
       atlas_(in_atlas) {}
 

@@ -97,7 +97,8 @@ list::list(const engine::texture_atlas* in_atlas)
                  .gap_v = REWARD_GAP,
                  .start_x = REWARD_START,
                  .start_y = REWARD_START,
-                 .pool_lines = POOL_ROWS},
+                 .pool_lines = POOL_ROWS,
+                 .starts_scrolling = false},
                 [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, int in_type,

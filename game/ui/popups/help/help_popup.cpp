@@ -78,7 +78,11 @@ void monster_item::open() {
 }
 
 monster_list::monster_list(const engine::rect& in_area, row_factory in_make_row, double in_row_width)
-    : list_view(in_area, {.item_width = in_row_width, .item_height = MONSTER_ROW_HEIGHT, .gap_v = MONSTER_ROW_GAP},
+    : list_view(in_area,
+                {.item_width = in_row_width,
+                 .item_height = MONSTER_ROW_HEIGHT,
+                 .gap_v = MONSTER_ROW_GAP,
+                 .starts_scrolling = false},
                 std::move(in_make_row)) {}
 
 monster_list::monster_list(const engine::rect& in_area, double in_name_size)

@@ -179,7 +179,8 @@ list_layout grid_layout(const engine::texture_atlas* in_atlas, const engine::rec
                        : in_options.first_column_x >= 0      ? in_options.first_column_x
                                                              : std::round((in_box.width - row_width) / 2),
             .start_y = in_options.first_row_y,
-            .pool_lines = 4};
+            .pool_lines = 4,
+            .starts_scrolling = false};
 }
 
 } // namespace

@@ -26,7 +26,8 @@ constexpr list_layout CARDS{.axis = list_axis::horizontal,
                             .gap_h = CARD_GAP,
                             .start_x = 7,
                             .start_y = 87,
-                            .pool_lines = 5};
+                            .pool_lines = 5,
+                            .starts_scrolling = false};
 /// The strip lies across the foot of the content area, its cards reaching a little below it.
 constexpr double STRIP_HEIGHT = 310;
 /// What the panels fill, from the part's own origin: the pet screens' panel room.

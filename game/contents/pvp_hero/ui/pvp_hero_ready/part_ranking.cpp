@@ -173,7 +173,12 @@ void ranking_item_normal::onClickBattle() {
 namespace part_ranking::list {
 
 list::list(const engine::rect& in_box)
-    : list_view(in_box, {.item_width = ROW_WIDTH, .item_height = ROW_HEIGHT, .gap_v = ROW_GAP, .pool_lines = POOL_ROWS},
+    : list_view(in_box,
+                {.item_width = ROW_WIDTH,
+                 .item_height = ROW_HEIGHT,
+                 .gap_v = ROW_GAP,
+                 .pool_lines = POOL_ROWS,
+                 .starts_scrolling = false},
                 [this]() -> engine::ref<row_layer> { return engine::make<item>(atlas_.get()); }) {}
 
 bool list::make(engine::texture_atlas* in_atlas, const std::vector<ranking_data>* in_records) {
