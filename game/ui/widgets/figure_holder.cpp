@@ -36,14 +36,18 @@ template <class Holder> void fitting_figure<Holder>::init() {
     pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_EQUIP, this, &fitting_figure::on_equip);
 }
 
-template <class Holder> void fitting_figure<Holder>::on_dispose() {
+template <class Holder> void fitting_figure<Holder>::stop_following_pieces() {
     if (std::exchange(did_add_event_, false))
         logic::equipment::equipment_manager::getInstance().remove_event_listeners(this);
+}
+
+template <class Holder> void fitting_figure<Holder>::on_dispose() {
+    stop_following_pieces();
     Holder::on_dispose();
 }
 
 template <class Holder> void fitting_figure<Holder>::on_touch_piece(int in_inventory_index, unsigned in_equip_state) {
-    if (in_equip_state == logic::equipment::equipment_enum::EQUIP_STATE_WAREHOUSE) return;
+    if (!is_hero() || in_equip_state == logic::equipment::equipment_enum::EQUIP_STATE_WAREHOUSE) return;
     const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
     if (const auto* const piece = bag.get_item_using_inventory_index(in_inventory_index)) try_on(*piece);
 }
@@ -104,7 +108,7 @@ void unit_holder::touched() {
 }
 
 template <class Holder> void fitting_figure<Holder>::try_on(const logic::equipment::info::equipment_info& in_piece) {
-    if (!is_hero() || !in_piece.base_data()) return;
+    if (!in_piece.base_data()) return;
     this->unit_->reset_equip_model_front();
     this->unit_->set_equip_model_front(
         logic::dress::local_data::getInstance().get_data_using_index(in_piece.base_data()->dress_index()));

@@ -63,6 +63,8 @@ template <class Holder> class fitting_figure : public Holder {
 protected:
     void init() override;
     void on_dispose() override;
+    /// Stops hearing the pieces touched and worn; the dispose does it too, for a holder that has not.
+    void stop_following_pieces();
 
 private:
     // A pet ignores both.

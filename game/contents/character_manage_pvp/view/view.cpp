@@ -144,10 +144,12 @@ layer_land::layer_land(const engine::texture_atlas* in_atlas) {
 }
 
 void character::on_dispose() {
-    // Deaf to touches and to the pieces first, then the hero goes with the base, then the grey.
+    // Deaf to touches and to the pieces first, then the hero goes, then the grey.
     remove_event_listener(engine::TOUCH, this);
-    fitting_figure::on_dispose();
+    stop_following_pieces();
+    clear();
     set_filter(std::nullopt);
+    fitting_figure::on_dispose();
 }
 
 void layer_land::on_dispose() {
