@@ -988,6 +988,65 @@ TEST_F(forge_popups, a_column_shows_only_the_lines_of_the_piece_it_shows_now) {
     column->dispose();
 }
 
+// After an attempt the page tells the outcome in its colour with only the lines of the piece it shows now, and its
+// button goes on, silently, once for each show.
+TEST_F(forge_popups, the_reinforcement_result_shows_the_piece_s_own_lines_and_goes_on_once_a_show) {
+    using contents::blacksmith_reinforcement::result::result;
+    engine::ref<engine::texture_atlas> atlas;
+    packbound::load_atlas(atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
+                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    ASSERT_TRUE(atlas);
+    const engine::ref<result> page =
+        game_manager::getInstance().vexel_root()->add_child(engine::make<result>(atlas.get()));
+    EXPECT_FALSE(page->visible());
+    EXPECT_FALSE(page->set_info(nullptr, true));
+    const auto shown_lines = [&page](std::uint32_t in_color) {
+        int shown = 0;
+        for (const auto& child : page->children()) {
+            const auto* const line = dynamic_cast<const ui::popups::reward_detail_equipment::stat_obj*>(child.get());
+            if (!line || !line->visible()) continue;
+            ++shown;
+            for (const auto& text : line->children())
+                if (const auto* const words = dynamic_cast<const engine::text_field*>(text.get());
+                    words && !words->text().empty())
+                    EXPECT_EQ(words->format().color, in_color) << words->text();
+        }
+        return shown;
+    };
+    std::vector<obj::stat_data> stats;
+    for (const unsigned index : {obj::stat_enum::INDEX_ATTACK, obj::stat_enum::INDEX_DEFENCE, obj::stat_enum::INDEX_HP,
+                                 obj::stat_enum::INDEX_ATTACK_SPEED, obj::stat_enum::INDEX_DODGE_RATIO,
+                                 obj::stat_enum::INDEX_CRITICAL_RATIO, obj::stat_enum::INDEX_ATTACK})
+        stats.emplace_back(static_cast<int>(index), 0.01);
+    equipment_info* const many = piece(ROW_B, 3);
+    stats_of::set(many, stats);
+    ASSERT_TRUE(page->set_info(many, true));
+    EXPECT_EQ(shown_lines(result::TXT_COLOR_NAME_SUCC), 6);
+    equipment_info* const few = piece(ROW_D);
+    stats_of::set(few, std::vector<obj::stat_data>(stats.begin(), stats.begin() + 3));
+    ASSERT_TRUE(page->set_info(few, false));
+    EXPECT_EQ(shown_lines(result::TXT_COLOR_NAME_FAIL), 3);
+
+    int told = 0;
+    page->add_event_listener(result::EVENT_CONTINUE, page.get(), [&] { ++told; });
+    page->show();
+    EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_FAIL, 1)));
+    const int sounds = effects_started();
+    ASSERT_TRUE(press(lang_text(lang_enum::REINFORCE_AGAIN)));
+    run(0.1);
+    ASSERT_TRUE(press(lang_text(lang_enum::REINFORCE_AGAIN)));
+    run(0.1);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(effects_started(), sounds);
+    page->hide();
+    page->show();
+    ASSERT_TRUE(press(lang_text(lang_enum::REINFORCE_AGAIN)));
+    run(0.1);
+    EXPECT_EQ(told, 2);
+    page->dispose();
+}
+
 TEST_F(forge_popups, the_item_counters_follow_their_own_items_only_while_subscribed) {
     namespace reinforcement_stone = contents::blacksmith::reinforcement_stone;
     auto& items = obj::item_manager::getInstance();

@@ -31,7 +31,7 @@ void result::init() {
     txt_result_ = kit::add_text(this, {room.x, result_line_y, room.width, RESULT_LINE_HEIGHT}, "",
                                 theme::BODY_LIGHT.sized(RESULT_LINE_SIZE));
     const engine::rect pic{picture_.x, picture_.y, PIC_SIZE, PIC_SIZE};
-    // The name stands under the picture, and the outcome under both, across the page.
+    // The name stands under the picture, centred on it, as wide as the page lets it be.
     const double half = std::min(pic.x + pic.width / 2 - room.x, room.right() - pic.x - pic.width / 2);
     txt_pic_name_ = kit::add_text(this, {pic.x + pic.width / 2 - half, pic.bottom() + 16, 2 * half, LINE_HEIGHT}, "",
                                   theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
