@@ -61,7 +61,6 @@ public:
     bool set_enable_make_new_item(bool in_is_enable);
 
 protected:
-    void init() override { set_touchable(false); }
     virtual std::array<side_column*, 2> columns() const = 0;
 };
 
