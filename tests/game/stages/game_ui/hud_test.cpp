@@ -226,6 +226,15 @@ TEST_F(hud_test, a_potion_cooltime_counts_whole_seconds_and_then_frees_the_slot)
     row->update(0.6);
     EXPECT_FALSE(shows(frames::skill_cooltime_gauge));
     EXPECT_TRUE(row->child_at(0)->visible()) << "the slot itself stays";
+
+    // The icon lies just above the touch area at its own size, and the shade at its frame's.
+    run(1);
+    const auto* const slot = static_cast<const engine::container*>(row->child_at(0));
+    const auto* const icon = dynamic_cast<const engine::image*>(slot->child_at(1));
+    ASSERT_TRUE(icon) << "the icon has come";
+    EXPECT_EQ(icon->width(), icon->get_texture()->width());
+    EXPECT_EQ(icon->height(), icon->get_texture()->height());
+    EXPECT_EQ(slot->child_at(3)->width(), ingame_texture(frames::skill_cooltime_gauge)->width());
 }
 
 TEST_F(hud_test, a_boss_loses_the_blue_layer_before_the_red) {

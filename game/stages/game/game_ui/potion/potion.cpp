@@ -18,8 +18,8 @@ constexpr int POTIONS[] = {obj::item_enum::TYPE_HP_POTION, obj::item_enum::TYPE_
 constexpr double COLUMN_X = 660;
 constexpr double FIRST_ABOVE_BOTTOM = 240;
 constexpr double STEP = 114;
-/// The icon, with the cooltime's shade and seconds over it.
-constexpr engine::rect ICON_BOX{0, 0, 94, 89};
+/// The cooltime's seconds, over the icon.
+constexpr engine::rect SECONDS_BOX{0, 0, 94, 89};
 constexpr engine::rect COUNT_BOX{30, 9, 68, 27};
 constexpr double COUNT_SIZE = 20;
 /// The touch area is there only to take touches.
@@ -49,8 +49,7 @@ public:
         gauge_cooltime_->set_alpha(SHADE_ALPHA);
         // A shade: what lies under it still reads through it.
         gauge_cooltime_->set_dimming(true);
-        stretch(gauge_cooltime_, ICON_BOX);
-        txt_cooltime_ = add_seconds_text(this, ICON_BOX);
+        txt_cooltime_ = add_seconds_text(this, SECONDS_BOX);
         // A picture in memory comes inside this call, so the first refresh already sets the look.
         if (const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(index_))
             file_loader::getInstance().load_img(row->icon_file_path, {this, &potion_item::on_icon}, nullptr, true);
@@ -135,9 +134,7 @@ private:
     void on_icon(const std::string&, engine::texture* in_icon) {
         if (!in_icon || img_icon_) return;
         // Just above the touch area, under the count and the cooltime.
-        img_icon_ = ui_util::init_img_using_texture(this, in_icon, ICON_BOX.x, ICON_BOX.y, child_index(btn_) + 1);
-        img_icon_->set_scale(ICON_BOX.width / in_icon->width(), ICON_BOX.height / in_icon->height());
-        img_icon_->set_touchable(false);
+        img_icon_ = ui_util::init_img_using_texture(this, in_icon, 0, 0, child_index(btn_) + 1);
     }
 
     int index_;
