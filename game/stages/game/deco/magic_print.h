@@ -12,8 +12,6 @@ public:
 
     /// Shows itself at rest, whatever is asked for.
     void show(std::string_view in_name = {}, bool in_force = false) override;
-    /// Plays its rest.
-    bool ani_idle() { return start_ani("normal"); }
     /// Plays its fading, and hides itself at the end of it.
     bool ani_hide() { return start_ani("hide"); }
     double width() const override { return WIDTH; }

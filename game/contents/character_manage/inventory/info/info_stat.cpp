@@ -212,7 +212,7 @@ void stat_panel::show_option(std::size_t in_at, const std::string& in_text, them
                              bool in_is_at_spacing) {
     engine::text_field& option = *options_[in_at];
     option.set_text(in_text);
-    if (restyles_lines()) option.set_color(in_color);
+    if (recolours_options()) option.set_color(in_color);
     option.set_visible(true);
     if (in_is_at_spacing) option.set_y(static_cast<double>(in_at) * interval_y_);
 }

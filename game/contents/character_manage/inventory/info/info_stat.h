@@ -102,6 +102,9 @@ protected:
     virtual bool hides_stat_lines_on_fill() const { return true; }
     /// Whether the option fields draw their lines a little closer than the font's own spacing.
     virtual bool tightens_options() const { return true; }
+    /// Whether a fill colours the option fields again; a panel whose options keep the colour they were made with
+    /// only writes them.
+    virtual bool recolours_options() const { return restyles_lines(); }
 
     /// The worn piece of the slot, and the set bonuses lit by what the hero wears, also for a pet's piece; in the
     /// duel loadout or the normal one.
@@ -149,6 +152,8 @@ protected:
     double stat_size() const override;
     /// A fill only empties the lines it does not use.
     bool hides_stat_lines_on_fill() const override { return false; }
+    /// The options keep the colour they are made with.
+    bool recolours_options() const override { return false; }
 
 private:
     double width_;
