@@ -48,7 +48,6 @@ void character_info::init() {
     txt_ = ui_util::init_text(this, TEXT_BOX.x, TEXT_BOX.y, TEXT_BOX.width, TEXT_BOX.height, TEXT_SIZE, color_,
                               font_finder::string_font_vexel());
     txt_->set_word_wrap(false);
-    set_touchable(false);
 }
 
 void character_info::set_info(const std::string& in_name, int in_level, int in_win, int in_lose) {
@@ -141,7 +140,6 @@ bool hud::character_info_set_enemy(const std::string& in_name, int in_level, int
 }
 
 void ready_time::init() {
-    set_touchable(false);
     txt_ = stages::game_ui::add_bitmap_text(this, {0, 0, SIZE, SIZE}, READY_TEXT_SIZE, font_finder::floor_font());
     set_position((enums::WIDTH() - SIZE) / 2, (enums::HEIGHT() - SIZE) / 2 - READY_ABOVE_CENTER);
 }
