@@ -31,10 +31,12 @@ int util_sell::sell(int in_inventory_index, bool in_need_notice, bool in_need_di
 }
 
 bool util_sell::confirm_sell_all(const std::vector<engine::ref<stat_obj_info>>& in_items,
-                                 const std::function<sell_all_texts()>& in_make_texts) {
+                                 const std::function<sell_all_texts()>& in_make_texts,
+                                 const std::function<void()>& in_keep_more) {
     sell_all_reserve_items_ = in_items;
     sell_all_reserve_inventory_index_vec_.clear();
     for (const stat_obj_info* item : in_items) sell_all_reserve_inventory_index_vec_.push_back(item->inventory_index());
+    if (in_keep_more) in_keep_more();
     if (in_items.empty()) return false;
 
     int total = 0;

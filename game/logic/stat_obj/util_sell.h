@@ -30,8 +30,10 @@ protected:
 
     /// Keeps the gathered items for the sale, asks the player, and sells them on a yes. False when there are none or
     /// they are worth nothing; the wording is made only once there is something to ask about.
+    /// `in_keep_more` keeps what else a kind remembers of the confirmation, right after the list.
     bool confirm_sell_all(const std::vector<engine::ref<stat_obj_info>>& in_items,
-                          const std::function<sell_all_texts()>& in_make_texts);
+                          const std::function<sell_all_texts()>& in_make_texts,
+                          const std::function<void()>& in_keep_more = {});
 
     virtual stat_obj_info* find_owned(int in_inventory_index) const = 0;
     /// Whether the tables still hold what selling the item reads.

@@ -15,7 +15,6 @@ info::equipment_info_manager& inventory() { return info::equipment_info_manager:
 } // namespace
 
 bool util_sell::sell_all_confirm(unsigned in_type) {
-    sell_all_reserve_type_ = in_type;
     std::vector<engine::ref<stat_obj::stat_obj_info>> pieces;
     bool has_rare_piece = false;
     for (equipment_info* piece : inventory().get_item_vec(in_type)) {
@@ -28,13 +27,16 @@ bool util_sell::sell_all_confirm(unsigned in_type) {
             equipment_enum::get_total_grade(piece->data()->grade()) >= static_cast<int>(equipment_enum::GRADE_B))
             has_rare_piece = true;
     }
-    return confirm_sell_all(pieces, [in_type, has_rare_piece]() -> sell_all_texts {
-        const std::string type_name = in_type == equipment_enum::TYPE_ALL ? lang_text(lang_enum::TXT_EQUIPMENT)
-                                                                          : equipment_enum::str_equipment(in_type);
-        std::string question = lang_text(lang_enum::TXT_EQUIPMENT_SELL_CONFIRM, type_name);
-        fill_marker(question, 2, has_rare_piece ? lang_text(lang_enum::TXT_EQUIPMENT_SELL_WARNING) : "");
-        return {question, lang_text(lang_enum::TXT_EQUIPMENT_SELL_ALL, type_name)};
-    });
+    return confirm_sell_all(
+        pieces,
+        [in_type, has_rare_piece]() -> sell_all_texts {
+            const std::string type_name = in_type == equipment_enum::TYPE_ALL ? lang_text(lang_enum::TXT_EQUIPMENT)
+                                                                              : equipment_enum::str_equipment(in_type);
+            std::string question = lang_text(lang_enum::TXT_EQUIPMENT_SELL_CONFIRM, type_name);
+            fill_marker(question, 2, has_rare_piece ? lang_text(lang_enum::TXT_EQUIPMENT_SELL_WARNING) : "");
+            return {question, lang_text(lang_enum::TXT_EQUIPMENT_SELL_ALL, type_name)};
+        },
+        [this, in_type] { sell_all_reserve_type_ = static_cast<int>(in_type); });
 }
 
 stat_obj::stat_obj_info* util_sell::find_owned(int in_inventory_index) const {

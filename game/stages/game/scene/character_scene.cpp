@@ -52,8 +52,8 @@ void character_scene::on_dispose() {
         pet_list_->clear();
         pet_list_ = kit::clear(pet_list_);
         my_game_obj_list_->clear();
-        enemy_game_obj_list_->clear();
         my_game_obj_list_ = kit::clear(my_game_obj_list_);
+        enemy_game_obj_list_->clear();
         enemy_game_obj_list_ = kit::clear(enemy_game_obj_list_);
         tomb_list_ = kit::clear(tomb_list_);
         reward_maker_ = kit::clear(reward_maker_);
