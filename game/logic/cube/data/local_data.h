@@ -19,9 +19,9 @@ public:
     }
 
 private:
-    void prepare_rows(std::vector<cube_data>& in_rows) override {
-        std::erase_if(in_rows, [](const cube_data& in_row) { return in_row.grade() == -1; });
-    }
+    // Each row is kept or dropped as soon as it is loaded, before the next one is read.
+    bool reads_row_by_row() const override { return true; }
+    bool keeps_row(const cube_data& in_row) const override { return in_row.grade() != -1; }
 };
 
 } // namespace packbound::logic::cube::data
