@@ -198,7 +198,17 @@ TEST_F(forge_screens, the_stat_reset_panels_let_go_of_what_they_hold_when_dispos
     EXPECT_EQ(continued, 0);
 }
 
-class forge_popups : public game_test {};
+class forge_popups : public game_test {
+protected:
+    /// The reinforcement screen's atlas, loaded as the screen loads it; null when it did not come.
+    engine::ref<engine::texture_atlas> reinforcement_atlas() {
+        engine::ref<engine::texture_atlas> atlas;
+        packbound::load_atlas(atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
+                              {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+        run(1);
+        return atlas;
+    }
+};
 
 /// The first node of that kind under a node, or null.
 template <class Node> Node* first_under(engine::display_object* in_node) {
@@ -375,10 +385,7 @@ TEST_F(forge_popups, every_piece_s_options_step_down_past_their_written_breaks_i
 // Under the small material slot a piece's name and level stand at their full size, whatever the piece and language.
 TEST_F(forge_popups, every_piece_s_name_fits_under_the_material_slot_in_every_language) {
     using contents::blacksmith_reinforcement::control::equipment_slot_sub;
-    engine::ref<engine::texture_atlas> atlas;
-    packbound::load_atlas(atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
-                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
-    run(1);
+    const engine::ref<engine::texture_atlas> atlas = reinforcement_atlas();
     ASSERT_TRUE(atlas);
     const auto& pieces = logic::equipment::info::equipment_info_manager::getInstance();
     for (const auto language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
@@ -411,10 +418,7 @@ TEST_F(forge_popups, every_piece_s_name_fits_under_the_material_slot_in_every_la
 // reinforce button wakes only with both slots filled.
 TEST_F(forge_popups, the_reinforcement_slots_keep_a_material_only_beside_a_main_that_it_pairs_with) {
     namespace control = contents::blacksmith_reinforcement::control;
-    engine::ref<engine::texture_atlas> atlas;
-    packbound::load_atlas(atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
-                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
-    run(1);
+    const engine::ref<engine::texture_atlas> atlas = reinforcement_atlas();
     ASSERT_TRUE(atlas);
     const engine::ref<control::control> slots =
         game_manager::getInstance().vexel_root()->add_child(engine::make<control::control>(atlas.get()));
@@ -992,10 +996,7 @@ TEST_F(forge_popups, a_column_shows_only_the_lines_of_the_piece_it_shows_now) {
 // button goes on, silently, once for each show.
 TEST_F(forge_popups, the_reinforcement_result_shows_the_piece_s_own_lines_and_goes_on_once_a_show) {
     using contents::blacksmith_reinforcement::result::result;
-    engine::ref<engine::texture_atlas> atlas;
-    packbound::load_atlas(atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
-                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
-    run(1);
+    const engine::ref<engine::texture_atlas> atlas = reinforcement_atlas();
     ASSERT_TRUE(atlas);
     const engine::ref<result> page =
         game_manager::getInstance().vexel_root()->add_child(engine::make<result>(atlas.get()));

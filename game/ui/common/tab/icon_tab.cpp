@@ -3,6 +3,12 @@
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound {
+namespace {
+
+/// Room under the caption, above the face's bottom rim.
+constexpr double CAPTION_FOOT = 6;
+
+} // namespace
 
 icon_tab::icon_tab(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box,
                    std::string_view in_icon, std::string_view in_caption, const look& in_look)
@@ -33,19 +39,33 @@ void icon_tab::init(const engine::texture_atlas* in_atlas, engine::texture* /*in
     }
     // The mark goes under the caption.
     init_img_check(in_atlas);
-    const engine::rect caption{look_.caption_margin, face.height - look_.caption_height - 6,
-                               face.width - 2 * look_.caption_margin, look_.caption_height};
-    if (look_.has_caption_card) kit::add_surface(this, kit::surface::paper, caption)->set_touchable(false);
-    txt_ = kit::add_text(this, caption, in_caption, theme::BODY_LIGHT.sized(look_.caption_size));
-    txt_->set_touchable(false);
+    if (look_.has_caption_card)
+        kit::add_surface(this, kit::surface::paper, caption_box(face.width, face.height, look_))->set_touchable(false);
+    txt_ = add_caption(this, face.width, face.height, in_caption, look_);
     enabled(true);
 }
 
 void icon_tab::init_img_check(const engine::texture_atlas* in_atlas) {
     img_check_ = ui_util::init_img(this, in_atlas, "check");
-    if (!img_check_) return;
-    img_check_->set_position(box_.width - img_check_->width() - 2, 2);
-    img_check_->set_touchable(false);
+    if (img_check_) place_check(*img_check_, box_.width);
+}
+
+engine::rect icon_tab::caption_box(double in_face_width, double in_face_height, const look& in_look) {
+    return {in_look.caption_margin, in_face_height - in_look.caption_height - CAPTION_FOOT,
+            in_face_width - 2 * in_look.caption_margin, in_look.caption_height};
+}
+
+engine::text_field* icon_tab::add_caption(engine::container* in_tab, double in_face_width, double in_face_height,
+                                          std::string_view in_caption, const look& in_look) {
+    engine::text_field* const caption = kit::add_text(in_tab, caption_box(in_face_width, in_face_height, in_look),
+                                                      in_caption, theme::BODY_LIGHT.sized(in_look.caption_size));
+    caption->set_touchable(false);
+    return caption;
+}
+
+void icon_tab::place_check(engine::image& in_check, double in_face_width) {
+    in_check.set_position(in_face_width - in_check.width() - 2, 2);
+    in_check.set_touchable(false);
 }
 
 } // namespace packbound

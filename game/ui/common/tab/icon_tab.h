@@ -29,6 +29,14 @@ public:
 
     icon_tab(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box, std::string_view in_icon,
              std::string_view in_caption, const look& in_look);
+
+    /// Where a caption stands on a face of that size: across its foot, inside the look's margins.
+    static engine::rect caption_box(double in_face_width, double in_face_height, const look& in_look);
+    /// The caption of a tab whose face has that size, untouchable, in the look's size.
+    static engine::text_field* add_caption(engine::container* in_tab, double in_face_width, double in_face_height,
+                                           std::string_view in_caption, const look& in_look);
+    /// Stands a tab's selection mark in the top right corner of a face that wide; it takes no touch.
+    static void place_check(engine::image& in_check, double in_face_width);
     /// The same with the icon's picture itself; none draws no icon.
     icon_tab(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::texture* in_icon,
              std::string_view in_caption, const look& in_look);

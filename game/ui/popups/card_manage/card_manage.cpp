@@ -2,6 +2,7 @@
 
 #include "game/logic/card/card_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/ui/common/tab/icon_tab.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/card_manage/card_inventory.h"
 #include "game/ui/popups/card_manage/card_shop.h"
@@ -17,36 +18,25 @@ constexpr engine::point TAB_PLACE{36, 60};
 /// The title's picture stands across the panel's top edge.
 constexpr engine::point TITLE_CENTER{360, 4};
 constexpr engine::point CLOSE_CENTER{682, 16};
-// The tabs side by side, their captions across the foot of the face.
+// The tabs side by side, each caption as the shared tabs lay theirs.
 constexpr double TAB_GAP = 8;
-constexpr double CAPTION_MARGIN = 4;
-constexpr double CAPTION_HEIGHT = 34;
-constexpr double CAPTION_FOOT = 6;
-constexpr double CAPTION_SIZE = 22;
-constexpr theme::color TXT_COLOR_SELECT = 0x333333;
-constexpr theme::color TXT_COLOR_NORMAL = 0x00FFCC;
+constexpr icon_tab::look TAB_LOOK{.selected = 0x333333, .normal = 0x00FFCC};
 
 } // namespace
 
 tab::tab_btn::tab_btn(int in_type, engine::texture* in_texture, engine::texture* in_check, std::string_view in_caption,
                       tab_list_abstract* in_owner)
-    : tab_btn_abstract(in_type, nullptr, in_texture, in_caption, in_owner, TXT_COLOR_SELECT, TXT_COLOR_NORMAL),
+    : tab_btn_abstract(in_type, nullptr, in_texture, in_caption, in_owner, TAB_LOOK.selected, TAB_LOOK.normal),
       check_(in_check) {}
 
 void tab::tab_btn::init_img_check(const engine::texture_atlas*) {
     if (!check_ || !btn_) return;
     img_check_ = ui_util::init_img_using_texture(this, check_);
-    img_check_->set_position(btn_->width() - img_check_->width() - 2, 2);
-    img_check_->set_touchable(false);
+    icon_tab::place_check(*img_check_, btn_->width());
 }
 
 void tab::tab_btn::init_text(std::string_view in_caption) {
-    const double width = btn_ ? btn_->width() : 0;
-    const double height = btn_ ? btn_->height() : 0;
-    txt_ = kit::add_text(
-        this, {CAPTION_MARGIN, height - CAPTION_HEIGHT - CAPTION_FOOT, width - 2 * CAPTION_MARGIN, CAPTION_HEIGHT},
-        in_caption, theme::BODY_LIGHT.sized(CAPTION_SIZE));
-    txt_->set_touchable(false);
+    txt_ = icon_tab::add_caption(this, btn_ ? btn_->width() : 0, btn_ ? btn_->height() : 0, in_caption, TAB_LOOK);
 }
 
 void tab::tab_list::init(const engine::texture_atlas* in_atlas) {
