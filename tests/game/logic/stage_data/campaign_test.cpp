@@ -134,6 +134,15 @@ TEST(stage_row, reads_its_waves_pool_and_boss_as_the_table_writes_them) {
         EXPECT_EQ(boss, each.boss);
         for (int wave = 0; wave <= 4; ++wave) EXPECT_EQ(row.get_enemy_count(wave), each.counts[wave]) << wave;
     }
+    // What is not a number reads 0, as a missing key does: a word of digits and a flag too.
+    stage_data odd;
+    ASSERT_TRUE(odd.load(*engine::json::parse(
+        R"({"s": "7", "exp": true, "c_v": "x", "ec_w1": true, "e1_i": "4", "e1_l": 2, "b_i": "3", "b_l": true})")));
+    EXPECT_EQ(std::tuple(odd.stage(), odd.exp(), odd.coin_value(), odd.get_enemy_count(1)), std::tuple(0, 0, 0, 0));
+    ASSERT_FALSE(odd.enemy_data().empty());
+    EXPECT_EQ(std::pair(odd.enemy_data().front().index(), odd.enemy_data().front().lv()), std::pair(0, 2));
+    ASSERT_TRUE(odd.boss_data());
+    EXPECT_EQ(std::pair(odd.boss_data()->index(), odd.boss_data()->lv()), std::pair(0, 0));
     stage_data empty;
     EXPECT_FALSE(empty.load(engine::json()));
     EXPECT_EQ(empty.reward_index(), -1);
