@@ -8,25 +8,31 @@ namespace packbound::logic::stage_data::data {
 
 namespace {
 constexpr int ENEMY_COLUMNS = 5;
+
+/// A key's whole number; anything that is not a number, or a missing key, reads 0.
+int read_int(const engine::json& in_row, std::string_view in_key) {
+    const engine::json& value = in_row[in_key];
+    return value.is_number() ? value.as_int() : 0;
 }
+} // namespace
 
 bool stage_data::load(const engine::json& in_row) {
     if (in_row.is_null()) return false;
-    stage_ = in_row["s"].as_int();
-    exp_ = in_row["exp"].as_int();
-    coin_value_ = in_row["c_v"].as_int();
+    stage_ = read_int(in_row, "s");
+    exp_ = read_int(in_row, "exp");
+    coin_value_ = read_int(in_row, "c_v");
     for (int wave = 1; wave <= WAVE_COUNT; ++wave)
-        enemy_counts_[wave - 1] = std::max(in_row[fill_text("ec_w{0}", wave)].as_int(), 0);
+        enemy_counts_[wave - 1] = std::max(read_int(in_row, fill_text("ec_w{0}", wave)), 0);
 
     const auto read_enemy = [&in_row](const std::string& in_prefix) {
-        return obj::unit_index_lv_data{in_row[in_prefix + "_i"].as_int(), in_row[in_prefix + "_l"].as_int()};
+        return obj::unit_index_lv_data{read_int(in_row, in_prefix + "_i"), read_int(in_row, in_prefix + "_l")};
     };
     for (int number = 1; number <= ENEMY_COLUMNS; ++number) {
         const obj::unit_index_lv_data enemy = read_enemy("e" + to_text(number));
         if (enemy.index() >= 0 && enemy.lv() >= 0) enemy_data_.push_back(enemy);
     }
     if (const obj::unit_index_lv_data boss = read_enemy("b"); boss.index() != -1 && boss.lv() != -1) boss_data_ = boss;
-    reward_index_ = in_row["r_i"].as_int();
+    reward_index_ = read_int(in_row, "r_i");
     return true;
 }
 

@@ -134,10 +134,63 @@ TEST(stage_row, reads_its_waves_pool_and_boss_as_the_table_writes_them) {
         EXPECT_EQ(boss, each.boss);
         for (int wave = 0; wave <= 4; ++wave) EXPECT_EQ(row.get_enemy_count(wave), each.counts[wave]) << wave;
     }
+    // What is not a number reads 0, as a missing key does: a word of digits and a flag too.
+    stage_data odd;
+    ASSERT_TRUE(odd.load(*engine::json::parse(
+        R"({"s": "7", "exp": true, "c_v": "x", "ec_w1": true, "e1_i": "4", "e1_l": 2, "b_i": "3", "b_l": true})")));
+    EXPECT_EQ(std::tuple(odd.stage(), odd.exp(), odd.coin_value(), odd.get_enemy_count(1)), std::tuple(0, 0, 0, 0));
+    ASSERT_FALSE(odd.enemy_data().empty());
+    EXPECT_EQ(std::pair(odd.enemy_data().front().index(), odd.enemy_data().front().lv()), std::pair(0, 2));
+    ASSERT_TRUE(odd.boss_data());
+    EXPECT_EQ(std::pair(odd.boss_data()->index(), odd.boss_data()->lv()), std::pair(0, 0));
     stage_data empty;
     EXPECT_FALSE(empty.load(engine::json()));
     EXPECT_EQ(empty.reward_index(), -1);
     EXPECT_FALSE(empty.boss_data());
+}
+
+// A reward row keeps a candidate only when its type, index and value are 0 or more and its chance is above 0, drops
+// the fraction of an amount, and puts the sure candidates before the others, which keep the row's order.
+TEST(stage_reward_row, keeps_its_candidates_by_their_fields_and_puts_the_sure_ones_first) {
+    using logic::stage_reward::stage_reward_data;
+    struct row_case {
+        const char* json;
+        int index;
+        std::vector<std::tuple<int, int, double>> candidates; // type, index, value
+    };
+    const row_case cases[] = {
+        {R"({"i": 9, "r1_t": -1, "r1_i": -1, "r1_v": -1, "r1_r": -1, "r2_t": 5, "r2_i": 74, "r2_v": 1, "r2_r": 0.2,
+             "r_g_v": 500, "r_g_r": 0.15, "r_e_i": 1, "r_e_r": 0.7, "r_c1_i": 16, "r_c1_r": 1, "r_c2_i": 34,
+             "r_c2_r": 1})",
+         9,
+         {{2, 16, 1}, {2, 34, 1}, {5, 74, 1}, {0, 0, 500}, {11, 1, 1}}},
+        {R"({"i": 5, "r1_t": 10, "r1_i": 0, "r1_v": 2.7, "r1_r": 0.5, "r2_t": 5, "r2_i": -1, "r2_v": 1, "r2_r": 1,
+             "r_g_v": 0, "r_g_r": 0.5, "r_e_i": 3, "r_e_r": 0, "r_c1_i": 4, "r_c1_r": 1, "r_c2_i": -1, "r_c2_r": 1})",
+         5,
+         {{2, 4, 1}, {10, 0, 2}, {0, 0, 0}}},
+        {R"({"r1_t": -1, "r1_i": -1, "r1_v": -1, "r1_r": -1, "r2_t": -1, "r2_i": -1, "r2_v": -1, "r2_r": -1,
+             "r_g_v": -1, "r_g_r": -1, "r_e_i": -1, "r_e_r": -1, "r_c1_i": -1, "r_c1_r": -1, "r_c2_i": -1,
+             "r_c2_r": -1})",
+         0,
+         {}},
+    };
+    for (const row_case& each : cases) {
+        SCOPED_TRACE(each.json);
+        stage_reward_data row;
+        ASSERT_TRUE(row.load(*engine::json::parse(each.json)));
+        EXPECT_EQ(row.index(), each.index);
+        std::vector<std::tuple<int, int, double>> candidates;
+        for (const auto& reward : row.reward_data())
+            candidates.emplace_back(reward.type(), reward.index(), reward.value());
+        EXPECT_EQ(candidates, each.candidates);
+    }
+    stage_reward_data bare;
+    ASSERT_TRUE(bare.load(*engine::json::parse(cases[2].json)));
+    EXPECT_FALSE(bare.get_reward_data_using_type(obj::reward_enum::TYPE_GOLD_BOX, 0));
+    stage_reward_data nine;
+    ASSERT_TRUE(nine.load(*engine::json::parse(cases[0].json)));
+    EXPECT_FALSE(nine.get_reward_data_using_type(obj::reward_enum::TYPE_CARD, 15));
+    EXPECT_FALSE(bare.load(engine::json()));
 }
 
 TEST_F(campaign, a_table_answers_no_row_beside_its_stages_and_ends_at_its_last_row) {

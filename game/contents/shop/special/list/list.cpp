@@ -171,7 +171,7 @@ private:
         return true;
     }
 
-    engine::ref<engine::display_object> preview_;
+    engine::ref<reward_obj_abstract> preview_;
 };
 
 } // namespace special::list::contents
