@@ -23,6 +23,7 @@
 #include "game/logic/util/timeout_obj.h"
 #include "game/platform/platform_mgr.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/util/vexel/util.h"
 #include "game/update/data_update.h"
 #include "game/vexel_main.h"
 
@@ -40,15 +41,22 @@ bool is_low_spec(const engine::device::screen& in_screen) {
 }
 
 /// The application's root: it measures the screen, starts the game, and answers the notices that come from outside.
-class main : public engine::object, public engine::singleton<main> {
+class main : public engine::sprite, public engine::singleton<main> {
 public:
     /// The logical screen width.
     static constexpr double STATIC_WIDTH = 768;
 
-    /// Runs once the display list is there: the start-up steps, in their order.
-    void init(engine::stage* in_stage) {
-        vexel_ = in_stage;
+protected:
+    /// Made, it waits to stand on the screen before its start-up runs.
+    void made() override {
         conf::cdnurl(conf::baseurl());
+        kit::on_first_joining(this, {this, &main::init});
+    }
+
+    /// The start-up steps, in their order, once it stands on the screen.
+    void init() override {
+        engine::stage* const runtime_stage = dynamic_cast<engine::stage*>(parent());
+        vexel_ = runtime_stage;
         if (!make_ane_handler()) return onExitGame();
         set_full_screen();
         measure_screen();
@@ -58,17 +66,19 @@ public:
         init_platform_temp();
         init_vexel();
         init_data_update();
-        in_stage->add_child(&common_lib::layer::layer_manager::getInstance());
-        hub().stage = in_stage;
+        add_child(&common_lib::layer::layer_manager::getInstance());
+        hub().stage = runtime_stage;
         host().keep_awake = true;
         init_event();
         init_handler();
         // The game's root starts once every step above has run; it stays under the classic layers.
-        in_stage->add_child_at(root_, 0);
+        runtime_stage->add_child_at(root_, 0);
     }
 
-protected:
-    void on_dispose() override { root_.dispose_and_reset(); }
+    void on_dispose() override {
+        sprite::on_dispose();
+        root_.dispose_and_reset();
+    }
 
 private:
     /// The width of the screen that the classic helpers were drawn for.
@@ -211,7 +221,7 @@ private:
 } // namespace
 
 void start_game(engine::stage* in_stage) {
-    main::getInstance().init(in_stage);
+    in_stage->add_child(&main::getInstance());
     // What a phone's services show themselves, drawn here for the desktop's stand-ins.
     engine::instance<handler::device::device_screens>();
 }

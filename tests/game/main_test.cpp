@@ -4,6 +4,8 @@
 
 #include "game/common_lib/data/embed_data.h"
 #include "game/common_lib/data/table_reader.h"
+#include "game/common_lib/layer/layer_manager.h"
+#include "game/common_lib/layer/vexel/layer_manager.h"
 #include "game/common_lib/registry.h"
 #include "game/conf.h"
 #include "game/logic/enums.h"
@@ -153,6 +155,16 @@ TEST_F(application_test, a_long_gap_counts_as_one_frame) {
     EXPECT_NEAR(game().elapsed_time(), 0.4, 1e-9);
     engine::loop::getInstance().turn(0.6);
     EXPECT_EQ(game().elapsed_time(), enums::A_FRAME_SEC());
+}
+
+TEST_F(application_test, the_classic_layers_hang_under_the_application_root_above_the_game) {
+    const engine::display_object* const classic = &common_lib::layer::layer_manager::getInstance();
+    const engine::display_object* const game_root = layer_manager::getInstance().parent();
+    ASSERT_NE(classic->parent(), screen.get());
+    EXPECT_EQ(classic->parent()->parent(), screen.get());
+    EXPECT_EQ(screen->child_at(0), game_root);
+    EXPECT_EQ(screen->child_at(1), classic->parent());
+    EXPECT_EQ(screen->num_children(), 2);
 }
 
 TEST_F(application_test, the_hub_keeps_its_display_list_when_handed_none) {
