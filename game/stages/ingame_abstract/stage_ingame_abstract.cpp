@@ -1,7 +1,6 @@
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
 #include "engine/kinemo/world_clock.h"
-#include "engine/runtime/log.h"
 #include "engine/runtime/timer.h"
 #include "engine/vexel/asset_store.h"
 #include "engine/vexel/stage.h"
@@ -151,7 +150,6 @@ bool stage_ingame_abstract::clear_brain() {
 
 void stage_ingame_abstract::show() {
     if (visible() || check_loading()) return;
-    if (conf::is_debug()) engine::log("[" + tag_ + "] start");
     game_manager::getInstance().reset_time();
     add_event();
     controller_->start_game();
