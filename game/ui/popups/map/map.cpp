@@ -132,10 +132,11 @@ void map::onClose() {
     hide();
 }
 
+// Once the fade-out is over and the map is out of sight: the cloud check, the gold and ruby bar, then away for good.
 void map::onHide() {
+    popup_base::onHide();
     logic::save_data::save_data_manager::getInstance().sync();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
-    popup_base::onHide();
     popup_manager::getInstance().remove_item(id());
 }
 

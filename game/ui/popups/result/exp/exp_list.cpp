@@ -30,6 +30,12 @@ void exp_list::init() {
     for (const int pet_index : obj::pet_info_manager::getInstance().use_index_data()) add_pet(pet_index);
 }
 
+void exp_list::on_dispose() {
+    for (engine::ref<exp>& row : exp_vec_) row.dispose_and_reset();
+    exp_vec_.clear();
+    sprite::on_dispose();
+}
+
 void exp_list::add_hero() {
     const obj::hero_data* const row = obj::hero_table::getInstance().get_data();
     const auto& sets = logic::dress::full_set::full_set_manager::getInstance();

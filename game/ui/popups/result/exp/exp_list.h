@@ -52,6 +52,8 @@ public:
 
 protected:
     void init() override;
+    /// Frees the gauges in the order they were made.
+    void on_dispose() override;
 
 private:
     void add_hero();
