@@ -26,15 +26,4 @@ public:
     bool remove(int /*in_index*/) { return true; }
 };
 
-/// For the bag-held pieces that are bought, locked and sold alike: equipment and cubes.
-template <class Self, class Record> class piece_connect_manager : public dormant_connect_manager<Self> {
-public:
-    bool add(const Record* /*in_piece*/, int /*in_pay_type*/, double /*in_cost*/) { return true; }
-    bool sell(int /*in_inventory_index*/) { return true; }
-    /// The indexes are the inventory indexes sold, joined by ",".
-    bool sell_all(int /*in_gold*/, const std::string& /*in_indexes*/) { return true; }
-    bool lock_set(int /*in_inventory_index*/, bool /*in_is_lock*/) { return true; }
-    bool pick_count_add(int /*in_index*/) { return true; }
-};
-
 } // namespace packbound::logic::network

@@ -529,6 +529,10 @@ void stage_world::check_tuto() {
 
 void stage_world::on_tutorial_request(int in_state) {
     tutorial_manager& guide = tutorial_manager::getInstance();
+    // The intro's own requests go through whatever runs; a control is pointed at only for a running tutorial.
+    const bool is_intro_request =
+        in_state >= tutorial_enum::STATE_INTRO_TITLE_SHOW && in_state <= tutorial_enum::STATE_INTRO_UI_SHOW;
+    if (!is_intro_request && !guide.is_playing(tutorial_enum::TYPE_NONE)) return;
     switch (in_state) {
     case tutorial_enum::STATE_INTRO_TITLE_SHOW:
         title_->show_using_delay(TITLE_IN_SEC, INTRO_TITLE_DELAY_SEC);

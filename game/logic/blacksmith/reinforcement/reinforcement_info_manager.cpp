@@ -18,6 +18,13 @@ bool reinforcement_info_manager::add_point(int in_point) {
     return true;
 }
 
+bool reinforcement_info_manager::reset() {
+    point_ = 0;
+    prev_point_ = 0;
+    data::save_data::getInstance().save();
+    return true;
+}
+
 void reinforcement_info_manager::load_from_server(int in_point) {
     prev_point_ = point_ = in_point;
     data::save_data::getInstance().save();

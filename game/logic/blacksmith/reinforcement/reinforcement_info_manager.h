@@ -10,14 +10,10 @@ namespace packbound::logic::blacksmith::reinforcement {
 class reinforcement_info_manager : public engine::event_dispatcher,
                                    public engine::singleton<reinforcement_info_manager> {
 public:
-    static constexpr engine::event<> EVENT_REFRESH_POINT{"event_refresh_point"};
-
     bool load(const engine::json& in_data);
     engine::json save() const;
-    bool reset() {
-        load_from_server(0);
-        return true;
-    }
+    /// Back to no points, saved; for the reset of the saved game.
+    bool reset();
     /// Always true: an addition of 0 is still a change.
     bool add_point(int in_point);
     int point() const { return point_; }
@@ -26,6 +22,9 @@ public:
     int prev_point() const { return prev_point_; }
     /// Takes a total as it stands, without announcing a change.
     void load_from_server(int in_point);
+
+    /// Every change of the total.
+    static constexpr engine::event<> EVENT_REFRESH_POINT{"event_refresh_point"};
 
 private:
     int point_ = 0;

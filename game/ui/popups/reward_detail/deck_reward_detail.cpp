@@ -85,7 +85,10 @@ std::string deck_reward_detail::draw_deck(int in_deck_index) {
     const engine::callback<> open{this, [this, in_deck_index] { show_deck(in_deck_index); }};
     lead_button_ = add_closing_button(lang_enum::TXT_DECK_SHOW, open);
     add_touch_area(page_, {0, 0, ROOM_WIDTH, DECK_STAGE_HEIGHT}, closing(open));
-    if (!is_boss_popup) tutorial_request_ = tutorial_enum::STATE_DETAIL_BTN_FIND;
+    if (!is_boss_popup) {
+        tutorial_request_ = tutorial_enum::STATE_DETAIL_BTN_FIND;
+        tutorial_type_ = tutorial_enum::TYPE_DECK_TAKE;
+    }
     return lang_text(lang_enum::TXT_ALBUM_DECK);
 }
 
@@ -109,8 +112,10 @@ std::string deck_reward_detail::draw_card(int in_deck_index, int in_card_index) 
         brief->set_y(next(deck_brief::HEIGHT).y);
         lead_button_ = brief->action_btn();
     }
-    if (id() == popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_HAVE)
+    if (id() == popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_HAVE) {
         tutorial_request_ = tutorial_enum::STATE_EQUIP_BTN_FIND;
+        tutorial_type_ = tutorial_enum::TYPE_CARD_TAKE;
+    }
     return lang_text(lang_enum::TXT_CARD);
 }
 
@@ -126,8 +131,8 @@ bool deck_reward_detail::refresh_pos(double in_offset_x, double in_offset_y) {
 }
 
 void deck_reward_detail::on_tutorial_request(int in_state) {
-    if (in_state == tutorial_request_)
-        tutorial::point_tutorial_at(tween_state() == tween_enum::STATE_PLAYING_HIDE ? nullptr : lead_button_.get());
+    if (in_state != tutorial_request_ || !tutorial_manager::getInstance().is_playing(tutorial_type_)) return;
+    tutorial::point_tutorial_at(tween_state() == tween_enum::STATE_PLAYING_HIDE ? nullptr : lead_button_.get());
 }
 
 void deck_reward_detail::leave() {

@@ -25,9 +25,10 @@ private:
     void leave();
     void show_deck(int in_deck_index);
 
-    /// What a tutorial points at when it asks for `tutorial_request_`.
+    /// What a tutorial points at when it asks for `tutorial_request_`; only the tutorial `tutorial_type_` asks.
     engine::weak<engine::display_object> lead_button_;
     int tutorial_request_ = -1;
+    int tutorial_type_ = -1;
 };
 
 template <class Arg> class won_deck_detail : public popup_with<Arg, deck_reward_detail> {

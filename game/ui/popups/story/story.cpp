@@ -47,7 +47,10 @@ void story::check_complete_load() {
 }
 
 void story::on_dispose() {
+    // The subscriptions of the first show go before the pieces they hear.
+    if (skip_) skip_->remove_event_listeners(this);
     game_manager::getInstance().remove_event_listeners(this);
+    if (start_) start_->remove_event_listeners(this);
     story_.dispose_and_reset();
     skip_.dispose_and_reset();
     start_.dispose_and_reset();

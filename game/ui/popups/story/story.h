@@ -15,9 +15,6 @@ class story : public popup_with<story_arg> {
 public:
     story() : popup_with(true, true, 1) {}
 
-    /// Always fades, and announces the end of the scene at once.
-    bool hide(bool in_use_tween = true) override;
-
 protected:
     void set_arg(const story_arg& in_arg) override { story_index_ = in_arg.story_index; }
 
@@ -31,6 +28,8 @@ private:
 
 public:
     bool show(popup_arg in_arg = {}) override;
+    /// Always fades, and announces the end of the scene at once.
+    bool hide(bool in_use_tween = true) override;
 
 private:
     void refresh_buttons();
