@@ -567,6 +567,31 @@ TEST_F(bridge, a_paid_revival_brings_the_party_back_from_its_slots) {
     EXPECT_EQ(stage().game_data()->revival_count, 1);
 }
 
+// A revival counts only for a fallen team: a standing hero, or a pet still in the fight, turns it away uncounted.
+TEST_F(bridge, a_revival_waits_until_hero_and_pets_are_down) {
+    start({.profile = "mid", .server = "off"});
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(start_floor());
+    make_monsters_endless();
+    ASSERT_GT(stage().pet_list()->pet_count(), 0);
+    const auto ask = [] { game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL); };
+    ask();
+    EXPECT_EQ(stage().game_data()->revival_count, 0) << "the hero stands";
+    stage().hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
+    ask();
+    EXPECT_EQ(stage().game_data()->revival_count, 0) << "the pets stand";
+    for_each_unit(*stage().pet_list(), [](obj::unit::unit& in_pet) { in_pet.dead(); });
+    ASSERT_TRUE(game->run_until(
+        [] {
+            return shows(popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL) ||
+                   shows(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
+        },
+        10));
+    ask();
+    EXPECT_EQ(stage().game_data()->revival_count, 1);
+    EXPECT_FALSE(stage().hero()->is_dead());
+}
+
 // A lost floor's screen takes the floor's own record: after two revivals it offers only the retry and the way home.
 TEST_F(bridge, a_lost_floor_s_screen_offers_no_revival_after_two) {
     start({.profile = "mid", .server = "off"});

@@ -142,9 +142,13 @@ void controller::revival_rebirth() {
 }
 
 bool controller::is_failed() const {
+    if (!stage_) return false;
+    if (stage_->tomb_list()->is_playing_revival_ani()) return false;
     const obj::pet_list& pets = *stage_->pet_list();
-    return stage_->hero()->is_dead() && (!pets.is_battle_enabled() || !pets.is_exist()) &&
-           !stage_->my_game_obj_list()->is_exist() && !stage_->tomb_list()->is_playing_revival_ani();
+    if (pets.is_battle_enabled() && pets.is_exist()) return false;
+    const obj::hero::hero* const hero = stage_->hero();
+    if (hero && !hero->is_dead()) return false;
+    return !stage_->my_game_obj_list()->is_exist();
 }
 
 void controller::onEventRefreshSpeed() { controller_with_hud::onEventRefreshSpeed(); }
