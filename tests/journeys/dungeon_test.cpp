@@ -1671,16 +1671,43 @@ TEST_F(dungeon, a_dungeon_s_popup_without_its_row_closes_at_once) {
     EXPECT_EQ(keys(), keys_before);
 }
 
-// A second showing without a row, as while the question still loads, keeps the row it was given.
+// A second showing without a row, as while the question still loads, keeps the row it was given; the special
+// modes' question as the five-act dungeon's.
 TEST_F(dungeon, the_confirm_keeps_its_row_through_a_showing_without_one) {
-    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, first_dungeon());
-    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, dungeon_enter_confirm_arg{});
-    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM));
-    game->run(0.5);
-    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, dungeon_enter_confirm_arg{});
-    game->run(0.5);
-    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM));
-    EXPECT_EQ(game->find_all(lang_text(lang_enum::CUBE_DUNGEON_ENTER)).size(), 1u);
+    struct question {
+        const char* name;
+        unsigned id;
+        std::function<void(bool)> show;
+    };
+    const question questions[] = {
+        {"a five-act dungeon", popup_enums::POPUP_DUNGEON_ENTER_CONFIRM,
+         [](bool in_with_row) {
+             popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM,
+                                               in_with_row ? first_dungeon() : dungeon_enter_confirm_arg{});
+         }},
+        {"a special mode", popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
+         [](bool in_with_row) {
+             popup_manager::getInstance().show(
+                 popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
+                 in_with_row ? dungeon_special_enter_confirm_arg{logic::dungeon_special::dungeon_special_enum::
+                                                                     INDEX_BOSS_DUNGEON}
+                             : dungeon_special_enter_confirm_arg{});
+         }},
+    };
+    for (const question& asked : questions) {
+        SCOPED_TRACE(asked.name);
+        asked.show(true);
+        asked.show(false);
+        ASSERT_TRUE(await_popup(asked.id));
+        game->run(0.5);
+        asked.show(false);
+        game->run(0.5);
+        EXPECT_TRUE(game->state().shows(asked.id));
+        EXPECT_EQ(game->find_all(lang_text(lang_enum::CUBE_DUNGEON_ENTER)).size(), 1u);
+        popup_manager::getInstance().hide(asked.id);
+        game->run(1);
+        ASSERT_FALSE(game->state().shows(asked.id));
+    }
 }
 
 // The confirm draws its fields in their order: the sigil, the close and enter buttons, the description, the cost.

@@ -20,6 +20,10 @@ private:
     const logic::dungeon::data::dungeon_entry_data* given_row() const override;
 
 protected:
+    /// An argument without a row keeps the row given before.
+    void set_arg(const dungeon_special_enter_confirm_arg& in_arg) override {
+        if (in_arg.special_index >= 0) arg_ = in_arg;
+    }
     void onHide() override {
         popup_with::onHide();
         popup_manager::getInstance().remove_item(id());
