@@ -9,7 +9,12 @@ namespace packbound::contents::character_manage::pet_inventory::inven::equipment
 namespace contents {
 class contents_abstract : public grid_contents::contents_base {
 public:
-    explicit contents_abstract(const engine::texture_atlas* in_atlas) { init(in_atlas); }
+    /// The cube family has no init step: each kind builds itself from the atlas it is given.
+    explicit contents_abstract(const engine::texture_atlas* /*in_atlas*/) {}
+
+private:
+    /// The bag family's init is no part of the cube family.
+    using contents_base::init;
 };
 /// A cube on its slot, with its lock mark and the selection mark; no grade label.
 class contents_normal : public grid_contents::normal<contents_abstract, false> {
