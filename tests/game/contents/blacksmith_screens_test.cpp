@@ -1203,6 +1203,23 @@ TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_keeps_its_picks) {
     EXPECT_EQ(forge_probe::selected(*grid).size(), 3u);
 }
 
+// The picks' list scrolls under a finger where the screen shows it, centred as the screen is.
+TEST_F(forge_popups, the_picks_list_scrolls_where_it_stands) {
+    for (int count = 0; count < 4; ++count) piece(ROW_D);
+    popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
+    run(2);
+    ASSERT_TRUE(press("btn_all"));
+    run(1);
+    auto* const screen = drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
+    auto* const picks = first_under<contents::blacksmith_disassemble::overview::list::list>(screen);
+    ASSERT_TRUE(picks);
+    const engine::rect box = picks->global_bounds();
+    const double x = box.x + 200;
+    drag({x, box.y + 220}, {x, box.y + 120}, 0.5);
+    run(1);
+    EXPECT_LT(picks->offset(), 0);
+}
+
 // The longest stat names with the widest values, as a picked piece's row shows them, fit in every language.
 class disassembly_rows : public game_test, public testing::WithParamInterface<const char*> {
 protected:

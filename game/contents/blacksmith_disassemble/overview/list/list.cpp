@@ -106,8 +106,11 @@ private:
     std::vector<engine::ref<engine::text_field>> txt_stat_vec_;
 };
 
-list::list(const engine::rect& in_area, const list_layout& in_layout, const engine::texture_atlas* in_atlas)
-    : list_view(in_area, in_layout, [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
+list::list(const engine::rect& in_area, const list_layout& in_layout, const engine::texture_atlas* in_atlas,
+           engine::container* in_panel)
+    : list_view(
+          in_area, in_layout, [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); },
+          in_panel) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>* in_selection) {
     // The list stands reset before the rows are taken; the piece picked last leads.
