@@ -1174,6 +1174,14 @@ TEST_F(forge_popups, a_picks_slot_opens_its_piece_and_the_disassemble_button_kee
     ASSERT_TRUE(slot && picture);
     EXPECT_FALSE(picture->touchable());
     EXPECT_EQ(slot->mFilterWhenDown, std::nullopt);
+    // Beside the slot the row takes no click.
+    int row_clicks = 0;
+    picks->add_event_listener(list_view_base::EVENT_ITEM_CLICK, picks, [&row_clicks](int) { ++row_clicks; });
+    const engine::rect slot_box = slot->global_bounds();
+    tap(slot_box.right() + 150, slot_box.center().y);
+    run(0.5);
+    EXPECT_EQ(row_clicks, 0);
+    EXPECT_FALSE(popups.is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));
     tap_middle(*slot);
     run(1);
     EXPECT_TRUE(popups.is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));

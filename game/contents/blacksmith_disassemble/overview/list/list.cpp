@@ -53,6 +53,8 @@ private:
     void init() override {
         // A plain button, without the darkening: the row's only touch target.
         btn_slot_ = ui_util::init_btn(this, atlas_, "slot", "", unless_dragged({this, &item::open_detail}));
+        // The rest of the row only drags the list.
+        set_click_area(nullptr);
         pic_ = add_child(engine::make<equipment_pic>(std::string{}));
         // Only the slot under it takes the touch.
         pic_->set_touchable(false);
