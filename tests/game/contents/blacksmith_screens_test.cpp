@@ -944,10 +944,16 @@ TEST_F(forge_popups, the_overview_draws_title_and_arrow_under_its_columns_and_sh
     EXPECT_EQ(std::pair(column[0]->x(), column[0]->y()), std::pair(0.0, 0.0));
     EXPECT_EQ(std::pair(column[1]->x(), column[1]->y()), std::pair(0.0, 32.0));
     equipment_info* const shown = piece(ROW_B, 3);
+    auto* const title = dynamic_cast<engine::text_field*>(children[0].get());
+    ASSERT_TRUE(title);
+    const std::string name = parts::piece_name(*shown);
     EXPECT_TRUE(view->set_info(shown, SELECT_TYPE_MAIN));
     EXPECT_TRUE(arrow->visible());
+    // The main slot's title names the level now and the next one.
+    EXPECT_EQ(title->text(), name + " +3 → +4");
     EXPECT_TRUE(view->set_info(shown, SELECT_TYPE_SUB));
     EXPECT_FALSE(arrow->visible());
+    EXPECT_EQ(title->text(), name + " +3");
     EXPECT_TRUE(view->set_info(nullptr, SELECT_TYPE_MAIN));
     EXPECT_FALSE(arrow->visible());
     view->dispose();
