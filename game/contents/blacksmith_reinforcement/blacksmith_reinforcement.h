@@ -29,8 +29,6 @@ public:
     blacksmith_reinforcement();
     ~blacksmith_reinforcement() override;
 
-    bool hide(bool in_use_tween = true) override;
-
 private:
     using equipment_info = logic::equipment::info::equipment_info;
 
@@ -42,6 +40,7 @@ private:
 
 public:
     bool show(popup_arg in_arg = {}) override;
+    bool hide(bool in_use_tween = true) override;
 
 private:
     void onHide() override;

@@ -944,10 +944,16 @@ TEST_F(forge_popups, the_overview_draws_title_and_arrow_under_its_columns_and_sh
     EXPECT_EQ(std::pair(column[0]->x(), column[0]->y()), std::pair(0.0, 0.0));
     EXPECT_EQ(std::pair(column[1]->x(), column[1]->y()), std::pair(0.0, 32.0));
     equipment_info* const shown = piece(ROW_B, 3);
+    auto* const title = dynamic_cast<engine::text_field*>(children[0].get());
+    ASSERT_TRUE(title);
+    const std::string name = parts::piece_name(*shown);
     EXPECT_TRUE(view->set_info(shown, SELECT_TYPE_MAIN));
     EXPECT_TRUE(arrow->visible());
+    // The main slot's title names the level now and the next one.
+    EXPECT_EQ(title->text(), name + " +3 → +4");
     EXPECT_TRUE(view->set_info(shown, SELECT_TYPE_SUB));
     EXPECT_FALSE(arrow->visible());
+    EXPECT_EQ(title->text(), name + " +3");
     EXPECT_TRUE(view->set_info(nullptr, SELECT_TYPE_MAIN));
     EXPECT_FALSE(arrow->visible());
     view->dispose();
@@ -1174,6 +1180,14 @@ TEST_F(forge_popups, a_picks_slot_opens_its_piece_and_the_disassemble_button_kee
     ASSERT_TRUE(slot && picture);
     EXPECT_FALSE(picture->touchable());
     EXPECT_EQ(slot->mFilterWhenDown, std::nullopt);
+    // Beside the slot the row takes no click.
+    int row_clicks = 0;
+    picks->add_event_listener(list_view_base::EVENT_ITEM_CLICK, picks, [&row_clicks](int) { ++row_clicks; });
+    const engine::rect slot_box = slot->global_bounds();
+    tap(slot_box.right() + 150, slot_box.center().y);
+    run(0.5);
+    EXPECT_EQ(row_clicks, 0);
+    EXPECT_FALSE(popups.is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));
     tap_middle(*slot);
     run(1);
     EXPECT_TRUE(popups.is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));
@@ -1201,6 +1215,23 @@ TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_keeps_its_picks) {
     const auto* const grid = first_under<contents::blacksmith_disassemble::equipment::list::list>(screen);
     ASSERT_TRUE(grid);
     EXPECT_EQ(forge_probe::selected(*grid).size(), 3u);
+}
+
+// The picks' list scrolls under a finger where the screen shows it, centred as the screen is.
+TEST_F(forge_popups, the_picks_list_scrolls_where_it_stands) {
+    for (int count = 0; count < 4; ++count) piece(ROW_D);
+    popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
+    run(2);
+    ASSERT_TRUE(press("btn_all"));
+    run(1);
+    auto* const screen = drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
+    auto* const picks = first_under<contents::blacksmith_disassemble::overview::list::list>(screen);
+    ASSERT_TRUE(picks);
+    const engine::rect box = picks->global_bounds();
+    const double x = box.x + 200;
+    drag({x, box.y + 220}, {x, box.y + 120}, 0.5);
+    run(1);
+    EXPECT_LT(picks->offset(), 0);
 }
 
 // The longest stat names with the widest values, as a picked piece's row shows them, fit in every language.

@@ -81,8 +81,7 @@ overview::overview(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {
 
 bool overview::init_list() {
     if (list_obj_) return false;
-    list_obj_ = add_child(engine::make<list::list>(LIST_BOX, ROWS, atlas_));
-    list_obj_->refresh_scroll_rect();
+    list_obj_ = engine::make<list::list>(LIST_BOX, ROWS, atlas_, this);
     return true;
 }
 

@@ -31,9 +31,10 @@ bool overview::reset() {
 bool overview::set_info(const equipment_info* in_piece, int in_select_type) {
     if (!in_piece || !txt_title_) return reset();
     const bool is_main = in_select_type == SELECT_TYPE_MAIN;
-    txt_title_->set_text(
-        is_main ? lang_text(lang_enum::REINFORCE_LV1, piece_name(*in_piece), in_piece->lv(), in_piece->lv() + 1)
-                : lang_text(lang_enum::REINFORCE_LV2, piece_name(*in_piece), in_piece->lv()));
+    // The next level goes in first, then the name and the present level.
+    std::string title = lang_text(is_main ? lang_enum::REINFORCE_LV1 : lang_enum::REINFORCE_LV2);
+    if (is_main) fill_marker(title, 2, to_text(in_piece->lv() + 1));
+    txt_title_->set_text(fill_text(std::move(title), piece_name(*in_piece), in_piece->lv()));
     txt_title_->set_color(equipment_enum::get_grade_color(in_piece->data()->grade()));
     before_->set_info(in_piece, false, nullptr);
     txt_arrow_->set_visible(is_main);

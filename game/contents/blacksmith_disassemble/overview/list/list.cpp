@@ -53,6 +53,8 @@ private:
     void init() override {
         // A plain button, without the darkening: the row's only touch target.
         btn_slot_ = ui_util::init_btn(this, atlas_, "slot", "", unless_dragged({this, &item::open_detail}));
+        // The rest of the row only drags the list.
+        set_click_area(nullptr);
         pic_ = add_child(engine::make<equipment_pic>(std::string{}));
         // Only the slot under it takes the touch.
         pic_->set_touchable(false);
@@ -106,8 +108,11 @@ private:
     std::vector<engine::ref<engine::text_field>> txt_stat_vec_;
 };
 
-list::list(const engine::rect& in_area, const list_layout& in_layout, const engine::texture_atlas* in_atlas)
-    : list_view(in_area, in_layout, [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
+list::list(const engine::rect& in_area, const list_layout& in_layout, const engine::texture_atlas* in_atlas,
+           engine::container* in_panel)
+    : list_view(
+          in_area, in_layout, [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); },
+          in_panel) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>* in_selection) {
     // The list stands reset before the rows are taken; the piece picked last leads.
