@@ -37,6 +37,12 @@ stage_pvp_hero& as_duel(stage_ingame_abstract* in_stage) { return static_cast<st
 
 pvp_hero_manager& duel() { return pvp_hero_manager::getInstance(); }
 
+/// The duel's HUD, null while the stage has none.
+pvp_hero::scene::ui_scene* hud_scene_of(stage_ingame_abstract* in_stage) {
+    stage_pvp_hero* const stage = duel_of(in_stage);
+    return stage ? stage->ui_scene() : nullptr;
+}
+
 } // namespace
 
 bool controller::add_event() {
@@ -55,9 +61,11 @@ bool controller::add_event() {
     listen(duel(), pvp_hero_manager::EVENT_MY_SET_COMPLETE, this, &controller::onMySetComplete);
     listen(*stage_->monster_list(), obj::monster_list::EVENT_SKILL_USE, this, [this](int in_index, int in_skill) {
         if (in_index != obj::monster_enum::INDEX_VARID) return;
-        pvp_hero::monster_skill& bar = *as_duel(stage_).ui_scene()->monster_skill();
-        bar.start_cooltime(in_skill);
-        bar.refresh(stage_->brain()->is_battle_mode());
+        pvp_hero::scene::ui_scene* const scene = hud_scene_of(stage_);
+        pvp_hero::monster_skill* const bar = scene ? scene->monster_skill() : nullptr;
+        if (!bar) return;
+        bar->start_cooltime(in_skill);
+        bar->refresh(stage_->brain()->is_battle_mode());
     });
     return true;
 }
@@ -119,27 +127,30 @@ bool controller::enter_worldmap() {
 std::string controller::loading_img_path() const { return img_path(logic::pvp_hero::pvp_hero_enum::loading_img_path); }
 
 void controller::onHpGaugeRefresh(const hp_gauge_change& in_change) {
-    pvp_hero::hud& panels = *as_duel(stage_).ui_scene()->hud();
+    pvp_hero::scene::ui_scene* const scene = hud_scene_of(stage_);
+    pvp_hero::hud* const panels = scene ? scene->hud() : nullptr;
+    if (!panels) return;
     if (in_change.unit_type == obj::unit_enum::UNIT_TYPE_HERO)
-        panels.hp_refresh_my(in_change.ratio);
+        panels->hp_refresh_my(in_change.ratio);
     else if (in_change.unit_type == obj::unit_enum::UNIT_TYPE_MONSTER &&
              in_change.index == obj::monster_enum::INDEX_VARID)
-        panels.hp_refresh_enemy(in_change.ratio);
+        panels->hp_refresh_enemy(in_change.ratio);
 }
 
 void controller::onRefreshRecord(const std::string& in_uid) {
-    if (in_uid.empty()) return;
-    pvp_hero::hud& panels = *as_duel(stage_).ui_scene()->hud();
+    pvp_hero::scene::ui_scene* const scene = hud_scene_of(stage_);
+    pvp_hero::hud* const panels = scene ? scene->hud() : nullptr;
+    if (in_uid.empty() || !panels) return;
     const logic::user::user_data& player = logic::user::user_data::getInstance();
     if (in_uid == player.uid()) {
         const auto* const set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
         if (!set) return;
         const auto& record = set->pvp_data().pvp_ranking_data();
-        panels.character_info_set_my(player.platform_user_name(), set->pvp_data().lv, record.win, record.lose);
+        panels->character_info_set_my(player.platform_user_name(), set->pvp_data().lv, record.win, record.lose);
     } else if (in_uid == duel().enemy_uid) {
         const auto& enemy = duel().enemy_data();
-        panels.character_info_set_enemy(duel().enemy_name(), enemy.lv, enemy.pvp_ranking_data().win,
-                                        enemy.pvp_ranking_data().lose);
+        panels->character_info_set_enemy(duel().enemy_name(), enemy.lv, enemy.pvp_ranking_data().win,
+                                         enemy.pvp_ranking_data().lose);
     }
 }
 

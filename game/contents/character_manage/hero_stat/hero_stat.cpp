@@ -4,6 +4,7 @@
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/contents/character_manage/widgets.h"
+#include "game/logic/util/util_image.h"
 
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/hero/outfit.h"
@@ -32,7 +33,7 @@ constexpr double COLUMN_WIDTH[] = {200, 218, 86};
 
 stat_board::stat_board(engine::texture* in_background, const look& in_look) {
     img_bg_ = ui_util::init_img_using_texture(this, in_background);
-    if (img_bg_ && in_look.is_gray) img_bg_->set_filter(engine::color_filter{.gray = true});
+    if (img_bg_ && in_look.is_gray) img_bg_->set_filter(logic::util::util_image::make_gray_filter_vexel());
     for (const place& at : PLACES) {
         const engine::rect box{INSIDE_X + COLUMN_X[at.column], INSIDE_Y + at.row * ROW_HEIGHT, COLUMN_WIDTH[at.column],
                                ROW_HEIGHT};

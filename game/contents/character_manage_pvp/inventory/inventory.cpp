@@ -105,8 +105,9 @@ bool slot::slot_list::refresh(const obj::outfit::full_set_info* in_set) {
     return true;
 }
 
+// The atlas is kept before the part takes its type.
 inventory::inventory(engine::texture_atlas* in_atlas)
-    : manage_part_abstract(character_manage::character_manage::TYPE_INVENTORY, in_atlas) {}
+    : manage_part_abstract(atlas_first{}, character_manage::character_manage::TYPE_INVENTORY, in_atlas) {}
 
 void inventory::init(engine::texture_atlas* /*in_atlas*/) {
     info_equipment_ = add_child(engine::make<info::info_equipment>(atlas_));

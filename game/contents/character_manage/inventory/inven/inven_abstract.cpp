@@ -3,6 +3,7 @@
 
 #include "game/common_lib/font/font_finder.h"
 #include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/util/util_image.h"
 
 namespace packbound::contents::character_manage::inventory::inven {
 namespace {
@@ -48,7 +49,7 @@ void inven_abstract::build(const look& in_look) {
     scale9_image* const ground = ui_util::init_scale9_img(
         this, atlas_->get_texture(in_look.background), layout_.grid.x, layout_.grid.y, layout_.grid.width,
         layout_.grid.height, BACKGROUND_GRID.x, BACKGROUND_GRID.y, BACKGROUND_GRID.right(), BACKGROUND_GRID.bottom());
-    if (in_look.is_gray) ground->set_filter(engine::color_filter{.gray = true});
+    if (in_look.is_gray) ground->set_filter(logic::util::util_image::make_gray_filter_vexel());
     img_list_bg_ = ground;
     engine::rect corner = change_corner(layout_.change);
     kit::take_top(corner, CHANGE_HEIGHT, 0);
