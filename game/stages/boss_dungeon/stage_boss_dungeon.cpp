@@ -125,9 +125,10 @@ bool act_stage::init_contents() {
         check_complete_load();
     });
     scene()->add_child(scene_enum::SCENE_BG, bg_scene_.get());
+    // The HUD builds its pieces on the mode's atlas as soon as it is made, then takes its layer.
     ui_scene_ = make_ui_scene();
-    scene()->add_child(scene_enum::SCENE_UI, ui_scene_.get());
     ui_scene()->init(atlas_dungeon_.get());
+    scene()->add_child(scene_enum::SCENE_UI, ui_scene_.get());
     deco_btm_scene_ = make_deco_btm_scene();
     scene()->add_child(scene_enum::SCENE_DECORATION_BTM, deco_btm_scene_.get());
     deco_scene_ = make_deco_scene();

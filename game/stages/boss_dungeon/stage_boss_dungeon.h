@@ -48,7 +48,23 @@ class act_stage : public act_stage_base {
 public:
     act_stage(const act_mode& in_mode, std::string in_tag) : act_stage_base(std::move(in_tag)), mode_(in_mode) {}
 
+protected:
+    void init() override {
+        stage_ingame_abstract::init();
+        init_internal_later();
+    }
+    void init_atlas() override;
+    bool check_complete_load_atlas() override { return start_skeleton_load_when(atlas_dungeon_); }
+    bool init_contents() override;
+    bool check_complete_load() override;
+
+public:
     void reset() override;
+
+protected:
+    void clear_contents() override;
+
+public:
     stages::skill_bg_effect* skill_bg_effect() const override;
 
     /// Scrolls the bridge and its side shadows; a move of 0 changes nothing.
@@ -77,15 +93,6 @@ protected:
     virtual engine::ref<boss_dungeon::scene::act_deco_scene> make_deco_scene() const = 0;
     /// Whether the brain is the one that this mode makes; a run starts with no other.
     virtual bool has_mode_brain() const { return brain() != nullptr; }
-    void init() override {
-        stage_ingame_abstract::init();
-        init_internal_later();
-    }
-    void init_atlas() override;
-    bool check_complete_load_atlas() override { return start_skeleton_load_when(atlas_dungeon_); }
-    bool init_contents() override;
-    bool check_complete_load() override;
-    void clear_contents() override;
     /// Forgets what the visit has loaded, with the mode's atlas: the bridge, and whatever else the mode waits for.
     virtual void forget_loads() { is_loaded_bg_scene_ = false; }
 
@@ -115,12 +122,16 @@ private:
 class stage_boss_dungeon : public act_stage {
 public:
     stage_boss_dungeon() : act_stage(BOSS_DUNGEON, "stage_boss_dungeon") {}
-    /// The brain's run data as the boss dungeon's; null without a brain.
-    boss_dungeon::game_data* game_data() const;
 
 protected:
     void init_brain() override;
     void init_controller() override;
+
+public:
+    /// The brain's run data as the boss dungeon's; null without a brain.
+    boss_dungeon::game_data* game_data() const;
+
+protected:
     engine::ref<boss_dungeon::scene::act_bg_scene> make_bg_scene() const override;
     engine::ref<boss_dungeon::scene::act_ui_scene> make_ui_scene() const override;
     engine::ref<boss_dungeon::scene::act_deco_btm_scene> make_deco_btm_scene() const override;
