@@ -142,7 +142,8 @@ private:
         txt_lv_ = kit::add_text(this, LV_BOX, "", theme::BODY.sized(LV_SIZE), text_align_enum::LEFT);
         stat_vec_ = add_stat_lines(this, 3, STAT_Y);
         txt_exp_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
-        txt_exp_remain_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
+        txt_exp_remain_ =
+            kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE).colored(GAIN_COLOR), text_align_enum::LEFT);
         exp_gauge_ = add_child(engine::make<exp_gauge>(atlas_));
         exp_gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
         btn_buy_ =
@@ -186,7 +187,6 @@ private:
             fill_text("{0}/{1}", progress->exp - data.prev_exp(), data.next_exp() - data.prev_exp());
         txt_exp_->set_text(exp_text);
         txt_exp_->set_visible(true);
-        txt_exp_remain_->set_color(GAIN_COLOR);
         txt_exp_remain_->set_text(fill_text("(+{0})", missing));
         txt_exp_remain_->set_x(EXP_BOX.x + EXP_LETTER_WIDTH * static_cast<double>(exp_text.size()));
         txt_exp_remain_->set_visible(true);
