@@ -142,7 +142,8 @@ private:
         txt_lv_ = kit::add_text(this, LV_BOX, "", theme::BODY.sized(LV_SIZE), text_align_enum::LEFT);
         stat_vec_ = add_stat_lines(this, 3, STAT_Y);
         txt_exp_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
-        txt_exp_remain_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
+        txt_exp_remain_ =
+            kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE).colored(GAIN_COLOR), text_align_enum::LEFT);
         exp_gauge_ = add_child(engine::make<exp_gauge>(atlas_));
         exp_gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
         btn_buy_ =
@@ -170,12 +171,12 @@ private:
         set_stat_lines(stat_vec_, progress->current, progress->next, false);
         set_stat_lines_color(stat_vec_, theme::BLACK, in_team ? GAIN_COLOR : theme::BLACK);
         const auto data = logic::unit_level::calc_level_data(*progress->base, progress->exp);
-        const bool is_max = progress->level >= MAX_LEVEL;
-        txt_exp_->set_visible(!is_max);
-        txt_exp_remain_->set_visible(!is_max);
-        exp_gauge_->set_visible(!is_max);
-        if (is_max) {
+        if (progress->level >= MAX_LEVEL) {
+            // The maximum form: the button, the two experience texts and the gauge go, in that order.
             btn_buy_->hide();
+            txt_exp_->set_visible(false);
+            txt_exp_remain_->set_visible(false);
+            exp_gauge_->set_visible(false);
             return;
         }
 
@@ -185,10 +186,12 @@ private:
         const std::string exp_text =
             fill_text("{0}/{1}", progress->exp - data.prev_exp(), data.next_exp() - data.prev_exp());
         txt_exp_->set_text(exp_text);
-        txt_exp_remain_->set_color(GAIN_COLOR);
+        txt_exp_->set_visible(true);
         txt_exp_remain_->set_text(fill_text("(+{0})", missing));
         txt_exp_remain_->set_x(EXP_BOX.x + EXP_LETTER_WIDTH * static_cast<double>(exp_text.size()));
+        txt_exp_remain_->set_visible(true);
         exp_gauge_->set_info(levels.calc_exp_ratio_using_data(data, progress->exp));
+        exp_gauge_->set_visible(true);
         btn_buy_->set_info(levels.calc_cost(missing), missing);
         btn_buy_->show();
     }
