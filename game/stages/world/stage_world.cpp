@@ -444,8 +444,6 @@ void stage_world::onTouchUnit(obj::unit::unit* in_unit) {
 void stage_world::on_pet_slot(const obj::pet_slot_change& in_change) {
     obj::pet::pet* const joined = characters_->pet_list()->get_pet(in_change.new_index);
     if (!joined) return;
-    // Like the team that the scene lays out, the newcomer answers touches.
-    joined->set_touchable(true);
     joined->show_front();
     ui_->stat()->refresh_pet(in_change.new_index);
     ui_->select_character_arrow()->set_pos(joined->center_x(), joined->center_y());
