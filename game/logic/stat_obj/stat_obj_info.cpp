@@ -21,9 +21,9 @@ const obj::stat_data* stat_obj_info::get_stat_using_index(int in_stat_index) con
 }
 
 obj::stat_data stat_obj_info::with_reinforcement(obj::stat_data in_stat) const {
-    in_stat.set_value(in_stat.value() + (obj::stat_manager::getInstance().is_percent_unit(in_stat.index())
-                                             ? reinforcement_add_ratio_percent_
-                                             : in_stat.value() * reinforcement_add_ratio_));
+    in_stat.value(in_stat.value() + (obj::stat_manager::getInstance().is_percent_unit(in_stat.index())
+                                         ? reinforcement_add_ratio_percent_
+                                         : in_stat.value() * reinforcement_add_ratio_));
     return in_stat;
 }
 

@@ -34,7 +34,7 @@ bool util_make_random_info::reset_stat(const data::equipment_data& in_row,
                                        std::vector<obj::stat_data>& in_stats) const {
     if (in_stats.empty()) return false;
     for (obj::stat_data& stat : in_stats)
-        if (const auto* range = in_row.get_stat_data(stat.index())) stat.set_value(data::roll_stat(*range));
+        if (const auto* range = in_row.get_stat_data(stat.index())) stat.value(data::roll_stat(*range));
     return true;
 }
 

@@ -16,7 +16,7 @@ public:
     bool check_exception();
     int index() const { return index_; }
     double value() const { return value_; }
-    void set_value(double in_value) { value_ = in_value; }
+    void value(double in_value) { value_ = in_value; }
 
 private:
     int index_;

@@ -26,7 +26,7 @@ bool unit_rebirth_info::stat_add(const logic::rebirth_piece_use::rebirth_piece_u
         if (known == stat_vec_.end())
             stat_vec_.push_back(gain);
         else
-            known->set_value(known->value() + gain.value());
+            known->value(known->value() + gain.value());
         if (conf::is_debug())
             logic::log::log::getInstance().print_trace("unit_rebirth_info", "stat " + std::to_string(gain.index()) +
                                                                                 " + " + std::to_string(gain.value()));

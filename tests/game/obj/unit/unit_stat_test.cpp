@@ -141,7 +141,7 @@ TEST_F(stat_rules, missing_saved_numbers_read_as_zero_and_impossible_shares_are_
     EXPECT_EQ(stat.save(), parse(R"({"i":5,"v":0.05})"));
     stat.load(parse(R"({"i":3})"));
     EXPECT_EQ(stat, (stat_data{3, 0}));
-    stat.set_value(1);
+    stat.value(1);
     EXPECT_TRUE(stat.check_exception());
     EXPECT_EQ(stat.value(), 0.25);
     EXPECT_FALSE((stat_data{6, 2}).check_exception());

@@ -33,9 +33,9 @@ bool stat_abstract::set_info(const equipment_info* in_info, bool in_is_after,
     }
     std::vector<obj::stat_data> shown = lists::or_empty(in_piece.stat_vec());
     for (obj::stat_data& stat : shown)
-        stat.set_value(obj::stat_manager::getInstance().is_percent_unit(stat.index())
-                           ? stat.value() + percent
-                           : stat.value() + stat.value() * ratio);
+        stat.value(obj::stat_manager::getInstance().is_percent_unit(stat.index())
+                       ? stat.value() + percent
+                       : stat.value() + stat.value() * ratio);
     fill_lines(line_vec_, shown, stat_color_);
     return true;
 }
