@@ -62,6 +62,27 @@ TEST_F(campaign, a_win_moves_the_selection_on_once) {
             R"({"l_s_n": 10, "l_s_h": 0, "l_s_vh": 0, "l_s_b": 0, "c_s_n": 6, "c_s_h": 1, "c_s_vh": 1, "c_s_b": 1, "c_l": 0})"));
 }
 
+// Saves from before the blood difficulty lack its keys; the other keys are always read, a missing one as 0.
+TEST_F(campaign, a_save_without_the_blood_keys_keeps_their_first_values_and_nothing_replaces_a_missing_record) {
+    progress().clear_challenge_stage(LEVEL_BLOOD, 4);
+    int selections = 0;
+    progress().add_event_listener(stage_data_manager::EVENT_SELECT_CURRENT_STAGE, {owner(), [&] { ++selections; }});
+
+    EXPECT_FALSE(progress().load(engine::json()));
+    EXPECT_EQ(progress().get_last_clear_stage_using_level(LEVEL_BLOOD), 4);
+    EXPECT_EQ(selections, 0);
+
+    ASSERT_TRUE(progress().load(parse(R"({"l_s_n": 7, "l_s_h": 2, "l_s_vh": 0, "c_s_h": 3, "c_s_vh": 1, "c_l": 0})")));
+    EXPECT_EQ(selections, 1);
+    EXPECT_EQ(progress().get_last_clear_stage_using_level(LEVEL_NORMAL), 7);
+    EXPECT_EQ(progress().get_last_clear_stage_using_level(LEVEL_HARD), 2);
+    EXPECT_EQ(progress().get_last_clear_stage_using_level(LEVEL_BLOOD), 0);
+    EXPECT_EQ(progress().get_current_stage_using_level(LEVEL_BLOOD), 1);
+    EXPECT_EQ(progress().get_current_stage_using_level(LEVEL_HARD), 3);
+    EXPECT_EQ(progress().current_stage(), 0);
+    EXPECT_FALSE(progress().is_enable_play(LEVEL_NORMAL, progress().current_stage()));
+}
+
 TEST_F(campaign, floors_and_bosses_follow_from_the_number) {
     for (const auto& [stage, start, is_boss] : {std::tuple{0, -9, true},
                                                 {10, 1, true},
