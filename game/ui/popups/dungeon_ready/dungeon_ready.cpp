@@ -997,15 +997,15 @@ protected:
         btn_free_->text(lang_text(lang_enum::DUNGEON_ENTER));
         img_lock_ = add_lock(this, place);
     }
-    // Lets go of its widgets and drops the row.
+    // Frees its widgets, then drops the row.
     void on_dispose() override {
-        img_lock_.reset();
-        pic_layer_.reset();
-        txt_name_.reset();
-        txt_stage_clear_.reset();
-        txt_clear_user_count_.reset();
-        btn_touch_.reset();
-        btn_free_.reset();
+        img_lock_.dispose_and_reset();
+        pic_layer_.dispose_and_reset();
+        txt_name_.dispose_and_reset();
+        txt_stage_clear_.dispose_and_reset();
+        txt_clear_user_count_.dispose_and_reset();
+        btn_touch_.dispose_and_reset();
+        btn_free_.dispose_and_reset();
         data_ = nullptr;
         sprite::on_dispose();
     }
@@ -1072,12 +1072,13 @@ protected:
         release_widgets();
         sprite::on_dispose();
     }
+    /// Frees the widgets in the order they are held.
     void release_widgets() {
-        img_bg_.reset();
-        img_icon_.reset();
-        txt_title_.reset();
-        txt_desc_.reset();
-        btn_buy_.reset();
+        img_bg_.dispose_and_reset();
+        img_icon_.dispose_and_reset();
+        txt_title_.dispose_and_reset();
+        txt_desc_.dispose_and_reset();
+        btn_buy_.dispose_and_reset();
     }
 
     /// Dims the price button while the bridge is locked; nothing changes without the bridge's row.
@@ -1159,10 +1160,10 @@ protected:
         txt_cost_->set_font(font_finder::title_font_vexel());
     }
     void on_dispose() override {
-        btn_.reset();
-        img_gold_.reset();
-        txt_.reset();
-        txt_cost_.reset();
+        btn_.dispose_and_reset();
+        img_gold_.dispose_and_reset();
+        txt_.dispose_and_reset();
+        txt_cost_.dispose_and_reset();
         sprite::on_dispose();
     }
 
@@ -1192,9 +1193,11 @@ protected:
         txt_desc_->set_text(lang_text(lang_enum::IB_RESERVE_DESC));
     }
     void on_touch() override { reserve_floor(); }
+    // Its button goes where the price button would, after the texts.
     void on_dispose() override {
-        btn_.reset();
-        slot_abstract::on_dispose();
+        release_widgets();
+        btn_.dispose_and_reset();
+        engine::sprite::on_dispose();
     }
 
 private:

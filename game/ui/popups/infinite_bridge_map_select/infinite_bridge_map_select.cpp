@@ -207,7 +207,7 @@ bool floor_select::show(popup_arg in_arg) {
     if (!read_price()) return true;
     const auto* const bridge = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
         logic::dungeon_special::dungeon_special_enum::INDEX_INFINITE_BRIDGE);
-    own.picture->set_visible(bridge != nullptr);
+    // Without the bridge's record the picture stays empty.
     if (bridge)
         own.picture->set_pic_using_url("",
                                        img_path(fill_text("overview_img/dungeon/special/{0}.png", bridge->index())));
