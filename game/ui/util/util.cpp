@@ -31,7 +31,11 @@ engine::display_object* util::set_picture(engine::container* in_clip, engine::di
         logic::log::log::getInstance().print_trace("set_picture", "the picture to replace is not in the clip");
     if (in_width != 0) in_bitmap->set_width(in_width);
     if (in_height != 0) in_bitmap->set_height(in_height);
-    return in_clip->add_child(in_bitmap);
+    // A picture that holds the clip cannot go inside it; it is handed back all the same.
+    if (const engine::container* branch = in_bitmap->as_container(); branch && branch->contains(in_clip))
+        logic::log::log::getInstance().print_trace("set_picture", "the picture holds the clip");
+    in_clip->add_child(in_bitmap);
+    return in_bitmap;
 }
 
 engine::display_object* util::set_mask(engine::display_object* in_clip) {

@@ -57,6 +57,26 @@ TEST_F(picture_helpers, a_cleared_bitmap_leaves_its_parent_and_is_freed_only_whe
     EXPECT_EQ(util::clear_bitmap(nullptr, "", true), nullptr);
 }
 
+TEST_F(picture_helpers, a_picture_takes_the_place_of_the_saved_one_and_is_handed_back_even_when_it_cannot_go_in) {
+    const auto clip = engine::make<engine::sprite>();
+    auto* const saved = clip->add_child(engine::make<engine::quad>(10, 10));
+    const engine::ref<engine::quad> picture = engine::make<engine::quad>(10, 10);
+    EXPECT_EQ(util::set_picture(clip.get(), picture.get(), saved, 40, 0), picture.get());
+    EXPECT_EQ(saved->parent(), nullptr);
+    EXPECT_EQ(picture->parent(), clip.get());
+    EXPECT_EQ(picture->width(), 40);
+    EXPECT_EQ(picture->height(), 10);
+    // A saved picture that is not in the clip, or a picture that holds the clip: the picture still comes back.
+    const engine::ref<engine::quad> stranger = engine::make<engine::quad>(5, 5);
+    EXPECT_EQ(util::set_picture(clip.get(), picture.get(), stranger.get()), picture.get());
+    EXPECT_EQ(clip->num_children(), 1);
+    auto* const inner = clip->add_child(engine::make<engine::sprite>());
+    EXPECT_EQ(util::set_picture(inner, clip.get(), nullptr), clip.get());
+    EXPECT_EQ(clip->parent(), nullptr);
+    EXPECT_EQ(util::set_picture(nullptr, picture.get(), nullptr), nullptr);
+    EXPECT_EQ(util::set_picture(clip.get(), nullptr, nullptr), nullptr);
+}
+
 TEST_F(picture_helpers, the_root_position_adds_every_ancestor_to_what_it_is_given) {
     const auto root = engine::make<engine::sprite>();
     root->set_position(5, 7);
