@@ -6,6 +6,8 @@
 #include "game/obj/unit/ui/stat_gauge.h"
 #include "game/obj/unit/ui/ui_scene.h"
 #include "tests/support/fight_test.h"
+#include "tests/support/game_test.h"
+#include "tests/support/own_assets.h"
 
 namespace packbound::obj {
 namespace {
@@ -111,6 +113,25 @@ TEST_F(overlays, TheMarksStandOnTheirPointsOnceLoaded) {
     EXPECT_GT(arrow_box.width, 0);
     EXPECT_NEAR(arrow_box.center().x, 0, 0.5);
     EXPECT_NEAR(arrow_box.bottom(), -150, 0.5);
+}
+
+// Only a built mark is moved and hidden: one whose skeleton is given up stays where and as the fighter set it.
+// Away from the field, whose fighters hold the ring's skeleton already.
+struct mark_loading : game_test {};
+
+TEST_F(mark_loading, AMarkWhoseSkeletonIsGivenUpKeepsItsPlaceAndItsShowing) {
+    const own_assets assets(data_dir);
+    assets.write("images/kinemo/inventory/inventory_select_btm.dbswf", "no skeleton");
+    const engine::ref<ui_btm_scene> ground = engine::make<ui_btm_scene>();
+    game_manager::getInstance().vexel_root()->add_child(ground);
+    ground->init_deco_circle(12, 34);
+    ground->set_visible_circle(true);
+    run(2);
+    const engine::display_object* ring = ground->child_at(0);
+    ASSERT_TRUE(ring);
+    EXPECT_TRUE(ring->visible());
+    EXPECT_EQ(ring->x(), 12);
+    EXPECT_EQ(ring->y(), 34);
 }
 
 TEST_F(overlays, AFlashGoesToItsBrightnessAndBackWithinItsDuration) {
