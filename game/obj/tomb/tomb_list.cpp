@@ -76,6 +76,7 @@ bool tomb_list::add_tomb(int in_unit_type, int in_unit_index, double in_x, doubl
     if (in_unit_type < 0 || get_item(in_unit_type, in_unit_index)) return false;
     const engine::ref<tomb> grave = engine::make<tomb>(in_unit_type, in_unit_index);
     grave->set_position(in_x, in_y);
+    grave->set_visible(true);
     add_child(grave);
     return true;
 }
