@@ -54,17 +54,6 @@ bool skill_item_abstract::refresh_gauge() {
     return true;
 }
 
-void skill_item_abstract::begin_cooltime(double in_seconds) {
-    total_time_ = 0;
-    cooltime_ = in_seconds;
-    // A cooltime of no length shows nothing: it would never run down.
-    for (engine::display_object* const part : {static_cast<engine::display_object*>(gauge_cooltime_.get()),
-                                               static_cast<engine::display_object*>(txt_cooltime_.get())})
-        if (part) part->set_visible(cooltime_ > 0);
-    refresh_gauge();
-    enabled(false);
-}
-
 bool skill_item_abstract::reset(bool in_is_skill_enable_state) {
     stop_cooltime(false);
     refresh(in_is_skill_enable_state);

@@ -54,8 +54,6 @@ protected:
     void enabled(bool in_enabled);
 
     void init() override;
-    /// Runs a cooltime of so many seconds from its start, with the button disabled.
-    void begin_cooltime(double in_seconds);
 
 private:
     int index_;
