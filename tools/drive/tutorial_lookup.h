@@ -20,7 +20,7 @@ struct tutorial_lookup {
     static std::optional<engine::rect> awaited_touch() {
         const tutorial::tutorial_manager& guide = tutorial::tutorial_manager::getInstance();
         if (!guide.view_ || !guide.view_->is_complete_load() || !guide.mask_) return std::nullopt;
-        const std::int64_t delayed = guide.delayed_step_.id_;
+        const std::int64_t delayed = guide.delayed_step_ ? guide.delayed_step_->id_ : timeout_obj::NO_TIMEOUT;
         if (delayed != timeout_obj::NO_TIMEOUT && engine::is_timer_pending(static_cast<engine::timer_id>(delayed))) {
             return std::nullopt;
         }

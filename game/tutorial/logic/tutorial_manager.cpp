@@ -11,9 +11,11 @@
 namespace packbound::tutorial {
 
 bool tutorial_manager::start(int in_type, tutorial_info in_info) {
-    const tutorial_script* const script = make_type(in_type, nullptr) ? find_script(in_type) : nullptr;
-    if (!script || is_playing(tutorial_enum::TYPE_NONE) || tutorial_data_manager::getInstance().is_exist(in_type))
+    // A type without steps would leave the overlay with nothing to show; every type with steps has its step class.
+    if (!find_script(in_type) || is_playing(tutorial_enum::TYPE_NONE) ||
+        tutorial_data_manager::getInstance().is_exist(in_type))
         return false;
+    delayed_step_.emplace();
     // The overlay joins its layer first, then the mask, which covers the whole screen until the first step is shown.
     view_ = engine::make<tutorial>();
     layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL, view_);
@@ -32,11 +34,11 @@ bool tutorial_manager::next_step(double in_delay_ms, std::optional<engine::rect>
     const int step = static_cast<int>(++current_step_);
     if (!view_->is_playing(step)) return end();
     // A step that is still waiting would otherwise come after this later one.
-    delayed_step_.clear();
+    delayed_step_->clear();
     if (in_delay_ms <= 0)
         view_->show(step, in_target);
     else
-        delayed_step_.set_timeout({this, [this, step, in_target] { view_->show(step, in_target); }}, in_delay_ms);
+        delayed_step_->set_timeout({this, [this, step, in_target] { view_->show(step, in_target); }}, in_delay_ms);
     return true;
 }
 
@@ -54,7 +56,7 @@ bool tutorial_manager::end() {
     current_step_ = 0;
     current_type_ = tutorial_enum::TYPE_NONE;
     game_manager::getInstance().dispatch_event(game_enum::EVENT_TOTURIAL_END);
-    delayed_step_.clear();
+    delayed_step_->clear();
     view_.dispose_and_reset();
     mask_.dispose_and_reset();
     return true;

@@ -31,7 +31,8 @@ class tutorial_manager : public engine::event_dispatcher, public engine::singlet
     engine::ref<packbound::tutorial::vexel_mask> mask_;
     unsigned current_type_ = tutorial_enum::TYPE_NONE;
     unsigned current_step_ = 0;
-    timeout_obj delayed_step_;
+    /// Made with each overlay; `end` cancels its pending call.
+    std::optional<timeout_obj> delayed_step_;
 
 public:
     /// What the running tutorial asks of the screens: one of tutorial_enum::STATE_*.

@@ -37,6 +37,9 @@ protected:
 
 TEST_F(tutorial_manager_test, starts_one_unrecorded_type_at_a_time_and_steps_only_once_loaded) {
     EXPECT_FALSE(manager().start(tutorial_enum::TYPE_NONE));
+    // A recorded flag with no steps of its own never raises an overlay, which would have nothing to show.
+    EXPECT_FALSE(manager().start(tutorial_enum::TYPE_REVIEW));
+    EXPECT_FALSE(manager().is_playing(tutorial_enum::TYPE_NONE));
     tutorial_data_manager::getInstance().push_data(tutorial_enum::TYPE_PET_TAKE, true, true);
     EXPECT_FALSE(manager().start(tutorial_enum::TYPE_PET_TAKE));
 
