@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/vexel/button.h"
@@ -10,12 +11,14 @@
 #include "game/common_lib/image/image_manager.h"
 #include "game/contents/album/album.h"
 #include "game/loading/loading_manager.h"
+#include "game/logic/enums.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/story/story_data_manager.h"
 #include "game/logic/story/story_manager.h"
 #include "game/logic/story_note/story_note_data_manager.h"
 #include "game/logic/story_note/story_note_manager.h"
 #include "game/obj/monster/logic/data/local_data.h"
+#include "game/ui/common/list_obj.h"
 #include "game/ui/popup/args/album_arg.h"
 #include "game/ui/popup/args/story_arg.h"
 #include "game/ui/popup/args/story_note_arg.h"
@@ -75,6 +78,32 @@ TEST_F(album_book, every_tab_and_sub_tab_shows_its_records_and_the_monsters_come
     game->run(2);
     EXPECT_FALSE(game->state().shows(popup_enums::POPUP_ALBUM));
     EXPECT_LT(static_cast<double>(engine::texture::live_bytes()), textures);
+}
+
+// The story strip is made where its part stands under the tab bar: a sideways drag on it scrolls it, at every height.
+TEST_F(album_book, the_story_strip_scrolls_under_a_drag_where_it_is_seen) {
+    for (const int height : {1024, 1707}) {
+        SCOPED_TRACE(height);
+        open_from_deck_home(height);
+        ASSERT_TRUE(press("menu/story"));
+        game->run(1);
+        std::function<list_view_base*(engine::display_object*)> shown = [&](engine::display_object* in_node) {
+            if (!in_node->visible()) return static_cast<list_view_base*>(nullptr);
+            if (auto* const view = dynamic_cast<list_view_base*>(in_node)) return view;
+            if (engine::container* const holder = in_node->as_container())
+                for (const auto& child : holder->children())
+                    if (list_view_base* const found = shown(child.get())) return found;
+            return static_cast<list_view_base*>(nullptr);
+        };
+        list_view_base* const strip = shown(drive::popup_lookup::get_popup(popup_enums::POPUP_ALBUM));
+        ASSERT_NE(strip, nullptr);
+        const engine::rect box = strip->global_bounds();
+        const double ratio = enums::RESOLUTION_RATIO();
+        const engine::point inside{(box.x + box.width / 2) / ratio, (box.y + box.height / 2) / ratio};
+        game->drag(inside, {inside.x - 300, inside.y}, 0.5);
+        EXPECT_LT(strip->offset(), -50);
+        game.reset();
+    }
 }
 
 // Bosses and pets with horns, wings or long weapons shrink into their cells, which no figure reaches past, and

@@ -11,6 +11,7 @@
 #include "game/logic/deck/deck_enum.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
@@ -32,6 +33,7 @@
 #include "game/ui/popup/args/deck_detail_have_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/card_big_list/card_strip.h"
 #include "game/ui/popups/card_manage/card_manage.h"
 #include "game/ui/popups/card_manage/pick_select.h"
 #include "game/ui/popups/deck_detail/deck_card.h"
@@ -309,6 +311,35 @@ TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_on
     ASSERT_TRUE(press_text(lang_enum::REWARD_TAKE));
     game->run(2);
     EXPECT_TRUE(deck_info_manager::getInstance().is_complete(deck.index()));
+}
+
+// The big card row is made where the view stands: a sideways drag on it scrolls it, at every height.
+TEST_F(cards, the_big_card_row_scrolls_under_a_drag_where_it_is_seen) {
+    for (const int height : {1024, 1707}) {
+        SCOPED_TRACE(height);
+        start({.profile = "mid", .device = {.screen_height = height}});
+        popup_manager::getInstance().show(popup_enums::POPUP_CARD_BIG_LIST,
+                                          card_big_list_arg{std::vector<int>{1, 2, 3, 4, 5}, 1});
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_CARD_BIG_LIST));
+        game->run(1);
+        using strip = ui::popups::card_big_list::list::list;
+        std::function<strip*(engine::display_object*)> under = [&](engine::display_object* in_node) -> strip* {
+            if (auto* const found = dynamic_cast<strip*>(in_node)) return found;
+            if (engine::container* const holder = in_node->as_container())
+                for (const auto& child : holder->children())
+                    if (strip* const found = under(child.get())) return found;
+            return nullptr;
+        };
+        strip* const row = under(drive::popup_lookup::get_popup(popup_enums::POPUP_CARD_BIG_LIST));
+        ASSERT_NE(row, nullptr);
+        ASSERT_GT(row->records().size(), 2u);
+        const engine::point corner = row->local_to_global({0, 0});
+        const double ratio = enums::RESOLUTION_RATIO();
+        const engine::point inside{corner.x / ratio + 600, corner.y / ratio + 200};
+        game->drag(inside, {inside.x - 300, inside.y}, 0.5);
+        EXPECT_LT(row->offset(), -50);
+        game.reset();
+    }
 }
 
 // The big card view opened without a list closes at once; with an empty list it shows the dimmed screen until a touch.

@@ -594,6 +594,21 @@ contents::character_manage::pet::list::list* pet_list_under(engine::display_obje
 
 // A card that scrolls out of the list and back is drawn again at once: its picture stays up and, selected, it stays
 // raised.
+// The pet strip is made where its part stands on the screen: a sideways drag on it scrolls it.
+TEST_F(character_screen, the_pet_strip_scrolls_under_a_drag_where_it_is_seen) {
+    enter("mid");
+    open();
+    slide(1);
+    game->run(1);
+    auto* const list = pet_list_under(drive::popup_lookup::get_popup(popup_enums::POPUP_CHARACTER_MANAGE));
+    ASSERT_NE(list, nullptr);
+    const engine::rect box = list->global_bounds();
+    const double ratio = enums::RESOLUTION_RATIO();
+    const engine::point inside{(box.x + box.width / 2) / ratio, (box.y + box.height / 2) / ratio};
+    game->drag(inside, {inside.x - 200, inside.y}, 0.5);
+    EXPECT_LT(list->offset(), -50);
+}
+
 TEST_F(character_screen, a_pet_card_scrolled_away_and_back_keeps_its_picture_and_its_raise) {
     enter("mid");
     open();

@@ -15,6 +15,7 @@
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/unit/stat/stat_enum.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/popup/args/level_up_arg.h"
 #include "game/ui/popup/args/rebirth_piece_use_arg.h"
@@ -148,6 +149,37 @@ TEST_F(level_up_screens, every_tab_scrolls_its_list_where_it_is_seen) {
                          game->state().shows(popup_enums::POPUP_REWARD_DETAIL_REBIRTH_PIECE))
                 << "no row opened";
             game->run(2);
+        }
+        game.reset();
+    }
+}
+
+// The piece use and compose popups make their lists where they stand in their centred panels: each scrolls where it
+// is seen, on every height.
+TEST_F(level_up_screens, the_use_and_compose_lists_scroll_where_they_are_seen) {
+    for (const int height : {1024, 1707}) {
+        start({.profile = "late", .device = {.screen_height = height}});
+        // Enough pieces for the compose grid to run past its foot.
+        for (int added = 0; added < 12; ++added) {
+            const auto piece = engine::make<logic::rebirth_piece::rebirth_piece_info>(
+                -1, logic::rebirth_piece::rebirth_piece_enum::TYPE_ATK, 1);
+            piece->push_stat(obj::stat_enum::INDEX_ATTACK, 2);
+            rebirth_piece_info_manager::getInstance().add(piece);
+        }
+        for (const int id :
+             {popup_enums::POPUP_REBIRTH_PIECE_USE.value, popup_enums::POPUP_REBIRTH_PIECE_COMPOSE.value}) {
+            SCOPED_TRACE(std::to_string(id) + " at " + std::to_string(height));
+            ASSERT_TRUE(open_popup(id));
+            game->run(1);
+            list_view_base* const view = shown_list(drive::popup_lookup::get_popup(id));
+            ASSERT_NE(view, nullptr);
+            const engine::point corner = view->local_to_global({0, 0});
+            const double ratio = enums::RESOLUTION_RATIO();
+            const engine::point inside{corner.x / ratio + 290, corner.y / ratio + 300};
+            game->drag(inside, {inside.x, inside.y - 120}, 0.5);
+            EXPECT_LT(view->offset(), -50);
+            game->close(id);
+            game->run(1);
         }
         game.reset();
     }

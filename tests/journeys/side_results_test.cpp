@@ -7,6 +7,7 @@
 #include "game/logic/deck/deck_enum.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/enums.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
@@ -427,6 +428,23 @@ TEST_F(result_detail, the_dungeon_result_details_hidden_page_keeps_its_scrolling
     ASSERT_TRUE(rows && cells);
     EXPECT_FALSE(cells->add_event()) << "the page shown scrolls";
     EXPECT_TRUE(rows->add_event()) << "the page behind did not";
+}
+
+// The thumbnails' grid, made in its page as the detail stands centred, scrolls under a drag where it is seen.
+TEST_F(result_detail, the_dungeon_result_details_thumbnails_scroll_where_they_are_seen) {
+    using namespace ui::popups::dungeon_result_detail;
+    engine::display_object* const screen = open_detail();
+    ASSERT_NE(screen, nullptr);
+    auto* const cells = find_part<reward_thumbnail::list::list>(screen);
+    ASSERT_TRUE(cells);
+    ASSERT_TRUE(cells->make(
+        nullptr, std::vector<obj::reward_data>(30, obj::reward_data{obj::reward_enum::TYPE_GOLD, 0, 100, 1})));
+    game->run(0.2);
+    const engine::point corner = cells->local_to_global({0, 0});
+    const double ratio = enums::RESOLUTION_RATIO();
+    const engine::point inside{corner.x / ratio + 280, corner.y / ratio + 250};
+    game->drag(inside, {inside.x, inside.y - 120}, 0.5);
+    EXPECT_LT(cells->offset(), -50);
 }
 
 // Both pages' lists start empty at every fill and take only rewards, at least one of them.

@@ -83,8 +83,7 @@ void blacksmith_shop::complete_init() {
     popup_with::complete_init();
     refresh_pos(0, OFFSET_Y);
     // The list comes last, on the panel as it has been placed.
-    list_obj_ = group_->add_child(engine::make<list::list>(LIST_BOX));
-    list_obj_->refresh_scroll_rect();
+    list_obj_ = engine::make<list::list>(LIST_BOX, group_.get());
 }
 
 bool blacksmith_shop::show(popup_arg in_arg) {

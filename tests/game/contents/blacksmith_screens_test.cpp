@@ -1234,6 +1234,22 @@ TEST_F(forge_popups, the_picks_list_scrolls_where_it_stands) {
     EXPECT_LT(picks->offset(), 0);
 }
 
+// The shop's packs scroll under a finger where the panel shows them, placed below the middle as it is.
+TEST_F(forge_popups, the_shop_list_scrolls_where_it_stands) {
+    popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_SHOP,
+                                      blacksmith_shop_arg{blacksmith_shop_arg::TAB_PROB_ADD});
+    run(2);
+    auto* const packs = first_under<contents::blacksmith_shop::list::list>(
+        drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
+    ASSERT_TRUE(packs);
+    ASSERT_EQ(packs->records().size(), 5u);
+    const engine::rect box = packs->global_bounds();
+    const double x = box.x + 40;
+    drag({x, box.y + 400}, {x, box.y + 250}, 0.5);
+    run(1);
+    EXPECT_LT(packs->offset(), 0);
+}
+
 // The longest stat names with the widest values, as a picked piece's row shows them, fit in every language.
 class disassembly_rows : public game_test, public testing::WithParamInterface<const char*> {
 protected:

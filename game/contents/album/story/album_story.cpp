@@ -155,8 +155,10 @@ namespace story::list {
 /// The scenes or the notes, each listing made of new cells: the two kinds share nothing.
 class list : public list_view<story_record> {
 public:
-    list(const engine::rect& in_box, const list_layout& in_layout)
-        : list_view(in_box, in_layout, [this] { return make_row(); }) {}
+    /// Joins its part before its cells and its scrolling are made, so that the scrolling measures it in place.
+    list(const engine::rect& in_box, const list_layout& in_layout, engine::container* in_part)
+        : list_view(
+              in_box, in_layout, [this] { return make_row(); }, in_part) {}
 
     /// False for a sub-tab other than the scenes' and the notes' or an empty source, and the list stays empty.
     bool make(const engine::texture_atlas* in_atlas, int in_type) {
@@ -215,9 +217,7 @@ list_obj* album_story::make_list_view(const engine::rect& in_area) {
                              .start_x = STORY_GAP / 2,
                              .pool_lines = 5,
                              .starts_scrolling = false};
-    story::list::list* const made = add_child(engine::make<story::list::list>(in_area, layout).get());
-    made->refresh_scroll_rect();
-    return made;
+    return engine::make<story::list::list>(in_area, layout, this).get();
 }
 
 story::list::list* album_story::view() const { return static_cast<story::list::list*>(list_obj_.get()); }

@@ -100,11 +100,11 @@ void item::buy() {
          }});
 }
 
-list::list(const engine::rect& in_area)
+list::list(const engine::rect& in_area, engine::container* in_panel)
     : list_view(
           in_area,
           {.item_height = ROW_HEIGHT, .gap_v = 12, .pool_lines = 4, .max_pool_lines = 4, .starts_scrolling = false},
-          [this]() -> engine::ref<row_layer> { return engine::make<item>(atlas_); }) {}
+          [this]() -> engine::ref<row_layer> { return engine::make<item>(atlas_); }, in_panel) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, int in_tab) {
     if (!atlas_) atlas_ = in_atlas;

@@ -49,7 +49,8 @@ private:
 /// The packs of a tab, in a list that scrolls; its rows draw from the atlas of the first `make`.
 class list : public list_view<goods_row> {
 public:
-    explicit list(const engine::rect& in_area);
+    /// Joins its panel before its rows and its scrolling are made, so that the scrolling measures it in place.
+    list(const engine::rect& in_area, engine::container* in_panel);
 
     /// Lists the tab's packs from the top; false, the list left empty, without an atlas or for another tab.
     bool make(const engine::texture_atlas* in_atlas, int in_tab);

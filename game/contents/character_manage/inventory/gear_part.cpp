@@ -78,8 +78,6 @@ void gear_part::open_mode(bool in_is_bag) {
                                  engine::make<inventory::inven::warehouse::warehouse>(atlas_, target().unit_type));
         add_child_at(panel_, 0);
         init_lists(*panel_);
-        // The bag's list was measured before it stood in the part.
-        refresh_scroll_rects(panel_.get());
     }
     panel_->show();
     panel_->refresh_count();

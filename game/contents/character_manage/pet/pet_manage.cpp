@@ -120,8 +120,9 @@ private:
     engine::ref<engine::text_field> txt_progress_;
 };
 
-list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas)
-    : pet_card_list(in_area, LIST, [this]() -> engine::ref<row_layer> { return engine::make<list_item>(atlas_); }),
+list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas, engine::container* in_part)
+    : pet_card_list(
+          in_area, LIST, [this]() -> engine::ref<row_layer> { return engine::make<list_item>(atlas_); }, in_part),
       atlas_(in_atlas) {}
 
 bool list::make(const engine::texture_atlas* /*in_atlas*/, const engine::json& /*in_data*/) {
@@ -185,8 +186,7 @@ void pet_manage::init_list(engine::texture_atlas*) {
         kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
     const double height = LIST.start_y + PET_CARD.height;
     const engine::rect strip{0, shelf.bottom() - height, enums::WIDTH(), height + theme::GRID};
-    list_obj_ = add_child(engine::make<pet::list::list>(strip, atlas_.get()));
-    pet_list()->refresh_scroll_rect();
+    list_obj_ = engine::make<pet::list::list>(strip, atlas_.get(), this);
     pet_list()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
 }
 

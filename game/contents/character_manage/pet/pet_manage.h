@@ -37,7 +37,8 @@ namespace pet::list {
 class list : public pet_card_list {
 public:
     /// The strip on its area; its cards are made with the screen's atlas, which it keeps.
-    list(const engine::rect& in_area, const engine::texture_atlas* in_atlas);
+    /// Joins its part before its cards and its scrolling are made, so that the scrolling measures it in place.
+    list(const engine::rect& in_area, const engine::texture_atlas* in_atlas, engine::container* in_part);
 
     /// Lists every pet afresh, none selected; true. The cards take the atlas kept from construction, so neither
     /// argument is read.

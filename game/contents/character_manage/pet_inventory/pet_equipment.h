@@ -44,8 +44,8 @@ private:
     }
     std::string count_text() const override { return inventory::inven::bag_count_text(); }
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                     grid_options in_options) const override {
-        return inventory::inven::make_bag_grid(in_atlas, in_box, std::move(in_options));
+                                     grid_options in_options, engine::container* in_panel) const override {
+        return inventory::inven::make_bag_grid(in_atlas, in_box, std::move(in_options), in_panel);
     }
 
     bool lists_cubes() const { return current_list_type() == LIST_TYPE_CUBE; }

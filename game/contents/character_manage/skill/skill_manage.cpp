@@ -107,8 +107,9 @@ engine::ref<skill::list::card> skill::skill_manage::make_card(const engine::text
 engine::ref<skill::list::card_list> skill::skill_manage::make_skill_list(const engine::texture_atlas* in_atlas,
                                                                          const engine::rect& in_box,
                                                                          const list_layout& in_layout,
-                                                                         row_factory in_make_row) const {
-    return engine::make<skill::list::list>(in_atlas, in_box, in_layout, std::move(in_make_row));
+                                                                         row_factory in_make_row,
+                                                                         engine::container* in_part) const {
+    return engine::make<skill::list::list>(in_atlas, in_box, in_layout, std::move(in_make_row), in_part);
 }
 
 void skill::list::list::equip(int in_skill_index) { set_equip(ANY_SLOT, in_skill_index); }
@@ -236,9 +237,7 @@ void skill::skill_part::init_cards(engine::texture_atlas* in_atlas, const engine
     const auto make_row = [this, in_card_box, is_fixed]() -> engine::ref<row_layer> {
         return make_card(skill_list()->atlas(), in_card_box, is_fixed);
     };
-    list_obj_ = add_child(make_skill_list(in_atlas, in_list_box, in_cards, make_row));
-    // The list took its press box before it stood in the part.
-    list_obj_->refresh_scroll_rect();
+    list_obj_ = make_skill_list(in_atlas, in_list_box, in_cards, make_row, this);
     skill_list()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &skill::skill_part::on_click);
 }
 

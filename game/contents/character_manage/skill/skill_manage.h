@@ -105,9 +105,10 @@ private:
 class card_list : public list_view<const logic::skill::data::skill_data*> {
 public:
     /// The atlas is handed to every card the list makes.
+    /// Given its part, it joins it before its cards and its scrolling are made.
     card_list(const engine::texture_atlas* in_atlas, const engine::rect& in_box, const list_layout& in_layout,
-              row_factory in_make_row)
-        : list_view(in_box, in_layout, std::move(in_make_row)), atlas_(in_atlas) {}
+              row_factory in_make_row, engine::container* in_part = nullptr)
+        : list_view(in_box, in_layout, std::move(in_make_row), in_part), atlas_(in_atlas) {}
     /// Lists again the owned skills of a type, -1 for all, in the order they are held; the atlas given at
     /// construction stays the one the cards take.
     bool make(const engine::texture_atlas* in_atlas, int in_type);
@@ -170,10 +171,11 @@ protected:
     // The part's pieces, of its own classes.
     virtual engine::ref<skill::list::card> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                                      bool in_is_fixed) const = 0;
+    /// The list joins the part as it is made.
     virtual engine::ref<skill::list::card_list> make_skill_list(const engine::texture_atlas* in_atlas,
                                                                 const engine::rect& in_box,
-                                                                const list_layout& in_layout,
-                                                                row_factory in_make_row) const = 0;
+                                                                const list_layout& in_layout, row_factory in_make_row,
+                                                                engine::container* in_part) const = 0;
     virtual engine::ref<type_tab_list> make_tab_list() const = 0;
     /// The slot row with its three slots, each where its kind stands. A second touch on a selected slot empties it.
     virtual engine::ref<skill::slot::skill_slot_row>
@@ -223,7 +225,8 @@ protected:
                                              bool in_is_fixed) const override;
     engine::ref<skill::list::card_list> make_skill_list(const engine::texture_atlas* in_atlas,
                                                         const engine::rect& in_box, const list_layout& in_layout,
-                                                        row_factory in_make_row) const override;
+                                                        row_factory in_make_row,
+                                                        engine::container* in_part) const override;
     engine::ref<type_tab_list> make_tab_list() const override { return engine::make<skill::tab::tab_list>(); }
     engine::ref<skill::slot::skill_slot_row>
     make_slot_list(const engine::texture_atlas* in_atlas,

@@ -303,12 +303,7 @@ bool equipment::add_event() {
     return true;
 }
 
-bool equipment::init_list() {
-    if (!inven_abstract::init_list()) return false;
-    // The grid is made on its own before it joins the panel, which already stands in the part.
-    refresh_scroll_rects(grid());
-    return true;
-}
+bool equipment::init_list() { return inven_abstract::init_list(); }
 
 bool equipment::list_select(int in_inventory_index) {
     return static_cast<list::list*>(grid())->list_select_using_equipment_index(in_inventory_index);

@@ -88,7 +88,7 @@ public:
     /// The part passes the hero's unit type.
     using inven_abstract::inven_abstract;
 
-    /// Builds the grid once, its touch box measured where the panel stands; false when it exists already.
+    /// Builds the grid once in the panel, its touch box measured where the panel stands; false when it exists already.
     bool init_list() override;
     bool list_select(int in_inventory_index) override;
 
@@ -99,8 +99,9 @@ protected:
     bool add_event() override;
     std::string count_text() const override;
     engine::ref<character_manage::item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                                       character_manage::grid_options in_options) const override {
-        return engine::make<list::list>(in_atlas, in_box, std::move(in_options));
+                                                       character_manage::grid_options in_options,
+                                                       engine::container* in_panel) const override {
+        return engine::make<list::list>(in_atlas, in_box, std::move(in_options), in_panel);
     }
     engine::ref<character_manage::type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas, int in_unit_type,
                                                               theme::color in_selected) const override;

@@ -91,11 +91,10 @@ protected:
     make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_fixed) const override {
         return engine::make<list::item>(in_atlas, in_box, in_is_fixed);
     }
-    engine::ref<character_manage::skill::list::card_list> make_skill_list(const engine::texture_atlas* in_atlas,
-                                                                          const engine::rect& in_box,
-                                                                          const list_layout& in_layout,
-                                                                          row_factory in_make_row) const override {
-        return engine::make<list::list>(in_atlas, in_box, in_layout, std::move(in_make_row));
+    engine::ref<character_manage::skill::list::card_list>
+    make_skill_list(const engine::texture_atlas* in_atlas, const engine::rect& in_box, const list_layout& in_layout,
+                    row_factory in_make_row, engine::container* in_part) const override {
+        return engine::make<list::list>(in_atlas, in_box, in_layout, std::move(in_make_row), in_part);
     }
     engine::ref<character_manage::type_tab_list> make_tab_list() const override {
         return engine::make<tab::tab_list>();

@@ -391,14 +391,15 @@ void item::onClickSlot() {
     obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_EQUIPMENT, data()->index(), 1);
 }
 
-list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas)
-    : list_view(in_area,
-                {.item_height = PIECE_ROW_HEIGHT,
-                 .gap_v = PIECE_ROW_GAP,
-                 .start_y = PIECE_LIST_TOP,
-                 .pool_lines = 4,
-                 .starts_scrolling = false},
-                [in_atlas] { return engine::make<item>(in_atlas); }) {}
+list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas, engine::container* in_page)
+    : list_view(
+          in_area,
+          {.item_height = PIECE_ROW_HEIGHT,
+           .gap_v = PIECE_ROW_GAP,
+           .start_y = PIECE_LIST_TOP,
+           .pool_lines = 4,
+           .starts_scrolling = false},
+          [in_atlas] { return engine::make<item>(in_atlas); }, in_page) {}
 
 // The list is reset before the pieces are gathered.
 bool list::make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
@@ -458,8 +459,7 @@ void page1::init() {
 void page1::init_list() {
     if (list_obj_) return;
     // Its scrolling waits for the page's first showing.
-    list_obj_ = add_child(engine::make<list::list>(list_area_, atlas_).get());
-    list_obj_->refresh_scroll_rect();
+    list_obj_ = engine::make<list::list>(list_area_, atlas_, this);
 }
 
 void page1::show() {

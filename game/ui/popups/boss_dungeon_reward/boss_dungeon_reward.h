@@ -188,7 +188,8 @@ private:
 /// The deck's eighteen pieces in their fixed order.
 class list : public list_view<const piece*> {
 public:
-    list(const engine::rect& in_area, const engine::texture_atlas* in_atlas);
+    /// Joins its page before its rows and its scrolling are made, so that the scrolling measures it in place.
+    list(const engine::rect& in_area, const engine::texture_atlas* in_atlas, engine::container* in_page);
     /// Fills the list anew with the pieces that the table holds; false without any. The data is not read.
     bool make(const engine::texture_atlas* in_atlas, const std::any& in_data);
 

@@ -43,7 +43,7 @@ void card_big_list::init_contents() {
     complete_init();
     const double height = enums::HEIGHT();
     // The row comes once the view stands in its place.
-    list_obj_ = list::add(group_, std::round((height - list::HEIGHT) / 2));
+    list_obj_ = list::add(group_, std::round((height - list::HEIGHT) / 2), {}, true);
 }
 
 bool card_big_list::show(popup_arg in_arg) {

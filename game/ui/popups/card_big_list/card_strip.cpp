@@ -83,7 +83,7 @@ private:
     bool need_refresh_ = false;
 };
 
-list* add(engine::container* in_parent, double in_y, engine::callback<int> in_on_take) {
+list* add(engine::container* in_parent, double in_y, engine::callback<int> in_on_take, bool in_joins_first) {
     const engine::rect box{0, in_y, enums::WIDTH(), in_on_take ? HEIGHT_WITH_BUTTONS : HEIGHT};
     const list_layout layout{
         .axis = list_axis::horizontal, .item_width = ITEM_WIDTH, .gap_h = ITEM_GAP, .pool_lines = POOL_ROWS};
@@ -92,6 +92,7 @@ list* add(engine::container* in_parent, double in_y, engine::callback<int> in_on
     row_factory make_row = [frame, in_on_take]() -> engine::ref<row_layer> {
         return engine::make<item>(frame, in_on_take);
     };
+    if (in_joins_first) return engine::make<list>(box, layout, std::move(make_row), frame, in_parent).get();
     list* const strip = in_parent->add_child(engine::make<list>(box, layout, std::move(make_row), frame).get());
     strip->refresh_scroll_rect();
     return strip;

@@ -33,9 +33,10 @@ public:
         engine::ref<engine::texture_atlas> atlas;
     };
 
+    /// Given its parent, it joins it before its rows and its scrolling are made.
     list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row,
-         std::shared_ptr<frame_atlas> in_frame)
-        : list_view(in_box, in_layout, std::move(in_make_row)), frame_(std::move(in_frame)) {}
+         std::shared_ptr<frame_atlas> in_frame, engine::container* in_parent = nullptr)
+        : list_view(in_box, in_layout, std::move(in_make_row), in_parent), frame_(std::move(in_frame)) {}
 
     /// Shows the cards that the table knows, with the chosen one as near to the middle as the strip's ends allow;
     /// false, with the strip emptied, without fill data or without a card. A list of cards that the table lacks
@@ -46,8 +47,10 @@ private:
     std::shared_ptr<frame_atlas> frame_;
 };
 
-/// With `in_on_take`, which gets the card, each card has a take button beneath it.
-list* add(engine::container* in_parent, double in_y, engine::callback<int> in_on_take = {});
+/// With `in_on_take`, which gets the card, each card has a take button beneath it. A strip that joins first is made
+/// in its parent and measured there; otherwise it is made apart, added, then measured where it stands.
+list* add(engine::container* in_parent, double in_y, engine::callback<int> in_on_take = {},
+          bool in_joins_first = false);
 
 } // namespace list
 } // namespace packbound::ui::popups::card_big_list

@@ -299,14 +299,15 @@ std::vector<engine::text_field*> list::item::make_stat_lines() {
     return lines;
 }
 
-list::list::list(const engine::texture_atlas* in_atlas)
-    : list_view(DETAIL_AREA,
-                {.item_height = ROW_HEIGHT,
-                 .gap_v = DETAIL_GAP,
-                 .start_y = LIST_TOP,
-                 .pool_lines = POOL_LINES,
-                 .starts_scrolling = false},
-                [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }),
+list::list::list(const engine::texture_atlas* in_atlas, engine::container* in_page)
+    : list_view(
+          DETAIL_AREA,
+          {.item_height = ROW_HEIGHT,
+           .gap_v = DETAIL_GAP,
+           .start_y = LIST_TOP,
+           .pool_lines = POOL_LINES,
+           .starts_scrolling = false},
+          [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }, in_page),
       atlas_(in_atlas) {}
 
 bool list::list::make(const engine::texture_atlas* /*in_atlas*/, const std::any& in_data) {
@@ -320,25 +321,25 @@ bool reward_detail::make_list(const std::vector<obj::reward_data>& in_data) {
 }
 
 void reward_detail::init_list(const engine::texture_atlas* in_atlas) {
-    list_obj_ = add_child(engine::make<list::list>(in_atlas).get());
-    list_obj_->refresh_scroll_rect();
+    list_obj_ = engine::make<list::list>(in_atlas, this).get();
 }
 
 } // namespace reward_detail
 
 namespace reward_thumbnail {
 
-list::list::list(const engine::texture_atlas* in_atlas)
-    : list_view(THUMB_AREA,
-                {.item_width = THUMB_WIDTH,
-                 .item_height = THUMB_HEIGHT,
-                 .line_length = THUMB_COLUMNS,
-                 .gap_h = THUMB_GAP_H,
-                 .gap_v = THUMB_GAP_V,
-                 .start_y = LIST_TOP,
-                 .pool_lines = POOL_LINES,
-                 .starts_scrolling = false},
-                [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }),
+list::list::list(const engine::texture_atlas* in_atlas, engine::container* in_page)
+    : list_view(
+          THUMB_AREA,
+          {.item_width = THUMB_WIDTH,
+           .item_height = THUMB_HEIGHT,
+           .line_length = THUMB_COLUMNS,
+           .gap_h = THUMB_GAP_H,
+           .gap_v = THUMB_GAP_V,
+           .start_y = LIST_TOP,
+           .pool_lines = POOL_LINES,
+           .starts_scrolling = false},
+          [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }, in_page),
       atlas_(in_atlas) {}
 
 bool list::list::make(const engine::texture_atlas* /*in_atlas*/, const std::any& in_data) {
@@ -352,8 +353,7 @@ bool reward_thumbnail::make_list(const std::vector<obj::reward_data>& in_data) {
 }
 
 void reward_thumbnail::init_list(const engine::texture_atlas* in_atlas) {
-    list_obj_ = add_child(engine::make<list::list>(in_atlas).get());
-    list_obj_->refresh_scroll_rect();
+    list_obj_ = engine::make<list::list>(in_atlas, this).get();
 }
 
 } // namespace reward_thumbnail

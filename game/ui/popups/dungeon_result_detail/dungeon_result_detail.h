@@ -202,7 +202,8 @@ private:
 /// The rewards gained, a row each, made with the screen's atlas.
 class list : public list_view<obj::reward_data> {
 public:
-    explicit list(const engine::texture_atlas* in_atlas);
+    /// Joins its page before its rows and its scrolling are made, so that the scrolling measures it in place.
+    list(const engine::texture_atlas* in_atlas, engine::container* in_page);
     /// Starts empty, then shows the rewards, a `std::vector<obj::reward_data>`, a row each; new rows take the list's
     /// own atlas, not the one handed in. False, with the list left empty, for anything else or for no reward.
     bool make(const engine::texture_atlas* in_atlas, const std::any& in_data);
@@ -236,7 +237,8 @@ public:
 /// The rewards gained in a grid of five columns.
 class list : public list_view<obj::reward_data> {
 public:
-    explicit list(const engine::texture_atlas* in_atlas);
+    /// Joins its page before its rows and its scrolling are made, so that the scrolling measures it in place.
+    list(const engine::texture_atlas* in_atlas, engine::container* in_page);
     /// Starts empty, then shows the rewards, a `std::vector<obj::reward_data>`, a cell each; new cells take the
     /// list's own atlas, not the one handed in. False, with the list left empty, for anything else or for no reward.
     bool make(const engine::texture_atlas* in_atlas, const std::any& in_data);

@@ -179,8 +179,9 @@ void item::refresh() {
         stats_->set_info2(line, row.ranges[line].first, row.ranges[line].second);
 }
 
-list::list(const engine::rect& in_area)
-    : list_view(in_area, grid_of(PIECE_CELL, PIECE_GAP_Y), [] { return engine::make<item>(); }) {}
+list::list(const engine::rect& in_area, engine::container* in_page)
+    : list_view(
+          in_area, grid_of(PIECE_CELL, PIECE_GAP_Y), [] { return engine::make<item>(); }, in_page) {}
 
 void list::make() { make_list({std::begin(ROW_KEYS), std::end(ROW_KEYS)}); }
 
@@ -192,8 +193,7 @@ void rebirth_piece::init() {
 
 bool rebirth_piece::init_list() {
     if (list_obj_) return false;
-    list* const made = add_child(engine::make<list>(list_area_of(PIECE_LIST_HEIGHT)).get());
-    made->refresh_scroll_rect();
+    list* const made = engine::make<list>(list_area_of(PIECE_LIST_HEIGHT), this).get();
     list_obj_ = made;
     return true;
 }
@@ -224,8 +224,9 @@ void item::refresh() {
     place_in(txt_name_, {text_x, 0, KEEPER_CELL.x - text_x, KEEPER_CELL.y});
 }
 
-list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas)
-    : list_view(in_area, grid_of(KEEPER_CELL, KEEPER_GAP_Y), [in_atlas] { return engine::make<item>(in_atlas); }) {}
+list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas, engine::container* in_page)
+    : list_view(
+          in_area, grid_of(KEEPER_CELL, KEEPER_GAP_Y), [in_atlas] { return engine::make<item>(in_atlas); }, in_page) {}
 
 void list::make(const engine::texture_atlas* in_atlas) {
     make_list({std::begin(ROW_KEYS), std::end(ROW_KEYS)}, false, in_atlas);
@@ -239,8 +240,7 @@ void rebirth_keeper::init() {
 
 bool rebirth_keeper::init_list() {
     if (list_obj_) return false;
-    list* const made = add_child(engine::make<list>(list_area_of(KEEPER_LIST_HEIGHT), atlas_.get()).get());
-    made->refresh_scroll_rect();
+    list* const made = engine::make<list>(list_area_of(KEEPER_LIST_HEIGHT), atlas_.get(), this).get();
     list_obj_ = made;
     return true;
 }

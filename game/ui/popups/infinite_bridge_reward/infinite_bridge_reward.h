@@ -92,7 +92,8 @@ class item : public list_row<int> {
 /// The four kinds, two a line.
 class list : public list_view<int> {
 public:
-    explicit list(const engine::rect& in_area);
+    /// Joins its page before its cells and its scrolling are made, so that the scrolling measures it in place.
+    list(const engine::rect& in_area, engine::container* in_page);
     /// One row for each kind.
     void make();
 };
@@ -129,7 +130,8 @@ private:
 /// The four looks, two a line, with the page's atlas.
 class list : public list_view<int> {
 public:
-    list(const engine::rect& in_area, const engine::texture_atlas* in_atlas);
+    /// Joins its page first, as the piece list does.
+    list(const engine::rect& in_area, const engine::texture_atlas* in_atlas, engine::container* in_page);
     /// One row for each look; new rows take the atlas.
     void make(const engine::texture_atlas* in_atlas);
 };

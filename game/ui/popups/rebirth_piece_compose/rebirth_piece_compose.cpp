@@ -245,16 +245,15 @@ void rebirth_piece_compose::init_contents() {
         return engine::make<list::item>(atlas);
     };
     // The base's list owner holds the grid; its scrolling is heard from the popup's show on.
-    list_obj_ = group_->add_child(engine::make<list::list>(GRID_BOX,
-                                                           list_layout{.item_width = CELL_WIDTH,
-                                                                       .item_height = CELL_HEIGHT,
-                                                                       .line_length = 2,
-                                                                       .gap_h = 20,
-                                                                       .gap_v = 10,
-                                                                       .pool_lines = 10,
-                                                                       .starts_scrolling = false},
-                                                           make_cell));
-    list_obj_->refresh_scroll_rect();
+    list_obj_ = engine::make<list::list>(GRID_BOX,
+                                         list_layout{.item_width = CELL_WIDTH,
+                                                     .item_height = CELL_HEIGHT,
+                                                     .line_length = 2,
+                                                     .gap_h = 20,
+                                                     .gap_v = 10,
+                                                     .pool_lines = 10,
+                                                     .starts_scrolling = false},
+                                         make_cell, group_.get());
     add_close_button(embed_image_common_name::btn_close,
                      {group_width_ - CLOSE_INSET - kit::CLOSE_SIZE / 2, CLOSE_CENTER_Y - kit::CLOSE_SIZE / 2});
     complete_init();

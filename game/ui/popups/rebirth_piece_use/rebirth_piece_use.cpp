@@ -276,8 +276,7 @@ void rebirth_piece_use::complete_init() {
     // The base's list owner; its scrolling is heard only while the popup shows.
     list_layout rows = REBIRTH_ROWS;
     rows.starts_scrolling = false;
-    list_obj_ = group_->add_child(engine::make<list::list>(area, rows, make_row));
-    list_obj_->refresh_scroll_rect();
+    list_obj_ = engine::make<list::list>(area, rows, make_row, group_.get());
 }
 
 void rebirth_piece_use::set_arg(const rebirth_piece_use_arg& in_arg) {

@@ -65,7 +65,7 @@ void inven_abstract::build(const look& in_look) {
 
 bool inven_abstract::init_list() {
     if (grid_) return false;
-    grid_ = add_child(make_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), grid_options_));
+    grid_ = make_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), grid_options_, this);
     return true;
 }
 
@@ -87,8 +87,8 @@ void inven_abstract::init_tab(int in_unit_type, theme::color in_select_color) {
 }
 
 engine::ref<item_grid> inven_abstract::make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                                 grid_options in_options) const {
-    return engine::make<item_grid>(in_atlas, in_box, std::move(in_options));
+                                                 grid_options in_options, engine::container* in_panel) const {
+    return engine::make<item_grid>(in_atlas, in_box, std::move(in_options), in_panel);
 }
 
 /// The lists scroll only while the panel listens.

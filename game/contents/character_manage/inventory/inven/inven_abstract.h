@@ -149,13 +149,14 @@ protected:
     }
     /// Another grid in the same place, of its own class.
     template <class Grid> Grid* add_grid(const grid_options& in_options) {
-        Grid* const made = add_child(engine::make<Grid>(atlas_.get(), layout_.grid.grown(-BACKGROUND_RIM), in_options));
+        Grid* const made =
+            engine::make<Grid>(atlas_.get(), layout_.grid.grown(-BACKGROUND_RIM), in_options, this).get();
         added_grids_.emplace_back(made);
         return made;
     }
     /// The grid that `build` makes; a plain one in the base.
     virtual engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                             grid_options in_options) const;
+                                             grid_options in_options, engine::container* in_panel) const;
     /// The grid on show: a panel with two lists answers the one whose tab is chosen.
     virtual item_grid* grid() const { return grid_; }
     /// The first grid, the one `build` made.

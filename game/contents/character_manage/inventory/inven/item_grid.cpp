@@ -185,12 +185,15 @@ list_layout grid_layout(const engine::texture_atlas* in_atlas, const engine::rec
 
 } // namespace
 
-item_grid::item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options)
-    : list_view(in_box, grid_layout(in_atlas, in_box, in_options),
-                [this]() -> engine::ref<row_layer> {
-                    const list_layout cells = grid_layout(atlas_, box_, options_);
-                    return new_item({cells.item_width, cells.item_height});
-                }),
+item_grid::item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options,
+                     engine::container* in_panel)
+    : list_view(
+          in_box, grid_layout(in_atlas, in_box, in_options),
+          [this]() -> engine::ref<row_layer> {
+              const list_layout cells = grid_layout(atlas_, box_, options_);
+              return new_item({cells.item_width, cells.item_height});
+          },
+          in_panel),
       atlas_(in_atlas), box_(in_box), options_(std::move(in_options)) {}
 
 engine::ref<grid_contents::contents_base> item_grid::make_contents(int in_kind, engine::callback<> in_on_click,

@@ -54,7 +54,10 @@ public:
     class cell_holder;
     using entry = grid_entry;
 
-    item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options);
+    /// Given its panel, it joins it before its cells and its scrolling are made, so that the scrolling measures it in
+    /// place.
+    item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options,
+              engine::container* in_panel = nullptr);
 
     /// Lists a type of the grid's store, none selected; false without data. A grid whose items fit its first row
     /// returns to the top in any case.

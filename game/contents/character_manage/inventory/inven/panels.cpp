@@ -43,8 +43,8 @@ bool equipment::add_event() {
 std::string equipment::count_text() const { return bag_count_text(); }
 
 engine::ref<item_grid> equipment::make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                            grid_options in_options) const {
-    return make_bag_grid(in_atlas, in_box, std::move(in_options));
+                                            grid_options in_options, engine::container* in_panel) const {
+    return make_bag_grid(in_atlas, in_box, std::move(in_options), in_panel);
 }
 
 } // namespace inventory::inven::equipment
@@ -78,8 +78,8 @@ std::string bag_count_text() {
 }
 
 engine::ref<item_grid> make_bag_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                     grid_options in_options) {
-    return engine::make<equipment::list::list>(in_atlas, in_box, std::move(in_options));
+                                     grid_options in_options, engine::container* in_panel) {
+    return engine::make<equipment::list::list>(in_atlas, in_box, std::move(in_options), in_panel);
 }
 
 void touch_bag_piece(const stat_obj_info& in_item) {
@@ -100,8 +100,8 @@ namespace packbound::contents::character_manage {
 namespace inventory::inven::warehouse {
 
 engine::ref<item_grid> warehouse::make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                            grid_options in_options) const {
-    return engine::make<inven::warehouse::list::list>(in_atlas, in_box, std::move(in_options));
+                                            grid_options in_options, engine::container* in_panel) const {
+    return engine::make<inven::warehouse::list::list>(in_atlas, in_box, std::move(in_options), in_panel);
 }
 
 void warehouse::init(int /*in_unit_type*/) {

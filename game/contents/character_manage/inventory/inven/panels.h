@@ -19,7 +19,7 @@ grid_listing list_store_pieces(const logic::equipment::info::equipment_store& in
 /// The bag's count, cubes included, over the shared capacity.
 std::string bag_count_text();
 engine::ref<item_grid> make_bag_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                     grid_options in_options);
+                                     grid_options in_options, engine::container* in_panel = nullptr);
 /// Tells that a bag piece was touched.
 void touch_bag_piece(const stat_obj_info& in_item);
 /// The bag's sell-all cell asks the panel on show, and clicks.
@@ -41,7 +41,7 @@ protected:
     bool add_event() override;
     std::string count_text() const override;
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                     grid_options in_options) const override;
+                                     grid_options in_options, engine::container* in_panel) const override;
 
     engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas, int in_unit_type,
                                             theme::color in_selected) const override {
@@ -65,7 +65,7 @@ private:
     void init(int in_unit_type) override;
     std::string count_text() const override;
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                     grid_options in_options) const override;
+                                     grid_options in_options, engine::container* in_panel) const override;
     engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas, int in_unit_type,
                                             theme::color in_selected) const override {
         return engine::make<tab::tab_list>(in_atlas, in_unit_type, in_selected);

@@ -159,8 +159,9 @@ private:
     engine::ref<user_pic> pic_;
 };
 
-list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas)
-    : pet_card_list(in_area, CARDS, [this]() -> engine::ref<row_layer> { return engine::make<list_item>(atlas_); }),
+list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas, engine::container* in_part)
+    : pet_card_list(
+          in_area, CARDS, [this]() -> engine::ref<row_layer> { return engine::make<list_item>(atlas_); }, in_part),
       atlas_(in_atlas) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, const engine::json& /*in_data*/) {
@@ -209,8 +210,7 @@ void pet_manage::init_list(engine::texture_atlas*) {
     if (list_obj_) return;
     // Along the foot of the content area, wherever the popup has placed the part.
     const engine::rect area{-x(), theme::MIN_SCREEN_HEIGHT - STRIP_HEIGHT - y(), enums::WIDTH(), STRIP_HEIGHT};
-    list_obj_ = add_child(engine::make<list::list>(area, atlas_));
-    list_obj_->refresh_scroll_rect();
+    list_obj_ = engine::make<list::list>(area, atlas_, this);
     strip()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
 }
 

@@ -58,7 +58,8 @@ namespace list {
 class list : public character_manage::pet::pet_card_list {
 public:
     /// The strip on its area; its cards are made with the popup's atlas, which it keeps.
-    list(const engine::rect& in_area, const engine::texture_atlas* in_atlas);
+    /// Joins its part before its cards and its scrolling are made, so that the scrolling measures it in place.
+    list(const engine::rect& in_area, const engine::texture_atlas* in_atlas, engine::container* in_part);
 
     /// Lists the candidates afresh, none selected; true. The candidates come from the pet table, so the data may be
     /// empty.

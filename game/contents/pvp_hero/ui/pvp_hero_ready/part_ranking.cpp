@@ -172,14 +172,15 @@ void ranking_item_normal::onClickBattle() {
 
 namespace part_ranking::list {
 
-list::list(const engine::rect& in_box)
-    : list_view(in_box,
-                {.item_width = ROW_WIDTH,
-                 .item_height = ROW_HEIGHT,
-                 .gap_v = ROW_GAP,
-                 .pool_lines = POOL_ROWS,
-                 .starts_scrolling = false},
-                [this]() -> engine::ref<row_layer> { return engine::make<item>(atlas_.get()); }) {}
+list::list(const engine::rect& in_box, engine::container* in_part)
+    : list_view(
+          in_box,
+          {.item_width = ROW_WIDTH,
+           .item_height = ROW_HEIGHT,
+           .gap_v = ROW_GAP,
+           .pool_lines = POOL_ROWS,
+           .starts_scrolling = false},
+          [this]() -> engine::ref<row_layer> { return engine::make<item>(atlas_.get()); }, in_part) {}
 
 bool list::make(engine::texture_atlas* in_atlas, const std::vector<ranking_data>* in_records) {
     atlas_ = in_atlas;
@@ -252,10 +253,8 @@ void part_ranking::on_dispose() {
 
 bool part_ranking::init_list() {
     if (list_) return false;
-    list_ = add_child(engine::make<list::list>(LIST_BOX));
+    list_ = engine::make<list::list>(LIST_BOX, this);
     list_obj_ = list_;
-    // The part already stands in its placed panel, so the list's touch box is measured once, here.
-    list_->refresh_scroll_rect();
     // The list object passes on its list's recycled bottom rows, which page in the next ranks.
     list_obj_->add_event_listener(::packbound::ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, this,
                                   &part_ranking::onAddBtmItem);

@@ -128,7 +128,8 @@ class item;
 /// names answer needs only a redraw.
 class list : public list_view<const ranking_data*> {
 public:
-    explicit list(const engine::rect& in_box);
+    /// Joins its part before its rows and its scrolling are made, so that the scrolling measures it in place.
+    list(const engine::rect& in_box, engine::container* in_part);
 
     /// Shows the records, the player's own left out, where the list stood. False without any record, the list
     /// then left empty.

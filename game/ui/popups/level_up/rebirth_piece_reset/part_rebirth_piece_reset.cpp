@@ -171,8 +171,7 @@ bool rebirth_piece_reset::init_list() {
     // Scrolling is heard from the tab's first show on.
     list_layout rows = REBIRTH_ROWS;
     rows.starts_scrolling = false;
-    list::list* const units = add_child(engine::make<list::list>(place::list_area(), rows, make_row));
-    units->refresh_scroll_rect();
+    list::list* const units = engine::make<list::list>(place::list_area(), rows, make_row, this).get();
     list_obj_ = units;
     return true;
 }

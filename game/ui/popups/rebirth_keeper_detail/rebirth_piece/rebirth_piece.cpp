@@ -82,18 +82,19 @@ void item::refresh() {
     stats_->set_position(TEXT_X, is_dual ? DUAL_STATS_TOP : SINGLE_STATS_TOP);
 }
 
-list::list(const engine::rect& in_box)
-    : list_view(in_box,
-                {.item_width = WIDTH,
-                 .item_height = HEIGHT,
-                 .line_length = 2,
-                 .gap_h = GAP_H,
-                 .gap_v = GAP_V,
-                 .pool_lines = 2,
-                 .max_pool_lines = 2,
-                 // The scrolling starts with the block's first refresh.
-                 .starts_scrolling = false},
-                []() -> engine::ref<row_layer> { return engine::make<item>(); }) {}
+list::list(const engine::rect& in_box, engine::container* in_block)
+    : list_view(
+          in_box,
+          {.item_width = WIDTH,
+           .item_height = HEIGHT,
+           .line_length = 2,
+           .gap_h = GAP_H,
+           .gap_v = GAP_V,
+           .pool_lines = 2,
+           .max_pool_lines = 2,
+           // The scrolling starts with the block's first refresh.
+           .starts_scrolling = false},
+          []() -> engine::ref<row_layer> { return engine::make<item>(); }, in_block) {}
 
 bool list::make(const engine::texture_atlas* /*in_atlas*/, const std::vector<rebirth_piece_overview_info>* in_data) {
     if (!in_data || in_data->empty()) {
@@ -113,11 +114,11 @@ rebirth_piece::rebirth_piece() : util_rebirth_piece_(std::in_place) {
 
 void rebirth_piece::init_list() {
     if (list_obj_) return;
-    list_obj_ = add_child(engine::make<list::list>(
+    list_obj_ = engine::make<list::list>(
         // Below the help line.
         engine::rect{std::round((enums::WIDTH() - LIST_WIDTH) / 2), txt_help_->y() + HELP_HEIGHT + theme::GRID,
-                     LIST_WIDTH, LIST_HEIGHT}));
-    list_obj_->refresh_scroll_rect();
+                     LIST_WIDTH, LIST_HEIGHT},
+        this);
 }
 
 bool rebirth_piece::refresh(int in_stage_lv) {

@@ -40,7 +40,8 @@ private:
 /// The kinds two to a row, 7 apart and 6 between rows, on a pool of two rows.
 class list : public list_view<rebirth_piece_overview_info> {
 public:
-    explicit list(const engine::rect& in_box);
+    /// Joins the block before its cells and its scrolling are made, so that the scrolling measures it in place.
+    list(const engine::rect& in_box, engine::container* in_block);
 
     /// Lists the kinds in their order; false, and the list left empty, for none. The rows draw their pictures from the
     /// shared atlas, so the atlas may be null.
