@@ -29,7 +29,9 @@
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/boss_dungeon/state/states.h"
 #include "game/stages/boss_dungeon/util/util_reward.h"
+#include "game/stages/fire_mountain/game_data.h"
 #include "game/stages/fire_mountain/state/states.h"
+#include "game/stages/fire_mountain/util/util_reward.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 #include "game/stages/game/game_ui/hud/gold_ui.h"
@@ -520,6 +522,38 @@ TEST_P(act_mode_killed, at_any_moment_of_an_entry_no_price_goes_without_its_run)
 }
 
 INSTANTIATE_TEST_SUITE_P(modes, act_mode_killed, testing::Values("boss_dungeon", "fire_mountain"));
+
+class fire_mountain_drops : public journey_test {
+protected:
+    void SetUp() override { start({.profile = "late", .server = "off"}); }
+};
+
+// The boss falls late, when the act counter may have passed the tenth act: its coins and the rest of the tenth act's
+// rolled rewards are the tenth act's all the same, and so are paid with it.
+TEST_F(fire_mountain_drops, the_bosss_coins_and_the_tenth_acts_rewards_count_into_the_tenth_act) {
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
+    drive::enter_side_mode(*game, "fire_mountain", 0);
+    auto& stage = *dynamic_cast<stages::boss_dungeon::act_stage*>(stage_manager::getInstance().current_stage());
+    ASSERT_TRUE(game->run_until([&] { return stage.brain()->is_battle_mode(); }, 120));
+    auto& run = *dynamic_cast<stages::fire_mountain::game_data*>(act_data_of(stage));
+    constexpr int BOSS_ACT = logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
+    auto& rolled = *run.get_gain_reward(BOSS_ACT - 1);
+    rolled = {{obj::reward_enum::TYPE_INGREDIENT, 2, 1, 1}, {obj::reward_enum::TYPE_INGREDIENT, 0, 4, 1}};
+    const auto booked = [&] { return run.get_gain_reward_during_game(BOSS_ACT - 1)->size(); };
+    const std::size_t booked_before = booked();
+    const int gold_before = stages::boss_dungeon::act_probe::act_gold(run, BOSS_ACT);
+    run.wave_phase = BOSS_ACT + 1;
+
+    const engine::ref<stages::fire_mountain::util::util_reward> drops =
+        engine::make<stages::fire_mountain::util::util_reward>();
+    EXPECT_TRUE(drops->make_reward_after_boss_dead(&stage, 384, 500, 0));
+    // Three bursts of three and one of one to three.
+    const int coins = (stages::boss_dungeon::act_probe::act_gold(run, BOSS_ACT) - gold_before) / run.gold_per_coin();
+    EXPECT_GE(coins, 10);
+    EXPECT_LE(coins, 12);
+    EXPECT_TRUE(rolled.empty());
+    EXPECT_EQ(booked() - booked_before, 2u);
+}
 
 } // namespace
 } // namespace packbound

@@ -10,9 +10,6 @@ namespace packbound::stages::fire_mountain::util {
 namespace {
 
 constexpr int BOSS_ACT = logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
-constexpr double BOSS_RING_OFFSETS[] = {0, 60, 90};
-constexpr double LAST_RING_OFFSET = 120;
-constexpr int RING_COINS = 3;
 constexpr double ACT_CLEAR_OFFSET = 60;
 
 game_data* run_of(stage_ingame_abstract* in_stage) {
@@ -46,15 +43,15 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     return true;
 }
 
-bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y, int) {
-    if (!in_stage) return false;
-    const int last_ring = random_gold_count();
-    for (const double offset : BOSS_RING_OFFSETS)
-        make_reward_gold_of_wave(in_stage, in_src_x, in_src_y, RING_COINS, offset, BOSS_ACT);
-    make_reward_gold_of_wave(in_stage, in_src_x, in_src_y, last_ring, LAST_RING_OFFSET, BOSS_ACT);
+bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
+                                              int in_monster_index) {
+    if (!util_reward_abstract::make_reward_after_boss_dead(in_stage, in_src_x, in_src_y, in_monster_index))
+        return false;
     make_dungeon_reward_after_act_clear(in_stage, in_src_x, in_src_y, ACT_CLEAR_OFFSET, false, BOSS_ACT);
     return true;
 }
+
+int util_reward::boss_coin_wave(stage_ingame_abstract*) const { return BOSS_ACT; }
 
 bool util_reward::make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
                                                       double in_offset, bool in_is_alpha_ani, int in_act) {
