@@ -41,6 +41,15 @@ public:
 
     /// Its tabs on the atlas's "tab_btn"; none without it.
     explicit tab_list(engine::texture_atlas* in_atlas);
+
+    using help_text_tab_list::select_using_type;
+    using help_text_tab_list::select;
+    using help_text_tab_list::unselect;
+    using help_text_tab_list::reset;
+    using help_text_tab_list::show;
+    using help_text_tab_list::hide;
+    using help_text_tab_list::select_type;
+    using help_text_tab_list::select_tab;
 };
 } // namespace tab
 
