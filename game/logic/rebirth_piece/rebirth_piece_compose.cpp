@@ -76,9 +76,10 @@ engine::ref<rebirth_piece_info> make_new_piece(const rebirth_piece_compose_data&
     if (!is_dual) {
         push_stat(*piece, in_data, type);
     } else {
+        // Both kinds are drawn, then each gets its line.
         const int first = in_draw(true, -1);
-        push_stat(*piece, in_data, first);
         const int second = in_draw(true, first);
+        push_stat(*piece, in_data, first);
         if (second >= 0) push_stat(*piece, in_data, second);
     }
     piece->sort_stat();

@@ -24,9 +24,10 @@ engine::json rebirth_piece_record::save() const {
     return engine::json::object({{"i", index()}, {"t", type_}, {"p", point_}, {"s", lists::save(stat_vec_)}});
 }
 
-void rebirth_piece_record::load_fields(const engine::json& in_data) {
+void rebirth_piece_record::load_fields(const engine::json& in_data, const std::function<void()>& in_after_type) {
     index(in_data["i"].as_int());
     type_ = in_data["t"].as_int();
+    if (in_after_type) in_after_type();
     point_ = in_data["p"].as_int();
     // Every entry but a null one makes a line, even one too damaged to hold its fields: the load repair then judges it.
     stat_vec_.clear();

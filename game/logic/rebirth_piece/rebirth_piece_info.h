@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/runtime/json.h"
@@ -39,8 +40,9 @@ protected:
     rebirth_piece_record(int in_index, int in_type, int in_point)
         : index_(in_index), type_(in_type), point_(in_point) {}
 
-    /// Everything that an owned piece and a used one read alike; the lines stay in their stored order.
-    void load_fields(const engine::json& in_data);
+    /// Everything that an owned piece and a used one read alike, field by field as they are stored; a used piece
+    /// reads its unit between the kind and the points. The lines stay in their stored order.
+    void load_fields(const engine::json& in_data, const std::function<void()>& in_after_type = nullptr);
     std::vector<obj::stat_data>& stats() { return stat_vec_; }
 
 private:

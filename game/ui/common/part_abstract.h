@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/vexel/button.h"
@@ -111,8 +112,9 @@ private:
     bool& event_flag() override { return did_add_event_; }
 };
 
-/// Pages that two arrows flip through, over a panel of `Base`. A subclass builds them in `init`.
-template <class Base> class paged_part : public Base {
+/// Pages that two arrows flip through, over a panel of `Base`, which keeps the panel's flags. A subclass builds them in
+/// `init`.
+template <class Base> class pager : public Base {
 public:
     using Base::Base;
 
@@ -157,15 +159,12 @@ protected:
     /// sets them itself calls `reset_arrow` afterwards.
     int current_page_ = -1;
     int max_page_ = -1;
-    bool did_add_event_ = false;
-    /// Set by the first show's set-up; cleared by the disposal.
-    bool did_reset_ = false;
 
 private:
-    bool& event_flag() override { return did_add_event_; }
+    /// Marks the first show's set-up done; true only the first time.
+    virtual bool take_first_reset() = 0;
     void clear_arrows() override;
     void free_arrows();
-    void clear_did_reset() override { did_reset_ = false; }
     /// Whether the disposal frees the arrows before the pages and then forgets the page shown, ahead of the base's
     /// steps, which then leave the arrows alone.
     virtual bool frees_arrows_with_pages() const { return false; }
@@ -174,6 +173,22 @@ private:
     /// Whether a page made after the arrows goes beneath them; a panel that stacks its pages in the order they are
     /// made answers false.
     virtual bool adds_pages_under_arrows() const { return true; }
+};
+
+/// The pager with the panel's flags after its pages.
+template <class Base> class paged_part : public pager<Base> {
+public:
+    using pager<Base>::pager;
+
+protected:
+    bool did_add_event_ = false;
+    /// Set by the first show's set-up; cleared by the disposal.
+    bool did_reset_ = false;
+
+private:
+    bool& event_flag() override { return did_add_event_; }
+    void clear_did_reset() override { did_reset_ = false; }
+    bool take_first_reset() override { return !std::exchange(did_reset_, true); }
 };
 
 /// The panel of one tab of a popup: pages only, without a list.

@@ -68,6 +68,32 @@ TEST_F(act_info, the_boss_dungeon_lists_the_ring_decks_pieces_which_open_their_d
     EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_BOSS_DUNGEON_REWARD));
 }
 
+// The account's pages turn and stay turned across a visit to another tab; the bosses' list fills when its tab shows.
+TEST_F(act_info, the_boss_dungeons_account_keeps_its_page_and_its_bosses_fill_at_their_tabs_first_show) {
+    const std::string first_page = lang_text(lang_enum::BOSS_DUNGEON_DESC9);
+    const std::string second_page = lang_text(lang_enum::BOSS_DUNGEON_DESC18);
+    const std::string first_boss =
+        fill_text("<{0}>", obj::monster_table::getInstance().get_data_using_index(65)->name());
+    popup_manager::getInstance().show(popup_enums::POPUP_BOSS_DUNGEON_REWARD);
+    run(1);
+    EXPECT_TRUE(shows(first_page));
+    EXPECT_FALSE(shows(second_page));
+    EXPECT_FALSE(shows(first_boss));
+    // The right arrow is drawn last.
+    ASSERT_TRUE(press(embed_image_common_name::btn_arrow_left));
+    run(0.5);
+    EXPECT_TRUE(shows(second_page));
+    EXPECT_FALSE(shows(first_page));
+    ASSERT_TRUE(press(lang_text(lang_enum::BOSS_DUNGEON_TAB4)));
+    run(0.5);
+    EXPECT_TRUE(shows(first_boss));
+    EXPECT_FALSE(shows(second_page));
+    ASSERT_TRUE(press(lang_text(lang_enum::BOSS_DUNGEON_TAB1)));
+    run(0.5);
+    EXPECT_TRUE(shows(second_page));
+    EXPECT_FALSE(shows(first_boss));
+}
+
 TEST_F(act_info, the_fire_mountains_armours_are_told_from_their_tables_with_every_set_bonus_lit) {
     engine::clear_problems();
     popup_manager::getInstance().show(popup_enums::POPUP_FIRE_MOUNTAIN_HELP);

@@ -17,6 +17,7 @@
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/unit/data/unit_index_lv_data.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/common/part_abstract_impl.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/common/txt_multiline.h"
@@ -194,28 +195,15 @@ void boss_dungeon_reward::init_contents() {
 
 // The boss dungeon's panels: the mode, its three pieces, the deck and two more rewards, and its bosses.
 
-boss_dungeon_reward_part_abstract::boss_dungeon_reward_part_abstract(engine::texture_atlas* in_atlas,
-                                                                     std::vector<help_page::build> in_pages,
-                                                                     bool in_arrows_click)
-    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages), in_arrows_click) {}
-
 desc::page1::page1() : help_page(item_page_room(), desc_page1) {}
 desc::page2::page2() : help_page(item_page_room(), block(lang_enum::BOSS_DUNGEON_DESC18)) {}
 desc::page3::page3() : help_page(item_page_room(), block(lang_enum::BOSS_DUNGEON_DESC30)) {}
 
-// Each page is a class that writes its own texts; the part only counts them.
-desc::boss_dungeon_reward_desc::boss_dungeon_reward_desc(engine::texture_atlas* in_atlas)
-    : boss_dungeon_reward_part_abstract(in_atlas, std::vector<help_page::build>(3), false) {}
-
-engine::ref<help_page> desc::boss_dungeon_reward_desc::make_page(int in_at, engine::rect in_room,
-                                                                 help_page::build in_build) {
-    using namespace desc;
-    switch (in_at) {
-    case 0: return engine::make<page1>();
-    case 1: return engine::make<page2>();
-    case 2: return engine::make<page3>();
-    default: return help_paged_part::make_page(in_at, in_room, std::move(in_build));
-    }
+void desc::boss_dungeon_reward_desc::init() {
+    add_page(add_child(engine::make<page1>().get()));
+    add_page(add_child(engine::make<page2>().get()));
+    add_page(add_child(engine::make<page3>().get()));
+    init_arrow();
 }
 
 boss_dungeon_reward_unique_page::boss_dungeon_reward_unique_page(const engine::texture_atlas* in_atlas)
@@ -305,19 +293,11 @@ void page3::init() {
 }
 } // namespace item_main
 
-// Each page is a class that tells its piece; the part only counts them.
-item_main::boss_dungeon_reward_item_main::boss_dungeon_reward_item_main(engine::texture_atlas* in_atlas)
-    : boss_dungeon_reward_part_abstract(in_atlas, std::vector<help_page::build>(3), false) {}
-
-engine::ref<help_page> item_main::boss_dungeon_reward_item_main::make_page(int in_at, engine::rect in_room,
-                                                                           help_page::build in_build) {
-    using namespace item_main;
-    switch (in_at) {
-    case 0: return engine::make<page1>(atlas_.get());
-    case 1: return engine::make<page2>(atlas_.get());
-    case 2: return engine::make<page3>(atlas_.get());
-    default: return boss_dungeon_reward_part_abstract::make_page(in_at, in_room, std::move(in_build));
-    }
+void item_main::boss_dungeon_reward_item_main::init() {
+    add_page(add_child(engine::make<item_main::page1>(atlas_.get()).get()));
+    add_page(add_child(engine::make<item_main::page2>(atlas_.get()).get()));
+    add_page(add_child(engine::make<item_main::page3>(atlas_.get()).get()));
+    init_arrow();
 }
 
 namespace item_sub::list {
@@ -540,9 +520,6 @@ void page2::init() {
 
 } // namespace item_sub
 
-item_sub::boss_dungeon_reward_item_sub::boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas)
-    : boss_dungeon_reward_part_abstract(in_atlas, {}) {}
-
 bool item_sub::boss_dungeon_reward_item_sub::init_list() {
     using namespace item_sub;
     auto* const first = add_child(engine::make<page1>(atlas_.get()).get());
@@ -557,16 +534,14 @@ bool monster::list::list::make(const engine::texture_atlas* in_atlas) {
     return !records().empty();
 }
 
-monster::boss_dungeon_reward_monster::boss_dungeon_reward_monster(engine::texture_atlas* in_atlas)
-    : boss_dungeon_reward_part_abstract(in_atlas, {}) {}
-
 bool monster::boss_dungeon_reward_monster::init_list() {
     if (list_obj_) return false;
     list_obj_ = add_still_monster_list<list::list>(this);
     return true;
 }
 
-bool monster::boss_dungeon_reward_monster::make_list() {
+bool monster::boss_dungeon_reward_monster::reset() {
+    if (std::exchange(did_reset_, true)) return false;
     auto* const monsters = static_cast<list::list*>(list_obj_.get());
     return monsters && monsters->make(atlas_.get());
 }
@@ -587,3 +562,6 @@ void boss_dungeon_reward::onHide() {
 } // namespace boss_dungeon_reward
 
 } // namespace packbound::ui::popups
+
+template class packbound::ui::common::pager<
+    packbound::ui::popups::boss_dungeon_reward::boss_dungeon_reward_part_abstract>;

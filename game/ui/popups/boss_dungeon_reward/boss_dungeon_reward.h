@@ -41,32 +41,54 @@ public:
 
     /// Its tabs on the atlas's "tab_btn"; none without it.
     explicit tab_list(engine::texture_atlas* in_atlas);
+
+    using help_text_tab_list::select_using_type;
+    using help_text_tab_list::select;
+    using help_text_tab_list::unselect;
+    using help_text_tab_list::reset;
+    using help_text_tab_list::show;
+    using help_text_tab_list::hide;
+    using help_text_tab_list::select_type;
+    using help_text_tab_list::select_tab;
 };
 } // namespace tab
 
-/// A panel of the boss dungeon's account, in the room under its tabs: its pages turn with two arrows, and it builds
-/// what it shows at its first showing.
-class boss_dungeon_reward_part_abstract : public paged_part {
+/// A panel of the boss dungeon's account, in the room under its tabs: it builds what it shows at its first showing,
+/// and hears its list, where it has one, while it shows.
+class boss_dungeon_reward_part_abstract : public ui::common::list_holder {
 public:
-    boss_dungeon_reward_part_abstract(engine::texture_atlas* in_atlas, std::vector<help_page::build> in_pages,
-                                      bool in_arrows_click = true);
+    explicit boss_dungeon_reward_part_abstract(engine::texture_atlas* in_atlas) : list_holder(in_atlas) {}
 
 protected:
     /// Once each, and only for a panel with a list: false without one.
-    bool add_event() override { return list_obj_ && paged_part::add_event(); }
-    bool remove_event() override { return list_obj_ && paged_part::remove_event(); }
+    bool add_event() override { return list_obj_ && list_holder::add_event(); }
+    bool remove_event() override { return list_obj_ && list_holder::remove_event(); }
+
+    bool did_add_event_ = false;
+    bool did_reset_ = false;
 
 private:
+    bool& event_flag() override { return did_add_event_; }
+    void clear_did_reset() override { did_reset_ = false; }
     /// It forgets its set-up before its atlas.
     bool forgets_set_up_first() const override { return true; }
+    /// Its lists are made where the panel stands, and measured then.
+    bool remeasures_on_show() const override { return false; }
+};
+
+/// A panel of pages that turn with two silent arrows.
+class boss_dungeon_reward_paged_part : public ui::common::pager<boss_dungeon_reward_part_abstract> {
+public:
+    using pager::pager;
+
+private:
+    bool take_first_reset() override { return !std::exchange(did_reset_, true); }
     /// Its arrows go with its pages, before them.
     bool frees_arrows_with_pages() const override { return true; }
     /// Its pages stand as they are made, each above what came before, the arrows too; the first show sets which one
     /// is seen.
     bool hides_added_pages() const override { return false; }
     bool adds_pages_under_arrows() const override { return false; }
-    /// Its lists are made where the panel stands, and measured then.
-    bool remeasures_on_show() const override { return false; }
 };
 
 namespace desc {
@@ -86,12 +108,13 @@ public:
     page3();
 };
 /// The mode in three pages: its rules, then two blocks of text.
-class boss_dungeon_reward_desc : public boss_dungeon_reward_part_abstract {
+class boss_dungeon_reward_desc : public boss_dungeon_reward_paged_part {
 public:
-    explicit boss_dungeon_reward_desc(engine::texture_atlas* in_atlas);
+    using boss_dungeon_reward_paged_part::boss_dungeon_reward_paged_part;
 
-protected:
-    engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
+private:
+    /// The three pages in order, then the arrows.
+    void init() override;
 };
 } // namespace desc
 
@@ -146,12 +169,13 @@ private:
     void init() override;
 };
 /// The three pieces that only the boss dungeon drops, a page each.
-class boss_dungeon_reward_item_main : public boss_dungeon_reward_part_abstract {
+class boss_dungeon_reward_item_main : public boss_dungeon_reward_paged_part {
 public:
-    explicit boss_dungeon_reward_item_main(engine::texture_atlas* in_atlas);
+    using boss_dungeon_reward_paged_part::boss_dungeon_reward_paged_part;
 
-protected:
-    engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
+private:
+    /// The three pages in order, then the arrows.
+    void init() override;
 };
 } // namespace item_main
 
@@ -278,16 +302,15 @@ private:
     const engine::texture_atlas* atlas_;
 };
 /// The pet ring deck with its pieces, then two more rewards.
-class boss_dungeon_reward_item_sub : public boss_dungeon_reward_part_abstract {
+class boss_dungeon_reward_item_sub : public boss_dungeon_reward_paged_part {
 public:
-    explicit boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas);
+    using boss_dungeon_reward_paged_part::boss_dungeon_reward_paged_part;
     /// Makes the two pages, and the first page's list.
     bool init_list() override;
 
 private:
-    /// Only the arrows, which turn its two pages as the main pieces' do, without a click; the pages come with the
-    /// list.
-    void init() override { init_arrow(false); }
+    /// Only the arrows, which turn its two pages as the main pieces' do; the pages come with the list.
+    void init() override { init_arrow(); }
 };
 } // namespace item_sub
 
@@ -313,12 +336,13 @@ private:
 /// The sixteen bosses in a list that scrolls, filled at the tab's first showing; a touch on a picture shows them all.
 class boss_dungeon_reward_monster : public boss_dungeon_reward_part_abstract {
 public:
-    explicit boss_dungeon_reward_monster(engine::texture_atlas* in_atlas);
+    using boss_dungeon_reward_part_abstract::boss_dungeon_reward_part_abstract;
     /// Makes the list, empty and still; once.
     bool init_list() override;
 
 protected:
-    bool make_list() override;
+    /// Fills the list at the first show.
+    bool reset() override;
 };
 } // namespace monster
 

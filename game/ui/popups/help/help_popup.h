@@ -215,7 +215,10 @@ using help_text_tab_btn = help_text_tab_btn_of<help_text_tab_fields>;
 /// A help's text tab that also answers `reset`: a tab has nothing to set back, so it answers true.
 template <class Fields> class help_text_reset_tab_btn_of : public help_text_tab_btn_of<Fields> {
 public:
+    using help_text_tab_btn_of<Fields>::select;
+    using help_text_tab_btn_of<Fields>::unselect;
     bool reset() { return true; }
+    using help_text_tab_btn_of<Fields>::type;
 
 protected:
     using help_text_tab_btn_of<Fields>::help_text_tab_btn_of;
@@ -354,11 +357,11 @@ inline constexpr engine::rect DUNGEON_HELP_PAGES{16, 250, 602, 480};
 /// Where a dungeon help's monster list stands: the area the dungeons' helps give it, at the top left of its pages.
 engine::rect still_monster_list_area();
 
-/// A dungeon help's own monster list at the top left of its pages, still until its part first shows.
+/// A dungeon help's own monster list at the top left of its pages. Its scrolling starts off: the part turns it on as
+/// it shows.
 template <class List> engine::ref<List> add_still_monster_list(engine::container* in_part) {
     engine::ref<List> list(in_part->add_child(engine::make<List>(still_monster_list_area()).get()));
     list->refresh_scroll_rect();
-    list->remove_event();
     return list;
 }
 
