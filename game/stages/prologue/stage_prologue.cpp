@@ -8,6 +8,6 @@ namespace packbound::stages::prologue {
 
 int stage_prologue::scene_index() const { return logic::story::story_enum::INDEX_SCENE1; }
 
-void stage_prologue::next_stage() { stage_manager::getInstance().change_stage(stage_enum::ID_WORLD); }
+void stage_prologue::enter_next() { stage_manager::getInstance().change_stage(stage_enum::ID_WORLD); }
 
 } // namespace packbound::stages::prologue

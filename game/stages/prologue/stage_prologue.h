@@ -8,7 +8,7 @@ namespace packbound::stages::prologue {
 class stage_prologue : public stages::stage_picture_book {
 protected:
     int scene_index() const override;
-    void next_stage() override;
+    void enter_next() override;
 };
 
 } // namespace packbound::stages::prologue

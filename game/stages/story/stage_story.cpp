@@ -66,9 +66,12 @@ void stage_picture_book::onPlayBgm() {
 }
 
 void stage_picture_book::onStoryEnd() {
-    if (std::exchange(did_action_, true)) return;
+    if (!std::exchange(did_action_, true)) next_stage();
+}
+
+void stage_picture_book::next_stage() {
     logic::story::story_data_manager::getInstance().push_data(scene_index(), true, true);
-    loading_manager::getInstance().show_curtain(true, {this, &stage_picture_book::next_stage}, CURTAIN_SEC);
+    loading_manager::getInstance().show_curtain(true, {this, &stage_picture_book::enter_next}, CURTAIN_SEC);
 }
 
 namespace story {
@@ -79,7 +82,7 @@ void stage_story::on_clear() { story_manager::getInstance().reserved_show_index 
 
 int stage_story::scene_index() const { return story_manager::getInstance().reserved_show_index; }
 
-void stage_story::next_stage() {
+void stage_story::enter_next() {
     tutorial::advance_tutorial(tutorial::tutorial_enum::TYPE_LEVEL_SELECT);
     const logic::story::story_data* const scene = story_manager::getInstance().get_data(scene_index());
     stage_manager& stages = stage_manager::getInstance();

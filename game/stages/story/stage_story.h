@@ -12,8 +12,8 @@ public:
 
 protected:
     virtual int scene_index() const = 0;
-    /// Runs once the curtain has closed.
-    virtual void next_stage() = 0;
+    /// Where the game goes once the curtain has closed.
+    virtual void enter_next() = 0;
     /// Runs on a loaded show, after the music has started and before the stage is shown.
     virtual void on_loaded_show() {}
     /// Runs on leaving a loaded stage, before the book is taken down.
@@ -24,6 +24,8 @@ private:
     void init_internal();
     void onPlayBgm();
     void onStoryEnd();
+    /// Records the scene as seen and closes the curtain before going on.
+    void next_stage();
 
     bool did_add_event_ = false;
     bool did_action_ = false;
@@ -35,7 +37,7 @@ namespace story {
 class stage_story : public stage_picture_book {
 protected:
     int scene_index() const override;
-    void next_stage() override;
+    void enter_next() override;
     void on_loaded_show() override;
     void on_clear() override;
 };

@@ -48,6 +48,10 @@ constexpr double DOLLS_FADE_SEC = 0.1;
 
 } // namespace
 
+ui_scene::ui_scene(stage_world* in_owner) : owner_(in_owner) {}
+
+ui_scene::~ui_scene() = default;
+
 template <class Layer> ui::menu::menu_abstract* menu_scene<Layer>::get_menu(int in_type) const {
     for (ui::menu::menu_abstract* const held : layer().menu_vec_) {
         if (held->type() == in_type) return held;

@@ -62,7 +62,8 @@ private:
 /// The upper menus, the start arrow under the floor sign, and the panels of a selected character.
 class ui_scene : public menu_scene<ui_scene> {
 public:
-    explicit ui_scene(stage_world* in_owner) : owner_(in_owner) {}
+    explicit ui_scene(stage_world* in_owner);
+    ~ui_scene() override;
 
     /// Readies it for a new start; false once its parts are gone.
     bool reset();
@@ -100,7 +101,7 @@ private:
     engine::ref<stat_item_list> stat_item_;
     engine::ref<buff_doll_list> buff_doll_list_;
     /// The hub that built it; held until it goes, and read by nobody.
-    engine::weak<stage_world> owner_;
+    engine::ref<stage_world> owner_;
     bool is_start_ = false;
     bool did_add_event_ = false;
 };
