@@ -979,7 +979,9 @@ TEST_F(popup_test, the_lists_made_in_their_tab_scroll_where_they_stand) {
     const list_case cases[] = {
         {"album equipment", popup_enums::POPUP_ALBUM.value, true, ""},
         {"level-up", popup_enums::POPUP_LEVELUP_CHARACTER.value, false, ""},
-        {"card inventory", popup_enums::POPUP_CARD_MANAGE.value, false, lang_text(lang_enum::CARD_MANAGE_TAB2)}};
+        {"card inventory", popup_enums::POPUP_CARD_MANAGE.value, false, lang_text(lang_enum::CARD_MANAGE_TAB2)},
+        {"deck shop", popup_enums::POPUP_DECK_MANAGE.value, false, ""},
+        {"dungeon entrance", popup_enums::POPUP_DUNGEON_READY.value, false, ""}};
     for (const list_case& each : cases) {
         SCOPED_TRACE(each.screen);
         popups().show(each.id);
