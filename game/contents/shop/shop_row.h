@@ -195,8 +195,8 @@ public:
     using offers_of = std::vector<Record> (*)(int in_sub_tab);
 
     shop_list_of(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,
-                 offers_of in_offers)
-        : list_view<Record, shop_list>(in_area, in_layout, std::move(in_make_row)), offers_(in_offers) {}
+                 offers_of in_offers, engine::container* in_parent = nullptr)
+        : list_view<Record, shop_list>(in_area, in_layout, std::move(in_make_row), in_parent), offers_(in_offers) {}
 
 protected:
     /// Fills the list with the sub-tab's rows, made with the shop's atlas; false when there are none.
@@ -226,6 +226,14 @@ shop_list* add_shop_list(engine::container* in_parent, const engine::rect& in_ar
     shop_list* const made = in_parent->add_child(engine::make<List>(in_area, in_layout, make_row).get());
     made->refresh_scroll_rect();
     return made;
+}
+
+/// The same list made in place: it joins its parent before its scrolling is made, and so is measured where it stands.
+template <class List, class Row>
+shop_list* add_shop_list_in_place(engine::container* in_parent, const engine::rect& in_area,
+                                  const list_layout& in_layout, const engine::texture_atlas* in_atlas) {
+    const auto make_row = [in_atlas]() -> engine::ref<row_layer> { return engine::make<Row>(in_atlas); };
+    return engine::make<List>(in_area, in_layout, make_row, in_parent).get();
 }
 
 /// A list of the shop that makes each sub-tab by its own `make(atlas, sub_tab)`.

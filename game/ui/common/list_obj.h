@@ -515,4 +515,13 @@ List* add_list(engine::container* in_parent, const engine::rect& in_box, const l
     return view;
 }
 
+/// The same list made in place: it joins its parent before it and its scrolling are made, so that the scrolling is
+/// measured where the list stands and needs no second measuring.
+template <class Row, class List = list_view<typename Row::record_type>, class... Args>
+List* add_list_in_place(engine::container* in_parent, const engine::rect& in_box, const list_layout& in_layout,
+                        Args... in_row_args) {
+    const auto make_row = [in_row_args...]() -> engine::ref<row_layer> { return engine::make<Row>(in_row_args...); };
+    return engine::make<List>(in_box, in_layout, make_row, in_parent).get();
+}
+
 } // namespace packbound

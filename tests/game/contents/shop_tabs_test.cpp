@@ -26,10 +26,13 @@
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/skill/skill_manager.h"
 #include "game/ui/common/buy_btn/buy_btn.h"
+#include "game/ui/popup/args/shop_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 #include "game/ui/user_pic/user_pic.h"
 #include "tests/support/game_test.h"
 #include "tests/support/shop_part_probe.h"
+#include "tools/drive/popup_lookup.h"
 
 namespace packbound {
 namespace {
@@ -541,6 +544,38 @@ TEST_F(shop_tabs, a_pick_row_without_the_button_picture_builds_no_button) {
     for (const auto& [kind, type] : cases) {
         EXPECT_EQ(buttons_of(atlas.get(), kind, type), std::pair(2, 1)) << kind;
         EXPECT_EQ(buttons_of(other.get(), kind, type), std::pair(0, 0)) << kind;
+    }
+}
+
+// Each tab's list is made in its part where the shop places it, below the middle, and scrolls under a finger there.
+TEST_F(shop_tabs, every_tab_list_scrolls_where_the_shop_shows_it) {
+    const auto shown_list_under = [](engine::display_object* in_node) {
+        contents::shop::shop_list* found = nullptr;
+        const std::function<void(engine::display_object*)> walk = [&](engine::display_object* in_at) {
+            if (found || !in_at || !in_at->visible()) return;
+            if (auto* const list = dynamic_cast<contents::shop::shop_list*>(in_at)) found = list;
+            if (engine::container* const holder = in_at->as_container())
+                for (const auto& child : holder->children()) walk(child.get());
+        };
+        walk(in_node);
+        return found;
+    };
+    for (const int tab : {contents::shop::tab::tab_list::TAB_SKILL, contents::shop::tab::tab_list::TAB_ITEM,
+                          contents::shop::tab::tab_list::TAB_GOODS}) {
+        SCOPED_TRACE(tab);
+        popup_manager::getInstance().show(popup_enums::POPUP_SHOP, shop_arg{.tab = tab});
+        run(2);
+        auto* const list = shown_list_under(drive::popup_lookup::get_popup(popup_enums::POPUP_SHOP));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->offset(), 0);
+        const engine::rect box = list->global_bounds();
+        const double ratio = enums::RESOLUTION_RATIO();
+        const double x = (box.x + 40) / ratio;
+        drag({x, (box.y + 400) / ratio}, {x, (box.y + 150) / ratio}, 0.5);
+        run(1);
+        EXPECT_LT(list->offset(), 0);
+        popup_manager::getInstance().hide(popup_enums::POPUP_SHOP);
+        run(1);
     }
 }
 

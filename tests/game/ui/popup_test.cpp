@@ -15,6 +15,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/common/list_obj.h"
 #include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/buff_doll_buy_confirm_arg.h"
 #include "game/ui/popup/args/cube_pick_confirm_arg.h"
@@ -952,6 +953,58 @@ TEST_F(popup_test, the_reserve_pages_turn_silently_between_their_ends_and_keep_t
     EXPECT_TRUE(shows("2090"));
     // Eleven pages turned, and the taps on the disabled arrow at the last page, all silent.
     EXPECT_EQ(effects_started(), effects);
+}
+
+// The lists that are made in their tab where it stands scroll under a finger there: a drag along the list's axis that
+// begins on it moves it.
+TEST_F(popup_test, the_lists_made_in_their_tab_scroll_where_they_stand) {
+    const auto shown_list_under = [](engine::display_object* in_node) {
+        list_view_base* found = nullptr;
+        const std::function<void(engine::display_object*)> walk = [&](engine::display_object* in_at) {
+            if (found || !in_at || !in_at->visible()) return;
+            if (auto* const list = dynamic_cast<list_view_base*>(in_at)) found = list;
+            if (engine::container* const holder = in_at->as_container())
+                for (const auto& child : holder->children()) walk(child.get());
+        };
+        walk(in_node);
+        return found;
+    };
+    struct list_case {
+        const char* screen;
+        unsigned id;
+        bool sideways;
+        // The tab to touch first, when the screen opens on another.
+        std::string tab;
+    };
+    const list_case cases[] = {
+        {"album equipment", popup_enums::POPUP_ALBUM.value, true, ""},
+        {"level-up", popup_enums::POPUP_LEVELUP_CHARACTER.value, false, ""},
+        {"card inventory", popup_enums::POPUP_CARD_MANAGE.value, false, lang_text(lang_enum::CARD_MANAGE_TAB2)},
+        {"deck shop", popup_enums::POPUP_DECK_MANAGE.value, false, ""},
+        {"dungeon entrance", popup_enums::POPUP_DUNGEON_READY.value, false, ""}};
+    for (const list_case& each : cases) {
+        SCOPED_TRACE(each.screen);
+        popups().show(each.id);
+        run(2);
+        if (!each.tab.empty()) {
+            ASSERT_TRUE(press(each.tab));
+            run(1);
+        }
+        list_view_base* const list = shown_list_under(drive::popup_lookup::get_popup(each.id));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->offset(), 0);
+        const engine::rect box = list->global_bounds();
+        const double ratio = enums::RESOLUTION_RATIO();
+        const engine::point from{(box.x + (each.sideways ? 500 : 40)) / ratio,
+                                 (box.y + (each.sideways ? 100 : 400)) / ratio};
+        const engine::point to =
+            each.sideways ? engine::point{from.x - 250 / ratio, from.y} : engine::point{from.x, from.y - 250 / ratio};
+        drag(from, to, 0.5);
+        run(1);
+        EXPECT_LT(list->offset(), 0);
+        popups().hide(each.id);
+        run(1);
+    }
 }
 
 } // namespace packbound

@@ -287,16 +287,16 @@ bool album_deck::make_list(int in_type) {
 }
 
 list_obj* album_deck::make_list_view(const engine::rect& in_area) {
-    return add_list<deck::list::item, deck::list::list>(this, in_area,
-                                                        {.axis = list_axis::horizontal,
-                                                         .item_width = DECK_CELL.x,
-                                                         .item_height = DECK_CELL.y,
-                                                         .gap_h = DECK_GAP,
-                                                         .start_x = DECK_START_X,
-                                                         .start_y = DECK_START_Y,
-                                                         .pool_lines = 5,
-                                                         .starts_scrolling = false},
-                                                        atlas_.get());
+    return add_list_in_place<deck::list::item, deck::list::list>(this, in_area,
+                                                                 {.axis = list_axis::horizontal,
+                                                                  .item_width = DECK_CELL.x,
+                                                                  .item_height = DECK_CELL.y,
+                                                                  .gap_h = DECK_GAP,
+                                                                  .start_x = DECK_START_X,
+                                                                  .start_y = DECK_START_Y,
+                                                                  .pool_lines = 5,
+                                                                  .starts_scrolling = false},
+                                                                 atlas_.get());
 }
 
 } // namespace packbound::contents::album

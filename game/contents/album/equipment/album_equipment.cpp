@@ -189,7 +189,7 @@ void album_equipment::on_dispose() {
 list_obj* album_equipment::make_list_view(const engine::rect& in_area) {
     const double width = CARD.x * SCALE_OFFSET;
     const double height = CARD.y * SCALE_OFFSET;
-    list_obj* const made = add_list<equipment::list::item, equipment::list::list>(
+    list_obj* const made = add_list_in_place<equipment::list::item, equipment::list::list>(
         this, in_area,
         {.axis = list_axis::horizontal,
          .item_width = width,

@@ -91,8 +91,8 @@ void album_monster::init_tab_item() {
 
 bool album_monster::init_list() {
     if (list_obj_) return false;
-    list_obj_ = add_list<monster::list::item, monster::list::list>(this, list_room(MONSTER_LIST_HEIGHT), FIGURE_LAYOUT,
-                                                                   atlas_.get());
+    list_obj_ = add_list_in_place<monster::list::item, monster::list::list>(this, list_room(MONSTER_LIST_HEIGHT),
+                                                                            FIGURE_LAYOUT, atlas_.get());
     return true;
 }
 

@@ -73,8 +73,8 @@ void album_pet::on_dispose() {
 
 bool album_pet::init_list() {
     if (list_obj_) return false;
-    list_obj_ =
-        add_list<pet::list::item, pet::list::list>(this, list_room(PET_LIST_HEIGHT), FIGURE_LAYOUT, atlas_.get());
+    list_obj_ = add_list_in_place<pet::list::item, pet::list::list>(this, list_room(PET_LIST_HEIGHT), FIGURE_LAYOUT,
+                                                                    atlas_.get());
     return true;
 }
 

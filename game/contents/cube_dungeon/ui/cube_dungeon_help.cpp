@@ -369,7 +369,8 @@ engine::ref<page_cube> part_cube::init_page(engine::rect in_room, int in_cube_in
     return engine::make<page_cube>(in_room, atlas_.get(), in_cube_index_grade_normal_51, in_cube_index_grade_a_51);
 }
 
-monster::list::list::list(const engine::rect& in_area) : monster_list_of(in_area, MONSTER_NAME_SIZE, ROW_WIDTH) {}
+monster::list::list::list(const engine::rect& in_area, engine::container* in_part)
+    : monster_list_of(in_area, MONSTER_NAME_SIZE, ROW_WIDTH, in_part) {}
 
 bool monster::list::list::make(const engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row) {
     make_list(get_vec(in_row), false, in_atlas);

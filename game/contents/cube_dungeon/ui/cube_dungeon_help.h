@@ -216,7 +216,8 @@ public:
 /// The dungeon's monsters, in the row's order, at its monster level.
 class list : public packbound::ui::popups::monster_list_of<item> {
 public:
-    explicit list(const engine::rect& in_area);
+    /// Joins its part before its scrolling is made.
+    list(const engine::rect& in_area, engine::container* in_part = nullptr);
     /// Fills the rows from the dungeon's row; false without any.
     bool make(const engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row);
 

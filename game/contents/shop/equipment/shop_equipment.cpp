@@ -35,14 +35,14 @@ shop_equipment::shop_equipment(engine::texture_atlas* in_atlas)
                                     .default_sub_tab = ee::TYPE_WEAPON,
                                     .row_height = ROW_HEIGHT,
                                     .row_gap = ROW_GAP,
-                                    .add_list = add_shop_list<equipment::list::list, equipment::list::item>,
+                                    .add_list = add_shop_list_in_place<equipment::list::list, equipment::list::item>,
                                     .is_equipment = true,
                                     .on_unknown = unknown::first}) {}
 
 bool shop_equipment::init_list() {
     if (!shop_part_abstract::init_list()) return false;
-    cube_list_obj_ = add_shop_list<equipment::cube_list::list, equipment::cube_list::item>(this, list_area(),
-                                                                                           list_rows(), atlas_.get());
+    cube_list_obj_ = add_shop_list_in_place<equipment::cube_list::list, equipment::cube_list::item>(
+        this, list_area(), list_rows(), atlas_.get());
     cube_list_obj_->set_visible(false);
     return true;
 }

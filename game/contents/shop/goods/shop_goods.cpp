@@ -19,7 +19,7 @@ shop_goods::shop_goods(engine::texture_atlas* in_atlas)
                                   .default_sub_tab = goods_enum::SUB_TAB_GOLD,
                                   .row_height = ROW_HEIGHT,
                                   .row_gap = CLOSE_GAP,
-                                  .add_list = add_shop_list<goods::list::list, goods::list::item>,
+                                  .add_list = add_shop_list_in_place<goods::list::list, goods::list::item>,
                                   .list_lead = GOODS_LIST_LEAD}) {}
 
 } // namespace packbound::contents::shop

@@ -17,7 +17,7 @@ shop_item::shop_item(engine::texture_atlas* in_atlas)
                                     .default_sub_tab = obj::item_enum::ITEM_TYPE_NORMAL,
                                     .row_height = ROW_HEIGHT,
                                     .row_gap = ROW_GAP,
-                                    .add_list = add_shop_list<item::list::list, item::list::item>,
+                                    .add_list = add_shop_list_in_place<item::list::list, item::list::item>,
                                     .on_unknown = unknown::list}) {}
 
 } // namespace packbound::contents::shop

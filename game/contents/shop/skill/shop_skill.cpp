@@ -12,7 +12,7 @@ shop_skill::shop_skill(engine::texture_atlas* in_atlas)
                                        .default_sub_tab = 0,
                                        .row_height = ROW_HEIGHT,
                                        .row_gap = CLOSE_GAP,
-                                       .add_list = add_shop_list<skill::list::list, skill::list::item>,
+                                       .add_list = add_shop_list_in_place<skill::list::list, skill::list::item>,
                                    }) {}
 
 bool shop_skill::add_event() {

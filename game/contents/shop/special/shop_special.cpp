@@ -16,7 +16,7 @@ shop_special::shop_special(engine::texture_atlas* in_atlas)
                                   .default_sub_tab = TAB_TYPE_EQUIPMENT,
                                   .row_height = ARMOR_ROW_HEIGHT,
                                   .row_gap = ROW_GAP,
-                                  .add_list = add_shop_list<special::list::list, special::list::item>,
+                                  .add_list = add_shop_list_in_place<special::list::list, special::list::item>,
                                   .pool_rows = SPECIAL_POOL_ROWS}) {}
 
 void shop_special::fill(int in_sub_tab, bool in_keep_offset) {

@@ -324,7 +324,9 @@ public:
 /// The sixteen bosses, in rows wider than the list's window.
 class list : public monster_list_of<item> {
 public:
-    explicit list(const engine::rect& in_area) : monster_list_of(in_area, MONSTER_NAME_SIZE, ROW_WIDTH) {}
+    /// Joins its panel before its scrolling is made.
+    list(const engine::rect& in_area, engine::container* in_panel = nullptr)
+        : monster_list_of(in_area, MONSTER_NAME_SIZE, ROW_WIDTH, in_panel) {}
     /// Fills the rows from the fixed list; false without any.
     bool make(const engine::texture_atlas* in_atlas);
 

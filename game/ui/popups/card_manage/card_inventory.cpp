@@ -142,7 +142,7 @@ bool inventory::remove_event() {
 
 bool inventory::init_list() {
     if (grid_) return false;
-    grid_ = add_list<list::item, list::list>(this, GRID_BOX, GRID);
+    grid_ = add_list_in_place<list::item, list::list>(this, GRID_BOX, GRID);
     return true;
 }
 

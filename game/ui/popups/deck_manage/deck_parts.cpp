@@ -56,7 +56,7 @@ void deck_part_abstract::init_text(int in_title_id, int in_desc_id) {
 
 template <class Row, class List>
 List* deck_part_abstract::add_deck_list(double in_top, double in_row_height, double in_gap) {
-    List* const decks = add_list<Row, List>(
+    List* const decks = add_list_in_place<Row, List>(
         this, {LIST_LEFT, in_top, LIST_WIDTH, LIST_BOTTOM - in_top},
         {.item_height = in_row_height, .gap_v = in_gap, .pool_lines = POOL_ROWS, .starts_scrolling = false},
         static_cast<const engine::texture_atlas*>(atlas_.get()));

@@ -1316,13 +1316,14 @@ namespace {
 /// records' order taken when the list is made.
 template <class Record> class tab_rows : public list_view<const Record*> {
 public:
-    tab_rows(int in_tab, row_factory in_make_row)
+    /// It joins its page before its scrolling is made, so that the scrolling is measured where it stands.
+    tab_rows(int in_tab, row_factory in_make_row, engine::container* in_page)
         : list_view<const Record*>(LIST_BOX,
                                    {.item_width = ROW_WIDTH,
                                     .item_height = PAGE_ROWS[in_tab].height,
                                     .gap_v = PAGE_ROWS[in_tab].gap,
                                     .starts_scrolling = false},
-                                   std::move(in_make_row)) {}
+                                   std::move(in_make_row), in_page) {}
 
 protected:
     /// Runs `in_each` on every row shown in one of the displays; false without rows.
@@ -1360,8 +1361,9 @@ public:
 /// A tab's list of `Item` rows.
 template <class Item, class Record, int Tab> class tab_list_of : public tab_rows<Record> {
 public:
-    explicit tab_list_of(const engine::texture_atlas* in_atlas)
-        : tab_rows<Record>(Tab, [in_atlas]() -> engine::ref<row_layer> { return engine::make<Item>(in_atlas); }) {}
+    tab_list_of(const engine::texture_atlas* in_atlas, engine::container* in_page)
+        : tab_rows<Record>(
+              Tab, [in_atlas]() -> engine::ref<row_layer> { return engine::make<Item>(in_atlas); }, in_page) {}
     /// Sets the buttons of every shown row anew; false without rows.
     bool refresh_btn() {
         return this->template each_shown<Item>([](Item& io_row) { io_row.refresh_btn(); });
@@ -1872,10 +1874,10 @@ protected:
 /// The key offers in the table's order of goods, those the table lacks left out.
 class list : public tab_rows<logic::shop::shop_item_data::shop_item_data> {
 public:
-    explicit list(const engine::texture_atlas* in_atlas)
+    list(const engine::texture_atlas* in_atlas, engine::container* in_page)
         : tab_rows<logic::shop::shop_item_data::shop_item_data>(
-              tab::tab_list::TAB_SHOP,
-              [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
+              tab::tab_list::TAB_SHOP, [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); },
+              in_page) {}
 
     /// True, also when no offer is in the table.
     bool make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {

@@ -147,12 +147,11 @@ public:
     using dungeon_ready_part_abstract::dungeon_ready_part_abstract;
 
 protected:
-    /// Takes `List` as the page's own list, once.
+    /// Takes `List` as the page's own list, once, made in the page as it stands.
     /// False when the list exists already.
     template <class List> bool init_own_list(List*& io_list) {
         if (list_) return false;
-        io_list = add_child(engine::make<List>(atlas_.get()).get());
-        io_list->refresh_scroll_rect();
+        io_list = engine::make<List>(atlas_.get(), this).get();
         list_ = io_list;
         list_obj_ = list_;
         return true;

@@ -77,13 +77,14 @@ void monster_item::open() {
     static_cast<const monster_list*>(owner())->show_detail_popup();
 }
 
-monster_list::monster_list(const engine::rect& in_area, row_factory in_make_row, double in_row_width)
+monster_list::monster_list(const engine::rect& in_area, row_factory in_make_row, double in_row_width,
+                           engine::container* in_parent)
     : list_view(in_area,
                 {.item_width = in_row_width,
                  .item_height = MONSTER_ROW_HEIGHT,
                  .gap_v = MONSTER_ROW_GAP,
                  .starts_scrolling = false},
-                std::move(in_make_row)) {}
+                std::move(in_make_row), in_parent) {}
 
 monster_list::monster_list(const engine::rect& in_area, double in_name_size)
     : monster_list(in_area, [width = in_area.width, in_name_size]() -> engine::ref<row_layer> {

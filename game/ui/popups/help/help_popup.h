@@ -72,20 +72,23 @@ public:
     bool show_detail_popup() const;
 
 protected:
-    /// Rows `in_row_width` wide, whatever the area's width; 0 for the area's.
-    monster_list(const engine::rect& in_area, row_factory in_make_row, double in_row_width = 0);
+    /// Rows `in_row_width` wide, whatever the area's width; 0 for the area's. Given its parent, it joins it before its
+    /// scrolling is made.
+    monster_list(const engine::rect& in_area, row_factory in_make_row, double in_row_width = 0,
+                 engine::container* in_parent = nullptr);
 };
 
 /// A help's own monster list, whose rows are its own `Item`s, as wide as the area or `in_row_width`.
 template <class Item> class monster_list_of : public monster_list {
 public:
-    monster_list_of(const engine::rect& in_area, double in_name_size, double in_row_width = 0)
+    monster_list_of(const engine::rect& in_area, double in_name_size, double in_row_width = 0,
+                    engine::container* in_parent = nullptr)
         : monster_list(
               in_area,
               [width = in_row_width > 0 ? in_row_width : in_area.width, in_name_size]() -> engine::ref<row_layer> {
                   return engine::make<Item>(width, in_name_size);
               },
-              in_row_width) {}
+              in_row_width, in_parent) {}
 };
 
 /// The same list in an area of its own, without records yet.
@@ -357,11 +360,10 @@ inline constexpr engine::rect DUNGEON_HELP_PAGES{16, 250, 602, 480};
 /// Where a dungeon help's monster list stands: the area the dungeons' helps give it, at the top left of its pages.
 engine::rect still_monster_list_area();
 
-/// A dungeon help's own monster list at the top left of its pages. Its scrolling starts off: the part turns it on as
-/// it shows.
+/// A dungeon help's own monster list at the top left of its pages, made in its part as the part stands. Its scrolling
+/// starts off: the part turns it on as it shows.
 template <class List> engine::ref<List> add_still_monster_list(engine::container* in_part) {
-    engine::ref<List> list(in_part->add_child(engine::make<List>(still_monster_list_area()).get()));
-    list->refresh_scroll_rect();
+    engine::ref<List> list(engine::make<List>(still_monster_list_area(), in_part));
     return list;
 }
 

@@ -333,7 +333,8 @@ engine::ref<help_page> part_item::make_page(int in_at, engine::rect in_room, hel
     return help_paged_part::make_page(in_at, in_room, std::move(in_build));
 }
 
-monster::list::list::list(const engine::rect& in_area) : monster_list_of(in_area, MONSTER_NAME_SIZE, ROW_WIDTH) {}
+monster::list::list::list(const engine::rect& in_area, engine::container* in_part)
+    : monster_list_of(in_area, MONSTER_NAME_SIZE, ROW_WIDTH, in_part) {}
 
 bool monster::list::list::make(const engine::texture_atlas* in_atlas) {
     // The levels are the help's own, not those the mode makes its monsters at.

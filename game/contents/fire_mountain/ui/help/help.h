@@ -174,7 +174,8 @@ protected:
 /// Its ten monsters, the boss first, at the levels the help names.
 class list : public packbound::ui::popups::monster_list_of<item> {
 public:
-    explicit list(const engine::rect& in_area);
+    /// Joins its part before its scrolling is made.
+    list(const engine::rect& in_area, engine::container* in_part = nullptr);
     /// Fills the rows from the fixed list; false without any.
     bool make(const engine::texture_atlas* in_atlas);
 

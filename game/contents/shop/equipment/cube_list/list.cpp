@@ -48,8 +48,9 @@ std::vector<int> cube_offers(int) {
 } // namespace
 
 namespace equipment::cube_list {
-list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
-    : shop_list_of(in_area, in_layout, std::move(in_make_row), cube_offers) {}
+list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,
+           engine::container* in_parent)
+    : shop_list_of(in_area, in_layout, std::move(in_make_row), cube_offers, in_parent) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, const bool* in_start_at_top) {
     if (!in_start_at_top) return false;

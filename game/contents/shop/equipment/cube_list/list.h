@@ -26,7 +26,9 @@ private:
 /// The three cube picks.
 class list : public shop_list_of<int> {
 public:
-    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
+    /// Given its parent, it joins it before its scrolling is made.
+    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,
+         engine::container* in_parent = nullptr);
     /// Shows the picks, from the top or where the list stood; false without a flag, nothing then changed.
     bool make(const engine::texture_atlas* in_atlas, const bool* in_start_at_top);
     bool make_sub_tab(const engine::texture_atlas* in_atlas, int, bool in_keep_place) override {

@@ -75,8 +75,9 @@ std::vector<equipment::list::row_info> equipment_offers(int in_sub_tab) {
 namespace equipment::list {
 offer to_offer(const row_info& in_info) { return {in_info.item_type, in_info.equipment_type, in_info.equipment_info}; }
 
-list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
-    : shop_list_of(in_area, in_layout, std::move(in_make_row), equipment_offers) {}
+list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,
+           engine::container* in_parent)
+    : shop_list_of(in_area, in_layout, std::move(in_make_row), equipment_offers, in_parent) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, const data& in_data) {
     // The held cards are counted as the rows are placed, once the list has been emptied.

@@ -33,7 +33,9 @@ public:
         /// From the top, or where the list stood.
         bool is_init_pos;
     };
-    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
+    /// Given its parent, it joins it before its scrolling is made.
+    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,
+         engine::container* in_parent = nullptr);
     /// Always true.
     bool make(const engine::texture_atlas* in_atlas, const data& in_data);
     bool make_sub_tab(const engine::texture_atlas* in_atlas, int in_sub_tab, bool in_keep_place) override {

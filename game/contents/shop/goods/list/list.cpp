@@ -194,8 +194,9 @@ offer to_offer(const record& in_record) {
     }
 }
 
-list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
-    : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), goods_offers) {}
+list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,
+           engine::container* in_parent)
+    : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), goods_offers, in_parent) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, int in_sub_tab) {
     // The place is kept only for the sub-tab built last; the new sub-tab is noted once the list stands empty.

@@ -22,7 +22,9 @@ public:
     static constexpr int TYPE_GOODS = 0;
     static constexpr int TYPE_AD = 1;
 
-    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
+    /// Given its parent, it joins it before its scrolling is made.
+    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,
+         engine::container* in_parent = nullptr);
     /// The packs for the gold sub-tab, where the list stood when it showed them already; false for any other, the
     /// list then empty.
     bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);

@@ -213,8 +213,9 @@ offer to_offer(const record& in_record) {
     return {kind::ITEM_NORMAL + in_record.goods_type, in_record.item_index};
 }
 
-list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
-    : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), item_offers) {}
+list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,
+           engine::container* in_parent)
+    : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), item_offers, in_parent) {}
 
 // The list is reset before the advert rows and the item table's rows are appended.
 bool list::make(const engine::texture_atlas* in_atlas, int in_sub_tab) {

@@ -23,7 +23,9 @@ public:
     static constexpr int GOODS_TYPE_SPECIAL = 1;
     static constexpr int GOODS_TYPE_AD = 2;
 
-    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
+    /// Given its parent, it joins it before its scrolling is made.
+    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,
+         engine::container* in_parent = nullptr);
     /// Always true.
     bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
 };

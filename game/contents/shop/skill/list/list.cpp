@@ -132,8 +132,9 @@ private:
 } // namespace skill::list
 
 namespace skill::list {
-list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
-    : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), skill_offers) {}
+list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,
+           engine::container* in_parent)
+    : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), skill_offers, in_parent) {}
 
 // The list is reset before the skill table is walked.
 bool list::make(const engine::texture_atlas* in_atlas, int in_type) {

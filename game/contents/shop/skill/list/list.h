@@ -13,7 +13,9 @@ public:
 /// The skills of one type that are sold and not yet owned, lowest level first; -1 asks for every type.
 class list : public sub_tab_made_list<list, offer> {
 public:
-    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
+    /// Given its parent, it joins it before its scrolling is made.
+    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,
+         engine::container* in_parent = nullptr);
     /// False when no skill of the type is sold, the list then empty.
     bool make(const engine::texture_atlas* in_atlas, int in_type);
 };

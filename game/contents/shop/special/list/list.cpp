@@ -188,8 +188,9 @@ bool item::set_info(const record& in_record) {
     return true;
 }
 
-list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
-    : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), special_offers) {}
+list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,
+           engine::container* in_parent)
+    : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), special_offers, in_parent) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, int in_sub_tab) {
     // Every build keeps the list where it stood, clamped to the rows it now has; the bag is looked at once the list

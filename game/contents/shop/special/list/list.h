@@ -30,7 +30,9 @@ class list : public sub_tab_made_list<list, record> {
 public:
     static constexpr int GOODS_TYPE_ARMOR = 1;
 
-    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
+    /// Given its parent, it joins it before its scrolling is made.
+    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,
+         engine::container* in_parent = nullptr);
     /// The armours for sub-tab 0, where the list stood; false for any other, the list then empty.
     bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
 };

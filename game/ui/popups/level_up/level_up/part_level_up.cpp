@@ -276,16 +276,16 @@ void part_level_up::init() { txt_desc_ = place::add_desc(this, lang_text(lang_en
 bool part_level_up::init_list() {
     if (list_obj_) return false;
     // Rows of 599 x 142, 10 apart, from (8, 9) of an area of 607 x 610.
-    list_obj_ = add_list<list::item, list::list>(this, place::list_area(),
-                                                 {.item_width = place::ROW_WIDTH,
-                                                  .item_height = place::ROW_HEIGHT,
-                                                  .gap_v = 10,
-                                                  .start_x = 8,
-                                                  .start_y = 9,
-                                                  .pool_lines = 6,
-                                                  // Scrolling is heard from the tab's first show on.
-                                                  .starts_scrolling = false},
-                                                 static_cast<const engine::texture_atlas*>(atlas_));
+    list_obj_ = add_list_in_place<list::item, list::list>(this, place::list_area(),
+                                                          {.item_width = place::ROW_WIDTH,
+                                                           .item_height = place::ROW_HEIGHT,
+                                                           .gap_v = 10,
+                                                           .start_x = 8,
+                                                           .start_y = 9,
+                                                           .pool_lines = 6,
+                                                           // Scrolling is heard from the tab's first show on.
+                                                           .starts_scrolling = false},
+                                                          static_cast<const engine::texture_atlas*>(atlas_));
     return true;
 }
 

@@ -127,13 +127,13 @@ bool rebirth_piece::init_list() {
     // Entries of 599 x 142, 9 apart, from the top left of an area of 599 x 610, under the other tabs' rows.
     engine::rect area = place::list_area(place::ROW_WIDTH);
     area.x += place::WIDTH - place::ROW_WIDTH;
-    list_obj_ = add_list<list::item, list::list>(this, area,
-                                                 {.item_height = place::ROW_HEIGHT,
-                                                  .gap_v = 9,
-                                                  .pool_lines = 6,
-                                                  // Scrolling is heard from the tab's first show on.
-                                                  .starts_scrolling = false},
-                                                 static_cast<const engine::texture_atlas*>(atlas_));
+    list_obj_ = add_list_in_place<list::item, list::list>(this, area,
+                                                          {.item_height = place::ROW_HEIGHT,
+                                                           .gap_v = 9,
+                                                           .pool_lines = 6,
+                                                           // Scrolling is heard from the tab's first show on.
+                                                           .starts_scrolling = false},
+                                                          static_cast<const engine::texture_atlas*>(atlas_));
     return true;
 }
 
