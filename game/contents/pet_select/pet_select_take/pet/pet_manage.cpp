@@ -124,8 +124,8 @@ public:
         pic_ = made.pic;
     }
 
+    // The card keeps its raised or lowered state itself while it is detached and reattached.
     void refresh() override {
-        is_selected() ? select() : unselect();
         // A fast fling redraws every card when it ends; the pictures wait for that.
         if (is_strong_auto_move()) return;
         pic_->set_pic_using_url("", info()->file_path());
