@@ -61,8 +61,8 @@ int tickets() { return items().get_count(item_enum::TYPE_PET_SELECT); }
 class pet_choice : public journey_test {
 protected:
     /// An owned deck that pays a pet, filled and waiting for its reward, and the choice of that pet opened.
-    void open_choice() {
-        start({.profile = "mid"});
+    void open_choice(const char* in_profile = "mid") {
+        start({.profile = in_profile});
         const auto& rows = logic::deck::data::local_data::getInstance().data();
         const auto deck = std::find_if(rows.begin(), rows.end(), [](const auto& in_row) {
             return in_row.reward_type() == obj::reward_enum::TYPE_PET_CARD &&
@@ -145,7 +145,9 @@ TEST_F(pet_choice, without_a_ticket_the_take_grants_nothing_and_the_choice_stays
 
 // Each card is a button on its own face; the raised one takes no touch until another is chosen.
 TEST_F(pet_choice, a_card_is_chosen_through_its_button_and_the_raised_one_takes_no_touch) {
-    open_choice();
+    // A player with few pets is offered more cards than the strip has holders.
+    open_choice("early");
+    ASSERT_GT(obj::pick_enable_pet_indexes().size(), 7u);
     const auto faces = [&] {
         std::vector<engine::shown_node> found;
         for (const auto& node : game->nodes())
@@ -167,6 +169,21 @@ TEST_F(pet_choice, a_card_is_chosen_through_its_button_and_the_raised_one_takes_
     cards = faces();
     ASSERT_GE(cards.size(), 2u);
     EXPECT_LT(cards[1].box.y, cards[0].box.y) << "the chosen card stands raised";
+
+    // Scrolled out of the strip's few holders and back, the chosen card is still the raised one.
+    const engine::point from{600, cards[1].box.center().y + 60};
+    for (int sweep = 0; sweep < 3; ++sweep) {
+        game->drag(from, {from.x - 500, from.y}, 0.3);
+        game->run(1.5);
+    }
+    for (int sweep = 0; sweep < 4; ++sweep) {
+        game->drag({from.x - 500, from.y}, from, 0.3);
+        game->run(1.5);
+    }
+    cards = faces();
+    ASSERT_GE(cards.size(), 2u);
+    EXPECT_LT(cards[1].box.y, cards[0].box.y) << "the chosen card keeps its place after scrolling";
+    EXPECT_EQ(cards[0].box.y, cards[2].box.y) << "the first card stays lowered";
 }
 
 TEST_F(pet_choice, the_views_of_a_pet_and_of_an_enemy_pet_show_its_skill_and_come_back_to_its_stats) {

@@ -119,13 +119,13 @@ public:
         card_ = kit::init_sprite(this);
         // The card is the row's button.
         const auto made =
-            character_manage::add_pet_card_button(card_, in_atlas, unless_dragged({this, [this] { on_click(); }}));
+            character_manage::add_pet_card_button(card_, in_atlas, unless_dragged({this, [this] { press(); }}));
         btn_ = made.btn;
         pic_ = made.pic;
     }
 
+    // The card keeps its raised or lowered state itself while it is detached and reattached.
     void refresh() override {
-        is_selected() ? select() : unselect();
         // A fast fling redraws every card when it ends; the pictures wait for that.
         if (is_strong_auto_move()) return;
         pic_->set_pic_using_url("", info()->file_path());
@@ -153,6 +153,12 @@ public:
 private:
     /// A card drawn during a fast fling loads nothing and answers false.
     bool refresh_answer() const override { return !is_strong_auto_move(); }
+    /// The strip selects this card and tells the popup, then the card clicks.
+    void press() {
+        if (auto* const cards = dynamic_cast<pet_select_take::pet::list::list*>(owner()))
+            cards->select(index(), true, false);
+        play_click();
+    }
 
     engine::ref<engine::sprite> card_;
     engine::ref<engine::button> btn_;
@@ -211,7 +217,6 @@ void pet_manage::init_list(engine::texture_atlas*) {
     // Along the foot of the content area, wherever the popup has placed the part.
     const engine::rect area{-x(), theme::MIN_SCREEN_HEIGHT - STRIP_HEIGHT - y(), enums::WIDTH(), STRIP_HEIGHT};
     list_obj_ = engine::make<list::list>(area, atlas_, this);
-    strip()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
 }
 
 bool pet_manage::make_list(const engine::json& in_data) {
@@ -255,13 +260,6 @@ void pet_manage::on_dispose() {
     info_skill_.dispose_and_reset();
     pet_index_ = -1;
     manage_part_abstract::on_dispose();
-}
-
-void pet_manage::on_click(int in_position) {
-    // The selected card takes no touch.
-    if (in_position == strip()->selected_index()) return;
-    strip()->select(in_position, true, false);
-    play_click();
 }
 
 } // namespace packbound::contents::pet_select::pet_select_take::pet
