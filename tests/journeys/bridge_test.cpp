@@ -1108,6 +1108,35 @@ TEST_F(bridge, the_title_keeps_real_time_and_the_run_between_waves_follows_the_s
     }
 }
 
+// The walk into the room ends on time, not on distance: four battle seconds cover nearly its whole length, and the
+// result follows.
+TEST_F(bridge, the_walk_into_the_room_lasts_its_four_seconds_and_then_the_result_opens) {
+    start({.profile = "mid", .server = "off"});
+    logic::game::save_data::getInstance().game_speed_type(0);
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    if (!progress().is_mode()) {
+        ASSERT_TRUE(press("infinite_bridge/btn"));
+    }
+    ASSERT_TRUE(press("start_btn"));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_LOBBY, 40));
+    ASSERT_TRUE(start_floor());
+    using stages::infinite_bridge::state_go_to_result;
+    const auto walking = [] {
+        if (stage().state_machine()->current_state() == &engine::instance<state_go_to_result>()) return true;
+        if (stage().brain()->is_battle_mode())
+            for_each_unit(*stage().monster_list(), [](obj::unit::unit& in_monster) { in_monster.dead(); });
+        return false;
+    };
+    ASSERT_TRUE(game->run_until(walking, 120));
+    EXPECT_NEAR(real_seconds_in<state_go_to_result>(*game, 10), 4, 0.1);
+    EXPECT_EQ(stage().state_machine()->current_state(), &engine::instance<stages::infinite_bridge::state_result>());
+    const double left = state_go_to_result::getInstance().remain_distance();
+    EXPECT_GE(left, 0);
+    EXPECT_LT(left, 40);
+    EXPECT_TRUE(game->run_until(
+        [] { return popup_manager::getInstance().is_show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT); }, 5));
+}
+
 // The title comes up after the first second of its own state: a pause before then holds it back.
 TEST_F(bridge, the_title_waits_for_its_state_s_first_second_through_a_pause) {
     start({.profile = "mid", .server = "off"});

@@ -21,6 +21,12 @@ class state_run : public state_run_abstract, public engine::singleton<state_run>
         in_stage->state_machine()->change_state(&engine::instance<battle::state_make_monster>());
     }
     stages::game_ui::minimap* minimap(stage_ingame_abstract* in_stage) const override;
+    double& vel() override { return vel_; }
+    once& did_refresh_pos() override { return did_refresh_pos_; }
+
+    double vel_ = 0;
+    /// The team has been sent to its places.
+    once did_refresh_pos_;
 };
 
 } // namespace packbound::stages::game::state

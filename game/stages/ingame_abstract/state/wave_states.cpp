@@ -335,8 +335,8 @@ void show_wave_on_minimap(stage_ingame_abstract* in_stage, game_ui::minimap* in_
 
 // The marker sets off once the team is on its way.
 double state_run_abstract::begin(stage_ingame_abstract* in_stage) {
-    if (clears_walk_after_clock()) did_refresh_pos_ = {};
-    vel_ = RUN_VEL * speed_factor();
+    if (clears_walk_after_clock()) did_refresh_pos() = {};
+    vel() = RUN_VEL * speed_factor();
     in_stage->controller()->gain_all_reward();
     start_walking(in_stage, enums::FPS_FAST);
     show_wave_on_minimap(in_stage, minimap(in_stage));
@@ -347,7 +347,7 @@ void state_run_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed
     in_stage->update_ui_scene(in_elapsed_time, false);
     in_stage->character_scene()->update_reward_maker(in_elapsed_time);
     in_stage->character_scene()->update_reward_ad_maker(in_elapsed_time);
-    if (did_refresh_pos_.when(true)) {
+    if (did_refresh_pos().when(true)) {
         // The controller's forced move, between one second and the run's three.
         const auto walk = [in_stage](obj::unit::unit& in_unit) {
             in_stage->controller()->move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()},
@@ -356,7 +356,7 @@ void state_run_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed
         walk(*in_stage->hero());
         for_each_unit(*in_stage->pet_list(), walk);
     }
-    scroll_ground(in_stage, vel_ * in_elapsed_time, true);
+    scroll_ground(in_stage, vel() * in_elapsed_time, true);
 }
 
 void state_run_abstract::exit(stage_ingame_abstract* in_stage) {

@@ -186,18 +186,18 @@ protected:
     virtual game_ui::minimap* minimap(stage_ingame_abstract* in_stage) const = 0;
     /// Whether the team's walk to its places is made pending after the clock starts from 0, rather than before.
     virtual bool clears_walk_after_clock() const { return false; }
+    /// The scroll's speed, and whether the team has been sent to its places: each mode's run keeps them, in the
+    /// order its own records give.
+    virtual double& vel() = 0;
+    virtual once& did_refresh_pos() = 0;
 
 private:
     void reset_before_clock(stage_ingame_abstract* /*in_stage*/) override {
-        if (!clears_walk_after_clock()) did_refresh_pos_ = {};
+        if (!clears_walk_after_clock()) did_refresh_pos() = {};
     }
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void exit(stage_ingame_abstract* in_stage) override;
-
-    double vel_ = 0;
-    /// The team has been sent to its places.
-    once did_refresh_pos_;
 };
 
 /// Has the drops gathered and moves the HUD's minimap's marker to the current wave.

@@ -56,6 +56,12 @@ class state_run : public state_run_abstract, public engine::singleton<state_run>
     }
     stages::game_ui::minimap* minimap(stage_ingame_abstract* in_stage) const override;
     bool clears_walk_after_clock() const override { return true; }
+    double& vel() override { return vel_; }
+    once& did_refresh_pos() override { return did_refresh_pos_; }
+
+    /// The team has been sent to its places.
+    once did_refresh_pos_;
+    double vel_ = 0;
 };
 
 } // namespace state

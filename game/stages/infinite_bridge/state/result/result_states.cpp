@@ -98,11 +98,13 @@ bool state_go_to_result::set_velocity(double in_duration) {
 
 double state_go_to_result::calc_result_distance() { return -(DISTANCE - (enums::HEIGHT() * 0.5 - 512)); }
 
-double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
+void state_go_to_result::enter(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
     stage_infinite_bridge& bridge = as_bridge(in_stage);
+    total_time_ = 0;
     total_move_ = 0;
     did_hide_game_ui_ = did_door_open_ = {};
-    duration(DURATION);
+    duration_ = DURATION;
     set_velocity(DURATION);
     if (bridge.ui_scene()->minimap()) bridge.ui_scene()->minimap()->set_stage_clear();
     in_stage->hero()->ani_walk();
@@ -113,19 +115,17 @@ double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
     bg.gateway_scene()->show();
     bridge.deco_scene()->door()->show();
     bridge.deco_scene()->door()->set_pos_using_gate(bg.gateway_scene()->get_gateway_pos());
-    return DURATION;
 }
 
-void state_go_to_result::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+// The frame's stretch of the walk is reckoned and counted before the room moves by it; the walk ends on time.
+void state_go_to_result::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!is_bridge_stage(in_stage)) return;
     const double stretch = approach::step(velocity_, accel_, total_move_, in_elapsed_time);
-    count_time(in_elapsed_time);
+    total_time_ += in_elapsed_time;
     scroll_room(in_stage, stretch);
     if (did_hide_game_ui_.when(total_move_ >= HIDE_GAME_UI_DISTANCE)) in_stage->controller()->set_visible_ui(false);
     if (did_door_open_.when(total_move_ >= DOOR_OPEN_DISTANCE)) as_bridge(in_stage).deco_scene()->door()->ani_open();
-}
-
-void state_go_to_result::finish(stage_ingame_abstract* in_stage) {
-    in_stage->state_machine()->change_state(&engine::instance<state_result>());
+    if (total_time_ >= duration_) in_stage->state_machine()->change_state(&engine::instance<state_result>());
 }
 
 // However the walk ends, the team's pace goes back to normal.

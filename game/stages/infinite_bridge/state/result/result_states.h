@@ -38,7 +38,7 @@ private:
 };
 
 /// The floor's room scrolls in and stops.
-class state_go_to_result : public timed_state, public engine::singleton<state_go_to_result> {
+class state_go_to_result : public battle_state, public engine::singleton<state_go_to_result> {
 public:
     static constexpr double DURATION = 4;
     static constexpr double HIDE_GAME_UI_DISTANCE = 200;
@@ -55,17 +55,15 @@ public:
     static double calc_result_distance();
 
 private:
-    bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
-    double begin(stage_ingame_abstract* in_stage) override;
-    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
-    /// Once the frame's stretch of the walk is reckoned, before the room moves by it.
-    bool counts_time_in_step() const override { return true; }
-    void finish(stage_ingame_abstract* in_stage) override;
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void exit(stage_ingame_abstract* in_stage) override;
 
-    // The speed and its change a second, and the walk's length and how much of it is behind.
+    // The speed and its change a second, the time spent and the walk's length, and how much of it is behind.
     double velocity_ = 0;
     double accel_ = 0;
+    double total_time_ = 0;
+    double duration_ = 0;
     double total_move_ = 0;
     double total_distance_ = 0;
     once did_hide_game_ui_;
