@@ -59,8 +59,8 @@ void infinite_bridge_lobby::init_contents() {
     txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::LABEL.sized(FLOOR_SIZE));
     txt_floor_->set_font(font_finder::floor_font());
     stat_ = group_->add_child(engine::make<stages::world::ui::stat::stat>());
+    // Empty until a fighter is chosen: its lines are only filled by a refresh.
     stat_->set_position(STAT_X, 0);
-    stat_->hide();
     pet_arrow_ = group_->add_child(engine::make<boss_dungeon_lobby::pet_arrow>());
     picker_.emplace(this, stat_.get(), selected_unit_, pet_arrow_.get(), STAT_ABOVE_UNIT);
     picker_->listen_to_arrows(true);

@@ -80,7 +80,12 @@ public:
     bool start_cooltime(double in_reduce_ratio) {
         const int seconds = engine::to_int(obj::item_manager::getInstance().get_cooltime(index_, in_reduce_ratio));
         if (seconds == -1) return false;
-        begin_cooltime(seconds);
+        total_time_ = 0;
+        cooltime_ = seconds;
+        // A cooltime of no length shows nothing: it would never run down, and its shade would stay for good.
+        if (gauge_cooltime_) gauge_cooltime_->set_visible(is_running());
+        if (txt_cooltime_) txt_cooltime_->set_visible(is_running());
+        if (is_running()) refresh_gauge();
         enabled(false);
         return true;
     }
@@ -112,14 +117,6 @@ protected:
 
 private:
     bool is_running() const { return cooltime_ > 0; }
-    /// A cooltime of no length shows nothing: it would never run down.
-    void begin_cooltime(double in_seconds) {
-        total_time_ = 0;
-        cooltime_ = in_seconds;
-        if (gauge_cooltime_) gauge_cooltime_->set_visible(is_running());
-        if (txt_cooltime_) txt_cooltime_->set_visible(is_running());
-        if (is_running()) refresh_gauge();
-    }
     /// The shade and the seconds go, then the times.
     void stop_cooltime() {
         if (gauge_cooltime_) gauge_cooltime_->set_visible(false);
