@@ -57,9 +57,9 @@ damage_string_effect::damage_string_effect(int in_damage, int in_damage_type, in
 damage_miss_effect::damage_miss_effect() {
     img_ = ui_util::init_img(this, image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_INGAME),
                              "game/miss");
-    linear(this, SHAKE_SECONDS).on_update({this, &damage_miss_effect::shake}).on_complete({this, [this] {
-                                                                                               fade_away(this);
-                                                                                           }});
+    // The shake rides a tween of the height's scale from 1 to 1, so the picture keeps its size.
+    const auto fade = [this] { fade_away(this); };
+    linear(this, SHAKE_SECONDS).scale_y(1).on_update({this, &damage_miss_effect::shake}).on_complete({this, fade});
 }
 
 void damage_miss_effect::shake() {
