@@ -133,6 +133,24 @@ TEST_F(kinemo_effect_test, a_gained_gold_icon_is_drawn_sixty_square_at_its_corne
     EXPECT_EQ(std::tuple(icon->x(), icon->y(), icon->width(), icon->height()), std::tuple(0.0, 0.0, 60.0, 60.0));
 }
 
+TEST_F(kinemo_effect_test, a_damage_number_swells_and_settles_about_the_middle_of_its_box) {
+    damage_string_effect* const number = screen->add_child(engine::make<damage_string_effect>(120, 0, 0).get());
+    ASSERT_TRUE(number->set_pos(100, 200));
+    const engine::point middle{damage_string_effect::WIDTH / 2, damage_string_effect::HEIGHT / 2};
+    double largest = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        run(1.0 / 60);
+        SCOPED_TRACE(frame);
+        largest = std::max(largest, number->scale_x());
+        const engine::point at = number->transform().apply(middle);
+        EXPECT_NEAR(at.x, 200, 1e-6);
+        EXPECT_NEAR(at.y, 230, 1e-6);
+    }
+    EXPECT_GT(largest, 2);
+    EXPECT_DOUBLE_EQ(number->scale_x(), 1);
+    EXPECT_EQ(std::pair(number->x(), number->y()), std::pair(100.0, 200.0));
+}
+
 TEST_F(kinemo_effect_test, a_floating_number_leaves_its_container_before_its_text_goes) {
     struct row {
         const char* what;

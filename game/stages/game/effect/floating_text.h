@@ -14,9 +14,9 @@ namespace packbound::stages {
 /// What every floating text shares: it is placed by its box's top left, which it keeps for the moves that start there.
 class floating_text_effect : public engine::sprite {
 public:
-    /// Its box's top left at scale 1, whatever its pivot.
+    /// Its box's top left at scale 1.
     bool set_pos(double in_x, double in_y) {
-        set_position(in_x + pivot().x, in_y + pivot().y);
+        set_position(in_x, in_y);
         origin_x_ = in_x;
         origin_y_ = in_y;
         return true;

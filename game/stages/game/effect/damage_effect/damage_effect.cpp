@@ -45,21 +45,24 @@ damage_string_effect::damage_string_effect(int in_damage, int in_damage_type, in
     const number_style style =
         style_of({.damage = in_damage, .damage_type = in_damage_type, .dps_buff_type = in_dps_buff_type});
     txt_ = add_number(this, WIDTH, HEIGHT, style.prefix + std::to_string(in_damage), style.size, style.color);
-    // It swells about the middle of its box.
-    set_pivot(WIDTH / 2, HEIGHT / 2);
     set_scale(0);
-    const auto settle = [this] {
-        linear(this, SWELL_SECONDS).scale(1).on_complete({this, [this] { fade_away(this); }});
+    // While it swells and settles, each update moves the box so that its middle stays where it is at scale 1.
+    const auto keep_centred = [this] {
+        set_position(origin_x_ + (1 - scale_x()) / 2 * WIDTH, origin_y_ + (1 - scale_y()) / 2 * HEIGHT);
     };
-    linear(this, SWELL_SECONDS).scale(SWELL_SCALE).on_complete({this, settle});
+    const auto fade = [this] { fade_away(this); };
+    const auto settle = [this, keep_centred, fade] {
+        linear(this, SWELL_SECONDS).scale(1).on_update({this, keep_centred}).on_complete({this, fade});
+    };
+    linear(this, SWELL_SECONDS).scale(SWELL_SCALE).on_update({this, keep_centred}).on_complete({this, settle});
 }
 
 damage_miss_effect::damage_miss_effect() {
     img_ = ui_util::init_img(this, image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_INGAME),
                              "game/miss");
-    linear(this, SHAKE_SECONDS).on_update({this, &damage_miss_effect::shake}).on_complete({this, [this] {
-                                                                                               fade_away(this);
-                                                                                           }});
+    // The shake rides a tween of the height's scale from 1 to 1, so the picture keeps its size.
+    const auto fade = [this] { fade_away(this); };
+    linear(this, SHAKE_SECONDS).scale_y(1).on_update({this, &damage_miss_effect::shake}).on_complete({this, fade});
 }
 
 void damage_miss_effect::shake() {
