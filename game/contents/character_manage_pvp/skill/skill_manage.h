@@ -104,9 +104,12 @@ protected:
                    const character_manage::skill::slot::skill_slot_row::place_at&) const override {
         return engine::make<slot::slot_list>(in_atlas);
     }
-    /// The duel's slot is marked at once, without telling the host, so that one touch on it takes the skill off
-    /// again; marking it lets the row's old mark go.
-    void mark_equipped_slot(int in_slot) override { slot_bar()->select_using_type(in_slot); }
+    /// The row's old mark goes, then the duel's slot is marked at once, without telling the host, so that one touch
+    /// on it takes the skill off again.
+    void mark_equipped_slot(int in_slot) override {
+        slot_bar()->unselect();
+        slot_bar()->select_using_type(in_slot);
+    }
     // The editor hears the skill rules before its own slot row and tab bar.
     bool hears_rules_first() const override { return true; }
     // The panel already stands shown when a skill goes on: it is only filled.
