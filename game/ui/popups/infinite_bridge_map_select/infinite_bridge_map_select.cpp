@@ -161,9 +161,9 @@ void btn_move::stage_lv(int in_floor) { time_text()->set_text(fill_text("{0}F", 
 
 } // namespace infinite_bridge_map_select
 
+// The loading circle and the atlas, and no rescale: the floor pickers keep the scale they are made with.
 void floor_select::init() {
     show_loading_circle();
-    ui_util::set_origin_scale3(this);
     make_atlas("popups/infinite_bridge_map_select/infinite_bridge_map_select");
 }
 
