@@ -75,17 +75,14 @@ protected:
         if (list_obj_) list_obj_->remove_event();
         return true;
     }
-    /// Whether a show measures the part's lists' touch boxes again; a panel without lists answers false.
-    virtual bool remeasures_on_show() const { return true; }
     /// Whether `remove_event` lets go of the list's scrolling before the part's own listeners, as it took them on.
     virtual bool lets_list_go_first() const { return false; }
 
 public:
-    /// A part is built before the screen places it, so its lists measure their touch boxes again when it shows.
+    /// A part measures its lists where it makes them, so a show only listens and appears.
     virtual void show() {
         add_event();
         set_visible(true);
-        if (remeasures_on_show()) refresh_scroll_rects(this);
     }
     virtual void hide() {
         remove_event();
@@ -135,8 +132,6 @@ protected:
 
     /// Builds the part's fixed contents; nothing here.
     virtual void init(engine::texture_atlas* /*in_atlas*/) {}
-    /// A part measures its lists where it makes them, so a show only listens and appears.
-    bool remeasures_on_show() const override { return false; }
 
     engine::ref<engine::texture_atlas> atlas_;
 

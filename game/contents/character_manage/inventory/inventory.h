@@ -27,8 +27,6 @@ private:
     void release_own() override;
     bool drops_change_mode_first() const override { return true; }
     bool unhears_replaced_panel() const override { return false; }
-    // Each panel measures its grid where it is made, inside the placed part; a show has nothing to measure again.
-    bool remeasures_on_show() const override { return false; }
     engine::ref<inven::inven_abstract> make_bag() const override;
     void on_fresh_panel() override;
     void onTouchInventory(int in_inventory_index, unsigned in_equip_state) override;

@@ -77,7 +77,8 @@ engine::image* util::init_img_using_texture(engine::container* in_parent, engine
     const engine::ref<engine::image> img = in_is_touch_img
                                                ? engine::ref<engine::image>(engine::make<touch_image>(in_texture))
                                                : engine::make<engine::image>(in_texture);
-    img->set_touchable(in_is_touch_img);
+    // A touch picture is touchable as it is made; a plain one lets touches through.
+    if (!in_is_touch_img) img->set_touchable(false);
     img->set_position(in_x, in_y);
     img->set_smoothing(true);
     return attach(in_parent, img, in_add_order);
