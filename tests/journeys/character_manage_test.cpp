@@ -12,6 +12,7 @@
 #include "game/contents/character_manage/pet/pet_manage.h"
 #include "game/contents/character_manage/pet_inventory/slot/slot_list.h"
 #include "game/contents/character_manage/pet_inventory/tab/tab_list.h"
+#include "game/contents/character_manage/view/character_view.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/set_data/local_data.h"
 #include "game/logic/skill/data/local_data.h"
@@ -590,7 +591,47 @@ contents::character_manage::pet::list::list* pet_list_under(engine::display_obje
     return nullptr;
 }
 
+contents::character_manage::view::character_view* carousel_under(engine::display_object* in_node) {
+    if (auto* const found = dynamic_cast<contents::character_manage::view::character_view*>(in_node)) return found;
+    if (auto* const holder = dynamic_cast<engine::container*>(in_node))
+        for (const auto& child : holder->children())
+            if (auto* const found = carousel_under(child.get())) return found;
+    return nullptr;
+}
+
 } // namespace
+
+// The carousel reaches one slot past the highest filled one; an empty slot shows the first pet of the table that
+// is in no slot. A press during a slide moves on at once, and only the last position's unit is built.
+TEST_F(character_screen, the_carousel_reaches_one_slot_past_the_team_and_wraps) {
+    enter("mid");
+    const int first = pets().get_use_index(0);
+    ASSERT_GE(first, 0);
+    ASSERT_TRUE(pets().set_use_pet(1, -1));
+    ASSERT_TRUE(pets().set_use_pet(2, -1));
+    int free_pet = -1;
+    for (const obj::pet_data& pet : obj::pet_table::getInstance().data())
+        if (free_pet < 0 && !pets().is_using_pet(pet.index())) free_pet = pet.index();
+    open();
+    auto* const view = carousel_under(drive::popup_lookup::get_popup(popup_enums::POPUP_CHARACTER_MANAGE));
+    ASSERT_TRUE(view);
+    const int hero = view->character_index();
+
+    slide(-1);
+    EXPECT_EQ(view->slot_index(), 1) << "left of the hero is the slot after the highest filled one";
+    EXPECT_EQ(view->character_index(), free_pet);
+    slide(1);
+    EXPECT_EQ(view->slot_index(), -1) << "right of the last position is the hero";
+    EXPECT_EQ(view->character_index(), hero);
+
+    // Two presses before the first slide is out: the position moves twice and the unit is built for the second.
+    tap({enums::WIDTH() - 40, places("ui/btn_arrow_left").at(0).y});
+    game->run(0.1);
+    tap({enums::WIDTH() - 40, places("ui/btn_arrow_left").at(0).y});
+    EXPECT_EQ(view->slot_index(), 1);
+    game->run(1);
+    EXPECT_EQ(view->character_index(), free_pet);
+}
 
 // A card that scrolls out of the list and back is drawn again at once: its picture stays up and, selected, it stays
 // raised.
