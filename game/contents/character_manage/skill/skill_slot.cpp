@@ -56,9 +56,10 @@ bool skill::slot::skill_slot_base::set_info(int in_skill_index) {
 
 bool skill::slot::skill_slot_base::reset() {
     // An emptied slot drops its mark; the bar still counts it as the one selected.
+    if (clears_picture_first_) pic_->reset();
     slot_abstract::unselect();
     skill_index_ = -1;
-    pic_->reset();
+    if (!clears_picture_first_) pic_->reset();
     show_lock();
     return true;
 }

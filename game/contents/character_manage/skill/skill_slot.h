@@ -45,6 +45,8 @@ protected:
 
     /// Whether a fill also sets the lock again by the slot's kind, as the detail views' slots do.
     bool sets_lock_on_fill_ = false;
+    /// Whether emptying clears the picture before the mark and the skill, as the duel's slots do.
+    bool clears_picture_first_ = false;
 
 private:
     void add_lock(engine::container* in_parent);

@@ -55,7 +55,10 @@ namespace slot {
 /// One of the three duel skill slots, of which only the first is used; the third's lock lies over its selection mark.
 class slot : public character_manage::skill::slot::skill_slot_base {
 public:
-    using skill_slot_base::skill_slot_base;
+    slot(int in_type, const engine::texture_atlas* in_atlas, character_manage::skill::slot::skill_slot_row* in_owner)
+        : skill_slot_base(in_type, in_atlas, in_owner) {
+        clears_picture_first_ = true;
+    }
 };
 
 /// The three slots, 145 apart.
