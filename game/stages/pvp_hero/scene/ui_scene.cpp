@@ -166,13 +166,7 @@ bool monster_skill_item::start_cooltime(bool in_is_half) {
     const obj::unit::unit* const enemy = opponent();
     const int seconds = enemy ? enemy->skill_cooltime() : -1;
     if (seconds < 0) return false;
-    total_time_ = 0;
-    cooltime_ = in_is_half ? seconds / 2 : seconds;
-    if (gauge_cooltime_) gauge_cooltime_->set_visible(cooltime_ > 0);
-    if (txt_cooltime_) txt_cooltime_->set_visible(cooltime_ > 0);
-    refresh_gauge();
-    enabled(false);
-    return true;
+    return run_cooltime(*this, seconds, in_is_half);
 }
 
 bool monster_skill_item::refresh(bool in_is_skill_enable_state) {

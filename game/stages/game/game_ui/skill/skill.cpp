@@ -48,14 +48,7 @@ bool skill_item::start_cooltime(bool in_is_half) {
     const int base = engine::to_int(skill_info_manager::getInstance().get_cooltime(index(), reduce_ratio));
     if (base == -1) return false;
     const int seconds = std::max(1, base - hero->get_cooltime_reduce_sec());
-    total_time_ = 0;
-    cooltime_ = in_is_half ? seconds / 2 : seconds;
-    // A cooltime of no length shows nothing: it would never run down.
-    if (gauge_cooltime_) gauge_cooltime_->set_visible(cooltime_ > 0);
-    if (txt_cooltime_) txt_cooltime_->set_visible(cooltime_ > 0);
-    refresh_gauge();
-    enabled(false);
-    return true;
+    return run_cooltime(*this, seconds, in_is_half);
 }
 
 bool skill_item::reset(bool in_is_skill_enable_state) {

@@ -46,6 +46,17 @@ bool skill_item_abstract::update(double in_elapsed_time) {
     return true;
 }
 
+bool run_cooltime(skill_item_abstract& in_item, int in_seconds, bool in_is_half) {
+    in_item.total_time_ = 0;
+    in_item.cooltime_ = in_is_half ? in_seconds / 2 : in_seconds;
+    // A cooltime of no length shows nothing: it would never run down.
+    if (in_item.gauge_cooltime_) in_item.gauge_cooltime_->set_visible(in_item.cooltime_ > 0);
+    if (in_item.txt_cooltime_) in_item.txt_cooltime_->set_visible(in_item.cooltime_ > 0);
+    in_item.refresh_gauge();
+    in_item.enabled(false);
+    return true;
+}
+
 bool skill_item_abstract::refresh_gauge() {
     if (!gauge_cooltime_) return false;
     const double p = cooltime_ > 0 ? std::clamp(total_time_ / cooltime_, 0.0, 1.0) : 0;

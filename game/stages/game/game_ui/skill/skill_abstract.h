@@ -68,12 +68,19 @@ protected:
     double cooltime_ = 0;
 
 private:
+    friend bool run_cooltime(skill_item_abstract& in_item, int in_seconds, bool in_is_half);
+
     void make_btn(const std::string& in_path, engine::texture* in_icon);
 
     std::string icon_path_;
     /// What the row last asked of the button; an icon that arrives late is made so.
     bool is_enabled_ = true;
 };
+
+/// The steps every button's `start_cooltime` ends with, once it knows the cooltime's seconds: the clock from 0, the
+/// seconds (or half of them), the shade and seconds shown only for a cooltime of some length, the shade redrawn, and
+/// the button disabled. Always true.
+bool run_cooltime(skill_item_abstract& in_item, int in_seconds, bool in_is_half);
 
 /// A column of skill buttons. It is empty until its first `reset`, and its cooltimes stand still while it is hidden.
 class skill_abstract : public ui_sprite {
