@@ -268,10 +268,7 @@ void reward_cell_row::refresh() {
 }
 
 namespace dungeon_result_detail {
-namespace {
 
-/// Empties a page's list, then gives it a row for each reward; false, with the list only emptied, for anything but
-/// rewards or for none. A fill empties the list before it adds the rows, so the list is emptied and measured once.
 bool fill_rewards(list_view<obj::reward_data>& io_list, const std::any& in_data,
                   const engine::texture_atlas* in_atlas) {
     const auto* const rewards = std::any_cast<std::vector<obj::reward_data>>(&in_data);
@@ -282,8 +279,6 @@ bool fill_rewards(list_view<obj::reward_data>& io_list, const std::any& in_data,
     io_list.make_list(*rewards, false, in_atlas);
     return true;
 }
-
-} // namespace
 
 bool dungeon_result_detail_reward_abstract::reset(const std::vector<obj::reward_data>& in_rewards) {
     if (std::exchange(did_reset_, true)) return false;
@@ -300,19 +295,13 @@ std::vector<engine::text_field*> list::item::make_stat_lines() {
 }
 
 list::list::list(const engine::texture_atlas* in_atlas, engine::container* in_page)
-    : list_view(
-          DETAIL_AREA,
-          {.item_height = ROW_HEIGHT,
-           .gap_v = DETAIL_GAP,
-           .start_y = LIST_TOP,
-           .pool_lines = POOL_LINES,
-           .starts_scrolling = false},
-          [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }, in_page),
-      atlas_(in_atlas) {}
-
-bool list::list::make(const engine::texture_atlas* /*in_atlas*/, const std::any& in_data) {
-    return fill_rewards(*this, in_data, atlas_);
-}
+    : reward_rows(DETAIL_AREA,
+                  {.item_height = ROW_HEIGHT,
+                   .gap_v = DETAIL_GAP,
+                   .start_y = LIST_TOP,
+                   .pool_lines = POOL_LINES,
+                   .starts_scrolling = false},
+                  in_atlas, in_page) {}
 
 reward_detail::reward_detail() : dungeon_result_detail_reward_abstract(tab::tab_list::TYPE_DETAIL) {}
 
@@ -329,22 +318,16 @@ void reward_detail::init_list(const engine::texture_atlas* in_atlas) {
 namespace reward_thumbnail {
 
 list::list::list(const engine::texture_atlas* in_atlas, engine::container* in_page)
-    : list_view(
-          THUMB_AREA,
-          {.item_width = THUMB_WIDTH,
-           .item_height = THUMB_HEIGHT,
-           .line_length = THUMB_COLUMNS,
-           .gap_h = THUMB_GAP_H,
-           .gap_v = THUMB_GAP_V,
-           .start_y = LIST_TOP,
-           .pool_lines = POOL_LINES,
-           .starts_scrolling = false},
-          [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }, in_page),
-      atlas_(in_atlas) {}
-
-bool list::list::make(const engine::texture_atlas* /*in_atlas*/, const std::any& in_data) {
-    return fill_rewards(*this, in_data, atlas_);
-}
+    : reward_rows(THUMB_AREA,
+                  {.item_width = THUMB_WIDTH,
+                   .item_height = THUMB_HEIGHT,
+                   .line_length = THUMB_COLUMNS,
+                   .gap_h = THUMB_GAP_H,
+                   .gap_v = THUMB_GAP_V,
+                   .start_y = LIST_TOP,
+                   .pool_lines = POOL_LINES,
+                   .starts_scrolling = false},
+                  in_atlas, in_page) {}
 
 reward_thumbnail::reward_thumbnail() : dungeon_result_detail_reward_abstract(tab::tab_list::TYPE_THUMBNAIL) {}
 

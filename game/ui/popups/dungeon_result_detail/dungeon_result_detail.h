@@ -180,6 +180,30 @@ private:
     int type_;
 };
 
+/// Empties a page's list, then gives it a row for each reward; false, with the list only emptied, for anything but
+/// rewards or for none. A fill empties the list before it adds the rows, so the list is emptied and measured once.
+bool fill_rewards(list_view<obj::reward_data>& io_list, const std::any& in_data, const engine::texture_atlas* in_atlas);
+
+/// A page's rewards, each an `Item` made with the screen's atlas, laid out as the page gives.
+template <class Item> class reward_rows : public list_view<obj::reward_data> {
+public:
+    /// Joins its page before its rows and its scrolling are made, so that the scrolling measures it in place.
+    reward_rows(const engine::rect& in_area, const list_layout& in_layout, const engine::texture_atlas* in_atlas,
+                engine::container* in_page)
+        : list_view(
+              in_area, in_layout, [in_atlas]() -> engine::ref<row_layer> { return engine::make<Item>(in_atlas); },
+              in_page),
+          atlas_(in_atlas) {}
+    /// Starts empty, then shows the rewards, a `std::vector<obj::reward_data>`, one each; new ones take the list's
+    /// own atlas, not the one handed in. False, with the list left empty, for anything else or for no reward.
+    bool make(const engine::texture_atlas* /*in_atlas*/, const std::any& in_data) {
+        return fill_rewards(*this, in_data, atlas_);
+    }
+
+private:
+    const engine::texture_atlas* atlas_;
+};
+
 namespace reward_detail {
 
 namespace list {
@@ -199,17 +223,10 @@ private:
     std::array<engine::ref<engine::text_field>, STAT_LINES> txt_stat_vec_;
 };
 
-/// The rewards gained, a row each, made with the screen's atlas.
-class list : public list_view<obj::reward_data> {
+/// The rewards gained, a row each.
+class list : public reward_rows<item> {
 public:
-    /// Joins its page before its rows and its scrolling are made, so that the scrolling measures it in place.
     list(const engine::texture_atlas* in_atlas, engine::container* in_page);
-    /// Starts empty, then shows the rewards, a `std::vector<obj::reward_data>`, a row each; new rows take the list's
-    /// own atlas, not the one handed in. False, with the list left empty, for anything else or for no reward.
-    bool make(const engine::texture_atlas* in_atlas, const std::any& in_data);
-
-private:
-    const engine::texture_atlas* atlas_;
 };
 
 } // namespace list
@@ -235,16 +252,9 @@ public:
 };
 
 /// The rewards gained in a grid of five columns.
-class list : public list_view<obj::reward_data> {
+class list : public reward_rows<item> {
 public:
-    /// Joins its page before its rows and its scrolling are made, so that the scrolling measures it in place.
     list(const engine::texture_atlas* in_atlas, engine::container* in_page);
-    /// Starts empty, then shows the rewards, a `std::vector<obj::reward_data>`, a cell each; new cells take the
-    /// list's own atlas, not the one handed in. False, with the list left empty, for anything else or for no reward.
-    bool make(const engine::texture_atlas* in_atlas, const std::any& in_data);
-
-private:
-    const engine::texture_atlas* atlas_;
 };
 
 } // namespace list
