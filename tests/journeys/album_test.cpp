@@ -25,6 +25,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/popup_probe.h"
+#include "tests/support/screen_points.h"
 #include "tools/drive/popup_lookup.h"
 
 namespace packbound {
@@ -97,9 +98,7 @@ TEST_F(album_book, the_story_strip_scrolls_under_a_drag_where_it_is_seen) {
         };
         list_view_base* const strip = shown(drive::popup_lookup::get_popup(popup_enums::POPUP_ALBUM));
         ASSERT_NE(strip, nullptr);
-        const engine::rect box = strip->global_bounds();
-        const double ratio = enums::RESOLUTION_RATIO();
-        const engine::point inside{(box.x + box.width / 2) / ratio, (box.y + box.height / 2) / ratio};
+        const engine::point inside = middle_on_screen(*strip);
         game->drag(inside, {inside.x - 300, inside.y}, 0.5);
         EXPECT_LT(strip->offset(), -50);
         game.reset();

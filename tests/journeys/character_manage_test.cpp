@@ -26,6 +26,7 @@
 #include "game/ui/screen.h"
 #include "tests/support/field_test.h"
 #include "tests/support/gear_test.h"
+#include "tests/support/screen_points.h"
 #include "tests/support/sound_probe.h"
 #include "tools/drive/popup_lookup.h"
 
@@ -643,9 +644,7 @@ TEST_F(character_screen, the_pet_strip_scrolls_under_a_drag_where_it_is_seen) {
     game->run(1);
     auto* const list = pet_list_under(drive::popup_lookup::get_popup(popup_enums::POPUP_CHARACTER_MANAGE));
     ASSERT_NE(list, nullptr);
-    const engine::rect box = list->global_bounds();
-    const double ratio = enums::RESOLUTION_RATIO();
-    const engine::point inside{(box.x + box.width / 2) / ratio, (box.y + box.height / 2) / ratio};
+    const engine::point inside = middle_on_screen(*list);
     game->drag(inside, {inside.x - 200, inside.y}, 0.5);
     EXPECT_LT(list->offset(), -50);
 }

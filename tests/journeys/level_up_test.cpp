@@ -24,6 +24,7 @@
 #include "game/ui/popups/level_up/unit_rows.h"
 #include "game/ui/user_pic/user_pic.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/screen_points.h"
 #include "tests/support/sound_probe.h"
 #include "tools/drive/popup_lookup.h"
 
@@ -138,11 +139,9 @@ TEST_F(level_up_screens, every_tab_scrolls_its_list_where_it_is_seen) {
             list_view_base* const view =
                 shown_list(drive::popup_lookup::get_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
             ASSERT_NE(view, nullptr);
-            const engine::point corner = view->local_to_global({0, 0});
-            const double ratio = enums::RESOLUTION_RATIO();
             // Near the list's foot, which a touch box measured anywhere else would miss, and clear of the rows'
             // pictures and buttons.
-            const engine::point inside{corner.x / ratio + 300, corner.y / ratio + 560};
+            const engine::point inside = from_corner_on_screen(*view, 300, 560);
             game->drag(inside, {inside.x, inside.y - 120}, 0.5);
             EXPECT_LT(view->offset(), -50);
             EXPECT_FALSE(game->state().shows(popup_enums::POPUP_REBIRTH_PIECE_USE) ||
@@ -173,9 +172,7 @@ TEST_F(level_up_screens, the_use_and_compose_lists_scroll_where_they_are_seen) {
             game->run(1);
             list_view_base* const view = shown_list(drive::popup_lookup::get_popup(id));
             ASSERT_NE(view, nullptr);
-            const engine::point corner = view->local_to_global({0, 0});
-            const double ratio = enums::RESOLUTION_RATIO();
-            const engine::point inside{corner.x / ratio + 290, corner.y / ratio + 300};
+            const engine::point inside = from_corner_on_screen(*view, 290, 300);
             game->drag(inside, {inside.x, inside.y - 120}, 0.5);
             EXPECT_LT(view->offset(), -50);
             game->close(id);
