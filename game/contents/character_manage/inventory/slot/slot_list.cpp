@@ -18,31 +18,21 @@ constexpr const char* OUTLINES[] = {"weapon", "shield", "accessory", "armor"};
 
 } // namespace
 
-void item_slot::init_pic() {
-    icon_ = contents()->add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
-    icon_->marks_cube_by_grade = true;
-    // The pet bag's cubes carry their level-51 mark over the picture's corner.
-    icon_->cube_grade_lv_pos = engine::point{-6, -6};
-}
-
-bool item_slot::set_info(stat_obj_info* in_item) {
-    item_ = in_item;
-    icon_->set_item(in_item);
-    // The outline of what belongs there stays under the piece.
-    return in_item != nullptr;
-}
-
 void slot::init_pic() {
-    item_slot::init_pic();
-    icon()->make_piece_pic();
+    item_pic_ = contents()->add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
+    item_pic_->make_piece_pic();
 }
 
 bool slot::set_info(stat_obj_info* in_item) {
     const auto* const piece = dynamic_cast<const equipment_info*>(in_item);
-    if (piece && piece->data()) return item_slot::set_info(in_item);
-    unselect();
-    item_slot::set_info(nullptr);
-    return false;
+    if (!piece || !piece->data()) {
+        reset();
+        return false;
+    }
+    item_ = in_item;
+    // The outline of what belongs there stays under the piece.
+    item_pic_->set_item(in_item);
+    return true;
 }
 
 slot_list::slot_list(const engine::texture_atlas* in_atlas) {
@@ -60,7 +50,7 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas) {
 }
 
 void slot_list::selected_by_touch(int in_type) {
-    for (const item_slot* const entry : slots_)
+    for (const slot* const entry : slots_)
         if (entry->type() == in_type)
             logic::equipment::equipment_manager::getInstance().dispatch_touch(entry->inventory_index(),
                                                                               equipment_enum::EQUIP_STATE_EQUIPPED);
@@ -74,7 +64,7 @@ bool slot_list::take_off(int in_type) {
 
 bool slot_list::refresh(const obj::outfit::full_set_info* in_full_set) {
     if (!in_full_set) return false;
-    for (item_slot* const entry : slots_) {
+    for (slot* const entry : slots_) {
         equipment_info* const piece = obj::worn_piece(in_full_set->equipment_info(), entry->type());
         if (piece && piece->type() == entry->type())
             entry->set_info(piece);

@@ -10,52 +10,19 @@
 
 namespace packbound::contents::character_manage::inventory::slot {
 
-/// The slot of a piece or a cube. While it is empty it shows the icon of what belongs there.
-class item_slot : public slot_abstract {
+/// A hero's equipment slot, which takes no touches while empty; empty, it shows the icon of what belongs there.
+class slot : public slot_abstract {
 public:
     using slot_abstract::slot_abstract;
 
-    /// Null empties it, and answers false.
-    bool set_info(stat_obj_info* in_item) override;
-    int inventory_index() const override { return item_ ? item_->inventory_index() : -1; }
-    /// Empty and unselected; true.
-    bool reset() override {
-        unselect();
-        item_slot::set_info(nullptr);
-        return true;
-    }
-
 protected:
-    /// The picture of what is worn, centred on the ground, over the outline.
+    /// The piece's picture, centred on the ground over the outline; it is made with the slot, not at its first piece.
     void init_pic() override;
-    /// Only a touch that ends on the ground counts, not one on the selection mark round it.
-    engine::display_object* touch_target() override { return ground(); }
-    stat_obj_info* item() const { return item_; }
-    item_icon* icon() const { return icon_; }
-    /// Lets go of the picture and the piece before the slot takes down the rest.
-    void on_dispose() override {
-        icon_.reset();
-        item_.reset();
-        slot_abstract::on_dispose();
-    }
 
-private:
-    engine::ref<item_icon> icon_;
-    engine::ref<stat_obj_info> item_;
-};
-
-/// A hero's equipment slot, which takes no touches while empty.
-class slot : public item_slot {
 public:
-    using item_slot::item_slot;
-
     /// Only an equipment piece with its row fills it; anything else empties it and answers false.
     bool set_info(stat_obj_info* in_item) override;
-    bool is_enable_touch() const override { return item() != nullptr; }
-
-protected:
-    /// The piece's picture is made with the slot, not at its first piece.
-    void init_pic() override;
+    bool is_enable_touch() const override { return item_ != nullptr; }
 };
 
 /// What a hero wears: weapon, shield, ring and, when the bag holds armour, armour. The slots' types are those of the
@@ -82,7 +49,7 @@ protected:
     }
 
 private:
-    std::vector<engine::ref<item_slot>> slots_;
+    std::vector<engine::ref<slot>> slots_;
 };
 
 } // namespace packbound::contents::character_manage::inventory::slot

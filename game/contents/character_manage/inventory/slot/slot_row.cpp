@@ -36,6 +36,8 @@ void slot_abstract::on_dispose() {
     if (touched_) touched_->remove_event_listener(engine::TOUCH, this, &slot_abstract::onTouch);
     touched_ = nullptr;
     owner_ = nullptr;
+    item_pic_.reset();
+    item_.reset();
     img_bg_.reset();
     contents_.reset();
     img_icon_.reset();

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "game/contents/character_manage/widgets.h"
+#include "game/contents/character_manage/inventory/item_icon.h"
 #include "game/ui/common/tab/tab_list.h"
 
-namespace packbound::logic::stat_obj {
-class stat_obj_info;
-}
 namespace packbound::drive {
 struct slot_lookup;
 }
@@ -41,8 +38,13 @@ public:
         if (deco_select_) deco_select_->set_selected(false);
         return true;
     }
-    /// Hides the selection mark; a slot that shows something also empties it. True.
-    virtual bool reset() { return unselect(); }
+    /// Hides the selection mark, forgets the item and clears the picture. True.
+    virtual bool reset() {
+        unselect();
+        item_.reset();
+        if (item_pic_) item_pic_->set_item(nullptr);
+        return true;
+    }
     /// What it shows; false in a slot that shows no item.
     virtual bool set_info(logic::stat_obj::stat_obj_info* /*in_item*/) { return false; }
 
@@ -52,22 +54,27 @@ protected:
 
 public:
     int type() const override { return type_; }
-    /// The piece it shows, -1 while empty or where it shows no piece.
-    virtual int inventory_index() const { return -1; }
+    /// The item it shows, -1 while empty.
+    virtual int inventory_index() const { return item_ ? item_->inventory_index() : -1; }
     /// Whether a touch counts. A slot that refuses it may tell the player why.
     virtual bool is_enable_touch() const { return true; }
 
 protected:
     /// The ground's frame in the atlas.
     virtual std::string_view ground_frame() const { return "btn_type1"; }
-    /// What a touch must end on: the whole slot, unless the slot says otherwise. The row listens on it.
-    virtual engine::display_object* touch_target() { return this; }
+    /// What a touch must end on: the ground, not the selection mark round it, unless the slot says otherwise. The row
+    /// listens on it.
+    virtual engine::display_object* touch_target() { return ground(); }
     /// A slot whose own build ends in `reset` clears this, so that it is emptied once, after all its parts.
     bool resets_when_built_ = true;
     engine::sprite* contents() const { return contents_; }
     const engine::rect& face() const { return face_; }
     /// The ground picture, which takes the touches.
     engine::image* ground() const { return img_bg_; }
+    /// The picture of what it shows, made by a subclass; none in a plain slot.
+    engine::ref<item_icon> item_pic_;
+    /// What it shows, null while empty.
+    engine::ref<stat_obj_info> item_;
 
 private:
     friend class slot_row;

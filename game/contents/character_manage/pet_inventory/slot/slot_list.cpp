@@ -21,16 +21,28 @@ constexpr double LEVEL_CAPTION_RISE = 9;
 } // namespace
 
 /// Takes touches also while empty.
-class slot_cube : public inventory::slot::item_slot {
+class slot_cube : public inventory::slot::slot_abstract {
 public:
-    slot_cube() : item_slot(slot_list::TYPE_CUBE) {}
+    slot_cube() : slot_abstract(slot_list::TYPE_CUBE) {}
 
     /// Only a cube fills it; anything else empties it and answers false.
     bool set_info(stat_obj_info* in_item) override {
-        if (dynamic_cast<const cube_info*>(in_item)) return item_slot::set_info(in_item);
-        unselect();
-        item_slot::set_info(nullptr);
-        return false;
+        if (!dynamic_cast<const cube_info*>(in_item)) {
+            reset();
+            return false;
+        }
+        item_ = in_item;
+        item_pic_->set_item(in_item);
+        return true;
+    }
+
+protected:
+    /// The cube's picture, centred on the ground, drawn from its row by its grade, with the level's badge.
+    void init_pic() override {
+        item_pic_ = contents()->add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
+        item_pic_->marks_cube_by_grade = true;
+        // The pet bag's cubes carry their level-51 mark over the picture's corner.
+        item_pic_->cube_grade_lv_pos = engine::point{-6, -6};
     }
 };
 
@@ -82,7 +94,7 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas) {
 bool slot_list::refresh(const obj::pet_info* in_pet) {
     if (!in_pet) return false;
     pet_index_ = in_pet->index();
-    for (inventory::slot::item_slot* const entry : slots_) refresh_slot(*entry, *in_pet);
+    for (inventory::slot::slot_abstract* const entry : slots_) refresh_slot(*entry, *in_pet);
     return true;
 }
 
@@ -109,7 +121,7 @@ bool slot_list::take_off(int in_type) {
     return took;
 }
 
-void slot_list::refresh_slot(inventory::slot::item_slot& in_slot, const obj::pet_info& in_pet) {
+void slot_list::refresh_slot(inventory::slot::slot_abstract& in_slot, const obj::pet_info& in_pet) {
     using logic::equipment::equipment_enum;
     const obj::unit_equipment_info& worn = in_pet.equipment_info();
     // A slot whose item is not found is reset: mark hidden, nothing shown.
@@ -131,7 +143,7 @@ void slot_list::refresh_slot(inventory::slot::item_slot& in_slot, const obj::pet
 }
 
 void slot_list::on_dispose() {
-    for (engine::ref<inventory::slot::item_slot>& entry : slots_) entry.dispose_and_reset();
+    for (engine::ref<inventory::slot::slot_abstract>& entry : slots_) entry.dispose_and_reset();
     slots_.clear();
     // The row forgets its selection, then the pet.
     slot_row::on_dispose();

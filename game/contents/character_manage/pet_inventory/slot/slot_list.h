@@ -33,9 +33,9 @@ protected:
     void on_dispose() override;
 
 private:
-    void refresh_slot(inventory::slot::item_slot& in_slot, const obj::pet_info& in_pet);
+    void refresh_slot(inventory::slot::slot_abstract& in_slot, const obj::pet_info& in_pet);
 
-    std::vector<engine::ref<inventory::slot::item_slot>> slots_;
+    std::vector<engine::ref<inventory::slot::slot_abstract>> slots_;
     int pet_index_ = -1;
 };
 
