@@ -64,9 +64,16 @@ void inventory::onTouchInventory(int in_inventory_index, unsigned in_equip_state
     equipment_info* const piece = find_piece(in_inventory_index, state);
     show_piece(piece, state);
     // A worn piece has no cell: the warehouse numbers its own pieces apart, so one may carry the worn piece's number.
-    if (is_worn) return select_in_grid(nullptr);
+    if (is_worn) {
+        panel_->list_unselect();
+        return;
+    }
     slot_->unselect();
-    select_in_grid(shown_piece());
+    select_in_panel(in_inventory_index);
+}
+
+void inventory::select_in_panel(int in_inventory_index) {
+    if (!panel_->list_select(in_inventory_index)) panel_->list_unselect();
 }
 
 void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
@@ -76,14 +83,15 @@ void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
     if (in_inventory_index < 0) {
         // In the warehouse the panel goes and the selections stay; in the bag the piece comes back into the grid.
         if (!is_bag_mode()) return hide_info();
-        show_piece(shown_piece(), equipment_enum::EQUIP_STATE_INVENTORY);
+        equipment_info* const shown = shown_piece();
+        show_piece(shown, equipment_enum::EQUIP_STATE_INVENTORY);
         slot_->unselect();
-        select_in_grid(shown_piece());
+        select_in_panel(shown ? shown->inventory_index() : -1);
         return;
     }
     show_piece(find_piece(in_inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED),
                equipment_enum::EQUIP_STATE_EQUIPPED);
-    select_in_grid(nullptr);
+    panel_->list_unselect();
     slot_->select_using_type(in_slot);
 }
 

@@ -31,6 +31,8 @@ private:
     void on_fresh_panel() override;
     void onTouchInventory(int in_inventory_index, unsigned in_equip_state) override;
     void onEquipEquipment(unsigned in_slot, int in_inventory_index) override;
+    /// Marks that piece's cell through the panel, quietly, or clears the grid's selection when no cell holds it.
+    void select_in_panel(int in_inventory_index);
 };
 
 } // namespace packbound::contents::character_manage::inventory

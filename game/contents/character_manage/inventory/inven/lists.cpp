@@ -43,11 +43,15 @@ void list::dispatch_touch(const stat_obj_info& in_item) {
 bool list::make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) {
     if (!in_data) return false;
     set_atlas(in_atlas);
-    fill(list_store_pieces(logic::warehouse::warehouse_info_manager::getInstance(), in_data->type,
-                           [](const stat_obj_info& in_piece) {
-                               return !logic::equipment::equipment_enum::is_croong_hammer(in_piece.obj_index());
-                           }),
-         in_data->need_restore_pos);
+    // As in the bag, the stored pieces are gathered once the grid has been reset.
+    fill(
+        [type = in_data->type] {
+            return list_store_pieces(
+                logic::warehouse::warehouse_info_manager::getInstance(), type, [](const stat_obj_info& in_piece) {
+                    return !logic::equipment::equipment_enum::is_croong_hammer(in_piece.obj_index());
+                });
+        },
+        in_data->need_restore_pos);
     return true;
 }
 
