@@ -85,13 +85,13 @@ bool intro_list::set_type(int in_world_level) {
 bool intro_list::complete_load() {
     loading_manager::getInstance().hide_circle();
     hide();
-    engine::set_timeout({this, &intro_list::report_load}, REPORT_DELAY_MS);
+    engine::set_timeout({this,
+                         [this] {
+                             is_loading_ = false;
+                             if (owner_) owner_->complete_load_intro();
+                         }},
+                        REPORT_DELAY_MS);
     return true;
-}
-
-void intro_list::report_load() {
-    is_loading_ = false;
-    if (owner_) owner_->complete_load_intro();
 }
 
 bool intro_list::move(double in_dy) {

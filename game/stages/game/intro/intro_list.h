@@ -89,8 +89,6 @@ protected:
     void on_dispose() override;
 
 private:
-    void report_load();
-
     engine::ref<intro_abstract> current_intro_;
     engine::weak<stage_field> owner_;
     bool is_loading_ = false;

@@ -29,6 +29,31 @@ int restored_share(int in_item_index, int in_maximum) {
     return engine::to_int(engine::round(in_maximum * obj::item_manager::getInstance().get_ratio(in_item_index, 0)));
 }
 
+// The steps every use shares: the animation, one item less, the bell and the button's cooltime.
+void spend(stage_ingame_abstract* in_stage, int in_item_index, obj::unit::unit* in_target) {
+    in_target->item_use_ani(in_item_index);
+    obj::item_manager::getInstance().use_item(in_item_index);
+    sound_manager::getInstance().play_effect(sound_enum::SOUND_POTION);
+    if (game_ui::potion* const row = in_stage->potion()) {
+        row->start_cooltime(in_item_index, 0);
+        row->refresh_item(in_item_index, true);
+    }
+}
+
+void use_mp_potion(stage_ingame_abstract* in_stage) {
+    obj::hero::hero* const hero = in_stage->hero();
+    // Without its row the potion restores nothing (its ratio reads -1).
+    if (!hero || obj::item_manager::getInstance().get_ratio(item_enum::TYPE_MP_POTION, 0) < 0) return;
+    if (!hero->add_mp(restored_share(item_enum::TYPE_MP_POTION, hero->max_mp()))) {
+        // The touch has greyed the other potions and left the team untouchable: give them back.
+        in_stage->controller()->reset_touch_point(true, true);
+        return;
+    }
+    spend(in_stage, item_enum::TYPE_MP_POTION, hero);
+    in_stage->controller()->reset_touch_point(true, true);
+    in_stage->game_data_abstract()->select_item_index = -1;
+}
+
 } // namespace
 
 bool item_helper::touch_item(int in_item_index) {
@@ -36,7 +61,7 @@ bool item_helper::touch_item(int in_item_index) {
     stage_->controller()->reset_touch_point(false, false);
     if (!stage_->brain()->is_use_obj_state()) return false;
     if (in_item_index == item_enum::TYPE_MP_POTION) {
-        use_mp_potion();
+        use_mp_potion(stage_);
         return true;
     }
     if (!needs_target(in_item_index)) return false;
@@ -52,20 +77,6 @@ bool item_helper::touch_item(int in_item_index) {
     return true;
 }
 
-void item_helper::use_mp_potion() {
-    obj::hero::hero* const hero = stage_->hero();
-    // Without its row the potion restores nothing (its ratio reads -1).
-    if (!hero || obj::item_manager::getInstance().get_ratio(item_enum::TYPE_MP_POTION, 0) < 0) return;
-    if (!hero->add_mp(restored_share(item_enum::TYPE_MP_POTION, hero->max_mp()))) {
-        // The touch has greyed the other potions and left the team untouchable: give them back.
-        stage_->controller()->reset_touch_point(true, true);
-        return;
-    }
-    spend(item_enum::TYPE_MP_POTION, hero);
-    stage_->controller()->reset_touch_point(true, true);
-    stage_->game_data_abstract()->select_item_index = -1;
-}
-
 bool item_helper::use_item(obj::unit::unit* in_target) {
     if (!stage_) return false;
     const int item_index = stage_->game_data_abstract()->select_item_index;
@@ -75,19 +86,9 @@ bool item_helper::use_item(obj::unit::unit* in_target) {
     if (item_index == item_enum::TYPE_INVINCIBLE) in_target->do_skill_effect(INVINCIBILITY);
     if (item_index != item_enum::TYPE_HP_POTION ||
         in_target->add_hp(restored_share(item_index, in_target->stat().max_hp)))
-        spend(item_index, in_target);
+        spend(stage_, item_index, in_target);
     stage_->game_data_abstract()->select_item_index = -1;
     return true;
-}
-
-void item_helper::spend(int in_item_index, obj::unit::unit* in_target) {
-    in_target->item_use_ani(in_item_index);
-    obj::item_manager::getInstance().use_item(in_item_index);
-    sound_manager::getInstance().play_effect(sound_enum::SOUND_POTION);
-    if (game_ui::potion* const row = stage_->potion()) {
-        row->start_cooltime(in_item_index, 0);
-        row->refresh_item(in_item_index, true);
-    }
 }
 
 } // namespace packbound::stages

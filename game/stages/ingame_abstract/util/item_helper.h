@@ -21,9 +21,6 @@ public:
     }
 
 private:
-    void use_mp_potion();
-    void spend(int in_item_index, obj::unit::unit* in_target);
-
     stage_ingame_abstract* stage_;
 };
 
