@@ -21,27 +21,32 @@ public:
     }
 
     bool is_ready_mode() const override {
-        return is_in<cube_dungeon::state::intro::state_intro, cube_dungeon::state::intro::state_intro_title_show>();
+        return is_in<cube_dungeon::state::intro::state_intro, cube_dungeon::state::intro::state_intro_title_show>(
+            *this);
     }
-    bool is_battle_mode() const override { return is_in<cube_dungeon::state::battle::state_battle>(); }
+    bool is_battle_mode() const override { return is_in<cube_dungeon::state::battle::state_battle>(*this); }
     bool is_result_mode() const override {
         return is_in<cube_dungeon::state::result::state_result, cube_dungeon::state::battle::state_revival_wait,
-                     cube_dungeon::state::result::state_dungeon_clear,
-                     cube_dungeon::state::result::state_dungeon_fail>();
+                     cube_dungeon::state::result::state_dungeon_clear, cube_dungeon::state::result::state_dungeon_fail>(
+            *this);
     }
-    bool is_idle_mode() const override { return is_in<cube_dungeon::state::state_idle>(); }
+    bool is_idle_mode() const override { return is_in<cube_dungeon::state::state_idle>(*this); }
     bool is_origin_speed_mode() const override { return is_idle_mode() || is_ready_mode() || is_result_mode(); }
     bool is_change_mode_ready_mode() const override {
-        return is_in<cube_dungeon::state::battle::state_change_mode_ready>();
+        return is_in<cube_dungeon::state::battle::state_change_mode_ready>(*this);
     }
 
-    bool set_start_game_state() override { return change_to<cube_dungeon::state::intro::state_intro_title_show>(); }
-    bool set_battle_state() override { return change_to<cube_dungeon::state::battle::state_battle>(); }
-    bool set_monster_appear_state() override { return change_to<cube_dungeon::state::battle::state_monster_appear>(); }
-    bool set_change_mode_ready_state() override {
-        return change_to<cube_dungeon::state::battle::state_change_mode_ready>();
+    bool set_start_game_state() override {
+        return change_to<cube_dungeon::state::intro::state_intro_title_show>(*this);
     }
-    bool set_idle_state() override { return change_to<cube_dungeon::state::state_idle>(); }
+    bool set_battle_state() override { return change_to<cube_dungeon::state::battle::state_battle>(*this); }
+    bool set_monster_appear_state() override {
+        return change_to<cube_dungeon::state::battle::state_monster_appear>(*this);
+    }
+    bool set_change_mode_ready_state() override {
+        return change_to<cube_dungeon::state::battle::state_change_mode_ready>(*this);
+    }
+    bool set_idle_state() override { return change_to<cube_dungeon::state::state_idle>(*this); }
 
     /// Lets go of the table and its listeners first, then of the states and the run data.
     bool clear() override;

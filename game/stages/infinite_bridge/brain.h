@@ -22,31 +22,33 @@ public:
 
     explicit brain(stage_ingame_abstract* in_stage);
 
-    bool is_ready_mode() const override { return is_in<state_intro, state_intro_title_show, state_intro_appear>(); }
-    bool is_battle_mode() const override { return is_in<state_battle, state_rebirth_battle>(); }
+    bool is_ready_mode() const override {
+        return is_in<state_intro, state_intro_title_show, state_intro_appear>(*this);
+    }
+    bool is_battle_mode() const override { return is_in<state_battle, state_rebirth_battle>(*this); }
     bool is_result_mode() const override {
         return is_in<state_result, state_stage_clear, state_stage_fail, state_rebirth_result, state_rebirth_clear,
-                     state_rebirth_fail, state_go_to_retry>();
+                     state_rebirth_fail, state_go_to_retry>(*this);
     }
-    bool is_idle_mode() const override { return is_in<state_idle>(); }
+    bool is_idle_mode() const override { return is_in<state_idle>(*this); }
     bool is_origin_speed_mode() const override { return is_ready_mode() || is_result_mode() || is_idle_mode(); }
-    bool is_change_mode_ready_mode() const override { return is_in<state_change_mode_ready>(); }
+    bool is_change_mode_ready_mode() const override { return is_in<state_change_mode_ready>(*this); }
     bool is_rebirth_mode() const {
         return is_in<state_rebirth_change_bg, state_rebirth_intro, state_rebirth_intro_move_back,
                      state_rebirth_keeper_make, state_rebirth_keeper_appear, state_rebirth_ready, state_rebirth_battle,
-                     state_rebirth_fail, state_rebirth_clear, state_rebirth_result>();
+                     state_rebirth_fail, state_rebirth_clear, state_rebirth_result>(*this);
     }
 
-    bool set_start_game_state() override { return change_to<state_intro_appear>(); }
-    bool set_battle_state() override { return change_to<state_battle>(); }
-    bool set_monster_appear_state() override { return change_to<state_monster_appear>(); }
-    bool set_change_mode_ready_state() override { return change_to<state_change_mode_ready>(); }
-    bool set_idle_state() override { return change_to<state_idle>(); }
+    bool set_start_game_state() override { return change_to<state_intro_appear>(*this); }
+    bool set_battle_state() override { return change_to<state_battle>(*this); }
+    bool set_monster_appear_state() override { return change_to<state_monster_appear>(*this); }
+    bool set_change_mode_ready_state() override { return change_to<state_change_mode_ready>(*this); }
+    bool set_idle_state() override { return change_to<state_idle>(*this); }
 
     /// The keeper's pieces open their detail when touched.
     int get_take_reward_mode_type() const override {
-        return is_in<state_rebirth_clear>() ? game_enum::TAKE_REWARD_MODE_TYPE_MIN
-                                            : game_enum::TAKE_REWARD_MODE_TYPE_NONE;
+        return is_in<state_rebirth_clear>(*this) ? game_enum::TAKE_REWARD_MODE_TYPE_MIN
+                                                 : game_enum::TAKE_REWARD_MODE_TYPE_NONE;
     }
 
     /// Forgets the appearance lists and the reward table, then the states and the run.

@@ -66,16 +66,6 @@ public:
     void is_ani_individual_mode(bool in_is_ani_individual_mode) { is_ani_individual_mode_ = in_is_ani_individual_mode; }
     bool is_use_obj_state() const { return is_battle_mode(); }
 
-protected:
-    template <class... States> bool is_in() const {
-        return state_machine_ && ((state_machine_->current_state() == &engine::instance<States>()) || ...);
-    }
-    template <class State> bool change_to() {
-        if (!state_machine_) return false;
-        state_machine_->change_state(&engine::instance<State>());
-        return true;
-    }
-
 private:
     std::unique_ptr<battle_state_machine> state_machine_;
 
@@ -93,5 +83,18 @@ private:
         init();
     }
 };
+
+// How a mode answers from its own states: whether one of them is current, and the move to one. Both are false once
+// the brain is cleared.
+template <class... States> bool is_in(const brain_abstract& in_brain) {
+    const battle_state_machine* const machine = in_brain.state_machine();
+    return machine && ((machine->current_state() == &engine::instance<States>()) || ...);
+}
+template <class State> bool change_to(brain_abstract& in_brain) {
+    battle_state_machine* const machine = in_brain.state_machine();
+    if (!machine) return false;
+    machine->change_state(&engine::instance<State>());
+    return true;
+}
 
 } // namespace packbound::stages

@@ -23,9 +23,9 @@ struct leave_now : state<stage_ingame_abstract> {
 
 struct test_brain : brain_abstract {
     using brain_abstract::brain_abstract;
-    bool is_battle_mode() const override { return is_in<fight>(); }
-    bool set_battle_state() override { return change_to<fight>(); }
-    bool set_idle_state() override { return change_to<leave_now>(); }
+    bool is_battle_mode() const override { return is_in<fight>(*this); }
+    bool set_battle_state() override { return change_to<fight>(*this); }
+    bool set_idle_state() override { return change_to<leave_now>(*this); }
 
 protected:
     void init_game_data() override { game_data_ = engine::make<run_record>(); }

@@ -27,7 +27,8 @@ namespace {
 namespace shop_enum = logic::shop::shop_enum;
 using logic::user::user_data;
 
-constexpr theme::text_style COUNT_STYLE{26, 0xFFFFFF};
+constexpr double COUNT_SIZE = 26;
+constexpr std::uint32_t COUNT_COLOR = 0xFFFFFF;
 constexpr engine::point GOLD_PLACE{250, 18};
 constexpr engine::point RUBY_PLACE{6, 13};
 constexpr stat_counter_layout GOLD{
@@ -47,9 +48,10 @@ void show_shop(int in_sub_tab) { logic::shop::shop_manager::getInstance().show_s
 stat_counter::stat_counter(const stat_counter_layout& in_layout) {
     const engine::callback<> touch_end{this, [this] { on_touch_end(); }};
     img_ = ui_util::init_img(this, common_atlas(), in_layout.icon, in_layout.icon_place.x, in_layout.icon_place.y);
-    txt_ = kit::add_text(this, in_layout.count_box, "", COUNT_STYLE, text_align_enum::RIGHT);
-    txt_->set_font(font_finder::title_font_vexel());
     img_->set_touchable(true);
+    const engine::rect& box = in_layout.count_box;
+    txt_ = ui_util::init_text(this, box.x, box.y, box.width, box.height, COUNT_SIZE, COUNT_COLOR,
+                              font_finder::title_font_vexel(), text_align_enum::RIGHT, text_align_enum::CENTER);
     txt_->set_touchable(true);
     btn_ = ui_util::init_btn(this, common_atlas(), "goods_more", "", {this, [this] { on_button(); }},
                              in_layout.more_place.x, in_layout.more_place.y, true);

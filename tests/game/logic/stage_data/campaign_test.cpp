@@ -242,6 +242,19 @@ TEST_F(campaign, a_beaten_boss_stays_away_for_half_an_hour) {
     EXPECT_TRUE(progress().check_enable_start2(LEVEL_NORMAL, 10, true));
 }
 
+// A stage beyond the player's reach is refused with its notice whether or not the caller asked for one.
+TEST_F(campaign, a_stage_out_of_reach_is_refused_aloud_even_when_no_notice_was_asked) {
+    progress().clear_challenge_stage(LEVEL_NORMAL, 9);
+    EXPECT_TRUE(progress().check_enter_stage(LEVEL_NORMAL, 10));
+    EXPECT_FALSE(did_open(popup_enums::POPUP_COMMON));
+    for (const bool notice : {false, true}) {
+        EXPECT_FALSE(progress().check_enable_start2(LEVEL_NORMAL, 30, notice));
+        EXPECT_TRUE(did_open(popup_enums::POPUP_COMMON)) << notice;
+    }
+    EXPECT_FALSE(progress().check_enter_stage(LEVEL_HARD, 1));
+    EXPECT_TRUE(did_open(popup_enums::POPUP_COMMON));
+}
+
 // The rest ends at a fixed time: a clock put back lengthens it, and a saved end is read as it stands.
 TEST_F(campaign, a_rest_ends_at_its_saved_time_whatever_the_clock_did) {
     progress().clear_challenge_stage(LEVEL_NORMAL, 19);
