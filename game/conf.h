@@ -21,19 +21,14 @@ struct conf {
     static constexpr const char* MODE_RELEASE_MOBILE = "release_mobile";
     static constexpr const char* MODE_RELEASE_MOBILE_KORRO = "release_mobile_korro";
 
-    /// The name of this build's mode.
-    static std::string version();
+    /// The name of this build's mode; every value below is that mode's row, and no other row is read or written.
+    static const std::string& version();
 
 private:
     /// What one build mode says: its servers and its switches.
     struct info_row;
-    /// The ten rows, and the name of this build's mode.
-    struct mode_table;
-    static mode_table& table();
     /// The ten modes' rows by mode name, made when the game first asks, so from the hosts set for that start.
     static std::map<std::string, info_row>& info_();
-    /// The row of this build's mode; no other row is read or written.
-    static info_row& row();
     // The server-information bases of the three servers; the rows hold their own.
     static std::string GAME_SERVER_LOCAL();
     static std::string GAME_SERVER_DEV();

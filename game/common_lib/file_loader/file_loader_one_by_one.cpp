@@ -36,14 +36,12 @@ bool file_loader_one_by_one::reset_category(const std::string& in_category) {
     if (data_vec_.empty()) return false;
     if (std::erase_if(data_vec_, [&](const file_loader_one_by_one_data& in_entry) {
             return in_entry.category() == in_category;
-        }) > 0)
-        restart();
+        }) > 0) {
+        // The head starts at once, even while its own load is still out.
+        is_loading_ = false;
+        start_load();
+    }
     return true;
-}
-
-void file_loader_one_by_one::restart() {
-    is_loading_ = false;
-    start_load();
 }
 
 void file_loader_one_by_one::start_load() {
@@ -56,6 +54,15 @@ void file_loader_one_by_one::start_load() {
                                         data_vec_.front().is_dispose_after_complete());
 }
 
+void file_loader_one_by_one::onLoadedImg(const std::string& in_url, engine::texture* in_picture) {
+    is_loading_ = false;
+    if (data_vec_.empty()) return;
+    // One answer serves one entry; a later entry of the same picture takes its own turn, mostly from memory.
+    if (const std::optional<file_loader_one_by_one_data> served = pop_item(in_url))
+        served->callback()(in_url, in_picture);
+    engine::set_timeout({this, &file_loader_one_by_one::load_again}, LOAD_INTERVAL);
+}
+
 std::optional<file_loader_one_by_one_data> file_loader_one_by_one::pop_item(const std::string& in_url) {
     const auto found = std::ranges::find(data_vec_, in_url, &file_loader_one_by_one_data::url);
     if (found == data_vec_.end()) return std::nullopt;
@@ -64,13 +71,9 @@ std::optional<file_loader_one_by_one_data> file_loader_one_by_one::pop_item(cons
     return item;
 }
 
-void file_loader_one_by_one::onLoadedImg(const std::string& in_url, engine::texture* in_picture) {
+void file_loader_one_by_one::load_again() {
     is_loading_ = false;
-    if (data_vec_.empty()) return;
-    // One answer serves one entry; a later entry of the same picture takes its own turn, mostly from memory.
-    if (const std::optional<file_loader_one_by_one_data> served = pop_item(in_url))
-        served->callback()(in_url, in_picture);
-    engine::set_timeout({this, &file_loader_one_by_one::load_again}, LOAD_INTERVAL);
+    start_load();
 }
 
 void file_loader_one_by_one::onFailLoadedImg(const std::string& in_url) {

@@ -30,11 +30,6 @@ private:
 /// Loads the pictures of long lists one after another, so that they do not all land in one frame.
 class file_loader_one_by_one : public engine::object, public engine::singleton<file_loader_one_by_one> {
 public:
-    /// Milliseconds between an answer and the next load.
-    static constexpr double LOAD_INTERVAL = 20;
-    /// Declared for a limit of failures; none is counted.
-    static constexpr int MAX_FAIL_COUNT = 5;
-
     /// Queues a picture; a repeated request moves to the back. A picture that cannot be loaded is dropped without a
     /// call. Unless asked to dispose it, the loader keeps the picture.
     bool add_load_img(const std::string& in_category, const std::string& in_url, file_loader::img_callback in_callback,
@@ -47,15 +42,18 @@ public:
 
 private:
     void start_load();
-    void restart();
-    void load_again() { restart(); }
+    void onLoadedImg(const std::string& in_url, engine::texture* in_picture);
     /// Takes out the first entry of that picture, wherever it stands.
     std::optional<file_loader_one_by_one_data> pop_item(const std::string& in_url);
-    void onLoadedImg(const std::string& in_url, engine::texture* in_picture);
+    void load_again();
     void onFailLoadedImg(const std::string& in_url);
 
     std::deque<file_loader_one_by_one_data> data_vec_;
     bool is_loading_ = false;
+    /// Milliseconds between an answer and the next load.
+    static constexpr double LOAD_INTERVAL = 20;
+    /// Declared for a limit of failures; none is counted.
+    static constexpr int MAX_FAIL_COUNT = 5;
 };
 
 } // namespace packbound

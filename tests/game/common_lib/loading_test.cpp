@@ -168,6 +168,21 @@ TEST_F(loading_test, the_queue_goes_on_past_a_failure_and_drops_a_category) {
     EXPECT_THAT(answers, ElementsAre(PICTURE)) << "a picture that fails is dropped without a call";
 }
 
+// A view that drops its pictures lets the next one start at once, without the pause that follows an answer.
+TEST_F(loading_test, dropping_a_category_starts_the_next_picture_at_once) {
+    files().load_img(PICTURE, note(), nullptr, false);
+    run(0.1);
+    answers.clear();
+    file_loader_one_by_one& queue = file_loader_one_by_one::getInstance();
+    queue.add_load_img("inventory", OTHER_PICTURE, note());
+    queue.add_load_img("", PICTURE, note());
+    EXPECT_TRUE(answers.empty()) << "the held picture waits behind the one in flight";
+    EXPECT_TRUE(queue.reset_category("inventory"));
+    EXPECT_THAT(answers, ElementsAre(PICTURE)) << "answered from memory inside the call";
+    run(0.2);
+    EXPECT_THAT(answers, ElementsAre(PICTURE)) << "the dropped picture's answer calls nobody";
+}
+
 TEST_F(loading_test, the_queue_answers_one_request_at_a_time_in_its_order) {
     file_loader_one_by_one& queue = file_loader_one_by_one::getInstance();
     const engine::ref<engine::object> second_row = engine::make<engine::object>();
