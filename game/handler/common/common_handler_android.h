@@ -13,8 +13,6 @@ public:
     int network_status() const;
 
 private:
-    void add_events();
-
     engine::ref<com::orvel::extension> ane_ = engine::make<com::orvel::extension>();
     bool did_add_event_ = false;
 };

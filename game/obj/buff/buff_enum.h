@@ -25,13 +25,12 @@ struct buff_enum {
     static constexpr unsigned TYPE_STUN = 15;
     static constexpr unsigned TYPE_BUBBLE_PRISON = 16;
 
-    static constexpr int SHOW_POS_MID = 0;
-    static constexpr int SHOW_POS_TOP = 1;
-
     static constexpr const char* ANI_NAME_APPEAR = "ready";
     static constexpr const char* ANI_NAME_NORMAL = "normal";
     static constexpr const char* ANI_NAME_HIDE = "fade out";
-    static constexpr const char* ANI_NAME_DAMAGED = "damaged";
+
+    static constexpr int SHOW_POS_MID = 0;
+    static constexpr int SHOW_POS_TOP = 1;
 
     /// Whether the status hurts its bearer once a second.
     static constexpr bool is_dps_attack(int in_type) {

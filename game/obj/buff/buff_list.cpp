@@ -61,9 +61,7 @@ void buff_abstract::onCompleteAni(const std::string& in_name) {
         start_ani(buff_enum::ANI_NAME_NORMAL);
 }
 
-bool buff_shield::hurt_ani() {
-    return ani_name() == buff_enum::ANI_NAME_NORMAL && start_ani(buff_enum::ANI_NAME_DAMAGED);
-}
+bool buff_shield::hurt_ani() { return ani_name() == buff_enum::ANI_NAME_NORMAL && start_ani(ANI_NAME_DAMAGED); }
 
 void buff_time_slow::init() {
     txt_ = add_child(make_time_slow_text());

@@ -42,6 +42,8 @@ private:
 /// The shield's bubble, which shudders when it takes a hit.
 class buff_shield : public buff_abstract {
 public:
+    static constexpr const char* ANI_NAME_DAMAGED = "damaged";
+
     using buff_abstract::buff_abstract;
 
     /// Only a bubble at rest shudders.

@@ -33,6 +33,33 @@ TEST_F(buff_icons, AFadingIconIsStillFoundAndAShowTakesItBack) {
     EXPECT_FALSE(list->get_buff(buff_enum::TYPE_SHIELD));
 }
 
+// An icon that has not loaded cannot fade, so a hide ends it at once; a reset ends every icon without a fade, and the
+// next show makes a fresh one.
+TEST_F(buff_icons, AnUnloadedIconEndsAtAHideAndAResetEndsEveryIcon) {
+    const engine::ref<buff_abstract> lost =
+        engine::make<buff_abstract>(buff_enum::TYPE_POISON, "kinemo/buff/none", "none");
+    int ends = 0;
+    lost->add_event_listener(buff_abstract::EVENT_DISPOSE, owner(), [&ends] { ++ends; });
+    fight(ANI_SECONDS);
+    EXPECT_FALSE(lost->hide_ani()) << "nothing loaded to fade";
+    EXPECT_EQ(ends, 1) << "done at once";
+
+    buff_list* list = field->add_child(engine::make<buff_list>());
+    list->show_buff(buff_enum::TYPE_POISON);
+    list->show_buff(buff_enum::TYPE_POISON);
+    EXPECT_EQ(list->num_children(), 1) << "one icon a status";
+    list->show_buff(buff_enum::TYPE_SHIELD);
+    fight(ANI_SECONDS * 1.5);
+    const buff_abstract* before = list->get_buff(buff_enum::TYPE_SHIELD);
+    EXPECT_TRUE(list->reset());
+    EXPECT_FALSE(list->get_buff(buff_enum::TYPE_POISON));
+    EXPECT_FALSE(list->get_buff(buff_enum::TYPE_SHIELD));
+    EXPECT_EQ(list->num_children(), 0) << "no fade after a reset";
+    ASSERT_TRUE(list->show_buff(buff_enum::TYPE_SHIELD));
+    EXPECT_NE(list->get_buff(buff_enum::TYPE_SHIELD), before);
+    EXPECT_EQ(list->num_children(), 1);
+}
+
 TEST_F(buff_icons, TheSlowingShowsItsWordsBeforeItsPictureAndAnIconOffTheFieldStaysAtTheOrigin) {
     const engine::ref<buff_list> list = engine::make<buff_list>();
     ASSERT_TRUE(list->show_buff(buff_enum::TYPE_TIME_SLOW));
