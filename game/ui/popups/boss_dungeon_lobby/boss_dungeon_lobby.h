@@ -81,6 +81,12 @@ private:
     /// Hidden until a pet is selected.
     engine::ref<pet_arrow> pet_arrow_;
     engine::ref<decoration> start_arrow_;
+
+protected:
+    /// The floor about to be played, in a lobby that tells it.
+    engine::ref<engine::text_field> txt_floor_;
+
+private:
     engine::ref<stages::world::ui::stat::stat> stat_;
     /// None, the hero or one pet.
     team_picker::selection selected_unit_;
@@ -100,8 +106,6 @@ protected:
 
 private:
     static const act_lobby_rules RULES;
-
-    engine::ref<engine::text_field> txt_floor_;
 };
 
 } // namespace packbound::ui::popups::boss_dungeon_lobby
