@@ -153,6 +153,21 @@ TEST_F(abilities, descriptions_are_filled_with_values_and_ranges) {
     EXPECT_EQ(rules.str_ability_using_data({150, 1, 1, -1, -1}, logic::equipment::equipment_kind::NONE), "");
 }
 
+TEST_F(abilities, a_range_on_one_line_joins_only_its_first_five_line_breaks) {
+    // Any long text without markers serves as the description.
+    auto& table = logic::ability::data::local_data::getInstance();
+    ASSERT_TRUE(table.load_document(parse(R"([{"i":0,"d":"STAT_RESET_STORY1","e_t":2}])")));
+    const std::string text = table.get_data_using_index(0)->desc();
+    ASSERT_GT(std::ranges::count(text, '\n'), 5);
+    ASSERT_EQ(text.find('{'), std::string::npos);
+
+    std::string expected = text;
+    for (int joined = 0; joined < 5; ++joined) expected[expected.find('\n')] = ' ';
+    const logic::ability::data::ability_stat_minmax_data range{0, 0.1, 0.2, 1, 1, 0, 0, 0, 0};
+    EXPECT_EQ(rules.str_ability_minmax_using_data(range, true), expected);
+    EXPECT_EQ(rules.str_ability_minmax_using_data(range, false), text);
+}
+
 TEST_F(abilities, saved_slots_take_only_pieces_that_exist_and_fit) {
     const int weapon = add_piece({equipment_enum::TYPE_WEAPON});
     const int ring = add_piece({equipment_enum::TYPE_ACCESSORY});
