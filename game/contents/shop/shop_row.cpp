@@ -66,12 +66,22 @@ double row_contents::init_ground(std::string_view in_frame, double in_height, gr
 }
 
 engine::rect row_contents::init_texts(double in_left, std::string_view in_title, std::string_view in_desc,
-                                      theme::color in_color, double in_height, theme::color in_desc_color) {
+                                      theme::color in_color, double in_height, theme::color in_desc_color,
+                                      std::optional<text_face> in_face) {
     engine::rect text{in_left, PAD, button_box(in_height).x - in_left - TEXT_GAP_X, in_height - 2 * PAD};
-    txt_name_ = kit::add_text(this, kit::take_top(text, TITLE_HEIGHT, TEXT_GAP), in_title,
-                              theme::BODY_LIGHT.sized(TITLE_SIZE).colored(in_color), text_align_enum::LEFT);
-    txt_desc_ = kit::add_text(this, text, in_desc, theme::BODY_LIGHT.sized(DESC_SIZE).colored(in_desc_color),
-                              text_align_enum::LEFT, text_align_enum::TOP);
+    const double title_size = in_face ? in_face->title_size : TITLE_SIZE;
+    const std::string font =
+        in_face && in_face->is_title_font ? font_finder::title_font_vexel() : font_finder::string_font_vexel();
+    const auto add_line = [&](const engine::rect& in_box, std::string_view in_text, double in_size,
+                              theme::color in_fill, text_align_enum in_valign) {
+        engine::text_field* const line = ui_util::init_text(this, in_box.x, in_box.y, in_box.width, in_box.height,
+                                                            in_size, in_fill, font, text_align_enum::LEFT, in_valign);
+        line->set_text(in_text);
+        return line;
+    };
+    txt_name_ =
+        add_line(kit::take_top(text, TITLE_HEIGHT, TEXT_GAP), in_title, title_size, in_color, text_align_enum::CENTER);
+    txt_desc_ = add_line(text, in_desc, DESC_SIZE, in_desc_color, text_align_enum::TOP);
     return text;
 }
 

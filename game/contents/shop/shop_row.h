@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/contents/shop/offer.h"
 #include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/common/list_obj.h"
@@ -55,8 +57,13 @@ protected:
     /// The two halves of `init_face`, for a row that builds its picture between them: the frame and the picture's
     /// ground, which answer where the texts start; then the texts.
     double init_ground(std::string_view in_frame, double in_height, ground in_ground);
+    /// The picks write both lines in the title font, their title at a size of its own.
+    struct text_face {
+        double title_size;
+        bool is_title_font;
+    };
     engine::rect init_texts(double in_left, std::string_view in_title, std::string_view in_desc, theme::color in_color,
-                            double in_height, theme::color in_desc_color);
+                            double in_height, theme::color in_desc_color, std::optional<text_face> in_face = {});
     /// The place of the price or free button at the right end.
     static engine::rect button_box(double in_height = ROW_HEIGHT);
     /// The square on the left that holds the picture.

@@ -21,6 +21,7 @@
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
+#include "game/ui/vexel/decoration.h"
 #include "tests/support/game_test.h"
 #include "tests/support/sound_probe.h"
 
@@ -172,6 +173,29 @@ TEST_F(random_offer_row, weighs_its_first_stat_against_the_worn_piece_of_its_slo
     run(0.1);
     EXPECT_TRUE(shows(name_of(offered)));
     EXPECT_FALSE(shows(whole));
+}
+
+// The grade and the name both take the grade's colour; the light behind the picture takes no touch.
+TEST_F(random_offer_row, writes_grade_and_name_in_the_grade_colour) {
+    for (const auto& offered : offers()) {
+        show({offered.get()});
+        const std::uint32_t colour = ee::get_grade_color(offered->data()->grade(), true);
+        const std::string grade = fill_text("<{0}>", ee::str_grade(offered->data()->grade(), true));
+        std::vector<const engine::text_field*> texts;
+        std::vector<const decoration*> lights;
+        std::function<void(const engine::display_object&)> walk = [&](const engine::display_object& in_object) {
+            if (const auto* text = dynamic_cast<const engine::text_field*>(&in_object))
+                if (text->text() == grade || text->text() == name_of(offered.get())) texts.push_back(text);
+            if (const auto* light = dynamic_cast<const decoration*>(&in_object)) lights.push_back(light);
+            if (const auto* inner = dynamic_cast<const engine::container*>(&in_object))
+                for (int at = 0; at < inner->num_children(); ++at) walk(*inner->child_at(at));
+        };
+        walk(*list_);
+        ASSERT_EQ(texts.size(), 2u) << name_of(offered.get());
+        for (const engine::text_field* text : texts) EXPECT_EQ(text->format().color, colour) << text->text();
+        ASSERT_EQ(lights.size(), 1u);
+        EXPECT_FALSE(lights.front()->touchable());
+    }
 }
 
 using shop_item_row = game_test;

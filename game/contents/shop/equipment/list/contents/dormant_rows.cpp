@@ -81,8 +81,8 @@ private:
         const bool is_long = is_long_offer(*offered);
         const std::string grade = fill_text("<{0}>", ee::str_grade(offered->data()->grade(), true));
         const theme::color color = ee::get_grade_color(offered->data()->grade(), true);
-        engine::rect text = init_face("list_type1", grade, is_long ? "" : base->name(), color);
-        txt_desc_->set_color(color);
+        // The name, under the grade or beside it, takes the grade's colour.
+        engine::rect text = init_face("list_type1", grade, is_long ? "" : base->name(), color, ROW_HEIGHT, color);
         txt_name_->set_font_size(is_long ? LONG_NAME_SIZE : SHORT_NAME_SIZE);
         if (is_long) {
             // The name stands on the grade's line, a blank after it.
@@ -101,8 +101,7 @@ private:
         const engine::rect picture = picture_box();
         deco_util::init_deco(this, "kinemo/reward/equipment_light", "equipment_light",
                              picture.x + picture.width / 2 - LIGHT_MIDDLE,
-                             picture.y + picture.height / 2 - LIGHT_MIDDLE, false)
-            ->set_touchable(false);
+                             picture.y + picture.height / 2 - LIGHT_MIDDLE, false);
         equipment_pic* const pic = add_child(engine::make<equipment_pic>(""));
         kit::fit(pic, picture);
         pic->set_info(offered->equipment_index(), is_long);

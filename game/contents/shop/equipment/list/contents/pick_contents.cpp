@@ -156,11 +156,8 @@ void pick_contents::init() {
 
     // The title and the description share the row's colour.
     const theme::color color = row_.grade_type != ee::GRADE_TYPE_NORMAL ? PICK_PREMIUM_COLOR : NORMAL_COLOR;
-    engine::rect text = init_texts(text_left, "", "", color, ROW_HEIGHT, color);
-    txt_name_->set_font_size(PICK_TITLE_SIZE);
     // The picks write their lines in the title font.
-    txt_name_->set_font(font_finder::title_font_vexel());
-    txt_desc_->set_font(font_finder::title_font_vexel());
+    engine::rect text = init_texts(text_left, "", "", color, ROW_HEIGHT, color, text_face{PICK_TITLE_SIZE, true});
     if (row_.kind == kind::PICK_PREMIUM || row_.kind == kind::PICK_PREMIUM_LV61) txt_desc_->set_leading(CLOSE_LEADING);
     if (row_.has_pity) {
         txt_fix_grade_b_desc_ = add_pity_line(this, text);
