@@ -93,7 +93,7 @@ public:
 
     int hp() const { return stat_.hp; }
     bool is_dead() const { return stat_.hp <= 0; }
-    bool is_max_hp() const { return stat_.is_max_hp(); }
+    bool is_max_hp() const { return !disposed() && stat_.is_max_hp(); }
     int mp() const { return stat_.mp; }
     int max_mp() const { return stat_.max_mp; }
     bool is_max_mp() const { return mp() == max_mp(); }
@@ -386,7 +386,8 @@ public:
     /// A fresh draw at every call.
     virtual bool is_critical() const;
     virtual int skill_index() const { return stat_.skill_index; }
-    virtual double skill_ratio() const { return stat_.skill_ratio; }
+    /// -1 once it has given up its stats.
+    virtual double skill_ratio() const { return disposed() ? -1.0 : static_cast<double>(stat_.skill_ratio); }
     virtual int get_cooltime_reduce_sec() const { return 0; }
 
 protected:

@@ -51,8 +51,7 @@ void unit::unit::start_attack(const unit_vec& in_targets, bool in_is_timer_first
     if (!in_is_timer_first) add_cooltime_attack(false);
     if (ani_attack_start()) return;
     attack_internal(true, -1);
-    // A shot that lands at once may draw a counter that fells it; a fallen fighter does not stand up again.
-    if (!is_dead()) ani_idle();
+    ani_idle();
 }
 
 bool unit::unit::add_cooltime_attack(bool in_need_reset) {

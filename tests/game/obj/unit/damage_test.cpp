@@ -198,6 +198,8 @@ TEST_F(damage, ADisposedFighterStaysReadableAndInert) {
     turn();
     EXPECT_TRUE(gone->is_dead());
     EXPECT_EQ(gone->id(), -1);
+    EXPECT_FALSE(gone->is_max_hp());
+    EXPECT_EQ(gone->skill_ratio(), -1);
     EXPECT_FALSE(gone->hurt(nullptr, 5, unit_enum::DAMAGE_TYPE_NORMAL, 0, -1, -1, false) || gone->attack(leader) ||
                  gone->reset() || gone->set_idle() || gone->return_home(1) || gone->is_ani_ing() ||
                  afflict(gone, buff_enum::TYPE_SHIELD, 1));
@@ -208,6 +210,23 @@ TEST_F(damage, ADisposedFighterStaysReadableAndInert) {
         {gone, leader, 500, false, buff_enum::TYPE_NONE, -1, 0, 0, -1, std::nullopt, 0, 0});
     EXPECT_FALSE(skill_obj_manager::getInstance().do_effect({skill_enum::INDEX_THUNDER, {}, gone, {leader}}, true));
     EXPECT_EQ(hits_on(leader), 1);
+}
+
+// A swing asked for while the last one still plays strikes at once and leaves the figure idle, also when the striker
+// has fallen meanwhile: its own end takes the figure away.
+TEST_F(damage, ASwingThatCannotStartStrikesAtOnceAndStandsIdle) {
+    int fired = 0;
+    bullet_manager::getInstance().add_event_listener(bullet_manager::EVENT_MAKE_BULLET, owner(),
+                                                     [&](const bullet_obj_data&) { ++fired; });
+    monster::monster* const target = add_dummy();
+    ASSERT_TRUE(leader->attack(target));
+    EXPECT_TRUE(leader->is_attack_ani_ing());
+    EXPECT_EQ(fired, 0);
+
+    leader->dead();
+    ASSERT_TRUE(leader->attack(target));
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(leader->is_attack_ani_ing());
 }
 
 TEST_F(damage, AFighterNotYetOnTheFieldHasNoIconsToClear) {
