@@ -13,11 +13,13 @@ namespace packbound::contents::character_manage {
 
 skill::slot::skill_slot_base::skill_slot_base(int in_type, const engine::texture_atlas* in_atlas,
                                               skill_slot_row* in_owner)
-    : slot_abstract(in_type, in_owner), atlas_(in_atlas) {}
+    : slot_base(in_type, in_owner), atlas_(in_atlas) {}
 
 void skill::slot::skill_slot_base::init() {
     // The empty frame at its own size, no icon on it.
-    slot_abstract::init(atlas_, {}, 0, 0);
+    init_ground(atlas_);
+    init_pic();
+    init_select_mark();
     // The lock lies over the selection mark; only the third slot shows it.
     add_lock(this);
     if (resets_when_built_) show_lock();
@@ -57,7 +59,7 @@ bool skill::slot::skill_slot_base::set_info(int in_skill_index) {
 bool skill::slot::skill_slot_base::reset() {
     // An emptied slot drops its mark; the bar still counts it as the one selected.
     if (clears_picture_first_) pic_->reset();
-    slot_abstract::unselect();
+    slot_base::unselect();
     skill_index_ = -1;
     if (!clears_picture_first_) pic_->reset();
     show_lock();

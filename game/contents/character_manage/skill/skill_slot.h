@@ -16,7 +16,7 @@ class skill_slot_row;
 
 /// What every screen's skill slot shares: the empty frame, the skill's icon, which alone takes a touch, the
 /// selection mark and, on the third, the lock. An empty one takes no touches.
-class skill_slot_base : public inventory::slot::slot_abstract {
+class skill_slot_base : public inventory::slot::slot_base {
 public:
     /// At its empty frame's own size, from its own origin: the row places it. The lock of the third lies over the
     /// selection mark.
