@@ -85,14 +85,10 @@ public:
     bool select_using_slot_index(int in_type);
 
 protected:
-    /// Each row makes its own slots and takes them in, in the order of their kinds.
-    void add_skill_slot(skill_slot_base* in_slot);
     /// Tells the host which slot and which skill.
     void selected_by_touch(int in_type) override;
-    const std::vector<skill_slot_base*>& skill_slots() const { return skill_slots_; }
-
-private:
-    std::vector<skill_slot_base*> skill_slots_;
+    /// The slots, in the order of their kinds; a row takes in skill slots alone.
+    std::vector<skill_slot_base*> skill_slots() const;
 };
 
 /// The hero's three skill slots side by side.

@@ -140,6 +140,8 @@ protected:
                   const engine::rect& in_box);
 
     void add_slot(slot_base* in_slot);
+    /// The slots in the order they were taken in.
+    const std::vector<engine::ref<slot_base>>& slots() const { return item_vec_; }
     /// Forgets the slots and the selection; the slots go with the sprite's children.
     void on_dispose() override {
         select_item_ = nullptr;
