@@ -10,13 +10,13 @@ struct slot_lookup {
     static int selected_type(const contents::character_manage::inventory::slot::slot_row& in_row) {
         return in_row.select_type();
     }
-    /// The row's slot at that place from the left, or null.
-    static contents::character_manage::inventory::slot::slot_abstract*
-    slot_at(const contents::character_manage::inventory::slot::slot_row& in_row, std::size_t in_at) {
-        return in_at < in_row.item_vec_.size() ? in_row.item_vec_[in_at].get() : nullptr;
+    /// The row's slot at that place from the left, or null; null too when it is not of that kind.
+    template <class Slot = contents::character_manage::inventory::slot::slot_base>
+    static Slot* slot_at(const contents::character_manage::inventory::slot::slot_row& in_row, std::size_t in_at) {
+        return in_at < in_row.item_vec_.size() ? dynamic_cast<Slot*>(in_row.item_vec_[in_at].get()) : nullptr;
     }
     /// What a touch on the slot must end on.
-    static engine::display_object* touch_target(contents::character_manage::inventory::slot::slot_abstract& in_slot) {
+    static engine::display_object* touch_target(contents::character_manage::inventory::slot::slot_base& in_slot) {
         return in_slot.touch_target();
     }
 };

@@ -53,9 +53,9 @@ TEST_F(hero_slots, a_slot_shows_only_what_belongs_in_it) {
     ASSERT_EQ(piece->inventory_index(), 1);
     ASSERT_EQ(rowless->data(), nullptr);
 
-    slot_abstract* const weapon = drive::slot_lookup::slot_at(*row, 0);
-    slot_abstract* const pet_cube = drive::slot_lookup::slot_at(*pet_row, 0);
-    slot_abstract* const pet_ring = drive::slot_lookup::slot_at(*pet_row, 1);
+    slot_abstract* const weapon = drive::slot_lookup::slot_at<slot_abstract>(*row, 0);
+    slot_abstract* const pet_cube = drive::slot_lookup::slot_at<slot_abstract>(*pet_row, 0);
+    slot_abstract* const pet_ring = drive::slot_lookup::slot_at<slot_abstract>(*pet_row, 1);
     const struct {
         slot_abstract* slot;
         stat_obj_info* item;
@@ -73,7 +73,7 @@ TEST_F(hero_slots, a_slot_shows_only_what_belongs_in_it) {
 // the legend symbol and the level-51 badge, an ordinary cube that rolled one has neither.
 TEST_F(hero_slots, the_cube_slot_marks_a_cube_by_its_grade_and_level) {
     pet_row->set_position(384, 300);
-    slot_abstract* const pet_cube = drive::slot_lookup::slot_at(*pet_row, 0);
+    slot_abstract* const pet_cube = drive::slot_lookup::slot_at<slot_abstract>(*pet_row, 0);
     const struct {
         const char* saved;
         bool is_legend;
@@ -112,7 +112,7 @@ TEST_F(hero_slots, an_emptied_slot_hides_its_mark_and_stays_the_selected_one) {
     EXPECT_TRUE(shows("inventory_select"));
 
     // Selecting the selected slot without a touch takes nothing off; a touch on it does.
-    slot_abstract* const weapon_slot = drive::slot_lookup::slot_at(*row, 0);
+    slot_abstract* const weapon_slot = drive::slot_lookup::slot_at<slot_abstract>(*row, 0);
     EXPECT_TRUE(row->select(weapon_slot, false));
     EXPECT_EQ(obj::outfit::current_info()->get_inventory_index(0), weapon);
     EXPECT_TRUE(row->select(weapon_slot, true));
@@ -140,7 +140,7 @@ TEST_F(hero_slots, a_pets_selected_slot_is_emptied_only_by_a_touch) {
     ASSERT_TRUE(pet_row->refresh(pet));
     ASSERT_TRUE(pet_row->select_using_type(pet_inventory::slot::slot_list::TYPE_ACC));
 
-    slot_abstract* const ring_slot = drive::slot_lookup::slot_at(*pet_row, 1);
+    slot_abstract* const ring_slot = drive::slot_lookup::slot_at<slot_abstract>(*pet_row, 1);
     EXPECT_TRUE(pet_row->select(ring_slot, false));
     EXPECT_EQ(pet->get_inventory_index(logic::equipment::equipment_enum::TYPE_ACCESSORY), ring);
     EXPECT_EQ(drive::slot_lookup::selected_type(*pet_row), pet_inventory::slot::slot_list::TYPE_ACC);

@@ -65,7 +65,7 @@ slot_strip::slot_strip(const engine::texture_atlas* in_atlas, const engine::rect
         added->set_position(std::round(in_strip.x + in_strip.width / 2 + (at - 1) * SLOT_PITCH - SLOT_SIZE.x / 2),
                             std::round(in_strip.y + (in_strip.height - SLOT_SIZE.y) / 2));
         if (at > 0) added->set_alpha(in_unused_alpha);
-        add_skill_slot(added);
+        add_slot(added);
     }
 }
 

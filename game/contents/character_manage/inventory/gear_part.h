@@ -68,8 +68,7 @@ protected:
     equipment_info* shown_piece() const { return info_->piece(); }
     /// Marks the cell of that piece, quietly; with no piece, or one the grid does not list, none is marked.
     void select_in_grid(const stat_obj_info* in_item) {
-        item_grid* const grid = panel_->grid();
-        if (!in_item || !grid->list_select_using_inventory_index(in_item->inventory_index())) grid->unselect();
+        if (!in_item || !panel_->list_select(in_item->inventory_index())) panel_->list_unselect();
     }
 
     engine::rect slot_strip_;

@@ -13,11 +13,13 @@ namespace packbound::contents::character_manage {
 
 skill::slot::skill_slot_base::skill_slot_base(int in_type, const engine::texture_atlas* in_atlas,
                                               skill_slot_row* in_owner)
-    : slot_abstract(in_type, in_owner), atlas_(in_atlas) {}
+    : slot_base(in_type, in_owner), atlas_(in_atlas) {}
 
 void skill::slot::skill_slot_base::init() {
     // The empty frame at its own size, no icon on it.
-    slot_abstract::init(atlas_, {}, 0, 0);
+    init_ground(atlas_);
+    init_pic();
+    init_select_mark();
     // The lock lies over the selection mark; only the third slot shows it.
     add_lock(this);
     if (resets_when_built_) show_lock();
@@ -57,7 +59,7 @@ bool skill::slot::skill_slot_base::set_info(int in_skill_index) {
 bool skill::slot::skill_slot_base::reset() {
     // An emptied slot drops its mark; the bar still counts it as the one selected.
     if (clears_picture_first_) pic_->reset();
-    slot_abstract::unselect();
+    slot_base::unselect();
     skill_index_ = -1;
     if (!clears_picture_first_) pic_->reset();
     show_lock();
@@ -74,20 +76,23 @@ namespace skill::slot {
 
 void skill_slot_row::selected_by_touch(int in_type) {
     int skill_index = -1;
-    for (const skill_slot_base* const each : skill_slots_)
+    for (const skill_slot_base* const each : skill_slots())
         if (each->type() == in_type) skill_index = each->skill_index();
     dispatch_event(EVENT_SELECT, select_data{in_type, skill_index});
 }
 
-void skill_slot_row::add_skill_slot(skill_slot_base* in_slot) {
-    skill_slots_.push_back(in_slot);
-    add_slot(in_slot);
+std::vector<skill_slot_base*> skill_slot_row::skill_slots() const {
+    std::vector<skill_slot_base*> found;
+    for (const engine::ref<inventory::slot::slot_base>& each : slots())
+        found.push_back(static_cast<skill_slot_base*>(each.get()));
+    return found;
 }
 
 bool skill_slot_row::select_using_slot_index(int in_type) {
     const auto is_of_kind = [in_type](const skill_slot_base* in_slot) { return in_slot->type() == in_type; };
-    const auto found = std::find_if(skill_slots_.begin(), skill_slots_.end(), is_of_kind);
-    return found != skill_slots_.end() && select(*found, false);
+    const std::vector<skill_slot_base*> all = skill_slots();
+    const auto found = std::find_if(all.begin(), all.end(), is_of_kind);
+    return found != all.end() && select(*found, false);
 }
 
 slot_list::slot_list(const engine::texture_atlas* in_atlas, const place_at& in_place_at) {
@@ -95,7 +100,7 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas, const place_at& in_p
         const engine::ref<slot> made = engine::make<slot>(at, in_atlas, this);
         const engine::point origin = in_place_at(at);
         made->set_position(origin.x, origin.y);
-        add_skill_slot(made);
+        add_slot(made);
     }
 }
 

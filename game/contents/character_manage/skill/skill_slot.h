@@ -16,7 +16,7 @@ class skill_slot_row;
 
 /// What every screen's skill slot shares: the empty frame, the skill's icon, which alone takes a touch, the
 /// selection mark and, on the third, the lock. An empty one takes no touches.
-class skill_slot_base : public inventory::slot::slot_abstract {
+class skill_slot_base : public inventory::slot::slot_base {
 public:
     /// At its empty frame's own size, from its own origin: the row places it. The lock of the third lies over the
     /// selection mark.
@@ -85,14 +85,10 @@ public:
     bool select_using_slot_index(int in_type);
 
 protected:
-    /// Each row makes its own slots and takes them in, in the order of their kinds.
-    void add_skill_slot(skill_slot_base* in_slot);
     /// Tells the host which slot and which skill.
     void selected_by_touch(int in_type) override;
-    const std::vector<skill_slot_base*>& skill_slots() const { return skill_slots_; }
-
-private:
-    std::vector<skill_slot_base*> skill_slots_;
+    /// The slots, in the order of their kinds; a row takes in skill slots alone.
+    std::vector<skill_slot_base*> skill_slots() const;
 };
 
 /// The hero's three skill slots side by side.

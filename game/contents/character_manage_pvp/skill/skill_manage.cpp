@@ -102,7 +102,7 @@ slot::slot_list::slot_list(const engine::texture_atlas* in_atlas) {
         const engine::ref<slot> made = engine::make<slot>(at, in_atlas, this);
         if (at != skill_enum::SLOT_1) made->set_alpha(UNUSED_SLOT_ALPHA);
         made->set_position(at * SLOT_PITCH, 0);
-        add_skill_slot(made);
+        add_slot(made);
     }
 }
 

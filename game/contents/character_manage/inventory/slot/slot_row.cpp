@@ -12,8 +12,7 @@ constexpr double SLOT_SIZE = 112;
 
 } // namespace
 
-void slot_abstract::init(const engine::texture_atlas* in_atlas, std::string_view in_icon, double in_icon_x,
-                         double in_icon_y) {
+void slot_base::init_ground(const engine::texture_atlas* in_atlas) {
     engine::texture* const ground = in_atlas->get_texture(ground_frame());
     face_ = {0, 0, ground ? ground->width() : SLOT_SIZE, ground ? ground->height() : SLOT_SIZE};
     img_bg_ = kit::add_icon(this, face_, ground);
@@ -21,28 +20,41 @@ void slot_abstract::init(const engine::texture_atlas* in_atlas, std::string_view
     // What lies on the ground lets the touches through to it.
     contents_ = kit::init_sprite(this);
     contents_->set_touchable(false);
-    if (!in_icon.empty()) img_icon_ = ui_util::init_img(contents_, in_atlas, in_icon, in_icon_x, in_icon_y);
-    init_pic();
+}
+
+void slot_base::init_select_mark() {
     deco_select_ = add_child(engine::make<select_mark>(face_));
     if (resets_when_built_) reset();
 }
 
-void slot_abstract::onTouch(const engine::touch_event& in_touch) {
+void slot_base::onTouch(const engine::touch_event& in_touch) {
     if (!owner_ || !ui_util::is_touch_end(in_touch, touched_)) return;
     owner_->touch_slot(*this);
 }
 
-void slot_abstract::on_dispose() {
-    if (touched_) touched_->remove_event_listener(engine::TOUCH, this, &slot_abstract::onTouch);
+void slot_base::on_dispose() {
+    if (touched_) touched_->remove_event_listener(engine::TOUCH, this, &slot_base::onTouch);
     touched_ = nullptr;
     owner_ = nullptr;
-    item_pic_.reset();
-    item_.reset();
     img_bg_.reset();
     contents_.reset();
-    img_icon_.reset();
     deco_select_.reset();
     engine::sprite::on_dispose();
+}
+
+void slot_abstract::init(const engine::texture_atlas* in_atlas, std::string_view in_icon, double in_icon_x,
+                         double in_icon_y) {
+    init_ground(in_atlas);
+    if (!in_icon.empty()) img_icon_ = ui_util::init_img(contents(), in_atlas, in_icon, in_icon_x, in_icon_y);
+    init_pic();
+    init_select_mark();
+}
+
+void slot_abstract::on_dispose() {
+    item_pic_.reset();
+    item_.reset();
+    img_icon_.reset();
+    slot_base::on_dispose();
 }
 
 engine::rect slot_row::place(const engine::rect& in_strip, int in_position, int in_count, double in_gap) {
@@ -62,16 +74,16 @@ void slot_row::add_slot(slot_abstract* in_slot, const engine::texture_atlas* in_
     add_slot(in_slot);
 }
 
-void slot_row::add_slot(slot_abstract* in_slot) {
+void slot_row::add_slot(slot_base* in_slot) {
     item_vec_.emplace_back(add_child(in_slot));
     in_slot->owner_ = this;
     in_slot->touched_ = in_slot->touch_target();
     in_slot->touched_->set_touchable(true);
-    in_slot->touched_->add_event_listener(engine::TOUCH, in_slot, &slot_abstract::onTouch);
+    in_slot->touched_->add_event_listener(engine::TOUCH, in_slot, &slot_base::onTouch);
 }
 
 bool slot_row::select(ui::common::tab::tab_btn_interface* in_tab, bool in_need_dispatch) {
-    auto* const in_slot = dynamic_cast<slot_abstract*>(in_tab);
+    auto* const in_slot = dynamic_cast<slot_base*>(in_tab);
     if (!in_slot) return false;
     if (in_slot == select_item_ && takes_off && (in_need_dispatch || !takes_off_only_by_touch))
         return take_off(in_slot->type());
@@ -82,7 +94,7 @@ bool slot_row::select(ui::common::tab::tab_btn_interface* in_tab, bool in_need_d
 
 bool slot_row::select_using_type(int in_type) {
     // A type that the row has no slot for leaves the selection as it was.
-    const auto is_of_type = [in_type](const slot_abstract* in_slot) { return in_slot->type() == in_type; };
+    const auto is_of_type = [in_type](const slot_base* in_slot) { return in_slot->type() == in_type; };
     const auto found = std::find_if(item_vec_.begin(), item_vec_.end(), is_of_type);
     if (found == item_vec_.end()) return false;
     // The slot that was selected lets go first; then the chosen one is the selected one and shows it.
@@ -92,7 +104,7 @@ bool slot_row::select_using_type(int in_type) {
     return true;
 }
 
-void slot_row::touch_slot(slot_abstract& in_slot) {
+void slot_row::touch_slot(slot_base& in_slot) {
     if (!in_slot.is_enable_touch()) return;
     if (&in_slot == select_item_ && !takes_off) return;
     select(&in_slot);

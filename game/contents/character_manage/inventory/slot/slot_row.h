@@ -11,16 +11,12 @@ namespace packbound::contents::character_manage::inventory::slot {
 
 class slot_row;
 
-/// One place in which a unit wears something: a ground, what a subclass shows on it, and the selection mark.
-class slot_abstract : public engine::sprite, public ui::common::tab::tab_btn_interface {
+/// One slot button: a ground that takes the touches, what a subclass lays on it, and the selection mark. A touch
+/// goes to the row it stands in.
+class slot_base : public engine::sprite, public ui::common::tab::tab_btn_interface {
 public:
     /// A slot that knows its row from the start; the row still takes it in through `add_slot`.
-    explicit slot_abstract(int in_type, slot_row* in_owner = nullptr) : type_(in_type), owner_(in_owner) {}
-
-    /// The ground "btn_type1", which takes the touches, the empty slot's icon at that offset on it, what the subclass
-    /// shows, and the selection mark over them; then the slot starts empty.
-    virtual void init(const engine::texture_atlas* in_atlas, std::string_view in_icon, double in_icon_x,
-                      double in_icon_y);
+    explicit slot_base(int in_type, slot_row* in_owner = nullptr) : type_(in_type), owner_(in_owner) {}
 
 protected:
     /// What the slot shows on its ground; nothing in a plain slot.
@@ -38,15 +34,8 @@ public:
         if (deco_select_) deco_select_->set_selected(false);
         return true;
     }
-    /// Hides the selection mark, forgets the item and clears the picture. True.
-    virtual bool reset() {
-        unselect();
-        item_.reset();
-        if (item_pic_) item_pic_->set_item(nullptr);
-        return true;
-    }
-    /// What it shows; false in a slot that shows no item.
-    virtual bool set_info(logic::stat_obj::stat_obj_info* /*in_item*/) { return false; }
+    /// Hides the selection mark. True.
+    virtual bool reset() { return unselect(); }
 
 protected:
     /// Lets go of the row's touch listener and of its pictures.
@@ -54,12 +43,14 @@ protected:
 
 public:
     int type() const override { return type_; }
-    /// The item it shows, -1 while empty.
-    virtual int inventory_index() const { return item_ ? item_->inventory_index() : -1; }
     /// Whether a touch counts. A slot that refuses it may tell the player why.
     virtual bool is_enable_touch() const { return true; }
 
 protected:
+    /// The ground at its frame's size and, over it, the layer that lets touches through to it.
+    void init_ground(const engine::texture_atlas* in_atlas);
+    /// The selection mark over everything; then the slot starts empty, unless its own build empties it later.
+    void init_select_mark();
     /// The ground's frame in the atlas.
     virtual std::string_view ground_frame() const { return "btn_type1"; }
     /// What a touch must end on: the ground, not the selection mark round it, unless the slot says otherwise. The row
@@ -71,10 +62,6 @@ protected:
     const engine::rect& face() const { return face_; }
     /// The ground picture, which takes the touches.
     engine::image* ground() const { return img_bg_; }
-    /// The picture of what it shows, made by a subclass; none in a plain slot.
-    engine::ref<item_icon> item_pic_;
-    /// What it shows, null while empty.
-    engine::ref<stat_obj_info> item_;
 
 private:
     friend class slot_row;
@@ -87,8 +74,43 @@ private:
     engine::rect face_;
     engine::ref<engine::image> img_bg_;
     engine::ref<engine::sprite> contents_;
-    engine::ref<engine::image> img_icon_;
     engine::ref<select_mark> deco_select_;
+};
+
+/// One place in which a unit wears something: a slot button with the empty slot's icon and a picture of the item.
+class slot_abstract : public slot_base {
+public:
+    using slot_base::slot_base;
+
+    /// The ground "btn_type1", which takes the touches, the empty slot's icon at that offset on it, what the subclass
+    /// shows, and the selection mark over them; then the slot starts empty.
+    virtual void init(const engine::texture_atlas* in_atlas, std::string_view in_icon, double in_icon_x,
+                      double in_icon_y);
+    /// Hides the selection mark, forgets the item and clears the picture. True.
+    bool reset() override {
+        unselect();
+        item_.reset();
+        if (item_pic_) item_pic_->set_item(nullptr);
+        return true;
+    }
+    /// What it shows; false in a slot that shows no item.
+    virtual bool set_info(logic::stat_obj::stat_obj_info* /*in_item*/) { return false; }
+
+protected:
+    void on_dispose() override;
+
+public:
+    /// The item it shows, -1 while empty.
+    virtual int inventory_index() const { return item_ ? item_->inventory_index() : -1; }
+
+protected:
+    /// The picture of what it shows, made by a subclass; none in a plain slot.
+    engine::ref<item_icon> item_pic_;
+    /// What it shows, null while empty.
+    engine::ref<stat_obj_info> item_;
+
+private:
+    engine::ref<engine::image> img_icon_;
 };
 
 /// Slots side by side, of which at most one is selected. A touch on that one asks to empty it.
@@ -117,7 +139,9 @@ protected:
     void add_slot(slot_abstract* in_slot, const engine::texture_atlas* in_atlas, std::string_view in_icon,
                   const engine::rect& in_box);
 
-    void add_slot(slot_abstract* in_slot);
+    void add_slot(slot_base* in_slot);
+    /// The slots in the order they were taken in.
+    const std::vector<engine::ref<slot_base>>& slots() const { return item_vec_; }
     /// Forgets the slots and the selection; the slots go with the sprite's children.
     void on_dispose() override {
         select_item_ = nullptr;
@@ -135,13 +159,13 @@ protected:
     bool takes_off_only_by_touch = false;
 
 private:
-    friend class slot_abstract;
+    friend class slot_base;
     friend struct drive::slot_lookup;
 
-    void touch_slot(slot_abstract& in_slot);
+    void touch_slot(slot_base& in_slot);
 
-    std::vector<engine::ref<slot_abstract>> item_vec_;
-    slot_abstract* select_item_ = nullptr;
+    std::vector<engine::ref<slot_base>> item_vec_;
+    slot_base* select_item_ = nullptr;
 };
 
 } // namespace packbound::contents::character_manage::inventory::slot

@@ -21,7 +21,7 @@ public:
     bool set_skill_state() override;
 
 protected:
-    /// Every monster and enemy object forgets its target; true.
+    /// Every living monster and enemy-side object forgets its target; true.
     bool reset_opponent_target() const override;
 };
 
