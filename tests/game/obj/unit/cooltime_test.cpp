@@ -75,6 +75,21 @@ TEST_F(cooltime_test, an_update_stops_at_its_first_report) {
     EXPECT_EQ(timers.remain_time(TYPE_SKILL), 1);
 }
 
+TEST_F(cooltime_test, an_ended_timer_is_gone_before_its_listeners_hear_of_it) {
+    // The fighter starts its next attack wait from the end event: it must get a fresh timer, not the ending one.
+    const int first = timers.add_item(TYPE_ATTACK, 0.5, false, true);
+    int restarted = -1;
+    bool was_gone = false;
+    timers.add_event_listener(cooltime::EVENT_COOLTIME_END, owner(), [&](int in_type, int) {
+        was_gone = timers.get_item(in_type) == nullptr;
+        restarted = timers.add_item(in_type, 0.5, false, true);
+    });
+    timers.update(0.5);
+    EXPECT_TRUE(was_gone);
+    EXPECT_EQ(restarted, first + 1);
+    EXPECT_EQ(timers.remain_time(TYPE_ATTACK), 0.5);
+}
+
 TEST_F(cooltime_test, a_disposed_list_takes_and_answers_nothing) {
     timers.add_item(TYPE_SKILL, 1, false, true);
     timers.dispose();
