@@ -247,15 +247,16 @@ bool bullet_list::remove_item_using_obj(engine::display_object* in_bullet) {
 
 bool bullet_list::update(double in_elapsed_time) {
     if (bullets_.empty()) return false;
-    // Only a hit can change the list, and the first hit ends the walk.
-    for (auto position = bullets_.begin(); position != bullets_.end(); ++position) {
-        bullet_abstract* bullet = *position;
+    // Only a hit can change the list, and the first hit ends the walk. The hit may fire new bullets, so the one that
+    // is done is found again before it leaves the list.
+    for (std::size_t position = 0; position < bullets_.size(); ++position) {
+        bullet_abstract* bullet = bullets_[position];
         if (!bullet->update(in_elapsed_time)) continue;
         bullet->remove_event_listeners();
         bullet->remove_children(true);
         bullet->remove_from_parent();
         bullet->dispose();
-        bullets_.erase(position);
+        std::erase(bullets_, bullet);
         break;
     }
     return true;

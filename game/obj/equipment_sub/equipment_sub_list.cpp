@@ -22,10 +22,6 @@ public:
     /// Asked while the skeleton loads it is remembered, but the model still comes up at ease: that period gives no
     /// shot.
     bool ani_skill() { return start_ani(unit_enum::ANI_NAME_SKILL); }
-    /// It always comes up at ease.
-    void show(std::string_view /*in_name*/ = {}, bool in_force = false) override {
-        decoration::show(unit_enum::ANI_NAME_IDLE, in_force);
-    }
 
 private:
     void made() override { init(); }
@@ -33,7 +29,7 @@ private:
     /// Loaded, it shows itself at ease over whatever was asked meanwhile.
     void onLoadedAramture(engine::kinemo::armature* in_clip) override {
         decoration::onLoadedAramture(in_clip);
-        show();
+        show(unit_enum::ANI_NAME_IDLE);
     }
 
     void onCompleteAni(const std::string& in_name) override {
@@ -56,7 +52,7 @@ public:
     /// Starts its timer afresh.
     void reset_cooltime() {
         cooltime_.reset();
-        start_cooltime();
+        cooltime_.add_item(cooltime_enum::TYPE_SKILL, data_.cooltime(), false, true);
     }
     int index() const { return data_.index(); }
 
@@ -73,12 +69,10 @@ protected:
     }
 
 private:
-    void start_cooltime() { cooltime_.add_item(cooltime_enum::TYPE_SKILL, data_.cooltime(), false, true); }
-
     void init() override {
         cooltime_.add_event_listener(cooltime::EVENT_COOLTIME_END, this, [this] {
             model_->ani_skill();
-            start_cooltime();
+            cooltime_.add_item(cooltime_enum::TYPE_SKILL, data_.cooltime(), false, true);
         });
         set_position(data_.offset_x(), -(data_.offset_y() + data_.offset_height()));
         model_ =

@@ -1,4 +1,5 @@
 #include <numbers>
+#include <utility>
 
 #include "engine/vexel/asset_store.h"
 #include "game/common_lib/image/image_manager.h"
@@ -52,6 +53,23 @@ TEST_F(shots, OneArrivesEachFrameAndNoneHurtsTheDead) {
     fight(2);
     EXPECT_EQ(numbers.size(), 1U);
     EXPECT_EQ(bullets->num_children(), 0);
+}
+
+TEST_F(shots, AHitThatFiresMoreBulletsLeavesThemAllInFlight) {
+    // A counter-attack that shoots at once fires from inside the hit.
+    constexpr int VOLLEY = 40;
+    bool did_answer = false;
+    bullets->add_event_listener(bullet_list::EVENT_HURT_TARGET, owner(), [&](const bullet_obj_data&) {
+        if (std::exchange(did_answer, true)) return;
+        for (int shot = 0; shot < VOLLEY; ++shot) fire(bullet_enum::TYPE_ARROW);
+    });
+    fire(bullet_enum::TYPE_ARROW);
+    bullets->update(2);
+    EXPECT_EQ(bullets->num_children(), VOLLEY) << "only the one that arrived has gone";
+    fight(2);
+    EXPECT_EQ(hits_on(target), VOLLEY + 1);
+    EXPECT_EQ(bullets->num_children(), 0);
+    EXPECT_FALSE(bullets->update(0.1)) << "nothing is left in the list";
 }
 
 TEST_F(shots, AnEmptiedListFliesTheNextBulletAlone) {
