@@ -3,6 +3,7 @@
 #include "game/logic/ability/ability_enum.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
+#include "game/obj/equipment_sub/equipment_sub_list.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/game_obj/monster/logic/state/game_obj_monster_states.h"
 #include "game/obj/game_obj/monster/ui/game_obj_monster.h"
@@ -245,6 +246,22 @@ TEST_F(field_objects, an_enemy_skeleton_wears_its_monster_and_both_keep_their_ro
     };
     EXPECT_EQ(drawing(theirs).x, drawing(skeleton).x);
     EXPECT_EQ(drawing(theirs).y, drawing(skeleton).y);
+}
+
+// The decoy stands at its target without striking, so only a companion could hurt the hero.
+TEST_F(field_objects, an_enemy_object_s_companion_waits_while_it_stands_at_its_target) {
+    constexpr int TWIN_BOLTS = 6;
+    start_fight();
+    leader->set_idle();
+    idle_pets();
+    unit::unit* const decoy = summon(enemy_objs, game_obj_enum::INDEX_MARTIN, {leader->x(), leader->y()});
+    fight_until([&] { return unit::is_in_state(*decoy, game_obj_enemy_team::state_attack::getInstance()); }, 2);
+    ASSERT_TRUE(unit::is_in_state(*decoy, game_obj_enemy_team::state_attack::getInstance()));
+    decoy->stat().set_origin_attack(100);
+    ASSERT_TRUE(decoy->equipment_sub_list()->add_item_using_index(TWIN_BOLTS));
+    decoy->equipment_sub_list()->reset_cooltime();
+    fight(10);
+    EXPECT_EQ(hits_on(leader.get()), 0);
 }
 
 TEST_F(field_objects, the_enemy_objects_states_leave_any_other_fighter_as_it_is) {

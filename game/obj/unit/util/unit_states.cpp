@@ -112,8 +112,12 @@ void state_casting::exit(unit::unit* in_unit) {
     hub.dispatch_event(game_enum::EVENT_ANI_READY_STATE_EXIT);
 }
 
+void state_fighting::advance_timers(unit::unit& in_unit, double in_elapsed_time) const {
+    run_timers(in_unit, in_elapsed_time);
+}
+
 void state_fighting::execute(unit::unit* in_unit, double in_elapsed_time) {
-    run_timers(*in_unit, in_elapsed_time);
+    advance_timers(*in_unit, in_elapsed_time);
     if (is_in_state(*in_unit, *this) && !in_unit->is_dead() && !in_unit->is_ani_ing()) act(*in_unit, in_elapsed_time);
 }
 

@@ -82,6 +82,8 @@ public:
 
 protected:
     virtual void act(unit::unit& in_unit, double in_elapsed_time) = 0;
+    /// Its cooltimes and, unless it is dead, its companions' timers.
+    virtual void advance_timers(unit::unit& in_unit, double in_elapsed_time) const;
 };
 
 /// A fighting state in which the fighter walks.

@@ -31,6 +31,10 @@ void state_move_short_range::act(unit::unit& in_unit, double in_elapsed_time) {
         engage(in_unit, *target, state_attack::getInstance());
 }
 
+void state_attack::advance_timers(unit::unit& in_unit, double in_elapsed_time) const {
+    in_unit.update_cooltime(in_elapsed_time);
+}
+
 void state_attack::act(unit::unit& in_unit, double) {
     unit::unit* const target = approach::get_unit_using_target_id(in_unit.data().target_id);
     if (keep_target(in_unit, target) && in_unit.is_attack_cooltime_ok()) in_unit.attack(target);

@@ -24,9 +24,10 @@ class state_move_short_range : public for_field_objects<state_closing_in>,
     void act(unit::unit& in_unit, double in_elapsed_time) override;
 };
 
-/// Keeps hitting its target without looking at the distance again.
+/// Keeps hitting its target without looking at the distance again. Its companions' timers stand still meanwhile.
 class state_attack : public for_field_objects<state_striking>, public engine::singleton<state_attack> {
     void act(unit::unit& in_unit, double in_elapsed_time) override;
+    void advance_timers(unit::unit& in_unit, double in_elapsed_time) const override;
 };
 
 } // namespace packbound::obj::game_obj_enemy_team
