@@ -8,6 +8,7 @@
 #include "game/common_lib/layer/vexel/layer_manager.h"
 #include "game/common_lib/registry.h"
 #include "game/conf.h"
+#include "game/logic/Session.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"
@@ -195,6 +196,32 @@ TEST_F(application_test, a_running_tutorial_takes_the_back_key) {
     run(1);
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_SKIP)));
     EXPECT_TRUE(host().exit_requested());
+}
+
+TEST_F(application_test, an_offline_player_is_offered_the_connection_again_after_every_network_warning) {
+    game_etc_manager& requests = game_etc_manager::getInstance();
+    logic::Session& session = logic::Session::getInstance();
+    note(game_enum::EVENT_RE_LOGIN, 'r');
+    ASSERT_FALSE(session.did_login());
+    EXPECT_TRUE(requests.check_show_online_connect_popup());
+    EXPECT_FALSE(shows(lang_text(lang_enum::TXT_OFFLINE_UNABLE))) << "the prompt comes a moment after the call";
+    // The network drops after each prompt has read it: the confirmation warns, and the warning leads back.
+    for (int round = 0; round < 2; ++round) {
+        run(1);
+        ASSERT_TRUE(shows(lang_text(lang_enum::TXT_OFFLINE_UNABLE))) << round;
+        session.network_status(game_enum::NETWORK_STATUS_NOT_CONNECT);
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONNECT)));
+        run(1);
+        ASSERT_TRUE(shows(lang_text(lang_enum::TXT_NETWORK_WARNING))) << round;
+        ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    }
+    run(1);
+    EXPECT_EQ(heard, "");
+    // The prompt read the network afresh, and this time it holds.
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONNECT)));
+    run(1);
+    EXPECT_EQ(heard, "r");
+    EXPECT_FALSE(shows(lang_text(lang_enum::TXT_OFFLINE_UNABLE)));
 }
 
 TEST_F(application_test, music_that_is_turned_off_during_a_switch_stays_off) {

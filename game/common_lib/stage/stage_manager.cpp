@@ -6,14 +6,14 @@
 
 namespace packbound {
 
-void stage_manager::init() { kit::on_first_joining(this, {this, &stage_manager::build_stages}); }
-
-void stage_manager::build_stages() {
-    for (const auto& [id, make_stage] : registry::getInstance().stages) {
-        stage_abstract* const made = stages_[id] = make_stage();
-        made->set_visible(false);
-        add_child(made);
-    }
+void stage_manager::init() {
+    kit::on_first_joining(this, {this, [this] {
+                                     for (const auto& [id, make_stage] : registry::getInstance().stages) {
+                                         stage_abstract* const made = stages_[id] = make_stage();
+                                         made->set_visible(false);
+                                         add_child(made);
+                                     }
+                                 }});
 }
 
 bool stage_manager::change_stage(stage_enum::stage_id in_stage_id) {
@@ -33,10 +33,16 @@ stage_abstract* stage_manager::get_stage(stage_enum::stage_id in_stage_id) const
     return found == stages_.end() ? nullptr : found->second.get();
 }
 
-bool stage_manager::set_current_visible(bool in_visible) {
-    stage_abstract* const current = current_stage();
-    if (current) current->set_visible(in_visible);
-    return current != nullptr;
+bool stage_manager::show_current_stage() {
+    if (!current_stage()) return false;
+    current_stage()->set_visible(true);
+    return true;
+}
+
+bool stage_manager::hide_current_stage() {
+    if (!current_stage()) return false;
+    current_stage()->set_visible(false);
+    return true;
 }
 
 } // namespace packbound

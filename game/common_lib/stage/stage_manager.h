@@ -18,8 +18,8 @@ public:
     stage_abstract* get_stage(stage_enum::stage_id in_stage_id) const;
 
     /// Only change the current stage's visibility; false when there is none.
-    bool show_current_stage() { return set_current_visible(true); }
-    bool hide_current_stage() { return set_current_visible(false); }
+    bool show_current_stage();
+    bool hide_current_stage();
 
     stage_abstract* current_stage() const { return current_stage_.get(); }
     stage_enum::stage_id current_stage_id() const { return current_stage_id_; }
@@ -29,9 +29,6 @@ protected:
     void init() override;
 
 private:
-    void build_stages();
-    bool set_current_visible(bool in_visible);
-
     /// None until the first change.
     engine::weak<stage_abstract> current_stage_;
     stage_enum::stage_id current_stage_id_ = 0;

@@ -18,6 +18,26 @@ constexpr double ONLINE_PROMPT_DELAY_MS = 1;
 
 game_manager& hub() { return game_manager::getInstance(); }
 
+void show_online_prompt();
+
+// The player asked to connect: with a network the login road starts again, without one the warning leads back.
+void connect() {
+    logic::Session& session = logic::Session::getInstance();
+    if (session.is_network_enable()) {
+        game_etc_manager::getInstance().re_login();
+        return;
+    }
+    session.show_error_popup(lang_text(lang_enum::TXT_NETWORK_WARNING),
+                             {&game_etc_manager::getInstance(), [] { show_online_prompt(); }});
+}
+
+void show_online_prompt() {
+    game_etc_manager& manager = game_etc_manager::getInstance();
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TXT_CONNECT), lang_text(lang_enum::TXT_OFFLINE_UNABLE), {&manager, [] { connect(); }});
+    logic::Session::getInstance().network_status_check();
+}
+
 } // namespace
 
 bool game_etc_manager::bubble_show(int in_type) {
@@ -93,24 +113,8 @@ bool game_etc_manager::dispatch_resume() {
 
 bool game_etc_manager::check_show_online_connect_popup() {
     if (logic::Session::getInstance().did_login()) return false;
-    engine::set_timeout({this, &game_etc_manager::show_online_prompt}, ONLINE_PROMPT_DELAY_MS);
+    engine::set_timeout({this, [] { show_online_prompt(); }}, ONLINE_PROMPT_DELAY_MS);
     return true;
-}
-
-void game_etc_manager::show_online_prompt() {
-    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONNECT),
-                                                           lang_text(lang_enum::TXT_OFFLINE_UNABLE),
-                                                           {this, &game_etc_manager::connect});
-    logic::Session::getInstance().network_status_check();
-}
-
-void game_etc_manager::connect() {
-    logic::Session& session = logic::Session::getInstance();
-    if (session.is_network_enable()) {
-        re_login();
-        return;
-    }
-    session.show_error_popup(lang_text(lang_enum::TXT_NETWORK_WARNING), {this, &game_etc_manager::show_online_prompt});
 }
 
 bool game_etc_manager::sync_manual() {

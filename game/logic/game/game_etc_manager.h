@@ -51,10 +51,6 @@ public:
     bool sync_game_mode() { return true; }
     /// Nothing to show: a failed load offers its own retry.
     bool show_load_fail_popup() { return true; }
-
-private:
-    void show_online_prompt();
-    void connect();
 };
 
 } // namespace packbound

@@ -56,10 +56,9 @@ bool user_pic::set_pic_using_texture(engine::texture* in_texture) {
 }
 
 void user_pic::refresh_size(engine::texture* in_texture) {
-    const double width = pic_width_ == OWN_SIZE ? in_texture->width() : pic_width_;
-    const double height = pic_height_ == OWN_SIZE ? in_texture->height() : pic_height_;
-    img_pic_->set_scale(width / in_texture->width(), height / in_texture->height());
-    dispatch_event(EVENT_REFRESH_SIZE, width, height);
+    img_pic_->set_width(pic_width_ == -1 ? in_texture->width() : pic_width_);
+    img_pic_->set_height(pic_height_ == -1 ? in_texture->height() : pic_height_);
+    dispatch_event(EVENT_REFRESH_SIZE, img_pic_->width(), img_pic_->height());
 }
 
 bool user_pic::reset() {
@@ -99,7 +98,7 @@ void user_pic::on_dispose() {
     img_pic_.reset();
     gray_filter_ = {};
     remove_event_listeners();
-    pic_width_ = pic_height_ = OWN_SIZE;
+    pic_width_ = pic_height_ = -1;
     is_using_filter_ = false;
     need_click_ani_ = false;
     pic_url_.clear();

@@ -49,17 +49,15 @@ protected:
     void on_dispose() override;
 
 private:
-    /// The picture's own width or height.
-    static constexpr double OWN_SIZE = -1;
-
     void onLoadedPic(const std::string& in_url, engine::texture* in_texture);
     void cancel_load();
     void refresh_size(engine::texture* in_texture);
 
     /// Made with the first picture and kept for the later ones.
     engine::ref<engine::image> img_pic_;
-    double pic_width_ = OWN_SIZE;
-    double pic_height_ = OWN_SIZE;
+    /// -1 keeps the texture's own width or height.
+    double pic_width_ = -1;
+    double pic_height_ = -1;
     engine::color_filter gray_filter_;
     bool is_using_filter_ = false;
     bool need_click_ani_ = false;

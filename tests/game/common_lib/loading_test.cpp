@@ -316,6 +316,20 @@ TEST_F(loading_test, a_picture_that_fails_keeps_what_it_showed_and_is_stretched_
     EXPECT_FALSE(second->disposed());
     own->dispose();
     EXPECT_TRUE(second->disposed());
+
+    // Each texture is measured afresh: a smaller one after a stretched one is shown at the fixed size again.
+    user_pic* const sized = root()->add_child(engine::make<user_pic>());
+    sized->pic_width(117);
+    sized->pic_height(111);
+    std::vector<std::pair<double, double>> sizes;
+    sized->add_event_listener(user_pic::EVENT_REFRESH_SIZE, owner(),
+                              [&](double in_w, double in_h) { sizes.emplace_back(in_w, in_h); });
+    for (const double side : {64.0, 20.0}) {
+        sized->set_pic_using_texture(engine::texture::from_color(side, side / 2));
+        EXPECT_NEAR(sized->width(), 117, 1e-9);
+        EXPECT_NEAR(sized->height(), 111, 1e-9);
+    }
+    EXPECT_EQ(sizes, (std::vector<std::pair<double, double>>{{117, 111}, {117, 111}}));
 }
 
 TEST_F(loading_test, a_stage_atlas_is_retried_however_the_message_is_closed) {
