@@ -22,7 +22,12 @@ bool has_doll_time() {
 bool buff_doll_time_manager::start_timer() {
     if (!has_doll_time() || is_started_) return false;
     is_started_ = true;
-    timer_ = engine::set_interval({this, &buff_doll_time_manager::on_tick}, TICK_MS);
+    timer_ = engine::set_interval({this,
+                                   [this] {
+                                       ++total_sec_;
+                                       dispatch_event(EVENT_SEC_UPDATE);
+                                   }},
+                                  TICK_MS);
     return true;
 }
 
@@ -41,11 +46,6 @@ bool buff_doll_time_manager::sub_remain_time() {
     total_sec_ = 0;
     if (!has_doll_time()) stop_timer();
     return true;
-}
-
-void buff_doll_time_manager::on_tick() {
-    ++total_sec_;
-    dispatch_event(EVENT_SEC_UPDATE);
 }
 
 } // namespace packbound::logic::buff_doll

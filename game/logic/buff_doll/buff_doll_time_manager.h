@@ -21,8 +21,6 @@ public:
     int total_sec() const { return total_sec_; }
 
 private:
-    void on_tick();
-
     /// A stop clears the platform's timer, so that a restart waits a whole second again.
     engine::timer_id timer_ = 0;
     bool is_started_ = false;

@@ -50,12 +50,12 @@ bool reward_cloud::reset() {
 bool reward_cloud::show() {
     did_appear_ = true;
     set_visible(true);
-    deco_util::set_visible_deco(picture_, true);
+    if (picture_) picture_->show();
     return true;
 }
 
 bool reward_cloud::hide() {
-    deco_util::set_visible_deco(picture_, false);
+    if (picture_) picture_->hide();
     set_visible(false);
     return true;
 }

@@ -328,6 +328,14 @@ TEST_F(pet_families, TheEndOfMorgansRageDoesNotCostHimHisCast) {
     ASSERT_TRUE(fight_until([&] { return !morgan->is_berserker_mode(); }));
     EXPECT_TRUE(morgan->is_skill_ani_ing());
     EXPECT_TRUE(fight_until([&] { return dummy->hp() < dummy->stat().max_hp; }, 2));
+
+    // Once the cast has landed, the end of a rage stands him at rest at once.
+    morgan->remove_cooltime(cooltime_enum::TYPE_SKILL);
+    ASSERT_TRUE(morgan->set_skill_state());
+    ASSERT_TRUE(fight_until([&] { return ani_name_of(*morgan) == unit_enum::ANI_NAME_SKILL_POINT; }));
+    morgan->berserker_mode_start(ANI_SECONDS, 0, 0, 0);
+    EXPECT_TRUE(morgan->berserker_mode_end(-1));
+    EXPECT_EQ(ani_name_of(*morgan), std::string_view(unit_enum::ANI_NAME_IDLE));
 }
 
 TEST_F(pet_families, MorganRagesOnceAndOnlyWhenBadlyHurt) {

@@ -13,12 +13,6 @@ constexpr double RAGE_DEFENCE_RATIO = 0.2;
 
 } // namespace
 
-engine::ref<unit_model> pet_morgan::init_model() const { return engine::make<unit_model_morgan>(); }
-
-void pet_morgan::set_angry_look(bool in_is_angry) {
-    static_cast<unit_model_morgan&>(*model_).is_berserker_mode(in_is_angry);
-}
-
 void pet_morgan::init() {
     pet::pet::init();
     if (!row() || !row()->ability_data()) return;
@@ -27,6 +21,8 @@ void pet_morgan::init() {
     berserker_mode_duration_ = rage.duration() + ability_data_.berserker_mode_duration_add_time();
     berserker_mode_start_hp_ratio_ = rage.ratio();
 }
+
+engine::ref<unit_model> pet_morgan::init_model() const { return engine::make<unit_model_morgan>(); }
 
 bool pet_morgan::reset_stat() {
     if (!pet::pet::reset_stat()) return false;
@@ -59,15 +55,17 @@ bool pet_morgan::berserker_mode_start(double in_duration, double in_buff_attack_
     if (!pet::pet::berserker_mode_start(in_duration, in_buff_attack_add_ratio, in_buff_attack_spped_add_ratio,
                                         in_buff_defence_add_ratio))
         return false;
-    set_angry_look(true);
+    static_cast<unit_model_morgan&>(*model_).is_berserker_mode(true);
     did_berserker_mode_ = true;
     return true;
 }
 
 bool pet_morgan::berserker_mode_end(int in_id) {
     if (!pet::pet::berserker_mode_end(in_id)) return false;
-    set_angry_look(false);
-    if (!is_skill_ani_ing()) ani_idle(); // the cast waits for the end of its wind-up
+    auto& look = static_cast<unit_model_morgan&>(*model_);
+    look.is_berserker_mode(false);
+    // Idle over the wind-up would lose the cast, which lands only at its end.
+    if (!look.is_playing({unit_enum::ANI_NAME_SKILL})) ani_idle();
     return true;
 }
 

@@ -26,8 +26,6 @@ protected:
     void on_dispose() override;
 
 private:
-    void set_angry_look(bool in_is_angry);
-
     bool did_berserker_mode_ = false;
     double berserker_mode_prob_ = 0;
     /// The share of hit points at or below which the rage may come.

@@ -17,9 +17,18 @@ public:
     [[maybe_unused]] static constexpr const char* ANI_READY_ANGRY = "ready_angry";
 
     // Each raging motion falls back to the calm one when the skeleton will not play it; one that plays already stays.
-    bool ani_idle() override { return start_raging(ANI_NORMAL_ANGRY) || unit_model::ani_idle(); }
-    bool ani_attack_start() override { return start_raging(ANI_ATTACK_ANGRY) || unit_model::ani_attack_start(); }
-    bool ani_attack_point() override { return start_raging(ANI_ATTACK_POINT_ANGRY) || unit_model::ani_attack_point(); }
+    bool ani_idle() override {
+        return (is_berserker_mode_ && (ani_name() == ANI_NORMAL_ANGRY || start_ani(ANI_NORMAL_ANGRY))) ||
+               unit_model::ani_idle();
+    }
+    bool ani_attack_start() override {
+        return (is_berserker_mode_ && (ani_name() == ANI_ATTACK_ANGRY || start_ani(ANI_ATTACK_ANGRY))) ||
+               unit_model::ani_attack_start();
+    }
+    bool ani_attack_point() override {
+        return (is_berserker_mode_ && (ani_name() == ANI_ATTACK_POINT_ANGRY || start_ani(ANI_ATTACK_POINT_ANGRY))) ||
+               unit_model::ani_attack_point();
+    }
     bool is_attack_ani_ing() const override {
         return unit_model::is_attack_ani_ing() || is_playing({ANI_ATTACK_ANGRY, ANI_ATTACK_POINT_ANGRY});
     }
@@ -41,9 +50,8 @@ protected:
     }
 
 private:
-    bool start_raging(std::string_view in_name) {
-        return is_berserker_mode_ && (ani_name() == in_name || start_ani(in_name));
-    }
+    // Its fighter looks whether the wind-up of a cast plays as its rage ends.
+    friend class pet_morgan;
 
     bool is_berserker_mode_ = false;
 };
