@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/ui/common/panel_popup.h"
+#include "game/ui/popup/vexel/popup.h"
 
 namespace packbound {
 
 /// The small panel that the message, confirm, ban and save-conflict popups share: one message above a row of buttons.
-class message_panel : public panel_popup {
+class message_panel : public popup_base {
 protected:
     enum class button_place { center, left, right };
 
@@ -13,7 +13,9 @@ protected:
     static constexpr engine::rect MESSAGE_BOX{10, 25, 350, 335};
     static constexpr engine::rect STOP_MESSAGE_BOX{8, 25, 354, 335};
 
-    explicit message_panel(engine::rect in_message_box = MESSAGE_BOX) : message_box_(in_message_box) {}
+    /// With the backdrop and the fade.
+    explicit message_panel(engine::rect in_message_box = MESSAGE_BOX)
+        : popup_base(true, true), message_box_(in_message_box) {}
 
     void init() override;
     /// Whether `init` rescales the screen between the circle and the atlas; the message popup goes straight on.
