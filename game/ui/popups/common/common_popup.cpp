@@ -27,7 +27,7 @@ void common_popup::init_contents() {
         {{"btn_ok", lang_enum::TXT_YES}, {"btn_no", lang_enum::TXT_NO}, {"btn_ok", lang_enum::TXT_CONFIRM}}};
     for (std::size_t at = 0; at < faces.size(); ++at) {
         buttons_[at] = add_button(faces[at].first, lang_text(faces[at].second),
-                                  {this, [this, at] { on_press(buttons_[at].get()); }});
+                                  {this, [this, at] { on_press(buttons_[at].get()); }}, std::nullopt);
     }
     for (const auto& button : buttons_) button->hide();
     const double middle = img_bg_->width() / 2;

@@ -32,10 +32,10 @@ void message_panel::init_contents() {
 void message_panel::set_message(std::string_view in_text) { txt_desc_->set_text(in_text); }
 
 text_button* message_panel::add_button(const char* in_frame, std::string_view in_caption,
-                                       engine::callback<> in_callback, button_place in_place) {
+                                       engine::callback<> in_callback, std::optional<button_place> in_place) {
     text_button* const added = kit::init_text_btn(group_, atlas_->get_texture(in_frame), std::move(in_callback),
                                                   in_caption, 0, BUTTON_ROW_Y, {.size = CAPTION_SIZE});
-    place_button(added, in_place);
+    if (in_place) place_button(added, *in_place);
     return added;
 }
 

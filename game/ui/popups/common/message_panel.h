@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/ui/popup/vexel/popup.h"
 
 namespace packbound {
@@ -23,9 +25,10 @@ protected:
     /// Builds the panel and the message; a subclass adds its buttons and calls `complete_init`.
     void init_contents() override;
 
-    /// `in_frame` is "btn_ok" or "btn_no".
+    /// `in_frame` is "btn_ok" or "btn_no". Without a place the button stays at the row's left end, for a popup that
+    /// moves its buttons itself.
     text_button* add_button(const char* in_frame, std::string_view in_caption, engine::callback<> in_callback,
-                            button_place in_place = button_place::center);
+                            std::optional<button_place> in_place = button_place::center);
     void place_button(text_button* in_button, button_place in_place) const;
     engine::button* add_close_button(engine::callback<> in_callback);
 
