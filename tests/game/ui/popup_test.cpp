@@ -463,6 +463,54 @@ TEST_F(popup_test, a_question_is_answered_only_by_its_buttons_and_only_once) {
     EXPECT_FALSE(popups().is_show_anyting());
 }
 
+// The row under the message: one button in the middle, whatever its index names; two either side of the middle,
+// 10 units apart, in the order given; three or more none. Only a row of one or none hears a touch outside, which runs
+// the one callback without a click.
+TEST_F(popup_test, the_message_lays_out_its_row_by_the_records_given) {
+    const auto message = [] { return drive::popup_lookup::get_popup(popup_enums::POPUP_COMMON); };
+    // In screen pixels, from the panel's picture as it is drawn.
+    const auto unit = [&] {
+        return find_shown("bg")->width / ui::popup::vexel::popup_probe::atlas(message())->get_texture("bg")->width();
+    };
+    const auto middle = [&] { return find_shown("bg")->center().x; };
+
+    popups().show_common_popup("One", common_popup_btn_data{7, note('a')});
+    run(1);
+    ASSERT_TRUE(shows("btn_ok") && !shows("btn_no"));
+    const engine::rect yes = *find_shown("btn_ok");
+    EXPECT_NEAR(yes.center().x, middle(), 0.5);
+    const int before = effects_started();
+    tap_outside();
+    run(1);
+    EXPECT_EQ(calls, "a");
+    EXPECT_EQ(effects_started(), before) << "a touch outside is silent";
+    EXPECT_FALSE(popups().is_show_anyting());
+
+    popups().show_common_popup("Two", common_popup_btn_data{common_popup::BTN_CANCEL, {}},
+                               common_popup_btn_data{common_popup::BTN_OK, note('y')});
+    run(1);
+    const engine::rect no = *find_shown("btn_no");
+    const engine::rect right = *find_shown("btn_ok");
+    EXPECT_NEAR(no.x + no.width, middle() - 5 * unit(), 0.5);
+    EXPECT_NEAR(right.x, middle() + 5 * unit(), 0.5);
+    ASSERT_TRUE(press("btn_no"));
+    run(1);
+    EXPECT_EQ(calls, "a");
+
+    popups().show_common_popup("Three", common_popup_btn_data{common_popup::BTN_OK, note('1')},
+                               common_popup_btn_data{common_popup::BTN_OK, note('2')},
+                               common_popup_btn_data{common_popup::BTN_OK, note('3')});
+    run(1);
+    EXPECT_FALSE(shows("btn_ok") || shows("btn_no"));
+    tap_outside();
+    run(1);
+    EXPECT_TRUE(shows("Three"));
+    press_back_key();
+    run(1);
+    EXPECT_EQ(calls, "a");
+    EXPECT_FALSE(popups().is_show_anyting());
+}
+
 // The inventory-full notice is a question like any other: a touch outside it leaves it standing.
 TEST_F(popup_test, the_inventory_full_notice_yields_only_to_its_buttons) {
     logic::stat_obj::stat_obj_manager::getInstance().show_inventory_max_popup();

@@ -27,7 +27,7 @@ void common_popup::init_contents() {
         {{"btn_ok", lang_enum::TXT_YES}, {"btn_no", lang_enum::TXT_NO}, {"btn_ok", lang_enum::TXT_CONFIRM}}};
     for (std::size_t at = 0; at < faces.size(); ++at) {
         buttons_[at] = add_button(faces[at].first, lang_text(faces[at].second),
-                                  {this, [this, at] { on_press(buttons_[at].get()); }});
+                                  {this, [this, at] { on_press(buttons_[at].get()); }}, std::nullopt);
     }
     for (const auto& button : buttons_) button->hide();
     const double middle = img_bg_->width() / 2;
@@ -37,8 +37,12 @@ void common_popup::init_contents() {
 }
 
 bool common_popup::show(popup_arg in_arg) {
-    if (in_arg && !in_arg.as<common_popup_data>()) return false;
-    if (!popup_with::show(in_arg)) return false;
+    if (in_arg) {
+        const common_popup_data* const given = in_arg.as<common_popup_data>();
+        if (!given) return false;
+        arg_ = *given;
+    }
+    if (!message_panel::show(in_arg)) return false;
     set_message(arg_.desc_data().desc());
     for (const auto& button : buttons_) button->hide();
     left_ = nullptr;

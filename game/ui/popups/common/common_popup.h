@@ -8,7 +8,7 @@
 namespace packbound {
 
 /// The general message popup: a statement with one button, or a question with two.
-class common_popup : public popup_with<common_popup_data, message_panel> {
+class common_popup : public message_panel {
 public:
     /// The buttons that a record's index shows; any other index shows yes.
     static constexpr unsigned BTN_OK = 0;
@@ -30,6 +30,8 @@ private:
 
     /// Yes, no and confirm, made once and then only shown, hidden and moved.
     std::array<engine::ref<text_button>, 3> buttons_;
+    /// The request on show, kept from a show that came before the popup was built.
+    common_popup_data arg_;
     text_button* left_ = nullptr;
     engine::callback<> left_callback_;
     text_button* right_ = nullptr;

@@ -1,9 +1,13 @@
 #include "game/ui/popups/common/message_panel.h"
 
+#include "game/common_lib/font/font_finder.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+
 namespace packbound {
 namespace {
 
-constexpr theme::text_style MESSAGE_STYLE{28, theme::BLACK};
+constexpr double MESSAGE_SIZE = 28;
+constexpr std::uint32_t MESSAGE_COLOR = 0x000000;
 constexpr double BUTTON_ROW_Y = 377;
 constexpr double BUTTON_HALF_GAP = 5;
 constexpr double CAPTION_SIZE = 30;
@@ -20,16 +24,18 @@ void message_panel::init() {
 void message_panel::init_contents() {
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
-    txt_desc_ = kit::add_text(group_, message_box_, "", MESSAGE_STYLE);
+    txt_desc_ = ui_util::init_text(group_, message_box_.x, message_box_.y, message_box_.width, message_box_.height,
+                                   MESSAGE_SIZE, MESSAGE_COLOR, font_finder::string_font_vexel(),
+                                   text_align_enum::CENTER, text_align_enum::CENTER);
 }
 
 void message_panel::set_message(std::string_view in_text) { txt_desc_->set_text(in_text); }
 
 text_button* message_panel::add_button(const char* in_frame, std::string_view in_caption,
-                                       engine::callback<> in_callback, button_place in_place) {
+                                       engine::callback<> in_callback, std::optional<button_place> in_place) {
     text_button* const added = kit::init_text_btn(group_, atlas_->get_texture(in_frame), std::move(in_callback),
                                                   in_caption, 0, BUTTON_ROW_Y, {.size = CAPTION_SIZE});
-    place_button(added, in_place);
+    if (in_place) place_button(added, *in_place);
     return added;
 }
 

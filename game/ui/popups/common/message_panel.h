@@ -1,11 +1,13 @@
 #pragma once
 
-#include "game/ui/common/panel_popup.h"
+#include <optional>
+
+#include "game/ui/popup/vexel/popup.h"
 
 namespace packbound {
 
 /// The small panel that the message, confirm, ban and save-conflict popups share: one message above a row of buttons.
-class message_panel : public panel_popup {
+class message_panel : public popup_base {
 protected:
     enum class button_place { center, left, right };
 
@@ -13,7 +15,9 @@ protected:
     static constexpr engine::rect MESSAGE_BOX{10, 25, 350, 335};
     static constexpr engine::rect STOP_MESSAGE_BOX{8, 25, 354, 335};
 
-    explicit message_panel(engine::rect in_message_box = MESSAGE_BOX) : message_box_(in_message_box) {}
+    /// With the backdrop and the fade.
+    explicit message_panel(engine::rect in_message_box = MESSAGE_BOX)
+        : popup_base(true, true), message_box_(in_message_box) {}
 
     void init() override;
     /// Whether `init` rescales the screen between the circle and the atlas; the message popup goes straight on.
@@ -21,9 +25,10 @@ protected:
     /// Builds the panel and the message; a subclass adds its buttons and calls `complete_init`.
     void init_contents() override;
 
-    /// `in_frame` is "btn_ok" or "btn_no".
+    /// `in_frame` is "btn_ok" or "btn_no". Without a place the button stays at the row's left end, for a popup that
+    /// moves its buttons itself.
     text_button* add_button(const char* in_frame, std::string_view in_caption, engine::callback<> in_callback,
-                            button_place in_place = button_place::center);
+                            std::optional<button_place> in_place = button_place::center);
     void place_button(text_button* in_button, button_place in_place) const;
     engine::button* add_close_button(engine::callback<> in_callback);
 

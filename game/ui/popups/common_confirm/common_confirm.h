@@ -13,7 +13,7 @@ public:
 protected:
     void init_contents() override;
     void onHide() override;
-    void onClose() override;
+    void onClose();
 
 private:
     void on_action();

@@ -45,7 +45,11 @@ void developer::init_contents() {
 bool developer::show(popup_arg in_arg) {
     if (!popup_base::show(in_arg)) return false;
     // The picture hears touches from a show to the end of its hide; a second subscription is refused.
-    if (!img_bg_->has_event_listener(engine::TOUCH)) kit::on_tap(img_bg_, {this, &developer::on_picture_touch});
+    if (!img_bg_->has_event_listener(engine::TOUCH)) {
+        img_bg_->add_event_listener(engine::TOUCH, img_bg_.get(), [this](const engine::touch_event& in_touch) {
+            if (ui_util::is_touch_end(in_touch, img_bg_.get())) on_picture_touch();
+        });
+    }
     deco_util::set_visible_deco(deco_left_, true);
     deco_util::set_visible_deco(deco_right_, true);
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);

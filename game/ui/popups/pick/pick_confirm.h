@@ -13,7 +13,7 @@ namespace packbound::ui::popups {
 class pick_confirm_base : public message_panel {
 protected:
     void init_contents() override;
-    void onClose() override;
+    void onClose();
     /// Adds what stands under the question.
     virtual void init_notes() = 0;
     /// Shows the question.
