@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/shop/equipment/cube_list/list.h"
 #include "game/contents/shop/equipment/list/list.h"
@@ -225,8 +226,8 @@ TEST_F(shop_tabs, each_list_hands_its_rows_its_own_records) {
               (std::vector<std::pair<int, int>>{{15, -1}, {16, -1}, {17, -1}}));
 }
 
-// The titles and descriptions (20) and pity lines (17) of every kind of pick and cube row keep their size in every
-// language, on every equipment type.
+// The titles and descriptions (20, in the title font) and pity lines (17) of every kind of pick and cube row keep their
+// size in every language, on every equipment type.
 TEST_F(shop_tabs, pick_rows_keep_their_text_sizes_in_every_language) {
     auto* const list = add_list<contents::shop::shop_row_of<contents::shop::offer>>(
         game_manager::getInstance().vexel_root(), {0, 200, 768, 400}, {.item_height = contents::shop::ROW_HEIGHT},
@@ -253,6 +254,8 @@ TEST_F(shop_tabs, pick_rows_keep_their_text_sizes_in_every_language) {
                     if (!text->visible() || text->text().empty() || (size != 20 && size != 17)) continue;
                     ++checked;
                     EXPECT_EQ(text->fitted_size(), size) << language << ", kind " << kind << ": " << text->text();
+                    // Titles and descriptions are written in the title font.
+                    if (size == 20) EXPECT_EQ(text->format().font, font_finder::title_font_vexel()) << kind;
                 }
                 EXPECT_GE(checked, 2) << language << ", kind " << kind;
             }

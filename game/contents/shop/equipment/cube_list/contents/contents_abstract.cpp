@@ -90,11 +90,9 @@ void equipment::cube_list::contents::contents_abstract::init() {
         img_obj_bg_->set_touchable(true);
         img_obj_bg_->add_event_listener(engine::TOUCH, this, &contents_abstract::onTouchObj);
     }
-    text_box_ = init_texts(text_left, "", "", PICK_PREMIUM_COLOR, ROW_HEIGHT, PICK_PREMIUM_COLOR);
-    txt_name_->set_font_size(PICK_TITLE_SIZE);
     // As the equipment picks, the cube picks write their lines in the title font.
-    txt_name_->set_font(font_finder::title_font_vexel());
-    txt_desc_->set_font(font_finder::title_font_vexel());
+    text_box_ = init_texts(text_left, "", "", PICK_PREMIUM_COLOR, ROW_HEIGHT, PICK_PREMIUM_COLOR,
+                           text_face{PICK_TITLE_SIZE, true});
     init_deco();
     // Both buttons are the atlas's button picture; without it the row stands without a button.
     if (button_face().texture) {
