@@ -68,7 +68,8 @@ double row_contents::init_ground(std::string_view in_frame, double in_height, gr
 engine::rect row_contents::init_texts(double in_left, std::string_view in_title, std::string_view in_desc,
                                       theme::color in_color, double in_height, theme::color in_desc_color,
                                       std::optional<text_face> in_face) {
-    engine::rect text{in_left, PAD, button_box(in_height).x - in_left - TEXT_GAP_X, in_height - 2 * PAD};
+    engine::rect text{in_left, PAD - (in_face ? in_face->lift : 0), button_box(in_height).x - in_left - TEXT_GAP_X,
+                      in_height - 2 * PAD};
     const double title_size = in_face ? in_face->title_size : TITLE_SIZE;
     const std::string font =
         in_face && in_face->is_title_font ? font_finder::title_font_vexel() : font_finder::string_font_vexel();

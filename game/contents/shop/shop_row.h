@@ -57,10 +57,12 @@ protected:
     /// The two halves of `init_face`, for a row that builds its picture between them: the frame and the picture's
     /// ground, which answer where the texts start; then the texts.
     double init_ground(std::string_view in_frame, double in_height, ground in_ground);
-    /// The picks write both lines in the title font, their title at a size of its own.
+    /// The picks write both lines in the title font, their title at a size of its own; a row with a line under its
+    /// description writes both this much higher.
     struct text_face {
         double title_size;
         bool is_title_font;
+        double lift = 0;
     };
     engine::rect init_texts(double in_left, std::string_view in_title, std::string_view in_desc, theme::color in_color,
                             double in_height, theme::color in_desc_color, std::optional<text_face> in_face = {});

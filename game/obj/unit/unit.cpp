@@ -167,19 +167,15 @@ bool unit::unit::set_rect(double in_width, double in_height) {
     return true;
 }
 
-void unit::unit::init_hp_gauge(std::string_view in_bar_frame, gauge_place in_place) {
+void unit::init_hp_gauge(ui::ui_scene& io_ui, double in_unit_height, std::string_view in_bar_frame,
+                         gauge_place in_place) {
     engine::texture* const ground = ingame_texture(embed_image_ingame_name::gauge_bg);
     engine::texture* const bar = ingame_texture(in_bar_frame);
     if (!ground || !bar) return;
     // Its background is centred on the unit; over the head its top stands the background's height and the gap
     // above the box.
-    ui_->init_hp_gauge(ground, bar, -ground->width() * 0.5,
-                       in_place == gauge_place::feet ? GAUGE_GAP : -(height() + ground->height() + GAUGE_GAP));
-}
-
-void unit::unit::init_select_marks() {
-    ui_->init_deco_point(0, -height());
-    ui_btm_->init_deco_circle(0, 0);
+    io_ui.init_hp_gauge(ground, bar, -ground->width() * 0.5,
+                        in_place == gauge_place::feet ? GAUGE_GAP : -(in_unit_height + ground->height() + GAUGE_GAP));
 }
 
 bool unit::unit::add_touch_event() {

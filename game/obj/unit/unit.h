@@ -225,18 +225,12 @@ protected:
 
     /// The first running timer of that type.
     const cooltime_info* get_cooltime(int in_type) const { return cooltime_.get_item(in_type); }
-    /// Where a gauge hangs: under the feet or over the head.
-    enum class gauge_place { feet, head };
 
     void made() override;
 
     // Building.
     /// The body box, for the field data and the top overlay.
     bool set_rect(double in_width, double in_height);
-    /// Makes the gauge from "gauge/bg" and the named frame.
-    void init_hp_gauge(std::string_view in_bar_frame, gauge_place in_place);
-    /// Makes the arrow over its head and the circle under its feet.
-    void init_select_marks();
     /// Drops a model and, when asked, its skeleton data from the cache; false when there is none.
     bool clear_model(bool in_is_remove_from_cache);
     bool clear_model_front(bool in_is_remove_from_cache);
@@ -253,13 +247,9 @@ protected:
     bool check_add_ability_cooltime(const ability_stat_data* in_ability_data);
 
     // Attacking.
-    /// Takes these targets, starts the attack timer and the swing; a row attack starts its timer before it aims.
-    void start_attack(const unit_vec& in_targets, bool in_is_timer_first = false);
     /// A volley at one target: one bullet for each of its bullet infos, 0.2 seconds apart.
     bool attack_internal_multiple(unit& in_target, const std::vector<unit_bullet_info>& in_bullets, int in_attack,
                                   double in_ratio, int in_skill_index, const optional_effect& in_effect);
-    /// One plain bullet for each entry, of its kinds in turn and that many seconds apart. False without bullets.
-    bool attack_spread(const unit_vec& in_targets, double in_interval, bool in_need_remove_target);
     unit_vec attack_targets() const { return {attack_target_vec_.begin(), attack_target_vec_.end()}; }
     void set_attack_targets(const unit_vec& in_targets) {
         attack_target_vec_.assign(in_targets.begin(), in_targets.end());
@@ -478,6 +468,14 @@ bool is_martin_mini(const unit& in_unit);
 double reach(const unit& in_unit);
 /// Turns it towards another fighter.
 void face(unit& io_unit, const unit& in_target);
+
+/// Where a gauge hangs: under the feet or over the head.
+enum class gauge_place { feet, head };
+/// Makes a fighter's HP gauge in its top overlay from "gauge/bg" and the named frame, centred on the fighter.
+void init_hp_gauge(ui::ui_scene& io_ui, double in_unit_height, std::string_view in_bar_frame, gauge_place in_place);
+/// Fires one plain bullet at each entry, of the shooter's bullet kinds in turn and that many seconds apart. False
+/// when it has no bullet kinds.
+bool attack_spread(unit& io_shooter, const unit_vec& in_targets, double in_interval);
 
 template <class State> bool is_in(const unit& in_unit) {
     return in_unit.state_machine().current_state() == &engine::instance<State>();

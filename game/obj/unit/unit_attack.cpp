@@ -41,17 +41,14 @@ bool unit::unit::reset_target() {
 
 bool unit::unit::attack(unit* in_target) {
     if (!in_target || in_target->is_dead() || disposed()) return false;
-    start_attack({in_target});
+    set_attack_targets({in_target});
+    add_cooltime_attack(false);
+    // Without a figure to swing it shoots at once.
+    if (!ani_attack_start()) {
+        attack_internal(true, -1);
+        ani_idle();
+    }
     return true;
-}
-
-void unit::unit::start_attack(const unit_vec& in_targets, bool in_is_timer_first) {
-    if (in_is_timer_first) add_cooltime_attack(false);
-    set_attack_targets(in_targets);
-    if (!in_is_timer_first) add_cooltime_attack(false);
-    if (ani_attack_start()) return;
-    attack_internal(true, -1);
-    ani_idle();
 }
 
 bool unit::unit::add_cooltime_attack(bool in_need_reset) {
@@ -122,17 +119,16 @@ bool unit::unit::attack_internal_multiple(unit& in_target, const std::vector<uni
     return true;
 }
 
-bool unit::unit::attack_spread(const unit_vec& in_targets, double in_interval, bool in_need_remove_target) {
-    const std::vector<unit_bullet_info> kinds = std::as_const(stat_).bullet_info_vec();
+bool unit::attack_spread(unit& io_shooter, const unit_vec& in_targets, double in_interval) {
+    const std::vector<unit_bullet_info> kinds = std::as_const(io_shooter.stat()).bullet_info_vec();
     if (kinds.empty()) return false;
     for (std::size_t shot = 0; shot < in_targets.size(); ++shot) {
         const unit_bullet_info& kind = kinds[shot % kinds.size()];
-        bullet_manager::getInstance().make_bullet(
-            this, in_targets[shot], stat_.attack(), is_critical(), buff_enum::TYPE_NONE, kind.bullet_type,
-            kind.attack_pos_x(), kind.attack_pos_y(), -1, std::nullopt, static_cast<double>(shot) * in_interval, 0);
+        bullet_manager::getInstance().make_bullet(&io_shooter, in_targets[shot], io_shooter.stat().attack(),
+                                                  io_shooter.is_critical(), buff_enum::TYPE_NONE, kind.bullet_type,
+                                                  kind.attack_pos_x(), kind.attack_pos_y(), -1, std::nullopt,
+                                                  static_cast<double>(shot) * in_interval, 0);
     }
-    if (in_need_remove_target) attack_target_reset();
-    attack_sound();
     return true;
 }
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/shop/equipment/cube_list/list.h"
 #include "game/contents/shop/equipment/list/list.h"
@@ -225,8 +227,8 @@ TEST_F(shop_tabs, each_list_hands_its_rows_its_own_records) {
               (std::vector<std::pair<int, int>>{{15, -1}, {16, -1}, {17, -1}}));
 }
 
-// The titles and descriptions (20) and pity lines (17) of every kind of pick and cube row keep their size in every
-// language, on every equipment type.
+// The titles and descriptions (20, in the title font) and pity lines (17) of every kind of pick and cube row keep their
+// size in every language, on every equipment type.
 TEST_F(shop_tabs, pick_rows_keep_their_text_sizes_in_every_language) {
     auto* const list = add_list<contents::shop::shop_row_of<contents::shop::offer>>(
         game_manager::getInstance().vexel_root(), {0, 200, 768, 400}, {.item_height = contents::shop::ROW_HEIGHT},
@@ -253,6 +255,8 @@ TEST_F(shop_tabs, pick_rows_keep_their_text_sizes_in_every_language) {
                     if (!text->visible() || text->text().empty() || (size != 20 && size != 17)) continue;
                     ++checked;
                     EXPECT_EQ(text->fitted_size(), size) << language << ", kind " << kind << ": " << text->text();
+                    // Titles and descriptions are written in the title font.
+                    if (size == 20) EXPECT_EQ(text->format().font, font_finder::title_font_vexel()) << kind;
                 }
                 EXPECT_GE(checked, 2) << language << ", kind " << kind;
             }
@@ -497,6 +501,7 @@ TEST_F(shop_tabs, only_the_level_51_cube_row_counts_down_to_its_grade_a_cube) {
         game_manager::getInstance().vexel_root(), {0, 200, 768, 400}, {.item_height = contents::shop::ROW_HEIGHT},
         atlas.get());
     const std::string pity = lang_text(lang_enum::TXT_CUBE_FIX, 6);
+    std::map<int, double> title_y;
     for (const int kind : {kinds::CUBE_PICK_NORMAL, kinds::CUBE_PICK_NORMAL_51, kinds::CUBE_PICK_GRADE_A_51}) {
         list->make_list({contents::shop::offer{kind, -1, nullptr}});
         run(0.1);
@@ -504,7 +509,12 @@ TEST_F(shop_tabs, only_the_level_51_cube_row_counts_down_to_its_grade_a_cube) {
         collect_texts(list, texts);
         const bool has_pity = std::ranges::any_of(texts, [&](const auto* in_text) { return in_text->text() == pity; });
         EXPECT_EQ(has_pity, kind == kinds::CUBE_PICK_NORMAL_51) << kind;
+        for (const engine::text_field* text : texts)
+            if (text->visible() && text->format().size == 20 && !title_y.contains(kind)) title_y[kind] = text->y();
     }
+    // Its title stands a few units higher than the others', to make room for the line.
+    EXPECT_EQ(title_y[kinds::CUBE_PICK_NORMAL], title_y[kinds::CUBE_PICK_GRADE_A_51]);
+    EXPECT_EQ(title_y[kinds::CUBE_PICK_NORMAL] - title_y[kinds::CUBE_PICK_NORMAL_51], 6);
 }
 
 // A pick or cube row shows exactly one of its price and card buttons; on an atlas without the button picture it builds

@@ -5,6 +5,7 @@
 #include "game/obj/game_obj/logic/data/local_data.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/ui/ui_scene.h"
 
 namespace packbound::obj::game_obj {
 namespace {
@@ -30,7 +31,8 @@ void game_obj::init() {
     reset_stat();
     init_hp_gauge();
     hide_hp_gauge();
-    init_select_marks();
+    ui_->init_deco_point(0, -height());
+    ui_btm_->init_deco_circle(0, 0);
     init_armature_set(row.filename(), row.base_stat().offset_x, row.base_stat().offset_y);
 }
 

@@ -21,7 +21,6 @@ public:
 protected:
     /// Its side's hit-point gauge; none here.
     virtual void init_hp_gauge() {}
-    using unit::unit::init_hp_gauge;
     /// Loads the skeleton of that file from the field-object folder, drawn at those offsets in its body box; false
     /// when nothing is loaded. The kinds and sides choose other folders or looks.
     virtual bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y);

@@ -45,9 +45,11 @@ void monster::monster::init() {
     init_data(kind->name(), kind->name_sub_type());
     set_rect(kind->base_stat().offset_width, kind->base_stat().offset_height);
     reset_stat();
-    init_hp_gauge(battlefield::is_duel() ? "gauge/hp" : "gauge/hp_monster", gauge_place::head);
+    obj::unit::init_hp_gauge(*ui_, height(), battlefield::is_duel() ? "gauge/hp" : "gauge/hp_monster",
+                             obj::unit::gauge_place::head);
     hide_hp_gauge();
-    init_select_marks();
+    ui_->init_deco_point(0, -height());
+    ui_btm_->init_deco_circle(0, 0);
     ui_->set_text_lv(lv());
     init_armature_set(kind->filename(), kind->base_stat().offset_x, kind->base_stat().offset_y);
     bridge_data_.reset();
@@ -147,7 +149,13 @@ bool monster::monster::attack_same_line(int in_range) {
     std::erase_if(targets, [in_range](const unit* in_unit) {
         return is_field_obj(*in_unit) || in_unit->is_dead() || in_unit->is_clocking() || in_unit->range() != in_range;
     });
-    start_attack(targets, true);
+    // A row attack starts its timer before it aims.
+    add_cooltime_attack(false);
+    set_attack_targets(targets);
+    if (!ani_attack_start()) {
+        attack_internal(true, -1);
+        ani_idle();
+    }
     return true;
 }
 

@@ -42,9 +42,10 @@ void pet::pet::init() {
     model_front_->init_armature_set(unit_skeleton_path(SKELETON_FOLDER, kind->armature_name_front()),
                                     kind->armature_name_front(), kind->offset_x_front(), kind->offset_y_front(),
                                     kind->offset_width_front(), kind->offset_height_front());
-    init_hp_gauge("gauge/hp", gauge_place::feet);
+    obj::unit::init_hp_gauge(*ui_, height(), "gauge/hp", obj::unit::gauge_place::feet);
     reset_stat();
-    init_select_marks();
+    ui_->init_deco_point(0, -height());
+    ui_btm_->init_deco_circle(0, 0);
     ui_->init_bubble_msg(BUBBLE_POS.x, BUBBLE_POS.y);
     model_->init_armature_set(unit_skeleton_path(SKELETON_FOLDER, kind->armature_name_back()),
                               kind->armature_name_back(), kind->base_stat().offset_x, kind->base_stat().offset_y,

@@ -229,6 +229,23 @@ TEST_F(damage, ASwingThatCannotStartStrikesAtOnceAndStandsIdle) {
     EXPECT_FALSE(leader->is_attack_ani_ing());
 }
 
+// Clearing the brain leaves its state without a word: no exit runs and no state is left to run, while the fighter's
+// readers still find a machine.
+TEST_F(damage, AClearedBrainForgetsItsStateWithoutLeavingIt) {
+    struct counting : unit_state {
+        int exits = 0, runs = 0;
+        void execute(unit::unit*, double) override { ++runs; }
+        void exit(unit::unit*) override { ++exits; }
+    };
+    const engine::ref<counting> state = engine::make<counting>();
+    brain held(leader);
+    ASSERT_TRUE(held.state_machine().change_state(state.get()));
+    EXPECT_TRUE(held.clear());
+    EXPECT_EQ(held.state_machine().current_state(), nullptr);
+    held.state_machine().update(1);
+    EXPECT_EQ(state->exits + state->runs, 0);
+}
+
 TEST_F(damage, AFighterNotYetOnTheFieldHasNoIconsToClear) {
     const engine::ref<obj::hero::hero> waiting = engine::make<obj::hero::hero>(false);
     afflict(waiting, buff_enum::TYPE_ATTACK_UP, 5);

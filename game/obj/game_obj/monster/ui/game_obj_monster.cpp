@@ -46,7 +46,9 @@ bool game_obj_monster::init_armature_set(const std::string& in_file, double in_o
     return game_obj::init_armature_set(in_file, in_offset_x, in_offset_y);
 }
 
-void game_obj_monster::init_hp_gauge() { unit::unit::init_hp_gauge("gauge/hp_monster", gauge_place::head); }
+void game_obj_monster::init_hp_gauge() {
+    obj::unit::init_hp_gauge(*ui_, height(), "gauge/hp_monster", obj::unit::gauge_place::head);
+}
 
 // Every pet of the list forgets, those sitting the fight out too.
 bool game_obj_monster::reset_opponent_target() const {

@@ -29,7 +29,9 @@ bool game_obj_my::set_skill_state() {
     return true;
 }
 
-void game_obj_my::init_hp_gauge() { unit::unit::init_hp_gauge("gauge/hp", gauge_place::feet); }
+void game_obj_my::init_hp_gauge() {
+    obj::unit::init_hp_gauge(*ui_, height(), "gauge/hp", obj::unit::gauge_place::feet);
+}
 
 bool game_obj_my::reset_opponent_target() const {
     for (unit* const opponent : battlefield::enemy_side()) {

@@ -175,7 +175,10 @@ bool pet_miu::attack_internal(bool in_need_remove_target, int) {
     if (targets.size() == 1) targets.push_back(targets.front());
     // The widened volley is her own target list, kept when no bullet flies.
     set_attack_targets(targets);
-    return attack_spread(attack_targets(), MIU_BULLET_INTERVAL, in_need_remove_target);
+    if (!obj::unit::attack_spread(*this, attack_targets(), MIU_BULLET_INTERVAL)) return false;
+    if (in_need_remove_target) attack_target_reset();
+    attack_sound();
+    return true;
 }
 
 bool pet_mumu::set_skill_state() {
@@ -229,7 +232,10 @@ bool pet_dark_arron::attack_internal(bool in_need_remove_target, int) {
     std::erase_if(targets, [](const unit* in_unit) { return !is_skill_targetable(*in_unit); });
     set_attack_targets(targets);
     if (targets.empty()) return false;
-    return attack_spread(attack_targets(), DARK_ARRON_BULLET_INTERVAL, in_need_remove_target);
+    if (!obj::unit::attack_spread(*this, attack_targets(), DARK_ARRON_BULLET_INTERVAL)) return false;
+    if (in_need_remove_target) attack_target_reset();
+    attack_sound();
+    return true;
 }
 
 } // namespace packbound::obj

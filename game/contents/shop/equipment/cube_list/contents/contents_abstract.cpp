@@ -90,11 +90,12 @@ void equipment::cube_list::contents::contents_abstract::init() {
         img_obj_bg_->set_touchable(true);
         img_obj_bg_->add_event_listener(engine::TOUCH, this, &contents_abstract::onTouchObj);
     }
-    text_box_ = init_texts(text_left, "", "", PICK_PREMIUM_COLOR, ROW_HEIGHT, PICK_PREMIUM_COLOR);
-    txt_name_->set_font_size(PICK_TITLE_SIZE);
-    // As the equipment picks, the cube picks write their lines in the title font.
-    txt_name_->set_font(font_finder::title_font_vexel());
-    txt_desc_->set_font(font_finder::title_font_vexel());
+    // As the equipment picks, the cube picks write their lines in the title font. The level 51 row writes them
+    // higher, to make room for its pity line, which goes where the description would end unlifted.
+    const double lift = row_.kind == kind::CUBE_PICK_NORMAL_51 ? PITY_ROW_LIFT : 0;
+    text_box_ = init_texts(text_left, "", "", PICK_PREMIUM_COLOR, ROW_HEIGHT, PICK_PREMIUM_COLOR,
+                           text_face{PICK_TITLE_SIZE, true, lift});
+    text_box_.y += lift;
     init_deco();
     // Both buttons are the atlas's button picture; without it the row stands without a button.
     if (button_face().texture) {
@@ -118,9 +119,8 @@ void equipment::cube_list::contents::contents_abstract::init() {
 
 void equipment::cube_list::contents::contents_normal_51::init() {
     contents_abstract::init();
-    // Its texts stand higher to make room for the pity line, which the base's refresh could not yet write.
+    // The pity line, which the base's refresh could not yet write.
     txt_pick_count_ = add_pity_line(this, text_box_);
-    for (engine::text_field* const line : {txt_name_.get(), txt_desc_.get()}) line->set_y(line->y() - PITY_ROW_LIFT);
     refresh();
 }
 

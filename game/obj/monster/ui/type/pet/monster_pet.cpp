@@ -91,7 +91,12 @@ bool monster_pet_lena::remove_event() {
 
 bool monster_pet_lena::attack(unit* in_target) {
     if (!in_target || in_target->is_dead()) return false;
-    start_attack({});
+    set_attack_targets({});
+    add_cooltime_attack(false);
+    if (!ani_attack_start()) {
+        attack_internal(true, -1);
+        ani_idle();
+    }
     return true;
 }
 
@@ -151,7 +156,10 @@ bool monster_pet_dark_arron::attack_internal(bool in_need_remove_target, int) {
     unit_vec targets = battlefield::my_side(true);
     std::erase_if(targets, [](const unit* in_unit) { return in_unit->is_dead() || in_unit->is_clocking(); });
     set_attack_targets(targets);
-    return attack_spread(attack_targets(), VOLLEY_INTERVAL, in_need_remove_target);
+    if (!obj::unit::attack_spread(*this, attack_targets(), VOLLEY_INTERVAL)) return false;
+    if (in_need_remove_target) attack_target_reset();
+    attack_sound();
+    return true;
 }
 
 } // namespace packbound::obj

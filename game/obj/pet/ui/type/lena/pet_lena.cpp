@@ -38,7 +38,12 @@ bool pet_lena::remove_event() {
 
 bool pet_lena::attack(unit* in_target) {
     if (!in_target || in_target->is_dead() || disposed()) return false;
-    start_attack({});
+    set_attack_targets({});
+    add_cooltime_attack(false);
+    if (!ani_attack_start()) {
+        attack_internal(true, -1);
+        ani_idle();
+    }
     return true;
 }
 
