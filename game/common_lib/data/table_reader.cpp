@@ -1,11 +1,11 @@
 #include "game/common_lib/data/table_reader.h"
 
-#include "engine/runtime/log.h"
 #include "engine/runtime/timer.h"
 #include "game/common_lib/data/embed_data.h"
 #include "game/conf.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/log/log.h"
 
 namespace packbound {
 
@@ -46,7 +46,7 @@ bool table_reader_base::process_after_load(std::string_view in_text, bool /*in_f
 void table_reader_base::report_failure(const std::string& in_reason) {
     if (!conf::is_debug() || !traces_failure_) return;
     const std::string tag = trace_tag_.empty() ? std::string(table_name_) + " local data" : std::string(trace_tag_);
-    engine::log(tag + ": " + in_reason);
+    logic::log::log::getInstance().print_trace(tag, in_reason);
     if (shows_debug_message_) game_manager::getInstance().dispatch_debug_msg(tag + " error : " + in_reason);
 }
 

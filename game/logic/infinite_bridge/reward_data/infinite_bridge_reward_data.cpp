@@ -1,86 +1,103 @@
 #include "game/logic/infinite_bridge/reward_data/infinite_bridge_reward_data.h"
 
-#include <string>
-
-#include "game/logic/equipment/equipment_card/equipment_card_enum.h"
-#include "game/logic/equipment/equipment_enum.h"
 #include "game/obj/reward/logic/reward_enum.h"
 
 namespace packbound::logic::infinite_bridge::reward_data {
 
-using equipment::equipment_enum;
-
 namespace {
-
-// The grades that the equipment columns hand to the equipment maker.
-constexpr int GRADE_NORMAL = 0;
-constexpr int GRADE_PREMIUM = 1;
-constexpr int GRADE_B = 2;
-constexpr int GRADE_A = 3;
-constexpr int GRADE_B_51 = 4;
-constexpr int GRADE_A_51 = 5;
-constexpr int GRADE_PREMIUM_51 = 6;
-
-/// A group of columns: one for each equipment type of TYPE_SUFFIXES that it serves.
-struct column_group {
-    const char* prefix;
-    int grade;
-};
-
-constexpr column_group EQUIPMENT_GROUPS[] = {
-    {"e_n", GRADE_NORMAL},       {"e_p", GRADE_PREMIUM}, {"e_b", GRADE_B},      {"e_a", GRADE_A},
-    {"e_p51", GRADE_PREMIUM_51}, {"e_b51", GRADE_B_51},  {"e_a51", GRADE_A_51},
-};
-
-/// These name a pick kind where the equipment groups name a grade.
-constexpr column_group PICK_CARD_GROUPS[] = {
-    {"ec_n", equipment_enum::GRADE_TYPE_NORMAL},
-    {"ec_p", equipment_enum::GRADE_TYPE_PREMIUM},
-    {"ec_b", equipment_enum::GRADE_TYPE_B},
-    {"ec_a", equipment_enum::GRADE_TYPE_A},
-    {"ec_p51", equipment_enum::GRADE_TYPE_PREMIUM_61},
-    {"ec_b51", equipment_enum::GRADE_TYPE_B_61},
-    {"ec_a51", equipment_enum::GRADE_TYPE_A_61},
-};
-
-constexpr std::pair<const char*, int> TYPE_SUFFIXES[] = {{"_w", equipment_enum::TYPE_WEAPON},
-                                                         {"_s", equipment_enum::TYPE_SHIELD},
-                                                         {"_a", equipment_enum::TYPE_ACCESSORY},
-                                                         {"_al", equipment_enum::TYPE_ALL}};
-
-/// The columns of single cards, with their card indices.
-constexpr std::pair<const char*, int> CARD_COLUMNS[] = {{"c_p", 2}, {"c_e", 3}, {"c_i", 0}};
 
 /// Every reward but equipment carries no grade.
 constexpr int NO_GRADE = -1;
 
+/// One probability column: the reward it offers and, for equipment, the grade handed to the equipment maker.
+struct column {
+    const char* key;
+    int type;
+    int index;
+    int grade;
+};
+
+constexpr int GOLD_BOX = obj::reward_enum::TYPE_GOLD_BOX;
+constexpr int RUBY = obj::reward_enum::TYPE_RUBY;
+constexpr int EQUIPMENT = obj::reward_enum::TYPE_EQUIPMENT;
+constexpr int CARD = obj::reward_enum::TYPE_CARD;
+constexpr int PICK_CARD = obj::reward_enum::TYPE_EQUIPMENT_CARD;
+constexpr int ITEM_CARD = obj::reward_enum::TYPE_ITEM_CARD;
+
+// Equipment columns name the equipment type (0 weapon, 1 shield, 2 accessory) and the grade: 0 normal, 1 premium,
+// 2 grade B, 3 grade A, 4 grade B 51, 5 grade A 51, 6 premium 51. Pick-card columns name the card itself.
+// A draw walks the list in this order, which is not the order of the indices.
+constexpr column COLUMNS[] = {
+    {"g_g", GOLD_BOX, 0, NO_GRADE},
+    {"g_r", RUBY, 0, NO_GRADE},
+
+    {"e_n_w", EQUIPMENT, 0, 0},
+    {"e_n_s", EQUIPMENT, 1, 0},
+    {"e_n_a", EQUIPMENT, 2, 0},
+    {"e_p_w", EQUIPMENT, 0, 1},
+    {"e_p_s", EQUIPMENT, 1, 1},
+    {"e_p_a", EQUIPMENT, 2, 1},
+    {"e_b_w", EQUIPMENT, 0, 2},
+    {"e_b_s", EQUIPMENT, 1, 2},
+    {"e_b_a", EQUIPMENT, 2, 2},
+    {"e_a_w", EQUIPMENT, 0, 3},
+    {"e_a_s", EQUIPMENT, 1, 3},
+    {"e_a_a", EQUIPMENT, 2, 3},
+    {"e_p51_w", EQUIPMENT, 0, 6},
+    {"e_p51_s", EQUIPMENT, 1, 6},
+    {"e_p51_a", EQUIPMENT, 2, 6},
+    {"e_b51_w", EQUIPMENT, 0, 4},
+    {"e_b51_s", EQUIPMENT, 1, 4},
+    {"e_b51_a", EQUIPMENT, 2, 4},
+    {"e_a51_w", EQUIPMENT, 0, 5},
+    {"e_a51_s", EQUIPMENT, 1, 5},
+    {"e_a51_a", EQUIPMENT, 2, 5},
+
+    {"c_p", CARD, 2, NO_GRADE},
+    {"c_e", CARD, 3, NO_GRADE},
+    {"c_i", CARD, 0, NO_GRADE},
+
+    {"ec_n_w", PICK_CARD, 0, NO_GRADE},
+    {"ec_n_s", PICK_CARD, 1, NO_GRADE},
+    {"ec_n_a", PICK_CARD, 2, NO_GRADE},
+    {"ec_p_w", PICK_CARD, 3, NO_GRADE},
+    {"ec_p_s", PICK_CARD, 4, NO_GRADE},
+    {"ec_p_a", PICK_CARD, 5, NO_GRADE},
+    {"ec_b_w", PICK_CARD, 9, NO_GRADE},
+    {"ec_b_s", PICK_CARD, 10, NO_GRADE},
+    {"ec_b_a", PICK_CARD, 11, NO_GRADE},
+    {"ec_a_w", PICK_CARD, 6, NO_GRADE},
+    {"ec_a_s", PICK_CARD, 7, NO_GRADE},
+    {"ec_a_a", PICK_CARD, 8, NO_GRADE},
+    {"ec_p51_w", PICK_CARD, 12, NO_GRADE},
+    {"ec_p51_s", PICK_CARD, 13, NO_GRADE},
+    {"ec_p51_a", PICK_CARD, 14, NO_GRADE},
+    {"ec_p51_al", PICK_CARD, 15, NO_GRADE},
+    {"ec_b51_w", PICK_CARD, 17, NO_GRADE},
+    {"ec_b51_s", PICK_CARD, 18, NO_GRADE},
+    {"ec_b51_a", PICK_CARD, 19, NO_GRADE},
+    {"ec_a51_w", PICK_CARD, 20, NO_GRADE},
+    {"ec_a51_s", PICK_CARD, 21, NO_GRADE},
+    {"ec_a51_a", PICK_CARD, 22, NO_GRADE},
+    {"ec_a51_al", PICK_CARD, 16, NO_GRADE},
+
+    {"i", ITEM_CARD, 0, NO_GRADE},
+};
+
 } // namespace
 
 void infinite_bridge_reward_data::load(const engine::json& in_row) {
-    using reward_enum = obj::reward_enum;
     index = static_cast<unsigned>(in_row["idx"].as_int());
     gold = static_cast<unsigned>(in_row["g"].as_int());
     exp = static_cast<unsigned>(in_row["e"].as_int());
 
-    const auto offer = [&](const std::string& in_column, int in_type, int in_index, int in_grade = NO_GRADE) {
-        const double ratio = in_row[in_column].as_number();
-        if (ratio <= 0) return;
-        reward_vec.emplace_back(in_type, in_index, 1, ratio,
-                                in_grade == NO_GRADE ? nullptr : engine::make<infinite_bridge_reward_grade>(in_grade));
-    };
-    offer("g_g", reward_enum::TYPE_GOLD_BOX, 0);
-    offer("g_r", reward_enum::TYPE_RUBY, 0);
-    for (const column_group& group : EQUIPMENT_GROUPS) {
-        for (const auto& [suffix, type] : TYPE_SUFFIXES)
-            offer(std::string(group.prefix) + suffix, reward_enum::TYPE_EQUIPMENT, type, group.grade);
+    for (const column& next : COLUMNS) {
+        const double ratio = in_row[next.key].as_number();
+        if (ratio <= 0) continue;
+        reward_vec.emplace_back(next.type, next.index, 1, ratio,
+                                next.grade == NO_GRADE ? nullptr
+                                                       : engine::make<infinite_bridge_reward_grade>(next.grade));
     }
-    for (const auto& [column, card] : CARD_COLUMNS) offer(column, reward_enum::TYPE_CARD, card);
-    for (const column_group& group : PICK_CARD_GROUPS) {
-        for (const auto& [suffix, type] : TYPE_SUFFIXES)
-            offer(std::string(group.prefix) + suffix, reward_enum::TYPE_EQUIPMENT_CARD,
-                  equipment::equipment_card::equipment_card_enum::get_type(type, group.grade));
-    }
-    offer("i", reward_enum::TYPE_ITEM_CARD, 0);
 }
 
 } // namespace packbound::logic::infinite_bridge::reward_data

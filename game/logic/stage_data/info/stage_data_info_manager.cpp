@@ -63,11 +63,6 @@ const stage_data_info* stage_data_info_manager::get_info(int in_level, int in_st
     return found == records_[in_level].end() ? nullptr : &found->second;
 }
 
-stage_data_info* stage_data_info_manager::touch(int in_level, int in_stage) {
-    if (!is_level(in_level)) return nullptr;
-    return &records_[in_level].try_emplace(in_stage, in_stage).first->second;
-}
-
 bool stage_data_info_manager::is_exist_reward(int in_level, int in_stage, int in_reward_type,
                                               int in_reward_index) const {
     const stage_data_info* record = get_info(in_level, in_stage);
@@ -82,15 +77,17 @@ int stage_data_info_manager::get_cooltime_remain_sec(int in_level, int in_stage)
 
 bool stage_data_info_manager::take_reward(int in_level, int in_stage, int in_reward_type, int in_reward_index,
                                           int in_value) {
-    stage_data_info* record = in_stage < 0 ? nullptr : touch(in_level, in_stage);
-    if (!record || !record->add_reward(in_reward_type, in_reward_index, in_value)) return false;
+    if (in_stage < 0 || !is_level(in_level)) return false;
+    stage_data_info& record = records_[in_level].try_emplace(in_stage, in_stage).first->second;
+    if (!record.add_reward(in_reward_type, in_reward_index, in_value)) return false;
     stage_data_connect_manager::getInstance().reward_set(in_level, in_stage, in_reward_type, in_reward_index);
     return true;
 }
 
 const stage_data_info* stage_data_info_manager::clear_stage(int in_level, int in_stage, bool in_is_boss_stage,
                                                             bool in_need_save) {
-    stage_data_info* record = touch(in_level, in_stage);
+    stage_data_info* const record =
+        is_level(in_level) ? &records_[in_level].try_emplace(in_stage, in_stage).first->second : nullptr;
     leaderboard::leaderboard_manager::getInstance().clear_stage(in_level, in_stage);
     achievement::achievement_manager::getInstance().check_complete_stage_clear(in_level, in_stage);
     if (record && in_is_boss_stage) {
@@ -103,7 +100,7 @@ const stage_data_info* stage_data_info_manager::clear_stage(int in_level, int in
 
 bool stage_data_info_manager::refresh_cooltime(int in_level, int in_stage) {
     if (!get_info(in_level, in_stage)) return false;
-    touch(in_level, in_stage)->refresh_cooltime();
+    records_[in_level].at(in_stage).refresh_cooltime();
     stage_data_connect_manager::getInstance().boss_cooltime_set(in_level, in_stage);
     save_to_client(in_level);
     return true;

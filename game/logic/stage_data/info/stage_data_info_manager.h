@@ -66,9 +66,6 @@ public:
     const dictionary* get_dictionary(int in_level) const;
 
 private:
-    /// Makes the record when it is missing; null for a value that is no level.
-    stage_data_info* touch(int in_level, int in_stage);
-
     std::array<dictionary, LEVEL_COUNT> records_;
 };
 

@@ -87,6 +87,14 @@ TEST_F(side_modes, the_bridge_s_reward_columns_become_one_full_draw) {
     EXPECT_EQ((std::array{rewards[6].type(), rewards[6].index(), grade->grade()}), (std::array{8, 2, 1}));
     EXPECT_EQ(rewards[0].additional_data(), nullptr);
     EXPECT_EQ((std::array{rewards[19].index(), rewards[22].index()}), (std::array{9, 6}));
+
+    // Only the table's own columns offer anything: an all-types equipment column or pick card of a kind that has
+    // none is no reward, and the all-types A 51 card comes last whatever the row lists before it.
+    ASSERT_TRUE(table->load_document(
+        parse(R"([{"idx": 0, "ec_a51_al": 0.2, "e_n_al": 0.5, "ec_b51_al": 0.5, "ec_n_al": 0.5, "i": 0.3}])")));
+    const auto& odd = table->get_data_using_index(0)->reward_vec;
+    ASSERT_EQ(odd.size(), 2U);
+    EXPECT_EQ((std::array{odd[0].type(), odd[0].index(), odd[1].type()}), (std::array{4, 16, 12}));
 }
 
 TEST_F(side_modes, the_boss_dungeon_s_last_run_repeats) {
