@@ -303,6 +303,37 @@ TEST_F(stage_map_test, cells_left_empty_by_a_smaller_stage_show_nothing_of_the_l
     EXPECT_EQ(filled_cells(), rewards(few));
 }
 
+// The monster row's cells keep one portrait each: a stage with fewer monsters leaves the rest blank.
+TEST_F(stage_map_test, a_stage_with_fewer_monsters_leaves_its_empty_cells_without_portraits) {
+    enter_hub("mid");
+    const int level = progress().current_level();
+    const auto monsters = [level](int in_stage) {
+        const auto* const row = progress().get_data_using_level(level, in_stage);
+        return row ? static_cast<int>(row->enemy_data().size()) + (row->boss_data() ? 1 : 0) : 0;
+    };
+    int many = 0;
+    int few = 0;
+    for (int stage = 1; stage <= 200 && (many == 0 || few == 0); ++stage) {
+        if (many == 0 && monsters(stage) >= 5) many = stage;
+        if (few == 0 && monsters(stage) > 0 && monsters(stage) < 4) few = stage;
+    }
+    ASSERT_NE(many, 0);
+    ASSERT_NE(few, 0);
+    open_map();
+    const auto portraits = [this] {
+        const std::vector<engine::shown_node> nodes = game->nodes();
+        return std::count_if(nodes.begin(), nodes.end(), [](const engine::shown_node& in_node) {
+            return in_node.description.name.find("pic/monster/") != std::string::npos;
+        });
+    };
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_STAGE_OVERVIEW, many);
+    game->run(1);
+    ASSERT_EQ(portraits(), 5) << "five cells show in the row";
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_STAGE_OVERVIEW, few);
+    game->run(1);
+    EXPECT_EQ(portraits(), monsters(few));
+}
+
 TEST_F(stage_map_test, the_test_stage_fights_until_one_side_is_gone) {
     enter_hub("mid");
     stage_manager::getInstance().change_stage(stage_enum::ID_TEST);

@@ -45,9 +45,9 @@ public:
         // A fast fling leaves the cell as it is, unless what it shows belongs to the record it had before: an empty
         // cell, or one passing by, never shows another stage's reward or monster.
         if (is_fast && is_current_) return;
-        holder_->remove_children(true);
+        clear_record();
         engine::display_object* drawn = nullptr;
-        if (this->info() && !is_fast) drawn = draw_record(holder_, *this->info());
+        if (this->info() && !is_fast) drawn = draw_record(*this->info());
         is_current_ = !this->info() || !is_fast;
         this->set_click_area(touch_area(drawn));
     }
@@ -57,18 +57,18 @@ protected:
         // The shared ground covers the whole cell.
         ground_ = ui_util::init_img_using_texture(this, common_texture(embed_image_common_name::slot_bg));
         if (ground_) ground_->set_scale(Ground.width / ground_->width(), Ground.height / ground_->height());
-        holder_ = kit::init_sprite(this);
     }
 
+    /// Takes off what the cell drew for its last record.
+    virtual void clear_record() = 0;
     /// Draws the record and answers what it drew, if anything.
-    virtual engine::display_object* draw_record(engine::sprite* in_parent, const Record& in_record) = 0;
+    virtual engine::display_object* draw_record(const Record& in_record) = 0;
     /// Where a touch must end to open the record: by default the cell's ground.
     virtual engine::display_object* touch_area(engine::display_object* /*in_drawn*/) const { return ground_.get(); }
 
 private:
     engine::ref<engine::image> ground_;
-    engine::ref<engine::sprite> holder_;
-    /// Whether the holder shows what the cell's record gives.
+    /// Whether the cell shows what its record gives.
     bool is_current_ = false;
 };
 

@@ -16,23 +16,25 @@ constexpr engine::rect ENEMY_CELL_BOX{0, 0, 115, 104};
 } // namespace
 
 class item : public panel::cell<obj::unit_index_lv_data, ENEMY_CELL_BOX> {
-    engine::display_object* draw_record(engine::sprite* in_parent, const obj::unit_index_lv_data& in_enemy) override {
+    void init() override {
+        cell::init();
+        portrait_ = kit::add_pic(this, {0, 0, panel::CELL_BOX.width, panel::CELL_BOX.height});
+    }
+    // A cell that left its sprite has reset its portrait already.
+    void clear_record() override {}
+    engine::display_object* draw_record(const obj::unit_index_lv_data& in_enemy) override {
         const obj::monster_data* const row = obj::monster_table::getInstance().get_data_using_index(in_enemy.index());
         if (!row) return nullptr;
         // Portraits wait their turn in the shared picture queue, one after another.
-        user_pic* const portrait = kit::add_pic(in_parent, {0, 0, panel::CELL_BOX.width, panel::CELL_BOX.height});
-        portrait->set_pic_using_url({}, row->file_path());
-        portrait_ = portrait;
-        return portrait;
+        portrait_->set_pic_using_url({}, row->file_path());
+        return portrait_;
     }
     // A cell that leaves its sprite stops waiting for its portrait.
-    void reset() override {
-        if (portrait_) portrait_->reset();
-    }
+    void reset() override { portrait_->reset(); }
     // A monster opens from its portrait.
     engine::display_object* touch_area(engine::display_object* in_drawn) const override { return in_drawn; }
 
-    engine::weak<user_pic> portrait_;
+    user_pic* portrait_ = nullptr;
 };
 
 void list::set_data(int in_level, int in_stage_lv, const std::vector<obj::unit_index_lv_data>& in_enemy_vec,

@@ -18,7 +18,11 @@ constexpr double SLOT_SIZE = 95;
 } // namespace
 
 class item : public panel::cell<obj::reward_data> {
-    engine::display_object* draw_record(engine::sprite* in_parent, const obj::reward_data& in_reward) override {
+    void clear_record() override {
+        if (slot_) slot_->remove_from_parent(true);
+        slot_ = nullptr;
+    }
+    engine::display_object* draw_record(const obj::reward_data& in_reward) override {
         // A piece is shown as one, and only when it is known.
         const bool is_piece = in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT;
         if (is_piece && !logic::equipment::data::local_data::getInstance().get_data_using_index(in_reward.index()))
@@ -30,9 +34,12 @@ class item : public panel::cell<obj::reward_data> {
         const engine::rect box = kit::centered(panel::CELL_BOX, SLOT_SIZE, SLOT_SIZE);
         const auto slot = reward_slot_factory::getInstance().make(shown, false, box.width, box.height);
         if (!slot) return nullptr;
-        in_parent->add_child(slot)->set_position(box.x, box.y);
-        return slot.get();
+        add_child(slot)->set_position(box.x, box.y);
+        slot_ = slot.get();
+        return slot_.get();
     }
+
+    engine::weak<engine::display_object> slot_;
 };
 
 bool list::set_data(int in_level, int in_stage) {
