@@ -63,10 +63,11 @@ void gateway_scene::init() {
     gabriel_->add_event_listener(gabriel::EVENT_LOADED, this, [this] { on_part_loaded(&is_loaded_gabriel_); });
 }
 
+// Each part reports once, so the second report is the moment both are in.
 void gateway_scene::on_part_loaded(bool* io_flag) {
-    const bool was_loaded = is_loaded();
+    if (*io_flag) return;
     *io_flag = true;
-    if (!was_loaded && is_loaded()) dispatch_event(EVENT_COMPLETE_LOAD);
+    if (is_loaded_gateway_ && is_loaded_gabriel_) dispatch_event(EVENT_COMPLETE_LOAD);
 }
 
 void gateway_scene::on_dispose() {

@@ -15,6 +15,10 @@ namespace packbound::stages {
 
 /// The arch between two stages, with a torch burning on each side.
 class gateway : public engine::sprite {
+    engine::ref<engine::image> img_;
+    engine::ref<decoration> deco_torch_left_;
+    engine::ref<decoration> deco_torch_right_;
+
 public:
     static constexpr const char* TORCH_ANI_LEFT = "left";
     static constexpr const char* TORCH_ANI_RIGHT = "right";
@@ -31,14 +35,15 @@ private:
     void on_picture(const std::string& in_url, engine::texture* in_texture);
     /// A picture still on its way is dropped.
     void on_dispose() override;
-
-    engine::ref<engine::image> img_;
-    engine::ref<decoration> deco_torch_left_;
-    engine::ref<decoration> deco_torch_right_;
 };
 
 /// The arch and its angel, which the field, the dungeon and the bridge place past their results.
 class gateway_scene : public engine::sprite {
+    engine::ref<stages::gateway> gateway_;
+    engine::ref<stages::gabriel> gabriel_;
+    bool is_loaded_gateway_ = false;
+    bool is_loaded_gabriel_ = false;
+
 public:
     /// Shows the arch with its torches; the angel stays as it is.
     void show();
@@ -56,12 +61,6 @@ private:
     void init() override;
     void on_dispose() override;
     void on_part_loaded(bool* io_flag);
-    bool is_loaded() const { return is_loaded_gateway_ && is_loaded_gabriel_; }
-
-    engine::ref<stages::gateway> gateway_;
-    engine::ref<stages::gabriel> gabriel_;
-    bool is_loaded_gateway_ = false;
-    bool is_loaded_gabriel_ = false;
 };
 
 } // namespace packbound::stages

@@ -51,13 +51,6 @@ void reward_box::init() {
     set_visible(false);
 }
 
-void reward_box::on_dispose() {
-    deco_box_.dispose_and_reset();
-    deco_arrow_.dispose_and_reset();
-    timeout_obj_.clear();
-    engine::sprite::on_dispose();
-}
-
 void reward_box::show() {
     deco_arrow_->show();
     deco_box_->show();
@@ -71,6 +64,13 @@ void reward_box::hide() {
     deco_arrow_->hide();
     deco_box_->hide();
     set_visible(false);
+}
+
+void reward_box::on_dispose() {
+    deco_box_.dispose_and_reset();
+    deco_arrow_.dispose_and_reset();
+    timeout_obj_.clear();
+    engine::sprite::on_dispose();
 }
 
 void reward_box::open() {

@@ -35,8 +35,6 @@ class reward_box : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_OPEN{"event_open"};
 
-    void show();
-    void hide();
     /// Always the chest's own size, whatever its skeletons measure.
     double width() const override { return WIDTH; }
     double height() const override { return HEIGHT; }
@@ -46,6 +44,12 @@ private:
     static constexpr double HEIGHT = 98;
 
     void init() override;
+
+public:
+    void show();
+    void hide();
+
+private:
     /// Frees the chest's skeleton, then the arrow with its skeleton data, then the timer.
     void on_dispose() override;
     void open();

@@ -98,7 +98,8 @@ bool character_scene::reset() {
     bullet_list_->reset();
     skill_obj_list_->reset();
     character_layer_->reset();
-    reset_clouds();
+    if (reward_maker_) reward_maker_->reset();
+    if (reward_ad_maker_) reward_ad_maker_->reset();
     return true;
 }
 
@@ -118,13 +119,9 @@ bool character_scene::start_game_consecutively() {
     tomb_list_->reset();
     hero_->reset();
     bullet_list_->reset();
-    reset_clouds();
-    return true;
-}
-
-void character_scene::reset_clouds() {
     if (reward_maker_) reward_maker_->reset();
     if (reward_ad_maker_) reward_ad_maker_->reset();
+    return true;
 }
 
 bool character_scene::update_hero(double in_elapsed_time, bool in_need_update_cooltime) {

@@ -38,6 +38,11 @@ public:
     /// Whether any living fighter plays its skill animation.
     bool is_skill_ing() const;
 
+protected:
+    void init() override;
+    void on_dispose() override;
+
+public:
     obj::hero::hero* hero() const { return hero_; }
     obj::monster_list* monster_list() const { return monster_list_; }
     obj::pet_list* pet_list() const { return pet_list_; }
@@ -50,13 +55,8 @@ public:
     obj::reward_maker* reward_maker() const { return reward_maker_; }
     obj::reward_ad_maker* reward_ad_maker() const { return reward_ad_maker_; }
 
-protected:
-    void init() override;
-    void on_dispose() override;
-
 private:
     void build();
-    void reset_clouds();
 
     engine::ref<obj::tomb_list> tomb_list_;
     engine::ref<stages::character_layer> character_layer_;

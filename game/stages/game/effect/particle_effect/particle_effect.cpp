@@ -9,10 +9,19 @@ particle_effect_data::particle_effect_data(const std::string& in_data_path, cons
     : duration_(in_duration) {
     const auto keep_data = [this](const std::string&, const std::string* in_bytes) {
         particle_data_ = in_bytes ? *in_bytes : "";
+        start();
     };
-    const auto keep_texture = [this](const std::string&, engine::texture* in_texture) { particle_tex_ = in_texture; };
+    const auto keep_texture = [this](const std::string&, engine::texture* in_texture) {
+        particle_tex_ = in_texture;
+        start();
+    };
     file_loader::getInstance().load_obj(in_data_path, {this, keep_data});
     file_loader::getInstance().load_img(in_texture_path, {this, keep_texture}, nullptr, true);
+}
+
+// Both files and a duration are what a start would take; nothing is started.
+void particle_effect_data::start() const {
+    if (particle_data_.empty() || !particle_tex_ || duration_ <= 0) return;
 }
 
 engine::ref<particle_effect_data> particle_effect_factory::make(unsigned, position) const {
