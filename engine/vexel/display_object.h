@@ -145,7 +145,7 @@ public:
     virtual bool is_hollow() const { return false; }
     // What it holds shows only for a moment, as the numbers of hits and toasts do, over whatever lies there; the
     // screen's checks pass over it.
-    bool is_fleeting() const { return fleeting_; }
+    virtual bool is_fleeting() const { return fleeting_; }
     void set_fleeting(bool in_fleeting) { fleeting_ = in_fleeting; }
     // It darkens what lies beneath, as a guide's mask does around the place it leaves open; the screen's checks take
     // what it darkens for out of play, as under a dimmer over the whole screen.

@@ -50,7 +50,7 @@ struct stage::laid_node {
 
 void stage::collect_laid(display_object* in_node, const matrix& in_map, rect in_clip, double in_alpha,
                          const display_object* in_window, std::vector<laid_node>& out_nodes) {
-    if (!in_node->visible_ || in_node->alpha_ == 0 || in_node->fleeting_) return;
+    if (!in_node->visible_ || in_node->alpha_ == 0 || in_node->is_fleeting()) return;
     const matrix map = in_map * in_node->transform();
     if (const auto& mask = in_node->mask()) in_clip = in_clip.clipped(map.apply(*mask));
     if (in_clip.is_empty()) return;

@@ -12,20 +12,20 @@ void ui_sprite::set_visible(bool in_is_visible) {
 }
 
 bool ui_sprite::show(double in_duration) {
-    if (is_fully_shown()) return false;
-    if (in_duration != 0) return fade_in(in_duration, 0);
+    if (visible() && alpha() == 1) return false;
     engine::kill_tweens_of(this);
     sprite::set_visible(true);
-    set_alpha(1);
+    if (in_duration == 0) {
+        set_alpha(1);
+        return true;
+    }
+    set_alpha(0);
+    engine::tween_to(this, in_duration).alpha(1).on_complete({this, &ui_sprite::onCompleteShowTween});
     return true;
 }
 
 bool ui_sprite::show_using_delay(double in_duration, double in_delay) {
-    if (is_fully_shown()) return false;
-    return fade_in(in_duration, in_delay);
-}
-
-bool ui_sprite::fade_in(double in_duration, double in_delay) {
+    if (visible() && alpha() == 1) return false;
     engine::kill_tweens_of(this);
     sprite::set_visible(true);
     set_alpha(0);

@@ -25,11 +25,6 @@ protected:
     virtual void onCompleteShowTween() {}
     /// A fade still running stops with it.
     void on_dispose() override;
-
-private:
-    bool is_fully_shown() const { return visible() && alpha() == 1; }
-    /// Both shows fade in alike; neither goes through the other's override.
-    bool fade_in(double in_duration, double in_delay);
 };
 
 } // namespace packbound::stages::game::game_ui

@@ -87,6 +87,16 @@ TEST_F(hud_test, a_word_holds_for_a_second_and_only_its_own_show_brings_it_up) {
     EXPECT_TRUE(countdown->visible()) << "the countdown stays while it counts";
 }
 
+// The screen's checks pass over a word only while it is one that goes by itself.
+TEST_F(hud_test, only_a_word_that_hides_itself_passes_over_the_screen) {
+    result_win* const win = add<result_win>();
+    EXPECT_TRUE(win->is_fleeting());
+    win->is_auto_hide(false);
+    EXPECT_FALSE(win->is_fleeting());
+    EXPECT_TRUE(add<result_clear>()->is_fleeting());
+    EXPECT_FALSE(add<revival_time>()->is_fleeting());
+}
+
 // A HUD that shows all its panels again must not bring back a banner that has gone.
 TEST_F(hud_test, the_boss_banner_comes_up_only_through_its_own_show) {
     boss_stage* const banner = add<boss_stage>();

@@ -27,11 +27,6 @@ void word::set_visible(bool in_shown) {
     if (!in_shown) hide();
 }
 
-bool word::show(double in_duration) {
-    set_fleeting(hides_itself());
-    return ui_sprite::show(in_duration);
-}
-
 void word::onCompleteShowTween() {
     if (hides_itself()) hide(HOLD_SECONDS);
 }
@@ -56,7 +51,7 @@ void game_start::init() {
 }
 
 bool game_start::show(double in_duration) {
-    if (!word::show(in_duration)) return false;
+    if (!ui_sprite::show(in_duration)) return false;
     txt_stage_->set_text(fill_text("{0}F", logic::stage_data::stage_data_manager::getInstance().current_stage()));
     return true;
 }

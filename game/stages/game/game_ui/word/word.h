@@ -19,7 +19,7 @@ class word : public ui_sprite {
 public:
     void set_visible(bool in_shown) override;
     /// A word that fades out by itself passes over the field, and over the HUD beneath it, as a toast does.
-    bool show(double in_duration) override;
+    bool is_fleeting() const override { return hides_itself(); }
 
 protected:
     void onCompleteShowTween() override;
