@@ -5,6 +5,7 @@
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/ingredient/ingredient_enum.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/obj/hero/hero.h"
@@ -197,6 +198,12 @@ TEST_F(forge, a_disassembly_shows_one_kind_gained_at_the_place_of_a_lone_slot) {
     engine::clear_problems();
     game->check_screen();
     EXPECT_EQ(engine::problems(), std::vector<std::string>());
+    // The slot opens the detail of the stones it shows, without a click.
+    const int sounds = effects_started();
+    ASSERT_TRUE(press("ingredient/stone"));
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_INGREDIENT));
+    EXPECT_TRUE(shows(logic::ingredient::ingredient_enum::get_name(logic::ingredient::ingredient_enum::TYPE_D)));
+    EXPECT_EQ(effects_started(), sounds);
 }
 
 // The hub's two item icons stand at their own size, each at its item's place in its slot and inside it.
