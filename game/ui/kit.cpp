@@ -60,10 +60,43 @@ part* add_part(engine::container* in_parent, engine::texture* in_texture, const 
 } // namespace
 
 part::part(engine::texture* in_texture, const engine::rect& in_grid, const kit::rim& in_rim)
-    : scale9_image(in_texture, in_grid), rim_(in_rim) {}
+    : scale9_image(in_texture, in_grid), texture_(in_texture),
+      grid_(in_grid), size_{in_texture->width(), in_texture->height()}, rim_(in_rim) {
+    // The pieces just cut are the only children, in type order.
+    const std::array<engine::rect, 9> regions = ui::util::nine_slice_regions(*in_texture, in_grid);
+    auto child = children().begin();
+    for (std::uint32_t type = 0; type < regions.size() && child != children().end(); ++type) {
+        if (!regions[type].is_empty()) pieces_[type] = dynamic_cast<engine::image*>((child++)->get());
+    }
+}
 
 void part::set_size(double in_width, double in_height) {
-    scale9_image::set_size(std::max(0.0, in_width), std::max(0.0, in_height));
+    size_ = {std::max(0.0, in_width), std::max(0.0, in_height)};
+    if (!disposed()) lay_out();
+}
+
+void part::set_texture(engine::texture* in_texture) {
+    if (!in_texture || disposed()) return;
+    texture_ = in_texture;
+    ui::util::cut_nine_slice(this, in_texture, grid_, pieces_);
+    lay_out();
+}
+
+// The columns and rows come from the grid rather than from the corner pieces, so that a grid without a left column
+// (or a top row) still puts the bottom row (or the right column) at the far edge.
+void part::lay_out() {
+    const double scale = corner_scale();
+    const engine::point far{texture_->width() - grid_.right(), texture_->height() - grid_.bottom()};
+    const std::array<double, 4> columns{0, grid_.x * scale, size_.x - far.x * scale, size_.x};
+    const std::array<double, 4> rows{0, grid_.y * scale, size_.y - far.y * scale, size_.y};
+    for (const auto& [type, img] : pieces_) {
+        if (!img) continue;
+        const unsigned column = type % 3;
+        const unsigned row = type / 3;
+        img->set_position(columns[column], rows[row]);
+        img->set_scale((columns[column + 1] - columns[column]) / img->get_texture()->width(),
+                       (rows[row + 1] - rows[row]) / img->get_texture()->height());
+    }
 }
 
 double part::corner_scale() const {
@@ -102,6 +135,13 @@ face button_face(hue in_hue) { return {tinted(BUTTON, in_hue), BUTTON.grid, BUTT
 
 void button::set_hue(hue in_hue) { static_cast<part*>(upState())->set_texture(tinted(BUTTON, in_hue)); }
 
+engine::text_field* button::caption() const {
+    for (const auto& child : contents()->children()) {
+        if (auto* const text = dynamic_cast<engine::text_field*>(child.get())) return text;
+    }
+    return nullptr;
+}
+
 void button::set_icon(engine::texture* in_texture) {
     icon_ = kit::clear(icon_);
     engine::rect face = kit::caption_face(upState()->width(), upState()->height());
@@ -110,8 +150,8 @@ void button::set_icon(engine::texture* in_texture) {
         take_left(face, theme::GRID, 0);
         icon_ = add_icon(contents(), centered(take_left(face, size, 0), size, size), in_texture);
     }
-    text_field()->set_x(face.x);
-    text_field()->set_width(face.width);
+    caption()->set_x(face.x);
+    caption()->set_width(face.width);
 }
 
 void button::show_picture(engine::button_state in_state) {

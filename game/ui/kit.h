@@ -34,9 +34,11 @@ class part : public scale9_image {
 public:
     part(engine::texture* in_texture, const engine::rect& in_grid, const kit::rim& in_rim = {});
 
-    void set_size(double in_width, double in_height) override;
+    void set_width(double in_width) override { set_size(in_width, size_.y); }
+    void set_height(double in_height) override { set_size(size_.x, in_height); }
+    void set_size(double in_width, double in_height);
     /// Another picture with the same grid, at the present size.
-    void set_texture(engine::texture* in_texture) { cut(in_texture); }
+    void set_texture(engine::texture* in_texture);
     engine::texture* texture() const { return texture_.get(); }
     void set_color(std::uint32_t in_color);
     /// For a frame that is drawn only around its room.
@@ -45,13 +47,17 @@ public:
     /// Inside its rim.
     std::optional<engine::rect> room() const override;
 
-protected:
-    void on_size() override { lay_out(corner_scale()); }
-
 private:
     /// Below 1 while the size is under that of the corners.
     double corner_scale() const;
+    /// Places and stretches the pieces for the present size, the corners shrunk by the corner scale.
+    void lay_out();
 
+    engine::ref<engine::texture> texture_;
+    engine::rect grid_;
+    engine::point size_;
+    /// The pieces of the picture, as cut when it was made.
+    ui::util::nine_pieces pieces_;
     kit::rim rim_;
     bool hollow_ = false;
 };
@@ -78,7 +84,7 @@ public:
     /// Puts a picture before the caption, such as the currency of a price; null takes it away.
     void set_icon(engine::texture* in_texture);
     /// The caption, for a screen that sets its size, colour or outline.
-    engine::text_field* caption() const { return text_field(); }
+    engine::text_field* caption() const;
 
 protected:
     void show_picture(engine::button_state in_state) override;

@@ -39,7 +39,6 @@ public:
     void text(std::string_view in_text);
 
 protected:
-    engine::text_field* text_field() const { return mTextField; }
     void init() override;
     void on_dispose() override;
     void show_picture(engine::button_state in_state) override;

@@ -1,13 +1,25 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "engine/vexel/image.h"
 #include "engine/vexel/sprite.h"
 
 namespace packbound::ui::util {
+
+/// The pieces of a picture cut along a grid, by piece type; a piece without area has no entry.
+using nine_pieces = std::map<std::uint32_t, engine::weak<engine::image>>;
+
+/// The nine regions of a picture cut along a grid, row by row, in the picture's units.
+std::array<engine::rect, 9> nine_slice_regions(const engine::texture& in_texture, const engine::rect& in_grid);
+/// Cuts a picture along a grid into pieces of `in_into`. A type without an entry gets a new piece, placed at its
+/// region before it joins; a piece already entered shows its region of the new picture and stays where it is.
+void cut_nine_slice(engine::container* in_into, engine::texture* in_texture, const engine::rect& in_grid,
+                    nine_pieces& io_pieces);
 
 /// A picture that stretches without distorting its borders: the corners keep their size and the grid's area takes up
 /// the rest. Sizes are taken as given, so one below the corners' sum draws the far side inside the near one.
@@ -26,8 +38,8 @@ public:
 
     scale9_image(engine::texture* in_texture, const engine::rect& in_grid);
 
-    void set_width(double in_width) override { set_size(in_width, size_.y); }
-    void set_height(double in_height) override { set_size(size_.x, in_height); }
+    void set_width(double in_width) override;
+    void set_height(double in_height) override;
     /// How every piece is sampled: "none" takes the nearest texel, any other mode ("bilinear", as made) blends them.
     void smoothing(std::string_view in_mode);
     /// Takes its pieces down; after that the size no longer changes. False when it was cleared already.
@@ -35,25 +47,9 @@ public:
 
     engine::node_description describe() const override;
 
-protected:
-    /// Both sides at once, for the widths and heights above.
-    virtual void set_size(double in_width, double in_height);
-    void init() override { cut(texture_); }
-    /// Cuts that picture along the grid into the pieces, made anew or given the new picture, and lays them out.
-    void cut(engine::texture* in_texture);
-    /// Places and stretches the pieces for the present size; the corners shrink by that factor.
-    void lay_out(double in_corner_scale = 1);
-    virtual void on_size() { lay_out(); }
-
-    engine::ref<engine::texture> texture_;
-    engine::rect grid_;
-    engine::point size_;
-    bool is_cleared_ = false;
-
 private:
-    bool is_smoothed_ = true;
-    /// By piece type; a piece without area has no entry.
-    std::map<std::uint32_t, engine::weak<engine::image>> img_dic_;
+    /// Gone once cleared.
+    std::optional<nine_pieces> img_dic_{std::in_place};
 };
 
 } // namespace packbound::ui::util

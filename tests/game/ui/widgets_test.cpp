@@ -1006,13 +1006,19 @@ TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
     img->set_width(300);
     EXPECT_EQ(img->num_children(), 0);
 
-    // Without a left column there is no corner on the left to measure the rows by; the rows keep the grid's heights,
-    // so the bottom row still ends at the bottom edge.
+    // Without a left column there is no corner on the left to measure the rows by; each row is measured at its first
+    // piece, so the bottom row still ends at the bottom edge.
     scale9_image* const no_left =
         ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), 0, 0, 300, 100, 0, 10, 80, 50);
     ASSERT_EQ(no_left->num_children(), 6);
     EXPECT_EQ(no_left->child_at(5)->bounds(), (engine::rect{280, 90, 20, 10}));
     EXPECT_NEAR(no_left->child_at(2)->height(), 80, 1e-9);
+    // Nor without a top row: the right column still ends at the right edge.
+    scale9_image* const no_top =
+        ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), 0, 0, 300, 100, 20, 0, 80, 50);
+    ASSERT_EQ(no_top->num_children(), 6);
+    EXPECT_EQ(no_top->child_at(2)->bounds(), (engine::rect{280, 0, 20, 90}));
+    EXPECT_EQ(no_top->child_at(5)->bounds(), (engine::rect{280, 90, 20, 10}));
 
     // Made bilinear; "none" samples every piece by the nearest texel, and after a clear nothing changes.
     scale9_image* const sharp =
