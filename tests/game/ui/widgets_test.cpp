@@ -1424,6 +1424,24 @@ TEST_F(widgets_test, a_boss_decks_slot_clicks_as_it_opens_its_card) {
     EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_CARD_PICK.value));
 }
 
+// An equipment card's showcase opens its pick from a touch just outside the slot, and an untouchable slot takes none
+// of its touches, the showcase's included.
+TEST_F(widgets_test, an_equipment_card_slot_opens_its_pick_from_its_rim_only_when_touchable) {
+    const obj::reward_data card{obj::reward_enum::TYPE_EQUIPMENT_CARD, 21, 1, 1};
+    auto* const quiet = root()->add_child(reward_slot_factory::getInstance().make(card, false, 0, 0));
+    quiet->set_position(300, 800);
+    auto* const open = root()->add_child(reward_slot_factory::getInstance().make(card, true, 0, 0));
+    open->set_position(300, 400);
+    run(0.5);
+    tap_middle(*quiet);
+    run(0.5);
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_EQUIPMENT_PICK_OVERVIEW.value));
+    // Five units above and left of the slot's corner: inside the showcase's wider touch area.
+    tap(300 - 5, 400 - 5);
+    run(0.5);
+    EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_EQUIPMENT_PICK_OVERVIEW.value));
+}
+
 // The armour preview opens the piece's detail by itself once its figure stands, and clicks as it does. Its touch area
 // is a button like any other: one of no piece still clicks, and opens nothing.
 TEST_F(widgets_test, the_armour_preview_clicks_as_it_opens_its_piece) {

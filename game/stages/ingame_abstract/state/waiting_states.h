@@ -123,11 +123,11 @@ private:
     double total_time_ = 0;
     double duration_ = 0;
     double battle_state_duration_ = 0;
-    double battle_state_total_time_ = 0;
-    /// No monster steps back or changes its form any more.
-    bool is_battle_state_ = false;
     /// The fight has been asked back.
     bool did_change_state_ = false;
+    /// No monster steps back or changes its form any more.
+    bool is_battle_state_ = false;
+    double battle_state_total_time_ = 0;
 };
 
 /// The whole team has fallen. A real second later the player is offered a way back.
