@@ -97,7 +97,6 @@ void blacksmith::load_atlas(const std::string&, engine::texture* in_picture) {
 }
 
 void blacksmith::init_contents() {
-    init_group();
     init_scene();
     // Over the scene: the title, the counters and the point panel, then the close button, the two helps and the
     // doors.

@@ -29,8 +29,6 @@ void btn_abstract::init(const engine::texture_atlas* in_atlas, std::string_view 
     if (!btn_) return;
     txt_ = ui_util::init_text(this, CAPTION.x, CAPTION.y, CAPTION.width, CAPTION.height, CAPTION_SIZE, theme::LIGHT,
                               font_finder::title_font_vexel(), text_align_enum::RIGHT, text_align_enum::BOTTOM);
-    // A long word shrinks to fit rather than break.
-    txt_->set_word_wrap(false);
 }
 
 void btn_abstract::text(std::string_view in_caption) {

@@ -313,6 +313,8 @@ void rebirth_unit_row::set_point(std::string_view in_text, bool in_is_over) {
     txt_point_->set_color(in_is_over ? OVER_COLOR : REBIRTH_COLOR);
 }
 
+void rebirth_unit_row::set_point_text(std::string_view in_text) { txt_point_->set_text(in_text); }
+
 void rebirth_unit_row::light_point() {
     txt_point_title_->set_color(REBIRTH_COLOR);
     txt_point_->set_color(REBIRTH_COLOR);

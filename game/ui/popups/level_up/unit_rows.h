@@ -194,6 +194,8 @@ protected:
 
     /// Rebirth values in aqua, a sum over the limit in red.
     void set_point(std::string_view in_text, bool in_is_over);
+    /// The point's text alone, its colour left as it is.
+    void set_point_text(std::string_view in_text);
     /// Builds the picture, the point and the stat lines; the row's `init` calls it first.
     void init_row();
     /// Loads the unit's picture over the one shown; a row keeps its unit, so nothing is cleared first.

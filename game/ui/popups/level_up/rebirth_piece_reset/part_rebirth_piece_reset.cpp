@@ -114,7 +114,8 @@ private:
         if (!without || !with) return false;
         set_stat_lines(stats(), *without, *with, unit.is_hero());
         const int point = rebirth_point(unit);
-        set_point(fill_text("{0}/{1}", point, logic::rebirth_piece::rebirth_piece_enum::MAX_REBITH_POINT), false);
+        // No limit here: the point keeps the aqua it was made with.
+        set_point_text(fill_text("{0}/{1}", point, logic::rebirth_piece::rebirth_piece_enum::MAX_REBITH_POINT));
         refresh_btn(point);
         return true;
     }
