@@ -72,6 +72,26 @@ TEST_F(aiming, MonstersGoForTheFrontRowUnlessSomeoneDrawsThem) {
     EXPECT_EQ(enemy_team::util_state::find_target(*dummy, true), leader);
 }
 
+TEST_F(aiming, AMeleeMonsterTakesTheWeakestAloneAndTheNearestBesideAnotherOfItsRow) {
+    take_pet(pet_enum::INDEX_SCARLET);
+    start_fight();
+    pet::pet* near = pets->get_pet_using_list_index(0);
+    for (unit::unit* mine : {static_cast<unit::unit*>(leader.get()), static_cast<unit::unit*>(near)})
+        mine->stat().range = game_enum::RANGE_TYPE_SHORT;
+    leader->set_x(100);
+    leader->stat().hp = 10;
+    near->set_x(400);
+    near->stat().hp = 1000;
+    monster::monster* searcher = add_dummy(384);
+    EXPECT_EQ(enemy_team::util_state::find_target(*searcher, true), leader);
+    // A monster of another row is no company, nor is a dead one of its own.
+    add_dummy(600, 1'000'000, game_enum::RANGE_TYPE_MID);
+    add_dummy(700)->stat().hp = 0;
+    EXPECT_EQ(enemy_team::util_state::find_target(*searcher, true), leader);
+    add_dummy(700);
+    EXPECT_EQ(enemy_team::util_state::find_target(*searcher, true), near);
+}
+
 TEST_F(aiming, ASidestepStopsAtTheTargetAndAtAComradeOfItsRow) {
     monster::monster* walker = add_dummy(290);
     leader->set_x(300);

@@ -16,14 +16,14 @@ namespace {
 
 bool is_melee(const unit::unit& in_unit) { return in_unit.range() == game_enum::RANGE_TYPE_SHORT; }
 
-/// Melee monsters who share their row spread out over the nearest opponents instead of all going for the weakest.
-bool has_melee_company(const unit::unit& in_unit) {
+/// The living monsters of the searcher's row, the searcher among them.
+int count_same_range(const unit::unit& in_unit) {
     const monster_list* monsters = battlefield::monsters();
-    if (!monsters || !is_melee(in_unit)) return false;
-    const auto is_living_melee = [](const monster::monster* in_monster) {
-        return !in_monster->is_dead() && is_melee(*in_monster);
-    };
-    return std::count_if(monsters->data().begin(), monsters->data().end(), is_living_melee) > 1;
+    if (!monsters) return 0;
+    return static_cast<int>(
+        std::count_if(monsters->data().begin(), monsters->data().end(), [&in_unit](const monster::monster* in_monster) {
+            return !in_monster->is_dead() && in_monster->range() == in_unit.range();
+        }));
 }
 
 bool is_better(const unit::unit& in_unit, const unit::unit& in_candidate, const unit::unit& in_best,
@@ -47,12 +47,13 @@ unit_vec util_state::get_target_vec() { return targeting::get_candidates(battlef
 unit::unit* util_state::find_target_internal(const unit::unit& in_unit, double in_line, const unit_vec& in_candidates) {
     if (!is_exist_in_range2(in_line, in_candidates)) return nullptr;
     const double selection_line = is_melee(in_unit) ? in_line + game_enum::RANGE_SHORT_OFFSET : in_line;
-    return find_pet_using_dist_and_hp(in_unit, selection_line, in_candidates);
+    return find_pet_using_dist_and_hp(in_unit, selection_line, in_candidates, count_same_range(in_unit));
 }
 
 unit::unit* util_state::find_pet_using_dist_and_hp(const unit::unit& in_unit, double in_line,
-                                                   const unit_vec& in_candidates) {
-    const bool has_company = has_melee_company(in_unit);
+                                                   const unit_vec& in_candidates, int in_same_range_count) {
+    // Melee monsters who share their row spread out over the nearest opponents instead of all going for the weakest.
+    const bool has_company = is_melee(in_unit) && in_same_range_count > 1;
     unit::unit* best = nullptr;
     for (unit::unit* candidate : in_candidates) {
         if (is_exist_in_range_unit(in_line, candidate) && (!best || is_better(in_unit, *candidate, *best, has_company)))

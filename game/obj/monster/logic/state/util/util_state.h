@@ -20,9 +20,10 @@ private:
     static unit_vec get_target_vec();
     /// The choice among the candidates within the reach line; a melee searcher looks a little further.
     static unit::unit* find_target_internal(const unit::unit& in_unit, double in_line, const unit_vec& in_candidates);
-    /// The best of the candidates within the line: nearer row, then the uncloaked, then fewer hit points or nearer.
+    /// The best of the candidates within the line: nearer row, then the uncloaked, then fewer hit points or nearer;
+    /// by nearness alone for a melee searcher that shares its row with another living monster.
     static unit::unit* find_pet_using_dist_and_hp(const unit::unit& in_unit, double in_line,
-                                                  const unit_vec& in_candidates);
+                                                  const unit_vec& in_candidates, int in_same_range_count);
     /// Whether the unit stands, alive, with its top edge at or above the line.
     static bool is_exist_in_range_unit(double in_line, const unit::unit* in_unit);
 };
