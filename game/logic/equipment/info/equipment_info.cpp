@@ -76,7 +76,7 @@ int equipment_info::name_sub_type() const {
 
 const std::vector<equipment_info::ability_stat_data>* equipment_info::ability_vec() const {
     const auto* row = data();
-    return row ? &row->ability_vec() : stat_obj_info::ability_vec();
+    return row ? &row->ability_vec() : nullptr;
 }
 
 int equipment_info::total_stat_size() const {
