@@ -58,7 +58,6 @@ void story_img::load_next() {
 void story_img::on_loaded(const std::string&, engine::texture* in_picture) {
     engine::image* picture = ui_util::init_img_using_texture(this, in_picture);
     if (!picture) picture = kit::init_rect(this, {0, 0, WIDTH, HEIGHT}, BLANK_PAGE);
-    picture->set_touchable(false);
     picture->set_visible(false);
     img_vec_.emplace_back(picture);
     load_next();

@@ -76,7 +76,7 @@ int equipment_info::name_sub_type() const {
 
 const std::vector<equipment_info::ability_stat_data>* equipment_info::ability_vec() const {
     const auto* row = data();
-    return row ? &row->ability_vec() : stat_obj_info::ability_vec();
+    return row ? &row->ability_vec() : nullptr;
 }
 
 int equipment_info::total_stat_size() const {
@@ -128,7 +128,8 @@ bool equipment_info::clone(const equipment_info& in_source) {
     sell_cost_ = in_source.sell_cost();
     reinforcement_add_ratio_ = in_source.reinforcement_add_ratio_;
     reinforcement_add_ratio_percent_ = in_source.reinforcement_add_ratio_percent_;
-    stat_vec_ = in_source.stat_vec_;
+    // A copy always has a stat list, an empty one for a source without.
+    stat_vec_ = in_source.stat_vec_.value_or(std::vector<obj::stat_data>{});
     look_up_rows();
     return true;
 }

@@ -93,20 +93,14 @@ void state_move_back::enter(stage_world* in_owner) {
     hide_stat_bar();
 }
 
-void state_walk::execute(stage_world* in_owner, double in_elapsed_time) {
+void state_move_back::execute(stage_world* in_owner, double in_elapsed_time) {
     if (!in_owner) return;
-    const double distance = velocity() * in_elapsed_time;
+    const double distance = BACK_SPEED * in_elapsed_time;
     if (move_hero(in_owner, dest_y_, distance)) {
-        arrive(in_owner);
+        in_owner->state_machine()->change_state(&engine::instance<state_enter_game>());
         return;
     }
     in_owner->move_pet(distance);
-}
-
-double state_move_back::velocity() const { return BACK_SPEED; }
-
-void state_move_back::arrive(stage_world* in_owner) {
-    in_owner->state_machine()->change_state(&engine::instance<state_enter_game>());
 }
 
 void state_enter_game::enter(stage_world* in_owner) {
@@ -122,10 +116,14 @@ void state_intro_move::enter(stage_world* in_owner) {
     in_owner->hero()->ani_walk();
 }
 
-double state_intro_move::velocity() const { return -INTRO_SPEED; }
-
-void state_intro_move::arrive(stage_world* in_owner) {
-    in_owner->state_machine()->change_state(&engine::instance<state_intro_move_to_start_pos>());
+void state_intro_move::execute(stage_world* in_owner, double in_elapsed_time) {
+    if (!in_owner) return;
+    const double distance = -INTRO_SPEED * in_elapsed_time;
+    if (move_hero(in_owner, dest_y_, distance)) {
+        in_owner->state_machine()->change_state(&engine::instance<state_intro_move_to_start_pos>());
+        return;
+    }
+    in_owner->move_pet(distance);
 }
 
 void state_intro_move_to_start_pos::enter(stage_world* in_owner) {

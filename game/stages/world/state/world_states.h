@@ -33,28 +33,14 @@ private:
     bool is_walk_started_ = false;
 };
 
-/// The team walks at a steady speed until the hero stands on the line its enter sets.
-class state_walk : public world_state {
-public:
-    void execute(stage_world* in_owner, double in_elapsed_time) override;
-
-protected:
-    /// Units a second; below 0 the team walks up.
-    virtual double velocity() const = 0;
-    /// The hero stands on the line.
-    virtual void arrive(stage_world* in_owner) = 0;
-
-    double dest_y_ = 0;
-};
-
 /// The team walks down the road, off the foot of the screen.
-class state_move_back : public state_walk, public engine::singleton<state_move_back> {
+class state_move_back : public world_state, public engine::singleton<state_move_back> {
 public:
     void enter(stage_world* in_owner) override;
+    void execute(stage_world* in_owner, double in_elapsed_time) override;
 
 private:
-    double velocity() const override;
-    void arrive(stage_world* in_owner) override;
+    double dest_y_ = 0;
 };
 
 /// The walk is over: the hub hands over to the battle.
@@ -64,13 +50,13 @@ public:
 };
 
 /// A new game: the team comes up from below the screen and halts.
-class state_intro_move : public state_walk, public engine::singleton<state_intro_move> {
+class state_intro_move : public world_state, public engine::singleton<state_intro_move> {
 public:
     void enter(stage_world* in_owner) override;
+    void execute(stage_world* in_owner, double in_elapsed_time) override;
 
 private:
-    double velocity() const override;
-    void arrive(stage_world* in_owner) override;
+    double dest_y_ = 0;
 };
 
 /// After a pause the team walks on to its place in the square.

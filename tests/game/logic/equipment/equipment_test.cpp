@@ -170,6 +170,9 @@ TEST_F(equipment_rules, a_saved_piece_comes_back_sorted_repaired_and_reinforced)
     EXPECT_EQ(bare->get_stat(0), nullptr);
     EXPECT_EQ(bare->stat_vec(), nullptr);
     EXPECT_FALSE(bare->stat_include_reinforcement_vec().has_value());
+    const equipment_info* bare_copy = piece_at(bag().add_item(bare, -1, 0, false, true));
+    ASSERT_NE(bare_copy, nullptr);
+    EXPECT_EQ(bare_copy->save()["s"], parse("{}")); // a copy gets a stat list of its own, empty here
 }
 
 TEST_F(equipment_rules, the_bag_reuses_indexes_and_shares_its_places_with_cubes) {
