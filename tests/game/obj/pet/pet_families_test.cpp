@@ -115,6 +115,24 @@ TEST_F(pet_families, ThePinkFlareReplacesAlicesOwnSkillButNeedsHerToHaveOne) {
     EXPECT_EQ(cast_skills.size(), 1U);
 }
 
+TEST_F(pet_families, APochisShieldBringsItsHealOnlyAsAShield) {
+    pet::pet* pochi = field_pet(INDEX_POCHI, {ability_enum::TYPE_HEAL_WHEN_SHIELD_USE, 0.3, 1, -1, -1});
+    ASSERT_EQ(pochi->skill_index(), skill_enum::INDEX_SHIELD);
+    std::vector<int> cast_skills;
+    skill_obj_manager::getInstance().add_event_listener(
+        skill_obj_manager::EVENT_MAKE_SKILL, owner(),
+        [&](const skill_obj_data& in_cast) { cast_skills.push_back(in_cast.skill_index()); });
+    cast(pochi);
+    EXPECT_EQ(cast_skills, (std::vector<int>{skill_enum::INDEX_SHIELD, skill_enum::INDEX_HEAL}));
+
+    // Any other skill goes alone.
+    add_dummy(200);
+    cast_skills.clear();
+    pochi->stat().skill_index = skill_enum::INDEX_FIREBALL;
+    cast(pochi);
+    EXPECT_EQ(cast_skills, std::vector<int>{skill_enum::INDEX_FIREBALL});
+}
+
 TEST_F(pet_families, EachGiftedPetTakesItsOwnSkillBonus) {
     const struct {
         int pet_index, ability_index;

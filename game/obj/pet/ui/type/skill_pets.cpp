@@ -32,6 +32,33 @@ pet::pet::skill_cast on_whole_side(pet::pet& in_pet) {
                                                    skill_enum::TARGET_TYPE_ALL, skill->target_team())};
 }
 
+/// What her ability makes of her skill this time: the pink flare on its own targets.
+std::optional<pet::pet::skill_cast> alice_variant(pet::pet& in_pet) {
+    if (!in_pet.ability_data().is_enable_use_pink_flare_all()) return std::nullopt;
+    return pet::pet::skill_cast{skill_enum::INDEX_PINK_FLARE_ALL,
+                                util_skill::getInstance().find_target(skill_enum::INDEX_PINK_FLARE_ALL, &in_pet)};
+}
+
+std::optional<pet::pet::skill_cast> elly_variant(pet::pet& in_pet) {
+    if (in_pet.ability_data().elly_skill_all_and_damage_add() <= 0) return std::nullopt;
+    return on_whole_side(in_pet);
+}
+
+std::optional<pet::pet::skill_cast> lance_variant(pet::pet& in_pet) {
+    if (!in_pet.ability_data().is_enable_use_shock_all()) return std::nullopt;
+    return on_whole_side(in_pet);
+}
+
+std::optional<pet::pet::skill_cast> pring_variant(pet::pet& in_pet) {
+    if (!in_pet.ability_data().is_enable_use_heal_all()) return std::nullopt;
+    return on_whole_side(in_pet);
+}
+
+std::optional<pet::pet::skill_cast> time_master_variant(pet::pet& in_pet) {
+    if (!in_pet.ability_data().is_enable_use_time_trap_all()) return std::nullopt;
+    return on_whole_side(in_pet);
+}
+
 } // namespace
 
 void pet_scarlet::stat_buff_passive() {
@@ -45,22 +72,7 @@ void pet_gunbear::stat_buff_passive() {
 }
 
 bool pet_alice::use_skill() {
-    return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
-}
-
-std::optional<pet::pet::skill_cast> pet_alice::roll_skill_variant() {
-    if (!ability_data_.is_enable_use_pink_flare_all()) return std::nullopt;
-    return skill_cast{skill_enum::INDEX_PINK_FLARE_ALL,
-                      util_skill::getInstance().find_target(skill_enum::INDEX_PINK_FLARE_ALL, this)};
-}
-
-bool pet_elly::use_skill() {
-    return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
-}
-
-std::optional<pet::pet::skill_cast> pet_elly::roll_skill_variant() {
-    if (ability_data_.elly_skill_all_and_damage_add() <= 0) return std::nullopt;
-    return on_whole_side(*this);
+    return use_skill_with([this] { return cast_skill([this] { return alice_variant(*this); }); });
 }
 
 void pet_elly::stat_buff_passive() {
@@ -68,13 +80,8 @@ void pet_elly::stat_buff_passive() {
     ability_data_.attack_skill_damage_add_ratio_add(ability_data_.elly_skill_all_and_damage_add());
 }
 
-bool pet_lance::use_skill() {
-    return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
-}
-
-std::optional<pet::pet::skill_cast> pet_lance::roll_skill_variant() {
-    if (!ability_data_.is_enable_use_shock_all()) return std::nullopt;
-    return on_whole_side(*this);
+bool pet_elly::use_skill() {
+    return use_skill_with([this] { return cast_skill([this] { return elly_variant(*this); }); });
 }
 
 void pet_lance::stat_buff_passive() {
@@ -82,13 +89,12 @@ void pet_lance::stat_buff_passive() {
     ability_data_.attack_skill_damage_add_ratio_add(ability_data_.skill_shock_damage_add());
 }
 
-bool pet_pring::use_skill() {
-    return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
+bool pet_lance::use_skill() {
+    return use_skill_with([this] { return cast_skill([this] { return lance_variant(*this); }); });
 }
 
-std::optional<pet::pet::skill_cast> pet_pring::roll_skill_variant() {
-    if (!ability_data_.is_enable_use_heal_all()) return std::nullopt;
-    return on_whole_side(*this);
+bool pet_pring::use_skill() {
+    return use_skill_with([this] { return cast_skill([this] { return pring_variant(*this); }); });
 }
 
 // Rolled again at every read.
@@ -97,33 +103,27 @@ double pet_pring::skill_ratio() const {
     return rolled > 0 ? rolled : pet::pet::skill_ratio();
 }
 
-bool pet_time_master::use_skill() {
-    return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
-}
-
-std::optional<pet::pet::skill_cast> pet_time_master::roll_skill_variant() {
-    if (!ability_data_.is_enable_use_time_trap_all()) return std::nullopt;
-    return on_whole_side(*this);
-}
-
+// The shield may bring a heal with it, whether or not the shield was raised.
 bool pet_pochi::use_skill() {
-    return use_skill_with([this] { return cast_shield(); });
+    return use_skill_with([this] {
+        if (skill_index() == -1) return false;
+        const unit_vec targets = util_skill::getInstance().find_target(skill_index(), this);
+        use_skill_using_target(skill_index(), targets, true, std::nullopt);
+        if (skill_index() == skill_enum::INDEX_SHIELD) ability_data_.use_ability_heal_when_shield_use(*this, targets);
+        return true;
+    });
 }
 
-bool pet_pochi::cast_shield() {
-    if (skill_index() == -1) return false;
-    const unit_vec targets = util_skill::getInstance().find_target(skill_index(), this);
-    use_skill_using_target(skill_index(), targets, true, std::nullopt);
-    if (skill_index() == skill_enum::INDEX_SHIELD) ability_data_.use_ability_heal_when_shield_use(*this, targets);
-    return true;
+bool pet_time_master::use_skill() {
+    return use_skill_with([this] { return cast_skill([this] { return time_master_variant(*this); }); });
 }
 
 std::optional<pet::pet::skill_cast> roll_skill_variant(pet::pet& in_pet) {
-    if (auto* alice = dynamic_cast<pet_alice*>(&in_pet)) return alice->roll_skill_variant();
-    if (auto* elly = dynamic_cast<pet_elly*>(&in_pet)) return elly->roll_skill_variant();
-    if (auto* lance = dynamic_cast<pet_lance*>(&in_pet)) return lance->roll_skill_variant();
-    if (auto* pring = dynamic_cast<pet_pring*>(&in_pet)) return pring->roll_skill_variant();
-    if (auto* time_master = dynamic_cast<pet_time_master*>(&in_pet)) return time_master->roll_skill_variant();
+    if (dynamic_cast<pet_alice*>(&in_pet)) return alice_variant(in_pet);
+    if (dynamic_cast<pet_elly*>(&in_pet)) return elly_variant(in_pet);
+    if (dynamic_cast<pet_lance*>(&in_pet)) return lance_variant(in_pet);
+    if (dynamic_cast<pet_pring*>(&in_pet)) return pring_variant(in_pet);
+    if (dynamic_cast<pet_time_master*>(&in_pet)) return time_master_variant(in_pet);
     return std::nullopt;
 }
 

@@ -30,12 +30,6 @@ public:
 
 protected:
     bool use_skill() override;
-
-private:
-    // The battle asks it too when the player aims the cast.
-    friend std::optional<skill_cast> roll_skill_variant(obj::pet::pet& in_pet);
-    /// What its skill becomes this time, if its ability comes up.
-    std::optional<skill_cast> roll_skill_variant();
 };
 
 /// One ability both spreads her skill over the whole side and strengthens it.
@@ -46,12 +40,6 @@ public:
 protected:
     void stat_buff_passive() override;
     bool use_skill() override;
-
-private:
-    // The battle asks it too when the player aims the cast.
-    friend std::optional<skill_cast> roll_skill_variant(obj::pet::pet& in_pet);
-    /// What its skill becomes this time, if its ability comes up.
-    std::optional<skill_cast> roll_skill_variant();
 };
 
 /// His shock may reach the whole side, and an ability strengthens it.
@@ -62,12 +50,6 @@ public:
 protected:
     void stat_buff_passive() override;
     bool use_skill() override;
-
-private:
-    // The battle asks it too when the player aims the cast.
-    friend std::optional<skill_cast> roll_skill_variant(obj::pet::pet& in_pet);
-    /// What its skill becomes this time, if its ability comes up.
-    std::optional<skill_cast> roll_skill_variant();
 };
 
 /// Her heal may reach the whole side, and her cube may give it a ratio of its own.
@@ -80,12 +62,6 @@ protected:
 
 public:
     double skill_ratio() const override;
-
-private:
-    // The battle asks it too when the player aims the cast.
-    friend std::optional<skill_cast> roll_skill_variant(obj::pet::pet& in_pet);
-    /// What its skill becomes this time, if its ability comes up.
-    std::optional<skill_cast> roll_skill_variant();
 };
 
 /// The time trap may catch the whole side.
@@ -95,12 +71,6 @@ public:
 
 protected:
     bool use_skill() override;
-
-private:
-    // The battle asks it too when the player aims the cast.
-    friend std::optional<skill_cast> roll_skill_variant(obj::pet::pet& in_pet);
-    /// What its skill becomes this time, if its ability comes up.
-    std::optional<skill_cast> roll_skill_variant();
 };
 
 /// Its shield may bring a heal with it.
@@ -110,10 +80,6 @@ public:
 
 protected:
     bool use_skill() override;
-
-private:
-    /// The shield may bring a heal with it, whether or not the shield was raised.
-    bool cast_shield();
 };
 
 /// Fire skills cannot touch her, and abilities turn her skill into a stunning one and her bullets into ice.
