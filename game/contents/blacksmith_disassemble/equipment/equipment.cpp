@@ -69,7 +69,7 @@ bool equipment::refresh(const std::vector<equipment_info*>* in_selection) {
     if (!in_selection) return false;
     using namespace lang_enum;
     if (in_selection->empty()) {
-        set_all_btn(false);
+        if (list_obj_) list_obj_->set_all_btn(false);
         set_all(false);
         select_info_.reset();
         txt_desc_vec_[0]->set_text(lang_text(TXT_DISASSEMBLE_DESC1_1));
@@ -89,8 +89,6 @@ bool equipment::refresh(const std::vector<equipment_info*>* in_selection) {
 }
 
 bool equipment::set_all(bool in_is_select) { return list_obj_ && list_obj_->set_all(in_is_select); }
-
-bool equipment::set_all_btn(bool in_is_select_all) { return list_obj_ && list_obj_->set_all_btn(in_is_select_all); }
 
 std::vector<equipment_info*> equipment::get_info_vec() const {
     return list_obj_ ? list_obj_->get_info_vec() : std::vector<equipment_info*>{};

@@ -39,9 +39,6 @@ public:
     std::vector<equipment_info*> get_info_vec() const;
 
 private:
-    /// The select-all cell's toggle; false before the grid is built.
-    bool set_all_btn(bool in_is_select_all);
-
     select_info select_info_;
     std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
     /// The grid with its viewport and scroll.

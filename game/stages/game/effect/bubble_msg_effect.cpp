@@ -17,16 +17,12 @@ void bubble_msg_effect::on_loaded(decoration* in_deco) {
 bool bubble_msg_effect::show(int in_type) {
     if (!deco_) return false;
     type_ = in_type;
-    set_icon(in_type == TYPE_SURPRISE);
+    deco_->set_texture(BONE_ICON, in_type == TYPE_SURPRISE ? TEX_POINT : TEX_QUESTION);
     is_loop_ = in_type == TYPE_QUESTION;
     step_ = 0;
     deco_->show(ANI_MSG_SURPRISE);
     set_visible(true);
     return true;
-}
-
-void bubble_msg_effect::set_icon(bool in_is_point) {
-    deco_->set_texture(BONE_ICON, in_is_point ? TEX_POINT : TEX_QUESTION);
 }
 
 bool bubble_msg_effect::hide() {
@@ -43,7 +39,7 @@ void bubble_msg_effect::on_complete(decoration*, const std::string& in_name) {
         hide();
     } else {
         step_ = 1;
-        set_icon(true);
+        deco_->set_texture(BONE_ICON, TEX_POINT);
         deco_->show(ANI_MSG_SURPRISE, true);
     }
 }

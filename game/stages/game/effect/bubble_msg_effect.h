@@ -28,7 +28,6 @@ protected:
 private:
     void on_loaded(decoration* in_deco);
     void on_complete(decoration* in_deco, const std::string& in_name);
-    void set_icon(bool in_is_point);
 
     engine::ref<decoration> deco_;
     int type_ = TYPE_ALL;

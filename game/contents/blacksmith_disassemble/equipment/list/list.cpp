@@ -22,10 +22,8 @@ list::list(engine::container* in_panel) : forge_grid(VIEWPORT, in_panel) {}
 void contents::contents_all::init() {
     engine::button* const btn = ui_util::init_btn(this, atlas_, "btn_all", "", std::move(on_press_), 0, 0, true);
     if (!btn) return;
-    if (engine::image* const symbol = ui_util::init_img(btn, atlas_, "all")) {
+    if (engine::image* const symbol = ui_util::init_img(btn, atlas_, "all"))
         symbol->set_position((btn->width() - symbol->width()) / 2, (btn->height() - symbol->height()) / 2);
-        symbol->set_touchable(false);
-    }
 }
 
 std::vector<equipment_info*> list::get_equipment_info_vec() { return blacksmith::equipment_offer::disassemble(); }
