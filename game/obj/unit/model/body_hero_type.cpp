@@ -36,7 +36,6 @@ bool body_hero_type::set_equip_internal2(int in_bone_type, std::string_view in_t
     if (bone.empty()) return false;
     if (in_texture_name.empty()) return set_visible_bone(bone, false);
     const std::string texture = std::string(hero_enum::get_path(in_bone_type)).append(in_texture_name);
-    // A bone that already shows the picture is shown and answers false.
     return set_texture(bone, texture);
 }
 

@@ -51,9 +51,8 @@ bool body_abstract::set_texture(std::string_view in_bone_name, std::string_view 
             return false;
         }
         found->set_visible(true);
-        // The bone shows it again, but a picture it already had is no swap. The bone takes the picture of that name
-        // from its own skeleton, which its armature keeps alive.
-        if (found->picture_name() == shown->name) return false;
+        // Each ask hands out the picture afresh, so one the bone already carries is put on again. The bone takes the
+        // picture of that name from its own skeleton, which its armature keeps alive.
         return found->set_picture(shown->name);
     } catch (const std::exception& in_error) {
         logic::log::log::getInstance().print_trace("body", std::string("error : ") + in_error.what());
