@@ -70,16 +70,16 @@ bool tab::tab_list::refresh_new(int in_tab, bool in_is_new) {
 deck_manage::deck_manage() : popup_with(true, true, BACKDROP_ALPHA) {}
 
 void deck_manage::init_contents() {
-    // The tabs name the two parts; the panel has no title of its own. The close button follows the tabs, and the parts
-    // come last, above both.
+    // The tabs name the two parts; the panel has no title of its own. The close button follows the tabs; the panel
+    // is placed, and the parts come last, above both, their lists made where they stand.
     builds_close_later_ = true;
     init_tabbed_bg(
         {}, {{"menu_shop", lang_text(lang_enum::DECK_BUY2)}, {"menu_inventory", lang_text(lang_enum::DECK_HAVE)}},
         TAB_LOOK, TAB_PLACE, true, false);
     add_panel_close();
+    complete_init();
     add_part(engine::make<deck_shop>(atlas_));
     add_part(engine::make<deck_inventory>(atlas_));
-    complete_init();
 }
 
 bool deck_manage::show(popup_arg in_arg) {

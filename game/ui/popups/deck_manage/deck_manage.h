@@ -57,9 +57,9 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
+    /// The loading circle and the atlas; the panel is built once the atlas is in.
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("popups/deck_manage/deck_manage");
     }
     void init_contents() override;

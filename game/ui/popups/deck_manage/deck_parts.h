@@ -31,7 +31,7 @@ protected:
 private:
     // The disposal ends with the list: the atlas goes with the part.
     bool drops_atlas_on_dispose() const override { return false; }
-    // The lists are made where the part stands, and the popup measures them again as it places its panel.
+    // The lists are made where the part stands, on the panel already placed; a show measures nothing again.
     bool remeasures_on_show() const override { return false; }
 
     engine::weak<engine::text_field> txt_title_;
