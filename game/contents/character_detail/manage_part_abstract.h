@@ -32,8 +32,7 @@ class detail_part : public character_manage::listed_part_of<detail_part_fields> 
 protected:
     /// The part's type; once made, the part builds its widgets through its own `init(atlas)`.
     /// Its popup hides it right after building it, so it is not hidden here.
-    detail_part(int in_type, engine::texture_atlas* in_atlas)
-        : listed_part_of(in_type, left_as_made{}), init_atlas_(in_atlas) {}
+    detail_part(int in_type, engine::texture_atlas* in_atlas) : listed_part_of(in_type), init_atlas_(in_atlas) {}
 
     using listed_part_of::init;
 

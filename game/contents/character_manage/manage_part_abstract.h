@@ -15,19 +15,15 @@ struct listener_sources {
     std::vector<engine::event_dispatcher*> sources_;
 };
 
-/// A sprite that hears the managers only while it is shown. It starts hidden; each kind shows and hides itself.
-/// `Fields` holds what the kind keeps, in its own order, with `did_add_event_` among them.
+/// A sprite that hears the managers only while it is shown; each kind shows and hides itself, and the screen that
+/// makes one hides it once built. `Fields` holds what the kind keeps, in its own order, with `did_add_event_` among
+/// them.
 template <class Fields> class listening_sprite_of : public engine::sprite, protected Fields, private listener_sources {
-public:
-    listening_sprite_of() { set_visible(false); }
-
 protected:
     using Fields::did_add_event_;
 
-    /// For a kind whose screen hides it itself once built, so it is left as made.
-    struct left_as_made {};
     template <class... Args>
-    explicit listening_sprite_of(left_as_made, Args&&... in_fields) : Fields(std::forward<Args>(in_fields)...) {}
+    explicit listening_sprite_of(Args&&... in_fields) : Fields(std::forward<Args>(in_fields)...) {}
 
     /// Runs once until `remove_event`: true when it did so. An override calls this first and adds its own listeners
     /// (through `listen`) only when it answered true.
@@ -69,8 +65,7 @@ template <class Fields> class listed_part_of : public listening_sprite_of<Fields
     using base = listening_sprite_of<Fields>;
 
 public:
-    explicit listed_part_of(int in_type) : base(typename base::left_as_made{}, in_type) { this->set_visible(false); }
-    listed_part_of(int in_type, typename base::left_as_made in_made) : base(in_made, in_type) {}
+    explicit listed_part_of(int in_type) : base(in_type) {}
 
 protected:
     /// Builds the part's fixed contents once it is made; nothing here.
@@ -139,14 +134,13 @@ protected:
 class manage_part_abstract : public listed_part_of<manage_part_fields> {
 public:
     /// The part type comes first; once made, the part builds itself in `init(atlas)`.
-    manage_part_abstract(int in_type, engine::texture_atlas* in_atlas)
-        : listed_part_of(in_type, left_as_made{}), atlas_(in_atlas) {}
+    manage_part_abstract(int in_type, engine::texture_atlas* in_atlas) : listed_part_of(in_type), atlas_(in_atlas) {}
 
 protected:
     /// The equipment parts keep the atlas first, then take their type.
     struct atlas_first {};
     manage_part_abstract(atlas_first, int in_type, engine::texture_atlas* in_atlas)
-        : listed_part_of(-1, left_as_made{}), atlas_(in_atlas) {
+        : listed_part_of(-1), atlas_(in_atlas) {
         set_type(in_type);
     }
 

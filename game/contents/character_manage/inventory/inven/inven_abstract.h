@@ -59,7 +59,7 @@ public:
 
     /// The unit type chooses the tabs. The part that makes a panel shows it at once, so it is left as made.
     inven_abstract(engine::texture_atlas* in_atlas, int in_unit_type)
-        : listening_sprite_of(left_as_made{}, in_atlas), unit_type_(in_unit_type) {}
+        : listening_sprite_of(in_atlas), unit_type_(in_unit_type) {}
 
 protected:
     /// Every panel builds its background, counter, change button and tab bar here; nothing in the base.
