@@ -516,6 +516,12 @@ TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_
     game->run(0.5);
     EXPECT_FALSE(shows_prefix("LV"));
     EXPECT_TRUE(shows_prefix(piece_title)) << "the pieces stay while the parts change";
+    // The keeper's parts keep to the upper part of the sheet: its slots stand above the pieces it drops.
+    const auto slots = game->find_all("btn_type1");
+    ASSERT_FALSE(slots.empty());
+    for (const auto& node : game->nodes())
+        if (node.description.text.starts_with(piece_title))
+            for (const auto& slot : slots) EXPECT_LE(slot.box.bottom(), node.box.y);
     game->back();
     game->run(1);
     EXPECT_FALSE(game->state().shows(popup_enums::POPUP_REBIRTH_KEEPER_DETAIL));

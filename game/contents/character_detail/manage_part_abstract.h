@@ -7,34 +7,34 @@
 
 namespace packbound::contents::character_detail {
 
+/// The share of the character sheet's height that a view's parts take under it: all of it, unless the view says less.
+template <class Base> inline constexpr double sheet_share_v = 1;
+/// What a part fills, from its own origin, where its popup stands it: the sheet's width and the part's share of its
+/// height.
+inline engine::rect part_room(double in_share) {
+    const engine::rect sheet = character_manage::layout::sheet();
+    return {0, 0, sheet.width, std::round(sheet.height * in_share)};
+}
+
+/// What a detail part keeps: its type, its two flags, then its list holder, which no part of these views fills.
+struct detail_part_fields {
+    explicit detail_part_fields(int in_type) : type_(in_type) {}
+    int type_ = -1;
+    bool did_add_event_ = false;
+    /// Set by a part once it has done its first-show work; cleared only when the part goes.
+    bool did_reset_ = false;
+    engine::ref<list_obj> list_obj_;
+};
+
 /// What the duel's parts and the bridge keeper's have in common: one of the three parts that take turns beneath a
 /// read-only character view, built at once through its own `init`. It hears what it listens to only while it is shown.
-class detail_part : public character_manage::listed_part {
+class detail_part : public character_manage::listed_part_of<detail_part_fields> {
 protected:
     /// The part's type; once made, the part builds its widgets through its own `init(atlas)`.
     /// Its popup hides it right after building it, so it is not hidden here.
-    detail_part(int in_type, engine::texture_atlas* in_atlas)
-        : listed_part(in_type, left_as_made{}), init_atlas_(in_atlas) {}
+    detail_part(int in_type, engine::texture_atlas* in_atlas) : listed_part_of(in_type), init_atlas_(in_atlas) {}
 
-    /// Builds the part's widgets; the base has none.
-    virtual void init(engine::texture_atlas* /*in_atlas*/) {}
-
-public:
-    /// Listening, then seen. These parts hold no scrolling list, so there are no touch boxes to measure again.
-    void show() override {
-        add_event();
-        set_visible(true);
-    }
-
-protected:
-    /// The share of the character sheet's height that the parts take under their view.
-    virtual double sheet_share() const { return 1; }
-    /// What a part fills, from its own origin, where its popup stands it: the sheet's width and the part's share of
-    /// its height.
-    engine::rect part_room() const {
-        const engine::rect sheet = character_manage::layout::sheet();
-        return {0, 0, sheet.width, std::round(sheet.height * sheet_share())};
-    }
+    using listed_part_of::init;
 
 private:
     /// The step right after construction, where the part's own `init` is reached.

@@ -9,15 +9,21 @@
 
 namespace packbound::contents::character_manage {
 
-/// A sprite that hears the managers only while it is shown. It starts hidden; each kind shows and hides itself.
-class listening_sprite : public engine::sprite {
-public:
-    listening_sprite() { set_visible(false); }
+/// Who a listening sprite has subscribed to, so that `remove_event` can let go of each of them.
+struct listener_sources {
+    /// Singletons, which outlive every screen, and children the sprite keeps.
+    std::vector<engine::event_dispatcher*> sources_;
+};
 
+/// A sprite that hears the managers only while it is shown; each kind shows and hides itself, and the screen that
+/// makes one hides it once built. `Fields` holds what the kind keeps, in its own order, with `did_add_event_` among
+/// them.
+template <class Fields> class listening_sprite_of : public engine::sprite, protected Fields, private listener_sources {
 protected:
-    /// For a kind whose screen hides it itself once built, so it is left as made.
-    struct left_as_made {};
-    explicit listening_sprite(left_as_made) {}
+    using Fields::did_add_event_;
+
+    template <class... Args>
+    explicit listening_sprite_of(Args&&... in_fields) : Fields(std::forward<Args>(in_fields)...) {}
 
     /// Runs once until `remove_event`: true when it did so. An override calls this first and adds its own listeners
     /// (through `listen`) only when it answered true.
@@ -39,29 +45,46 @@ protected:
         in_source.add_event_listener(in_event, in_self, in_method);
         sources_.push_back(&in_source);
     }
+};
 
-private:
-    /// Singletons, which outlive every screen, and children the sprite keeps.
-    std::vector<engine::event_dispatcher*> sources_;
+/// What a part of the character screen keeps: its list holder, its two flags, then its type.
+struct manage_part_fields {
+    explicit manage_part_fields(int in_type) : type_(in_type) {}
+    /// The part's scrolling list, for a part that has one.
+    engine::ref<list_obj> list_obj_;
     bool did_add_event_ = false;
+    /// Set by a part once it has done its first-show work; cleared only when the part goes.
+    bool did_reset_ = false;
+    int type_ = -1;
 };
 
 /// A part that takes turns with others under a character view: it has a type, may have a scrolling list, and hears
-/// what it listens to only while it is shown.
-class listed_part : public listening_sprite {
-public:
-    explicit listed_part(int in_type) : type_(in_type) {}
-    listed_part(int in_type, left_as_made in_made) : listening_sprite(in_made), type_(in_type) {}
+/// what it listens to only while it is shown. `Fields` holds `list_obj_`, `did_add_event_`, `did_reset_` and `type_`
+/// in the order of the part's own kind.
+template <class Fields> class listed_part_of : public listening_sprite_of<Fields> {
+    using base = listening_sprite_of<Fields>;
 
+public:
+    explicit listed_part_of(int in_type) : base(in_type) {}
+
+protected:
+    /// Builds the part's fixed contents once it is made; nothing here.
+    virtual void init(engine::texture_atlas* /*in_atlas*/) {}
+
+public:
     /// The screen calls it once, right after construction; a part with a scrolling list builds it here.
     virtual void init_list(engine::texture_atlas*) {}
     /// Fills the list, from what the part is given or nothing; false when the part has none.
     virtual bool make_list(const engine::json& /*in_data*/ = engine::json()) { return false; }
 
 protected:
+    using base::is_listening;
+    using Fields::did_reset_;
+    using Fields::list_obj_;
+
     /// The list's scrolling runs only while the part listens.
     bool add_event() override {
-        if (!listening_sprite::add_event()) return false;
+        if (!base::add_event()) return false;
         if (list_obj_) list_obj_->add_event();
         return true;
     }
@@ -69,9 +92,9 @@ protected:
         if (lets_list_go_first()) {
             if (!is_listening()) return false;
             if (list_obj_) list_obj_->remove_event();
-            return listening_sprite::remove_event();
+            return base::remove_event();
         }
-        if (!listening_sprite::remove_event()) return false;
+        if (!base::remove_event()) return false;
         if (list_obj_) list_obj_->remove_event();
         return true;
     }
@@ -82,11 +105,11 @@ public:
     /// A part measures its lists where it makes them, so a show only listens and appears.
     virtual void show() {
         add_event();
-        set_visible(true);
+        this->set_visible(true);
     }
     virtual void hide() {
         remove_event();
-        set_visible(false);
+        this->set_visible(false);
     }
 
 protected:
@@ -94,44 +117,34 @@ protected:
         remove_event();
         if (list_obj_) list_obj_->dispose();
         did_reset_ = false;
-        forget_listening();
-        listening_sprite::on_dispose();
+        this->forget_listening();
+        base::on_dispose();
     }
 
 public:
     /// The part type given at construction.
-    virtual int type() const { return type_; }
+    virtual int type() const { return Fields::type_; }
 
 protected:
     /// For a part that takes its type only after what it keeps of its own.
-    void set_type(int in_type) { type_ = in_type; }
-
-    /// The part's scrolling list, for a part that has one.
-    engine::ref<list_obj> list_obj_;
-    /// Set by a part once it has done its first-show work; cleared only when the part goes.
-    bool did_reset_ = false;
-
-private:
-    int type_ = -1;
+    void set_type(int in_type) { Fields::type_ = in_type; }
 };
 
 /// One of the parts that take turns in the lower half of a character screen. A subclass builds it in `init(atlas)`.
-class manage_part_abstract : public listed_part {
+class manage_part_abstract : public listed_part_of<manage_part_fields> {
 public:
     /// The part type comes first; once made, the part builds itself in `init(atlas)`.
-    manage_part_abstract(int in_type, engine::texture_atlas* in_atlas)
-        : listed_part(in_type, left_as_made{}), atlas_(in_atlas) {}
+    manage_part_abstract(int in_type, engine::texture_atlas* in_atlas) : listed_part_of(in_type), atlas_(in_atlas) {}
 
 protected:
     /// The equipment parts keep the atlas first, then take their type.
     struct atlas_first {};
     manage_part_abstract(atlas_first, int in_type, engine::texture_atlas* in_atlas)
-        : listed_part(-1, left_as_made{}), atlas_(in_atlas) {
+        : listed_part_of(-1), atlas_(in_atlas) {
         set_type(in_type);
     }
 
-    /// Builds the part's fixed contents; nothing here.
-    virtual void init(engine::texture_atlas* /*in_atlas*/) {}
+    using listed_part_of::init;
 
     engine::ref<engine::texture_atlas> atlas_;
 

@@ -182,7 +182,7 @@ protected:
     explicit inventory_part(engine::texture_atlas* in_atlas) : Base(Base::TYPE_INVENTORY, in_atlas) {}
 
     void init(engine::texture_atlas* in_atlas) override {
-        engine::rect room = this->part_room().grown(-theme::GAP);
+        engine::rect room = part_room(sheet_share_v<Base>).grown(-theme::GAP);
         const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
         // The panel stands at the top of what the slot row leaves.
         info_ = this->add_child(make_info(in_atlas));

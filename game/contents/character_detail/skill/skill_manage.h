@@ -126,7 +126,7 @@ protected:
     explicit skill_part(engine::texture_atlas* in_atlas) : Base(Base::TYPE_SKILL_MANAGE, in_atlas) {}
 
     void init(engine::texture_atlas* in_atlas) override {
-        engine::rect room = this->part_room().grown(-theme::GAP);
+        engine::rect room = part_room(sheet_share_v<Base>).grown(-theme::GAP);
         const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
         // The panel stands on the slate sheet in its own light lines, the picture at 117 x 111.
         info_ = this->add_child(engine::make<Info>(room, engine::point{117, 111}));

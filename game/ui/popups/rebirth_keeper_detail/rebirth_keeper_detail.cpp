@@ -10,14 +10,11 @@ namespace {
 
 namespace detail = contents::character_detail;
 
-/// The keeper's parts take the upper half of the sheet; the pieces it may drop stand below them.
-constexpr double PARTS_SHARE = 0.52;
-
 } // namespace
 
-double rebirth_keeper_detail::manage_part_abstract::sheet_share() const { return PARTS_SHARE; }
-
-double rebirth_keeper_detail::rebirth_keeper_detail::parts_share() const { return PARTS_SHARE; }
+double rebirth_keeper_detail::rebirth_keeper_detail::parts_share() const {
+    return ::packbound::ui::popups::rebirth_keeper_detail::PARTS_SHARE;
+}
 
 bool rebirth_keeper_detail::hero_stat::stat::refresh() {
     auto& bridge = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();

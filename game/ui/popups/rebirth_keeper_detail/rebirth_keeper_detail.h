@@ -20,9 +20,19 @@ public:
 
 protected:
     manage_part_abstract(int in_type, engine::texture_atlas* in_atlas) : detail_part(in_type, in_atlas) {}
-    /// Over the pieces that the keeper may drop.
-    double sheet_share() const override;
 };
+
+/// The keeper's parts take the upper half of the sheet; the pieces it may drop stand below them.
+inline constexpr double PARTS_SHARE = 0.52;
+
+} // namespace packbound::ui::popups::rebirth_keeper_detail
+
+template <>
+inline constexpr double packbound::contents::character_detail::sheet_share_v<
+    packbound::ui::popups::rebirth_keeper_detail::manage_part_abstract> =
+    packbound::ui::popups::rebirth_keeper_detail::PARTS_SHARE;
+
+namespace packbound::ui::popups::rebirth_keeper_detail {
 
 namespace hero_stat {
 

@@ -101,7 +101,7 @@ static void set_scrolling(item_grid* in_grid, bool in_on) {
 }
 
 bool inven_abstract::add_event() {
-    if (!listening_sprite::add_event()) return false;
+    if (!listening_sprite_of::add_event()) return false;
     set_scrolling(grid_, true);
     for (item_grid* const added : added_grids_) set_scrolling(added, true);
     if (tab_) listen(*tab_, tab_enum::EVENT_SELECT, this, [this](int in_type) { onTabSelect(in_type); });
@@ -113,7 +113,7 @@ bool inven_abstract::add_event() {
 }
 
 bool inven_abstract::remove_event() {
-    if (!listening_sprite::remove_event()) return false;
+    if (!listening_sprite_of::remove_event()) return false;
     set_scrolling(grid_, false);
     for (item_grid* const added : added_grids_) set_scrolling(added, false);
     return true;
@@ -127,7 +127,7 @@ void inven_abstract::on_dispose() {
     grid_.dispose_and_reset();
     tab_.dispose_and_reset();
     atlas_.reset();
-    listening_sprite::on_dispose();
+    listening_sprite_of::on_dispose();
 }
 
 bool inven_abstract::refresh() {

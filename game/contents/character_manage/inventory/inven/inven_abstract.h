@@ -31,8 +31,22 @@ struct sheet_places {
 };
 sheet_places equipment_sheet(const engine::texture_atlas* in_atlas);
 
+/// What a bag panel keeps: its background, counter, change button, tab bar and list, the screen's atlas, and whether
+/// it listens.
+struct inven_fields {
+    explicit inven_fields(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    engine::ref<scale9_image> img_list_bg_;
+    engine::ref<engine::text_field> txt_count_;
+    engine::ref<engine::button> btn_change_;
+    engine::ref<tab_list_abstract> tab_;
+    /// The list with its scrolling.
+    engine::ref<item_grid> grid_;
+    engine::ref<engine::texture_atlas> atlas_;
+    bool did_add_event_ = false;
+};
+
 /// A store of items: a tab bar over a grid, a counter, and a button that leads to the other store.
-class inven_abstract : public listening_sprite {
+class inven_abstract : public listening_sprite_of<inven_fields> {
     /// The part that owns the panel selects in the grid on show by the item, since stores number apart.
     friend class packbound::contents::character_manage::gear_part;
     friend struct drive::grid_lookup;
@@ -45,7 +59,7 @@ public:
 
     /// The unit type chooses the tabs. The part that makes a panel shows it at once, so it is left as made.
     inven_abstract(engine::texture_atlas* in_atlas, int in_unit_type)
-        : listening_sprite(left_as_made{}), atlas_(in_atlas), unit_type_(in_unit_type) {}
+        : listening_sprite_of(in_atlas), unit_type_(in_unit_type) {}
 
 protected:
     /// Every panel builds its background, counter, change button and tab bar here; nothing in the base.
@@ -165,12 +179,7 @@ protected:
     virtual std::string count_text() const = 0;
 
 private:
-    engine::ref<scale9_image> img_list_bg_;
-    engine::ref<engine::text_field> txt_count_;
-    engine::ref<engine::button> btn_change_;
-    engine::ref<tab_list_abstract> tab_;
-    engine::ref<item_grid> grid_;
-    engine::ref<engine::texture_atlas> atlas_;
+    /// Where the pieces stand, measured once for the build.
     inven_layout layout_;
     /// Kept for the build, which runs once the panel is made.
     int unit_type_;
