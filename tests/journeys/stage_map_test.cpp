@@ -13,6 +13,7 @@
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/sound_probe.h"
+#include <functional>
 
 namespace {
 
@@ -21,6 +22,18 @@ using namespace packbound;
 logic::stage_data::stage_data_manager& progress() { return logic::stage_data::stage_data_manager::getInstance(); }
 logic::stage_data::info::stage_data_info_manager& records() {
     return logic::stage_data::info::stage_data_info_manager::getInstance();
+}
+
+/// The first stage with five or more of something and the first with one to three, 0 where none is found.
+std::pair<int, int> many_and_few(const std::function<int(int)>& in_count) {
+    int many = 0;
+    int few = 0;
+    for (int stage = 1; stage <= 200 && (many == 0 || few == 0); ++stage) {
+        const int count = in_count(stage);
+        if (many == 0 && count >= 5) many = stage;
+        if (few == 0 && count > 0 && count < 4) few = stage;
+    }
+    return {many, few};
 }
 
 class stage_map_test : public journey_test {
@@ -266,12 +279,7 @@ TEST_F(stage_map_test, cells_left_empty_by_a_smaller_stage_show_nothing_of_the_l
     const auto rewards = [level](int in_stage) {
         return static_cast<int>(logic::stage_reward::remaining_rewards(level, in_stage).size());
     };
-    int many = 0;
-    int few = 0;
-    for (int stage = 1; stage <= 200 && (many == 0 || few == 0); ++stage) {
-        if (many == 0 && rewards(stage) >= 5) many = stage;
-        if (few == 0 && rewards(stage) > 0 && rewards(stage) < 4) few = stage;
-    }
+    const auto [many, few] = many_and_few(rewards);
     ASSERT_NE(many, 0);
     ASSERT_NE(few, 0);
     open_map();
@@ -311,12 +319,7 @@ TEST_F(stage_map_test, a_stage_with_fewer_monsters_leaves_its_empty_cells_withou
         const auto* const row = progress().get_data_using_level(level, in_stage);
         return row ? static_cast<int>(row->enemy_data().size()) + (row->boss_data() ? 1 : 0) : 0;
     };
-    int many = 0;
-    int few = 0;
-    for (int stage = 1; stage <= 200 && (many == 0 || few == 0); ++stage) {
-        if (many == 0 && monsters(stage) >= 5) many = stage;
-        if (few == 0 && monsters(stage) > 0 && monsters(stage) < 4) few = stage;
-    }
+    const auto [many, few] = many_and_few(monsters);
     ASSERT_NE(many, 0);
     ASSERT_NE(few, 0);
     open_map();

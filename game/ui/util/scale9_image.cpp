@@ -26,6 +26,27 @@ void set_each(const nine_pieces& in_pieces, std::initializer_list<std::uint32_t>
     }
 }
 
+/// Stretches the middle band to fill the size the two outer bands leave and moves the far band to the far edge,
+/// across (width) or down (height).
+void stretch(const nine_pieces& in_pieces, std::initializer_list<std::uint32_t> in_near,
+             std::initializer_list<std::uint32_t> in_middle, std::initializer_list<std::uint32_t> in_far,
+             bool in_across, double in_size) {
+    const double near = measured(in_pieces, in_near, in_across);
+    const double far = measured(in_pieces, in_far, in_across);
+    set_each(in_pieces, in_middle, [&](engine::image& in_piece) {
+        if (in_across)
+            in_piece.set_width(in_size - (near + far));
+        else
+            in_piece.set_height(in_size - (near + far));
+    });
+    set_each(in_pieces, in_far, [&](engine::image& in_piece) {
+        if (in_across)
+            in_piece.set_x(in_size - far);
+        else
+            in_piece.set_y(in_size - far);
+    });
+}
+
 } // namespace
 
 std::array<engine::rect, 9> nine_slice_regions(const engine::texture& in_texture, const engine::rect& in_grid) {
@@ -63,22 +84,16 @@ scale9_image::scale9_image(engine::texture* in_texture, const engine::rect& in_g
 
 void scale9_image::set_width(double in_width) {
     if (!img_dic_) return;
-    const double left = measured(*img_dic_, {TYPE_TOP_LEFT, TYPE_MID_LEFT, TYPE_BTM_LEFT}, true);
-    const double right = measured(*img_dic_, {TYPE_TOP_RIGHT, TYPE_MID_RIGHT, TYPE_BTM_RIGHT}, true);
-    set_each(*img_dic_, {TYPE_TOP_CENTER, TYPE_MID_CENTER, TYPE_BTM_CENTER},
-             [&](engine::image& in_piece) { in_piece.set_width(in_width - (left + right)); });
-    set_each(*img_dic_, {TYPE_TOP_RIGHT, TYPE_MID_RIGHT, TYPE_BTM_RIGHT},
-             [&](engine::image& in_piece) { in_piece.set_x(in_width - right); });
+    stretch(*img_dic_, {TYPE_TOP_LEFT, TYPE_MID_LEFT, TYPE_BTM_LEFT},
+            {TYPE_TOP_CENTER, TYPE_MID_CENTER, TYPE_BTM_CENTER}, {TYPE_TOP_RIGHT, TYPE_MID_RIGHT, TYPE_BTM_RIGHT}, true,
+            in_width);
 }
 
 void scale9_image::set_height(double in_height) {
     if (!img_dic_) return;
-    const double top = measured(*img_dic_, {TYPE_TOP_LEFT, TYPE_TOP_CENTER, TYPE_TOP_RIGHT}, false);
-    const double bottom = measured(*img_dic_, {TYPE_BTM_LEFT, TYPE_BTM_CENTER, TYPE_BTM_RIGHT}, false);
-    set_each(*img_dic_, {TYPE_MID_LEFT, TYPE_MID_CENTER, TYPE_MID_RIGHT},
-             [&](engine::image& in_piece) { in_piece.set_height(in_height - (top + bottom)); });
-    set_each(*img_dic_, {TYPE_BTM_LEFT, TYPE_BTM_CENTER, TYPE_BTM_RIGHT},
-             [&](engine::image& in_piece) { in_piece.set_y(in_height - bottom); });
+    stretch(*img_dic_, {TYPE_TOP_LEFT, TYPE_TOP_CENTER, TYPE_TOP_RIGHT},
+            {TYPE_MID_LEFT, TYPE_MID_CENTER, TYPE_MID_RIGHT}, {TYPE_BTM_LEFT, TYPE_BTM_CENTER, TYPE_BTM_RIGHT}, false,
+            in_height);
 }
 
 bool scale9_image::clear(bool in_dispose_texture) {
