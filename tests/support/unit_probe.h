@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "game/obj/buff/buff_list.h"
 #include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/ui/ui_scene.h"
 #include "game/obj/unit/unit.h"
 
 namespace packbound::obj {
@@ -13,6 +15,10 @@ struct unit_probe {
     static std::string_view ani_name(const unit_model& in_model) { return in_model.ani_name(); }
     static bool is_loaded(const unit_model& in_model) { return in_model.is_loaded(); }
     static const body_unit* body(const unit_model& in_model) { return in_model.body_.get(); }
+    /// The status icons over it; null before it joins a field.
+    static const buff_list* buffs(const unit::unit& in_unit) {
+        return in_unit.ui_ ? in_unit.ui_->buff_list() : nullptr;
+    }
 };
 
 } // namespace packbound::obj

@@ -5,6 +5,7 @@
 #include "game/obj/unit/util/util_hurt.h"
 #include "game/obj/unit/util/util_splash.h"
 #include "tests/support/fight_test.h"
+#include "tests/support/unit_probe.h"
 
 namespace packbound::obj {
 namespace {
@@ -168,6 +169,29 @@ TEST_F(damage, AFighterThatFellRagingComesBackInItsOwnColours) {
     leader->reset();
     EXPECT_FALSE(leader->is_berserker_mode());
     EXPECT_EQ(brightness(), 0);
+}
+
+// The rage's timer ends through the rage's own end, which alone would leave its icon over the fighter for good.
+TEST_F(damage, ARageStatusTakesItsIconWithItWhenItEnds) {
+    ASSERT_TRUE(afflict(leader, buff_enum::TYPE_BERSERKER, 2));
+    const buff_list* const icons = unit_probe::buffs(*leader);
+    ASSERT_TRUE(icons && icons->get_buff(buff_enum::TYPE_BERSERKER));
+    fight(2.1 + ANI_SECONDS * 2);
+    EXPECT_FALSE(leader->is_berserker_mode());
+    EXPECT_EQ(icons->get_buff(buff_enum::TYPE_BERSERKER), nullptr);
+}
+
+// Dropping the timers skips the cloak's end, which would leave a fighter that no longer dodges drawn see-through.
+TEST_F(damage, ABuffResetUncloaksOnlyAFighterWhoseCloakTimerIsGone) {
+    const auto alpha = [&] { return model_of(*leader)->alpha(); };
+    ASSERT_TRUE(afflict(leader, buff_enum::TYPE_CLOCKING, 5));
+    ASSERT_DOUBLE_EQ(alpha(), 0.2);
+    leader->reset_buff();
+    EXPECT_DOUBLE_EQ(alpha(), 0.2) << "the cloak still runs";
+    leader->reset_cooltime();
+    leader->reset_buff();
+    EXPECT_FALSE(leader->is_clocking());
+    EXPECT_DOUBLE_EQ(alpha(), 1);
 }
 
 TEST_F(damage, AReflectedHitIsNotAnsweredInTurn) {
