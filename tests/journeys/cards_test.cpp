@@ -293,13 +293,13 @@ TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_on
             ASSERT_TRUE(press(picture(card)));
             game->run(1.2);
             EXPECT_EQ(game->find_all(picture(card)).size(), 1u) << "a placed card leaves no copy over it";
-            EXPECT_EQ(effects_started(), clicks + 1) << "the touch that starts the slide clicks";
+            EXPECT_EQ(effects_started(), clicks) << "a card is a picture: the touch that starts the slide is silent";
         }
     EXPECT_EQ(game->find_all(picture(missing)).size(), 1u);
     const int clicks = effects_started();
     ASSERT_TRUE(press(picture(missing)));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_CARD_BIG_LIST));
-    EXPECT_EQ(effects_started(), clicks + 1) << "the touch that opens the deck's cards clicks";
+    EXPECT_EQ(effects_started(), clicks) << "the touch that opens the deck's cards is silent";
     game->tap({384, 140});
     game->run(1);
     EXPECT_FALSE(game->state().shows(popup_enums::POPUP_CARD_BIG_LIST));
@@ -744,7 +744,7 @@ TEST_F(cards, a_touch_on_the_reward_box_s_rim_opens_the_reward_s_detail) {
     const int clicks = effects_started();
     game->tap({ground->x + 4, ground->y + 4});
     EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL));
-    EXPECT_EQ(effects_started(), clicks + 1);
+    EXPECT_EQ(effects_started(), clicks) << "the box is a picture, not a button: its touch is silent";
 }
 
 TEST_F(cards, a_deck_without_a_price_shows_a_take_button_that_takes_nothing) {

@@ -54,8 +54,7 @@ void deck_card_have::refresh_equip() {
         card_->set_count(card_index_, 1);
         return;
     }
-    // An owned deck's place stays grey; a place of a deck not owned is always in colour.
-    if (!has_deck_) card_->set_count(card_index_, 1);
+    // An owned deck's place stays grey; a place of a deck not owned took its colour in `refresh`.
     if (logic::card::info::card_info_manager::getInstance().get_count(card_index_) <= 0) return remove_overlay();
     if (!card_overlay_) {
         // The copy at hand hovers in colour above the card, beneath the mark.
@@ -75,13 +74,13 @@ void deck_card_have::remove_overlay() {
     card_overlay_.reset();
 }
 
-// A touch that acts clicks: one that starts the slide, or one that opens the deck's cards.
+// A card is a picture, not a button: its touch is silent.
 void deck_card_have::on_touch() {
-    const bool did_act =
-        has_deck_ && card_overlay_ && card_overlay_->visible()
-            ? equip()
-            : logic::card::card_manager::getInstance().show_card_big_list_using_deck(deck_index_, card_index_);
-    if (did_act) play_click();
+    if (has_deck_ && card_overlay_ && card_overlay_->visible()) {
+        equip();
+    } else {
+        logic::card::card_manager::getInstance().show_card_big_list_using_deck(deck_index_, card_index_);
+    }
 }
 
 bool deck_card_have::equip() {
@@ -93,6 +92,8 @@ bool deck_card_have::equip() {
     const auto place = [this] {
         did_click_overlay_ =
             logic::deck::deck_manager::getInstance().equip_card(deck_index_, card_index_, order_index_);
+        // The owned deck's screen refreshes its place on the deck's event; a deck card has no screen that does.
+        if (did_click_overlay_ && dynamic_cast<deck_card*>(this)) refresh_equip();
     };
     engine::kill_tweens_of(card_overlay_);
     engine::tween_to(card_overlay_, SLIDE_SEC).y(0).on_complete({this, place});

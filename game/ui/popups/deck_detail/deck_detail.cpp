@@ -74,9 +74,7 @@ obj_reward::obj_reward(engine::texture* in_bg) {
     const engine::rect box{0, 0, in_bg ? in_bg->width() : REWARD_SIZE, in_bg ? in_bg->height() : REWARD_SIZE};
     // The ground takes the touch; the slot above it takes none.
     const engine::callback<> show_detail{this, [this] {
-                                             if (!data_) return;
-                                             play_click();
-                                             deck_reward::show_detail(*data_);
+                                             if (data_) deck_reward::show_detail(*data_);
                                          }};
     if (in_bg) {
         img_bg_ = kit::add_icon(this, box, in_bg);
