@@ -21,9 +21,21 @@ public:
     explicit door(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
     // False without its skeleton. One asked for before the skeleton has loaded plays when it loads.
-    bool ani_open() { return play(ANI_OPEN); }
-    bool ani_open_fast() { return play(ANI_OPEN_FAST); }
-    bool ani_close() { return play(ANI_CLOSE); }
+    bool ani_open() {
+        if (!deco_) return false;
+        deco_->show(ANI_OPEN);
+        return true;
+    }
+    bool ani_open_fast() {
+        if (!deco_) return false;
+        deco_->show(ANI_OPEN_FAST);
+        return true;
+    }
+    bool ani_close() {
+        if (!deco_) return false;
+        deco_->show(ANI_CLOSE);
+        return true;
+    }
     /// Stands it in the arch of a gateway whose picture begins at that place; false without one.
     bool set_pos_using_gate(std::optional<position> in_gate_pos) {
         if (!in_gate_pos) return false;
@@ -57,12 +69,6 @@ protected:
     void init() final { init(atlas_); }
 
 private:
-    bool play(const char* in_name) {
-        if (!deco_) return false;
-        deco_->show(in_name);
-        return true;
-    }
-
     engine::ref<decoration> deco_;
     /// What its pictures come from, once it is built.
     const engine::texture_atlas* const atlas_;

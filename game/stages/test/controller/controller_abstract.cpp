@@ -26,7 +26,6 @@ text_button* add_circle_button(engine::container* in_parent, std::string_view in
 }
 
 void controller_abstract::init() {
-    list_ = init_list();
     engine::ref<text_button>* const buttons[] = {&btn_idle_, &btn_attack_, &btn_skill_, &btn_hurt_};
     constexpr int COUNT = std::size(BUTTONS);
     for (int at = 0; at < COUNT; ++at) {
@@ -37,8 +36,15 @@ void controller_abstract::init() {
     }
 }
 
-engine::display_object* monster_controller::init_list() { return add_child(engine::make<monster_select::list>()); }
+// The list at the panel's left, then the buttons.
+void monster_controller::init() {
+    list_ = add_child(engine::make<monster_select::list>());
+    controller_abstract::init();
+}
 
-engine::display_object* character_controller::init_list() { return add_child(engine::make<character_select::list>()); }
+void character_controller::init() {
+    list_ = add_child(engine::make<character_select::list>());
+    controller_abstract::init();
+}
 
 } // namespace packbound::stages::test::controller

@@ -30,12 +30,10 @@ public:
     static constexpr engine::event<> EVENT_HURT{"hurt"};
 
 protected:
+    /// The four buttons, right of the panel's list.
     void init() override;
-    /// Adds the panel's selection list at its left.
-    virtual engine::display_object* init_list() = 0;
 
 private:
-    engine::ref<engine::display_object> list_;
     engine::ref<text_button> btn_idle_;
     engine::ref<text_button> btn_attack_;
     engine::ref<text_button> btn_skill_;
@@ -44,12 +42,20 @@ private:
 
 /// The monsters, each at the level typed in.
 class monster_controller : public controller_abstract {
-    engine::display_object* init_list() override;
+protected:
+    void init() override;
+
+private:
+    engine::ref<engine::display_object> list_;
 };
 
 /// The costume sets for the hero, then the pets.
 class character_controller : public controller_abstract {
-    engine::display_object* init_list() override;
+protected:
+    void init() override;
+
+private:
+    engine::ref<engine::display_object> list_;
 };
 
 } // namespace packbound::stages::test::controller

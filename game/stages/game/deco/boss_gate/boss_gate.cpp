@@ -75,13 +75,15 @@ bool boss_gate::door::set_eye_blue() {
     return true;
 }
 
-bool boss_gate::door::open() { return slide_to(-height()); }
-
-bool boss_gate::door::close() { return slide_to(POS_Y); }
-
-bool boss_gate::door::slide_to(double in_y) {
+bool boss_gate::door::open() {
     engine::kill_tweens_of(this);
-    engine::tween_to(this, MOVE_DURATION).y(in_y);
+    engine::tween_to(this, MOVE_DURATION).y(-height());
+    return true;
+}
+
+bool boss_gate::door::close() {
+    engine::kill_tweens_of(this);
+    engine::tween_to(this, MOVE_DURATION).y(POS_Y);
     return true;
 }
 

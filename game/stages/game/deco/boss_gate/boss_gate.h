@@ -33,8 +33,6 @@ public:
         void on_dispose() override;
 
     private:
-        bool slide_to(double in_y);
-
         engine::ref<engine::image> img_door_;
         engine::ref<engine::image> img_eye_red_;
         engine::ref<engine::image> img_eye_blue_;

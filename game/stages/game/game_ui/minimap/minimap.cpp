@@ -31,7 +31,12 @@ void minimap::init() {
 
 bool minimap::set_wave(int in_wave) {
     if (!is_wave(in_wave)) return false;
-    walk_to(WAVE_X[in_wave - 1]);
+    if (img_hero_) {
+        engine::kill_tweens_of(img_hero_);
+        engine::tween_to(img_hero_, WALK_SECONDS / logic::game::save_data::getInstance().game_speed())
+            .x(WAVE_X[in_wave - 1])
+            .ease(engine::easing::linear);
+    }
     return true;
 }
 
@@ -42,26 +47,21 @@ bool minimap::set_wave_clear(int in_wave) {
 
 bool minimap::set_stage_clear() {
     if (img_boss_) img_boss_->set_visible(false);
-    walk_to(END_X);
+    if (img_hero_) {
+        engine::kill_tweens_of(img_hero_);
+        engine::tween_to(img_hero_, WALK_SECONDS / logic::game::save_data::getInstance().game_speed())
+            .x(END_X)
+            .ease(engine::easing::linear);
+    }
     return true;
 }
 
 void minimap::reset(bool in_is_boss_stage) {
-    if (img_hero_) engine::kill_tweens_of(img_hero_);
-    place_hero(START_X);
+    if (img_hero_) {
+        engine::kill_tweens_of(img_hero_);
+        img_hero_->set_x(START_X);
+    }
     if (img_boss_) img_boss_->set_visible(in_is_boss_stage);
-}
-
-void minimap::walk_to(double in_x) {
-    if (!img_hero_) return;
-    engine::kill_tweens_of(img_hero_);
-    engine::tween_to(img_hero_, WALK_SECONDS / logic::game::save_data::getInstance().game_speed())
-        .value(img_hero_->x(), in_x, {this, &minimap::place_hero})
-        .ease(engine::easing::linear);
-}
-
-void minimap::place_hero(double in_x) {
-    if (img_hero_) img_hero_->set_x(in_x);
 }
 
 void minimap::on_dispose() {

@@ -27,9 +27,6 @@ protected:
     void on_dispose() override;
 
 private:
-    void walk_to(double in_x);
-    void place_hero(double in_x);
-
     engine::ref<engine::image> img_map_;
     engine::ref<engine::image> img_boss_;
     engine::ref<engine::image> img_hero_;

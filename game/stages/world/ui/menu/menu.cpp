@@ -96,6 +96,20 @@ const menu_row* row_of(int in_type) {
     return found == std::end(MENUS) ? nullptr : found;
 }
 
+/// A touch of a menu: the click, and then what the menu stands for.
+void touch_menu(int in_type) {
+    play_click();
+    if (const menu_row* const row = row_of(in_type)) row->act();
+}
+
+/// The button of a menu's frame, or none without the frame.
+engine::button* add_menu_btn(engine::container* in_menu, int in_type, engine::callback<> in_on_touch) {
+    const menu_row* const row = row_of(in_type);
+    if (!row || !row->frame) return nullptr;
+    engine::texture* const face = row->is_hub_frame ? outgame_texture(row->frame) : common_texture(row->frame);
+    return ui_util::init_btn_using_texture(in_menu, face, nullptr, std::move(in_on_touch), 0, 0, true);
+}
+
 /// The words of a menu's type, where it has any.
 void add_caption(engine::container* in_menu, int in_type) {
     const menu_row* const row = row_of(in_type);
@@ -108,7 +122,7 @@ void add_caption(engine::container* in_menu, int in_type) {
     engine::text_field* const text =
         ui_util::init_text(in_menu, caption.box.x, caption.box.y, caption.box.width, caption.box.height, caption.size,
                            theme::LIGHT, font, caption.halign, text_align_enum::TOP);
-    text->set_outline(in_type == TYPE_EVENT ? std::optional(theme::INK) : std::nullopt);
+    if (in_type == TYPE_EVENT) text->set_outline(theme::INK);
     text->set_text(lang_text(caption.text_id));
 }
 
@@ -125,10 +139,7 @@ protected:
     }
     /// The button of its frame, or none without the frame.
     void init_btn() override {
-        const menu_row* const row = row_of(type());
-        if (!row || !row->frame) return;
-        engine::texture* const face = row->is_hub_frame ? outgame_texture(row->frame) : common_texture(row->frame);
-        btn_ = ui_util::init_btn_using_texture(this, face, nullptr, {this, &menu_with_btn::on_touch}, 0, 0, true);
+        btn_ = add_menu_btn(this, type(), {this, [this] { touch_menu(type()); }});
     }
 };
 
@@ -144,7 +155,7 @@ public:
 
 private:
     void init_alarm() override {
-        alarm_ = add_child(engine::make<alarm>(engine::callback<>{this, [this] { on_touch(); }}));
+        alarm_ = add_child(engine::make<alarm>(engine::callback<>{this, [this] { touch_menu(type()); }}));
         alarm_->set_position(ALARM_PLACE.x, ALARM_PLACE.y);
         alarm_->hide();
     }
@@ -162,7 +173,7 @@ public:
 private:
     void init_btn() override {
         if (!face_) return;
-        btn_ = ui_util::init_btn_using_texture(this, face_, nullptr, {this, &menu_plus_event::on_touch}, 0,
+        btn_ = ui_util::init_btn_using_texture(this, face_, nullptr, {this, [this] { touch_menu(type()); }}, 0,
                                                PLUS_EVENT_BUTTON_Y, true);
     }
 
@@ -196,15 +207,13 @@ private:
                                   [this](decoration*, const std::string& in_name) {
                                       if (in_name == "touch") deco_->start_ani("normal");
                                   });
-        kit::on_tap(deco_, {this, &menu_event::on_touch});
+        kit::on_tap(deco_, {this, [this] {
+                                touch_menu(type());
+                                deco_->start_ani("touch", true);
+                            }});
         add_caption(this, type());
         badge_ = ui_util::init_img_using_texture(this, outgame_texture("event_msg"), EVENT_BADGE_PLACE.x,
                                                  EVENT_BADGE_PLACE.y);
-    }
-
-    void on_touch() override {
-        menu_abstract::on_touch();
-        deco_->start_ani("touch", true);
     }
 
     engine::ref<decoration> deco_;
@@ -241,20 +250,18 @@ private:
         menu_with_btn::init();
         children_[0] = add_menu(this, TYPE_RANKING, PLATFORM_PITCH, 0);
         if (!enums::is_ios()) children_[1] = add_menu(this, TYPE_ACHIEVEMENT, 2 * PLATFORM_PITCH, 0);
-        set_showing(false);
+        for (menu_abstract* child : children_)
+            if (child) child->hide();
+        is_showing_ = false;
     }
-
-    void on_touch() override {
-        menu_abstract::on_touch();
-        set_showing(!is_showing_);
-    }
-
-    // Unfolded, both lists show; folded, neither.
-    void set_showing(bool in_is_showing) {
-        for (menu_abstract* child : children_) {
-            if (child) in_is_showing ? child->show() : child->hide();
-        }
-        is_showing_ = in_is_showing;
+    // The click, then it folds when unfolded and unfolds when folded.
+    void init_btn() override {
+        btn_ = add_menu_btn(this, type(), {this, [this] {
+                                               play_click();
+                                               is_showing_ = !is_showing_;
+                                               for (menu_abstract* child : children_)
+                                                   if (child) is_showing_ ? child->show() : child->hide();
+                                           }});
     }
 
     /// Ranking, and achievement but on iOS.
@@ -306,11 +313,6 @@ void menu_abstract::on_dispose() {
     btn_.dispose_and_reset();
     alarm_.dispose_and_reset();
     sprite::on_dispose();
-}
-
-void menu_abstract::on_touch() {
-    play_click();
-    if (const menu_row* const row = row_of(type_)) row->act();
 }
 
 menu_abstract* add_menu(engine::container* in_parent, int in_type, double in_x, double in_y, engine::texture* in_face) {

@@ -36,9 +36,6 @@ public:
     int type() const { return type_; }
 
 protected:
-    /// The click, and then what the menu stands for.
-    virtual void on_touch();
-
     engine::ref<engine::button> btn_;
     /// Its badge, for the menus that carry one.
     engine::ref<alarm> alarm_;
