@@ -28,6 +28,12 @@ const shop_item_data::shop_item_data* find_goods(int in_goods_type) {
     return shop_item_data::local_data::getInstance().get_item(in_goods_type);
 }
 
+/// The promotion of that kind on the goods, while it runs.
+const event::event_data* running_promotion(int in_goods_type, int in_kind) {
+    const event::event_data* listed = event::event_manager::getInstance().get_data(in_goods_type, in_kind);
+    return listed && !listed->is_expired() ? listed : nullptr;
+}
+
 double percent_of(double in_amount, unsigned in_percent) { return in_amount * (in_percent * 0.01); }
 
 /// A figure of the promotion arithmetic, taken to the nearest whole number with halves going up.
@@ -65,11 +71,6 @@ std::optional<cost_data> shop_manager::calc_product_cost_info(int in_goods_type)
                      .cost = goods->cost,
                      .sale_cost = static_cast<double>(sale.result_value),
                      .sale_offset = sale.sale_value};
-}
-
-const event::event_data* shop_manager::running_promotion(int in_goods_type, int in_kind) const {
-    const event::event_data* listed = event::event_manager::getInstance().get_data(in_goods_type, in_kind);
-    return listed && !listed->is_expired() ? listed : nullptr;
 }
 
 cost_data shop_manager::calc_product_cost_info2(int in_pay_type, double in_cost) const {

@@ -8,10 +8,6 @@
 #include "engine/runtime/singleton.h"
 #include "game/logic/shop/cost_data.h"
 
-namespace packbound::logic::event {
-struct event_data;
-}
-
 namespace packbound::logic::shop {
 
 /// Prices goods, spends gold and ruby, and leads a player who is short of them to the shop.
@@ -39,9 +35,6 @@ public:
     void dispatch_remake_list() { dispatch_event(EVENT_REMAKE_LIST); }
     /// -1 for unknown goods.
     int get_category(int in_goods_type) const;
-
-private:
-    const event::event_data* running_promotion(int in_goods_type, int in_kind) const;
 };
 
 } // namespace packbound::logic::shop

@@ -23,6 +23,12 @@ constexpr engine::point PICTURE_PLACE{14, 0};
 constexpr engine::rect TIME_BOX{0, 62, 92, 26};
 constexpr theme::text_style TIME_STYLE{theme::SIZE_CAPTION, 0x00FFFF};
 
+/// Only the two doll types have a picture.
+const char* frame_of(int in_type) {
+    if (in_type == item_enum::BUFF_DOLL_TYPE_GOLD) return embed_image_common_name::buff_doll_gold;
+    return in_type == item_enum::BUFF_DOLL_TYPE_EXP ? embed_image_common_name::buff_doll_exp : nullptr;
+}
+
 } // namespace
 
 /// One doll. Between two readings of the stored time it counts down by itself.
@@ -62,12 +68,6 @@ protected:
     }
 
 private:
-    /// Only the two doll types have a picture.
-    static const char* frame_of(int in_type) {
-        if (in_type == item_enum::BUFF_DOLL_TYPE_GOLD) return embed_image_common_name::buff_doll_gold;
-        return in_type == item_enum::BUFF_DOLL_TYPE_EXP ? embed_image_common_name::buff_doll_exp : nullptr;
-    }
-
     void show_detail() const {
         play_click();
         const int item = item_enum::convert_item_index_using_buff_doll_type(type_);

@@ -18,15 +18,15 @@ constexpr int MODE_COUNT = 3;
 
 logic::game::save_data& settings() { return logic::game::save_data::getInstance(); }
 
-} // namespace
-
-engine::ref<type::type_abstract> control_config::make_entry(int in_type) const {
+engine::ref<type::type_abstract> make_entry(const engine::texture_atlas* in_atlas, int in_type) {
     switch (in_type) {
-    case 0: return engine::make<type::type_auto>(atlas_);
-    case 1: return engine::make<type::type_semi_auto>(atlas_);
-    default: return engine::make<type::type_manual>(atlas_);
+    case 0: return engine::make<type::type_auto>(in_atlas);
+    case 1: return engine::make<type::type_semi_auto>(in_atlas);
+    default: return engine::make<type::type_manual>(in_atlas);
     }
 }
+
+} // namespace
 
 control_config::control_config() : panel_popup(true, false, BACKDROP_ALPHA) {}
 
@@ -34,7 +34,7 @@ void control_config::init_contents() {
     init_panel({}, false);
     img_title_ = ui_util::init_img(group_, atlas_, "title", TITLE_PLACE.x, TITLE_PLACE.y);
     for (int type = 0; type < MODE_COUNT; ++type) {
-        type::type_abstract* const entry = group_->add_child(make_entry(type));
+        type::type_abstract* const entry = group_->add_child(make_entry(atlas_, type));
         entry->set_position(FIRST_ENTRY.x, FIRST_ENTRY.y + ENTRY_STEP * type);
         type_vec_.emplace_back(entry);
     }

@@ -18,7 +18,6 @@ public:
 protected:
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("popups/control_config/control_config");
     }
     void init_contents() override;
@@ -28,7 +27,6 @@ protected:
 
 private:
     void refresh_entries();
-    engine::ref<type::type_abstract> make_entry(int in_type) const;
 
     engine::ref<engine::image> img_title_;
     /// Auto, semi-auto and manual, from the top.

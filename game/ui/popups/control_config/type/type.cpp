@@ -56,11 +56,6 @@ void type_abstract::init_icon_internal(engine::texture* in_texture) {
     img_icon_ = ui_util::init_img_using_texture(this, in_texture, ICON_PLACE.x, ICON_PLACE.y);
 }
 
-void type_abstract::set_texts(int in_name_id, int in_desc_id) {
-    txt_name_->set_text(lang_text(in_name_id));
-    txt_desc_->set_text(lang_text(in_desc_id));
-}
-
 void type_abstract::on_dispose() {
     type_ = -1;
     sprite::on_dispose();
@@ -78,7 +73,8 @@ type_auto::type_auto(const engine::texture_atlas* in_atlas) : type_abstract(in_a
 
 void type_auto::init(const engine::texture_atlas* in_atlas) {
     type_abstract::init(in_atlas);
-    set_texts(lang_enum::CONTROL_TYPE_AUTO, lang_enum::CONTROL_TYPE_AUTO_DESC);
+    txt_name_->set_text(lang_text(lang_enum::CONTROL_TYPE_AUTO));
+    txt_desc_->set_text(lang_text(lang_enum::CONTROL_TYPE_AUTO_DESC));
 }
 
 void type_auto::init_icon() { init_icon_internal(ingame_texture("hud/control/type1")); }
@@ -87,7 +83,8 @@ type_semi_auto::type_semi_auto(const engine::texture_atlas* in_atlas) : type_abs
 
 void type_semi_auto::init(const engine::texture_atlas* in_atlas) {
     type_abstract::init(in_atlas);
-    set_texts(lang_enum::CONTROL_TYPE_SEMI, lang_enum::CONTROL_TYPE_SEMI_DESC);
+    txt_name_->set_text(lang_text(lang_enum::CONTROL_TYPE_SEMI));
+    txt_desc_->set_text(lang_text(lang_enum::CONTROL_TYPE_SEMI_DESC));
 }
 
 void type_semi_auto::init_icon() { init_icon_internal(ingame_texture("hud/control/type2")); }
@@ -96,7 +93,8 @@ type_manual::type_manual(const engine::texture_atlas* in_atlas) : type_abstract(
 
 void type_manual::init(const engine::texture_atlas* in_atlas) {
     type_abstract::init(in_atlas);
-    set_texts(lang_enum::CONTROL_TYPE_MANUAL, lang_enum::CONTROL_TYPE_MANUAL_DESC);
+    txt_name_->set_text(lang_text(lang_enum::CONTROL_TYPE_MANUAL));
+    txt_desc_->set_text(lang_text(lang_enum::CONTROL_TYPE_MANUAL_DESC));
 }
 
 void type_manual::init_icon() { init_icon_internal(ingame_texture("hud/control/type3")); }

@@ -22,16 +22,18 @@ public:
     /// An enabled entry takes touches and is unmarked; the current mode's entry is not enabled.
     virtual void enabled(bool in_enabled);
 
-protected:
-    void set_texts(int in_name_id, int in_desc_id);
-
 private:
     engine::ref<engine::button> btn_;
     engine::ref<engine::image> img_icon_;
     engine::ref<engine::image> img_check_;
     engine::ref<scale9_image> img_choice_;
+
+protected:
+    // Each mode writes its own name and description.
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_desc_;
+
+private:
     static constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
     static constexpr theme::color TXT_COLOR_SELECT = 0x10A8A3;
     int type_;
