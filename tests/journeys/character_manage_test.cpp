@@ -675,6 +675,40 @@ TEST_F(character_screen, a_pet_card_scrolled_away_and_back_keeps_its_picture_and
     EXPECT_NEAR(cards[1].x, 7 + 202 / 2.0, 1) << "the selected first card is the highest of the list's cards";
 }
 
+TEST_F(character_screen, a_pet_not_owned_shows_faded_and_an_owned_one_whole) {
+    // The picture highest on the screen is the stat panel's; the list's cards stand below it.
+    const auto panel_alpha = [&](const obj::pet_data& in_pet) {
+        const engine::shown_node* panel = nullptr;
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.name.ends_with(in_pet.file_path()) && (!panel || node.box.y < panel->box.y))
+                panel = &node;
+        double alpha = panel ? 1 : -1;
+        for (const engine::display_object* at = panel ? panel->node : nullptr; at; at = at->parent())
+            alpha *= at->alpha();
+        return alpha;
+    };
+    enter("early");
+    open();
+    slide(1);
+    game->run(1);
+    const obj::pet_data& first = *obj::pet_table::getInstance().get_data_using_index(pets().get_use_index(0));
+    EXPECT_DOUBLE_EQ(panel_alpha(first), 1);
+    slide(1);
+    slide(1);
+    game->run(1);
+    // The empty third slot offers the first pet of the table that is in no team slot, which is not owned here.
+    const obj::pet_data& stranger =
+        *std::ranges::find_if(obj::pet_table::getInstance().data(),
+                              [](const obj::pet_data& in_pet) { return !pets().is_using_pet(in_pet.index()); });
+    ASSERT_FALSE(pets().get_item(stranger.index()));
+    EXPECT_TRUE(shows(stranger.name()));
+    EXPECT_DOUBLE_EQ(panel_alpha(stranger), 0.5);
+    slide(-1);
+    slide(-1);
+    game->run(1);
+    EXPECT_DOUBLE_EQ(panel_alpha(first), 1) << "the owned pet's panel is not faded by the stranger's";
+}
+
 TEST_F(character_screen, the_lower_half_follows_the_pet_on_the_stage) {
     enter("early");
     open();

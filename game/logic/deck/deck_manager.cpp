@@ -131,6 +131,25 @@ void show_reward_notice(const data::deck_data& in_row) {
     notice_manager::getInstance().show_notice(lang_text(text_id, in_row.reward_value()));
 }
 
+/// False when the flag had that value already; else the new value is saved and announced.
+bool set_new_flag(deck_manager& in_manager, bool& out_flag, bool in_value) {
+    if (std::exchange(out_flag, in_value) == in_value) return false;
+    data::save_data::getInstance().save();
+    in_manager.dispatch_event(deck_manager::EVENT_REFRESH_NEW);
+    return true;
+}
+
+/// False for a deck that is no boss deck.
+bool show_boss_detail(const deck_manager& in_manager, const data::deck_data& in_data) {
+    if (in_data.type() != deck_enum::TYPE_BOSS) return false;
+    if (in_manager.is_complete(in_data.index()))
+        popup_manager::getInstance().show(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS,
+                                          deck_detail_have_boss_arg{in_data.index()});
+    else
+        popup_manager::getInstance().show(popup_enums::POPUP_DECK_DETAIL_BOSS, deck_detail_boss_arg{in_data.index()});
+    return true;
+}
+
 } // namespace
 
 bool deck_manager::buy(int in_index) {
@@ -142,7 +161,9 @@ bool deck_manager::buy(int in_index) {
     if (!user::user_data::getInstance().sub_cost(static_cast<int>(cost.pay_type), engine::to_int(cost.cost),
                                                  log::log_enum::GOODS_REASON_DECK_BUY))
         return false;
-    add_owned(in_index, true);
+    decks().add_item(in_index, true);
+    dispatch_event(EVENT_TAKE, in_index);
+    set_new_flag(*this, is_inventory_new_, true);
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_DECK_BUY, row->name()));
     log::track_at_stage(log::log_enum::CATEGORY_DECK_BUY, row->name());
     deck_connect_manager::getInstance().buy(in_index, static_cast<int>(cost.pay_type), cost.cost);
@@ -153,16 +174,12 @@ bool deck_manager::buy(int in_index) {
 bool deck_manager::take(int in_index, bool in_show_notice, bool in_need_save) {
     const data::deck_data* row = find_ownable(in_index);
     if (!row) return false;
-    if (!add_owned(in_index, in_need_save)) return false;
-    if (in_show_notice) notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_DECK_TAKE, row->name()));
-    deck_connect_manager::getInstance().buy(in_index, -1, 0);
-    return true;
-}
-
-bool deck_manager::add_owned(int in_index, bool in_need_save) {
     if (!decks().add_item(in_index, in_need_save)) return false;
     dispatch_event(EVENT_TAKE, in_index);
-    set_new_flag(is_inventory_new_, true);
+    // Raising the flag saves the owned decks even when the caller saves them later.
+    set_new_flag(*this, is_inventory_new_, true);
+    if (in_show_notice) notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_DECK_TAKE, row->name()));
+    deck_connect_manager::getInstance().buy(in_index, -1, 0);
     return true;
 }
 
@@ -195,7 +212,16 @@ bool deck_manager::receive_reward(int in_index, bool in_show_detail) {
         return false;
     }
     if (!grant_reward(row)) return false;
-    finish_reward(row, in_show_detail, false);
+    decks().get_item(in_index)->did_receive_reward = true;
+    deck_connect_manager::getInstance().receive_reward(row);
+    retire(row);
+    if (in_show_detail)
+        show_reward_detail(row);
+    else
+        show_reward_notice(row);
+    sync_saves();
+    dispatch_event(EVENT_RECEIVE_REWARD, in_index);
+    log::track_at_stage(log::log_enum::CATEGORY_DECK_REWARD, row.name());
     return true;
 }
 
@@ -205,22 +231,15 @@ bool deck_manager::receive_reward_pet_select(int in_index, int in_pet_index) {
     if (row.reward_type() != reward_enum::TYPE_PET_CARD ||
         !reward_manager::getInstance().take_reward(reward_enum::TYPE_PET, in_pet_index, 1))
         return false;
-    finish_reward(row, true, true);
+    decks().get_item(in_index)->did_receive_reward = true;
+    deck_connect_manager::getInstance().receive_reward(row);
+    decks().complete(in_index, true, true);
+    // The chosen pet is synced before its detail shows.
+    sync_saves();
+    show_reward_detail(row);
+    dispatch_event(EVENT_RECEIVE_REWARD, in_index);
+    log::track_at_stage(log::log_enum::CATEGORY_DECK_REWARD, row.name());
     return true;
-}
-
-void deck_manager::finish_reward(const data::deck_data& in_data, bool in_show_detail, bool in_sync_before_detail) {
-    decks().get_item(in_data.index())->did_receive_reward = true;
-    deck_connect_manager::getInstance().receive_reward(in_data);
-    retire(in_data);
-    if (in_sync_before_detail) sync_saves();
-    if (in_show_detail)
-        show_reward_detail(in_data);
-    else
-        show_reward_notice(in_data);
-    if (!in_sync_before_detail) sync_saves();
-    dispatch_event(EVENT_RECEIVE_REWARD, in_data.index());
-    log::track_at_stage(log::log_enum::CATEGORY_DECK_REWARD, in_data.name());
 }
 
 bool deck_manager::is_enable_receive_reward(int in_index, bool in_include_unplaced) const {
@@ -288,12 +307,9 @@ bool deck_manager::is_locked(const data::deck_data* in_data) const {
            (in_data->cost_value() == -1 || !is_enable_appear(in_data->appear_level(), in_data->appear_stage_level()));
 }
 
-bool deck_manager::set_new_flag(bool& out_flag, bool in_value) {
-    if (std::exchange(out_flag, in_value) == in_value) return false;
-    data::save_data::getInstance().save();
-    dispatch_event(EVENT_REFRESH_NEW);
-    return true;
-}
+bool deck_manager::reset_shop_new() { return set_new_flag(*this, is_shop_new_, false); }
+
+bool deck_manager::reset_inventory_new() { return set_new_flag(*this, is_inventory_new_, false); }
 
 void deck_manager::reset() {
     is_shop_new_ = false;
@@ -304,7 +320,7 @@ void deck_manager::reset() {
 bool deck_manager::show_detail_popup(int in_index) const {
     const data::deck_data* row = find_row(in_index);
     if (!row) return false;
-    if (!show_boss_detail(*row))
+    if (!show_boss_detail(*this, *row))
         popup_manager::getInstance().show(popup_enums::POPUP_DECK_DETAIL, deck_detail_arg{in_index});
     return true;
 }
@@ -312,19 +328,9 @@ bool deck_manager::show_detail_popup(int in_index) const {
 bool deck_manager::show_detail_have_popup(int in_index, bool in_is_auto_equip) const {
     const data::deck_data* row = find_row(in_index);
     if (!row) return false;
-    if (!show_boss_detail(*row))
+    if (!show_boss_detail(*this, *row))
         popup_manager::getInstance().show(popup_enums::POPUP_DECK_DETAIL_HAVE,
                                           deck_detail_have_arg{in_index, in_is_auto_equip});
-    return true;
-}
-
-bool deck_manager::show_boss_detail(const data::deck_data& in_data) const {
-    if (in_data.type() != deck_enum::TYPE_BOSS) return false;
-    if (is_complete(in_data.index()))
-        popup_manager::getInstance().show(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS,
-                                          deck_detail_have_boss_arg{in_data.index()});
-    else
-        popup_manager::getInstance().show(popup_enums::POPUP_DECK_DETAIL_BOSS, deck_detail_boss_arg{in_data.index()});
     return true;
 }
 

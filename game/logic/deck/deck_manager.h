@@ -70,8 +70,8 @@ public:
 
     bool is_shop_new() const { return is_shop_new_; }
     bool is_inventory_new() const { return is_inventory_new_; }
-    bool reset_shop_new() { return set_new_flag(is_shop_new_, false); }
-    bool reset_inventory_new() { return set_new_flag(is_inventory_new_, false); }
+    bool reset_shop_new();
+    bool reset_inventory_new();
     void reset();
 
     bool show_detail_popup(int in_index) const;
@@ -82,16 +82,6 @@ public:
     bool load(const engine::json& in_data);
 
 private:
-    /// What taking and buying share: the deck joins the owned ones, is announced and marked new.
-    /// False, and nothing announced, when the keeper refuses the deck.
-    bool add_owned(int in_index, bool in_need_save);
-    /// A chosen pet is synced before its detail shows; any other reward after.
-    void finish_reward(const data::deck_data& in_data, bool in_show_detail, bool in_sync_before_detail);
-    /// False for a deck that is no boss deck.
-    bool show_boss_detail(const data::deck_data& in_data) const;
-    /// False when the flag had that value already.
-    bool set_new_flag(bool& out_flag, bool in_value);
-
     util_deck_shop shop_;
     bool is_shop_new_ = false;
     bool is_inventory_new_ = false;

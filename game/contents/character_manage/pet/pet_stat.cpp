@@ -57,7 +57,7 @@ void place_pet_stat(engine::display_object* in_panel, const engine::rect& in_box
     in_panel->set_position(in_box.x, place.y);
 }
 
-pet_stat::pet_stat(const engine::texture_atlas* in_atlas) {
+pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const pet_stat_look& in_look) {
     engine::rect room = STAT_ROOM;
     // The lines leave room for a button at the top right, which the panels that have one put there.
     const engine::rect button = button_box(room, in_atlas->get_texture(BUTTON_FACE));
@@ -69,23 +69,24 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas) {
     portrait_ = kit::init_sprite(this, room.x, room.y);
     img_ground_ = ui_util::init_img(portrait_, in_atlas, "character_bg/type2");
     pic_ = kit::add_pic(portrait_, PET_CARD_PICTURE);
-    txt_name_ = kit::add_text(this, name, "", theme::BODY.sized(TEXT_SIZE), text_align_enum::CENTER);
+    portrait_->set_alpha(in_look.picture_alpha);
+    const theme::text_style line_style = theme::BODY.colored(in_look.line).sized(TEXT_SIZE);
+    txt_name_ = kit::add_text(this, name, "", line_style, text_align_enum::CENTER);
     kit::take_left(room, PET_CARD.width, theme::GAP);
     room.height = PET_CARD.height;
     room.width = button.x - theme::GRID - room.x;
     int at = 0;
     for (engine::ref<engine::text_field>* const line :
          {&txt_range_, &txt_attack_, &txt_defence_, &txt_hp_, &txt_critical_, &txt_attack_speed_})
-        *line = kit::add_text(this, kit::row(room, at++, STAT_COUNT, 0), "", theme::BODY.sized(TEXT_SIZE),
-                              text_align_enum::LEFT);
-    txt_ability_ = kit::add_text(this, ability, "", theme::BODY.colored(theme::TEXT_GOOD).sized(ABILITY_SIZE));
+        *line = kit::add_text(this, kit::row(room, at++, STAT_COUNT, 0), "", line_style, text_align_enum::LEFT);
+    txt_ability_ = kit::add_text(this, ability, "", theme::BODY.colored(in_look.ability).sized(ABILITY_SIZE));
     txt_name_->set_font(font_finder::title_font_vexel());
     for (engine::text_field* const text : stat_lines()) text->set_font(font_finder::title_font_vexel());
     txt_ability_->set_font(font_finder::title_font_vexel());
 }
 
-pet_stat_with_button::pet_stat_with_button(const engine::texture_atlas* in_atlas)
-    : pet_stat(in_atlas), button_face_(in_atlas->get_texture(BUTTON_FACE)) {
+pet_stat_with_button::pet_stat_with_button(const engine::texture_atlas* in_atlas, const pet_stat_look& in_look)
+    : pet_stat(in_atlas, in_look), button_face_(in_atlas->get_texture(BUTTON_FACE)) {
     // The button comes last, when the panel offers it.
     const engine::rect button = button_box(STAT_ROOM, button_face_);
     button_pos_ = {button.x, button.y};
@@ -93,21 +94,8 @@ pet_stat_with_button::pet_stat_with_button(const engine::texture_atlas* in_atlas
 
 void pet_stat::set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat,
                         bool in_shows_ability) {
-    fill(in_pet, obj::stat_manager::getInstance().str_level_name(in_level, in_pet.name()), in_stat, 1,
-         in_shows_ability);
+    fill(in_pet, obj::stat_manager::getInstance().str_level_name(in_level, in_pet.name()), in_stat, in_shows_ability);
 }
-
-void pet_stat::set_line_color(theme::color in_color) {
-    txt_name_->set_color(in_color);
-    for (engine::text_field* const text : stat_lines()) text->set_color(in_color);
-}
-
-void pet_stat::use_light_lines() {
-    set_line_color(theme::LIGHT);
-    use_light_ability();
-}
-
-void pet_stat::use_light_ability() { txt_ability_->set_color(theme::LIGHT_GOOD); }
 
 void pet_stat::hide_ability() { txt_ability_->set_visible(false); }
 
@@ -137,8 +125,8 @@ obj::unit_stat pet_stat::level_one_stat(const obj::pet_data& in_pet) {
     return stat;
 }
 
-void pet_stat::fill_not_have(const obj::pet_data& in_pet, const obj::unit_stat& in_stat, bool in_is_faded) {
-    fill(in_pet, in_pet.name(), in_stat, in_is_faded ? ALPHA_IMG : 1);
+void pet_stat::fill_not_have(const obj::pet_data& in_pet, const obj::unit_stat& in_stat) {
+    fill(in_pet, in_pet.name(), in_stat);
 }
 
 text_button* pet_stat_with_button::offer(int in_caption_id, engine::callback<> in_action, bool in_is_shown) {
@@ -156,7 +144,7 @@ text_button* pet_stat_with_button::offer(int in_caption_id, engine::callback<> i
 }
 
 void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat,
-                    double in_alpha, bool in_shows_ability) {
+                    bool in_shows_ability) {
     // The name line, the six stat lines, the ability, then the picture.
     txt_name_->set_text(in_title);
     const obj::stat_manager& words = obj::stat_manager::getInstance();
@@ -179,14 +167,12 @@ void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, co
         txt_ability_->set_text(logic::ability::ability_manager::getInstance().str_ability_using_data(
             *in_pet.ability_data(), logic::equipment::equipment_kind::NONE));
     pic_->set_pic_using_url("", in_pet.file_path(), true);
-    portrait_->set_alpha(in_alpha);
 }
 
 namespace pet::stat {
 
-stat_normal::stat_normal(const engine::texture_atlas* in_atlas) : pet_stat_with_button(in_atlas) {
-    // The panels stand on the character screen's slate sheet and the camp's dark land.
-    use_light_lines();
+// The panels stand on the character screen's slate sheet and the camp's dark land.
+stat_normal::stat_normal(const engine::texture_atlas* in_atlas) : pet_stat_with_button(in_atlas, PET_STAT_LIGHT) {
     // A pet in a team slot can be replaced from here but never taken out.
     btn_change_ = offer(lang_enum::UNEQUIP2, {}, false);
 }
@@ -208,8 +194,7 @@ void stat_normal::on_dispose() {
     slot_index_ = -1;
 }
 
-stat_not_using::stat_not_using(const engine::texture_atlas* in_atlas) : pet_stat_with_button(in_atlas) {
-    use_light_lines();
+stat_not_using::stat_not_using(const engine::texture_atlas* in_atlas) : pet_stat_with_button(in_atlas, PET_STAT_LIGHT) {
     btn_change_ = offer(lang_enum::CHANGE, {this, &stat_not_using::on_change});
 }
 
@@ -235,8 +220,8 @@ void stat_not_using::on_change() {
     play_click();
 }
 
-stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas) : pet_stat_with_button(in_atlas) {
-    use_light_lines();
+stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas)
+    : pet_stat_with_button(in_atlas, {PET_STAT_LIGHT.line, PET_STAT_LIGHT.ability, ALPHA_IMG}) {
     if (conf::is_debug())
         btn_take_ = offer(lang_enum::TAKE2, {this, [this] {
                                                  obj::pet_manager::getInstance().take(pet_index_);

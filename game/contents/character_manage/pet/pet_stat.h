@@ -12,11 +12,20 @@ class unit_stat;
 
 namespace packbound::contents::character_manage {
 
+/// How a pet stat panel is made: its lines in ink by default, light on the slate sheet and the camp's dark land; the
+/// card's ground and picture faded for a pet that is not the player's.
+struct pet_stat_look {
+    theme::color line = theme::TEXT;
+    theme::color ability = theme::TEXT_GOOD;
+    double picture_alpha = 1;
+};
+inline constexpr pet_stat_look PET_STAT_LIGHT{theme::LIGHT, theme::LIGHT_GOOD};
+
 /// A pet's picture, name, six stats and ability, with room for one button.
 class pet_stat : public engine::sprite {
 public:
     /// Laid out on the panel's own room, `PET_STAT_ROOM`, from its origin; the owner places it.
-    explicit pet_stat(const engine::texture_atlas* in_atlas);
+    explicit pet_stat(const engine::texture_atlas* in_atlas, const pet_stat_look& in_look = {});
 
     /// Empties the name and the six lines and hides the picture; the ability stays. False once disposed.
     bool reset();
@@ -24,19 +33,12 @@ public:
     void hide() { set_visible(false); }
 
 protected:
-    /// The name and the stats in white and the ability in light green, for a slate ground.
-    void use_light_lines();
     /// A view of an enemy's pet leaves the ability out.
     void set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat,
                   bool in_shows_ability = true);
-    /// A pet that the player does not own, in two steps: the figures of level 1, then the panel filled with them
-    /// (faded unless told otherwise).
+    /// A pet that the player does not own, in two steps: the figures of level 1, then the panel filled with them.
     static obj::unit_stat level_one_stat(const obj::pet_data& in_pet);
-    void fill_not_have(const obj::pet_data& in_pet, const obj::unit_stat& in_stat, bool in_is_faded = true);
-    /// Recolours the name and the six stat lines.
-    void set_line_color(theme::color in_color);
-    /// The ability in light green, where it falls on the slate sheet.
-    void use_light_ability();
+    void fill_not_have(const obj::pet_data& in_pet, const obj::unit_stat& in_stat);
     /// For a panel that never shows the ability, even before its first fill.
     void hide_ability();
     /// Whether a fill writes the six lines as they stand, from the range down; other screens' panels write them from
@@ -47,7 +49,7 @@ protected:
     virtual void dispose_button() {}
 
 private:
-    void fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat, double in_alpha,
+    void fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat,
               bool in_shows_ability = true);
 
     engine::ref<engine::sprite> portrait_;
@@ -71,7 +73,7 @@ private:
 /// A stat panel with one button at its top right, beside the name and the first stat lines, made at its first offer.
 class pet_stat_with_button : public pet_stat {
 public:
-    explicit pet_stat_with_button(const engine::texture_atlas* in_atlas);
+    explicit pet_stat_with_button(const engine::texture_atlas* in_atlas, const pet_stat_look& in_look = {});
 
 protected:
     /// Shows the button, made at its first offer, with that caption and action; null without

@@ -41,18 +41,18 @@ public:
 
 private:
     int index_ = -1;
-    std::string name_id_;
     int type_ = 0;
     int type_order_ = 0;
     int cost_type_ = -1;
-    double cost_value_ = -1;
     int appear_level_ = -1;
     int appear_stage_level_ = -1;
     int boss_appear_level_ = -1;
-    std::vector<int> card_index_vec_;
     int reward_type_ = 0;
     int reward_index_ = 0;
+    double cost_value_ = -1;
     double reward_value_ = 0;
+    std::string name_id_;
+    std::vector<int> card_index_vec_;
 };
 
 } // namespace packbound::logic::deck::data

@@ -71,8 +71,8 @@ bool monster_pet_detail::monster_pet_detail::has_subject() const {
 }
 
 // The stat panel and the equipment part stand in the pet views' room.
-monster_pet_detail::monster_pet_stat::monster_pet_stat(const engine::texture_atlas* in_atlas) : pet_stat(in_atlas) {
-    set_line_color(theme::WHITE);
+monster_pet_detail::monster_pet_stat::monster_pet_stat(const engine::texture_atlas* in_atlas)
+    : pet_stat(in_atlas, {.line = theme::WHITE}) {
     // Hidden from the start, so that a monster without a pet's record shows no ability line either.
     hide_ability();
 }

@@ -37,9 +37,9 @@ constexpr engine::rect PANEL{0, 0, ui::popups::PET_PANEL_ROOM.width, ui::popups:
 
 namespace stat {
 
-stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas) : pet_stat_with_button(in_atlas) {
-    // The lines stand over the camp's dark land, as in the pet detail.
-    use_light_lines();
+// The lines stand over the camp's dark land, as in the pet detail.
+stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas)
+    : pet_stat_with_button(in_atlas, character_manage::PET_STAT_LIGHT) {
     btn_take_ = offer(lang_enum::TAKE2, {this, &stat_not_have::on_take});
 }
 
@@ -49,7 +49,7 @@ bool stat_not_have::set_info(const pet_data* in_pet) {
     // The stats at level 1, then the pet remembered, then its lines and picture.
     const obj::unit_stat stat = level_one_stat(*in_pet);
     pet_index_ = in_pet->index();
-    fill_not_have(*in_pet, stat, false);
+    fill_not_have(*in_pet, stat);
     return true;
 }
 
