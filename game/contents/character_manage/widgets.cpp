@@ -57,11 +57,12 @@ void type_tab::init_text(std::string_view in_caption) {
     txt_->set_touchable(false);
 }
 
-void type_tab_list::fill(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs) {
+void type_tab_list::fill(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs,
+                         const tab_maker& in_make) {
     engine::texture* const face = in_atlas->get_texture("tab");
     if (!face) return;
     for (const auto& [type, label] : in_tabs) {
-        const engine::ref<type_tab> tab = make_tab(type, face, label);
+        const engine::ref<type_tab> tab = in_make ? in_make(type, face, label) : make_tab(type, face, label);
         tab->set_x(duel::TAB_PITCH * count_++);
         add_tab(tab);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,8 +67,13 @@ class type_tab_list : public tab_list_abstract {
 public:
     explicit type_tab_list(theme::color in_selected) : tab_list_abstract(nullptr), selected_(in_selected) {}
 
-    /// Adds those tabs on the atlas's "tab" picture; none without it.
-    void fill(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs);
+    /// Makes a tab of a class of its own from its type, picture and caption.
+    using tab_maker = std::function<engine::ref<type_tab>(int, engine::texture*, std::string_view)>;
+
+    /// Adds those tabs on the atlas's "tab" picture; none without it. A bar that names its tabs' class in its own
+    /// constructor hands the maker in; the others make theirs through `make_tab`.
+    void fill(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs,
+              const tab_maker& in_make = {});
 
 protected:
     /// A bar whose tabs are of a class of their own makes them here.

@@ -73,29 +73,48 @@ TEST_F(ground_icon, the_ring_lies_under_the_emblem_and_the_caption) {
     EXPECT_NE(dynamic_cast<engine::text_field*>(icon->child_at(2)), nullptr);
 }
 
-// The pet's skill icon builds its picture and then its own ring over it; selecting shows that ring and stops the
-// picture's touches, as the base icon does with its ring.
+// The pet's skill icon builds its picture and then its own ring over it; a touch that ends on the picture calls back
+// until the icon is selected, which shows that ring, or gone.
 TEST_F(ground_icon, the_pet_skill_icon_rings_its_picture_when_selected) {
+    icon->set_visible(false);
     int skill_touches = 0;
     auto pet_skill = game_manager::getInstance().vexel_root()->add_child(
         engine::make<menu_icon_pet_skill>(engine::callback<>{screen, [&] { ++skill_touches; }}));
+    pet_skill->set_position(300, 400);
+    ASSERT_TRUE(pet_skill->set_info(logic::skill::data::local_data::getInstance().data().front().index()));
     run(0.5);
     ASSERT_EQ(pet_skill->num_children(), 2);
     const engine::display_object& picture = *pet_skill->child_at(0);
     auto* const ring = dynamic_cast<decoration*>(pet_skill->child_at(1));
     ASSERT_NE(ring, nullptr);
     EXPECT_FALSE(ring->touchable());
+    const engine::point middle = picture.global_bounds().center();
+    const auto tap_picture = [&] {
+        tap(middle.x, middle.y);
+        run(0.1);
+    };
+    tap_picture();
+    EXPECT_EQ(skill_touches, 1);
 
     pet_skill->select();
     EXPECT_TRUE(ring->visible());
     EXPECT_FALSE(picture.touchable());
+    tap_picture();
+    EXPECT_EQ(skill_touches, 1);
     pet_skill->unselect();
     EXPECT_FALSE(ring->visible());
     EXPECT_TRUE(picture.touchable());
+    tap_picture();
+    EXPECT_EQ(skill_touches, 2);
     pet_skill->select();
     pet_skill->hide();
     EXPECT_FALSE(ring->visible());
+    pet_skill->unselect();
+    pet_skill->show();
     pet_skill->dispose();
+    run(0.1);
+    tap_picture();
+    EXPECT_EQ(skill_touches, 2);
 }
 
 // A skill of the table answers true and a skill the table lacks answers false, whatever its picture does.

@@ -84,24 +84,16 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     return true;
 }
 
-engine::texture* stat_part::add_stat() {
-    engine::texture* const board = atlas_->get_texture("stat_bg");
-    stat_ = add_child(make_stat(board));
-    return board;
-}
-
 hero_stat::hero_stat(engine::texture_atlas* in_atlas) : stat_part(character_manage::TYPE_HERO_STAT, in_atlas) {}
 
 void hero_stat::init(engine::texture_atlas* /*in_atlas*/) {
-    engine::texture* const board = add_stat();
+    engine::texture* const board = add_stat<stat>();
     // One board in the middle of the sheet; the carousel above already shows whose stats they are.
     const engine::rect sheet = layout::sheet();
     if (board)
         stat_->set_position(std::round(sheet.x + (sheet.width - board->width()) / 2),
                             std::round(sheet.y + (sheet.height - board->height()) / 2));
 }
-
-engine::ref<stat_board> hero_stat::make_stat(engine::texture* in_board) const { return engine::make<stat>(in_board); }
 
 void stat_part::show() {
     manage_part_abstract::show();

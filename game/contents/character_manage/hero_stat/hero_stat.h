@@ -67,12 +67,14 @@ public:
     void show() override;
 
 protected:
-    /// The panel on its board.
-    virtual engine::ref<stat_board> make_stat(engine::texture* in_board) const = 0;
     /// Reads the panel anew from the costume's row.
     virtual void refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set);
-    /// The panel made on the atlas's board, not yet placed.
-    engine::texture* add_stat();
+    /// The panel of that class made on the atlas's board, not yet placed; the board.
+    template <class Panel> engine::texture* add_stat() {
+        engine::texture* const board = atlas_->get_texture("stat_bg");
+        stat_ = add_child(engine::make<Panel>(board));
+        return board;
+    }
     void on_dispose() override;
 
     engine::ref<stat_board> stat_;
@@ -82,9 +84,6 @@ protected:
 class hero_stat : public stat_part {
 public:
     explicit hero_stat(engine::texture_atlas* in_atlas);
-
-protected:
-    engine::ref<stat_board> make_stat(engine::texture* in_board) const override;
 
 private:
     void init(engine::texture_atlas* in_atlas) override;

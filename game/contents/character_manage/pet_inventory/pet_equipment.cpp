@@ -73,7 +73,8 @@ void pet_equipment::on_dispose() {
 bool pet_equipment::refresh_list(bool in_keep_offset) {
     if (!first_grid() || !cube_grid_) return false;
     // The ring tab lists the accessories.
-    return make_list_using_info(lists_cubes() ? pet_inventory::tab::tab_list::TAB_CUBE : equipment_enum::TYPE_ACCESSORY,
+    const bool is_cube = current_list_type() == LIST_TYPE_CUBE;
+    return make_list_using_info(is_cube ? pet_inventory::tab::tab_list::TAB_CUBE : equipment_enum::TYPE_ACCESSORY,
                                 in_keep_offset);
 }
 

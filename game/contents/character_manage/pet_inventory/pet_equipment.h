@@ -48,8 +48,6 @@ private:
         return inventory::inven::make_bag_grid(in_atlas, in_box, std::move(in_options), in_panel);
     }
 
-    bool lists_cubes() const { return current_list_type() == LIST_TYPE_CUBE; }
-
     using cube_list = pet_inventory::inven::equipment::cube_list::list;
     engine::ref<cube_list> cube_grid_;
 };

@@ -33,45 +33,38 @@ bool hand_tutorial(const menu_icon::menu_icon* in_icon, const engine::rect& in_a
 // The icons are skeleton pictures: the atlas is not needed.
 land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : owner_(in_owner) {
     icon_hero_stat_ = engine::make<menu_icon::menu_icon_hero>();
-    icon_skill_ = engine::make<menu_icon::menu_icon_skill>(engine::callback<>{this, &land_obj_hero::on_touch_skill});
-    icon_inventory_ =
-        engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_hero::on_touch_inventory});
+    icon_skill_ = engine::make<menu_icon::menu_icon_skill>(
+        engine::callback<>{this, [this] {
+                               if (owner_) owner_->dispatch_event(menu_icon::menu_icon::MENU_ICON_SKILL);
+                               select_icon_using_type(menu_icon::menu_icon::MENU_ICON_SKILL);
+                               play_click();
+                           }});
+    icon_inventory_ = engine::make<menu_icon::menu_icon_inventory>(
+        engine::callback<>{this, [this] {
+                               if (owner_) owner_->dispatch_event(menu_icon::menu_icon::MENU_ICON_INVENTORY);
+                               select_icon_using_type(menu_icon::menu_icon::MENU_ICON_INVENTORY);
+                               play_click();
+                               tutorial::advance_tutorial(tutorial::tutorial_enum::TYPE_EQUIPMENT_TAKE);
+                           }});
     place(this, icon_hero_stat_, 0);
     place(this, icon_skill_, LEFT * ICON_DISTANCE);
     place(this, icon_inventory_, RIGHT * ICON_DISTANCE);
 }
 
-menu_icon::menu_icon* land_obj_hero::icon(int in_menu) const {
-    switch (in_menu) {
-    case menu_icon::menu_icon::MENU_ICON_HERO_STAT: return icon_hero_stat_;
-    case menu_icon::menu_icon::MENU_ICON_SKILL: return icon_skill_;
-    case menu_icon::menu_icon::MENU_ICON_INVENTORY: return icon_inventory_;
-    default: return nullptr;
-    }
-}
-
 bool land_obj_hero::select_icon_using_type(int in_menu) {
-    menu_icon::menu_icon* const chosen = icon(in_menu);
-    if (!chosen) return false;
+    menu_icon::menu_icon* chosen = nullptr;
+    switch (in_menu) {
+    case menu_icon::menu_icon::MENU_ICON_HERO_STAT: chosen = icon_hero_stat_; break;
+    case menu_icon::menu_icon::MENU_ICON_SKILL: chosen = icon_skill_; break;
+    case menu_icon::menu_icon::MENU_ICON_INVENTORY: chosen = icon_inventory_; break;
+    default: return false;
+    }
     for (menu_icon::menu_icon* const each : {static_cast<menu_icon::menu_icon*>(icon_hero_stat_.get()),
                                              static_cast<menu_icon::menu_icon*>(icon_skill_.get()),
                                              static_cast<menu_icon::menu_icon*>(icon_inventory_.get())})
         each->unselect();
     chosen->select();
     return true;
-}
-
-void land_obj_hero::on_touch_skill() {
-    if (owner_) owner_->dispatch_event(menu_icon::menu_icon::MENU_ICON_SKILL);
-    select_icon_using_type(menu_icon::menu_icon::MENU_ICON_SKILL);
-    play_click();
-}
-
-void land_obj_hero::on_touch_inventory() {
-    if (owner_) owner_->dispatch_event(menu_icon::menu_icon::MENU_ICON_INVENTORY);
-    select_icon_using_type(menu_icon::menu_icon::MENU_ICON_INVENTORY);
-    play_click();
-    tutorial::advance_tutorial(tutorial::tutorial_enum::TYPE_EQUIPMENT_TAKE);
 }
 
 bool land_obj_hero::tuto_equipment_btn_find() const { return hand_tutorial(icon_inventory_, {0, -80, -50, -40}); }
@@ -86,27 +79,32 @@ void land_obj_hero::on_dispose() {
 
 land_obj_pet::land_obj_pet(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : owner_(in_owner) {
     icon_pet_ = engine::make<menu_icon::menu_icon_pet>();
-    icon_pet_skill_ =
-        engine::make<menu_icon::menu_icon_pet_skill>(engine::callback<>{this, &land_obj_pet::on_touch_skill});
-    icon_inventory_ =
-        engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_pet::on_touch_inventory});
+    icon_pet_skill_ = engine::make<menu_icon::menu_icon_pet_skill>(
+        engine::callback<>{this, [this] {
+                               select_icon_using_type(menu_icon::menu_icon::MENU_ICON_PET_SKILL);
+                               if (owner_) owner_->dispatch_event(menu_icon::menu_icon::MENU_ICON_PET_SKILL);
+                               play_click();
+                           }});
+    icon_inventory_ = engine::make<menu_icon::menu_icon_inventory>(
+        engine::callback<>{this, [this] {
+                               if (owner_) owner_->dispatch_event(menu_icon::menu_icon::MENU_ICON_PET_INVENTORY);
+                               select_icon_using_type(menu_icon::menu_icon::MENU_ICON_PET_INVENTORY);
+                               play_click();
+                               tutorial::advance_tutorial();
+                           }});
     place(this, icon_pet_, 0);
     place(this, icon_pet_skill_, LEFT * ICON_DISTANCE);
     place(this, icon_inventory_, RIGHT * ICON_DISTANCE);
 }
 
-menu_icon::menu_icon* land_obj_pet::icon(int in_menu) const {
-    switch (in_menu) {
-    case menu_icon::menu_icon::MENU_ICON_PET_SKILL: return icon_pet_skill_;
-    case menu_icon::menu_icon::MENU_ICON_PET: return icon_pet_;
-    case menu_icon::menu_icon::MENU_ICON_PET_INVENTORY: return icon_inventory_;
-    default: return nullptr;
-    }
-}
-
 bool land_obj_pet::select_icon_using_type(int in_menu) {
-    menu_icon::menu_icon* const chosen = icon(in_menu);
-    if (!chosen) return false;
+    menu_icon::menu_icon* chosen = nullptr;
+    switch (in_menu) {
+    case menu_icon::menu_icon::MENU_ICON_PET_SKILL: chosen = icon_pet_skill_; break;
+    case menu_icon::menu_icon::MENU_ICON_PET: chosen = icon_pet_; break;
+    case menu_icon::menu_icon::MENU_ICON_PET_INVENTORY: chosen = icon_inventory_; break;
+    default: return false;
+    }
     for (menu_icon::menu_icon* const each : {static_cast<menu_icon::menu_icon*>(icon_pet_skill_.get()),
                                              static_cast<menu_icon::menu_icon*>(icon_pet_.get()),
                                              static_cast<menu_icon::menu_icon*>(icon_inventory_.get())})
@@ -125,19 +123,6 @@ bool land_obj_pet::refresh(const obj::pet_data* in_pet) {
     icon_pet_->text(in_pet->job());
     icon_pet_skill_->set_info(in_pet->base_stat().skill_index);
     return true;
-}
-
-void land_obj_pet::on_touch_skill() {
-    select_icon_using_type(menu_icon::menu_icon::MENU_ICON_PET_SKILL);
-    if (owner_) owner_->dispatch_event(menu_icon::menu_icon::MENU_ICON_PET_SKILL);
-    play_click();
-}
-
-void land_obj_pet::on_touch_inventory() {
-    if (owner_) owner_->dispatch_event(menu_icon::menu_icon::MENU_ICON_PET_INVENTORY);
-    select_icon_using_type(menu_icon::menu_icon::MENU_ICON_PET_INVENTORY);
-    play_click();
-    tutorial::advance_tutorial();
 }
 
 bool land_obj_pet::tuto_pet_accessory_btn_find() const { return hand_tutorial(icon_inventory_, {0, -70, -35, -70}); }

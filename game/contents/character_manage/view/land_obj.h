@@ -32,11 +32,6 @@ protected:
     void on_dispose() override;
 
 private:
-    /// Null for an id of the pet's set.
-    menu_icon::menu_icon* icon(int in_menu) const;
-    void on_touch_skill();
-    void on_touch_inventory();
-
     engine::ref<menu_icon::menu_icon_hero> icon_hero_stat_;
     engine::ref<menu_icon::menu_icon_skill> icon_skill_;
     engine::ref<menu_icon::menu_icon_inventory> icon_inventory_;
@@ -64,11 +59,6 @@ protected:
     void on_dispose() override;
 
 private:
-    /// Null for an id of the hero's set.
-    menu_icon::menu_icon* icon(int in_menu) const;
-    void on_touch_skill();
-    void on_touch_inventory();
-
     engine::ref<menu_icon::menu_icon_pet> icon_pet_;
     engine::ref<menu_icon::menu_icon_pet_skill> icon_pet_skill_;
     engine::ref<menu_icon::menu_icon_inventory> icon_inventory_;

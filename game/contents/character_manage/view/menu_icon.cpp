@@ -8,12 +8,17 @@
 namespace packbound::contents::character_manage::view::land_obj::menu_icon {
 namespace {
 
-constexpr const char* SKELETON_FOLDER = "kinemo/inventory/";
 // From the ring's middle.
 constexpr engine::rect CAPTION{-90, 20, 180, 36};
 constexpr engine::rect SKILL_PICTURE{-46, -96, 92, 92};
 // Where the ring's skeleton has its middle.
 constexpr engine::point SKILL_RING_CENTER{60, 60};
+
+/// Calls back when a touch ends on what it began on.
+void call_on_touch_end(const engine::touch_event& in_touch, const engine::display_object* in_target,
+                       const engine::callback<>& in_callback) {
+    if (in_callback && ui_util::is_touch_end(in_touch, in_target)) in_callback();
+}
 
 } // namespace
 
@@ -36,21 +41,19 @@ void menu_icon::init_deco_select() {
 }
 
 bool menu_icon::add_event() {
-    if (did_add_event_ || !touch_area_) return false;
+    if (did_add_event_ || !deco_icon_) return false;
     did_add_event_ = true;
-    touch_area_->add_event_listener(engine::TOUCH, this, &menu_icon::on_touch);
+    deco_icon_->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
+        call_on_touch_end(in_touch, deco_icon_.get(), callback_);
+    });
     return true;
 }
 
 bool menu_icon::remove_event() {
     if (!did_add_event_) return false;
     did_add_event_ = false;
-    if (touch_area_) touch_area_->remove_event_listener(engine::TOUCH, this, &menu_icon::on_touch);
+    if (deco_icon_) deco_icon_->remove_event_listeners(this);
     return true;
-}
-
-void menu_icon::on_touch(const engine::touch_event& in_touch) {
-    if (callback_ && ui_util::is_touch_end(in_touch, touch_area_.get())) callback_();
 }
 
 void menu_icon::show() {
@@ -68,7 +71,7 @@ void menu_icon::on_dispose() {
     remove_event();
     txt_name_.reset();
     deco_select_.reset();
-    release_icon();
+    deco_icon_.reset();
     callback_ = {};
     sprite::on_dispose();
 }
@@ -85,20 +88,38 @@ bool menu_icon::unselect() {
     return true;
 }
 
-// The emblem itself takes the touch; the selection ring lies under it and the caption above it.
-void menu_icon::make_icon(const std::string& in_skeleton) {
-    deco_icon_ = deco_util::init_deco(this, SKELETON_FOLDER + in_skeleton, in_skeleton, 0, 0, false);
-    if (deco_icon_) deco_icon_->set_touchable(true);
-    set_touch_area(deco_icon_);
-}
-
 void menu_icon_pet_skill::init() {
     // The picture says what it opens: no caption and no ring on the ground, only its own ring over it.
     pic_ = kit::add_pic(this, SKILL_PICTURE);
     pic_->set_touchable(true);
     init_deco_select();
-    set_touch_area(pic_);
     add_event();
+}
+
+bool menu_icon_pet_skill::add_event() {
+    if (did_add_event_) return false;
+    did_add_event_ = true;
+    pic_->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
+        call_on_touch_end(in_touch, pic_.get(), callback_);
+    });
+    return true;
+}
+
+bool menu_icon_pet_skill::remove_event() {
+    if (!did_add_event_) return false;
+    did_add_event_ = false;
+    if (pic_) pic_->remove_event_listeners(this);
+    return true;
+}
+
+// As the base's dispose, with the picture in the emblem's turn.
+void menu_icon_pet_skill::on_dispose() {
+    remove_event();
+    txt_name_.reset();
+    deco_select_.reset();
+    pic_.reset();
+    callback_ = {};
+    engine::sprite::on_dispose();
 }
 
 void menu_icon_pet_skill::init_deco_select() {
@@ -106,10 +127,6 @@ void menu_icon_pet_skill::init_deco_select() {
         deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select", "inventory_select", 0, 0, false);
     deco_select_->set_rect_info(SKILL_PICTURE.center().x - SKILL_RING_CENTER.x,
                                 SKILL_PICTURE.center().y - SKILL_RING_CENTER.y, 1, 1);
-}
-
-void menu_icon::set_emblem_place(engine::point in_place) {
-    if (deco_icon_) deco_icon_->set_position(in_place.x, in_place.y);
 }
 
 bool menu_icon_pet_skill::set_info(int in_skill_index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/contents/character_manage/widgets.h"
+#include "game/ui/util/kinemo/util.h"
 
 namespace packbound::contents::character_manage::view::land_obj::menu_icon {
 
@@ -48,7 +49,7 @@ public:
     virtual bool unselect();
 
 protected:
-    /// Listens, once, for touches on the touch target; false without one or when it listens already.
+    /// Listens, once, for touches on the emblem; false without one or when it listens already.
     virtual bool add_event();
     virtual bool remove_event();
 
@@ -60,43 +61,16 @@ public:
 
 protected:
     void on_dispose() override;
-    /// Whether the icon takes touches; nothing for one without a touch target.
+    /// Whether the emblem takes touches; nothing for an icon without one.
     virtual void enabled(bool in_enabled) {
-        if (touch_area_) touch_area_->set_touchable(in_enabled);
+        if (deco_icon_) deco_icon_->set_touchable(in_enabled);
     }
-
-    /// The caption's text; nothing for an icon without one.
-    void text(std::string_view in_text) {
-        if (txt_name_) txt_name_->set_text(in_text);
-    }
-    /// A caption of another colour, plain, as the duel's are.
-    void fix_caption_color(theme::color in_color) {
-        if (!txt_name_) return;
-        txt_name_->set_color(in_color);
-        txt_name_->set_outline(std::nullopt);
-    }
-    /// An animated touchable emblem of the inventory's skeletons, which takes the touch.
-    void make_icon(const std::string& in_skeleton);
-    /// Where the emblem stands from the icon's origin; nothing for one without an emblem.
-    void set_emblem_place(engine::point in_place);
-    /// What a touch must end on for the callback.
-    void set_touch_area(engine::display_object* in_target) { touch_area_ = in_target; }
-    /// Lets go of the icon in its turn of the dispose: the emblem, or what an icon of its own shows instead.
-    virtual void release_icon() { deco_icon_.reset(); }
-
-private:
-    void on_touch(const engine::touch_event& in_touch);
 
     engine::ref<decoration> deco_icon_;
     engine::ref<engine::text_field> txt_name_;
-
-protected:
     engine::ref<decoration> deco_select_;
-
-private:
     engine::callback<> callback_;
     bool did_add_event_ = false;
-    engine::weak<engine::display_object> touch_area_;
 };
 
 /// The ring under the hero, with no caption: it only marks the hero as chosen.
@@ -108,7 +82,10 @@ protected:
 /// The ring under a pet, with the pet's job as its caption; it takes no touches.
 class menu_icon_pet : public menu_icon {
 public:
-    using menu_icon::text;
+    /// The caption's text.
+    void text(std::string_view in_text) {
+        if (txt_name_) txt_name_->set_text(in_text);
+    }
 
 protected:
     void init() override {
@@ -117,6 +94,7 @@ protected:
     }
 };
 
+inline constexpr char SKELETON_FOLDER[] = "kinemo/inventory/";
 inline constexpr char SKILL_SKELETON[] = "inventory_icon_skill";
 inline constexpr char EQUIPMENT_SKELETON[] = "inventory_icon_equipment";
 
@@ -129,11 +107,15 @@ protected:
     /// Built as the base builds, then captioned.
     void init() override {
         Base::init();
-        this->text(lang_text(Caption));
+        if (this->txt_name_) this->txt_name_->set_text(lang_text(Caption));
     }
+    /// The animated emblem, which takes the touch.
     void init_icon() override {
-        this->make_icon(Skeleton);
-        this->set_emblem_place(Skeleton == SKILL_SKELETON ? SKILL_EMBLEM_PLACE : EQUIPMENT_EMBLEM_PLACE);
+        this->deco_icon_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + Skeleton, Skeleton, 0, 0, false);
+        if (!this->deco_icon_) return;
+        this->deco_icon_->set_touchable(true);
+        const engine::point place = Skeleton == SKILL_SKELETON ? SKILL_EMBLEM_PLACE : EQUIPMENT_EMBLEM_PLACE;
+        this->deco_icon_->set_position(place.x, place.y);
     }
 };
 
@@ -162,8 +144,13 @@ protected:
     void init() override;
     /// A ring of its own, round the picture.
     void init_deco_select() override;
-    /// The picture is its icon.
-    void release_icon() override { pic_.reset(); }
+    /// The picture takes the touches, once.
+    bool add_event() override;
+    bool remove_event() override;
+    /// The picture is its icon: it lets go of the picture where the base lets go of its emblem.
+    void on_dispose() override;
+    /// Whether the picture takes touches.
+    void enabled(bool in_enabled) override { pic_->set_touchable(in_enabled); }
 
 private:
     engine::ref<user_pic> pic_;
@@ -178,9 +165,12 @@ public:
 
 protected:
     using menu_icon::menu_icon;
+    /// The caption plain, in the view's colour.
     void init_text() override {
         menu_icon::init_text();
-        fix_caption_color(Caption);
+        if (!this->txt_name_) return;
+        this->txt_name_->set_color(Caption);
+        this->txt_name_->set_outline(std::nullopt);
     }
 };
 

@@ -33,12 +33,8 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     return true;
 }
 
-engine::ref<character_manage::hero_stat::stat_board> hero_stat::make_stat(engine::texture* in_board) const {
-    return engine::make<stat>(in_board);
-}
-
 void hero_stat::init(engine::texture_atlas* /*in_atlas*/) {
-    add_stat();
+    add_stat<stat>();
     stat_->set_position(character_manage::duel::STAT.x, character_manage::duel::STAT.y);
 }
 

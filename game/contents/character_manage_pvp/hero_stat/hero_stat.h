@@ -25,7 +25,6 @@ public:
 private:
     /// The panel where the editor's frame places it.
     void init(engine::texture_atlas* in_atlas) override;
-    engine::ref<character_manage::hero_stat::stat_board> make_stat(engine::texture* in_board) const override;
     void refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set) override;
 };
 

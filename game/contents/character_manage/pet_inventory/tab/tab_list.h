@@ -20,9 +20,6 @@ public:
     static constexpr int TAB_ACC = 1;
 
     tab_list(const engine::texture_atlas* in_atlas, theme::color in_selected);
-
-protected:
-    engine::ref<type_tab> make_tab(int in_type, engine::texture* in_face, std::string_view in_caption) override;
 };
 
 } // namespace packbound::contents::character_manage::pet_inventory::tab
