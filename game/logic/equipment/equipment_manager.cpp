@@ -42,9 +42,9 @@ info::equipment_info_manager& inventory() { return info::equipment_info_manager:
 
 } // namespace
 
-bool equipment_manager::is_full() { return stat_obj::stat_obj_manager::getInstance().is_inventory_max(); }
+bool inventory_is_full() { return stat_obj::stat_obj_manager::getInstance().check_inventory_max(false); }
 
-bool equipment_manager::lacks_room_for_ten() {
+bool inventory_lacks_room_for_ten() {
     return stat_obj::stat_obj_manager::getInstance().inventory_obj_count() +
                equipment_card::equipment_card_enum::PICK_NORMAL_MULTI_COUNT >
            stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX;

@@ -18,6 +18,10 @@ namespace info {
 class equipment_info_manager;
 }
 
+/// The capacity checks that come before any payment or card: a single piece, and ten.
+bool inventory_is_full();
+bool inventory_lacks_room_for_ten();
+
 /// The one entry point for acting on equipment: picks, equipping, selling, buying, texts and the events about them.
 class equipment_manager : public engine::event_dispatcher, public engine::singleton<equipment_manager> {
 public:
@@ -40,43 +44,47 @@ public:
     static constexpr const char* KEY_IS_NEW_ACCESSORY = "n_acc";
 
     // Picks, handed to the pick rules; each answers enums::BUY_OK or a reason.
-    int pick_normal(unsigned in_type) { return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_normal(in_type); }
-    int pick_premium(unsigned in_type) { return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_premium(in_type); }
+    int pick_normal(unsigned in_type) {
+        return inventory_is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_normal(in_type);
+    }
+    int pick_premium(unsigned in_type) {
+        return inventory_is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_premium(in_type);
+    }
     int pick_premium_61(unsigned in_type) {
-        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_premium_61(in_type);
+        return inventory_is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_premium_61(in_type);
     }
     int pick_normal_free(unsigned in_type, bool in_use_card) {
-        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_normal_free(in_type, in_use_card);
+        return inventory_is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_normal_free(in_type, in_use_card);
     }
     int pick_premium_free(unsigned in_type, bool in_use_card) {
-        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_premium_free(in_type, in_use_card);
+        return inventory_is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_premium_free(in_type, in_use_card);
     }
     int pick_premium_61_free(unsigned in_type, bool in_use_card) {
-        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_premium_61_free(in_type, in_use_card);
+        return inventory_is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_premium_61_free(in_type, in_use_card);
     }
     int pick_grade_a_free(unsigned in_type, bool in_use_card) {
-        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_grade_a_free(in_type, in_use_card);
+        return inventory_is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_grade_a_free(in_type, in_use_card);
     }
     int pick_grade_a_61_free(unsigned in_type, bool in_use_card) {
-        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_grade_a_61_free(in_type, in_use_card);
+        return inventory_is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_grade_a_61_free(in_type, in_use_card);
     }
     int pick_grade_b_free(unsigned in_type, bool in_use_card) {
-        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_grade_b_free(in_type, in_use_card);
+        return inventory_is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_grade_b_free(in_type, in_use_card);
     }
     int pick_grade_b_61_free(unsigned in_type, bool in_use_card) {
-        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_grade_b_61_free(in_type, in_use_card);
+        return inventory_is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_grade_b_61_free(in_type, in_use_card);
     }
     int pick_top10_free(unsigned in_type, bool in_use_card) {
-        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_top10_free(in_type, in_use_card);
+        return inventory_is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_top10_free(in_type, in_use_card);
     }
     int pick_top20_free(unsigned in_type, bool in_use_card) {
-        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_top20_free(in_type, in_use_card);
+        return inventory_is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_top20_free(in_type, in_use_card);
     }
     int pick_normal_multi(unsigned in_type) {
-        return lacks_room_for_ten() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_normal_multi(in_type);
+        return inventory_lacks_room_for_ten() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_normal_multi(in_type);
     }
     int pick_normal_free_ten(unsigned in_type) {
-        return lacks_room_for_ten() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_normal_free_ten(in_type);
+        return inventory_lacks_room_for_ten() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_normal_free_ten(in_type);
     }
     /// Tells the player when the inventory is full.
     bool pick_free(int in_card_type, bool in_use_card);
@@ -188,13 +196,6 @@ public:
     bool view_tab(int in_tab);
 
 private:
-    // The inventory takes a piece that leaves it out of the duel loadouts, which hold the piece itself.
-    friend class info::equipment_info_manager;
-    void unequip_all_pvp(int in_inventory_index) { equip_.unequip_all_pvp(in_inventory_index); }
-
-    /// The capacity checks that come before any payment or card.
-    static bool is_full();
-    static bool lacks_room_for_ten();
     // The three rule objects, made with the facade.
     util::util_pick pick_;
     util::util_equip equip_;

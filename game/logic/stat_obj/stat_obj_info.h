@@ -54,14 +54,6 @@ public:
     void inventory_index(int in_inventory_index) { inventory_index_ = in_inventory_index; }
 
 protected:
-    /// Takes and sorts the stats; nothing stands for an item without a stat list, which is saved as null.
-    void set_stat_vec(std::optional<std::vector<obj::stat_data>> in_stats);
-    /// Copies everything but the inventory index and the lock.
-    void clone_common(const stat_obj_info& in_source);
-    engine::json save_common() const;
-    /// Takes the fields that every item saves; the caller sorts the stats once it has read the rest.
-    void load_common(const engine::json& in_data);
-
     int inventory_index_;
     int obj_index_;
     int lv_ = 1;
@@ -71,9 +63,6 @@ protected:
     std::optional<std::vector<ability_stat_data>> ability_vec_;
     double reinforcement_add_ratio_ = 0;
     double reinforcement_add_ratio_percent_ = 0;
-
-private:
-    obj::stat_data with_reinforcement(obj::stat_data in_stat) const;
 };
 
 // Equipment and cubes count and pick their options alike.

@@ -20,19 +20,21 @@ bool stat_obj_manager::check_inventory_max(bool in_show_popup) {
 }
 
 bool stat_obj_manager::show_inventory_max_popup() {
-    popup_manager::getInstance().show_common_popup(
-        lang_text(lang_enum::TXT_INVENTORY_FULL), common_popup_btn_data{common_popup::BTN_CANCEL, {}},
-        common_popup_btn_data{common_popup::BTN_OK, {this, &stat_obj_manager::open_inventory}});
+    // OK leads to the inventory, in character management, over whatever screen asked.
+    const engine::callback<> open_inventory{
+        this, [] {
+            popup_manager& popups = popup_manager::getInstance();
+            for (const int id : std::initializer_list<int>{popup_enums::POPUP_SHOP, popup_enums::POPUP_DECK_MANAGE,
+                                                           popup_enums::POPUP_DECK_DETAIL_HAVE,
+                                                           popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE,
+                                                           popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT})
+                popups.hide(id);
+            popups.show(popup_enums::POPUP_CHARACTER_MANAGE);
+        }};
+    popup_manager::getInstance().show_common_popup(lang_text(lang_enum::TXT_INVENTORY_FULL),
+                                                   common_popup_btn_data{common_popup::BTN_CANCEL, {}},
+                                                   common_popup_btn_data{common_popup::BTN_OK, open_inventory});
     return true;
-}
-
-void stat_obj_manager::open_inventory() {
-    popup_manager& popups = popup_manager::getInstance();
-    for (const int id : std::initializer_list<int>{
-             popup_enums::POPUP_SHOP, popup_enums::POPUP_DECK_MANAGE, popup_enums::POPUP_DECK_DETAIL_HAVE,
-             popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE, popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT})
-        popups.hide(id);
-    popups.show(popup_enums::POPUP_CHARACTER_MANAGE);
 }
 
 } // namespace packbound::logic::stat_obj

@@ -15,9 +15,6 @@ public:
     bool check_inventory_max(bool in_show_popup);
     /// Says that the inventory is full and offers to open it; true.
     bool show_inventory_max_popup();
-
-private:
-    void open_inventory();
 };
 
 } // namespace packbound::logic::stat_obj

@@ -962,7 +962,8 @@ TEST_F(forge_popups, the_overview_draws_title_and_arrow_under_its_columns_and_sh
 /// Gives a piece the stats a test wants.
 struct stats_of : equipment_info {
     static void set(equipment_info* in_piece, std::optional<std::vector<obj::stat_data>> in_stats) {
-        (in_piece->*&stats_of::set_stat_vec)(std::move(in_stats));
+        in_piece->*& stats_of::stat_vec_ = std::move(in_stats);
+        (in_piece->*&stats_of::sort_stat_vec)();
     }
 };
 

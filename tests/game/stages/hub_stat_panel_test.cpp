@@ -58,6 +58,59 @@ TEST_F(hub_stat_panel, disposed_upper_layer_refuses_a_reset_and_stops_listening)
     EXPECT_FALSE(game.has_event_listener(game_enum::EVENT_EVENT_REFRESH));
 }
 
+// Without mp the experience and the lava line move up one line; a level and a record alone give no experience.
+TEST_F(hub_stat_panel, lines_close_up_without_mp) {
+    const engine::ref<ui::stat::stat> panel = engine::make<ui::stat::stat>();
+    const auto line = [&](int in_at) { return dynamic_cast<const engine::text_field*>(panel->child_at(in_at)); };
+    struct layout {
+        double mp;
+        bool mp_shown;
+        double exp_y;
+        double lava_y;
+    };
+    for (const layout& expected : {layout{0, false, 120, 150}, layout{8.7, true, 150, 180}}) {
+        obj::unit_stat record;
+        record.hp = 100;
+        record.mp = expected.mp;
+        ASSERT_TRUE(panel->refresh_using_stat(12, &record));
+        EXPECT_EQ(line(0)->text(), "LV12 ");
+        EXPECT_EQ(line(3)->text(), "HP 100");
+        EXPECT_EQ(line(4)->visible(), expected.mp_shown);
+        if (expected.mp_shown) EXPECT_EQ(line(4)->text(), "MP 8");
+        EXPECT_EQ(line(5)->y(), expected.exp_y);
+        EXPECT_EQ(line(5)->text(), "");
+        EXPECT_EQ(line(6)->y(), expected.lava_y);
+        EXPECT_FALSE(line(6)->visible());
+    }
+}
+
+// A count change reaches the slot of its item only; the one sent with index -1 after loading reaches the empty sixth
+// slot, which refuses its negative count.
+TEST_F(hub_stat_panel, a_count_change_reaches_its_own_slot) {
+    image_manager::getInstance().init_outgame();
+    run(1);
+    const engine::ref<stat_item_list> slots = engine::make<stat_item_list>();
+    slots->show();
+    const auto count_of = [&](int in_slot) {
+        const auto* const cell = slots->child_at(in_slot)->as_container();
+        const auto* const count =
+            cell->num_children() == 2 ? dynamic_cast<const engine::text_field*>(cell->child_at(1)) : nullptr;
+        return count ? count->text() : std::string("no count");
+    };
+    std::vector<std::string> before;
+    for (int slot = 0; slot < 6; ++slot) before.push_back(count_of(slot));
+    EXPECT_EQ(before[5], "");
+    obj::item_manager& stock = obj::item_manager::getInstance();
+    stock.dispatch_event(obj::item_manager::EVENT_REFRESH_COUNT, -1, -1);
+    for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(count_of(slot), before[slot]);
+    stock.dispatch_event(obj::item_manager::EVENT_REFRESH_COUNT, 2, 7);
+    EXPECT_EQ(count_of(2), "x7");
+    EXPECT_EQ(count_of(1), before[1]);
+    slots->hide();
+    stock.dispatch_event(obj::item_manager::EVENT_REFRESH_COUNT, 2, 9);
+    EXPECT_EQ(count_of(2), "x7");
+}
+
 // A menu of a type that the hub gives no row, as the duel's, builds nothing; the shop's has its button and caption.
 TEST_F(hub_stat_panel, a_menu_type_without_a_row_builds_nothing) {
     const auto children_of = [](int in_type) {

@@ -7,6 +7,7 @@
 #include "game/logic/cube/util/util_stat.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/stat_obj/stat_list.h"
 #include "game/logic/util/lists.h"
 
 namespace packbound::logic::cube::info {
@@ -48,19 +49,33 @@ bool cube_info::toggle_lock() {
 
 bool cube_info::clone(const cube_info* in_source) {
     if (!in_source) return false;
-    clone_common(*in_source);
+    lv_ = in_source->lv_;
+    obj_index_ = in_source->obj_index_;
+    reinforcement_add_ratio_ = in_source->reinforcement_add_ratio_;
+    reinforcement_add_ratio_percent_ = in_source->reinforcement_add_ratio_percent_;
+    stat_vec_ = in_source->stat_vec_;
+    ability_vec_ = in_source->ability_vec_;
     return true;
 }
 
 engine::json cube_info::save() const {
-    engine::json saved = save_common();
-    saved.set("a", ability_vec_ && !ability_vec_->empty() ? lists::save(*ability_vec_) : engine::json());
-    return saved;
+    return engine::json::object(
+        {{"in_i", inventory_index()},
+         {"e_i", obj_index_},
+         {"l", lv_},
+         {"i_l", is_lock_},
+         {"s", stat_vec_ ? lists::save(*stat_vec_) : engine::json()},
+         {"a", ability_vec_ && !ability_vec_->empty() ? lists::save(*ability_vec_) : engine::json()}});
 }
 
 bool cube_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
-    load_common(in_data);
+    inventory_index_ = in_data["in_i"].as_int(-1);
+    obj_index_ = in_data["e_i"].as_int(-1);
+    lv_ = in_data["l"].as_int();
+    is_lock_ = in_data["i_l"].as_bool();
+    const engine::json& stats = in_data["s"];
+    stat_vec_ = stats.is_null() ? std::nullopt : std::optional(stat_obj::load_stats(stats));
     const engine::json& abilities = in_data["a"];
     ability_vec_.reset();
     if (!abilities.is_null()) ability_vec_ = lists::load(abilities, ability_stat_data{-1, -1, -1, -1, -1});
@@ -78,7 +93,8 @@ void cube_info::load_from_server(int in_lv, const std::array<std::pair<int, doub
         stat.check_exception();
         stats.push_back(stat);
     }
-    set_stat_vec(std::move(stats));
+    stat_vec_ = std::move(stats);
+    sort_stat_vec();
 }
 
 } // namespace packbound::logic::cube::info

@@ -95,7 +95,8 @@ bool equipment_info::make_all_stat() {
     if (!row) return false;
     set_pay_info(row->cost_type(), row->cost());
     sell_cost_ = calc_sell_cost(pay_type_, cost_);
-    set_stat_vec(util_make_random_info::getInstance().make_stat(*row));
+    stat_vec_ = util_make_random_info::getInstance().make_stat(*row);
+    sort_stat_vec();
     return true;
 }
 

@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "game/logic/achievement/achievement_manager.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/data/save_data.h"
 #include "game/logic/equipment/equipment_connect_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/obj/unit/data/unit_inventory_data.h"
 #include "game/obj/unit/stat/stat_enum.h"
+#include "game/obj/unit/unit_enum.h"
 
 namespace packbound::logic::equipment::info {
 
@@ -57,8 +60,13 @@ int equipment_info_manager::add_item_using_data_index(int in_equipment_index, in
 bool equipment_info_manager::remove_item(int in_inventory_index, bool in_is_save) {
     if (!get_item_using_inventory_index(in_inventory_index)) return false;
     // The wearers are the callers' own business (a sale takes the piece off first, the other ways never take a worn
-    // piece), but a duel loadout holds the piece itself.
-    equipment_manager::getInstance().unequip_all_pvp(in_inventory_index);
+    // piece), but a duel loadout holds the piece itself: left there, a sold piece would go on fighting and the next
+    // piece given its index would count as held.
+    equipment_manager& equipment = equipment_manager::getInstance();
+    for (const dress::full_set::full_set_info* set : dress::full_set::full_set_info_manager::getInstance().item_vec())
+        for (const int slot : obj::LOADOUT_SLOTS)
+            if (set->pvp_data().get_equipment_inventory_index(slot) == in_inventory_index)
+                equipment.set_equip_pvp(slot, obj::unit_enum::UNIT_TYPE_HERO, set->index(), -1, false);
     return equipment_store::remove_item(in_inventory_index, in_is_save);
 }
 

@@ -225,16 +225,6 @@ bool util_equip::unequip_all(unsigned in_type, int in_inventory_index) {
     return true;
 }
 
-void util_equip::unequip_all_pvp(int in_inventory_index) {
-    if (in_inventory_index < 0) return;
-    for (const full_set_info* set : full_set_info_manager::getInstance().item_vec()) {
-        for (const int slot : obj::LOADOUT_SLOTS) {
-            if (set->pvp_data().get_equipment_inventory_index(slot) == in_inventory_index)
-                set_equip_pvp(slot, UNIT_TYPE_HERO, set->index(), -1, false);
-        }
-    }
-}
-
 int util_equip::get_equip_index(unsigned in_slot, int in_unit_type, int in_unit_index) const {
     if (const full_set_info* set = find_set(in_unit_type, in_unit_index)) return set->get_inventory_index(in_slot);
     const obj::pet_info* pet = find_pet(in_unit_type, in_unit_index);

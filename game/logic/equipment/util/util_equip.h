@@ -39,10 +39,6 @@ public:
 
 private:
     friend class equipment::equipment_manager;
-
-    /// Takes a piece that leaves the bag out of every duel loadout, which holds the piece itself and would otherwise
-    /// keep fighting with a sold piece and count the next piece given its index as held.
-    void unequip_all_pvp(int in_inventory_index);
 };
 
 } // namespace packbound::logic::equipment::util

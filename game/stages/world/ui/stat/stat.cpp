@@ -66,11 +66,6 @@ void stat::init() {
     txt_lava_set_desc_->set_visible(false);
 }
 
-std::array<engine::text_field*, 7> stat::lines() const {
-    return {txt_name_.get(), txt_attack_.get(), txt_defence_.get(),      txt_hp_.get(),
-            txt_mp_.get(),   txt_exp_.get(),    txt_lava_set_desc_.get()};
-}
-
 bool stat::refresh_hero(int in_full_set_index) {
     const auto* const row = full_set::data::local_data::getInstance().get_data_using_index(in_full_set_index);
     const obj::hero_data* const growth = obj::hero_table::getInstance().get_data();
@@ -80,7 +75,7 @@ bool stat::refresh_hero(int in_full_set_index) {
     const bool has_lava_set = wears_lava_set(in_full_set_index);
     obj::hero_manager& hero = obj::hero_manager::getInstance();
     hero.refresh_stat(nullptr, game_manager::getInstance().is_game_type_pvp());
-    return fill(hero.level(), hero.stat(), row->name(), exp_line, has_lava_set);
+    return fill_panel(*this, hero.level(), hero.stat(), row->name(), exp_line, has_lava_set);
 }
 
 bool stat::refresh_pet(int in_pet_index) {
@@ -89,9 +84,13 @@ bool stat::refresh_pet(int in_pet_index) {
     if (!row) return false;
     const std::string exp_line = exp_text(row->base_stat(), pet->exp());
     pet->refresh_stat();
-    if (!fill(pet->level(), pet->stat(), row->name(), exp_line, false)) return false;
+    if (!fill_panel(*this, pet->level(), pet->stat(), row->name(), exp_line, false)) return false;
     show();
     return true;
+}
+
+bool stat::refresh_using_stat(int in_level, const obj::unit_stat* in_stat) {
+    return in_stat && fill_panel(*this, in_level, *in_stat, {}, {}, false);
 }
 
 void stat::on_dispose() {
@@ -101,30 +100,31 @@ void stat::on_dispose() {
     sprite::on_dispose();
 }
 
-bool stat::fill(int in_level, const obj::unit_stat& in_stat, const std::string& in_name, const std::string& in_exp_text,
-                bool in_has_lava_set) {
-    if (disposed()) return false;
+bool fill_panel(stat& out_panel, int in_level, const obj::unit_stat& in_stat, const std::string& in_name,
+                const std::string& in_exp_text, bool in_has_lava_set) {
+    if (out_panel.disposed()) return false;
     const obj::stat_manager& words = obj::stat_manager::getInstance();
-    txt_name_->set_text(words.str_level_name(in_level, in_name));
-    txt_attack_->set_text(words.str_attack(in_stat.attack()));
-    txt_defence_->set_text(words.str_defence(in_stat.defence()));
-    txt_hp_->set_text(words.str_hp(in_stat.hp));
-    txt_exp_->set_text(in_exp_text);
+    out_panel.txt_name_->set_text(words.str_level_name(in_level, in_name));
+    out_panel.txt_attack_->set_text(words.str_attack(in_stat.attack()));
+    out_panel.txt_defence_->set_text(words.str_defence(in_stat.defence()));
+    out_panel.txt_hp_->set_text(words.str_hp(in_stat.hp));
+    out_panel.txt_exp_->set_text(in_exp_text);
     // Without mp its line gives way to the experience.
     if (in_stat.mp == 0) {
-        txt_mp_->set_visible(false);
+        out_panel.txt_mp_->set_visible(false);
     } else {
-        txt_mp_->set_text(words.str_mp(in_stat.mp));
-        txt_mp_->set_visible(true);
+        out_panel.txt_mp_->set_text(words.str_mp(in_stat.mp));
+        out_panel.txt_mp_->set_visible(true);
     }
-    txt_exp_->set_y(txt_mp_->y() + (in_stat.mp != 0 ? POS_Y_OFFSET : 0));
-    txt_lava_set_desc_->set_y(txt_exp_->y() + POS_Y_OFFSET);
-    txt_lava_set_desc_->set_visible(in_has_lava_set);
+    out_panel.txt_exp_->set_y(out_panel.txt_mp_->y() + (in_stat.mp != 0 ? stat::POS_Y_OFFSET : 0));
+    out_panel.txt_lava_set_desc_->set_y(out_panel.txt_exp_->y() + stat::POS_Y_OFFSET);
+    out_panel.txt_lava_set_desc_->set_visible(in_has_lava_set);
     return true;
 }
 
 void stat::color(std::uint32_t in_color) {
-    for (engine::text_field* line : lines())
+    for (engine::text_field* line : {txt_name_.get(), txt_attack_.get(), txt_defence_.get(), txt_hp_.get(),
+                                     txt_mp_.get(), txt_exp_.get(), txt_lava_set_desc_.get()})
         if (line) line->set_color(in_color);
 }
 

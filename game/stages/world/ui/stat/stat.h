@@ -2,7 +2,6 @@
 
 #include "engine/vexel/container.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -28,9 +27,7 @@ public:
     /// Shows the panel too. False, and no change, for a pet that is not owned.
     bool refresh_pet(int in_pet_index);
     /// Without a name or experience; false without a record.
-    bool refresh_using_stat(int in_level, const obj::unit_stat* in_stat) {
-        return in_stat && fill(in_level, *in_stat, {}, {}, false);
-    }
+    bool refresh_using_stat(int in_level, const obj::unit_stat* in_stat);
     /// Every line takes it, the lava line too.
     void color(std::uint32_t in_color);
 
@@ -40,11 +37,9 @@ protected:
     void on_dispose() override;
 
 private:
-    /// False, and no change, once the panel is disposed.
-    bool fill(int in_level, const obj::unit_stat& in_stat, const std::string& in_name, const std::string& in_exp_text,
-              bool in_has_lava_set);
-    /// The seven lines, top to bottom.
-    std::array<engine::text_field*, 7> lines() const;
+    /// The three refreshes write the lines alike; false, and no change, once the panel is disposed.
+    friend bool fill_panel(stat& out_panel, int in_level, const obj::unit_stat& in_stat, const std::string& in_name,
+                           const std::string& in_exp_text, bool in_has_lava_set);
 
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_attack_;

@@ -13,6 +13,7 @@ namespace {
 
 using obj::item_manager;
 
+constexpr int ITEM_COUNT = 5;
 constexpr int COLUMNS = 3;
 constexpr engine::point PITCH{84, 91};
 /// A slot's button: the empty frame until the item's icon comes, which then is the button's face at this size.
@@ -75,7 +76,7 @@ void stat_item_list::init() {
     // Touching a slot opens the shop's items, without a click.
     const engine::callback<> open_shop{
         this, [] { logic::shop::shop_manager::getInstance().show_shop(logic::shop::shop_enum::TAB_ITEM, 0); }};
-    for (unsigned slot = 0; slot < SLOT_COUNT; ++slot) {
+    for (unsigned slot = 0; slot < cells_.size(); ++slot) {
         const int row = slot / COLUMNS;
         auto* const cell = add_child(engine::make<stat_item_item>(open_shop));
         cell->set_position(slot % COLUMNS * PITCH.x, row * PITCH.y);
@@ -86,7 +87,15 @@ void stat_item_list::init() {
 void stat_item_list::show() {
     item_manager& stock = item_manager::getInstance();
     if (!std::exchange(did_add_event_, true))
-        stock.add_event_listener(item_manager::EVENT_REFRESH_COUNT, this, &stat_item_list::set_count);
+        stock.add_event_listener(item_manager::EVENT_REFRESH_COUNT, this, [this](int in_item_index, int in_count) {
+            for (const engine::ref<engine::sprite>& cell : cells_) {
+                auto* const item = static_cast<stat_item_item*>(cell.get());
+                if (item->item_index() == in_item_index) {
+                    item->set_count(in_count);
+                    return;
+                }
+            }
+        });
     for (int item = 0; item < ITEM_COUNT; ++item) {
         static_cast<stat_item_item*>(cells_[item].get())->set_info(item, stock.get_count(item));
     }
@@ -104,16 +113,6 @@ void stat_item_list::on_dispose() {
     did_add_event_ = false;
     for (engine::ref<engine::sprite>& cell : cells_) cell.dispose_and_reset();
     sprite::on_dispose();
-}
-
-void stat_item_list::set_count(int in_item_index, int in_count) {
-    for (const engine::ref<engine::sprite>& cell : cells_) {
-        auto* const item = static_cast<stat_item_item*>(cell.get());
-        if (item->item_index() == in_item_index) {
-            item->set_count(in_count);
-            return;
-        }
-    }
 }
 
 } // namespace packbound::stages::world

@@ -22,14 +22,8 @@ protected:
     void on_dispose() override;
 
 private:
-    static constexpr int ITEM_COUNT = 5;
-
-    void set_count(int in_item_index, int in_count);
-
-    static constexpr int SLOT_COUNT = 6;
-
     /// The sixth stays empty.
-    std::array<engine::ref<engine::sprite>, SLOT_COUNT> cells_;
+    std::array<engine::ref<engine::sprite>, 6> cells_;
     bool did_add_event_ = false;
 };
 
