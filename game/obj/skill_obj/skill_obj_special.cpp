@@ -224,9 +224,8 @@ public:
     using skill_obj_each::skill_obj_each;
 
 private:
-    static constexpr const char* SLASHES[] = {ANI_START, ANI_HIT1, ANI_HIT2, ANI_HIT3};
-
     void onCompleteAni(decoration* in_deco, const std::string& in_name) override {
+        static constexpr const char* SLASHES[] = {ANI_START, ANI_HIT1, ANI_HIT2, ANI_HIT3};
         const skill_obj_each_data* item = get_item_using_deco(in_deco);
         if (!item) return;
         const auto* const last = std::end(SLASHES) - 1;
