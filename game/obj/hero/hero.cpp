@@ -132,14 +132,18 @@ void hero::hero::init() {
 bool hero::hero::add_event() {
     if (!unit_my_team::add_event()) return false;
     outfit::full_set_manager::getInstance().add_event_listener(outfit::full_set_manager::EVENT_REFRESH, this,
-                                                               &hero::hero::on_refresh_full_set);
+                                                               [this](int in_index) {
+                                                                   if (!is_refresh_full_set_auto_ || !model_) return;
+                                                                   model_->reset_equip(nullptr);
+                                                                   model_front_->reset_equip(nullptr);
+                                                                   refresh_using_full_set(in_index);
+                                                               });
     return true;
 }
 
 bool hero::hero::remove_event() {
     if (!unit_my_team::remove_event()) return false;
-    outfit::full_set_manager::getInstance().remove_event_listener(outfit::full_set_manager::EVENT_REFRESH, this,
-                                                                  &hero::hero::on_refresh_full_set);
+    outfit::full_set_manager::getInstance().remove_event_listener(outfit::full_set_manager::EVENT_REFRESH, this);
     return true;
 }
 
@@ -149,26 +153,17 @@ void hero::hero::onLoadedArmatureSet() {
     ani_idle();
     if (!has_state(*this)) state_machine().change_state(&hero_states::state_idle::getInstance());
     did_init_ = true;
-    check_models_loaded();
-}
-
-void hero::hero::onLoadedFrontArmatureSet() {
-    model_front_->init_body(this);
-    model_front_->ani_idle();
-    check_models_loaded();
-}
-
-void hero::hero::check_models_loaded() {
     if (is_model_loaded_ || !model_->is_loaded() || !model_front_->is_loaded()) return;
     is_model_loaded_ = true;
     engine::post({this, [this] { dispatch_event(EVENT_UNIT_MODEL_LOADED); }});
 }
 
-void hero::hero::on_refresh_full_set(int in_index) {
-    if (!is_refresh_full_set_auto_ || !model_) return;
-    model_->reset_equip(nullptr);
-    model_front_->reset_equip(nullptr);
-    refresh_using_full_set(in_index);
+void hero::hero::onLoadedFrontArmatureSet() {
+    model_front_->init_body(this);
+    model_front_->ani_idle();
+    if (is_model_loaded_ || !model_->is_loaded() || !model_front_->is_loaded()) return;
+    is_model_loaded_ = true;
+    engine::post({this, [this] { dispatch_event(EVENT_UNIT_MODEL_LOADED); }});
 }
 
 void hero::hero::refresh_using_full_set(int in_index) {
@@ -209,36 +204,36 @@ bool hero::hero::reset_stat() {
         ability_data_.refresh_ability(set->equipment_info());
     hero_manager::getInstance().refresh_stat(&ability_data_, is_pvp_mode_);
     stat_.clone(hero_manager::getInstance().stat());
-    stat_buff_passive();
+    // The pets' passives that turn into the hero's abilities.
+    {
+        using namespace pet_enum;
+        ability_data_.attack_skill_damage_add_ratio_add(dark_arron_skill_damage_ratio());
+        borrow_from_cube(ability_data_, INDEX_SCARLET,
+                         {{ability_enum::TYPE_HERO_USE_SKILL_FIREBALL, ability_enum::TYPE_SKILL_FIREBALL}});
+        borrow_from_cube(ability_data_, INDEX_ALICE,
+                         {{ability_enum::TYPE_HERO_USE_SKILL_PINK_FLARE, ability_enum::TYPE_SKILL_PINK_FLARE}});
+        stat_buff_passive_using_may();
+        borrow_from_cube(ability_data_, INDEX_LANCE,
+                         {{ability_enum::TYPE_SHOCK_A_UNIT_WHEN_HERO_ATTACK, ability_enum::TYPE_SHOCK}});
+        borrow_from_cube(
+            ability_data_, INDEX_LUNA,
+            {{ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS_ALL, ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS},
+             {ability_enum::TYPE_DRAGONS_CLAW_A_UNIT_WHEN_HERO_ATTACK, ability_enum::TYPE_DRAGONS_CLAW_A_UNIT}});
+        borrow_from_cube(ability_data_, INDEX_PRING,
+                         {{ability_enum::TYPE_HERO_USE_SKILL_HEAL, ability_enum::TYPE_HEAL_SELF_COOLTIME2}});
+        stat_buff_passive_using_lene();
+        borrow_from_cube(ability_data_, INDEX_MUSICIAN,
+                         {{ability_enum::TYPE_HERO_USE_SKILL_SONATA, ability_enum::TYPE_SKILL_SONATA}});
+        borrow_from_cube(
+            ability_data_, INDEX_UNDERTAKER,
+            {{ability_enum::TYPE_HERO_UNBEATABLE_AFTER_REVIVAL, ability_enum::TYPE_UNBEATABLE_AFTER_REVIVAL},
+             {ability_enum::TYPE_HERO_KILL_MONSTER_WHEN_HERO_DEAD, ability_enum::TYPE_KILL_MONSTER}});
+    }
     skill_index(-1);
     show_hp_gauge();
     refresh_hp_gauge();
     refresh_mp_gauge();
     return true;
-}
-
-void hero::hero::stat_buff_passive() {
-    using namespace pet_enum;
-    ability_data_.attack_skill_damage_add_ratio_add(dark_arron_skill_damage_ratio());
-    borrow_from_cube(ability_data_, INDEX_SCARLET,
-                     {{ability_enum::TYPE_HERO_USE_SKILL_FIREBALL, ability_enum::TYPE_SKILL_FIREBALL}});
-    borrow_from_cube(ability_data_, INDEX_ALICE,
-                     {{ability_enum::TYPE_HERO_USE_SKILL_PINK_FLARE, ability_enum::TYPE_SKILL_PINK_FLARE}});
-    stat_buff_passive_using_may();
-    borrow_from_cube(ability_data_, INDEX_LANCE,
-                     {{ability_enum::TYPE_SHOCK_A_UNIT_WHEN_HERO_ATTACK, ability_enum::TYPE_SHOCK}});
-    borrow_from_cube(
-        ability_data_, INDEX_LUNA,
-        {{ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS_ALL, ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS},
-         {ability_enum::TYPE_DRAGONS_CLAW_A_UNIT_WHEN_HERO_ATTACK, ability_enum::TYPE_DRAGONS_CLAW_A_UNIT}});
-    borrow_from_cube(ability_data_, INDEX_PRING,
-                     {{ability_enum::TYPE_HERO_USE_SKILL_HEAL, ability_enum::TYPE_HEAL_SELF_COOLTIME2}});
-    stat_buff_passive_using_lene();
-    borrow_from_cube(ability_data_, INDEX_MUSICIAN,
-                     {{ability_enum::TYPE_HERO_USE_SKILL_SONATA, ability_enum::TYPE_SKILL_SONATA}});
-    borrow_from_cube(ability_data_, INDEX_UNDERTAKER,
-                     {{ability_enum::TYPE_HERO_UNBEATABLE_AFTER_REVIVAL, ability_enum::TYPE_UNBEATABLE_AFTER_REVIVAL},
-                      {ability_enum::TYPE_HERO_KILL_MONSTER_WHEN_HERO_DEAD, ability_enum::TYPE_KILL_MONSTER}});
 }
 
 // A stun that ends in battle hands on to a move, and the skill bar may answer with a cast: asked while the hero still
@@ -307,20 +302,18 @@ bool hero::hero::hurt(unit* in_from, int in_damage, int in_damage_type, double i
         return false;
     if (battlefield::is_duel()) dispatch_refresh_hp_gauge();
     if (is_dead() && !is_in<hero_states::state_dead>(*this)) {
-        strike_back(in_from);
+        // A killer is struck back by the kill ability.
+        const double ratio = ability_data_.kill_monster();
+        if (ratio != 0 && in_from && !in_from->is_dead()) {
+            if (const auto* const boss = monster::monster_of(in_from); boss && boss->is_origin_boss_type())
+                in_from->hurt(nullptr, engine::to_int(in_from->hp() * ratio), unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1,
+                              false);
+            else
+                in_from->dead();
+        }
         state_machine().change_state(&engine::instance<hero_states::state_dead>());
     }
     return true;
-}
-
-void hero::hero::strike_back(unit* in_killer) {
-    const double ratio = ability_data_.kill_monster();
-    if (ratio == 0 || !in_killer || in_killer->is_dead()) return;
-    if (const auto* const boss = monster::monster_of(in_killer); boss && boss->is_origin_boss_type())
-        in_killer->hurt(nullptr, engine::to_int(in_killer->hp() * ratio), unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1,
-                        false);
-    else
-        in_killer->dead();
 }
 
 bool hero::hero::cooltime_1sec_passed(int in_type, double in_remain_time) {
@@ -352,13 +345,6 @@ bool hero::hero::revival_ani(double in_hp_ratio) {
 
 bool hero::hero::revival(double in_hp_ratio) {
     if (!is_dead() || disposed()) return false;
-    restore(in_hp_ratio);
-    show();
-    set_move();
-    return true;
-}
-
-void hero::hero::restore(double in_hp_ratio) {
     skill_index(-1);
     revival_hp(in_hp_ratio);
     stat_.mp = stat_.max_mp;
@@ -369,11 +355,23 @@ void hero::hero::restore(double in_hp_ratio) {
     reset_after_revival();
     ability_cooltime_add();
     berserker_mode_end(-1);
+    show();
+    set_move();
+    return true;
 }
 
 bool hero::hero::reset_before_rebirth_battle() {
     if (disposed()) return false;
-    restore(1);
+    skill_index(-1);
+    revival_hp(1);
+    stat_.mp = stat_.max_mp;
+    refresh_mp_gauge();
+    unclocking();
+    reset_cooltime();
+    reset_buff();
+    reset_after_revival();
+    ability_cooltime_add();
+    berserker_mode_end(-1);
     return true;
 }
 

@@ -99,14 +99,8 @@ private:
     // Its stun and dazzle states read how they are being left.
     friend struct my_team::states_of<hero>;
 
-    /// The steps of a revival short of showing it and moving it.
-    void restore(double in_hp_ratio);
-    void check_models_loaded();
-    void on_refresh_full_set(int in_index);
     /// The sub-equipment and the stone that go with what that full set wears.
     void refresh_using_full_set(int in_index);
-    void stat_buff_passive();
-    void strike_back(unit* in_killer);
 
     bool is_pvp_mode_;
     /// Under the hit-point gauge.

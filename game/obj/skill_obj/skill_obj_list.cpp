@@ -18,27 +18,22 @@ bool skill_obj_list::make_item(const skill_obj_data& in_obj_data) {
     const engine::ref<skill_obj_abstract> made = make_skill_obj(*skill, in_obj_data);
     if (!made) return false;
     skill_obj_abstract* const obj = made.get();
-    obj->add_event_listener(skill_obj_abstract::EVENT_ANI_COMPLETE, this, [this, obj] { on_obj_complete(obj); });
+    // A finished object goes: its listeners first, then its children, then it leaves the list and is disposed.
+    obj->add_event_listener(skill_obj_abstract::EVENT_ANI_COMPLETE, this, [this, obj] {
+        const auto at = std::find(obj_vec_.begin(), obj_vec_.end(), obj);
+        if (at == obj_vec_.end()) return;
+        obj->remove_event_listener(skill_obj_abstract::EVENT_ANI_COMPLETE, this);
+        const engine::ref<skill_obj_abstract> done = *at;
+        done->remove_event_listeners();
+        done->remove_children(true);
+        done->remove_from_parent();
+        done->dispose();
+        std::erase(obj_vec_, done);
+        did_remove_current_frame_ = true;
+    });
     add_child(made);
     obj_vec_.push_back(made);
     return true;
-}
-
-void skill_obj_list::on_obj_complete(skill_obj_abstract* in_obj) {
-    const auto at = std::find(obj_vec_.begin(), obj_vec_.end(), in_obj);
-    if (at == obj_vec_.end()) return;
-    in_obj->remove_event_listener(skill_obj_abstract::EVENT_ANI_COMPLETE, this);
-    const engine::ref<skill_obj_abstract> done = *at;
-    release_obj(done.get());
-    std::erase(obj_vec_, done);
-    did_remove_current_frame_ = true;
-}
-
-void skill_obj_list::release_obj(skill_obj_abstract* in_obj) {
-    in_obj->remove_event_listeners();
-    in_obj->remove_children(true);
-    in_obj->remove_from_parent();
-    in_obj->dispose();
 }
 
 bool skill_obj_list::update(double in_time_elapsed) {
@@ -52,18 +47,14 @@ bool skill_obj_list::update(double in_time_elapsed) {
     return true;
 }
 
+// In the order they were made; each leaves the layer as it is disposed.
 void skill_obj_list::reset() {
-    dispose_objs();
+    for (const engine::ref<skill_obj_abstract>& obj : std::vector(obj_vec_)) obj->dispose();
     obj_vec_.clear();
 }
 
-// In the order they were made; each leaves the layer as it is disposed.
-void skill_obj_list::dispose_objs() {
-    for (const engine::ref<skill_obj_abstract>& obj : std::vector(obj_vec_)) obj->dispose();
-}
-
 void skill_obj_list::on_dispose() {
-    dispose_objs();
+    for (const engine::ref<skill_obj_abstract>& obj : std::vector(obj_vec_)) obj->dispose();
     obj_vec_.clear();
     did_remove_current_frame_ = false;
     engine::sprite::on_dispose();

@@ -26,11 +26,6 @@ protected:
     void on_dispose() override;
 
 private:
-    void on_obj_complete(skill_obj_abstract* in_obj);
-    /// Its listeners go first, then its children, then it leaves the list and is disposed.
-    static void release_obj(skill_obj_abstract* in_obj);
-    void dispose_objs();
-
     std::vector<engine::ref<skill_obj_abstract>> obj_vec_;
     bool did_remove_current_frame_ = false;
 };

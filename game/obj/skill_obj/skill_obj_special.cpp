@@ -66,24 +66,26 @@ private:
     }
 };
 
+/// How far below its place the black thunder shows when a monster casts it.
+constexpr double THUNDER_MONSTER_SIDE_DROP = 500;
+/// The bleeding that the black thunder leaves.
+constexpr double BLEEDING_SECONDS = 3;
+constexpr double BLEEDING_RATIO = 0.1;
+constexpr double BLEEDING_CHANCE = 0.5;
+
 /// A circle, then a thunder that may leave its targets bleeding.
 class skill_obj_thunder_black : public skill_obj_one {
 public:
     using skill_obj_one::skill_obj_one;
 
 private:
-    static constexpr double MONSTER_SIDE_DROP = 500;
-    static constexpr double BLEEDING_SECONDS = 3;
-    static constexpr double BLEEDING_RATIO = 0.1;
-    static constexpr double BLEEDING_CHANCE = 0.5;
-
     void init() override {
         open_magic_circle(BLOOD_CIRCLE, middle_of_side(is_monster_side(obj_data_)), timeout_obj_,
                           {this, [this] { init_deco(); }});
     }
 
     void set_pos() override {
-        set_position(data_.offset_x(), data_.offset_y() + (is_monster_side(obj_data_) ? MONSTER_SIDE_DROP : 0));
+        set_position(data_.offset_x(), data_.offset_y() + (is_monster_side(obj_data_) ? THUNDER_MONSTER_SIDE_DROP : 0));
     }
 
     bool do_effect() override {
@@ -118,11 +120,11 @@ public:
     using skill_obj_one::skill_obj_one;
 
 private:
-    void init() override { open_magic_circle(BLOOD_CIRCLE, 0.5, timeout_obj_, {this, &skill_obj_bleeding::land}); }
-
-    void land() {
-        do_effect();
-        dispatch_event(EVENT_ANI_COMPLETE);
+    void init() override {
+        open_magic_circle(BLOOD_CIRCLE, 0.5, timeout_obj_, {this, [this] {
+                                                                do_effect();
+                                                                dispatch_event(EVENT_ANI_COMPLETE);
+                                                            }});
     }
 
     void on_dispose() override {
@@ -133,46 +135,48 @@ private:
     timeout_obj timeout_obj_;
 };
 
+/// The dragon's opening for each of the four dragon fires.
+constexpr const char* dragon_fire_opening(unsigned in_index) {
+    switch (in_index) {
+    case skill_enum::INDEX_DRAGON_FIRE_VARID: return "skill_dragon_fire_opening_varid";
+    case skill_enum::INDEX_DRAGON_FIRE_DROY: return "skill_dragon_fire_opening_droy";
+    default: return "skill_dragon_fire_opening";
+    }
+}
+
+/// From the middle of the screen to the corner of the opening's drawing.
+constexpr engine::point DRAGON_OPENING_OFFSET{-312, -368};
+constexpr std::uint32_t DRAGON_FLASH_COLOR = 0xFF0000;
+constexpr double DRAGON_FLASH_PHASE_SECONDS = 0.3;
+constexpr int DRAGON_BREATH_COUNT = 2;
+
 /// A dragon appears in a red flash, then breathes twice; the first breath hits. The four dragons differ only in their
 /// opening.
-class dragon_fire_abstract : public skill_obj_one {
-protected:
-    dragon_fire_abstract(const skill_data& in_skill, const skill_obj_data& in_cast, const char* in_opening)
-        : skill_obj_one(in_skill, in_cast), opening_(in_opening) {}
-
-    void on_dispose() override {
-        if (deco_opening_) deco_opening_->clear(true);
-        deco_opening_ = nullptr;
-        skill_obj_one::on_dispose();
-    }
+template <unsigned Index> class skill_obj_dragon_fire_of : public skill_obj_one {
+public:
+    using skill_obj_one::skill_obj_one;
 
 private:
-    /// From the middle of the screen to the corner of the opening's drawing.
-    static constexpr engine::point OPENING_OFFSET{-312, -368};
-    static constexpr std::uint32_t FLASH_COLOR = 0xFF0000;
-    static constexpr double FLASH_PHASE_SECONDS = 0.3;
-    static constexpr int BREATH_COUNT = 2;
-
     void init() override {
-        deco_opening_ = add_skill_deco(this, opening_, 0, 0,
-                                       {this, [this](decoration* in_deco) {
-                                            in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
-                                                                        &dragon_fire_abstract::on_opening_end);
-                                            // Placed once it has loaded, then started.
-                                            in_deco->set_rect_info(enums::CENTER_X() + OPENING_OFFSET.x,
-                                                                   enums::HEIGHT() * 0.5 + OPENING_OFFSET.y, 1, 1);
-                                            in_deco->show(ANI_START);
-                                        }});
-    }
-
-    void on_opening_end(decoration* in_deco, const std::string& in_name) {
-        if (in_name == ANI_START) {
-            in_deco->start_ani(ANI_HIT);
-            game_etc_manager::getInstance().skill_bg_effect_alpha_ani(FLASH_COLOR, FLASH_PHASE_SECONDS,
-                                                                      FLASH_PHASE_SECONDS, FLASH_PHASE_SECONDS);
-        } else if (in_name == ANI_HIT) {
-            init_deco();
-        }
+        deco_opening_ = add_skill_deco(
+            this, dragon_fire_opening(Index), 0, 0,
+            {this, [this](decoration* in_opening) {
+                 in_opening->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
+                                                [this](decoration* in_deco, const std::string& in_name) {
+                                                    if (in_name == ANI_START) {
+                                                        in_deco->start_ani(ANI_HIT);
+                                                        game_etc_manager::getInstance().skill_bg_effect_alpha_ani(
+                                                            DRAGON_FLASH_COLOR, DRAGON_FLASH_PHASE_SECONDS,
+                                                            DRAGON_FLASH_PHASE_SECONDS, DRAGON_FLASH_PHASE_SECONDS);
+                                                    } else if (in_name == ANI_HIT) {
+                                                        init_deco();
+                                                    }
+                                                });
+                 // Placed once it has loaded, then started.
+                 in_opening->set_rect_info(enums::CENTER_X() + DRAGON_OPENING_OFFSET.x,
+                                           enums::HEIGHT() * 0.5 + DRAGON_OPENING_OFFSET.y, 1, 1);
+                 in_opening->show(ANI_START);
+             }});
     }
 
     // The breath lands at the end of the first "start" only; the end of the second "hit" asks once more, for
@@ -183,7 +187,7 @@ private:
             const bool is_hitting = in_deco->start_ani(ANI_HIT);
             if (loop_count_ == 0) do_effect();
             if (is_hitting) return;
-        } else if (++loop_count_ < BREATH_COUNT) {
+        } else if (++loop_count_ < DRAGON_BREATH_COUNT) {
             in_deco->start_ani(ANI_START);
             return;
         } else {
@@ -192,37 +196,23 @@ private:
         dispatch_event(EVENT_ANI_COMPLETE);
     }
 
-    const char* opening_;
+    void on_dispose() override {
+        if (deco_opening_) deco_opening_->clear(true);
+        deco_opening_ = nullptr;
+        skill_obj_one::on_dispose();
+    }
+
     decoration* deco_opening_ = nullptr;
     int loop_count_ = 0;
 };
 
-class skill_obj_dragon_fire : public dragon_fire_abstract {
-public:
-    skill_obj_dragon_fire(const skill_data& in_skill, const skill_obj_data& in_cast)
-        : dragon_fire_abstract(in_skill, in_cast, "skill_dragon_fire_opening") {}
-};
-
+using skill_obj_dragon_fire = skill_obj_dragon_fire_of<skill_enum::INDEX_DRAGON_FIRE>;
 /// The same dragon, seen from the front.
-class skill_obj_dragon_fire_front : public dragon_fire_abstract {
-public:
-    skill_obj_dragon_fire_front(const skill_data& in_skill, const skill_obj_data& in_cast)
-        : dragon_fire_abstract(in_skill, in_cast, "skill_dragon_fire_opening") {}
-};
-
+using skill_obj_dragon_fire_front = skill_obj_dragon_fire_of<skill_enum::INDEX_DRAGON_FIRE_FRONT>;
 /// Varid's own dragon.
-class skill_obj_dragon_fire_varid : public dragon_fire_abstract {
-public:
-    skill_obj_dragon_fire_varid(const skill_data& in_skill, const skill_obj_data& in_cast)
-        : dragon_fire_abstract(in_skill, in_cast, "skill_dragon_fire_opening_varid") {}
-};
-
+using skill_obj_dragon_fire_varid = skill_obj_dragon_fire_of<skill_enum::INDEX_DRAGON_FIRE_VARID>;
 /// Droy's own dragon.
-class skill_obj_dragon_fire_droy : public dragon_fire_abstract {
-public:
-    skill_obj_dragon_fire_droy(const skill_data& in_skill, const skill_obj_data& in_cast)
-        : dragon_fire_abstract(in_skill, in_cast, "skill_dragon_fire_opening_droy") {}
-};
+using skill_obj_dragon_fire_droy = skill_obj_dragon_fire_of<skill_enum::INDEX_DRAGON_FIRE_DROY>;
 
 /// Three slashes at each target, and a last blow on all of them.
 class skill_obj_dragons_claw : public skill_obj_each {
@@ -234,9 +224,8 @@ public:
     using skill_obj_each::skill_obj_each;
 
 private:
-    static constexpr const char* SLASHES[] = {ANI_START, ANI_HIT1, ANI_HIT2, ANI_HIT3};
-
     void onCompleteAni(decoration* in_deco, const std::string& in_name) override {
+        static constexpr const char* SLASHES[] = {ANI_START, ANI_HIT1, ANI_HIT2, ANI_HIT3};
         const skill_obj_each_data* item = get_item_using_deco(in_deco);
         if (!item) return;
         const auto* const last = std::end(SLASHES) - 1;
@@ -257,14 +246,9 @@ public:
         : skill_obj_each(in_skill, in_cast), max_make_count_(in_max_make_count) {}
 
 private:
-    void init() override { init_item(); }
-
+    /// The first flare, and each next one: the target at the make index, which stops at the last one; an absent one
+    /// gives way to the next. Without targets nothing is made.
     void init_item() override {
-        if (!obj_data_.target_vec().empty()) add_next_item();
-    }
-
-    /// The target at the make index, which stops at the last one; an absent one gives way to the next.
-    void add_next_item() {
         const auto& targets = obj_data_.target_vec();
         if (make_item_count_ >= max_make_count_) return;
         unit::unit* target = nullptr;
@@ -286,7 +270,7 @@ private:
         if (in_name == ANI_START) {
             in_deco->start_ani(ANI_HIT);
             skill_obj_manager::getInstance().do_effect_each(obj_data_, item->target(), false);
-            add_next_item();
+            init_item();
         } else {
             remove_item(item);
             check_complete();
@@ -328,19 +312,20 @@ private:
     int make_item_count_ = 0;
 };
 
+constexpr position GUN_ALL_BACKGROUND_POS{100, 200};
+constexpr position GUN_ALL_MONSTER_SIDE_BACKGROUND_POS{100, 600};
+
 /// A burst of gunfire that sweeps over its targets from left to right.
 class skill_obj_attack_gun_all : public skill_obj_each {
 public:
+    static constexpr double INIT_INTERVAL = 150;
+
     using skill_obj_each::skill_obj_each;
 
 private:
-    static constexpr double INIT_INTERVAL = 150;
-    static constexpr position BACKGROUND_POS{100, 200};
-    static constexpr position MONSTER_SIDE_BACKGROUND_POS{100, 600};
-
     void init() override {
         show_background("skill_attack_gun_all",
-                        is_monster_side(obj_data_) ? MONSTER_SIDE_BACKGROUND_POS : BACKGROUND_POS);
+                        is_monster_side(obj_data_) ? GUN_ALL_MONSTER_SIDE_BACKGROUND_POS : GUN_ALL_BACKGROUND_POS);
         // In place: everyone who holds the cast sees the new order. Absent entries go last.
         std::stable_sort(obj_data_.target_vec().begin(), obj_data_.target_vec().end(),
                          [](const unit::unit* in_first, const unit::unit* in_second) {
@@ -349,12 +334,9 @@ private:
         init_item();
     }
 
-    void init_item() override { add_next_item(); }
-
-    bool is_chain_over() const { return make_index_ >= obj_data_.target_vec().size(); }
-
-    void add_next_item() {
-        if (is_chain_over()) return;
+    /// The first shot, and each next one.
+    void init_item() override {
+        if (make_index_ >= obj_data_.target_vec().size()) return;
         unit::unit* const target = obj_data_.target_vec()[make_index_++];
         // An absent entry ends the chain.
         if (!target) {
@@ -362,7 +344,8 @@ private:
             return check_complete();
         }
         init_item_internal(target);
-        if (!is_chain_over()) timeout_obj_.set_timeout({this, &skill_obj_attack_gun_all::add_next_item}, INIT_INTERVAL);
+        if (make_index_ < obj_data_.target_vec().size())
+            timeout_obj_.set_timeout({this, [this] { init_item(); }}, INIT_INTERVAL);
     }
 
     void onCompleteAni(decoration* in_deco, const std::string& in_name) override {
@@ -380,7 +363,7 @@ private:
     /// The shots hit one by one and leave no blow on all. At high speed a shot can end before the next is fired;
     /// the sweep still waits for the rest, or they would never be hit.
     void check_complete() override {
-        if (item_vec_.empty() && is_chain_over()) dispatch_event(EVENT_ANI_COMPLETE);
+        if (item_vec_.empty() && make_index_ >= obj_data_.target_vec().size()) dispatch_event(EVENT_ANI_COMPLETE);
     }
 
     void on_dispose() override {
@@ -393,15 +376,14 @@ private:
 };
 
 /// A circle on the caster's side, then the usual animation over every target.
-class skill_obj_circle_heal : public skill_obj_each {
+template <unsigned Index> class skill_obj_circle_of : public skill_obj_each {
 public:
-    skill_obj_circle_heal(const skill_data& in_skill, const skill_obj_data& in_cast, const char* in_circle)
-        : skill_obj_each(in_skill, in_cast), circle_(in_circle) {}
+    using skill_obj_each::skill_obj_each;
 
 private:
     void init() override {
-        open_magic_circle(circle_, middle_of_side(is_monster_side(obj_data_)), timeout_obj_,
-                          {this, [this] { init_item(); }});
+        open_magic_circle(Index == skill_enum::INDEX_HEAL_WOOD ? "skill_magic_circle_wood" : "skill_magic_circle_miu",
+                          middle_of_side(is_monster_side(obj_data_)), timeout_obj_, {this, [this] { init_item(); }});
     }
 
     void on_dispose() override {
@@ -409,21 +391,11 @@ private:
         skill_obj_each::on_dispose();
     }
 
-    const char* circle_;
     timeout_obj timeout_obj_;
 };
 
-class skill_obj_heal_wood : public skill_obj_circle_heal {
-public:
-    skill_obj_heal_wood(const skill_data& in_skill, const skill_obj_data& in_cast)
-        : skill_obj_circle_heal(in_skill, in_cast, "skill_magic_circle_wood") {}
-};
-
-class skill_obj_miu : public skill_obj_circle_heal {
-public:
-    skill_obj_miu(const skill_data& in_skill, const skill_obj_data& in_cast)
-        : skill_obj_circle_heal(in_skill, in_cast, "skill_magic_circle_miu") {}
-};
+using skill_obj_heal_wood = skill_obj_circle_of<skill_enum::INDEX_HEAL_WOOD>;
+using skill_obj_miu = skill_obj_circle_of<skill_enum::INDEX_SKILL_MIU>;
 
 engine::ref<skill_obj_abstract> make_one(const skill_data& in_skill, const skill_obj_data& in_cast) {
     switch (in_skill.index()) {
