@@ -38,10 +38,6 @@ constexpr int COLUMNS = 5;
 constexpr engine::point PITCH{114, 93};
 constexpr engine::point CELL{104, 80};
 
-constexpr engine::point grid_extent() {
-    return {PITCH.x * (COLUMNS - 1) + CELL.x, PITCH.y * (CELL_COUNT / COLUMNS - 1) + CELL.y};
-}
-
 infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
 // A floor no higher than the best one reached counts as cleared.
 bool is_cleared(int in_floor) { return in_floor <= progress().max_stage(); }
@@ -100,7 +96,9 @@ void stage_item::on_click() {
     play_click();
 }
 
-engine::point stage_list_abstract::grid_size() { return grid_extent(); }
+engine::point grid_extent() {
+    return {PITCH.x * (COLUMNS - 1) + CELL.x, PITCH.y * (CELL_COUNT / COLUMNS - 1) + CELL.y};
+}
 
 // Row by row, five to a row.
 void stage_list_abstract::init() {
@@ -120,8 +118,8 @@ bool stage_list_abstract::select(stage_item* in_item) {
     return true;
 }
 
-void stage_list_abstract::mark_cleared() {
-    for (const engine::ref<stage_item>& item : items_)
+void mark_cleared(const std::vector<engine::ref<stage_item>>& in_items) {
+    for (const engine::ref<stage_item>& item : in_items)
         is_cleared(item->stage_level()) ? item->set_clear() : item->set_not_clear();
 }
 
@@ -132,7 +130,7 @@ void stage_list::init() {
 
 bool stage_list::refresh(int in_index) {
     if (items_.empty()) return false;
-    mark_cleared();
+    mark_cleared(items_);
     if (in_index >= 0 && in_index < std::ssize(items_) && is_cleared(items_[in_index]->stage_level()))
         select(items_[in_index]);
     return true;
@@ -192,7 +190,7 @@ void floor_select::init_contents() {
     const engine::rect buy = kit::take_bottom(room, buy_face ? buy_face->height() : OFFER_HEIGHT);
     own.button = make_buy(group_, buy_face, {this, &floor_select::on_touch_buy});
     own.button->set_position(kit::centered(buy, buy_width, buy.height).x, buy.y);
-    const engine::point grid_size = grid_extent();
+    const engine::point grid_size = infinite_bridge_map_select::stage::grid_extent();
     own.list = make_list(group_, kit::centered(room, grid_size.x, grid_size.y));
     complete_init();
 }

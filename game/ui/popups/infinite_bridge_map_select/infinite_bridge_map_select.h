@@ -54,17 +54,18 @@ public:
 
 protected:
     explicit stage_list_abstract(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-    /// The size of the cells' block.
-    static engine::point grid_size();
     void init() override;
-    /// Greys every floor beyond the best one reached.
-    void mark_cleared();
     /// The cell chosen, null for none; each grid keeps it in its own place among its members.
     virtual stage_item*& selected() = 0;
 
     const engine::texture_atlas* atlas_;
     std::vector<engine::ref<stage_item>> items_;
 };
+
+/// The size of a grid's block of cells.
+engine::point grid_extent();
+/// Marks each cell against the best floor reached: grey and untouchable beyond it.
+void mark_cleared(const std::vector<engine::ref<stage_item>>& in_items);
 
 /// The twenty fixed floors that a move may go to: 101, then 202, 302 and so on to 2002.
 class stage_list : public infinite_bridge_map_select::stage::stage_list_abstract {

@@ -22,7 +22,6 @@ public:
 
 private:
     void init() override;
-    void turn(int in_step);
     stage_item*& selected() override { return selected_; }
 
     int page_ = 0;
