@@ -47,8 +47,8 @@ bool is_cleared(int in_floor) { return in_floor <= progress().max_stage(); }
 namespace infinite_bridge_map_select::stage {
 
 // A floor reached is written in teal, any other in grey; the buttons look alike.
-void stage_item::init() {
-    engine::texture* const face = atlas_->get_texture("btn_map");
+stage_item::stage_item(const engine::texture_atlas* in_atlas, stage_list_abstract* in_owner) : owner_(in_owner) {
+    engine::texture* const face = in_atlas->get_texture("btn_map");
     btn_ = ui_util::init_btn_using_texture(this, face, nullptr, {this, &stage_item::on_click}, 0, 0, true);
     if (btn_) {
         btn_->mAlphaWhenDisabled = 1;
@@ -56,7 +56,7 @@ void stage_item::init() {
         txt_ = ui_util::init_text(this, box.x, box.y, box.width, box.height, FLOOR_TEXT_SIZE, TXT_COLOR_NOT_CLEAR,
                                   font_finder::title_font_vexel(), text_align_enum::CENTER);
     }
-    img_character_ = ui_util::init_img(this, atlas_, "character", MARK_PLACE.x, MARK_PLACE.y);
+    img_character_ = ui_util::init_img(this, in_atlas, "character", MARK_PLACE.x, MARK_PLACE.y);
     if (img_character_) img_character_->set_visible(false);
 }
 
@@ -101,9 +101,9 @@ engine::point grid_extent() {
 }
 
 // Row by row, five to a row.
-void stage_list_abstract::init() {
+stage_list_abstract::stage_list_abstract(const engine::texture_atlas* in_atlas) {
     for (int at = 0; at < CELL_COUNT; ++at) {
-        stage_item* const item = items_.emplace_back(engine::make<stage_item>(atlas_, this)).get();
+        stage_item* const item = items_.emplace_back(engine::make<stage_item>(in_atlas, this)).get();
         add_child(item)->set_position(PITCH.x * (at % COLUMNS), PITCH.y * (at / COLUMNS));
     }
 }
@@ -123,8 +123,7 @@ void mark_cleared(const std::vector<engine::ref<stage_item>>& in_items) {
         is_cleared(item->stage_level()) ? item->set_clear() : item->set_not_clear();
 }
 
-void stage_list::init() {
-    stage_list_abstract::init();
+stage_list::stage_list(const engine::texture_atlas* in_atlas) : stage_list_abstract(in_atlas) {
     for (int at = 0; at < std::ssize(items_); ++at) items_[at]->set_info(at == 0 ? 101 : 100 * (at + 1) + 2);
 }
 

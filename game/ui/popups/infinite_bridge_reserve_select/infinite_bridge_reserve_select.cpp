@@ -27,8 +27,7 @@ namespace infinite_bridge_reserve_select::stage {
 
 // The arrows stand either side of the grid, at its middle; the right one is the left one mirrored, which turns it
 // about its left edge.
-void stage_list::init() {
-    stage_list_abstract::init();
+stage_list::stage_list(const engine::texture_atlas* in_atlas) : stage_list_abstract(in_atlas) {
     engine::texture* const face = common_texture("ui/btn_arrow_left");
     const engine::point grid = infinite_bridge_map_select::stage::grid_extent();
     const double arrow_y = (grid.y - face->height()) / 2;
