@@ -19,8 +19,8 @@ namespace packbound::stages::dungeon {
 struct act_probe {
     /// The coins' gold booked to an act by its index, 0 to 4; 0 outside them.
     static int act_gold(const game_data& in_run, int in_act_index) {
-        return game_data::has_act(in_run.gain_gold_act_vec_, in_act_index) ? in_run.gain_gold_act_vec_[in_act_index]
-                                                                           : 0;
+        const auto& gold = in_run.gain_gold_act_vec_;
+        return in_act_index >= 0 && in_act_index < std::ssize(gold) ? gold[in_act_index] : 0;
     }
 };
 

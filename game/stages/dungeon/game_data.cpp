@@ -40,6 +40,10 @@ const logic::dungeon::reward::dungeon_reward_data* reward_row(int in_index) {
     return logic::dungeon::reward::local_data::getInstance().get_data_using_index(in_index);
 }
 
+template <typename T> bool has_act(const std::vector<T>& in_acts, int in_act_index) {
+    return in_act_index >= 0 && in_act_index < std::ssize(in_acts);
+}
+
 int count_equipment(const game_data::reward_vec& in_rewards) {
     return static_cast<int>(std::ranges::count(in_rewards, obj::reward_enum::TYPE_EQUIPMENT, &obj::reward_data::type));
 }
@@ -191,32 +195,29 @@ bool game_data::push_reward_during_game(int in_act_index, obj::reward_data& io_r
     return true;
 }
 
+// The cleared acts' gold and drops are granted in this one turn, then the run is marked paid and saved.
 bool game_data::take_reward(int in_cleared_acts) {
     if (did_take_reward_ || in_cleared_acts < 0) return false;
-    pay_acts(std::min(in_cleared_acts, MAX_ACT));
-    did_take_reward_ = true;
-    logic::save_data::save_data_manager::getInstance().sync();
-    return true;
-}
-
-void game_data::pay_acts(int in_cleared_acts) {
-    for (int act = 0; act < in_cleared_acts && has_act(gain_gold_act_vec_, act); ++act) {
+    const int acts = std::min(in_cleared_acts, MAX_ACT);
+    for (int act = 0; act < acts && has_act(gain_gold_act_vec_, act); ++act) {
         const int gold = gain_gold_act_vec_[act];
         if (logic::user::user_data::getInstance().gold_add(gold, logic::log::log_enum::GOODS_REASON_DUNGEON_END))
             game_data_abstract::add_gain_gold(act + 1, gold);
-        for (const obj::reward_data& reward : gain_reward_during_game_act_vec_[act]) grant(act, reward);
-        for (const obj::reward_data& reward : gain_equipment_during_game_act_vec_[act]) grant(act, reward);
+        // A reward the player could not take, such as a piece for a full bag, is left out of the result list.
+        const auto grant = [this, act](const obj::reward_data& in_reward) {
+            if (!obj::reward_manager::getInstance().take_reward(in_reward.type(), in_reward.index(), in_reward.value(),
+                                                                in_reward.additional_data()))
+                return;
+            const int value = engine::to_int(in_reward.value());
+            if (in_reward.type() == obj::reward_enum::TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
+            if (in_reward.type() == obj::reward_enum::TYPE_RUBY) add_gain_ruby(value);
+            granted_act_vec_[act].push_back(in_reward);
+        };
+        for (const obj::reward_data& reward : gain_reward_during_game_act_vec_[act]) grant(reward);
+        for (const obj::reward_data& reward : gain_equipment_during_game_act_vec_[act]) grant(reward);
     }
-}
-
-bool game_data::grant(int in_act_index, const obj::reward_data& in_reward) {
-    if (!obj::reward_manager::getInstance().take_reward(in_reward.type(), in_reward.index(), in_reward.value(),
-                                                        in_reward.additional_data()))
-        return false;
-    const int value = engine::to_int(in_reward.value());
-    if (in_reward.type() == obj::reward_enum::TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
-    if (in_reward.type() == obj::reward_enum::TYPE_RUBY) add_gain_ruby(value);
-    granted_act_vec_[in_act_index].push_back(in_reward);
+    did_take_reward_ = true;
+    logic::save_data::save_data_manager::getInstance().sync();
     return true;
 }
 

@@ -50,20 +50,14 @@ private:
 
     friend struct act_probe;
 
-    /// Grants the first acts' gold and drops, in this one turn.
-    void pay_acts(int in_cleared_acts);
     void reset_reward();
     void make_reward_major(int in_act_index, int& io_major_count, std::vector<int>& io_taken, int in_equipment_rolled);
     void make_reward_sub(int in_act_index);
     /// One draw of the sub rewards; nothing when the draw meets no available reward.
     void make_reward_sub_internal(int in_act_index);
-    void make_reward_boss_card(int in_act_index);
-    bool grant(int in_act_index, const obj::reward_data& in_reward);
     /// A deck already had, or a buff doll while signed out, may not be rolled.
     static bool is_enable_reward(const obj::reward_data& in_reward);
-    template <typename T> static bool has_act(const std::vector<T>& in_acts, int in_act_index) {
-        return in_act_index >= 0 && in_act_index < std::ssize(in_acts);
-    }
+    void make_reward_boss_card(int in_act_index);
 
     // One entry per act, while a run's lists exist; a roll without main candidates makes no rolled lists.
     std::vector<reward_vec> gain_reward_act_vec_;

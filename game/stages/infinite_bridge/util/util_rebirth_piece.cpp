@@ -39,6 +39,20 @@ constexpr value_run HP_RUNS[] = {{4, 2, 2}, {12, 2, 2}, {20, 2, 3}, {30, 2, 3}, 
 
 int ceil_div(int in_value, int in_divisor) { return (in_value + in_divisor - 1) / in_divisor; }
 
+// A floor's hundred (floor 100 is the first, 101 to 200 the second), and the fifth of that hundred its place falls in;
+// the last floor of a hundred counts with the top places.
+int band_of(int in_floor) { return ceil_div(in_floor, FLOORS_IN_BAND); }
+int bucket_of(int in_floor) {
+    const int place = in_floor % FLOORS_IN_BAND;
+    return place == 0 ? BUCKETS - 1 : (place - 1) / PLACES_IN_BUCKET;
+}
+
+// The value at that place of a kind's list for the point; -1 for a kind without a table.
+int value(const std::map<int, rebirth_piece_data>& in_tables, int in_type, int in_point, int in_position) {
+    const auto found = in_tables.find(in_type);
+    return found == in_tables.end() ? -1 : found->second.get_stat_value(in_point, in_position);
+}
+
 } // namespace
 
 util_rebirth_piece::util_rebirth_piece() {
@@ -80,81 +94,73 @@ obj::reward_data util_rebirth_piece::make_reward_data(engine::ref<rebirth_piece_
 // A value below 1, or a kind without a stat, adds no line.
 void util_rebirth_piece::push_stat(rebirth_piece_info& io_piece, int in_type, int in_point, int in_position) const {
     const int stat = rebirth_piece_enum::convert_to_stat_index(in_type);
-    const int amount = value(in_type, in_point, in_position);
+    const int amount = value(tables_, in_type, in_point, in_position);
     if (amount >= 1 && stat >= 0) io_piece.push_stat(stat, amount);
 }
 
-namespace {
-
-// One piece of a keeper's drop: a single piece at a fixed place in its value list, or a dual one whose two places are
-// drawn between two.
-struct piece_plan {
-    bool is_dual;
-    int from;
-    int to;
-};
-
-piece_plan single(int in_position) { return {false, in_position, in_position}; }
-piece_plan dual(int in_from, int in_to) { return {true, in_from, in_to}; }
-std::vector<piece_plan> duals(int in_count, int in_from, int in_to) {
-    return std::vector<piece_plan>(in_count, dual(in_from, in_to));
-}
-
-} // namespace
-
-// The pieces of one keeper's drop, and their point.
-struct util_rebirth_piece::plan {
-    int point;
-    std::vector<piece_plan> pieces;
-};
-
 // Up to the fifth hundred the point is the hundred's; floor 100 alone drops one piece of point 1.
-util_rebirth_piece::plan util_rebirth_piece::make_point_normal(int in_band, int in_bucket) {
-    if (in_band == 1) return {1, {single(0)}};
-    const std::vector<piece_plan> pieces[BUCKETS] = {
-        {single(0)}, {single(1)}, {single(2), single(0)}, {single(2), single(1)}, {single(2), dual(0, 2)}};
-    return {in_band, pieces[in_bucket]};
-}
-
-util_rebirth_piece::plan util_rebirth_piece::make_point_5_high(int in_bucket) {
-    const std::vector<piece_plan> pieces[BUCKETS] = {
-        {single(3)}, {single(4)}, {single(5), single(3)}, {single(5), single(4)}, {single(5), dual(3, 5)}};
-    return {TOP_POINT, pieces[in_bucket]};
-}
-
-util_rebirth_piece::plan util_rebirth_piece::make_point_5_very_high(int in_bucket) {
-    if (in_bucket < 2) return {TOP_POINT, {single(5)}};
-    if (in_bucket < BUCKETS - 1) return {TOP_POINT, {single(5), single(5)}};
-    return {TOP_POINT, duals(2, 3, 5)};
-}
-
-util_rebirth_piece::plan util_rebirth_piece::make_point_5_dual2(int in_bucket) {
-    return {TOP_POINT, duals(in_bucket < BUCKETS - 1 ? 2 : 3, 3, 5)};
-}
-
-util_rebirth_piece::plan util_rebirth_piece::make_point_5_dual3(int in_bucket) {
-    return {TOP_POINT, duals(in_bucket < BUCKETS - 1 ? 3 : 4, 3, 5)};
-}
-
-util_rebirth_piece::plan util_rebirth_piece::make_point_5_dual4(int) { return {TOP_POINT, duals(4, 3, 5)}; }
-
-// The hundred chooses the roll, the place within it the pieces; the last floor of a hundred counts with the top
-// places.
-std::optional<util_rebirth_piece::plan> util_rebirth_piece::plan_of(int in_floor) {
-    if (!logic::infinite_bridge::infinite_bridge_manager::getInstance().is_enable_rebirth(in_floor))
-        return std::nullopt;
-    const int band = ceil_div(in_floor, FLOORS_IN_BAND);
-    const int place = in_floor % FLOORS_IN_BAND;
-    const int bucket = place == 0 ? BUCKETS - 1 : (place - 1) / PLACES_IN_BUCKET;
-    constexpr int LAST_NORMAL_BAND = 5;
-    if (band <= LAST_NORMAL_BAND) return make_point_normal(band, bucket);
-    switch (band) {
-    case 6: return make_point_5_high(bucket);
-    case 7: return make_point_5_very_high(bucket);
-    case 8: return make_point_5_dual2(bucket);
-    case 9: return make_point_5_dual3(bucket);
-    default: return make_point_5_dual4(bucket);
+void util_rebirth_piece::make_point_normal(reward_vec& io_rewards, int in_band, int in_bucket) const {
+    if (in_band == 1) {
+        io_rewards.push_back(make_random_type(1, 0));
+        return;
     }
+    switch (in_bucket) {
+    case 0: io_rewards.push_back(make_random_type(in_band, 0)); break;
+    case 1: io_rewards.push_back(make_random_type(in_band, 1)); break;
+    case 2:
+        io_rewards.push_back(make_random_type(in_band, 2));
+        io_rewards.push_back(make_random_type(in_band, 0));
+        break;
+    case 3:
+        io_rewards.push_back(make_random_type(in_band, 2));
+        io_rewards.push_back(make_random_type(in_band, 1));
+        break;
+    default:
+        io_rewards.push_back(make_random_type(in_band, 2));
+        io_rewards.push_back(make_multi_type(in_band, 0, 2));
+        break;
+    }
+}
+
+void util_rebirth_piece::make_point_5_high(reward_vec& io_rewards, int in_bucket) const {
+    switch (in_bucket) {
+    case 0: io_rewards.push_back(make_random_type(TOP_POINT, 3)); break;
+    case 1: io_rewards.push_back(make_random_type(TOP_POINT, 4)); break;
+    case 2:
+        io_rewards.push_back(make_random_type(TOP_POINT, 5));
+        io_rewards.push_back(make_random_type(TOP_POINT, 3));
+        break;
+    case 3:
+        io_rewards.push_back(make_random_type(TOP_POINT, 5));
+        io_rewards.push_back(make_random_type(TOP_POINT, 4));
+        break;
+    default:
+        io_rewards.push_back(make_random_type(TOP_POINT, 5));
+        io_rewards.push_back(make_multi_type(TOP_POINT, 3, 5));
+        break;
+    }
+}
+
+void util_rebirth_piece::make_point_5_very_high(reward_vec& io_rewards, int in_bucket) const {
+    if (in_bucket == BUCKETS - 1) {
+        io_rewards.push_back(make_multi_type(TOP_POINT, 3, 5));
+        io_rewards.push_back(make_multi_type(TOP_POINT, 3, 5));
+        return;
+    }
+    io_rewards.push_back(make_random_type(TOP_POINT, 5));
+    if (in_bucket >= 2) io_rewards.push_back(make_random_type(TOP_POINT, 5));
+}
+
+void util_rebirth_piece::make_point_5_dual2(reward_vec& io_rewards, int in_bucket) const {
+    for (int n = in_bucket == BUCKETS - 1 ? 3 : 2; n > 0; --n) io_rewards.push_back(make_multi_type(TOP_POINT, 3, 5));
+}
+
+void util_rebirth_piece::make_point_5_dual3(reward_vec& io_rewards, int in_bucket) const {
+    for (int n = in_bucket == BUCKETS - 1 ? 4 : 3; n > 0; --n) io_rewards.push_back(make_multi_type(TOP_POINT, 3, 5));
+}
+
+void util_rebirth_piece::make_point_5_dual4(reward_vec& io_rewards, int) const {
+    for (int n = 4; n > 0; --n) io_rewards.push_back(make_multi_type(TOP_POINT, 3, 5));
 }
 
 int util_rebirth_piece::get_random_type(bool in_include_mp, int in_excepted) const {
@@ -165,11 +171,6 @@ int util_rebirth_piece::get_random_type(bool in_include_mp, int in_excepted) con
         if (type != in_excepted) return type;
     }
     return -1;
-}
-
-int util_rebirth_piece::value(int in_type, int in_point, int in_position) const {
-    const auto found = tables_.find(in_type);
-    return found == tables_.end() ? -1 : found->second.get_stat_value(in_point, in_position);
 }
 
 obj::reward_data util_rebirth_piece::make_random_type(int in_point, int in_position) const {
@@ -189,31 +190,53 @@ obj::reward_data util_rebirth_piece::make_multi_type(int in_point, int in_from, 
     return make_reward_data(piece);
 }
 
+// The hundred chooses the roll, the place within it the pieces.
 bool util_rebirth_piece::make(std::vector<obj::reward_data>* io_rewards, int in_floor) const {
-    const std::optional<plan> drop = plan_of(in_floor);
-    if (!io_rewards || !io_rewards->empty() || !drop) return false;
+    if (!io_rewards || !io_rewards->empty() ||
+        !logic::infinite_bridge::infinite_bridge_manager::getInstance().is_enable_rebirth(in_floor))
+        return false;
     if (conf::is_debug())
         logic::log::log::getInstance().print_trace("util_rebirth_piece", "make floor " + std::to_string(in_floor));
-    for (const piece_plan& piece : drop->pieces)
-        io_rewards->push_back(piece.is_dual ? make_multi_type(drop->point, piece.from, piece.to)
-                                            : make_random_type(drop->point, piece.from));
+    const int bucket = bucket_of(in_floor);
+    switch (const int band = band_of(in_floor)) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5: make_point_normal(*io_rewards, band, bucket); break;
+    case 6: make_point_5_high(*io_rewards, bucket); break;
+    case 7: make_point_5_very_high(*io_rewards, bucket); break;
+    case 8: make_point_5_dual2(*io_rewards, bucket); break;
+    case 9: make_point_5_dual3(*io_rewards, bucket); break;
+    default: make_point_5_dual4(*io_rewards, bucket); break;
+    }
     return true;
 }
 
+// The single and dual pieces that `make` appends for the floor.
 std::optional<rebirth_piece_drop_count> util_rebirth_piece::get_drop_count(int in_floor) const {
-    const std::optional<plan> drop = plan_of(in_floor);
-    if (!drop) return std::nullopt;
-    rebirth_piece_drop_count count;
-    for (const piece_plan& piece : drop->pieces) ++(piece.is_dual ? count.multi_count : count.single_count);
-    return count;
+    if (!logic::infinite_bridge::infinite_bridge_manager::getInstance().is_enable_rebirth(in_floor))
+        return std::nullopt;
+    if (in_floor == FLOORS_IN_BAND) return rebirth_piece_drop_count{1, 0};
+    const int band = band_of(in_floor);
+    const int bucket = bucket_of(in_floor);
+    const bool is_top = bucket == BUCKETS - 1;
+    if (band <= 7) {
+        if (bucket < 2) return rebirth_piece_drop_count{1, 0};
+        if (!is_top) return rebirth_piece_drop_count{2, 0};
+        return band <= 6 ? rebirth_piece_drop_count{1, 1} : rebirth_piece_drop_count{0, 2};
+    }
+    if (band == 8) return rebirth_piece_drop_count{0, is_top ? 3 : 2};
+    if (band == 9) return rebirth_piece_drop_count{0, is_top ? 4 : 3};
+    return rebirth_piece_drop_count{0, 4};
 }
 
 // A kind's range from one place to another; one value where the second place is not above the first.
 rebirth_piece_overview_info util_rebirth_piece::make_overview_type(int in_type, int in_point, int in_from,
                                                                    int in_to) const {
     rebirth_piece_overview_info entry(in_type, in_point);
-    const int min = value(in_type, in_point, in_from);
-    const int max = in_to > in_from ? value(in_type, in_point, in_to) : min;
+    const int min = value(tables_, in_type, in_point, in_from);
+    const int max = in_to > in_from ? value(tables_, in_type, in_point, in_to) : min;
     const int stat = rebirth_piece_enum::convert_to_stat_index(in_type);
     if (min >= 1 && stat >= 0) entry.push_stat(stat, min, max);
     return entry;
@@ -229,53 +252,70 @@ rebirth_piece_overview_info util_rebirth_piece::make_overview_multi_type(int in_
     return entry;
 }
 
-// The preview of a roll names each kind once, over the places that all pieces of its sort may take.
-std::vector<rebirth_piece_overview_info> util_rebirth_piece::make_overview_of(const plan& in_plan) const {
-    const auto range_of = [&](bool in_is_dual) -> std::optional<std::pair<int, int>> {
-        std::optional<std::pair<int, int>> range;
-        for (const piece_plan& piece : in_plan.pieces) {
-            if (piece.is_dual != in_is_dual) continue;
-            range = range ? std::pair{std::min(range->first, piece.from), std::max(range->second, piece.to)}
-                          : std::pair{piece.from, piece.to};
-        }
-        return range;
+// The preview names each kind that may drop once: ATK, DEF and HP over the single pieces' places, then the dual piece.
+std::vector<rebirth_piece_overview_info> util_rebirth_piece::make_overview_point_normal(int in_band,
+                                                                                        int in_bucket) const {
+    overview_vec entries;
+    const auto singles = [&](int in_from, int in_to) {
+        for (const int type : SINGLE_KINDS) entries.push_back(make_overview_type(type, in_band, in_from, in_to));
     };
-    std::vector<rebirth_piece_overview_info> entries;
-    if (const auto singles = range_of(false))
-        for (const int type : SINGLE_KINDS)
-            entries.push_back(make_overview_type(type, in_plan.point, singles->first, singles->second));
-    if (const auto both = range_of(true))
-        entries.push_back(make_overview_multi_type(in_plan.point, both->first, both->second));
+    if (in_band == 1) {
+        singles(0, -1);
+        return entries;
+    }
+    switch (in_bucket) {
+    case 0: singles(0, -1); break;
+    case 1: singles(1, -1); break;
+    case 2: singles(0, 2); break;
+    case 3: singles(1, 2); break;
+    default:
+        singles(2, -1);
+        entries.push_back(make_overview_multi_type(in_band, 0, 2));
+        break;
+    }
     return entries;
 }
 
-std::vector<rebirth_piece_overview_info> util_rebirth_piece::make_overview_point_normal(int in_band,
-                                                                                        int in_bucket) const {
-    return make_overview_of(make_point_normal(in_band, in_bucket));
-}
 std::vector<rebirth_piece_overview_info> util_rebirth_piece::make_overview_point_5_high(int in_bucket) const {
-    return make_overview_of(make_point_5_high(in_bucket));
+    overview_vec entries;
+    const auto singles = [&](int in_from, int in_to) {
+        for (const int type : SINGLE_KINDS) entries.push_back(make_overview_type(type, TOP_POINT, in_from, in_to));
+    };
+    switch (in_bucket) {
+    case 0: singles(3, -1); break;
+    case 1: singles(4, -1); break;
+    case 2: singles(3, 5); break;
+    case 3: singles(4, 5); break;
+    default:
+        singles(5, -1);
+        entries.push_back(make_overview_multi_type(TOP_POINT, 3, 5));
+        break;
+    }
+    return entries;
 }
+
 std::vector<rebirth_piece_overview_info> util_rebirth_piece::make_overview_point_5_very_high(int in_bucket) const {
-    return make_overview_of(make_point_5_very_high(in_bucket));
+    if (in_bucket == BUCKETS - 1) return {make_overview_multi_type(TOP_POINT, 3, 5)};
+    overview_vec entries;
+    for (const int type : SINGLE_KINDS) entries.push_back(make_overview_type(type, TOP_POINT, 5));
+    return entries;
 }
-std::vector<rebirth_piece_overview_info> util_rebirth_piece::make_overview_point_5_dual2(int in_bucket) const {
-    return make_overview_of(make_point_5_dual2(in_bucket));
+
+std::vector<rebirth_piece_overview_info> util_rebirth_piece::make_overview_point_5_dual2(int) const {
+    return {make_overview_multi_type(TOP_POINT, 3, 5)};
 }
-std::vector<rebirth_piece_overview_info> util_rebirth_piece::make_overview_point_5_dual3(int in_bucket) const {
-    return make_overview_of(make_point_5_dual3(in_bucket));
+std::vector<rebirth_piece_overview_info> util_rebirth_piece::make_overview_point_5_dual3(int) const {
+    return {make_overview_multi_type(TOP_POINT, 3, 5)};
 }
-std::vector<rebirth_piece_overview_info> util_rebirth_piece::make_overview_point_5_dual4(int in_bucket) const {
-    return make_overview_of(make_point_5_dual4(in_bucket));
+std::vector<rebirth_piece_overview_info> util_rebirth_piece::make_overview_point_5_dual4(int) const {
+    return {make_overview_multi_type(TOP_POINT, 3, 5)};
 }
 
 std::optional<std::vector<rebirth_piece_overview_info>> util_rebirth_piece::make_overview_info(int in_floor) const {
     if (!logic::infinite_bridge::infinite_bridge_manager::getInstance().is_enable_rebirth(in_floor))
         return std::nullopt;
-    const int band = ceil_div(in_floor, FLOORS_IN_BAND);
-    const int place = in_floor % FLOORS_IN_BAND;
-    const int bucket = place == 0 ? BUCKETS - 1 : (place - 1) / PLACES_IN_BUCKET;
-    switch (band) {
+    const int bucket = bucket_of(in_floor);
+    switch (const int band = band_of(in_floor)) {
     case 1:
     case 2:
     case 3:

@@ -32,33 +32,25 @@ public:
     int get_random_type(bool in_include_mp, int in_excepted = -1) const;
 
 private:
-    /// The pieces of one keeper's drop, as its floor plans them.
-    struct plan;
+    using reward_vec = std::vector<obj::reward_data>;
+    using overview_vec = std::vector<logic::rebirth_piece::rebirth_piece_overview_info>;
 
     /// The values of one point: the start, then the step added, for that many.
     static logic::rebirth_piece::rebirth_piece_stat_data make_stat_data(int in_start, int in_step, int in_count);
-    using overview_vec = std::vector<logic::rebirth_piece::rebirth_piece_overview_info>;
-
-    static std::optional<plan> plan_of(int in_floor);
-    // The rolls by hundred: to the fifth, the sixth, the seventh, and with two, three and four dual pieces.
-    static plan make_point_normal(int in_band, int in_bucket);
-    static plan make_point_5_high(int in_bucket);
-    static plan make_point_5_very_high(int in_bucket);
-    static plan make_point_5_dual2(int in_bucket);
-    static plan make_point_5_dual3(int in_bucket);
-    static plan make_point_5_dual4(int in_bucket);
+    // The rolls by hundred, each given the place's fifth of the hundred (0 to 4): to the fifth hundred, the sixth, the
+    // seventh, and with two, three and four dual pieces.
+    void make_point_normal(reward_vec& io_rewards, int in_band, int in_bucket) const;
+    void make_point_5_high(reward_vec& io_rewards, int in_bucket) const;
+    void make_point_5_very_high(reward_vec& io_rewards, int in_bucket) const;
+    void make_point_5_dual2(reward_vec& io_rewards, int in_bucket) const;
+    void make_point_5_dual3(reward_vec& io_rewards, int in_bucket) const;
+    void make_point_5_dual4(reward_vec& io_rewards, int in_bucket) const;
     overview_vec make_overview_point_normal(int in_band, int in_bucket) const;
     overview_vec make_overview_point_5_high(int in_bucket) const;
     overview_vec make_overview_point_5_very_high(int in_bucket) const;
     overview_vec make_overview_point_5_dual2(int in_bucket) const;
     overview_vec make_overview_point_5_dual3(int in_bucket) const;
     overview_vec make_overview_point_5_dual4(int in_bucket) const;
-    overview_vec make_overview_of(const plan& in_plan) const;
-    logic::rebirth_piece::rebirth_piece_overview_info make_overview_type(int in_type, int in_point, int in_from,
-                                                                         int in_to = -1) const;
-    logic::rebirth_piece::rebirth_piece_overview_info make_overview_multi_type(int in_point, int in_from,
-                                                                               int in_to) const;
-    int value(int in_type, int in_point, int in_position) const;
     obj::reward_data make_random_type(int in_point, int in_position) const;
     obj::reward_data make_multi_type(int in_point, int in_from, int in_to) const;
     /// Adds the kind's line at that place of the point's values.
@@ -66,6 +58,10 @@ private:
                    int in_position) const;
     /// Sorts the piece's lines and wraps it as a drop.
     static obj::reward_data make_reward_data(engine::ref<logic::rebirth_piece::rebirth_piece_info> in_piece);
+    logic::rebirth_piece::rebirth_piece_overview_info make_overview_type(int in_type, int in_point, int in_from,
+                                                                         int in_to = -1) const;
+    logic::rebirth_piece::rebirth_piece_overview_info make_overview_multi_type(int in_point, int in_from,
+                                                                               int in_to) const;
 
     std::map<int, logic::rebirth_piece::rebirth_piece_data> tables_;
 };

@@ -38,10 +38,6 @@ constexpr int COLUMNS = 5;
 constexpr engine::point PITCH{114, 93};
 constexpr engine::point CELL{104, 80};
 
-constexpr engine::point grid_extent() {
-    return {PITCH.x * (COLUMNS - 1) + CELL.x, PITCH.y * (CELL_COUNT / COLUMNS - 1) + CELL.y};
-}
-
 infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
 // A floor no higher than the best one reached counts as cleared.
 bool is_cleared(int in_floor) { return in_floor <= progress().max_stage(); }
@@ -51,8 +47,8 @@ bool is_cleared(int in_floor) { return in_floor <= progress().max_stage(); }
 namespace infinite_bridge_map_select::stage {
 
 // A floor reached is written in teal, any other in grey; the buttons look alike.
-void stage_item::init() {
-    engine::texture* const face = atlas_->get_texture("btn_map");
+stage_item::stage_item(const engine::texture_atlas* in_atlas, stage_list_abstract* in_owner) : owner_(in_owner) {
+    engine::texture* const face = in_atlas->get_texture("btn_map");
     btn_ = ui_util::init_btn_using_texture(this, face, nullptr, {this, &stage_item::on_click}, 0, 0, true);
     if (btn_) {
         btn_->mAlphaWhenDisabled = 1;
@@ -60,7 +56,7 @@ void stage_item::init() {
         txt_ = ui_util::init_text(this, box.x, box.y, box.width, box.height, FLOOR_TEXT_SIZE, TXT_COLOR_NOT_CLEAR,
                                   font_finder::title_font_vexel(), text_align_enum::CENTER);
     }
-    img_character_ = ui_util::init_img(this, atlas_, "character", MARK_PLACE.x, MARK_PLACE.y);
+    img_character_ = ui_util::init_img(this, in_atlas, "character", MARK_PLACE.x, MARK_PLACE.y);
     if (img_character_) img_character_->set_visible(false);
 }
 
@@ -100,12 +96,14 @@ void stage_item::on_click() {
     play_click();
 }
 
-engine::point stage_list_abstract::grid_size() { return grid_extent(); }
+engine::point grid_extent() {
+    return {PITCH.x * (COLUMNS - 1) + CELL.x, PITCH.y * (CELL_COUNT / COLUMNS - 1) + CELL.y};
+}
 
 // Row by row, five to a row.
-void stage_list_abstract::init() {
+stage_list_abstract::stage_list_abstract(const engine::texture_atlas* in_atlas) {
     for (int at = 0; at < CELL_COUNT; ++at) {
-        stage_item* const item = items_.emplace_back(engine::make<stage_item>(atlas_, this)).get();
+        stage_item* const item = items_.emplace_back(engine::make<stage_item>(in_atlas, this)).get();
         add_child(item)->set_position(PITCH.x * (at % COLUMNS), PITCH.y * (at / COLUMNS));
     }
 }
@@ -120,19 +118,18 @@ bool stage_list_abstract::select(stage_item* in_item) {
     return true;
 }
 
-void stage_list_abstract::mark_cleared() {
-    for (const engine::ref<stage_item>& item : items_)
+void mark_cleared(const std::vector<engine::ref<stage_item>>& in_items) {
+    for (const engine::ref<stage_item>& item : in_items)
         is_cleared(item->stage_level()) ? item->set_clear() : item->set_not_clear();
 }
 
-void stage_list::init() {
-    stage_list_abstract::init();
+stage_list::stage_list(const engine::texture_atlas* in_atlas) : stage_list_abstract(in_atlas) {
     for (int at = 0; at < std::ssize(items_); ++at) items_[at]->set_info(at == 0 ? 101 : 100 * (at + 1) + 2);
 }
 
 bool stage_list::refresh(int in_index) {
     if (items_.empty()) return false;
-    mark_cleared();
+    mark_cleared(items_);
     if (in_index >= 0 && in_index < std::ssize(items_) && is_cleared(items_[in_index]->stage_level()))
         select(items_[in_index]);
     return true;
@@ -192,7 +189,7 @@ void floor_select::init_contents() {
     const engine::rect buy = kit::take_bottom(room, buy_face ? buy_face->height() : OFFER_HEIGHT);
     own.button = make_buy(group_, buy_face, {this, &floor_select::on_touch_buy});
     own.button->set_position(kit::centered(buy, buy_width, buy.height).x, buy.y);
-    const engine::point grid_size = grid_extent();
+    const engine::point grid_size = infinite_bridge_map_select::stage::grid_extent();
     own.list = make_list(group_, kit::centered(room, grid_size.x, grid_size.y));
     complete_init();
 }

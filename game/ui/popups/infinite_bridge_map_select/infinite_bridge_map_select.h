@@ -19,8 +19,7 @@ public:
     static constexpr theme::color TXT_COLOR_CLEAR = 0x00FFCC;
     static constexpr theme::color TXT_COLOR_NOT_CLEAR = 0x666666;
 
-    stage_item(const engine::texture_atlas* in_atlas, stage_list_abstract* in_owner)
-        : atlas_(in_atlas), owner_(in_owner) {}
+    stage_item(const engine::texture_atlas* in_atlas, stage_list_abstract* in_owner);
 
     /// False, and nothing changes, below the first floor.
     bool set_info(int in_floor);
@@ -32,10 +31,8 @@ public:
     int stage_level() const { return stage_level_; }
 
 private:
-    void init() override;
     void on_click();
 
-    const engine::texture_atlas* atlas_;
     int stage_level_ = 0;
     engine::ref<engine::button> btn_;
     engine::ref<engine::text_field> txt_;
@@ -53,28 +50,27 @@ public:
     bool select(stage_item* in_item);
 
 protected:
-    explicit stage_list_abstract(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-    /// The size of the cells' block.
-    static engine::point grid_size();
-    void init() override;
-    /// Greys every floor beyond the best one reached.
-    void mark_cleared();
+    /// Builds the twenty cells.
+    explicit stage_list_abstract(const engine::texture_atlas* in_atlas);
     /// The cell chosen, null for none; each grid keeps it in its own place among its members.
     virtual stage_item*& selected() = 0;
 
-    const engine::texture_atlas* atlas_;
     std::vector<engine::ref<stage_item>> items_;
 };
+
+/// The size of a grid's block of cells.
+engine::point grid_extent();
+/// Marks each cell against the best floor reached: grey and untouchable beyond it.
+void mark_cleared(const std::vector<engine::ref<stage_item>>& in_items);
 
 /// The twenty fixed floors that a move may go to: 101, then 202, 302 and so on to 2002.
 class stage_list : public infinite_bridge_map_select::stage::stage_list_abstract {
 public:
-    explicit stage_list(const engine::texture_atlas* in_atlas) : stage_list_abstract(in_atlas) {}
+    explicit stage_list(const engine::texture_atlas* in_atlas);
     /// Marks the floors reached, and chooses the one at that place if it is among them.
     bool refresh(int in_index);
 
 private:
-    void init() override;
     stage_item*& selected() override { return selected_; }
 
     stage_item* selected_ = nullptr;

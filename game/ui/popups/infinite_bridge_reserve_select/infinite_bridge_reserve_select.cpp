@@ -27,14 +27,20 @@ namespace infinite_bridge_reserve_select::stage {
 
 // The arrows stand either side of the grid, at its middle; the right one is the left one mirrored, which turns it
 // about its left edge.
-void stage_list::init() {
-    stage_list_abstract::init();
+stage_list::stage_list(const engine::texture_atlas* in_atlas) : stage_list_abstract(in_atlas) {
     engine::texture* const face = common_texture("ui/btn_arrow_left");
-    const engine::point grid = grid_size();
+    const engine::point grid = infinite_bridge_map_select::stage::grid_extent();
     const double arrow_y = (grid.y - face->height()) / 2;
-    btn_left_ = ui_util::init_btn_using_texture(this, face, nullptr, {this, [this] { turn(-1); }},
-                                                -ARROW_GAP - face->width(), arrow_y, true);
-    btn_right_ = ui_util::init_btn_using_texture(this, face, nullptr, {this, [this] { turn(1); }},
+    // Each arrow turns one page, within the first and the last, in silence; only a cell clicks.
+    const auto turn = [this](int in_step) {
+        return [this, in_step] {
+            page_ = std::clamp(page_ + in_step, 0, MAX_PAGE);
+            refresh();
+        };
+    };
+    btn_left_ = ui_util::init_btn_using_texture(this, face, nullptr, {this, turn(-1)}, -ARROW_GAP - face->width(),
+                                                arrow_y, true);
+    btn_right_ = ui_util::init_btn_using_texture(this, face, nullptr, {this, turn(1)},
                                                  grid.x + ARROW_GAP + face->width(), arrow_y, true);
     btn_right_->set_scale_x(-1);
 }
@@ -51,16 +57,10 @@ bool stage_list::refresh() {
     if (selected_) selected_->set_clear();
     selected_ = nullptr;
     for (int at = 0; at < std::ssize(items_); ++at) items_[at]->set_info(100 + 200 * page_ + 10 * at);
-    mark_cleared();
+    infinite_bridge_map_select::stage::mark_cleared(items_);
     btn_left_->set_enabled(page_ > 0);
     btn_right_->set_enabled(page_ < MAX_PAGE);
     return true;
-}
-
-// An arrow turns the page in silence; only a cell clicks.
-void stage_list::turn(int in_step) {
-    page_ = std::clamp(page_ + in_step, 0, MAX_PAGE);
-    refresh();
 }
 
 } // namespace infinite_bridge_reserve_select::stage

@@ -14,15 +14,14 @@ class stage_list : public infinite_bridge_map_select::stage::stage_list_abstract
 public:
     static constexpr int MAX_PAGE = 10;
 
-    explicit stage_list(const engine::texture_atlas* in_atlas) : stage_list_abstract(in_atlas) {}
+    /// The twenty cells and the two arrows, on the first page.
+    explicit stage_list(const engine::texture_atlas* in_atlas);
     /// The first page, with its first floor chosen.
     bool reset();
     /// Puts the page's floors up with none chosen.
     bool refresh();
 
 private:
-    void init() override;
-    void turn(int in_step);
     stage_item*& selected() override { return selected_; }
 
     int page_ = 0;

@@ -45,12 +45,19 @@ TEST_F(rebirth_pieces, each_band_of_floors_drops_its_own_count_kinds_and_values)
     const band_case cases[] = {
         {100, 1, {false}, {{2, 4}}},
         {150, 2, {false, false}, {{7, 14}, {6, 12}}},
+        {121, 2, {false}, {{7, 14}}},
+        {161, 2, {false, false}, {{7, 14}, {7, 14}}},
         {200, 2, {false, true}, {{7, 14}}},
         {201, 3, {false}, {{10, 20}}},
         {500, 5, {false, true}, {{22, 44}}},
         {501, 5, {false}, {{23, 46}}},
+        {540, 5, {false}, {{24, 48}}},
+        {541, 5, {false, false}, {{25, 50}, {23, 46}}},
+        {580, 5, {false, false}, {{25, 50}, {24, 48}}},
         {600, 5, {false, true}, {{25, 50}}},
+        {601, 5, {false}, {{25, 50}}},
         {641, 5, {false, false}, {{25, 50}, {25, 50}}},
+        {661, 5, {false, false}, {{25, 50}, {25, 50}}},
         {700, 5, {true, true}, {}},
         {780, 5, {true, true}, {}},
         {781, 5, {true, true, true}, {}},
@@ -150,6 +157,32 @@ TEST_F(rebirth_pieces, the_preview_names_each_kind_once_with_its_range) {
     const auto floor_900 = pieces.make_overview_info(900);
     ASSERT_EQ(floor_900->size(), 1u);
     EXPECT_EQ(floor_900->front().type(), rebirth_piece_enum::TYPE_MULTI);
+}
+
+// Each place's preview against its kinds and the first kind's range; the dual entry, where there is one, comes last.
+TEST_F(rebirth_pieces, each_place_previews_the_ranges_its_pieces_may_take) {
+    struct preview_case {
+        int floor;
+        std::size_t entries;
+        int atk_min;
+        int atk_max;
+        bool has_dual;
+    };
+    const preview_case cases[] = {
+        {121, 3, 7, 7, false},   {161, 3, 7, 7, false},   {241, 3, 10, 12, false}, {261, 3, 11, 12, false},
+        {540, 3, 24, 24, false}, {541, 3, 23, 25, false}, {580, 3, 24, 25, false}, {600, 4, 25, 25, true},
+        {661, 3, 25, 25, false}, {700, 1, 23, 25, true},  {781, 1, 23, 25, true},  {5000, 1, 23, 25, true},
+    };
+    for (const preview_case& place : cases) {
+        SCOPED_TRACE(place.floor);
+        const auto entries = pieces.make_overview_info(place.floor);
+        ASSERT_TRUE(entries);
+        ASSERT_EQ(entries->size(), place.entries);
+        const rebirth_piece_overview_info& first = entries->front();
+        EXPECT_EQ(first.stat_vec().front().value_min(), place.atk_min);
+        EXPECT_EQ(first.stat_vec().front().value_max(), place.atk_max);
+        EXPECT_EQ(entries->back().type() == rebirth_piece_enum::TYPE_MULTI, place.has_dual);
+    }
 }
 
 } // namespace
