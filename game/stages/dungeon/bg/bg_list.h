@@ -23,6 +23,8 @@ private:
     using picture_stack::is_loaded;
 
     void report_loaded() override;
+    // A picture that cannot be read leaves the ground waiting: the stage never hears that it is in.
+    bool hears_missing() const override { return false; }
 
     engine::weak<bg_list> owner_;
     int dungeon_index_;

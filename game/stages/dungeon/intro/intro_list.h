@@ -24,6 +24,8 @@ private:
 
     void arrange(const std::vector<engine::image*>& in_pictures) override;
     void report_loaded() override;
+    // As the ground, it waits for a picture that cannot be read.
+    bool hears_missing() const override { return false; }
     void on_dispose() override;
 
     engine::weak<intro_list> owner_;

@@ -5,6 +5,8 @@
 #include "game/logic/enums.h"
 #include "game/ui/util/vexel/util.h"
 
+#include <utility>
+
 namespace packbound::stages {
 
 void picture_stack::load(std::vector<std::string> in_paths) {
@@ -39,9 +41,9 @@ void picture_stack::load_next() {
     }
     const std::string path = next_path();
     drop_next_path();
-    file_loader::getInstance().load_img(img_path(path), {this, &picture_stack::on_picture},
-                                        {this, [this](const std::string& in_url) { on_picture(in_url, nullptr); }},
-                                        true);
+    file_loader::fail_callback failed;
+    if (hears_missing()) failed = {this, [this](const std::string& in_url) { on_picture(in_url, nullptr); }};
+    file_loader::getInstance().load_img(img_path(path), {this, &picture_stack::on_picture}, std::move(failed), true);
 }
 
 // A path that comes again right after is shown from the same texture instead of being read again.

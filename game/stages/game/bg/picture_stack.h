@@ -35,6 +35,8 @@ protected:
     virtual bool stops_at_missing() const { return false; }
     /// Whether the paths are taken from the end of the list, the last one first, rather than from its front.
     virtual bool takes_paths_from_end() const { return false; }
+    /// Whether the loader tells the piece of a picture it cannot read; a piece that is not told never completes.
+    virtual bool hears_missing() const { return true; }
     /// What it shows, in the order in which they were taken.
     const std::vector<engine::ref<engine::image>>& pictures() const { return img_vec_; }
     /// Stops hearing the loader, frees its pictures and then forgets the paths still to come.

@@ -106,6 +106,27 @@ TEST_F(bridge_scenery, the_dungeon_s_entrance_is_heard_when_its_picture_was_in_m
     EXPECT_TRUE(dungeon::scenery_probe::is_loaded(*dungeon::scenery_probe::entrance(*entrance)));
 }
 
+// A dungeon picture that cannot be read is not answered: neither list tells that it is in, and neither places or
+// moves anything.
+TEST_F(bridge_scenery, the_dungeon_s_ground_and_entrance_wait_for_a_picture_that_cannot_be_read) {
+    logic::dungeon::dungeon_manager::getInstance().dungeon_index = 9999;
+    const engine::ref<dungeon::bg_scene> ground = engine::make<dungeon::bg_scene>();
+    const engine::ref<dungeon::intro_list> entrance = engine::make<dungeon::intro_list>();
+    game_manager::getInstance().vexel_root()->add_child(entrance.get());
+    game_manager::getInstance().vexel_root()->add_child(ground.get());
+    int told = 0;
+    for (stages::scenery_layer* const list :
+         std::initializer_list<stages::scenery_layer*>{entrance.get(), ground->bg()})
+        list->add_event_listener(stages::scenery_layer::EVENT_COMPLETE_LOAD, owner(), [&] { ++told; });
+    run(0.5);
+    EXPECT_EQ(told, 0);
+    EXPECT_FALSE(dungeon::scenery_probe::is_loaded(*dungeon::scenery_probe::entrance(*entrance)));
+    EXPECT_FALSE(entrance->move(10));
+    EXPECT_FALSE(ground->bg()->reset(0));
+    EXPECT_FALSE(ground->bg()->move(10));
+    EXPECT_EQ(ground->bg()->img_height(), 0);
+}
+
 // A cloud moves and is then tested before the next one moves: one that has left goes 100 past the row's rightmost
 // edge as it stands then, and a cloud whose right edge is at 0 has left, one at 0.5 not.
 TEST_F(bridge_scenery, a_cloud_that_has_left_goes_behind_the_row_as_it_stands_when_it_is_tested) {
