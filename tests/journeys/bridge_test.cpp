@@ -194,7 +194,7 @@ TEST_F(bridge, the_loaded_stage_shows_itself_a_moment_and_a_half_later) {
     EXPECT_FALSE(brain.is_ready_mode() || brain.is_origin_speed_mode() || brain.is_idle_mode());
     EXPECT_FALSE(brain.set_idle_state());
     EXPECT_FALSE(brain.is_idle_mode());
-    EXPECT_FALSE(brain.monster_appear_info_list().get_info(0));
+    EXPECT_EQ(brain.monster_appear_info_list(), nullptr);
 }
 
 TEST_F(bridge, a_tenth_floors_boss_stands_on_the_boss_panel_once_its_wave_has_walked_in) {

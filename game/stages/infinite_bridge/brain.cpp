@@ -19,7 +19,7 @@ void brain::init() {
 }
 
 bool brain::clear() {
-    if (monster_appear_info_list_) monster_appear_info_list_->clear();
+    monster_appear_info_list_.reset();
     if (reward_data_) reward_data_->remove_event_listeners(this);
     reward_data_.reset();
     brain_abstract::clear();

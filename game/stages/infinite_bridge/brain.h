@@ -54,8 +54,9 @@ public:
     /// Forgets the appearance lists and the reward table, then the states and the run.
     bool clear() override;
 
-    const infinite_bridge::monster_appear_info_list& monster_appear_info_list() const {
-        return *monster_appear_info_list_;
+    /// Null once cleared.
+    const infinite_bridge::monster_appear_info_list* monster_appear_info_list() const {
+        return monster_appear_info_list_ ? &*monster_appear_info_list_ : nullptr;
     }
     /// Null once cleared.
     const logic::infinite_bridge::reward_data::local_data* reward_data() const { return reward_data_.get(); }

@@ -42,10 +42,9 @@ bool game_data::reset() {
 }
 
 bool game_data::clear() {
-    gain_reward_vec_.clear();
-    gain_reward_during_game_vec_.clear();
-    gain_equipment_info_vec_.clear();
-    is_rolled_ = false;
+    gain_reward_vec_.reset();
+    gain_reward_during_game_vec_.reset();
+    gain_equipment_info_vec_.reset();
     did_appear_special_type(false);
     is_abusing_ = false;
     did_gain_ad_reward_ = false;
@@ -72,13 +71,12 @@ bool game_data::set_reward_info(const logic::infinite_bridge::reward_data::local
         logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage());
     const auto* const row = in_table ? in_table->get_data_using_index(level) : nullptr;
     const auto renew_lists = [this] {
-        gain_reward_vec_.clear();
-        gain_reward_during_game_vec_.clear();
-        gain_equipment_info_vec_.clear();
-        gain_rebirth_piece_vec_.clear();
+        gain_reward_vec_.emplace();
+        gain_reward_during_game_vec_.emplace();
+        gain_equipment_info_vec_.emplace();
+        gain_rebirth_piece_vec_.emplace();
     };
     // Without a row nothing of an earlier floor is left over.
-    is_rolled_ = row;
     if (!row) {
         renew_lists();
         return false;
@@ -86,42 +84,40 @@ bool game_data::set_reward_info(const logic::infinite_bridge::reward_data::local
     stage_exp_ = row->exp;
     set_gold_per_coin(row->gold);
     renew_lists();
-    return util_reward_make_ && util_reward_make_->set_info(&gain_reward_vec_, in_table);
+    return util_reward_make_ && util_reward_make_->set_info(&*gain_reward_vec_, in_table);
 }
 
 std::optional<obj::reward_data> game_data::get_random_reward_during_game(int) {
-    if (engine::random() > EARLY_DROP_CHANCE || gain_reward_vec_.size() < 2) return std::nullopt;
+    if (engine::random() > EARLY_DROP_CHANCE || gain_reward_vec().size() < 2) return std::nullopt;
+    reward_vec& pool = *gain_reward_vec_;
     const auto picked =
-        gain_reward_vec_.begin() +
-        std::min<std::ptrdiff_t>(std::ssize(gain_reward_vec_) - 1,
-                                 static_cast<std::ptrdiff_t>(engine::random() * std::ssize(gain_reward_vec_)));
+        pool.begin() + std::min<std::ptrdiff_t>(std::ssize(pool) - 1,
+                                                static_cast<std::ptrdiff_t>(engine::random() * std::ssize(pool)));
     obj::reward_data reward = *picked;
-    gain_reward_vec_.erase(picked);
-    gain_reward_during_game_vec_.push_back(reward);
+    pool.erase(picked);
+    gain_reward_during_game_vec_->push_back(reward);
     return reward;
 }
 
 bool game_data::add_reawrd_during_game(const obj::reward_data& in_reward) {
-    if (!is_rolled_) return false;
-    gain_reward_during_game_vec_.push_back(in_reward);
+    if (!gain_reward_during_game_vec_) return false;
+    gain_reward_during_game_vec_->push_back(in_reward);
     return true;
 }
 
-game_data::reward_vec game_data::total_gain_reward_during_game_vec() const { return gain_reward_during_game_vec_; }
-
-bool game_data::take_reward() {
-    if (std::exchange(did_take_reward_, true)) return false;
-    record_result();
-    return true;
+game_data::reward_vec game_data::total_gain_reward_during_game_vec() const {
+    return held(gain_reward_during_game_vec_);
 }
 
 // The goods are written in the clear's turn, and the clear gives the experience of the hero and the team and writes
 // the floor reached right after, in the same turn: a kill keeps all of it or none.
-void game_data::record_result() {
+bool game_data::take_reward() {
+    if (!gain_reward_vec_ || !gain_reward_during_game_vec_ || !gain_equipment_info_vec_) return false;
+    if (std::exchange(did_take_reward_, true)) return false;
     constexpr const char* REASON = logic::log::log_enum::GOODS_REASON_STAGE_CLEAR;
     if (gain_gold() > 0) logic::user::user_data::getInstance().gold_add(gain_gold(), REASON);
-    reward_vec granted = gain_reward_vec_;
-    granted.insert(granted.end(), gain_reward_during_game_vec_.begin(), gain_reward_during_game_vec_.end());
+    reward_vec granted = *gain_reward_vec_;
+    granted.insert(granted.end(), gain_reward_during_game_vec_->begin(), gain_reward_during_game_vec_->end());
     for (const obj::reward_data& reward : granted) {
         if (!obj::reward_manager::getInstance().take_reward(reward.type(), reward.index(), reward.value(),
                                                             reward.additional_data()))
@@ -132,29 +128,31 @@ void game_data::record_result() {
         if (reward.type() != obj::reward_enum::TYPE_EQUIPMENT) continue;
         const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
         if (auto* const piece = bag.get_item_using_inventory_index(bag.last_item_inventory_index()))
-            gain_equipment_info_vec_.emplace_back(piece);
+            gain_equipment_info_vec_->emplace_back(piece);
     }
     logic::save_data::save_data_manager::getInstance().sync();
+    return true;
 }
 
 game_data::reward_vec game_data::total_gain_reward_vec() const {
-    reward_vec shown = without_equipment(gain_reward_vec_);
-    for (const obj::reward_data& reward : without_equipment(gain_reward_during_game_vec_)) shown.push_back(reward);
-    for (const auto& piece : gain_equipment_info_vec_)
+    reward_vec shown = without_equipment(gain_reward_vec());
+    for (const obj::reward_data& reward : without_equipment(total_gain_reward_during_game_vec()))
+        shown.push_back(reward);
+    for (const auto& piece : gain_equipment_info_vec())
         shown.push_back({obj::reward_enum::TYPE_EQUIPMENT, piece->equipment_index(), 1, 1, piece});
     return shown;
 }
 
 bool game_data::make_rebirth_piece() {
-    return util_rebirth_piece_ && gain_rebirth_piece_vec_.empty() &&
-           util_rebirth_piece_->make(&gain_rebirth_piece_vec_, stage_level);
+    if (!util_rebirth_piece_ || !gain_rebirth_piece_vec().empty()) return false;
+    return util_rebirth_piece_->make(&gain_rebirth_piece_vec_.emplace(), stage_level);
 }
 
 bool game_data::take_rebirth_piece() {
-    if (gain_rebirth_piece_vec_.empty()) return false;
+    if (gain_rebirth_piece_vec().empty()) return false;
     auto& store = logic::rebirth_piece::rebirth_piece_info_manager::getInstance();
     int count = 0;
-    for (const obj::reward_data& reward : gain_rebirth_piece_vec_)
+    for (const obj::reward_data& reward : *gain_rebirth_piece_vec_)
         if (store.add(additional_as<logic::rebirth_piece::rebirth_piece_info>(reward))) ++count;
     logic::save_data::save_data_manager::getInstance().sync();
     store.recent_gain_count(count);

@@ -10,6 +10,12 @@
 
 namespace packbound::stages::infinite_bridge {
 
+/// A list not made yet reads as an empty one.
+template <typename T> const T& held(const std::optional<T>& in_list) {
+    static const T none;
+    return in_list ? *in_list : none;
+}
+
 /// The record of one floor of the bridge. Its rewards are rolled at the floor's start and may drop during its waves,
 /// but all are granted at its clear: a lost or abandoned floor grants nothing. A rebirth battle keeps here the
 /// pieces that its keeper drops.
@@ -52,12 +58,12 @@ public:
     bool is_abusing();
 
     using equipment_vec = std::vector<engine::ref<logic::equipment::info::equipment_info>>;
-    const reward_vec& gain_reward_vec() const { return gain_reward_vec_; }
+    const reward_vec& gain_reward_vec() const { return held(gain_reward_vec_); }
     void gain_reward_vec(reward_vec in_rewards) { gain_reward_vec_ = std::move(in_rewards); }
     /// The pieces of equipment that the clear really put into the bag.
-    const equipment_vec& gain_equipment_info_vec() const { return gain_equipment_info_vec_; }
+    const equipment_vec& gain_equipment_info_vec() const { return held(gain_equipment_info_vec_); }
     void gain_equipment_info_vec(equipment_vec in_pieces) { gain_equipment_info_vec_ = std::move(in_pieces); }
-    const reward_vec& gain_rebirth_piece_vec() const { return gain_rebirth_piece_vec_; }
+    const reward_vec& gain_rebirth_piece_vec() const { return held(gain_rebirth_piece_vec_); }
     void gain_rebirth_piece_vec(reward_vec in_pieces) { gain_rebirth_piece_vec_ = std::move(in_pieces); }
     /// Never set on the bridge, so it never holds a wave's hiding back.
     bool did_appear_special_type() const { return did_appear_special_type_; }
@@ -73,11 +79,11 @@ public:
     bool clear() override;
 
 private:
-    void record_result();
-    reward_vec gain_reward_vec_;
-    reward_vec gain_reward_during_game_vec_;
-    equipment_vec gain_equipment_info_vec_;
-    reward_vec gain_rebirth_piece_vec_;
+    // Each list is missing until the floor's first roll, and again once forgotten.
+    std::optional<reward_vec> gain_reward_vec_;
+    std::optional<reward_vec> gain_reward_during_game_vec_;
+    std::optional<equipment_vec> gain_equipment_info_vec_;
+    std::optional<reward_vec> gain_rebirth_piece_vec_;
     bool did_appear_special_type_ = false;
     double start_time_ = 0;
     bool is_abusing_ = false;
@@ -86,8 +92,6 @@ private:
     std::optional<util_reward_make> util_reward_make_{std::in_place};
     std::optional<util_rebirth_keeper> util_rebirth_keeper_{std::in_place};
     std::optional<util_rebirth_piece> util_rebirth_piece_{std::in_place};
-    /// The lists above stand for none until the floor's first roll.
-    bool is_rolled_ = false;
 };
 
 } // namespace packbound::stages::infinite_bridge

@@ -543,25 +543,21 @@ TEST_F(popup_test, a_message_opened_by_the_last_one_stays) {
     }
 }
 
-// A bridge question whose answer asks the next one in the same box: the next stays open and answers on its own.
-TEST_F(popup_test, a_bridge_question_asked_by_the_last_answer_stays) {
-    const engine::callback<> next_question{owner(), [&] {
-                                               calls += 'q';
-                                               popups().show(
-                                                   popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP,
-                                                   infinite_bridge_common_popup_arg{{"Go", "Sure?", note('b')}});
-                                           }};
+// A bridge question's action runs once, while the box still shows, before its guard is taken and its fade-out starts.
+TEST_F(popup_test, a_bridge_question_acts_once_before_it_fades) {
+    ui::popup::vexel::popup* box = nullptr;
+    const engine::callback<> action{
+        owner(), [&] { calls += box && box->visible() && ui::popup::vexel::takes_clicks(box) ? 'a' : 'x'; }};
     popups().show(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP,
-                  infinite_bridge_common_popup_arg{{"Confirm", "Move on?", next_question}});
+                  infinite_bridge_common_popup_arg{{"Go", "Move on?", action}});
     run(1);
-    ASSERT_TRUE(press("Confirm"));
-    run(1);
-    EXPECT_EQ(calls, "q");
-    EXPECT_TRUE(shows("Sure?"));
+    box = drive::popup_lookup::get_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP);
+    ASSERT_NE(box, nullptr);
     ASSERT_TRUE(press("Go"));
     press("Go");
+    EXPECT_FALSE(ui::popup::vexel::takes_clicks(box));
     run(1);
-    EXPECT_EQ(calls, "qb");
+    EXPECT_EQ(calls, "a");
     EXPECT_FALSE(popups().is_show_anyting());
 }
 

@@ -32,20 +32,14 @@ void bg_list::init() {
     const engine::ref<bg> made_bg = engine::make<bg>();
     bg_btm_ = made_btm;
     bg_ = made_bg;
-    bg_btm_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
-        is_loaded_bg_btm_ = true;
-        report_load();
-    });
-    bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
-        is_loaded_bg_ = true;
-        report_load();
-    });
+    const auto heard = [this](bool& io_is_loaded) {
+        io_is_loaded = true;
+        if (is_loaded_bg_btm_ && is_loaded_bg_) dispatch_event(EVENT_COMPLETE_LOAD);
+    };
+    bg_btm_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this, heard] { heard(is_loaded_bg_btm_); });
+    bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this, heard] { heard(is_loaded_bg_); });
     add_child(bg_btm_.get());
     add_child(bg_.get());
-}
-
-void bg_list::report_load() {
-    if (is_loaded_bg_btm_ && is_loaded_bg_) dispatch_event(EVENT_COMPLETE_LOAD);
 }
 
 bool bg_list::reset(double in_intro_y) {

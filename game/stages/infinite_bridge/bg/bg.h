@@ -51,7 +51,6 @@ private:
     /// Builds when it first joins the screen.
     void made() override;
     void init() override;
-    void report_load();
 
     engine::ref<bg_btm> bg_btm_;
     engine::ref<bg> bg_;

@@ -3,10 +3,6 @@
 #include <map>
 #include <vector>
 
-namespace packbound::stages::infinite_bridge {
-class brain;
-}
-
 namespace packbound::stages::infinite_bridge::info {
 
 /// The monsters that the floors of one difficulty band may field, and the bosses that join their tenth floors.
@@ -31,10 +27,6 @@ public:
     const monster_appear_info* get_info(int in_band) const;
 
 private:
-    // The brain forgets the lists when it is cleared.
-    friend class infinite_bridge::brain;
-    void clear() { bands_.clear(); }
-
     void init_normal();
     void init_hard();
     void init_very_hard();

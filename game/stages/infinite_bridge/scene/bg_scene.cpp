@@ -13,25 +13,18 @@ void bg_scene::init() {
     bg_ = engine::make<infinite_bridge::bg_list>();
     result_scene_ = engine::make<result_scene::result_scene>();
     gateway_scene_ = engine::make<stages::gateway_scene>();
-    bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, [this] {
-        is_loaded_bg_ = true;
-        report_load();
-    });
-    result_scene_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
-        is_loaded_result_scene_ = true;
-        report_load();
-    });
-    gateway_scene_->add_event_listener(stages::gateway_scene::EVENT_COMPLETE_LOAD, this, [this] {
-        is_loaded_gateway_scene_ = true;
-        report_load();
-    });
+    const auto heard = [this](bool& io_is_loaded) {
+        io_is_loaded = true;
+        if (is_loaded_bg_ && is_loaded_result_scene_ && is_loaded_gateway_scene_) dispatch_event(EVENT_COMPLETE_LOAD);
+    };
+    bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, [this, heard] { heard(is_loaded_bg_); });
+    result_scene_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this,
+                                      [this, heard] { heard(is_loaded_result_scene_); });
+    gateway_scene_->add_event_listener(stages::gateway_scene::EVENT_COMPLETE_LOAD, this,
+                                       [this, heard] { heard(is_loaded_gateway_scene_); });
     add_child(bg_.get());
     add_child(result_scene_.get());
     add_child(gateway_scene_.get());
-}
-
-void bg_scene::report_load() {
-    if (is_loaded_bg_ && is_loaded_result_scene_ && is_loaded_gateway_scene_) dispatch_event(EVENT_COMPLETE_LOAD);
 }
 
 void bg_scene::on_dispose() {

@@ -26,7 +26,6 @@ private:
     void made() override;
     void init() override;
     void on_dispose() override;
-    void report_load();
 
     engine::ref<infinite_bridge::bg_list> bg_;
     engine::ref<result_scene::result_scene> result_scene_;

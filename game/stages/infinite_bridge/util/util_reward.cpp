@@ -65,7 +65,7 @@ bool util_reward::make_reward_during_game(stage_ingame_abstract* in_stage, int i
     // Another stage's record is not the bridge's, whatever it holds.
     if (!in_stage || !is_bridge_stage(in_stage) || !as_bridge(in_stage).game_data()) return false;
     const obj::reward_data reward{in_reward_type, in_reward_index, in_reward_value, 1};
-    if (!as_bridge(in_stage).game_data()->add_reawrd_during_game(reward)) return false;
+    as_bridge(in_stage).game_data()->add_reawrd_during_game(reward);
     if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&reward);
     make_reward(in_stage, in_reward_type, in_reward_index, in_reward_value, in_src_x, in_src_y, in_dest_index,
                 in_offset, in_is_alpha_ani, std::move(in_additional_info));

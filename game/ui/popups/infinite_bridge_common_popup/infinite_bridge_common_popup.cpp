@@ -15,7 +15,6 @@ constexpr double BUTTON_Y = 392;
 
 void infinite_bridge_common_popup::init() {
     show_loading_circle();
-    ui_util::set_origin_scale3(this);
     make_atlas(reward_detail_face::ATLAS);
 }
 
@@ -32,7 +31,6 @@ void infinite_bridge_common_popup::init_contents() {
 
 bool infinite_bridge_common_popup::show(popup_arg in_arg) {
     if (!popup_with::show(in_arg)) return false;
-    ++questions_;
     remove_click_event();
     if (btn_action_) btn_action_->text(arg_.btn_str);
     txt_desc_->set_text(arg_.desc);
@@ -47,12 +45,8 @@ bool infinite_bridge_common_popup::hide(bool in_use_tween) {
 void infinite_bridge_common_popup::on_action() {
     // Once closed, by a button or the back key, the box answers nothing more.
     if (did_click_) return;
-    const unsigned asked = questions_;
-    // Held apart: the action may ask its next question in this same box, which replaces this one's action.
-    const engine::callback<> action = arg_.callback;
-    if (action) action();
-    // That next question stays open, to be answered in its turn.
-    if (questions_ != asked) return play_click();
+    // The action runs while the box still shows, before its fade-out.
+    if (arg_.callback) arg_.callback();
     did_click_ = true;
     play_click();
     hide();

@@ -29,8 +29,6 @@ private:
 
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<text_button> btn_action_;
-    /// Counts the questions shown, so that an answer can tell whether its action asked the next one here.
-    unsigned questions_ = 0;
 };
 
 } // namespace packbound::ui::popups

@@ -7,6 +7,7 @@
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/stages/infinite_bridge/game_data.h"
 #include "game/stages/infinite_bridge/state/result/result_states.h"
 #include "game/stages/infinite_bridge/util/util_rebirth_keeper.h"
 #include "game/stages/infinite_bridge/util/util_reward_make.h"
@@ -164,6 +165,33 @@ TEST_F(floor_rules, a_floors_store_draws_equipment_only_while_the_bag_holds_ever
         }
         EXPECT_EQ(largest, most) << "room for " << room;
     }
+}
+
+// The run's lists are missing until a floor is rolled; a floor whose difficulty has no row still renews them empty,
+// so nothing of the floor before is left and a cloud's drop is still kept for the clear.
+TEST_F(floor_rules, a_floor_without_a_row_keeps_no_earlier_reward_but_takes_a_clouds_drop) {
+    logic::infinite_bridge::reward_data::local_data table;
+    ASSERT_TRUE(table.load_document(parse(R"([{"idx": 0, "g": 0, "e": 0, "g_g": 1}])")));
+    const obj::reward_data drop{obj::reward_enum::TYPE_ITEM, 1, 1, 1};
+    game_data run;
+    EXPECT_FALSE(run.add_reawrd_during_game(drop));
+    EXPECT_FALSE(run.take_reward());
+
+    infinite_bridge_info_manager::getInstance().current_stage(1);
+    ASSERT_TRUE(run.reset());
+    run.set_reward_info(&table);
+    ASSERT_TRUE(run.add_reawrd_during_game(drop));
+
+    infinite_bridge_info_manager::getInstance().current_stage(600);
+    ASSERT_TRUE(run.reset());
+    EXPECT_FALSE(run.set_reward_info(&table));
+    EXPECT_TRUE(run.gain_reward_vec().empty());
+    EXPECT_TRUE(run.total_gain_reward_during_game_vec().empty());
+    EXPECT_TRUE(run.add_reawrd_during_game(drop));
+    EXPECT_EQ(run.total_gain_reward_during_game_vec().size(), 1U);
+
+    ASSERT_TRUE(run.clear());
+    EXPECT_FALSE(run.add_reawrd_during_game(drop));
 }
 
 } // namespace

@@ -78,8 +78,8 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     std::vector<wave_reservation> wave;
     if (is_bridge_stage(in_stage) && as_bridge(in_stage).brain() && as_bridge(in_stage).game_data()) {
         const stage_infinite_bridge& bridge = as_bridge(in_stage);
-        wave = compose_wave(brain_of(bridge).monster_appear_info_list(), bridge.game_data()->stage_level,
-                            bridge.game_data()->wave_phase);
+        if (const monster_appear_info_list* const lists = brain_of(bridge).monster_appear_info_list())
+            wave = compose_wave(*lists, bridge.game_data()->stage_level, bridge.game_data()->wave_phase);
     }
     if (wave.empty()) {
         // The error ends the attempt: nothing is loaded or asked for until the next one.
