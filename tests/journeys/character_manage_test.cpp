@@ -678,8 +678,9 @@ TEST_F(character_screen, a_pet_card_scrolled_away_and_back_keeps_its_picture_and
 TEST_F(character_screen, a_pet_not_owned_shows_faded_and_an_owned_one_whole) {
     // The picture highest on the screen is the stat panel's; the list's cards stand below it.
     const auto panel_alpha = [&](const obj::pet_data& in_pet) {
+        const std::vector<engine::shown_node> nodes = game->nodes();
         const engine::shown_node* panel = nullptr;
-        for (const engine::shown_node& node : game->nodes())
+        for (const engine::shown_node& node : nodes)
             if (node.description.name.ends_with(in_pet.file_path()) && (!panel || node.box.y < panel->box.y))
                 panel = &node;
         double alpha = panel ? 1 : -1;
