@@ -32,6 +32,14 @@ constexpr engine::point STAT_PLACE{24, 290};
 constexpr double START_X = 290;
 constexpr double START_ABOVE_BOTTOM = 874;
 
+/// The lobby's way with the party on the field, over its panel, its selection and its pet arrows.
+team_picker party_picker(act_lobby* in_lobby, stages::world::ui::stat::stat* in_stat,
+                         team_picker::selection& io_selected, pet_arrow* in_pet_arrow) {
+    team_picker picker(in_lobby, in_stat, io_selected, in_pet_arrow);
+    picker.show_accepted_arrows(true);
+    return picker;
+}
+
 } // namespace
 
 const act_lobby_rules boss_dungeon_lobby::RULES{popup_enums::POPUP_BOSS_DUNGEON_LOBBY, "", "", true, true};
@@ -59,9 +67,8 @@ void act_lobby::init_contents() {
     stat_->set_position(STAT_PLACE.x, STAT_PLACE.y);
 
     pet_arrow_ = group_->add_child(engine::make<pet_arrow>());
-    picker_.emplace(this, stat_.get(), selected_unit_, pet_arrow_.get());
-    picker_->show_accepted_arrows(true);
-    if (rules_.hears_arrows_while_hidden) picker_->listen_to_arrows(true);
+    if (rules_.hears_arrows_while_hidden)
+        party_picker(this, stat_.get(), selected_unit_, pet_arrow_.get()).listen_to_arrows(true);
 
     start_arrow_ = deco_util::init_deco(group_, "kinemo/worldmap/start_btn", "start_btn", START_X,
                                         bottom - START_ABOVE_BOTTOM, false, 1, 1, "", "",
@@ -95,10 +102,14 @@ bool act_lobby::show(popup_arg in_arg) {
     if (!did_add_event_) {
         did_add_event_ = true;
         game_manager& game = game_manager::getInstance();
-        game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this,
-                                [this](obj::unit::unit* in_unit) { picker_->select(in_unit); });
-        game.add_event_listener(game_enum::EVENT_DARK_IMG_TOUCH, this, [this] { picker_->unselect(true); });
-        if (!rules_.hears_arrows_while_hidden) picker_->listen_to_arrows(true);
+        game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, [this](obj::unit::unit* in_unit) {
+            party_picker(this, stat_.get(), selected_unit_, pet_arrow_.get()).select(in_unit);
+        });
+        game.add_event_listener(game_enum::EVENT_DARK_IMG_TOUCH, this, [this] {
+            party_picker(this, stat_.get(), selected_unit_, pet_arrow_.get()).unselect(true);
+        });
+        if (!rules_.hears_arrows_while_hidden)
+            party_picker(this, stat_.get(), selected_unit_, pet_arrow_.get()).listen_to_arrows(true);
     }
     set_team_touchable(true);
     if (rules_.drops_outside_close_last) remove_click_event();
@@ -133,7 +144,7 @@ void act_lobby::on_dispose() {
     btn_save_ = kit::clear(btn_save_.get());
     for (const engine::ref<engine::image>& mark : sub_marks_) kit::clear(mark.get());
     sub_marks_.clear();
-    if (picker_) picker_->listen_to_arrows(false);
+    party_picker(this, stat_.get(), selected_unit_, pet_arrow_.get()).listen_to_arrows(false);
     pet_arrow_ = kit::clear(pet_arrow_.get());
     // The arrow's touches and its load go unheard, and its skeleton data leaves the cache with it.
     if (start_arrow_) {
@@ -143,7 +154,6 @@ void act_lobby::on_dispose() {
     start_arrow_ = deco_util::clear_deco(start_arrow_.get());
     stat_ = kit::clear(stat_.get());
     selected_unit_ = {};
-    picker_.reset();
     popup_base::on_dispose();
 }
 
@@ -176,9 +186,10 @@ bool act_lobby::hide(bool in_use_tween) {
     if (!popup_base::hide(in_use_tween)) return false;
     game_manager::getInstance().remove_event_listeners(this);
     did_add_event_ = false;
-    if (picker_ && !rules_.hears_arrows_while_hidden) picker_->listen_to_arrows(false);
+    if (!rules_.hears_arrows_while_hidden)
+        party_picker(this, stat_.get(), selected_unit_, pet_arrow_.get()).listen_to_arrows(false);
     set_team_touchable(false);
-    if (picker_) picker_->unselect(true);
+    party_picker(this, stat_.get(), selected_unit_, pet_arrow_.get()).unselect(true);
     return true;
 }
 

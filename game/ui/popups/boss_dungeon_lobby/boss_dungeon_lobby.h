@@ -90,7 +90,6 @@ private:
     engine::ref<stages::world::ui::stat::stat> stat_;
     /// None, the hero or one pet.
     team_picker::selection selected_unit_;
-    std::optional<team_picker> picker_;
 };
 
 class boss_dungeon_lobby : public act_lobby {
