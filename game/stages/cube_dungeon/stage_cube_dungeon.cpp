@@ -49,12 +49,10 @@ void stage_cube_dungeon::init_atlas() {
     stage_ingame_abstract::init_atlas();
     // The stage owns the request, so that an answer after the visit reaches nobody.
     load_atlas_required(atlas_paths::of("ingame/cube_dungeon/cube_dungeon"),
-                        {this, &stage_cube_dungeon::on_atlas_loaded});
-}
-
-void stage_cube_dungeon::on_atlas_loaded(engine::texture_atlas* in_atlas) {
-    atlas_dungeon_ = in_atlas;
-    check_complete_load_atlas();
+                        {this, [this](engine::texture_atlas* in_atlas) {
+                             atlas_dungeon_ = in_atlas;
+                             check_complete_load_atlas();
+                         }});
 }
 
 bool stage_cube_dungeon::init_contents() {

@@ -80,7 +80,6 @@ private:
     bool holds_choice_through_change_of_form() const override { return true; }
     bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
 
-    void on_atlas_loaded(engine::texture_atlas* in_atlas);
     cube_dungeon::scene::ui_scene* held_hud() const override { return ui_scene_; }
 
     engine::ref<cube_dungeon::scene::bg_scene> bg_scene_;

@@ -33,8 +33,10 @@ void team_picker::listen_to_arrows(bool in_listen) {
     if (!arrows || !lobby_) return;
     arrows->remove_event_listeners(lobby_.get());
     if (in_listen)
-        arrows->add_event_listener(pet_arrow::EVENT_CHANGE_PET,
-                                   {lobby_.get(), [this](int in_pet) { on_change_pet(in_pet); }});
+        // The lobby may make its picker for the one call, so the listener keeps a picker of its own.
+        arrows->add_event_listener(pet_arrow::EVENT_CHANGE_PET, {lobby_.get(), [picker = *this](int in_pet) mutable {
+                                                                     picker.on_change_pet(in_pet);
+                                                                 }});
 }
 
 // A duel has no pets to exchange, so no arrows.

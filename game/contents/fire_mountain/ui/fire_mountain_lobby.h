@@ -7,7 +7,8 @@ namespace packbound::contents::fire_mountain::ui {
 
 /// The fire mountain's waiting room: the ten-act lobby without a floor line, whose way out warns in its own words
 /// that the key is spent.
-class fire_mountain_lobby : public packbound::ui::popups::boss_dungeon_lobby::act_lobby {
+class fire_mountain_lobby : public packbound::ui::popups::boss_dungeon_lobby::act_lobby<
+                                packbound::ui::popups::boss_dungeon_lobby::act_lobby_widgets> {
 public:
     fire_mountain_lobby() : act_lobby(RULES) {}
 

@@ -32,6 +32,14 @@ constexpr engine::point STAT_PLACE{24, 290};
 constexpr double START_X = 290;
 constexpr double START_ABOVE_BOTTOM = 874;
 
+/// The lobby's way with the party on the field, over its panel, its selection and its pet arrows.
+team_picker party_picker(engine::display_object* in_lobby, stages::world::ui::stat::stat* in_stat,
+                         team_picker::selection& io_selected, pet_arrow* in_pet_arrow) {
+    team_picker picker(in_lobby, in_stat, io_selected, in_pet_arrow);
+    picker.show_accepted_arrows(true);
+    return picker;
+}
+
 } // namespace
 
 const act_lobby_rules boss_dungeon_lobby::RULES{popup_enums::POPUP_BOSS_DUNGEON_LOBBY, "", "", true, true};
@@ -40,7 +48,7 @@ const act_lobby_rules boss_dungeon_lobby::RULES{popup_enums::POPUP_BOSS_DUNGEON_
 
 namespace packbound::ui::popups::boss_dungeon_lobby {
 
-void act_lobby::init_contents() {
+template <class Widgets> void act_lobby<Widgets>::init_contents() {
     init_group();
     group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
@@ -49,45 +57,44 @@ void act_lobby::init_contents() {
     img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), bottom}, theme::BLACK, 0.01, false);
     for (int frame = 0; frame < SUB_FRAMES; ++frame) {
         // Each frame hangs just under the place where its reserve pet stands.
-        sub_marks_.emplace_back(ui_util::init_img(group_, atlas_, "sub" + std::to_string(frame + 1),
-                                                  SUB_FRAME_X + SUB_FRAME_PITCH * frame,
-                                                  bottom - SUB_FRAME_ABOVE_BOTTOM));
+        this->sub_marks_.emplace_back(ui_util::init_img(group_, atlas_, "sub" + std::to_string(frame + 1),
+                                                        SUB_FRAME_X + SUB_FRAME_PITCH * frame,
+                                                        bottom - SUB_FRAME_ABOVE_BOTTOM));
     }
     add_own_texts();
     stat_ = group_->add_child(engine::make<stages::world::ui::stat::stat>());
     // Empty until a fighter is chosen: its lines are only filled by a refresh.
     stat_->set_position(STAT_PLACE.x, STAT_PLACE.y);
 
-    pet_arrow_ = group_->add_child(engine::make<pet_arrow>());
-    picker_.emplace(this, stat_.get(), selected_unit_, pet_arrow_.get());
-    picker_->show_accepted_arrows(true);
-    if (rules_.hears_arrows_while_hidden) picker_->listen_to_arrows(true);
+    this->pet_arrow_ = group_->add_child(engine::make<pet_arrow>());
+    if (rules_.hears_arrows_while_hidden)
+        party_picker(this, stat_.get(), selected_unit_, this->pet_arrow_.get()).listen_to_arrows(true);
 
-    start_arrow_ = deco_util::init_deco(group_, "kinemo/worldmap/start_btn", "start_btn", START_X,
-                                        bottom - START_ABOVE_BOTTOM, false, 1, 1, "", "",
-                                        {this,
-                                         [this](decoration* in_deco) {
-                                             // Loaded once: the arrow stops hearing it and starts its rest.
-                                             in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
-                                             in_deco->start_ani(ANI_NAME_NORMAL);
-                                         }},
-                                        -1, false);
-    kit::on_tap(start_arrow_.get(), {this, &act_lobby::on_start});
+    this->start_arrow_ = deco_util::init_deco(group_, "kinemo/worldmap/start_btn", "start_btn", START_X,
+                                              bottom - START_ABOVE_BOTTOM, false, 1, 1, "", "",
+                                              {this,
+                                               [this](decoration* in_deco) {
+                                                   // Loaded once: the arrow stops hearing it and starts its rest.
+                                                   in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
+                                                   in_deco->start_ani(ANI_NAME_NORMAL);
+                                               }},
+                                              -1, false);
+    kit::on_tap(this->start_arrow_.get(), {this, &act_lobby<Widgets>::on_start});
 
     const double menu_y = WORLD_PLACE.y + (BUTTON_SIZE - MENU_SIZE) / 2;
-    btn_platform_ =
+    this->btn_platform_ =
         stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_PLATFORM, MENU_X(), menu_y);
-    btn_save_ = stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_SYNC, MENU_X(),
-                                                  menu_y + BUTTON_STEP);
-    btn_world_ = ui_util::init_btn(group_, atlas_.get(), "btn_world", "", {this, &act_lobby::on_world}, WORLD_PLACE.x,
-                                   WORLD_PLACE.y, true);
-    btn_inventory_ = ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory),
-                                                     nullptr, {this, &act_lobby::on_inventory}, WORLD_PLACE.x,
-                                                     WORLD_PLACE.y + BUTTON_STEP, true);
+    this->btn_save_ = stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_SYNC, MENU_X(),
+                                                        menu_y + BUTTON_STEP);
+    this->btn_world_ = ui_util::init_btn(group_, atlas_.get(), "btn_world", "", {this, &act_lobby<Widgets>::on_world},
+                                         WORLD_PLACE.x, WORLD_PLACE.y, true);
+    this->btn_inventory_ = ui_util::init_btn_using_texture(
+        group_, common_texture(embed_image_common_name::btn_inventory), nullptr,
+        {this, &act_lobby<Widgets>::on_inventory}, WORLD_PLACE.x, WORLD_PLACE.y + BUTTON_STEP, true);
     complete_init();
 }
 
-bool act_lobby::show(popup_arg in_arg) {
+template <class Widgets> bool act_lobby<Widgets>::show(popup_arg in_arg) {
     if (!popup_base::show(in_arg)) return false;
     // Touches go through the backdrop to the field.
     if (img_dark_) img_dark_->set_touchable(false);
@@ -95,10 +102,14 @@ bool act_lobby::show(popup_arg in_arg) {
     if (!did_add_event_) {
         did_add_event_ = true;
         game_manager& game = game_manager::getInstance();
-        game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this,
-                                [this](obj::unit::unit* in_unit) { picker_->select(in_unit); });
-        game.add_event_listener(game_enum::EVENT_DARK_IMG_TOUCH, this, [this] { picker_->unselect(true); });
-        if (!rules_.hears_arrows_while_hidden) picker_->listen_to_arrows(true);
+        game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, [this](obj::unit::unit* in_unit) {
+            party_picker(this, stat_.get(), selected_unit_, this->pet_arrow_.get()).select(in_unit);
+        });
+        game.add_event_listener(game_enum::EVENT_DARK_IMG_TOUCH, this, [this] {
+            party_picker(this, stat_.get(), selected_unit_, this->pet_arrow_.get()).unselect(true);
+        });
+        if (!rules_.hears_arrows_while_hidden)
+            party_picker(this, stat_.get(), selected_unit_, this->pet_arrow_.get()).listen_to_arrows(true);
     }
     set_team_touchable(true);
     if (rules_.drops_outside_close_last) remove_click_event();
@@ -123,43 +134,42 @@ void boss_dungeon_lobby::onHide() {
 
 void boss_dungeon_lobby::clear_own_texts() { txt_floor_ = kit::clear(txt_floor_.get()); }
 
-void act_lobby::on_dispose() {
+template <class Widgets> void act_lobby<Widgets>::on_dispose() {
     game_manager::getInstance().remove_event_listeners(this);
     did_add_event_ = false;
-    btn_world_ = kit::clear(btn_world_.get());
-    btn_inventory_ = kit::clear(btn_inventory_.get());
+    this->btn_world_ = kit::clear(this->btn_world_.get());
+    this->btn_inventory_ = kit::clear(this->btn_inventory_.get());
     clear_own_texts();
-    btn_platform_ = kit::clear(btn_platform_.get());
-    btn_save_ = kit::clear(btn_save_.get());
-    for (const engine::ref<engine::image>& mark : sub_marks_) kit::clear(mark.get());
-    sub_marks_.clear();
-    if (picker_) picker_->listen_to_arrows(false);
-    pet_arrow_ = kit::clear(pet_arrow_.get());
+    this->btn_platform_ = kit::clear(this->btn_platform_.get());
+    this->btn_save_ = kit::clear(this->btn_save_.get());
+    for (const engine::ref<engine::image>& mark : this->sub_marks_) kit::clear(mark.get());
+    this->sub_marks_.clear();
+    party_picker(this, stat_.get(), selected_unit_, this->pet_arrow_.get()).listen_to_arrows(false);
+    this->pet_arrow_ = kit::clear(this->pet_arrow_.get());
     // The arrow's touches and its load go unheard, and its skeleton data leaves the cache with it.
-    if (start_arrow_) {
-        start_arrow_->remove_event_listeners(this);
-        start_arrow_->remove_event_listener(engine::TOUCH, start_arrow_.get());
+    if (this->start_arrow_) {
+        this->start_arrow_->remove_event_listeners(this);
+        this->start_arrow_->remove_event_listener(engine::TOUCH, this->start_arrow_.get());
     }
-    start_arrow_ = deco_util::clear_deco(start_arrow_.get());
+    this->start_arrow_ = deco_util::clear_deco(this->start_arrow_.get());
     stat_ = kit::clear(stat_.get());
     selected_unit_ = {};
-    picker_.reset();
     popup_base::on_dispose();
 }
 
-void act_lobby::on_inventory() {
+template <class Widgets> void act_lobby<Widgets>::on_inventory() {
     play_click();
     popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE);
 }
 
-void act_lobby::on_start() {
+template <class Widgets> void act_lobby<Widgets>::on_start() {
     if (!claim_click()) return;
     play_click();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
     hide();
 }
 
-void act_lobby::on_world() {
+template <class Widgets> void act_lobby<Widgets>::on_world() {
     if (did_click_) return;
     play_click();
     const std::string button = *rules_.exit_button ? rules_.exit_button : lang_text(lang_enum::TXT_CONFIRM);
@@ -172,14 +182,20 @@ void act_lobby::on_world() {
                            }});
 }
 
-bool act_lobby::hide(bool in_use_tween) {
+template <class Widgets> bool act_lobby<Widgets>::hide(bool in_use_tween) {
     if (!popup_base::hide(in_use_tween)) return false;
     game_manager::getInstance().remove_event_listeners(this);
     did_add_event_ = false;
-    if (picker_ && !rules_.hears_arrows_while_hidden) picker_->listen_to_arrows(false);
+    if (!rules_.hears_arrows_while_hidden)
+        party_picker(this, stat_.get(), selected_unit_, this->pet_arrow_.get()).listen_to_arrows(false);
     set_team_touchable(false);
-    if (picker_) picker_->unselect(true);
+    party_picker(this, stat_.get(), selected_unit_, this->pet_arrow_.get()).unselect(true);
     return true;
 }
 
+} // namespace packbound::ui::popups::boss_dungeon_lobby
+
+namespace packbound::ui::popups::boss_dungeon_lobby {
+template class act_lobby<act_lobby_widgets>;
+template class act_lobby<floor_lobby_widgets>;
 } // namespace packbound::ui::popups::boss_dungeon_lobby

@@ -34,9 +34,30 @@ struct act_lobby_rules {
     bool drops_outside_close_last = false;
 };
 
+/// The lobbies' widgets, in the order the lobbies hold them: the hub's menus, the two buttons, the reserve marks, the
+/// pet arrows and the start arrow.
+struct act_lobby_widgets {
+    /// The hub's game-service and save menus, as they are there.
+    engine::ref<stages::world::ui::menu::menu_abstract> btn_platform_;
+    engine::ref<stages::world::ui::menu::menu_abstract> btn_save_;
+    engine::ref<engine::button> btn_world_;
+    engine::ref<engine::button> btn_inventory_;
+    /// One at the foot of each reserve pet's place.
+    std::vector<engine::ref<engine::image>> sub_marks_;
+    /// Hidden until a pet is selected.
+    engine::ref<pet_arrow> pet_arrow_;
+    engine::ref<decoration> start_arrow_;
+};
+
+/// The same, and then the floor about to be played, for a lobby that tells it.
+struct floor_lobby_widgets : act_lobby_widgets {
+    engine::ref<engine::text_field> txt_floor_;
+};
+
 /// The see-through waiting room over the field before a run: the player touches the hero and the pets to see their
-/// stats, opens the character screen, leaves for the hub, or starts the walk with the arrow.
-class act_lobby : public popup_base {
+/// stats, opens the character screen, leaves for the hub, or starts the walk with the arrow. Its widgets come first,
+/// then the stat panel and the selected unit.
+template <class Widgets> class act_lobby : public popup_base, protected Widgets {
 public:
     /// Where the lobby's atlas stands, and the start arrow's animation at rest.
     static constexpr const char* PATH = "popups/boss_dungeon_lobby/";
@@ -70,30 +91,16 @@ private:
     void on_world();
     void on_inventory();
 
-    const act_lobby_rules& rules_;
-    /// The hub's game-service and save menus, as they are there.
-    engine::ref<stages::world::ui::menu::menu_abstract> btn_platform_;
-    engine::ref<stages::world::ui::menu::menu_abstract> btn_save_;
-    engine::ref<engine::button> btn_world_;
-    engine::ref<engine::button> btn_inventory_;
-    /// One at the foot of each reserve pet's place.
-    std::vector<engine::ref<engine::image>> sub_marks_;
-    /// Hidden until a pet is selected.
-    engine::ref<pet_arrow> pet_arrow_;
-    engine::ref<decoration> start_arrow_;
-
-protected:
-    /// The floor about to be played, in a lobby that tells it.
-    engine::ref<engine::text_field> txt_floor_;
-
-private:
     engine::ref<stages::world::ui::stat::stat> stat_;
     /// None, the hero or one pet.
     team_picker::selection selected_unit_;
-    std::optional<team_picker> picker_;
+    const act_lobby_rules& rules_;
 };
 
-class boss_dungeon_lobby : public act_lobby {
+extern template class act_lobby<act_lobby_widgets>;
+extern template class act_lobby<floor_lobby_widgets>;
+
+class boss_dungeon_lobby : public act_lobby<floor_lobby_widgets> {
 public:
     boss_dungeon_lobby() : act_lobby(RULES) {}
 

@@ -81,6 +81,17 @@ engine::text_field* add_left(engine::container* in_parent, const engine::rect& i
                          text_align_enum::LEFT, text_align_enum::TOP);
 }
 
+/// A stone's own lines under its name, 23 apart, kept in its list of lines.
+void add_stone_lines(engine::container* in_entry, std::vector<engine::ref<engine::text_field>>& out_lines,
+                     std::initializer_list<const char*> in_lines) {
+    double y = STONE_LINE_PITCH;
+    for (const char* const line : in_lines) {
+        out_lines.emplace_back(
+            add_left(in_entry, {TEXT_X, y, STONE_LINE_WIDTH, STONE_LINE_PITCH + 4}, line, STONE_LINE_SIZE, GREEN));
+        y += STONE_LINE_PITCH;
+    }
+}
+
 /// A note against the right edge at the top of a room, which keeps what is left below it.
 void add_note(engine::container* in_parent, engine::rect& out_room, std::string_view in_note) {
     kit::add_text(in_parent, kit::take_top(out_room, NOTE_HEIGHT, 0), in_note,
@@ -255,37 +266,33 @@ void ingredient_item_abstract::set_name(int in_type) {
                          logic::ingredient::ingredient_enum::get_name(in_type), STONE_NAME_SIZE, RULE_ORANGE);
 }
 
-void ingredient_item_abstract::set_desc(std::initializer_list<const char*> in_lines) {
-    double y = STONE_LINE_PITCH;
-    for (const char* const line : in_lines) {
-        txt_desc_vec_.emplace_back(
-            add_left(this, {TEXT_X, y, STONE_LINE_WIDTH, STONE_LINE_PITCH + 4}, line, STONE_LINE_SIZE, GREEN));
-        y += STONE_LINE_PITCH;
-    }
-}
-
 void ingredient_item_type_a::set_info() {
     set_pic(3);
     set_name(3);
-    set_desc({"-화산 분화구에서만 발견되는 전설의 광물", "-최고급 장비 제작 재료", "-던전 드랍으로만 획득 가능"});
+    add_stone_lines(
+        this, txt_desc_vec_,
+        {"-화산 분화구에서만 발견되는 전설의 광물", "-최고급 장비 제작 재료", "-던전 드랍으로만 획득 가능"});
 }
 
 void ingredient_item_type_b::set_info() {
     set_pic(2);
     set_name(2);
-    set_desc({"-천 년 동안 불길에 달궈진 큐브", "-최상급 정련석", "-전설 등급 이상 장비 제작 재료"});
+    add_stone_lines(this, txt_desc_vec_,
+                    {"-천 년 동안 불길에 달궈진 큐브", "-최상급 정련석", "-전설 등급 이상 장비 제작 재료"});
 }
 
 void ingredient_item_type_c::set_info() {
     set_pic(1);
     set_name(1);
-    set_desc({"-꽃의 여신의 눈물로 만든 결정", "-희귀 등급 정련석", "-에트나 스톤과 함께 여러 장비의 기본 재료"});
+    add_stone_lines(
+        this, txt_desc_vec_,
+        {"-꽃의 여신의 눈물로 만든 결정", "-희귀 등급 정련석", "-에트나 스톤과 함께 여러 장비의 기본 재료"});
 }
 
 void ingredient_item_type_d::set_info() {
     set_pic(0);
     set_name(0);
-    set_desc({"-가장 널리 쓰이는 정련석", "-거의 모든 장비의 기본 재료"});
+    add_stone_lines(this, txt_desc_vec_, {"-가장 널리 쓰이는 정련석", "-거의 모든 장비의 기본 재료"});
 }
 
 desc::part_desc::part_desc(engine::texture_atlas* in_atlas)

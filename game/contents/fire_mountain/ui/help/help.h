@@ -114,7 +114,6 @@ protected:
     /// The stone's picture from the shared atlas; none for a type without one.
     void set_pic(int in_type);
     void set_name(int in_type);
-    void set_desc(std::initializer_list<const char*> in_lines);
 
     engine::ref<engine::image> img_pic_;
     engine::ref<engine::text_field> txt_name_;
