@@ -20,15 +20,15 @@ using logic::boss_dungeon::boss_dungeon_manager;
 
 int clear_count() { return boss_dungeon_manager::getInstance().clear_count(); }
 
-} // namespace
-
-const logic::boss_dungeon::data::boss_dungeon_data* game_data::row() const {
-    return logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(current_index_e_);
+const logic::boss_dungeon::data::boss_dungeon_data* row_of(int in_index) {
+    return logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(in_index);
 }
+
+} // namespace
 
 bool game_data::reset() {
     if (!game_data_abstract::reset()) return false;
-    const auto* const played = logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(clear_count());
+    const auto* const played = row_of(clear_count());
     if (!played) return false;
     make_act_slots();
     appear_count_e_ = played->get_enmey_appear_count(1);
@@ -45,8 +45,9 @@ void game_data::clear_counters() {
 }
 
 bool game_data::reset_appear_count() {
-    if (!row()) return false;
-    appear_count_e_ = row()->get_enmey_appear_count(wave_phase);
+    const auto* const played = row_of(current_index_e_);
+    if (!played) return false;
+    appear_count_e_ = played->get_enmey_appear_count(wave_phase);
     return true;
 }
 

@@ -2,10 +2,6 @@
 
 #include "game/stages/boss_dungeon/act_game_data.h"
 
-namespace packbound::logic::boss_dungeon::data {
-struct boss_dungeon_data;
-}
-
 namespace packbound::stages::boss_dungeon {
 
 /// A boss dungeon run: the table row of the player's clear count, and the cards that its kills have dropped.
@@ -23,7 +19,6 @@ public:
 
 private:
     void clear_counters() override;
-    const logic::boss_dungeon::data::boss_dungeon_data* row() const;
     bool grant(const obj::reward_data& in_reward) override;
 
     int boss_card_drop_count_e_ = 0;
