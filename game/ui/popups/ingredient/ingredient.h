@@ -33,8 +33,8 @@ protected:
     void init_contents() override;
     /// What a card builds once in its group, between its background and its close button, before it is shown.
     virtual void init_body(engine::sprite* /*in_group*/, engine::rect /*in_room*/) {}
-    /// Makes the card's body in its group.
-    virtual void make_body(engine::sprite* in_group, engine::rect in_room) = 0;
+    /// Makes the card's body in its group; a card that makes it in its own steps leaves this as it is.
+    virtual void make_body(engine::sprite* /*in_group*/, engine::rect /*in_room*/) {}
 
     engine::rect room_;
 };

@@ -46,17 +46,15 @@ void reinforcement_short_sword::on_dispose() {
 }
 
 void reinforcement_short_sword::set_info() {
-    // The body joins the card above its close button, once for the card's life.
-    if (!type_obj_) make_body(group_, room_);
-}
-
-void reinforcement_short_sword::make_body(engine::sprite* in_body, engine::rect) {
+    // The body of the sword shown, once for the card's life, at the panel's origin above its close button; any other
+    // sword has none.
+    if (type_obj_) return;
     switch (arg_.equipment_index) {
     case equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_B: type_obj_ = engine::make<type::type_b>(); break;
     case equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A: type_obj_ = engine::make<type::type_a>(); break;
     default: return;
     }
-    in_body->add_child(type_obj_);
+    group_->add_child(type_obj_);
 }
 
 } // namespace reinforcement_short_sword

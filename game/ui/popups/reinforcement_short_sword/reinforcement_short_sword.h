@@ -14,7 +14,6 @@ public:
 private:
     /// Fills the card at every show: the body made once, and what it shows of the argument.
     void set_info();
-    void make_body(engine::sprite* in_body, engine::rect in_room) override;
     void onHide() override;
     void on_dispose() override;
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }

@@ -89,7 +89,6 @@ void stat_lines::on_dispose() {
 
 void stat_lines::reset() {
     for (stat_obj* const line : line_vec_) line->hide();
-    shown_count_ = 0;
 }
 
 bool stat_lines::set_info(const equipment_info* in_piece) {
@@ -134,20 +133,21 @@ bool stat::set_info(const equipment_info* in_piece) {
 
 void stat_lines::set_stat(const equipment_info& in_piece) {
     for (stat_obj* const line : line_vec_) line->hide();
-    shown_count_ = 0;
     const auto* const row = in_piece.data();
     if (!row) return;
     const double ratio = in_piece.reinforcement_add_ratio();
     const double percent = in_piece.reinforcement_add_ratio_percent();
+    // The next free line takes each stat that has a range.
+    int shown_count = 0;
     for (const obj::stat_data& shown : lists::or_empty(in_piece.stat_vec())) {
-        if (shown_count_ >= LINE_COUNT) break;
+        if (shown_count >= LINE_COUNT) break;
         const auto* const range = row->get_stat_data(shown.index());
         if (!range) continue;
         const bool is_percent = obj::stat_manager::getInstance().is_percent_unit(shown.index());
         const auto adjust = [&](double in_value) {
             return is_percent ? in_value + percent : in_value + in_value * ratio;
         };
-        stat_obj* const line = line_vec_[shown_count_++];
+        stat_obj* const line = line_vec_[shown_count++];
         line->set_info(shown.index(),
                        obj::stat_manager::getInstance().str_stat(shown.index(), adjust(shown.value()), false), "",
                        adjust(range->value_min()), adjust(range->value_max()));

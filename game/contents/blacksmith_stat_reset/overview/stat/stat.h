@@ -54,7 +54,6 @@ protected:
 private:
     void set_stat(const equipment_info& in_piece);
 
-    int shown_count_ = 0;
     std::vector<engine::ref<stat_obj>> line_vec_;
 };
 
