@@ -21,9 +21,9 @@ constexpr engine::point CORNER_ICON_PLACE{-18, -30};
 
 engine::text_field* add_desc_line(engine::container* in_block, double in_y, const std::string& in_text) {
     engine::text_field* const line =
-        kit::add_text(in_block, {0, in_y, DESC_WIDTH, DESC_LINE_HEIGHT}, in_text,
-                      theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align_enum::LEFT);
-    line->set_font(font_finder::title_font_vexel());
+        ui_util::init_text(in_block, 0, in_y, DESC_WIDTH, DESC_LINE_HEIGHT, DESC_SIZE, DESC_COLOR,
+                           font_finder::title_font_vexel(), text_align_enum::LEFT, text_align_enum::CENTER);
+    line->set_text(in_text);
     return line;
 }
 

@@ -4,9 +4,7 @@ namespace packbound::contents::blacksmith_reinforcement {
 
 using namespace parts;
 
-etc::etc(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-
-void etc::init() {
+etc::etc(const engine::texture_atlas* in_atlas) {
     engine::rect room = ETC_BOX.grown(-theme::GRID);
     engine::rect items = kit::take_right(room, 2 * ITEM_SLOT_SIZE + theme::GAP);
     const theme::text_style line = theme::BODY_LIGHT.sized(ITEM_LINE_SIZE);
@@ -20,11 +18,11 @@ void etc::init() {
     txt_item_safe_ = add_line(TXT_COLOR_ITEM_NOT_USE);
     txt_item_add_ = add_line(TXT_COLOR_ITEM_NOT_USE);
     const double top = items.y + (items.height - ITEM_SLOT_SIZE) / 2;
-    slot_safe_ = add_child(engine::make<item_slot>(atlas_, obj::item_enum::TYPE_REINFORCEMENT_SAFE));
+    slot_safe_ = add_child(engine::make<item_slot>(in_atlas, obj::item_enum::TYPE_REINFORCEMENT_SAFE));
     slot_safe_->set_position(items.x, top);
     slot_safe_->add_event_listener(item_slot::EVENT_REFRESH, this,
                                    [this](bool in_is_check) { dispatch_event(EVENT_ITEM_SAFE_REFRESH, in_is_check); });
-    slot_add_ = add_child(engine::make<item_slot>(atlas_, obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD));
+    slot_add_ = add_child(engine::make<item_slot>(in_atlas, obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD));
     slot_add_->set_position(items.right() - ITEM_SLOT_SIZE, top);
     slot_add_->add_event_listener(item_slot::EVENT_REFRESH, this,
                                   [this](bool in_is_check) { dispatch_event(EVENT_ITEM_ADD_REFRESH, in_is_check); });

@@ -62,12 +62,10 @@ private:
 
     /// The words for a chance of success: its band, each band holding its lower bound.
     static std::string prob_words(double in_prob);
-    void init() override;
     void on_dispose() override;
     void on_count(int in_index, int in_count);
     void refresh_item_line(item_slot& in_slot, bool in_is_use);
 
-    const engine::texture_atlas* atlas_;
     engine::ref<engine::text_field> txt_gold_;
     engine::ref<engine::text_field> txt_prob_;
     engine::ref<engine::text_field> txt_item_safe_;

@@ -8,18 +8,15 @@ using namespace parts;
 
 namespace result {
 
-// The page spans the bands from the overview's room to the foot of the items panel's; the piece stands where the
-// scene brought the two together, and the button where the reinforce button stands in the control.
-result::result(const engine::texture_atlas* in_atlas)
-    : atlas_(in_atlas), box_{OVERVIEW_BOX.x, OVERVIEW_BOX.y, OVERVIEW_BOX.width,
-                             BTM_Y + ETC_BOX.bottom() - OVERVIEW_BOX.y},
-      picture_{reinforcement_ani::DEST_POS_X, reinforcement_ani::DEST_POS_Y}, button_(control_button_box(CONTROL_BOX)) {
-}
-
-void result::init() {
+result::result(const engine::texture_atlas* in_atlas) {
+    // The page spans the bands from the overview's room to the foot of the items panel's; the piece stands where the
+    // scene brought the two together, and the button where the reinforce button stands in the control.
+    const engine::rect box{OVERVIEW_BOX.x, OVERVIEW_BOX.y, OVERVIEW_BOX.width,
+                           BTM_Y + ETC_BOX.bottom() - OVERVIEW_BOX.y};
+    const engine::rect button = control_button_box(CONTROL_BOX);
     // It has no ground of its own: it lies on the screen's pictures, the panels under it hidden. The texts come
     // first, then the lines, the picture and the button.
-    engine::rect room = box_.grown(-theme::MARGIN);
+    engine::rect room = box.grown(-theme::MARGIN);
     txt_name_ = kit::add_text(this, kit::take_top(room, TITLE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_HEADING),
                               text_align_enum::LEFT);
     const double lines_y = room.y;
@@ -30,7 +27,7 @@ void result::init() {
     // The outcome closes the upper band, under the piece's lines.
     txt_result_ = kit::add_text(this, {room.x, result_line_y, room.width, RESULT_LINE_HEIGHT}, "",
                                 theme::BODY_LIGHT.sized(RESULT_LINE_SIZE));
-    const engine::rect pic{picture_.x, picture_.y, PIC_SIZE, PIC_SIZE};
+    const engine::rect pic{reinforcement_ani::DEST_POS_X, reinforcement_ani::DEST_POS_Y, PIC_SIZE, PIC_SIZE};
     // The name stands under the picture, centred on it, as wide as the page lets it be.
     const double half = std::min(pic.x + pic.width / 2 - room.x, room.right() - pic.x - pic.width / 2);
     txt_pic_name_ = kit::add_text(this, {pic.x + pic.width / 2 - half, pic.bottom() + 16, 2 * half, LINE_HEIGHT}, "",
@@ -42,12 +39,12 @@ void result::init() {
     pic_->set_position(pic.x, pic.y);
     // Going on is where reinforcing was, so that the next attempt is under the same finger.
     btn_continue_ = add_child(
-        engine::make<control::btn_reinforcement>(atlas_, engine::callback<>{this, [this] {
-                                                                                if (std::exchange(did_click_, true))
-                                                                                    return;
-                                                                                dispatch_event(EVENT_CONTINUE);
-                                                                            }}));
-    btn_continue_->set_position(button_.x, button_.y);
+        engine::make<control::btn_reinforcement>(in_atlas, engine::callback<>{this, [this] {
+                                                                                  if (std::exchange(did_click_, true))
+                                                                                      return;
+                                                                                  dispatch_event(EVENT_CONTINUE);
+                                                                              }}));
+    btn_continue_->set_position(button.x, button.y);
     btn_continue_->text(lang_text(lang_enum::REINFORCE_AGAIN));
     hide();
 }

@@ -25,14 +25,9 @@ public:
     void hide() { set_visible(false); }
 
 private:
-    void init() override;
     /// The texts, the picture, the button and the six lines go with the page.
     void on_dispose() override;
 
-    const engine::texture_atlas* atlas_;
-    engine::rect box_;
-    engine::point picture_;
-    engine::rect button_;
     engine::ref<engine::text_field> txt_name_;
     std::vector<engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>> line_vec_;
     engine::ref<engine::text_field> txt_result_;

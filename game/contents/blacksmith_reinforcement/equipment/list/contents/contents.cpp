@@ -78,10 +78,11 @@ bool contents_normal::unselect() {
 }
 
 void contents_select::init() {
-    btn_ = kit::init_text_btn(this, atlas_->get_texture("btn_select"), std::move(on_press_), "", SELECT_PLACE.x,
-                              SELECT_PLACE.y, SELECT_LABEL);
+    // Built in its OK state, with that caption.
+    btn_ = kit::init_text_btn(this, atlas_->get_texture("btn_select"), std::move(on_press_),
+                              lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK), SELECT_PLACE.x, SELECT_PLACE.y,
+                              SELECT_LABEL);
     if (btn_) btn_->text_valign(text_align_enum::CENTER);
-    set_type(type_, type_ == TYPE_PREV ? lang_enum::TXT_REINFORCEMENT_PREV : lang_enum::TXT_REINFORCEMENT_SELECT_OK);
 }
 
 bool contents_select::set_type_ok() { return set_type(TYPE_OK, lang_enum::TXT_REINFORCEMENT_SELECT_OK); }
