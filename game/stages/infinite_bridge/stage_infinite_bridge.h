@@ -92,9 +92,6 @@ private:
     bool clear_brain() override;
 
     infinite_bridge::ui_scene* held_hud() const override { return ui_scene_; }
-    void on_atlas_loaded(engine::texture_atlas* in_atlas);
-    void on_bg_scene_loaded();
-    void on_brain_loaded();
 
     engine::ref<infinite_bridge::bg_scene> bg_scene_;
     engine::ref<infinite_bridge::ui_scene> ui_scene_;
