@@ -57,7 +57,10 @@ bool is_bridge_stage(stage_ingame_abstract* in_stage) {
 // The brain tells a tick later that its reward table is in; the stage hears it from the brain's making.
 void stage_infinite_bridge::init_brain() {
     brain_ = engine::make<infinite_bridge::brain>(this);
-    brain_of(*this).add_event_listener(brain::EVENT_LOADED, this, &stage_infinite_bridge::on_brain_loaded);
+    brain_of(*this).add_event_listener(brain::EVENT_LOADED, this, [this] {
+        is_loaded_brain_ = true;
+        check_complete_load();
+    });
 }
 
 void stage_infinite_bridge::init_controller() { controller_ = engine::make<infinite_bridge::controller>(this); }
@@ -66,21 +69,21 @@ void stage_infinite_bridge::init_atlas() {
     stage_ingame_abstract::init_atlas();
     // The stage owns the request, so that an answer after the visit reaches nobody.
     load_atlas_required(atlas_paths::of("ingame/infinite_bridge/infinite_bridge"),
-                        {this, [this](engine::texture_atlas* in_atlas) { on_atlas_loaded(in_atlas); }});
-}
-
-void stage_infinite_bridge::on_atlas_loaded(engine::texture_atlas* in_atlas) {
-    if (!in_atlas) return;
-    atlas_dungeon_ = in_atlas;
-    check_complete_load_atlas();
+                        {this, [this](engine::texture_atlas* in_atlas) {
+                             if (!in_atlas) return;
+                             atlas_dungeon_ = in_atlas;
+                             check_complete_load_atlas();
+                         }});
 }
 
 bool stage_infinite_bridge::init_contents() {
     stage_ingame_abstract::init_contents();
     // The ground builds as it joins the scene: listen before it joins.
     bg_scene_ = engine::make<infinite_bridge::bg_scene>();
-    bg_scene_->add_event_listener(infinite_bridge::bg_scene::EVENT_COMPLETE_LOAD, this,
-                                  &stage_infinite_bridge::on_bg_scene_loaded);
+    bg_scene_->add_event_listener(infinite_bridge::bg_scene::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_bg_scene_ = true;
+        check_complete_load();
+    });
     scene()->add_child(SCENE_BG, bg_scene_.get());
     ui_scene_ = make_in<infinite_bridge::ui_scene>(*scene(), SCENE_UI, atlas_dungeon_.get());
     deco_btm_scene_ = make_in<infinite_bridge::deco_btm_scene>(*scene(), SCENE_DECORATION_BTM);
@@ -89,16 +92,6 @@ bool stage_infinite_bridge::init_contents() {
     ui_scene_->init_boss_info();
     check_complete_load();
     return true;
-}
-
-void stage_infinite_bridge::on_bg_scene_loaded() {
-    is_loaded_bg_scene_ = true;
-    check_complete_load();
-}
-
-void stage_infinite_bridge::on_brain_loaded() {
-    is_loaded_brain_ = true;
-    check_complete_load();
 }
 
 bool stage_infinite_bridge::clear_brain() {

@@ -46,7 +46,27 @@ class stage_infinite_bridge : public bridge_stage_base {
 public:
     stage_infinite_bridge() : bridge_stage_base("stage_infinite_bridge") {}
 
+private:
+    void init() override {
+        stage_ingame_abstract::init();
+        init_internal_later();
+    }
+    void init_atlas() override;
+    bool check_complete_load_atlas() override { return start_skeleton_load_when(atlas_dungeon_ != nullptr); }
+    void init_brain() override;
+    void init_controller() override;
+    bool init_contents() override;
+    bool check_complete_load() override;
+
+public:
     void reset() override;
+
+private:
+    bool onEnterFrame() override;
+    void clear_contents() override;
+    bool clear_brain() override;
+
+public:
     stages::skill_bg_effect* skill_bg_effect() const override;
 
     /// Starts a visit's first floor with the walk-in and the lobby; false while that runs already.
@@ -76,25 +96,7 @@ private:
     bool may_monsters_hide(const stages::game_data_abstract& /*in_run*/) const override { return true; }
     hand_over_state* bridge_state() const override;
     bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
-
-    void init() override {
-        stage_ingame_abstract::init();
-        init_internal_later();
-    }
-    void init_atlas() override;
-    bool check_complete_load_atlas() override { return start_skeleton_load_when(atlas_dungeon_ != nullptr); }
-    void init_brain() override;
-    void init_controller() override;
-    bool init_contents() override;
-    bool check_complete_load() override;
-    bool onEnterFrame() override;
-    void clear_contents() override;
-    bool clear_brain() override;
-
     infinite_bridge::ui_scene* held_hud() const override { return ui_scene_; }
-    void on_atlas_loaded(engine::texture_atlas* in_atlas);
-    void on_bg_scene_loaded();
-    void on_brain_loaded();
 
     engine::ref<infinite_bridge::bg_scene> bg_scene_;
     engine::ref<infinite_bridge::ui_scene> ui_scene_;

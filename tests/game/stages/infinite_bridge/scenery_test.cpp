@@ -313,5 +313,20 @@ TEST_F(bridge_scenery, the_hall_keeps_its_pictures_until_the_rebirth_s_are_in_an
     EXPECT_EQ(shown(), after);
 }
 
+// A room let go while the rebirth's pictures load hears none of them and tells nothing.
+TEST_F(bridge_scenery, a_hall_let_go_during_the_rebirth_s_load_hears_no_late_picture) {
+    auto* const room = add<infinite_bridge::result_scene::result_scene>();
+    run(0.5);
+    ASSERT_TRUE(room->is_loaded());
+    int answers = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_REBIRTH_BG_LOADED, owner(), [&] { ++answers; });
+    room->set_rebirth();
+    ASSERT_EQ(answers, 0) << "the rebirth's pictures are read, not in memory yet";
+    room->dispose();
+    run(0.5);
+    EXPECT_EQ(answers, 0);
+    EXPECT_TRUE(room->children().empty());
+}
+
 } // namespace
 } // namespace packbound::stages
