@@ -7,6 +7,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/ui/popups/card_pick/card_shop_util.h"
 #include "game/ui/screen.h"
+#include "game/ui/tween/tween_scale.h"
 
 namespace packbound::ui::popups::card_manage {
 namespace {
@@ -41,19 +42,27 @@ pick_card_back::pick_card_back(const engine::texture_atlas* in_atlas) {
     kit::add_icon(this, kit::centered(CARD, QUESTION_SIZE, QUESTION_SIZE), in_atlas->get_texture("shop/question"));
 }
 
-// The face is made before the back, whatever order a compiler gives to arguments.
-pick_card::pick_card(const engine::texture_atlas* in_atlas) : pick_card(engine::make<card_frame>(nullptr), in_atlas) {}
+// The face lies under the back and stays hidden until the card turns.
+pick_card::pick_card(const engine::texture_atlas* in_atlas)
+    : face_(add_child(engine::make<card_frame>(nullptr))), back_(add_child(engine::make<pick_card_back>(in_atlas))) {
+    card_turn::show_side(back_.get(), face_.get(), false);
+}
 
-pick_card::pick_card(const engine::ref<card_frame>& in_face, const engine::texture_atlas* in_atlas)
-    : turning_card(engine::make<pick_card_back>(in_atlas), in_face.get()) {}
+pick_card::~pick_card() = default;
+
+void pick_card::on_dispose() {
+    tween_.dispose_and_reset();
+    sprite::on_dispose();
+}
 
 void pick_card::set_ani(int in_card_index, double in_delay) {
-    static_cast<card_frame*>(face())->set_info(in_card_index, 1);
-    turn(in_delay, CARD_ANI_DURATION, {this, [this] { dispatch_event(EVENT_ANI_COMPLETE); }});
+    face_->set_info(in_card_index, 1);
+    card_turn::turn(this, back_.get(), face_.get(), tween_, in_delay, CARD_ANI_DURATION,
+                    {this, [this] { dispatch_event(EVENT_ANI_COMPLETE); }});
 }
 
 // A turn under way goes on to its end, so a pick still reaches its choice.
-void pick_card::reset() { show_side(false); }
+void pick_card::reset() { card_turn::show_side(back_.get(), face_.get(), false); }
 
 namespace pick_board {
 

@@ -15,7 +15,7 @@ public:
 };
 
 /// A small card that lies face down on the shop's counter until it is picked.
-class pick_card : public turning_card {
+class pick_card : public engine::sprite {
 public:
     /// Sent on the card when a turn is over.
     static constexpr engine::event<> EVENT_ANI_COMPLETE{"event_ani_complete"};
@@ -23,14 +23,21 @@ public:
     static constexpr double CARD_ANI_DURATION = 0.2;
 
     explicit pick_card(const engine::texture_atlas* in_atlas);
+    ~pick_card() override;
 
     /// Puts the card on the face and, after the delay, turns it over.
     void set_ani(int in_card_index, double in_delay);
     /// The back shown and the face hidden.
     void reset();
 
+protected:
+    void on_dispose() override;
+
 private:
-    pick_card(const engine::ref<card_frame>& in_face, const engine::texture_atlas* in_atlas);
+    engine::ref<card_frame> face_;
+    engine::ref<pick_card_back> back_;
+    /// Made on the first turn and kept for the next ones.
+    engine::ref<tween_scale> tween_;
 };
 
 /// What the offers of the card shop share: a board with a title and a description, above its cards and buttons.
