@@ -35,6 +35,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/card_big_list/card_strip.h"
 #include "game/ui/popups/card_manage/card_manage.h"
+#include "game/ui/popups/card_manage/pick_panels.h"
 #include "game/ui/popups/card_manage/pick_select.h"
 #include "game/ui/popups/deck_detail/deck_card.h"
 #include "game/ui/popups/deck_home_help/deck_home_help.h"
@@ -1230,6 +1231,42 @@ TEST_F(cards, normal_picks_charge_for_every_card_and_ten_are_all_or_nothing) {
     EXPECT_EQ(game->state().gold, 59'999);
 }
 
+TEST_F(cards, the_three_card_offer_lays_its_texts_then_its_cards_then_its_button) {
+    enter("btn_card_market", popup_enums::POPUP_CARD_MANAGE);
+    // The offer is the sprite that holds its subtitle.
+    const std::function<const engine::text_field*(const engine::display_object*, const std::string&)> text_in =
+        [&text_in](const engine::display_object* in_node, const std::string& in_text) -> const engine::text_field* {
+        if (const auto* const text = dynamic_cast<const engine::text_field*>(in_node); text && text->text() == in_text)
+            return text;
+        if (const auto* const box = dynamic_cast<const engine::container*>(in_node))
+            for (int at = 0; at < box->num_children(); ++at)
+                if (const auto* const found = text_in(box->child_at(at), in_text)) return found;
+        return nullptr;
+    };
+    const engine::text_field* const subtitle = text_in(drive::popup_lookup::get_popup(popup_enums::POPUP_CARD_MANAGE),
+                                                       lang_text(lang_enum::CARD_PICK_PREMIUM_DESC1));
+    ASSERT_TRUE(subtitle);
+    const engine::container* const offer = subtitle->parent();
+    std::vector<std::string> kinds;
+    for (int at = 0; at < offer->num_children(); ++at) {
+        const engine::display_object* const child = offer->child_at(at);
+        if (const auto* const text = dynamic_cast<const engine::text_field*>(child))
+            kinds.push_back(text->text());
+        else if (dynamic_cast<const ui::popups::card_manage::pick_card*>(child))
+            kinds.push_back("card");
+        else if (dynamic_cast<const ui::common::buy_btn::buy_btn*>(child))
+            kinds.push_back("button");
+    }
+    const std::vector<std::string> listed{lang_text(lang_enum::CARD_PICK_PREMIUM),
+                                          lang_text(lang_enum::CARD_PICK_PREMIUM_DESC1),
+                                          lang_text(lang_enum::CARD_PICK_PREMIUM_DESC2),
+                                          "card",
+                                          "card",
+                                          "card",
+                                          "button"};
+    EXPECT_EQ(kinds, listed);
+}
+
 TEST_F(cards, a_paid_choice_of_three_outlasts_the_shop_and_gives_exactly_one_card) {
     enter("btn_card_market", popup_enums::POPUP_CARD_MANAGE);
     // What happens while the three cards turn: nothing, the shop closing, or the cards told to turn back.
@@ -1313,9 +1350,9 @@ TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_
                           {shop, [&atlas](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     ASSERT_NE(atlas, nullptr);
-    shop->add_child(engine::make<ui::popups::card_manage::pick_offline>(atlas.get(), engine::rect{52, 300, 664, 296}));
-    auto* const panel = shop->add_child(
-        engine::make<ui::popups::card_manage::pick_select>(atlas.get(), engine::rect{52, 600, 664, 296}));
+    shop->add_child(engine::make<ui::popups::card_manage::pick_offline>(atlas.get()))->set_position(52, 300);
+    auto* const panel = shop->add_child(engine::make<ui::popups::card_manage::pick_select>(atlas.get()));
+    panel->set_position(52, 600);
     panel->refresh();
     panel->set_cooltime(game_manager::getInstance().current_date_sec() + 90);
     run(0.1);

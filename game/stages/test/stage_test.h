@@ -7,8 +7,6 @@
 #include "game/logic/game/game_event_data.h"
 #include "game/stages/ingame_abstract/battle_parts.h"
 
-#include <functional>
-
 namespace packbound {
 class text_button;
 } // namespace packbound
@@ -27,6 +25,7 @@ namespace controller {
 class monster_controller;
 class character_controller;
 } // namespace controller
+struct field_steps;
 
 /// A developer's sandbox: any hero, pets and monsters on one field, to play single animations or a free battle.
 /// The game never enters it by itself.
@@ -43,27 +42,8 @@ protected:
     void on_dispose() override;
 
 private:
-    void load_background();
-    void init_contents(const std::string& in_path, engine::texture* in_background);
-    void init_controls();
-    void set_visible_controls(bool in_visible);
-    /// Plays a panel's animation on the units that it stands for.
-    void listen_to_panel(engine::event_dispatcher* in_panel,
-                         const std::function<void(void (*)(obj::unit::unit&))>& in_each);
-    void add_event();
-    void on_frame();
-    void start_battle();
-    void stop_battle();
-    void on_select(const character_id& in_unit);
-    void add_monster(int in_index);
-    void add_pet(int in_index);
-    void replace_hero(int in_full_set_index);
-    /// Tells the game which hero and lists fight here.
-    void register_units();
-    /// After a choice of hero or pet: the team in its rows, each at home.
-    void place_team();
-    /// The monsters in their rows, each at home.
-    void place_monsters();
+    // The sandbox's steps, written once for the operations that share them.
+    friend struct field_steps;
 
     engine::ref<engine::image> img_bg_;
     engine::ref<text_button> btn_battle_;

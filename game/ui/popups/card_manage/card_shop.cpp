@@ -35,10 +35,24 @@ void card_shop::init() {
 bool card_shop::add_event() {
     if (!card_manage_part_abstract::add_event()) return false;
     game_manager& hub = game_manager::getInstance();
-    hub.add_event_listener(game_enum::EVENT_CARD_SHOP_CARD_ANI_RESET, this, &card_shop::turn_cards_back);
-    hub.add_event_listener(game_enum::EVENT_CARD_SHOP_SELECT_REFRESH, this, &card_shop::on_select_refresh);
-    hub.add_event_listener(game_enum::EVENT_CARD_SHOP_COOLTIME_REFRESH, this, &card_shop::on_cooltime_refresh);
-    hub.add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this, &card_shop::on_server_status);
+    hub.add_event_listener(game_enum::EVENT_CARD_SHOP_CARD_ANI_RESET, this, [this] {
+        pick_normal_->card_reset();
+        pick_3_->card_reset();
+    });
+    hub.add_event_listener(game_enum::EVENT_CARD_SHOP_SELECT_REFRESH, this, [this] {
+        if (pick_select_) pick_select_->refresh();
+    });
+    hub.add_event_listener(game_enum::EVENT_CARD_SHOP_COOLTIME_REFRESH, this, [this] {
+        if (pick_select_)
+            pick_select_->set_cooltime(
+                logic::card::card_shop_info::card_shop_info_manager::getInstance().get_cooltime_end_sec());
+    });
+    // Offline, the select offer gives way to the offline panel.
+    hub.add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this, [this](bool) {
+        if (logic::Session::getInstance().did_login()) return;
+        if (pick_select_) pick_select_.dispose_and_reset();
+        if (!pick_offline_) init_offline();
+    });
     return true;
 }
 
@@ -53,22 +67,6 @@ bool card_shop::hide() {
     return true;
 }
 
-void card_shop::on_select_refresh() {
-    if (pick_select_) pick_select_->refresh();
-}
-
-void card_shop::on_cooltime_refresh() {
-    if (pick_select_)
-        pick_select_->set_cooltime(
-            logic::card::card_shop_info::card_shop_info_manager::getInstance().get_cooltime_end_sec());
-}
-
-void card_shop::on_server_status(bool) {
-    if (logic::Session::getInstance().did_login()) return;
-    if (pick_select_) pick_select_.dispose_and_reset();
-    if (!pick_offline_) init_offline();
-}
-
 bool card_shop::remove_event() {
     if (!card_manage_part_abstract::remove_event()) return false;
     game_manager::getInstance().remove_event_listeners(this);
@@ -78,11 +76,6 @@ bool card_shop::remove_event() {
 void card_shop::on_dispose() {
     if (pick_select_) pick_select_->clear_timer();
     card_manage_part_abstract::on_dispose();
-}
-
-void card_shop::turn_cards_back() {
-    pick_normal_->card_reset();
-    pick_3_->card_reset();
 }
 
 void card_shop::deliver_paid_pick() { pick_3_->open_choice(); }

@@ -29,13 +29,9 @@ private:
     /// Also stops the select offer's timer, when that panel stands.
     bool hide() override;
     void on_dispose() override;
-    void turn_cards_back();
     /// The places of the select offer's panel and of the offline panel; this shop makes neither.
     void init_select() {}
     void init_offline() {}
-    void on_select_refresh();
-    void on_cooltime_refresh();
-    void on_server_status(bool in_is_online);
 
     /// The bottom band, below the two panels.
     engine::ref<engine::image> img_btm_;

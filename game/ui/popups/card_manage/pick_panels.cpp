@@ -7,6 +7,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/ui/popups/card_pick/card_shop_util.h"
 #include "game/ui/screen.h"
+#include "game/ui/tween/tween_scale.h"
 
 namespace packbound::ui::popups::card_manage {
 namespace {
@@ -41,101 +42,126 @@ pick_card_back::pick_card_back(const engine::texture_atlas* in_atlas) {
     kit::add_icon(this, kit::centered(CARD, QUESTION_SIZE, QUESTION_SIZE), in_atlas->get_texture("shop/question"));
 }
 
-// The face is made before the back, whatever order a compiler gives to arguments.
-pick_card::pick_card(const engine::texture_atlas* in_atlas) : pick_card(engine::make<card_frame>(nullptr), in_atlas) {}
+// The face lies under the back and stays hidden until the card turns.
+pick_card::pick_card(const engine::texture_atlas* in_atlas)
+    : face_(add_child(engine::make<card_frame>(nullptr))), back_(add_child(engine::make<pick_card_back>(in_atlas))) {
+    card_turn::show_side(back_.get(), face_.get(), false);
+}
 
-pick_card::pick_card(const engine::ref<card_frame>& in_face, const engine::texture_atlas* in_atlas)
-    : turning_card(engine::make<pick_card_back>(in_atlas), in_face.get()) {}
+pick_card::~pick_card() = default;
+
+void pick_card::on_dispose() {
+    tween_.dispose_and_reset();
+    sprite::on_dispose();
+}
 
 void pick_card::set_ani(int in_card_index, double in_delay) {
-    static_cast<card_frame*>(face())->set_info(in_card_index, 1);
-    turn(in_delay, CARD_ANI_DURATION, {this, [this] { dispatch_event(EVENT_ANI_COMPLETE); }});
+    face_->set_info(in_card_index, 1);
+    card_turn::turn(this, back_.get(), face_.get(), tween_, in_delay, CARD_ANI_DURATION,
+                    {this, [this] { dispatch_event(EVENT_ANI_COMPLETE); }});
 }
 
 // A turn under way goes on to its end, so a pick still reaches its choice.
-void pick_card::reset() { show_side(false); }
+void pick_card::reset() { card_turn::show_side(back_.get(), face_.get(), false); }
 
-engine::rect pick_panel::init_plate(std::string_view in_ground, std::string_view in_title, std::string_view in_subtitle,
-                                    std::string_view in_desc, bool in_stretches_ground,
-                                    const theme::text_style& in_desc_style,
-                                    engine::weak<engine::text_field>* out_subtitle) {
-    engine::rect room = init_ground_and_title(in_ground, in_title, in_subtitle, in_stretches_ground, out_subtitle);
-    add_desc(take_desc_box(room), in_desc, in_desc_style);
-    return room;
-}
+namespace pick_board {
 
-engine::rect pick_panel::init_ground_and_title(std::string_view in_ground, std::string_view in_title,
-                                               std::string_view in_subtitle, bool in_stretches_ground,
-                                               engine::weak<engine::text_field>* out_subtitle) {
-    engine::texture* const ground = atlas_ && !in_ground.empty() ? atlas_->get_texture(in_ground) : nullptr;
+engine::rect add_ground_and_title(engine::sprite* in_panel, const engine::texture_atlas* in_atlas,
+                                  std::string_view in_ground, std::string_view in_title, std::string_view in_subtitle,
+                                  bool in_stretches_ground, engine::weak<engine::display_object>& out_ground,
+                                  engine::weak<engine::text_field>& out_title,
+                                  engine::weak<engine::text_field>* out_subtitle) {
+    engine::texture* const ground = in_atlas && !in_ground.empty() ? in_atlas->get_texture(in_ground) : nullptr;
     if (ground && in_stretches_ground)
-        img_bg_ = kit::add_face(this, {ground, GROUND_GRID}, box_);
+        out_ground = kit::add_face(in_panel, {ground, GROUND_GRID}, PANEL_BOX);
     else if (ground)
-        img_bg_ = ui_util::init_img_using_texture(this, ground, box_.x, box_.y);
+        out_ground = ui_util::init_img_using_texture(in_panel, ground, PANEL_BOX.x, PANEL_BOX.y);
     else
-        img_bg_ = kit::add_surface(this, kit::surface::inset, box_);
-    engine::rect room = kit::centered(box_, box_.width - 2 * theme::MARGIN, CONTENTS_HEIGHT);
+        out_ground = kit::add_surface(in_panel, kit::surface::inset, PANEL_BOX);
+    engine::rect room = kit::centered(PANEL_BOX, PANEL_BOX.width - 2 * theme::MARGIN, CONTENTS_HEIGHT);
     const engine::rect title = kit::take_top(room, TITLE_HEIGHT, 0);
-    txt_title_ = kit::add_text(this, kit::column(title, 0, 2, 0), in_title,
-                               theme::text_style{theme::SIZE_HEADING, theme::LIGHT_GOLD}, text_align_enum::LEFT);
+    out_title = kit::add_text(in_panel, kit::column(title, 0, 2, 0), in_title,
+                              theme::text_style{theme::SIZE_HEADING, theme::LIGHT_GOLD}, text_align_enum::LEFT);
     if (!in_subtitle.empty()) {
         engine::text_field* const subtitle =
-            kit::add_text(this, kit::column(title, 1, 2, 0), in_subtitle, theme::BODY_LIGHT.colored(theme::LIGHT_BLUE),
-                          text_align_enum::RIGHT);
+            kit::add_text(in_panel, kit::column(title, 1, 2, 0), in_subtitle,
+                          theme::BODY_LIGHT.colored(theme::LIGHT_BLUE), text_align_enum::RIGHT);
         if (out_subtitle) *out_subtitle = subtitle;
     }
     return room;
 }
 
-engine::rect pick_panel::take_desc_box(engine::rect& out_room) {
-    return kit::take_top(out_room, DESC_HEIGHT, CARD_GAP);
+engine::rect take_desc_box(engine::rect& out_room) { return kit::take_top(out_room, DESC_HEIGHT, CARD_GAP); }
+
+engine::text_field* add_desc(engine::sprite* in_panel, const engine::rect& in_box, std::string_view in_desc,
+                             const theme::text_style& in_style) {
+    return kit::add_text(in_panel, in_box, in_desc, in_style, text_align_enum::LEFT);
 }
 
-void pick_panel::add_desc(const engine::rect& in_box, std::string_view in_desc, const theme::text_style& in_style) {
-    txt_desc_ = kit::add_text(this, in_box, in_desc, in_style, text_align_enum::LEFT);
-}
-
-void pick_panel::add_card(engine::rect& out_row) {
+engine::ref<pick_card> add_card(engine::sprite* in_panel, const engine::texture_atlas* in_atlas,
+                                engine::rect& out_row) {
     const engine::rect place = kit::take_left(out_row, CARD_SIZE, CARD_GAP);
-    card_vec_.emplace_back(add_child(engine::make<pick_card>(atlas_)))->set_position(place.x, place.y);
+    pick_card* const card = in_panel->add_child(engine::make<pick_card>(in_atlas));
+    card->set_position(place.x, place.y);
+    return card;
 }
 
-template <class Button> Button* pick_panel::add_buy_btn(const engine::rect& in_box, engine::callback<> in_on_click) {
+template <class Button>
+engine::ref<Button> add_buy_btn(engine::sprite* in_panel, const engine::texture_atlas* in_atlas,
+                                const engine::rect& in_box, engine::callback<> in_on_click) {
     // Every price button of the card shop sounds when touched, whatever it then does.
-    const engine::callback<> on_press{this, [in_on_click] {
+    const engine::callback<> on_press{in_panel, [in_on_click] {
                                           play_click();
                                           in_on_click();
                                       }};
     // The button is its picture, at the middle of the room it is given.
-    engine::texture* const face = card_shop_util::pick_face(atlas_);
+    engine::texture* const face = card_shop_util::pick_face(in_atlas);
     const engine::rect box =
         kit::centered(in_box, face ? face->width() : OFFER_WIDTH, face ? face->height() : OFFER_HEIGHT);
-    Button* const button = add_child(engine::make<Button>(face, on_press));
+    Button* const button = in_panel->add_child(engine::make<Button>(face, on_press));
     button->set_position(box.x, box.y);
     return button;
 }
 
-template buy_btn* pick_panel::add_buy_btn<buy_btn>(const engine::rect&, engine::callback<>);
-template btn_pick* pick_panel::add_buy_btn<btn_pick>(const engine::rect&, engine::callback<>);
-template buy_cooltime_btn* pick_panel::add_buy_btn<buy_cooltime_btn>(const engine::rect&, engine::callback<>);
+template engine::ref<buy_btn> add_buy_btn<buy_btn>(engine::sprite*, const engine::texture_atlas*, const engine::rect&,
+                                                   engine::callback<>);
+template engine::ref<btn_pick> add_buy_btn<btn_pick>(engine::sprite*, const engine::texture_atlas*, const engine::rect&,
+                                                     engine::callback<>);
+template engine::ref<buy_cooltime_btn> add_buy_btn<buy_cooltime_btn>(engine::sprite*, const engine::texture_atlas*,
+                                                                     const engine::rect&, engine::callback<>);
 
-bool pick_panel::card_reset() {
-    for (pick_card* const card : card_vec_) card->reset();
-    return !card_vec_.empty();
-}
+} // namespace pick_board
 
-pick_normal::pick_normal(const engine::texture_atlas* in_atlas) : pick_panel(in_atlas, PANEL_BOX) {}
-
-void pick_normal::init() {
-    engine::rect row =
-        init_plate("shop/layer_top", lang_text(lang_enum::CARD_PICK), "", lang_text(lang_enum::CARD_PICK_DESC));
-    add_card(row);
-    card_vec_.front()->add_event_listener(pick_card::EVENT_ANI_COMPLETE, this, &pick_normal::on_card_turned);
-    const auto ask_ten = [this] {
-        confirm(lang_text(lang_enum::CARD_PICK_MULTI_CONFIRM), {this, &pick_normal::pick_ten});
+pick_normal::pick_normal(const engine::texture_atlas* in_atlas) {
+    engine::rect row = pick_board::add_ground_and_title(this, in_atlas, "shop/layer_top",
+                                                        lang_text(lang_enum::CARD_PICK), "", true, img_bg_, txt_title_);
+    txt_desc_ = pick_board::add_desc(this, pick_board::take_desc_box(row), lang_text(lang_enum::CARD_PICK_DESC));
+    card_ = pick_board::add_card(this, in_atlas, row);
+    // The turn over: the button again, the big card, and a notice of what was taken.
+    card_->add_event_listener(pick_card::EVENT_ANI_COMPLETE, this, [this] {
+        btn_pick_one_->enabled(true);
+        card_manager::getInstance().show_pick_card(pick_index_, false, true);
+        card_shop_util::show_take_notice(pick_index_);
+    });
+    const auto pick_ten = [] {
+        const auto price =
+            logic::shop::shop_manager::getInstance().calc_product_cost_info(shop_enum::TYPE_CARD_PICK_NORMAL);
+        if (price && logic::user::user_data::getInstance().check_enough_cost(price->pay_type,
+                                                                             price->cost * PICK_NORMAL_MULTI_COUNT))
+            card_manager::getInstance().pick_normal_multi(PICK_NORMAL_MULTI_COUNT);
     };
-    btn_pick_ten_ = add_buy_btn<btn_pick>(kit::column(row, 0, 2, CARD_GAP), {this, ask_ten});
-    btn_pick_one_ = add_buy_btn<btn_pick>(kit::column(row, 1, 2, CARD_GAP), {this, &pick_normal::pick_one});
+    const auto ask_ten = [this, pick_ten] { confirm(lang_text(lang_enum::CARD_PICK_MULTI_CONFIRM), {this, pick_ten}); };
+    btn_pick_ten_ =
+        pick_board::add_buy_btn<btn_pick>(this, in_atlas, kit::column(row, 0, 2, CARD_GAP), {this, ask_ten});
+    const auto pick_one = [this] {
+        const int index = card_manager::getInstance().pick_normal();
+        if (index < 0) return;
+        pick_index_ = index;
+        card_->set_ani(index, 0);
+        btn_pick_one_->enabled(false);
+    };
+    btn_pick_one_ =
+        pick_board::add_buy_btn<btn_pick>(this, in_atlas, kit::column(row, 1, 2, CARD_GAP), {this, pick_one});
     // One reading of the price serves both buttons.
     if (const auto price =
             logic::shop::shop_manager::getInstance().calc_product_cost_info(shop_enum::TYPE_CARD_PICK_NORMAL)) {
@@ -145,57 +171,42 @@ void pick_normal::init() {
     }
 }
 
-void pick_normal::pick_one() {
-    const int index = card_manager::getInstance().pick_normal();
-    if (index < 0) return;
-    pick_index_ = index;
-    card_vec_.front()->set_ani(index, 0);
-    btn_pick_one_->enabled(false);
+bool pick_normal::card_reset() {
+    if (!card_) return false;
+    card_->reset();
+    return true;
 }
 
-void pick_normal::on_card_turned() {
-    btn_pick_one_->enabled(true);
-    card_manager::getInstance().show_pick_card(pick_index_, false, true);
-    card_shop_util::show_take_notice(pick_index_);
-}
-
-void pick_normal::pick_ten() {
-    const auto price =
-        logic::shop::shop_manager::getInstance().calc_product_cost_info(shop_enum::TYPE_CARD_PICK_NORMAL);
-    if (price && logic::user::user_data::getInstance().check_enough_cost(price->pay_type,
-                                                                         price->cost * PICK_NORMAL_MULTI_COUNT)) {
-        card_manager::getInstance().pick_normal_multi(PICK_NORMAL_MULTI_COUNT);
-    }
-}
-
-pick_3::pick_3(const engine::texture_atlas* in_atlas) : pick_panel(in_atlas, PANEL_BOX) {}
-
-void pick_3::init() {
-    engine::rect row = init_plate(
-        "shop/layer_mid", lang_text(lang_enum::CARD_PICK_PREMIUM), lang_text(lang_enum::CARD_PICK_PREMIUM_DESC1),
-        lang_text(lang_enum::CARD_PICK_PREMIUM_DESC2), true, theme::CAPTION_LIGHT, &txt_subtitle_);
+pick_3::pick_3(const engine::texture_atlas* in_atlas) {
+    engine::rect row = pick_board::add_ground_and_title(
+        this, in_atlas, "shop/layer_mid", lang_text(lang_enum::CARD_PICK_PREMIUM),
+        lang_text(lang_enum::CARD_PICK_PREMIUM_DESC1), true, img_bg_, txt_title_, &txt_subtitle_);
+    txt_desc_ =
+        pick_board::add_desc(this, pick_board::take_desc_box(row), lang_text(lang_enum::CARD_PICK_PREMIUM_DESC2));
     for (int count = 0; count < CARD_COUNT; ++count) {
-        add_card(row);
-        card_vec_.back()->add_event_listener(pick_card::EVENT_ANI_COMPLETE, this, &pick_3::on_card_turned);
+        card_vec_.push_back(pick_board::add_card(this, in_atlas, row));
+        card_vec_.back()->add_event_listener(pick_card::EVENT_ANI_COMPLETE, this, [this] {
+            if (++turned_count_ == CARD_COUNT) open_choice();
+        });
     }
-    const auto ask = [this] { confirm(lang_text(lang_enum::CARD_PICK_PREMIUM_CONFIRM), {this, &pick_3::pick}); };
-    btn_buy_ = add_buy_btn<buy_btn>(row, {this, ask});
+    const auto pick = [this] {
+        // A pick paid for before is chosen first.
+        if (logic::card::offer_pending_pick()) return;
+        const auto drawn = card_manager::getInstance().pick_3();
+        if (!drawn || std::ssize(*drawn) != CARD_COUNT) return;
+        pick_index_vec_ = *drawn;
+        btn_buy_->hide();
+        turned_count_ = 0;
+        for (int at = 0; at < CARD_COUNT; ++at) card_vec_[at]->set_ani(pick_index_vec_[at], at * TURN_INTERVAL_SEC);
+    };
+    const auto ask = [this, pick] { confirm(lang_text(lang_enum::CARD_PICK_PREMIUM_CONFIRM), {this, pick}); };
+    btn_buy_ = pick_board::add_buy_btn<buy_btn>(this, in_atlas, row, {this, ask});
     show_price(btn_buy_, shop_enum::TYPE_CARD_PICK3_1);
 }
 
-void pick_3::pick() {
-    // A pick paid for before is chosen first.
-    if (logic::card::offer_pending_pick()) return;
-    const auto drawn = card_manager::getInstance().pick_3();
-    if (!drawn || std::ssize(*drawn) != CARD_COUNT) return;
-    pick_index_vec_ = *drawn;
-    btn_buy_->hide();
-    turned_count_ = 0;
-    for (int at = 0; at < CARD_COUNT; ++at) card_vec_[at]->set_ani(pick_index_vec_[at], at * TURN_INTERVAL_SEC);
-}
-
-void pick_3::on_card_turned() {
-    if (++turned_count_ == CARD_COUNT) open_choice();
+bool pick_3::card_reset() {
+    for (pick_card* const card : card_vec_) card->reset();
+    return !card_vec_.empty();
 }
 
 void pick_3::open_choice() {

@@ -41,9 +41,10 @@ void pay_for_refresh() {
 
 } // namespace
 
-void pick_select::init() {
-    engine::rect row = init_ground_and_title(GROUND, lang_text(lang_enum::CARD_PICK_SELECT), "", false);
-    const engine::rect desc_box = take_desc_box(row);
+pick_select::pick_select(const engine::texture_atlas* in_atlas) {
+    engine::rect row = pick_board::add_ground_and_title(this, in_atlas, GROUND, lang_text(lang_enum::CARD_PICK_SELECT),
+                                                        "", false, img_bg_, txt_title_);
+    const engine::rect desc_box = pick_board::take_desc_box(row);
     // Each button stands over its caption, the buy button rightmost.
     engine::rect buy_box = kit::take_right(row, BUTTON_WIDTH, theme::GRID);
     const engine::rect buy_caption = kit::take_bottom(buy_box, LINE_HEIGHT, 0);
@@ -53,13 +54,13 @@ void pick_select::init() {
     cards_box_ = row;
     kit::add_text(this, refresh_caption, lang_text(lang_enum::CARD_REFRESH), CAPTION_STYLE);
     kit::add_text(this, buy_caption, lang_text(lang_enum::CARD_TAKE2), CAPTION_STYLE);
-    add_desc(desc_box, lang_text(lang_enum::CARD_PICK_SELECT_DESC, OFFER_HOURS), theme::CAPTION_LIGHT);
+    txt_desc_ = pick_board::add_desc(this, desc_box, lang_text(lang_enum::CARD_PICK_SELECT_DESC, OFFER_HOURS));
     const auto ask_buy = [this] {
         confirm(lang_text(lang_enum::CARD_PICK_SELECT_CONFIRM),
                 {this, [] { logic::card::card_manager::getInstance().pick_select(); }});
     };
-    btn_buy_ = add_buy_btn<buy_btn>(buy_box, {this, ask_buy});
-    btn_refresh_ = add_buy_btn<btn_refresh>(refresh_box, {this, &pick_select::ask_refresh});
+    btn_buy_ = pick_board::add_buy_btn<buy_btn>(this, in_atlas, buy_box, {this, ask_buy});
+    btn_refresh_ = pick_board::add_buy_btn<btn_refresh>(this, in_atlas, refresh_box, {this, &pick_select::ask_refresh});
     cards_ = kit::init_sprite(this);
 }
 
@@ -103,10 +104,12 @@ bool pick_select::show_cooltime(double in_end_sec) {
     return true;
 }
 
-void pick_offline::init() {
-    const engine::rect row =
-        init_plate(GROUND, lang_text(lang_enum::CARD_PICK_SELECT), "", lang_text(lang_enum::CARD_PICK_SELECT_OFFLINE),
-                   false, theme::text_style{theme::SIZE_SMALL, theme::WHITE});
+pick_offline::pick_offline(const engine::texture_atlas* in_atlas) {
+    engine::rect row = pick_board::add_ground_and_title(this, in_atlas, GROUND, lang_text(lang_enum::CARD_PICK_SELECT),
+                                                        "", false, img_bg_, txt_title_);
+    txt_desc_ =
+        pick_board::add_desc(this, pick_board::take_desc_box(row), lang_text(lang_enum::CARD_PICK_SELECT_OFFLINE),
+                             theme::text_style{theme::SIZE_SMALL, theme::WHITE});
     // The hero joins the panel a moment after it is built.
     const engine::point foot{kit::column(row, 0, 3).center().x, row.bottom()};
     hero_later_.set_timeout({this,
@@ -123,7 +126,7 @@ void pick_offline::init() {
                             HERO_DELAY_MS);
     kit::add_text(this, kit::column(row, 1, 3), "nothing", theme::CAPTION_LIGHT);
     const engine::rect place = kit::column(row, 2, 3);
-    engine::texture* const picture = card_shop_util::pick_face(atlas());
+    engine::texture* const picture = card_shop_util::pick_face(in_atlas);
     // The picture at its own size, so nothing of it stretches.
     const kit::face face =
         picture ? kit::face{picture,
