@@ -121,10 +121,11 @@ void item_panel::write_title(const equipment_info& in_piece) {
     txt_grade_->set_visible(true);
 }
 
-void item_panel::add_equip_button(const engine::rect& in_box, const kit::text_btn_label& in_label) {
+void item_panel::add_equip_button(const engine::rect& in_box, const kit::text_btn_label& in_label, bool in_clicks) {
+    engine::callback<> press{this, [this] { toggle_equip(); }};
+    if (in_clicks) press = kit::with_click(this, std::move(press));
     btn_equip_ =
-        kit::init_text_btn(this, atlas_->get_texture(BUTTON_FACE),
-                           kit::with_click(this, {this, [this] { toggle_equip(); }}), "", in_box.x, in_box.y, in_label);
+        kit::init_text_btn(this, atlas_->get_texture(BUTTON_FACE), std::move(press), "", in_box.x, in_box.y, in_label);
 }
 
 info_item::info_item(engine::texture_atlas* in_atlas) : item_panel(in_atlas, inven::equipment_sheet(in_atlas).info) {}
