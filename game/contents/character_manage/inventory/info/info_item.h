@@ -153,8 +153,6 @@ private:
     engine::ref<stat_obj_info> item_;
     bool is_equipped_ = false;
     int equip_state_ = 0;
-    /// The picture and the two texts.
-    engine::ref<engine::sprite> head_;
     /// What hears a touch on the picture.
     engine::ref<engine::image> picture_touch_;
 
