@@ -350,6 +350,45 @@ TEST_F(duel_loadout, the_piece_panel_s_picture_opens_the_detail_silently_only_ov
     }
 }
 
+// The piece panel's button is a plain text button: a press puts the piece into the duel loadout, and a second takes
+// it out, without a button click of its own (the equip itself may sound).
+TEST_F(duel_loadout, the_piece_panel_s_button_equips_and_unequips_silently) {
+    ASSERT_TRUE(load_atlas());
+    logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
+    const auto panel =
+        game_manager::getInstance().vexel_root()->add_child(engine::make<inventory::info::info_equipment>(atlas.get()));
+    const int index =
+        logic::equipment::info::equipment_info_manager::getInstance().add_item_using_data_index(1, 0, 0, false, false);
+    ASSERT_GE(index, 0);
+    ASSERT_TRUE(panel->set_info(index, -1, logic::equipment::equipment_enum::EQUIP_STATE_INVENTORY));
+    panel->show();
+    run(0.5);
+    const std::optional<engine::rect> face = find_shown("btn_type2");
+    ASSERT_TRUE(face);
+    const double ratio = enums::RESOLUTION_RATIO();
+    const auto& pieces = logic::equipment::equipment_manager::getInstance();
+    const int full_set = static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index());
+    const unsigned slot = logic::equipment::info::equipment_info_manager::getInstance()
+                              .get_item_using_inventory_index(index)
+                              ->base_data()
+                              ->type();
+    const std::string click = conf::cdnurl() + "sound/effect/btn_click";
+    for (const bool worn_after : {true, false}) {
+        SCOPED_TRACE(worn_after);
+        const int before = engine::passes_asked(click);
+        tap(face->center().x / ratio, face->center().y / ratio);
+        run(0.5);
+        EXPECT_EQ(engine::passes_asked(click), before);
+        const auto* const worn = pieces.get_equipped_info_pvp(slot, 0, full_set);
+        EXPECT_EQ(worn != nullptr && worn->inventory_index() == index, worn_after);
+        // The editor redraws the panel on the equip; standing alone, it is shown again as the slot now holds it.
+        ASSERT_TRUE(panel->set_info(index, -1,
+                                    worn_after ? logic::equipment::equipment_enum::EQUIP_STATE_EQUIPPED
+                                               : logic::equipment::equipment_enum::EQUIP_STATE_INVENTORY));
+        run(0.5);
+    }
+}
+
 TEST_F(duel_loadout, the_hero_stands_at_its_own_size_in_front_of_the_menu_icons) {
     ASSERT_TRUE(load_atlas());
     const auto land = game_manager::getInstance().vexel_root()->add_child(engine::make<view::layer_land>(atlas.get()));

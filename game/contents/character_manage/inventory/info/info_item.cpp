@@ -68,7 +68,6 @@ void item_panel::on_dispose() {
     // The picture stops hearing touches before it goes.
     picture_touch_.dispose_and_reset();
     icon_.dispose_and_reset();
-    head_.dispose_and_reset();
     stat_.dispose_and_reset();
     item_.reset();
     engine::sprite::on_dispose();
@@ -76,12 +75,11 @@ void item_panel::on_dispose() {
 
 item_panel::head_room item_panel::build_head() {
     if (starts_hidden()) set_visible(false);
-    head_ = kit::init_sprite(this);
     engine::rect room = box_.grown(-PADDING);
 
     engine::rect left = kit::take_left(room, PICTURE_SIZE, layout::GAP);
     const engine::rect picture = kit::take_top(left, PICTURE_SIZE, 0);
-    icon_ = head_->add_child(engine::make<item_icon>(picture, "", atlas_->get_texture("btn_type3"), INFO_PICTURE));
+    icon_ = add_child(engine::make<item_icon>(picture, "", atlas_->get_texture("btn_type3"), INFO_PICTURE));
     // A touch that ends on the picture itself, not on the frame's rim round it, opens its piece's detail, with a click
     // where the panel's kind gives one, and only while a piece is on show: the duel's blank panel has none.
     const auto open_detail = [this] {
@@ -89,16 +87,16 @@ item_panel::head_room item_panel::build_head() {
         if (clicks_on_picture()) play_click();
         show_detail();
     };
-    picture_touch_ = add_touch_area(head_, kit::centered(picture, INFO_PICTURE, INFO_PICTURE), {this, open_detail});
+    picture_touch_ = add_touch_area(this, kit::centered(picture, INFO_PICTURE, INFO_PICTURE), {this, open_detail});
     if (has_grade_line())
         txt_grade_ =
-            kit::add_text(head_, kit::take_top(left, GRADE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_CAPTION),
+            kit::add_text(this, kit::take_top(left, GRADE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_CAPTION),
                           text_align_enum::CENTER, text_align_enum::TOP);
 
     // Both text buttons stand at the size of the one face, the screen's light "btn_type2", with ink captions.
     engine::texture* const face = atlas_->get_texture(BUTTON_FACE);
     engine::rect right = kit::take_right(room, face->width(), theme::GRID);
-    txt_name_ = kit::add_text(head_, kit::take_top(room, NAME_HEIGHT, 0), "", theme::BODY_LIGHT.sized(theme::SIZE_TAB),
+    txt_name_ = kit::add_text(this, kit::take_top(room, NAME_HEIGHT, 0), "", theme::BODY_LIGHT.sized(theme::SIZE_TAB),
                               text_align_enum::LEFT);
     return {room, right, face, layout::stretched(2, layout::GAP)};
 }
@@ -121,10 +119,11 @@ void item_panel::write_title(const equipment_info& in_piece) {
     txt_grade_->set_visible(true);
 }
 
-void item_panel::add_equip_button(const engine::rect& in_box, const kit::text_btn_label& in_label) {
+void item_panel::add_equip_button(const engine::rect& in_box, const kit::text_btn_label& in_label, bool in_clicks) {
+    engine::callback<> press{this, [this] { toggle_equip(); }};
+    if (in_clicks) press = kit::with_click(this, std::move(press));
     btn_equip_ =
-        kit::init_text_btn(this, atlas_->get_texture(BUTTON_FACE),
-                           kit::with_click(this, {this, [this] { toggle_equip(); }}), "", in_box.x, in_box.y, in_label);
+        kit::init_text_btn(this, atlas_->get_texture(BUTTON_FACE), std::move(press), "", in_box.x, in_box.y, in_label);
 }
 
 info_item::info_item(engine::texture_atlas* in_atlas) : item_panel(in_atlas, inven::equipment_sheet(in_atlas).info) {}

@@ -111,8 +111,9 @@ protected:
 
     /// The picture with its touch, the grade line and the name.
     head_room build_head();
-    /// The equip button in its box, with ink captions.
-    void add_equip_button(const engine::rect& in_box, const kit::text_btn_label& in_label = {.color = theme::INK});
+    /// The equip button in its box, with ink captions; a press clicks unless told not to.
+    void add_equip_button(const engine::rect& in_box, const kit::text_btn_label& in_label = {.color = theme::INK},
+                          bool in_clicks = true);
     /// Keeps the item and its state, shows the picture, sets the controls for the state, then the worn flag.
     void show_item(stat_obj_info* in_item, unsigned in_equip_state) {
         keep_item(in_item, in_equip_state);
@@ -152,8 +153,6 @@ private:
     engine::ref<stat_obj_info> item_;
     bool is_equipped_ = false;
     int equip_state_ = 0;
-    /// The picture and the two texts.
-    engine::ref<engine::sprite> head_;
     /// What hears a touch on the picture.
     engine::ref<engine::image> picture_touch_;
 

@@ -36,11 +36,13 @@ void info_equipment::init() {
     // The one button stands at the top, beside the name, over the lines that go on under it.
     stat_ = add_child(engine::make<info_stat>());
     stat_->set_position(room.lines.x, room.lines.y);
-    // The caption is red and a little smaller, in the middle of the face.
-    add_equip_button(equip_box, {.box = {(room.face->width() - CAPTION_BOX.x) / 2,
-                                         (room.face->height() - CAPTION_BOX.y) / 2, CAPTION_BOX.x, CAPTION_BOX.y},
-                                 .size = theme::SIZE_BODY,
-                                 .color = character_manage::DUEL_RED});
+    // The caption is red and a little smaller, in the middle of the face; the press plays no click.
+    add_equip_button(equip_box,
+                     {.box = {(room.face->width() - CAPTION_BOX.x) / 2, (room.face->height() - CAPTION_BOX.y) / 2,
+                              CAPTION_BOX.x, CAPTION_BOX.y},
+                      .size = theme::SIZE_BODY,
+                      .color = character_manage::DUEL_RED},
+                     false);
 
     txt_name_->set_width(NAME_BOX.x);
     txt_name_->set_height(NAME_BOX.y);
