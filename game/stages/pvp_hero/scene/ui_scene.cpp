@@ -45,7 +45,7 @@ void character_info::init() {
     gauge_ = add_child(engine::make<engine::gauge>(atlas_ ? atlas_->get_texture("character_info/gauge") : nullptr));
     gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
     // One line: a long name is set smaller rather than running on out of its box.
-    txt_ = ui_util::init_text(this, TEXT_BOX.x, TEXT_BOX.y, TEXT_BOX.width, TEXT_BOX.height, TEXT_SIZE, color_,
+    txt_ = ui_util::init_text(this, TEXT_BOX.x, TEXT_BOX.y, TEXT_BOX.width, TEXT_BOX.height, TEXT_SIZE, MY_COLOR,
                               font_finder::string_font_vexel());
     txt_->set_word_wrap(false);
 }
@@ -70,10 +70,7 @@ void character_info::on_dispose() {
     sprite::on_dispose();
 }
 
-void character_info::color(std::uint32_t in_color) {
-    color_ = in_color;
-    if (txt_) txt_->set_color(in_color);
-}
+void character_info::color(std::uint32_t in_color) { txt_->set_color(in_color); }
 
 } // namespace packbound::stages::pvp_hero
 

@@ -38,8 +38,6 @@ private:
     engine::ref<engine::image> img_gauge_bg_;
     engine::ref<engine::gauge> gauge_;
     engine::ref<engine::text_field> txt_;
-    /// The line's colour, kept for a line made after it is set.
-    std::uint32_t color_ = 0xFFFFFF;
 };
 
 } // namespace packbound::stages::pvp_hero
