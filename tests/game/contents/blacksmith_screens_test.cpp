@@ -1,4 +1,5 @@
 #include "engine/runtime/log.h"
+#include "engine/vexel/button.h"
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
@@ -766,6 +767,67 @@ TEST_F(forge_popups, the_reinforcement_help_turns_its_pages_without_a_sound) {
     EXPECT_EQ(bar->select_tab(), tab_list::TYPE_DESC);
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCEMENT_HELP)));
     EXPECT_FALSE(bar->reset(7));
+}
+
+// The chosen tab takes no press; a tab keeps the page it was left on across tab switches, but not across openings.
+TEST_F(forge_popups, the_reinforcement_help_keeps_a_tabs_page_until_it_is_opened_again) {
+    namespace help = ui::popups::blacksmith_reinforcement_help;
+    const auto open = [this] {
+        popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP);
+        run(2);
+        return first_under<help::reinforcement::reinforcement>(
+            drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP));
+    };
+    // The rules tab's arrows, left then right.
+    const auto arrows = [](engine::container* in_part) {
+        std::vector<engine::button*> found;
+        for (const auto& child : in_part->children())
+            if (auto* const arrow = dynamic_cast<engine::button*>(child.get())) found.push_back(arrow);
+        return found;
+    };
+    const std::string first_page = lang_text(lang_enum::REINFORCEMENT_EQUIPMENT);
+    const std::string last_page = lang_text(lang_enum::REINFORCEMENT_ADD_ITEM);
+
+    help::reinforcement::reinforcement* rules = open();
+    ASSERT_TRUE(rules);
+    int before = effects_started();
+    ASSERT_TRUE(press(lang_text(lang_enum::REINFORCEMENT_TAB1)));
+    run(0.5);
+    EXPECT_EQ(effects_started(), before);
+    EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCEMENT_DESC1)));
+
+    ASSERT_TRUE(press(lang_text(lang_enum::REINFORCEMENT_TAB2)));
+    run(0.5);
+    // The topmost arrow is the right one, made last; on the last page a press changes nothing.
+    for (int step = 0; step < 3; ++step) {
+        ASSERT_TRUE(press(embed_image_common_name::btn_arrow_left));
+        run(0.5);
+    }
+    ASSERT_TRUE(press(lang_text(lang_enum::REINFORCEMENT_TAB3)));
+    run(0.5);
+    EXPECT_FALSE(shows(last_page));
+    ASSERT_TRUE(press(lang_text(lang_enum::REINFORCEMENT_TAB2)));
+    run(0.5);
+    EXPECT_TRUE(shows(last_page));
+    EXPECT_FALSE(shows(first_page));
+    std::vector<engine::button*> both = arrows(rules);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_TRUE(both[0]->enabled());
+    EXPECT_FALSE(both[1]->enabled());
+    EXPECT_DOUBLE_EQ(both[1]->mAlphaWhenDisabled, 0.3);
+
+    ASSERT_TRUE(press("btn/btn_close3"));
+    run(1);
+    rules = open();
+    ASSERT_TRUE(rules);
+    EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCEMENT_DESC1)));
+    ASSERT_TRUE(press(lang_text(lang_enum::REINFORCEMENT_TAB2)));
+    run(0.5);
+    EXPECT_TRUE(shows(first_page));
+    both = arrows(rules);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_FALSE(both[0]->enabled());
+    EXPECT_TRUE(both[1]->enabled());
 }
 
 TEST_F(forge_popups, the_point_table_of_the_help_shows_the_total_and_two_grades_a_page) {
