@@ -79,7 +79,7 @@ bool pet_select_take::show(popup_arg in_arg) {
 void pet_select_take::set_arg(const pet_select_take_arg& in_arg) { deck_index_ = in_arg.deck_index; }
 
 bool pet_select_take::hide(bool in_use_tween) {
-    popup_with::hide(in_use_tween);
+    popup_taking::hide(in_use_tween);
     ui::popups::stat::show_on_hub();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "game/contents/character_detail/character_detail.h"
 #include "game/ui/popup/args/rebirth_keeper_detail_arg.h"
+#include "game/ui/popup/vexel/popup_taking.h"
 #include "game/ui/popups/rebirth_keeper_detail/rebirth_piece/rebirth_piece.h"
 #include "game/ui/popups/rebirth_keeper_detail/view/keeper_view.h"
 
@@ -179,7 +180,7 @@ protected:
 } // namespace inventory
 
 /// The keeper of a bridge floor, and the rebirth pieces that it may drop there.
-class rebirth_keeper_detail : public popup_with<rebirth_keeper_detail_arg, loadout_detail> {
+class rebirth_keeper_detail : public popup_taking<rebirth_keeper_detail_arg, loadout_detail> {
     /// The duel's completion with the lower parts, then the pieces' list.
     void complete_init() override;
 
