@@ -42,13 +42,14 @@ using character_manage::view::land_obj::menu_icon::menu_icon;
 
 } // namespace
 
-engine::sprite* pet_select_take::add_view() {
+void pet_select_take::add_view() {
     // A pet on offer wears nothing yet.
     view_ = group_->add_child(engine::make<view::character_view>(atlas_));
     // The pet's feet stand at that height.
     view_->set_y(feet_y());
-    return view_;
 }
+
+engine::sprite* pet_select_take::stage() const { return view_.get(); }
 
 void pet_select_take::build_parts(const engine::rect& in_room) {
     pet_manage_ = group_->add_child(engine::make<pet::pet_manage>(atlas_));

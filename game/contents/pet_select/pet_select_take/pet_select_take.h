@@ -26,7 +26,8 @@ private:
 
     double feet_y() const override { return FEET_Y; }
     bool builds_parts_last() const override { return true; }
-    engine::sprite* add_view() override;
+    void add_view() override;
+    engine::sprite* stage() const override;
     void build_parts(const engine::rect& in_room) override;
 
 public:
