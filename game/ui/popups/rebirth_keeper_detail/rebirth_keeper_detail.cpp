@@ -45,8 +45,7 @@ engine::ref<detail::detail_part> rebirth_keeper_detail::rebirth_keeper_detail::m
 }
 
 engine::sprite* rebirth_keeper_detail::rebirth_keeper_detail::add_view(engine::sprite* io_group) {
-    view_ = io_group->add_child(engine::make<view::character_view>(atlas_));
-    return view_;
+    return io_group->add_child(engine::make<view::character_view>(atlas_));
 }
 
 void rebirth_keeper_detail::rebirth_keeper_detail::build_extra(const engine::rect& in_room) {

@@ -199,15 +199,16 @@ private:
     engine::ref<contents::character_detail::detail_part> make_skill_part() const override;
     bool is_gray() const override { return false; }
     engine::sprite* add_view(engine::sprite* io_group) override;
-    void refresh_view() override { view_->refresh(); }
-    void select_menu(int in_menu) override { view_->select_menu(in_menu); }
+    void refresh_view() override { view()->refresh(); }
+    void select_menu(int in_menu) override { view()->select_menu(in_menu); }
+    /// The stage the base holds, which is always the keeper's.
+    view::character_view* view() const { return static_cast<view::character_view*>(view_node()); }
     void build_extra(const engine::rect& in_room) override;
     void refresh_extra() override;
     /// Once the parts and the stage are gone, the pieces go and the floor is forgotten.
     void forget_fighter() override;
     double parts_share() const override;
 
-    engine::ref<view::character_view> view_;
     engine::ref<rebirth_piece::rebirth_piece> rebirth_piece_;
     /// The floor shown; -1 before the first and after disposal.
     int stage_lv_ = -1;
