@@ -54,6 +54,8 @@ protected:
     virtual void forget_fighter() {}
     /// The share of the sheet that the lower parts take.
     virtual double parts_share() const { return 1; }
+    /// The stage that `add_view` made; none before the build.
+    engine::sprite* view_node() const { return view_node_.get(); }
     bool claims_close_before_sound() const override { return true; }
 
 private:

@@ -32,6 +32,7 @@
 #include "game/logic/network/server_info_manager.h"
 #include "game/logic/shop/shop_item_data/local_data.h"
 #include "game/logic/util/user_currency.h"
+#include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
@@ -828,6 +829,47 @@ TEST_F(forge_popups, the_reinforcement_help_keeps_a_tabs_page_until_it_is_opened
     ASSERT_EQ(both.size(), 2u);
     EXPECT_FALSE(both[0]->enabled());
     EXPECT_TRUE(both[1]->enabled());
+}
+
+// The rules tab's last page shows the chance item above the safe item, each with its catalogue name and text.
+TEST_F(forge_popups, the_rules_tab_shows_the_chance_item_above_the_safe_item) {
+    using obj::item_enum;
+    popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP);
+    run(2);
+    ASSERT_TRUE(press(lang_text(lang_enum::REINFORCEMENT_TAB2)));
+    run(0.5);
+    for (int turn = 0; turn < 2; ++turn) {
+        ASSERT_TRUE(press(embed_image_common_name::btn_arrow_left));
+        run(0.5);
+    }
+    ASSERT_TRUE(shows(lang_text(lang_enum::REINFORCEMENT_ADD_ITEM)));
+    const auto find_text = [](std::string_view in_text) {
+        const engine::text_field* found = nullptr;
+        const std::function<void(const engine::display_object*)> walk = [&](const engine::display_object* in_node) {
+            if (const auto* text = dynamic_cast<const engine::text_field*>(in_node))
+                if (text->text() == in_text && text->visible()) found = text;
+            if (const auto* parent = dynamic_cast<const engine::container*>(in_node))
+                for (const auto& child : parent->children()) walk(child.get());
+        };
+        walk(drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP));
+        return found;
+    };
+    const auto& items = obj::item_table::getInstance();
+    const obj::item_data* const chance = items.get_data_using_index(item_enum::TYPE_REINFORCEMENT_PROB_ADD);
+    const obj::item_data* const safe = items.get_data_using_index(item_enum::TYPE_REINFORCEMENT_SAFE);
+    ASSERT_TRUE(chance && safe);
+    EXPECT_EQ(chance->name(), lang_text(lang_enum::ITEM_TITLE15));
+    EXPECT_EQ(safe->desc(), lang_text(lang_enum::ITEM_DESC14));
+    const engine::text_field* const chance_name = find_text(chance->name());
+    const engine::text_field* const safe_name = find_text(safe->name());
+    ASSERT_TRUE(chance_name && safe_name && find_text(chance->desc()) && find_text(safe->desc()));
+    // The blocks stand 117 apart, the chance item's first.
+    EXPECT_DOUBLE_EQ(safe_name->global_bounds().y - chance_name->global_bounds().y, 628 - 511);
+    // An item the catalogue lacks leaves its block empty.
+    auto unknown =
+        engine::make<ui::popups::blacksmith_reinforcement_help::reinforcement::reinforcement_stone_desc>(9999, nullptr);
+    EXPECT_TRUE(unknown->children().empty());
+    unknown->dispose();
 }
 
 TEST_F(forge_popups, the_point_table_of_the_help_shows_the_total_and_two_grades_a_page) {

@@ -42,13 +42,14 @@ using character_manage::view::land_obj::menu_icon::menu_icon;
 
 } // namespace
 
-engine::sprite* pet_select_take::add_view() {
+void pet_select_take::add_view() {
     // A pet on offer wears nothing yet.
     view_ = group_->add_child(engine::make<view::character_view>(atlas_));
     // The pet's feet stand at that height.
     view_->set_y(feet_y());
-    return view_;
 }
+
+engine::sprite* pet_select_take::stage() const { return view_.get(); }
 
 void pet_select_take::build_parts(const engine::rect& in_room) {
     pet_manage_ = group_->add_child(engine::make<pet::pet_manage>(atlas_));
@@ -79,7 +80,7 @@ bool pet_select_take::show(popup_arg in_arg) {
 void pet_select_take::set_arg(const pet_select_take_arg& in_arg) { deck_index_ = in_arg.deck_index; }
 
 bool pet_select_take::hide(bool in_use_tween) {
-    popup_with::hide(in_use_tween);
+    popup_taking::hide(in_use_tween);
     ui::popups::stat::show_on_hub();
     return true;
 }

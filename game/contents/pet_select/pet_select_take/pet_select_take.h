@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/popup/vexel/popup_taking.h"
 #include "game/ui/popups/pet_detail/pet_detail.h"
 
 namespace packbound::contents::pet_select::pet_select_take {
@@ -11,7 +12,7 @@ struct pet_select_take_fields {
 };
 
 /// The reward of a deck: one pet of those not owned, chosen for a pet-select ticket.
-class pet_select_take : private pet_select_take_fields, public popup_with<pet_select_take_arg, ui::popups::pet_view> {
+class pet_select_take : private pet_select_take_fields, public popup_taking<pet_select_take_arg, ui::popups::pet_view> {
 public:
     bool hide(bool in_use_tween = true) override;
 
@@ -25,7 +26,8 @@ private:
 
     double feet_y() const override { return FEET_Y; }
     bool builds_parts_last() const override { return true; }
-    engine::sprite* add_view() override;
+    void add_view() override;
+    engine::sprite* stage() const override;
     void build_parts(const engine::rect& in_room) override;
 
 public:

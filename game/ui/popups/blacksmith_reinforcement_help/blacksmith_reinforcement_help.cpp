@@ -141,15 +141,15 @@ void desc::page1::init() {
 
 void desc::desc::init() { add_page(add_child(engine::make<page1>())); }
 
-void reinforcement::reinforcement_stone_desc::init() {
-    const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(index_);
+reinforcement::reinforcement_stone_desc::reinforcement_stone_desc(int in_index, const engine::texture_atlas* in_atlas) {
+    const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(in_index);
     if (!item) return;
-    img_slot_ = ui_util::init_img(this, atlas_, "slot_on");
+    img_slot_ = ui_util::init_img(this, in_atlas, "slot_on");
     txt_title_ = add_forge_help_text(this, {120, 10, 470, 40}, "", 22);
     txt_desc_ = add_forge_help_text(this, {120, 49, 482, 40}, "", 18);
-    const engine::point icon = index_ == obj::item_enum::TYPE_REINFORCEMENT_SAFE       ? engine::point{10, 11}
-                               : index_ == obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD ? engine::point{6, 15}
-                                                                                       : engine::point{0, 0};
+    const engine::point icon = in_index == obj::item_enum::TYPE_REINFORCEMENT_SAFE       ? engine::point{10, 11}
+                               : in_index == obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD ? engine::point{6, 15}
+                                                                                         : engine::point{0, 0};
     pic_ = add_child(engine::make<user_pic>());
     pic_->set_position(icon.x, icon.y);
     // The pieces stand first; the item's name, description and icon then fill them.

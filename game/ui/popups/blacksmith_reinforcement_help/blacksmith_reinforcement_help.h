@@ -106,16 +106,13 @@ namespace reinforcement {
 /// One reinforcement item: its slot with its icon inside, its name and what it does beside it.
 class reinforcement_stone_desc : public engine::sprite {
 public:
-    reinforcement_stone_desc(int in_index, const engine::texture_atlas* in_atlas)
-        : index_(in_index), atlas_(in_atlas) {}
+    /// Built at once; an item the catalogue lacks leaves the block empty.
+    reinforcement_stone_desc(int in_index, const engine::texture_atlas* in_atlas);
 
 private:
-    void init() override;
     /// Frees the slot, the texts and the picture, whose load still under way is dropped.
     void on_dispose() override;
 
-    int index_;
-    const engine::texture_atlas* atlas_;
     engine::ref<engine::image> img_slot_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_desc_;

@@ -70,7 +70,7 @@ void pet_view::build(const std::string&, engine::texture* in_background) {
         kit::init_rect(group_, {0, 0, enums::WIDTH(), theme::MIN_SCREEN_HEIGHT}, theme::BLACK, BACKING_ALPHA, true);
     img_bg_layer_ = ui_util::init_img_using_texture(group_, in_background);
     img_bg_layer_->set_y(std::round((theme::MIN_SCREEN_HEIGHT - img_bg_layer_->height()) / 2));
-    stage_ = add_view();
+    add_view();
     if (!builds_parts_last()) build_parts(PET_PANEL_ROOM);
     keep_close(
         kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y, {this, &pet_view::on_close_click}, false));
@@ -79,17 +79,18 @@ void pet_view::build(const std::string&, engine::texture* in_background) {
 }
 
 void pet_view::start_listening() {
-    if (did_add_event_ || !stage_) return;
+    engine::sprite* const stage = this->stage();
+    if (did_add_event_ || !stage) return;
     did_add_event_ = true;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &pet_view::on_touch_unit);
-    stage_->add_event_listener(manage::view::layer_land::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
+    stage->add_event_listener(manage::view::layer_land::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
 }
 
 void pet_view::stop_listening() {
     if (!std::exchange(did_add_event_, false)) return;
     game_manager::getInstance().remove_event_listeners(this);
-    if (stage_) stage_->remove_event_listeners(this);
+    if (engine::sprite* const stage = this->stage()) stage->remove_event_listeners(this);
 }
 
 void pet_view::play_music() { game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_OUTGAME_BGM); }

@@ -65,8 +65,10 @@ protected:
     virtual void build_parts(const engine::rect& in_room) = 0;
     /// The height of the unit's feet.
     virtual double feet_y() const = 0;
-    /// Adds the stage the pet stands on, at its place; its menu events reach the view.
-    virtual engine::sprite* add_view() = 0;
+    /// Adds the stage the pet stands on, at its place.
+    virtual void add_view() = 0;
+    /// The stage whose menu events reach the view once it shows; none before the build or after the parts are freed.
+    virtual engine::sprite* stage() const = 0;
     /// The parts are made after the close button, over all else, once the build is complete.
     virtual bool builds_parts_last() const { return false; }
 
@@ -103,9 +105,6 @@ private:
     void on_close_click();
     void on_select_menu(int in_menu);
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
-
-    /// The stage whose menu marks the view hears once it shows.
-    engine::sprite* stage_ = nullptr;
 };
 
 /// A pet's stats, or its skill: one panel at a time in the upper part of the frame, over the character screen's land
@@ -116,11 +115,11 @@ protected:
     virtual int pet_index() const = 0;
     bool has_subject() const override { return pet_row() != nullptr; }
     double feet_y() const override { return 812; }
-    engine::sprite* add_view() override {
+    void add_view() override {
         layer_land_ = group_->add_child(engine::make<contents::character_manage::view::layer_land>(atlas_));
         layer_land_->set_position(enums::CENTER_X(), feet_y());
-        return layer_land_;
     }
+    engine::sprite* stage() const override { return layer_land_.get(); }
     void build_parts(const engine::rect& in_room) override {
         stat_ = group_->add_child(make_stat());
         contents::character_manage::place_pet_stat(stat_, in_room);

@@ -45,8 +45,7 @@ engine::ref<detail::detail_part> rebirth_keeper_detail::rebirth_keeper_detail::m
 }
 
 engine::sprite* rebirth_keeper_detail::rebirth_keeper_detail::add_view(engine::sprite* io_group) {
-    view_ = io_group->add_child(engine::make<view::character_view>(atlas_));
-    return view_;
+    return io_group->add_child(engine::make<view::character_view>(atlas_));
 }
 
 void rebirth_keeper_detail::rebirth_keeper_detail::build_extra(const engine::rect& in_room) {
@@ -56,17 +55,16 @@ void rebirth_keeper_detail::rebirth_keeper_detail::build_extra(const engine::rec
 }
 
 void rebirth_keeper_detail::rebirth_keeper_detail::complete_init() {
-    popup_with::complete_init();
+    popup_taking::complete_init();
     rebirth_piece_->init_list();
 }
 
 void rebirth_keeper_detail::rebirth_keeper_detail::set_arg(const rebirth_keeper_detail_arg& in_arg) {
     stage_lv_ = in_arg.floor;
-    popup_with::set_arg(in_arg);
 }
 
 void rebirth_keeper_detail::rebirth_keeper_detail::onHide() {
-    popup_with::onHide();
+    popup_taking::onHide();
     popup_manager::getInstance().remove_item(id());
 }
 
@@ -78,7 +76,7 @@ void rebirth_keeper_detail::rebirth_keeper_detail::forget_fighter() {
 void rebirth_keeper_detail::rebirth_keeper_detail::refresh_extra() { rebirth_piece_->refresh(stage_lv_); }
 
 bool rebirth_keeper_detail::rebirth_keeper_detail::show(popup_arg in_arg) {
-    if (!popup_with::show(in_arg)) return false;
+    if (!popup_taking::show(in_arg)) return false;
     logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_INVENTORY);
     return true;
 }

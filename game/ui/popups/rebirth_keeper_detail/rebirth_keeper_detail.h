@@ -2,6 +2,7 @@
 
 #include "game/contents/character_detail/character_detail.h"
 #include "game/ui/popup/args/rebirth_keeper_detail_arg.h"
+#include "game/ui/popup/vexel/popup_taking.h"
 #include "game/ui/popups/rebirth_keeper_detail/rebirth_piece/rebirth_piece.h"
 #include "game/ui/popups/rebirth_keeper_detail/view/keeper_view.h"
 
@@ -179,7 +180,7 @@ protected:
 } // namespace inventory
 
 /// The keeper of a bridge floor, and the rebirth pieces that it may drop there.
-class rebirth_keeper_detail : public popup_with<rebirth_keeper_detail_arg, loadout_detail> {
+class rebirth_keeper_detail : public popup_taking<rebirth_keeper_detail_arg, loadout_detail> {
     /// The duel's completion with the lower parts, then the pieces' list.
     void complete_init() override;
 
@@ -198,15 +199,16 @@ private:
     engine::ref<contents::character_detail::detail_part> make_skill_part() const override;
     bool is_gray() const override { return false; }
     engine::sprite* add_view(engine::sprite* io_group) override;
-    void refresh_view() override { view_->refresh(); }
-    void select_menu(int in_menu) override { view_->select_menu(in_menu); }
+    void refresh_view() override { view()->refresh(); }
+    void select_menu(int in_menu) override { view()->select_menu(in_menu); }
+    /// The stage the base holds, which is always the keeper's.
+    view::character_view* view() const { return static_cast<view::character_view*>(view_node()); }
     void build_extra(const engine::rect& in_room) override;
     void refresh_extra() override;
     /// Once the parts and the stage are gone, the pieces go and the floor is forgotten.
     void forget_fighter() override;
     double parts_share() const override;
 
-    engine::ref<view::character_view> view_;
     engine::ref<rebirth_piece::rebirth_piece> rebirth_piece_;
     /// The floor shown; -1 before the first and after disposal.
     int stage_lv_ = -1;
