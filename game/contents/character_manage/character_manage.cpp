@@ -146,8 +146,8 @@ void character_manage::select_part(part_type in_type) {
     const bool is_same = select_part_.get() == part_vec_[in_type].get();
     if (is_same && select_part_->visible()) return;
     if (select_part_ && !is_same) select_part_->hide();
+    part_vec_[in_type]->show();
     select_part_ = part_vec_[in_type];
-    select_part_->show();
 }
 
 pet::pet_manage& character_manage::pet_part() const {
