@@ -27,6 +27,15 @@ engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 /// Where the frame of the shortest screen begins on this one.
 double frame_top() { return std::trunc((enums::HEIGHT() - duel::FRAME.y) / 2); }
 
+/// The parts by type, as the screen made them.
+using part_list = std::vector<engine::ref<manage_part_abstract>>;
+pet::pet_manage& pet_part(const part_list& in_parts) {
+    return static_cast<pet::pet_manage&>(*in_parts[character_manage::TYPE_PET_MANAGE]);
+}
+pet_inventory::pet_inventory& pet_inventory_part(const part_list& in_parts) {
+    return static_cast<pet_inventory::pet_inventory&>(*in_parts[character_manage::TYPE_PET_INVENTORY]);
+}
+
 } // namespace
 
 void character_manage::init() {
@@ -54,7 +63,19 @@ void character_manage::build(const std::string&, engine::texture* in_background)
     btn_close_ = add_close_button(embed_image_common_name::btn_close,
                                   {CLOSE_CENTER().x - kit::CLOSE_SIZE / 2, CLOSE_CENTER().y - kit::CLOSE_SIZE / 2});
     complete_init();
-    build_parts();
+    // Each part is made, placed, given its list and hidden before the next one, in type order.
+    const auto add = [&](auto in_part) {
+        group_->add_child(in_part.get());
+        in_part->set_y(frame_top());
+        in_part->init_list(atlas_);
+        in_part->hide();
+        part_vec_.emplace_back(in_part);
+    };
+    add(engine::make<hero_stat::hero_stat>(atlas_));
+    add(engine::make<inventory::inventory>(atlas_));
+    add(engine::make<skill::skill_manage>(atlas_));
+    add(engine::make<pet::pet_manage>(atlas_));
+    add(engine::make<pet_inventory::pet_inventory>(atlas_));
 }
 
 bool character_manage::add_event() {
@@ -77,22 +98,6 @@ bool character_manage::remove_event() {
     view_->remove_event_listener(view::character_view::EVENT_SHOW_PET_INFO, this);
     view_->remove_event_listener(view::character_view::EVENT_SELECT_MENU, this);
     return true;
-}
-
-void character_manage::build_parts() {
-    // Each part is made, placed, given its list and hidden before the next one, in type order.
-    const auto add = [&](auto in_part) {
-        group_->add_child(in_part.get());
-        in_part->set_y(frame_top());
-        in_part->init_list(atlas_);
-        in_part->hide();
-        part_vec_.emplace_back(in_part);
-    };
-    add(engine::make<hero_stat::hero_stat>(atlas_));
-    add(engine::make<inventory::inventory>(atlas_));
-    add(engine::make<skill::skill_manage>(atlas_));
-    add(engine::make<pet::pet_manage>(atlas_));
-    add(engine::make<pet_inventory::pet_inventory>(atlas_));
 }
 
 bool character_manage::show(popup_arg in_arg) {
@@ -146,16 +151,8 @@ void character_manage::select_part(part_type in_type) {
     const bool is_same = select_part_.get() == part_vec_[in_type].get();
     if (is_same && select_part_->visible()) return;
     if (select_part_ && !is_same) select_part_->hide();
+    part_vec_[in_type]->show();
     select_part_ = part_vec_[in_type];
-    select_part_->show();
-}
-
-pet::pet_manage& character_manage::pet_part() const {
-    return static_cast<pet::pet_manage&>(*part_vec_[TYPE_PET_MANAGE]);
-}
-
-pet_inventory::pet_inventory& character_manage::pet_inventory_part() const {
-    return static_cast<pet_inventory::pet_inventory&>(*part_vec_[TYPE_PET_INVENTORY]);
 }
 
 void character_manage::show_hero_info() {
@@ -166,7 +163,7 @@ void character_manage::show_hero_info() {
 
 void character_manage::show_pet_info(int in_pet_index) {
     select_part(TYPE_PET_MANAGE);
-    pet_part().set_info(in_pet_index, view_->slot_index(), true);
+    pet_part(part_vec_).set_info(in_pet_index, view_->slot_index(), true);
 }
 
 void character_manage::on_select_menu(int in_menu) {
@@ -176,13 +173,13 @@ void character_manage::on_select_menu(int in_menu) {
     case view::land_obj::menu_icon::menu_icon::MENU_ICON_PET_SKILL:
         select_part(TYPE_PET_MANAGE);
         // For the pet that stands there: after slides in the equipment view the part was last given another one.
-        pet_part().set_info(view_->character_index(), view_->slot_index(), false);
-        pet_part().show_skill_info();
+        pet_part(part_vec_).set_info(view_->character_index(), view_->slot_index(), false);
+        pet_part(part_vec_).show_skill_info();
         return;
     case view::land_obj::menu_icon::menu_icon::MENU_ICON_PET_INVENTORY:
         select_part(TYPE_PET_INVENTORY);
         // A pet that the player does not own has no equipment, and the part hides itself.
-        pet_inventory_part().set_info(view_->character_index());
+        pet_inventory_part(part_vec_).set_info(view_->character_index());
         return;
     }
 }
@@ -196,7 +193,7 @@ void character_manage::on_touch_unit(const std::optional<character_id>& in_unit)
     view_->set_current_view_type(view::character_view::VIEW_TYPE_STAT);
     view_->refresh_character_pet(in_unit->index);
     view_->select_menu(view::land_obj::menu_icon::menu_icon::MENU_ICON_PET);
-    pet_part().set_info(in_unit->index, view_->slot_index(), false);
+    pet_part(part_vec_).set_info(in_unit->index, view_->slot_index(), false);
 }
 
 void character_manage::on_tutorial_state(int in_state) {
@@ -222,7 +219,7 @@ void character_manage::on_tutorial_state(int in_state) {
     case tutorial_enum::STATE_PET_EQUIP_BTN_FIND:
         // Only the pet's equipment, when it is the part on show, points at its own accessory and button.
         found = select_part_.get() == part_vec_[TYPE_PET_INVENTORY].get() &&
-                pet_inventory_part().tuto_pet_inventory_find(in_state);
+                pet_inventory_part(part_vec_).tuto_pet_inventory_find(in_state);
         break;
     default: return;
     }

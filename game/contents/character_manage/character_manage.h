@@ -37,7 +37,6 @@ private:
     void init() override;
     void init_contents() override;
     void build(const std::string& in_path, engine::texture* in_background);
-    void build_parts();
 
     void onHide() override;
     void on_dispose() override;
@@ -48,8 +47,6 @@ private:
     bool remove_event();
 
     void select_part(part_type in_type);
-    pet::pet_manage& pet_part() const;
-    pet_inventory::pet_inventory& pet_inventory_part() const;
     void show_hero_info();
     void show_pet_info(int in_pet_index);
     void on_select_menu(int in_menu);

@@ -101,6 +101,10 @@ protected:
     /// Whether `remove_event` lets go of the list's scrolling before the part's own listeners, as it took them on.
     virtual bool lets_list_go_first() const { return false; }
 
+private:
+    // A part learns whether it listens through `is_listening`; the flag itself stays the base's.
+    using base::did_add_event_;
+
 public:
     /// A part measures its lists where it makes them, so a show only listens and appears.
     virtual void show() {

@@ -34,19 +34,15 @@ int duel_skill(int in_skill_index) {
 
 pvp_hero_connect_manager& requests() { return pvp_hero_connect_manager::getInstance(); }
 
-} // namespace
-
-void pvp_hero_manager::enemy_name(std::string in_name) {
-    enemy_name_ = in_name.empty() ? DEFAULT_ENEMY_NAME : std::move(in_name);
-}
-
-obj::unit_inventory_data* pvp_hero_manager::my_data() const {
+obj::unit_inventory_data* my_data() {
     dress::full_set::full_set_info* const set = full_set_manager::getInstance().current_full_set_info();
     return set ? &set->pvp_data() : nullptr;
 }
 
-bool pvp_hero_manager::fill_my_data(const std::function<int()>& in_skill_index,
-                                    const std::function<int(int)>& in_inventory_index, bool in_report) {
+// Both fillings: the level, the skill and the four pieces, then those who show the loadout are told.
+template <class Skill, class Worn>
+bool fill_my_data(pvp_hero_manager& io_manager, const Skill& in_skill_index, const Worn& in_inventory_index,
+                  bool in_report) {
     obj::unit_inventory_data* const loadout = my_data();
     if (!loadout) return false;
     loadout->lv = obj::hero_manager::getInstance().level();
@@ -64,35 +60,43 @@ bool pvp_hero_manager::fill_my_data(const std::function<int()>& in_skill_index,
         for (std::size_t slot = 0; slot < obj::LOADOUT_SLOTS.size(); ++slot)
             requests().hero_equipment_set(obj::LOADOUT_SLOTS[slot], worn[slot]);
     full_set_manager::getInstance().dispatch_refresh(full_set_manager::getInstance().current_full_set_index());
-    dispatch_event(EVENT_MY_SET_COMPLETE);
+    io_manager.dispatch_event(pvp_hero_manager::EVENT_MY_SET_COMPLETE);
     return true;
+}
+
+bool count_result(bool in_is_win) {
+    obj::unit_inventory_data* const loadout = my_data();
+    if (!loadout) return false;
+    ++(in_is_win ? loadout->pvp_ranking_data().win : loadout->pvp_ranking_data().lose);
+    requests().record_set(in_is_win);
+    return true;
+}
+
+} // namespace
+
+void pvp_hero_manager::enemy_name(std::string in_name) {
+    enemy_name_ = in_name.empty() ? DEFAULT_PLAYER_NAME : std::move(in_name);
 }
 
 bool pvp_hero_manager::set_default_my_data() {
     const dress::full_set::full_set_info* const set = full_set_manager::getInstance().current_full_set_info();
     if (!set) return false;
     // The worn skill and pieces are read as the loadout takes them, after its level.
-    return fill_my_data([set] { return set->get_skill_index(0); },
-                        [set](int in_type) { return set->get_inventory_index(in_type); }, true);
+    return fill_my_data(
+        *this, [set] { return set->get_skill_index(0); },
+        [set](int in_type) { return set->get_inventory_index(in_type); }, true);
 }
 
 bool pvp_hero_manager::set_my_data(const std::vector<int>& in_values) {
     constexpr std::size_t FIRST_PIECE = 2, SKILL = 6;
     if (in_values.size() <= SKILL) return false;
-    return fill_my_data([&in_values] { return in_values[SKILL]; },
-                        [&in_values](int in_type) {
-                            const auto slot = std::find(obj::LOADOUT_SLOTS.begin(), obj::LOADOUT_SLOTS.end(), in_type);
-                            return in_values[FIRST_PIECE + (slot - obj::LOADOUT_SLOTS.begin())];
-                        },
-                        false);
-}
-
-bool pvp_hero_manager::count_result(bool in_is_win) {
-    obj::unit_inventory_data* const loadout = my_data();
-    if (!loadout) return false;
-    ++(in_is_win ? loadout->pvp_ranking_data().win : loadout->pvp_ranking_data().lose);
-    requests().record_set(in_is_win);
-    return true;
+    return fill_my_data(
+        *this, [&in_values] { return in_values[SKILL]; },
+        [&in_values](int in_type) {
+            const auto slot = std::find(obj::LOADOUT_SLOTS.begin(), obj::LOADOUT_SLOTS.end(), in_type);
+            return in_values[FIRST_PIECE + (slot - obj::LOADOUT_SLOTS.begin())];
+        },
+        false);
 }
 
 bool pvp_hero_manager::set_win() { return count_result(true); }
@@ -101,8 +105,9 @@ bool pvp_hero_manager::set_lose() { return count_result(false); }
 
 std::optional<obj::unit_stat> pvp_hero_manager::make_enemy_stat(const obj::unit_inventory_data* in_loadout,
                                                                 obj::unit_ability_data* in_ability_data) const {
+    if (!in_loadout) return std::nullopt;
     const obj::hero_data* row = obj::hero_table::getInstance().get_data();
-    if (!in_loadout || !row) return std::nullopt;
+    if (!row) return std::nullopt;
     // The caller's record is rebuilt itself; without one a record of this call's own.
     obj::unit_ability_data own_abilities;
     obj::unit_ability_data& abilities = in_ability_data ? *in_ability_data : own_abilities;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,14 +53,6 @@ public:
     bool is_enable_enter() const;
 
 private:
-    bool fill_my_data(const std::function<int()>& in_skill_index, const std::function<int(int)>& in_inventory_index,
-                      bool in_report);
-    bool count_result(bool in_is_win);
-    obj::unit_inventory_data* my_data() const;
-
-    /// Shown until the opponent's own name comes, and for an empty one.
-    static constexpr const char* DEFAULT_ENEMY_NAME = "zu";
-
     // The opponent's loadout, uid, database index and name, then the opponent reserved for a free match.
     obj::unit_inventory_data enemy_data_;
 
@@ -70,7 +61,8 @@ public:
     int enemy_db_idx = -1;
 
 private:
-    std::string enemy_name_ = DEFAULT_ENEMY_NAME;
+    /// Shown until the opponent's own name comes, and for an empty one.
+    std::string enemy_name_ = DEFAULT_PLAYER_NAME;
 
 public:
     std::string match_reserved_enemy_uid;
