@@ -216,6 +216,23 @@ TEST_F(abilities_in_battle, OnlyTheFirstBulletOfAVolleyCarriesTheEffect) {
     EXPECT_EQ(fired[1].delay(), 0.2);
 }
 
+// A bullet is announced before the shot goes on, so a hit can start the shooter's next attack meanwhile (a
+// counter-attack does): the shot must not empty the targets that attack has just taken.
+TEST_F(abilities_in_battle, AnAttackStartedDuringAShotKeepsItsTarget) {
+    monster::monster* first = add_dummy(300);
+    monster::monster* second = add_dummy(500);
+    std::vector<unit::unit*> hit;
+    bullet_manager::getInstance().add_event_listener(bullet_manager::EVENT_MAKE_BULLET, owner(),
+                                                     [&](const bullet_obj_data& in_bullet) {
+                                                         if (in_bullet.from() != leader.get()) return;
+                                                         hit.push_back(in_bullet.target());
+                                                         if (hit.size() == 1) leader->attack(second);
+                                                     });
+    ASSERT_TRUE(leader->attack(first));
+    fight(2 * ANI_SECONDS + 0.1);
+    EXPECT_EQ(hit, (std::vector<unit::unit*>{first, second}));
+}
+
 TEST_F(abilities_in_battle, AnAttackCarriesTheFirstEffectThatComesUp) {
     const auto carried = [&] {
         const optional_effect effect = ability_triggers::use_ability_attack(*leader);
