@@ -64,9 +64,7 @@ team_picker party_picker(infinite_bridge_lobby* in_lobby, stages::world::ui::sta
 void infinite_bridge_lobby::init_contents() {
     init_group();
     // A nearly clear ground the size of the screen gives the lobby its area, and lets every touch through.
-    kit::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, BACKING_ALPHA, false);
-    group_width_ = enums::WIDTH();
-    group_height_ = enums::HEIGHT();
+    img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, BACKING_ALPHA, false);
     txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::LABEL.sized(FLOOR_SIZE));
     txt_floor_->set_font(font_finder::floor_font());
     stat_ = group_->add_child(engine::make<stages::world::ui::stat::stat>());
