@@ -44,6 +44,7 @@
 #include "game/ui/popups/result/run_end_screen.h"
 #include "tests/support/field_layers.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/popup_probe.h"
 #include "tests/support/sound_probe.h"
 #include "tests/support/team_figures.h"
 #include "tools/drive/popup_lookup.h"
@@ -317,6 +318,19 @@ TEST_F(bridge, the_lobby_builds_its_arrows_under_its_buttons_and_the_control_bef
                                  at("hud/pause")};
     EXPECT_EQ(std::ranges::find(order, -1), order.end()) << testing::PrintToString(order);
     EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
+}
+
+// The lobby's clear sheet gives it the whole screen, so it stands centred over the bridge at any height.
+TEST_F(bridge, the_lobby_s_sheet_sizes_its_group_to_the_screen) {
+    start({.profile = "mid", .server = "off", .device = {.screen_height = 1707}});
+    ASSERT_TRUE(enter());
+    const engine::rect panel = ui::popup::vexel::popup_probe::panel_bounds(
+        drive::popup_lookup::get_popup(popup_enums::POPUP_INFINITE_BRIDGE_LOBBY));
+    const engine::point screen = game->screen_size();
+    EXPECT_NEAR(panel.x, 0, 0.5);
+    EXPECT_NEAR(panel.y, 0, 0.5);
+    EXPECT_NEAR(panel.width, screen.x, 0.5);
+    EXPECT_NEAR(panel.height, screen.y, 0.5);
 }
 
 // The pause box goes before its leave runs, and the leave must still take the player home.

@@ -88,16 +88,12 @@ boss_dungeon::game_data* stage_boss_dungeon::game_data() const {
 }
 
 void act_stage::init_atlas() {
-    load_owner_ = engine::make<engine::object>();
     stage_ingame_abstract::init_atlas();
-    load_atlas_required(atlas_paths::of(mode_.atlas),
-                        {load_owner_, [this](engine::texture_atlas* in_atlas) { on_atlas_loaded(in_atlas); }});
-}
-
-void act_stage::on_atlas_loaded(engine::texture_atlas* in_atlas) {
-    if (!in_atlas) return;
-    atlas_dungeon_ = in_atlas;
-    check_complete_load_atlas();
+    load_atlas_required(atlas_paths::of(mode_.atlas), {this, [this](engine::texture_atlas* in_atlas) {
+                                                           if (!in_atlas) return;
+                                                           atlas_dungeon_ = in_atlas;
+                                                           check_complete_load_atlas();
+                                                       }});
 }
 
 engine::ref<boss_dungeon::scene::act_bg_scene> stage_boss_dungeon::make_bg_scene() const {
@@ -186,7 +182,6 @@ bool act_stage::move_result(double in_move) {
 void act_stage::clear_contents() {
     // No frame and no controller heard from here on.
     remove_event();
-    load_owner_.reset();
     // The scenes, each with what it holds: the bridge unheard first, then the HUD and both decoration layers.
     if (bg_scene_) bg_scene_->remove_event_listeners(this);
     bg_scene_.dispose_and_reset();

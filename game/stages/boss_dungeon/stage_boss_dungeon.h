@@ -104,8 +104,6 @@ private:
     friend const act_mode& mode_of(const act_stage& in_stage);
     friend act_game_data* act_data_of(const act_stage& in_stage);
 
-    void on_atlas_loaded(engine::texture_atlas* in_atlas);
-
     const act_mode& mode_;
     engine::ref<boss_dungeon::scene::act_bg_scene> bg_scene_;
     engine::ref<boss_dungeon::scene::act_ui_scene> ui_scene_;
@@ -114,8 +112,6 @@ private:
     engine::ref<engine::texture_atlas> atlas_dungeon_;
     /// The bridge has told that its pictures are in.
     bool is_loaded_bg_scene_ = false;
-    /// Only the loads of the current visit are answered.
-    engine::ref<engine::object> load_owner_;
 };
 
 /// The boss dungeon's stage (id 3).

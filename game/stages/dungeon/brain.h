@@ -33,13 +33,6 @@ public:
 
 protected:
     void init_game_data() override { game_data_ = engine::make<dungeon::game_data>(); }
-
-private:
-    // The stage asks it for the shared controller.
-    friend class stage_dungeon;
-
-    /// The fallen team waits for a revival, which the shared controller grants only now.
-    bool is_waiting_for_revival() const { return is_in<state_revival_wait>(*this); }
 };
 
 } // namespace packbound::stages::dungeon

@@ -18,7 +18,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::stages {
-template class stage_with_hud<dungeon::ui_scene>;
+template class stage_with_hud<dungeon::ui_scene, hud_held_by_stage<dungeon::ui_scene>>;
 }
 
 namespace packbound::stages::dungeon {
@@ -52,10 +52,16 @@ bool stage_dungeon::init_contents() {
     using namespace scene_enum;
     // Both are listened to before they join the scene; the ground builds as it joins.
     intro_list_ = engine::make<dungeon::intro_list>();
-    intro_list_->add_event_listener(intro_list::EVENT_COMPLETE_LOAD, this, &stage_dungeon::on_intro_loaded);
+    intro_list_->add_event_listener(intro_list::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_intro_ = true;
+        check_complete_load();
+    });
     scene()->add_child(SCENE_BG, intro_list_.get());
     bg_scene_ = engine::make<dungeon::bg_scene>();
-    bg_scene_->add_event_listener(dungeon::bg_scene::EVENT_COMPLETE_LOAD, this, &stage_dungeon::on_bg_scene_loaded);
+    bg_scene_->add_event_listener(dungeon::bg_scene::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_bg_scene_ = true;
+        check_complete_load();
+    });
     scene()->add_child(SCENE_BG, bg_scene_.get());
     ui_scene_ = make_in<dungeon::ui_scene>(*scene(), SCENE_UI);
     ui_scene_->init(atlas_dungeon_.get());
@@ -66,16 +72,6 @@ bool stage_dungeon::init_contents() {
     deco_btm_scene_->init_boss_gate(atlas_boss_stage_.get());
     check_complete_load();
     return true;
-}
-
-void stage_dungeon::on_intro_loaded() {
-    is_loaded_intro_ = true;
-    check_complete_load();
-}
-
-void stage_dungeon::on_bg_scene_loaded() {
-    is_loaded_bg_scene_ = true;
-    check_complete_load();
 }
 
 bool stage_dungeon::check_complete_load() {
@@ -160,8 +156,9 @@ boss_room_pieces stage_dungeon::boss_pieces() const {
             .rider = deco_scene_->magic_print()};
 }
 
+// The fallen team waits for a revival, which the shared controller grants only now.
 bool stage_dungeon::is_waiting_for_revival(const brain_abstract& in_brain) const {
-    return static_cast<const dungeon::brain&>(in_brain).is_waiting_for_revival();
+    return is_in<state_revival_wait>(in_brain);
 }
 
 } // namespace packbound::stages::dungeon

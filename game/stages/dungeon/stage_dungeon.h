@@ -15,8 +15,9 @@ class ui_scene;
 }
 
 namespace packbound::stages {
-extern template class stage_with_hud<dungeon::ui_scene>;
-}
+using dungeon_stage_base = stage_with_hud<dungeon::ui_scene, hud_held_by_stage<dungeon::ui_scene>>;
+extern template class stage_with_hud<dungeon::ui_scene, hud_held_by_stage<dungeon::ui_scene>>;
+} // namespace packbound::stages
 
 namespace packbound::stages::dungeon {
 
@@ -29,9 +30,9 @@ class ui_scene;
 
 /// The five-act dungeon: the team walks from gate to gate, fights each act's waves and meets the boss in its room.
 /// A run starts as soon as the stage has shown itself, and another of the same dungeon from the result.
-class stage_dungeon : public stage_with_hud<dungeon::ui_scene> {
+class stage_dungeon : public dungeon_stage_base {
 public:
-    stage_dungeon() : stage_with_hud("stage_dungeon") {}
+    stage_dungeon() : dungeon_stage_base("stage_dungeon") {}
 
     bool update_bg(double in_move, bool in_need_make_new_item = true) override;
     /// Scrolls the entrance picture while it shows.
@@ -41,7 +42,7 @@ public:
     /// A battle frame of the whole field but the clouds, which a dungeon does not have.
     bool update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts = {}) override {
         in_parts.clouds = false;
-        return stage_with_hud::update_game(in_elapsed_time, in_need_update_cooltime, in_parts);
+        return dungeon_stage_base::update_game(in_elapsed_time, in_need_update_cooltime, in_parts);
     }
     /// Starts a run with the team below the screen; false while the entrance still plays.
     bool start_game_internal();
@@ -64,6 +65,7 @@ private:
     boss_room_pieces boss_pieces() const override;
     bool holds_choice_through_change_of_form() const override { return true; }
     bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
+    dungeon::ui_scene* held_hud() const override { return ui_scene_; }
 
     void init_brain() override;
     void init_controller() override;
@@ -76,11 +78,10 @@ private:
     bool init_contents() override;
     bool check_complete_load() override;
     void clear_contents() override;
-    void on_intro_loaded();
-    void on_bg_scene_loaded();
 
     engine::ref<dungeon::intro_list> intro_list_;
     engine::ref<dungeon::bg_scene> bg_scene_;
+    engine::ref<dungeon::ui_scene> ui_scene_;
     engine::ref<dungeon::deco_btm_scene> deco_btm_scene_;
     engine::ref<dungeon::deco_scene> deco_scene_;
     engine::ref<engine::texture_atlas> atlas_dungeon_;

@@ -56,6 +56,21 @@ constexpr engine::rect COMMON_LABEL_BOX{18, 22, 145, 39};
 constexpr double COMMON_LABEL_SIZE = 30;
 constexpr engine::point COMMON_CLOSE_PLACE{378, -36};
 
+/// The lobby's way with the two duellists, over its panel and its selection.
+::packbound::ui::team_picker duel_picker(stages::world::ui::stat::stat* in_stat,
+                                         ::packbound::ui::team_picker::selection& io_selected) {
+    const double middle = enums::HEIGHT() / 2;
+    return {in_stat, io_selected,
+            ::packbound::ui::team_picker::duel_sides{middle + HERO_STAT_BELOW_MIDDLE, HERO_STAT_COLOR,
+                                                     middle - ENEMY_STAT_ABOVE_MIDDLE, ENEMY_STAT_COLOR}};
+}
+
+void set_duellists_touchable(bool in_touchable) {
+    const game_manager& game = game_manager::getInstance();
+    if (game.hero) game.hero->set_touchable(in_touchable);
+    if (game.monster_list) game.monster_list->set_touch(in_touchable);
+}
+
 } // namespace
 
 // A backdrop that never darkens: it is there for the fade alone.
@@ -75,10 +90,6 @@ void pvp_hero_lobby::init_contents() {
     stat_ = group_->add_child(engine::make<stages::world::ui::stat::stat>());
     // Empty until a duellist is chosen: its lines are only filled by a refresh.
     stat_->set_x(STAT_X);
-    const double middle = enums::HEIGHT() / 2;
-    picker_.emplace(stat_.get(), selected_unit_,
-                    ::packbound::ui::team_picker::duel_sides{middle + HERO_STAT_BELOW_MIDDLE, HERO_STAT_COLOR,
-                                                             middle - ENEMY_STAT_ABOVE_MIDDLE, ENEMY_STAT_COLOR});
     deco_start_arrow_ =
         deco_util::init_deco(group_, "kinemo/pvp_hero/arrow_fight", "arrow_fight", START_ARROW_PLACE.x,
                              enums::HEIGHT() / 2 + START_ARROW_PLACE.y, false, 1, 1, "", "",
@@ -93,9 +104,11 @@ bool pvp_hero_lobby::show(popup_arg in_arg) {
     if (img_dark_) img_dark_->set_touchable(false);
     if (!std::exchange(did_add_event_, true)) {
         game_manager& game = game_manager::getInstance();
-        game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this,
-                                [this](obj::unit::unit* in_unit) { picker_->select(in_unit); });
-        game.add_event_listener(game_enum::EVENT_DARK_IMG_TOUCH, this, [this] { picker_->unselect(true); });
+        game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, [this](obj::unit::unit* in_unit) {
+            duel_picker(stat_.get(), selected_unit_).select(in_unit);
+        });
+        game.add_event_listener(game_enum::EVENT_DARK_IMG_TOUCH, this,
+                                [this] { duel_picker(stat_.get(), selected_unit_).unselect(true); });
     }
     set_duellists_touchable(true);
     // A touch outside the lobby neither closes it nor is taken by it.
@@ -109,14 +122,8 @@ bool pvp_hero_lobby::hide(bool in_use_tween) {
     did_add_event_ = false;
     // They stay untouchable through the fight that follows.
     set_duellists_touchable(false);
-    if (picker_) picker_->unselect(true);
+    duel_picker(stat_.get(), selected_unit_).unselect(true);
     return true;
-}
-
-void pvp_hero_lobby::set_duellists_touchable(bool in_touchable) {
-    const game_manager& game = game_manager::getInstance();
-    if (game.hero) game.hero->set_touchable(in_touchable);
-    if (game.monster_list) game.monster_list->set_touch(in_touchable);
 }
 
 void pvp_hero_lobby::onTouchStart() {
@@ -138,7 +145,6 @@ void pvp_hero_lobby::on_dispose() {
     if (deco_start_arrow_) deco_start_arrow_->remove_event_listener(engine::TOUCH, deco_start_arrow_.get());
     deco_start_arrow_ = deco_util::clear_deco(deco_start_arrow_);
     stat_.dispose_and_reset();
-    picker_.reset();
     selected_unit_ = {};
     popup_with::on_dispose();
 }

@@ -7,8 +7,6 @@
 #include "game/ui/util/vexel/text_button.h"
 #include "game/ui/widgets/team_picker.h"
 
-#include <optional>
-
 namespace packbound {
 class decoration;
 }
@@ -44,13 +42,11 @@ protected:
 
 private:
     void onTouchStart();
-    static void set_duellists_touchable(bool in_touchable);
 
     engine::ref<decoration> deco_start_arrow_;
     engine::ref<stages::world::ui::stat::stat> stat_;
     /// The duellist whose panel is shown, or none.
     ::packbound::ui::team_picker::selection selected_unit_;
-    std::optional<::packbound::ui::team_picker> picker_;
 };
 
 /// The duel's pause, and its end: go on, or leave for the village, which counts as a loss in a counted fight.

@@ -48,22 +48,30 @@ constexpr double BACKING_ALPHA = 0.01;
 
 infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
 
+// The floor below the current one is the last that was cleared.
+bool offers_rebirth() {
+    return infinite_bridge_manager::getInstance().is_enable_rebirth(progress().current_stage() - 1);
+}
+
+/// The lobby's way with the party on the field, over its panel, its selection and its pet arrows.
+team_picker party_picker(infinite_bridge_lobby* in_lobby, stages::world::ui::stat::stat* in_stat,
+                         team_picker::selection& io_selected, boss_dungeon_lobby::pet_arrow* in_pet_arrow) {
+    return team_picker(in_lobby, in_stat, io_selected, in_pet_arrow, STAT_ABOVE_UNIT);
+}
+
 } // namespace
 
 void infinite_bridge_lobby::init_contents() {
     init_group();
     // A nearly clear ground the size of the screen gives the lobby its area, and lets every touch through.
-    kit::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, BACKING_ALPHA, false);
-    group_width_ = enums::WIDTH();
-    group_height_ = enums::HEIGHT();
+    img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, BACKING_ALPHA, false);
     txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::LABEL.sized(FLOOR_SIZE));
     txt_floor_->set_font(font_finder::floor_font());
     stat_ = group_->add_child(engine::make<stages::world::ui::stat::stat>());
     // Empty until a fighter is chosen: its lines are only filled by a refresh.
     stat_->set_position(STAT_X, 0);
     pet_arrow_ = group_->add_child(engine::make<boss_dungeon_lobby::pet_arrow>());
-    picker_.emplace(this, stat_.get(), selected_unit_, pet_arrow_.get(), STAT_ABOVE_UNIT);
-    picker_->listen_to_arrows(true);
+    party_picker(this, stat_.get(), selected_unit_, pet_arrow_.get()).listen_to_arrows(true);
     deco_start_ = deco_util::init_deco(group_, "kinemo/worldmap/start_btn", "start_btn", START_X,
                                        enums::HEIGHT() * 0.5 - START_ABOVE_MIDDLE, false);
     kit::on_tap(deco_start_, {this, &infinite_bridge_lobby::on_start});
@@ -87,7 +95,10 @@ void infinite_bridge_lobby::init_contents() {
     // The lobby shows itself once its rebirth sign has loaded too.
     engine::ref<btn_rebirth> rebirth =
         engine::make<btn_rebirth>(engine::callback<>{this, &infinite_bridge_lobby::on_rebirth});
-    rebirth->add_event_listener(btn_rebirth::EVENT_LOADED, this, &infinite_bridge_lobby::on_rebirth_loaded);
+    rebirth->add_event_listener(btn_rebirth::EVENT_LOADED, this, [this] {
+        is_loaded_rebirth_btn_ = true;
+        complete_init();
+    });
     rebirth_ = group_->add_child(rebirth.get());
     rebirth_->hide();
     rebirth_->set_position(REBIRTH_X, enums::HEIGHT() - REBIRTH_ABOVE_BOTTOM);
@@ -107,16 +118,7 @@ void infinite_bridge_lobby::init_contents() {
                           HUD_COLUMN.x, HUD_COLUMN.y, true);
     btn_speed_ = group_->add_child(engine::make<stages::game_ui::btn_speed>());
     btn_speed_->set_position(HUD_COLUMN.x, HUD_COLUMN.y + HUD_BUTTON_STEP);
-    on_atlas_loaded();
-}
-
-void infinite_bridge_lobby::on_atlas_loaded() {
     is_loaded_atlas_ = true;
-    complete_init();
-}
-
-void infinite_bridge_lobby::on_rebirth_loaded() {
-    is_loaded_rebirth_btn_ = true;
     complete_init();
 }
 
@@ -128,18 +130,22 @@ bool infinite_bridge_lobby::hide(bool in_use_tween) {
     if (!popup_base::hide(in_use_tween)) return false;
     game_manager::getInstance().remove_event_listeners(this);
     set_team_touchable(false);
-    if (picker_) picker_->unselect(true);
+    party_picker(this, stat_.get(), selected_unit_, pet_arrow_.get()).unselect(true);
     return true;
 }
 
 bool infinite_bridge_lobby::show(popup_arg in_arg) {
     if (!popup_base::show(in_arg)) return false;
-    set_dark_alpha(0, false);
+    // The clear backdrop lets every touch through to the field.
+    if (img_dark_) img_dark_->set_touchable(false);
     remove_click_event();
     game_manager& game = game_manager::getInstance();
-    game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this,
-                            [this](obj::unit::unit* in_unit) { picker_->select(in_unit); });
-    game.add_event_listener(game_enum::EVENT_DARK_IMG_TOUCH, this, [this] { picker_->unselect(true); });
+    game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, [this](obj::unit::unit* in_unit) {
+        party_picker(this, stat_.get(), selected_unit_, pet_arrow_.get()).select(in_unit);
+    });
+    game.add_event_listener(game_enum::EVENT_DARK_IMG_TOUCH, this, [this] {
+        party_picker(this, stat_.get(), selected_unit_, pet_arrow_.get()).unselect(true);
+    });
     game.add_event_listener(game_enum::EVENT_REFRESH_SPEED, this, [this] { btn_speed_->refresh(); });
     game.add_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this, [this] { btn_control_->refresh(); });
     set_team_touchable(true);
@@ -151,11 +157,6 @@ bool infinite_bridge_lobby::show(popup_arg in_arg) {
     btn_speed_->refresh();
     btn_control_->refresh();
     return true;
-}
-
-// The floor below the current one is the last that was cleared.
-bool infinite_bridge_lobby::offers_rebirth() const {
-    return infinite_bridge_manager::getInstance().is_enable_rebirth(progress().current_stage() - 1);
 }
 
 void infinite_bridge_lobby::on_start() {
@@ -181,7 +182,7 @@ void infinite_bridge_lobby::on_world() {
 }
 
 void infinite_bridge_lobby::on_rebirth() {
-    if (did_click_ || !offers_rebirth()) return;
+    if (did_click_) return;
     play_click();
     const int reserved = progress().reserve_stage();
     infinite_bridge_manager::getInstance().show_common_popup(
@@ -204,8 +205,7 @@ void infinite_bridge_lobby::onHide() {
 void infinite_bridge_lobby::on_dispose() {
     game_manager::getInstance().remove_event_listeners(this);
     if (rebirth_) rebirth_->remove_event_listeners(this);
-    if (picker_) picker_->listen_to_arrows(false);
-    picker_.reset();
+    party_picker(this, stat_.get(), selected_unit_, pet_arrow_.get()).listen_to_arrows(false);
     popup_base::on_dispose();
 }
 

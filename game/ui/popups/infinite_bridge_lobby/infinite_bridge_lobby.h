@@ -36,7 +36,6 @@ protected:
     // The boss dungeon's lobby atlas holds the way home.
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby");
     }
     void init_contents() override;
@@ -50,13 +49,10 @@ public:
 
 protected:
     void onHide() override;
-    /// Stops hearing the field and lets the team picker go, with the base's pieces.
+    /// Stops hearing the field and the pet arrows, with the base's pieces.
     void on_dispose() override;
 
 private:
-    void on_atlas_loaded();
-    void on_rebirth_loaded();
-    bool offers_rebirth() const;
     void on_start();
     void start();
     void on_world();
@@ -78,7 +74,6 @@ private:
     engine::ref<engine::button> btn_pause_;
     engine::ref<stages::game_ui::btn_abstract> btn_speed_;
     team_picker::selection selected_unit_;
-    std::optional<team_picker> picker_;
     bool is_loaded_atlas_ = false;
     bool is_loaded_rebirth_btn_ = false;
 };
