@@ -782,6 +782,20 @@ TEST_F(dungeon, a_fight_leaves_the_game_mode_in_the_settings_as_it_was) {
     EXPECT_EQ(settings.need_save_game_mode(), -1);
 }
 
+// A monster's change of form holds the fight and then gives it back by itself; what the player had chosen before the
+// hold is still chosen after it.
+TEST_F(dungeon, a_change_of_form_gives_the_fight_back_with_the_players_choice_kept) {
+    const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
+    ASSERT_TRUE(mode->is_fighting());
+    stages::dungeon::stage_dungeon& stage = dungeon_stage();
+    stage.game_data_abstract()->select_item_index = obj::item_enum::TYPE_HP_POTION;
+
+    ASSERT_TRUE(stage.brain()->set_change_mode_ready_state());
+    EXPECT_FALSE(mode->is_fighting());
+    ASSERT_TRUE(game->run_until([&] { return mode->is_fighting(); }, 12)) << "the hold ends by itself";
+    EXPECT_EQ(stage.game_data_abstract()->select_item_index, obj::item_enum::TYPE_HP_POTION);
+}
+
 TEST_F(dungeon, the_bosss_coins_count_into_the_fifth_act_whatever_the_act_counter_reads) {
     const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
     ASSERT_TRUE(mode->is_fighting());

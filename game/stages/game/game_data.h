@@ -3,16 +3,7 @@
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/stages/ingame_abstract/game_data_abstract.h"
 
-namespace packbound::logic::stage_data::data {
-class stage_data;
-}
-
 namespace packbound::stages::game {
-
-namespace state::result {
-class state_stage_clear;
-class state_result;
-} // namespace state::result
 
 /// The record of one campaign run. Its rewards are rolled at the start, may drop early, and are all granted at the
 /// clear: a run that fails or is left grants nothing.
@@ -73,25 +64,6 @@ public:
     reward_vec total_gain_reward_vec() const;
     /// Drops the lists, the flags, the start time and the clears counted for the mode's sync.
     bool clear() override;
-
-private:
-    // The clear's and the result's states book the run through these.
-    friend class state::result::state_stage_clear;
-    friend class state::result::state_result;
-    /// The clear's bookkeeping: grants the run once, with the stage's experience shared out by the stage's helper,
-    /// records the clear and a boss's rest, and counts it; false for a run that was too fast. A boss stage runs it
-    /// twice, at the boss's fall and at the line-up.
-    bool clear_stage(bool in_is_boss_stage, stage_helper& in_stage_helper);
-    /// At the result: saves the stage records; false for a run that was too fast.
-    bool record_progress();
-    /// The stage's row in the current difficulty's table, or null.
-    const logic::stage_data::data::stage_data* row() const;
-    /// One type-8 reward for each piece put in the bag, with the piece attached.
-    reward_vec equipment_rewards() const;
-    void roll_rewards(int in_reward_index);
-    /// The payment, with the progress it wins saved beside it; false when the run was paid already.
-    bool record_result();
-    void grant(const obj::reward_data& in_reward);
 };
 
 } // namespace packbound::stages::game

@@ -77,14 +77,15 @@ void idle_before_battle_abstract::step(stage_ingame_abstract* in_stage, double i
     in_stage->character_scene()->update_reward_ad_maker(in_elapsed_time);
 }
 
-void change_mode_ready_abstract::enter(stage_ingame_abstract* in_stage) {
+void change_mode_ready_base::enter(stage_ingame_abstract* in_stage) {
     if (!owns(in_stage)) return;
-    duration_ = DURATION * speed_factor();
-    battle_state_duration_ = BATTLE_STATE_DURATION * speed_factor();
-    total_time_ = 0;
-    battle_state_total_time_ = 0;
-    did_change_state_ = false;
-    is_battle_state_ = false;
+    const hold_state it = hold();
+    it.duration = DURATION * speed_factor();
+    it.battle_state_duration = BATTLE_STATE_DURATION * speed_factor();
+    it.total_time = 0;
+    it.battle_state_total_time = 0;
+    it.did_change_state = false;
+    it.is_battle_state = false;
     if (mode_rules::of(in_stage).holds_choice_through_change_of_form()) forbid_skills(in_stage);
     for_each_unit(*in_stage->monster_list(), [](obj::monster::monster& in_monster) {
         if (!in_monster.is_dead() && !obj::enemy_team::is_changing_mode(in_monster) &&
@@ -93,20 +94,21 @@ void change_mode_ready_abstract::enter(stage_ingame_abstract* in_stage) {
     });
 }
 
-void change_mode_ready_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+void change_mode_ready_base::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     if (!owns(in_stage)) return;
+    const hold_state it = hold();
     obj::monster_list& monsters = *in_stage->monster_list();
-    total_time_ += in_elapsed_time;
-    if (is_battle_state_) battle_state_total_time_ += in_elapsed_time;
+    it.total_time += in_elapsed_time;
+    if (it.is_battle_state) it.battle_state_total_time += in_elapsed_time;
     // The fight is asked back once, even if the asking did not end the hold.
-    if (!did_change_state_ &&
-        (total_time_ > duration_ || battle_state_total_time_ > battle_state_duration_ || !monsters.is_exist())) {
+    if (!it.did_change_state && (it.total_time > it.duration || it.battle_state_total_time > it.battle_state_duration ||
+                                 !monsters.is_exist())) {
         announce(game_enum::EVENT_BATTLE_START);
-        did_change_state_ = true;
+        it.did_change_state = true;
         return;
     }
 
-    if (!did_change_state_) is_battle_state_ = is_battle_state_ || monsters.is_battle_enable_state();
+    if (!it.did_change_state) it.is_battle_state = it.is_battle_state || monsters.is_battle_enable_state();
     in_stage->update_monster(in_elapsed_time, false);
     in_stage->bullet_list()->update(in_elapsed_time);
     if (!updates_clouds()) return;

@@ -103,8 +103,9 @@ private:
     }
 };
 
-/// Holds the team while a boss steps back and changes its form, for ten real seconds at most.
-class change_mode_ready_abstract : public battle_state {
+/// Holds the team while a boss steps back and changes its form, for ten real seconds at most. Each mode's hold keeps
+/// its clocks and flags in its own order, through `change_mode_ready_of`.
+class change_mode_ready_base : public battle_state {
 public:
     /// Real seconds the hold lasts at most, and after the monsters are ready to fight (game time is scaled to match).
     static constexpr double DURATION = 10;
@@ -116,19 +117,46 @@ protected:
     /// Whether the field's clouds move on in the hold as well as the monsters and the bullets.
     virtual bool updates_clouds() const { return true; }
 
+    /// The hold's clocks and flags, wherever the mode keeps them.
+    struct hold_state {
+        double& total_time;
+        double& duration;
+        double& battle_state_duration;
+        double& battle_state_total_time;
+        /// The fight has been asked back.
+        bool& did_change_state;
+        /// No monster steps back or changes its form any more.
+        bool& is_battle_state;
+    };
+    virtual hold_state hold() = 0;
+
 private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+};
 
+/// The hold's clocks and flags in the order most modes keep them.
+struct change_mode_ready_fields {
     double total_time_ = 0;
     double duration_ = 0;
     double battle_state_duration_ = 0;
-    /// The fight has been asked back.
     bool did_change_state_ = false;
-    /// No monster steps back or changes its form any more.
     bool is_battle_state_ = false;
     double battle_state_total_time_ = 0;
 };
+
+template <class Fields> class change_mode_ready_of : public change_mode_ready_base, protected Fields {
+protected:
+    hold_state hold() override {
+        return {this->total_time_,
+                this->duration_,
+                this->battle_state_duration_,
+                this->battle_state_total_time_,
+                this->did_change_state_,
+                this->is_battle_state_};
+    }
+};
+using change_mode_ready_abstract = change_mode_ready_of<change_mode_ready_fields>;
 
 /// The whole team has fallen. A real second later the player is offered a way back.
 class stage_fail_abstract : public battle_state {

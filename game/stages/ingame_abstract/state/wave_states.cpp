@@ -285,7 +285,7 @@ void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
     // Where the HUD was held through a boss's change of form, what was chosen before it is still meant for the fight.
     if (resets_touch_on_entry() &&
         (!mode_rules::of(in_stage).holds_choice_through_change_of_form() ||
-         !dynamic_cast<const change_mode_ready_abstract*>(in_stage->state_machine()->prev_state())))
+         !dynamic_cast<const change_mode_ready_base*>(in_stage->state_machine()->prev_state())))
         in_stage->controller()->reset_touch(true, true);
     on_touch_reset(in_stage);
 

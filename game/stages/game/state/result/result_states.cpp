@@ -4,6 +4,11 @@
 
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/log/log.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/stage_data/info/stage_data_info_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/reward/ui/reward_list.h"
@@ -59,6 +64,28 @@ void set_enable_make_new_item(stage_field& in_field, bool in_is_enable) {
 
 bool is_field(stage_ingame_abstract* in_stage) { return dynamic_cast<stage_field*>(in_stage) != nullptr; }
 
+using logic::stage_data::stage_data_manager;
+using logic::stage_data::info::stage_data_info_manager;
+
+constexpr int CLEARS_BETWEEN_SYNCS = 10;
+
+int current_level() { return stage_data_manager::getInstance().current_level(); }
+
+/// The run's payment, with the progress it wins saved beside it; false when the run was paid already.
+bool record_result(game_data& io_run) {
+    auto& stopwatch = logic::log::log_game_speed::getInstance();
+    stopwatch.start("take reward");
+    const bool did_pay = io_run.take_reward();
+    stopwatch.end("take reward");
+    if (!did_pay) return false;
+    // The progress goes with the goods, and the rewards taken on the stage are saved with them: an end before the
+    // result would otherwise keep the gold and lose the clear, or let a once-only reward be won again. The clear gives
+    // the experience and asks for the cloud copy right after, in this turn.
+    stage_data_manager::getInstance().clear_challenge_stage(current_level(), io_run.stage_level);
+    stage_data_info_manager::getInstance().save_to_client(current_level());
+    return true;
+}
+
 } // namespace
 
 bool field_result_state::owns(stage_ingame_abstract* in_stage) const { return is_field(in_stage); }
@@ -81,8 +108,27 @@ double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
 }
 
 bool state_stage_clear::clear_stage(stage_ingame_abstract* in_stage, bool in_is_boss_stage) {
-    return is_field(in_stage) &&
-           as_field(in_stage).game_data()->clear_stage(in_is_boss_stage, *in_stage->stage_helper());
+    if (!is_field(in_stage)) return false;
+    game_data& run = *as_field(in_stage).game_data();
+    if (run.is_abusing()) return false;
+    // The experience follows the progress that the payment records, in this turn and so in the same commit.
+    // Paid once: a second clear of the same run grants nothing.
+    if (record_result(run)) {
+        in_stage->stage_helper()->take_exp(run.stage_exp(), false);
+        logic::save_data::save_data_manager::getInstance().sync();
+    }
+    auto& records = stage_data_info_manager::getInstance();
+    auto& stopwatch = logic::log::log_game_speed::getInstance();
+    stopwatch.start("stage info");
+    records.clear_stage(current_level(), run.stage_level, in_is_boss_stage, false);
+    stopwatch.end("stage info");
+    // Saved with the goods, as the rest of the clear.
+    records.save_to_client(current_level());
+    if (++run.play_count_for_save >= CLEARS_BETWEEN_SYNCS) {
+        run.play_count_for_save = 0;
+        game_etc_manager::getInstance().sync_game_mode();
+    }
+    return true;
 }
 
 std::optional<position> state_stage_clear::get_hero_base_pos(const obj::hero::hero* in_hero) {
@@ -216,7 +262,8 @@ void state_go_to_result_after_reward::finish(stage_ingame_abstract* in_stage) {
 void state_result::enter(stage_ingame_abstract* in_stage) {
     if (!is_field(in_stage)) return;
     game_data& run = *as_field(in_stage).game_data();
-    run.record_progress();
+    // A run cleared too fast to be believed keeps no record of it.
+    if (!run.is_abusing()) stage_data_info_manager::getInstance().save_to_client(current_level());
     popup_manager::getInstance().show(popup_enums::POPUP_RESULT,
                                       {run.stage_level, run.total_gain_gold(), run.total_gain_reward_vec()});
 
