@@ -10,8 +10,7 @@ namespace {
 constexpr int MAX_LV = 5;
 constexpr double MAIN_DESC_PITCH = 34;
 constexpr double SUB_DESC_PITCH = 28;
-const blacksmith::picker_look LOOK{
-    .background = "inventory_bg", .desc_place = {29, 19}, .viewport = {38, 131, 593, 345}};
+constexpr engine::point DESC_PLACE{29, 19};
 
 } // namespace
 
@@ -40,14 +39,22 @@ void sub_desc::init_item() {
     add_line(3 * SUB_DESC_PITCH, lang_text(REINFORCE_HELP6, std::to_string(MAX_LV)));
 }
 
-equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker(in_atlas, LOOK) {
-    main_desc_ = add_desc(engine::make<main_desc>());
-    sub_desc_ = add_desc(engine::make<sub_desc>());
+equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker_of(in_atlas) {
+    // The picker lies over the panels of its screen, which stay beneath it and out of play while it is open.
+    if ((img_bg_ = ui_util::init_img(this, atlas_, "inventory_bg", 0, 0, -1, true))) img_bg_->set_dimming(true);
+    main_desc_ = add_child(engine::make<main_desc>());
+    main_desc_->set_position(DESC_PLACE.x, DESC_PLACE.y);
+    sub_desc_ = add_child(engine::make<sub_desc>());
+    sub_desc_->set_position(DESC_PLACE.x, DESC_PLACE.y);
 }
 
 void equipment::on_dispose() {
-    unhear_list();
-    equipment_picker::on_dispose();
+    if (list_obj_) list_obj_->remove_event_listeners(this);
+    img_bg_ = kit::clear(img_bg_);
+    main_desc_ = kit::clear(main_desc_);
+    sub_desc_ = kit::clear(sub_desc_);
+    list_obj_ = kit::clear(list_obj_);
+    engine::sprite::on_dispose();
 }
 
 bool equipment::refresh(std::vector<int> in_enable_grade_vec, int in_enable_max_lv, int in_select_type,
@@ -59,7 +66,7 @@ bool equipment::refresh(std::vector<int> in_enable_grade_vec, int in_enable_max_
         .equipment_info_slot_main = in_equipment_info_slot_main,
         .equipment_info_slot_sub = in_equipment_info_slot_sub};
     // No grid stands before the screen's content is in place.
-    if (auto* const grid = static_cast<list::list*>(list())) grid->make(atlas(), &request);
+    if (list_obj_) list_obj_->make(atlas_, &request);
     if (in_select_type == SELECT_TYPE_MAIN) {
         main_desc_->show();
         sub_desc_->hide();

@@ -8,7 +8,7 @@
 namespace packbound::contents::blacksmith_stat_reset::equipment {
 namespace {
 
-const blacksmith::picker_look LOOK{.desc_place = {29, 19}, .viewport = {36, 125, 595, 358}};
+constexpr engine::point HELP_PLACE{29, 19};
 // The rules: one block of lines in the game's colour for instructions, a line every 34.
 constexpr double HELP_PITCH = 34;
 constexpr double HELP_SIZE = 20;
@@ -18,19 +18,26 @@ constexpr theme::color HELP_COLOR = 0x0F9785;
 
 } // namespace
 
-equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker(in_atlas, LOOK) {
-    txt_multiline* const help =
-        add_desc(engine::make<txt_multiline>(font_finder::title_font_vexel(), HELP_SIZE, HELP_COLOR, HELP_WIDTH,
-                                             HELP_LINE_HEIGHT, HELP_PITCH, text_align_enum::LEFT));
+equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker_of(in_atlas) {
+    txt_help_ = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), HELP_SIZE, HELP_COLOR,
+                                                      HELP_WIDTH, HELP_LINE_HEIGHT, HELP_PITCH, text_align_enum::LEFT));
+    txt_help_->set_position(HELP_PLACE.x, HELP_PLACE.y);
     for (const int line : {lang_enum::STAT_RESET_HELP4, lang_enum::STAT_RESET_HELP5, lang_enum::STAT_RESET_HELP6})
-        help->add(lang_text(line));
+        txt_help_->add(lang_text(line));
+}
+
+void equipment::on_dispose() {
+    txt_help_ = kit::clear(txt_help_);
+    if (list_obj_) list_obj_->remove_event_listeners(this);
+    list_obj_ = kit::clear(list_obj_);
+    atlas_.reset();
+    engine::sprite::on_dispose();
 }
 
 bool equipment::refresh(equipment_info* in_equipment_info) {
-    auto* const grid = static_cast<list::list*>(list());
-    if (!grid || !atlas()) return true;
+    if (!list_obj_ || !atlas_) return true;
     const list::pick_request request{.equipment_info = in_equipment_info};
-    grid->make(atlas(), &request);
+    list_obj_->make(atlas_, &request);
     return true;
 }
 
