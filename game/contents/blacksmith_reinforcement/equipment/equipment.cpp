@@ -14,10 +14,6 @@ constexpr engine::point DESC_PLACE{29, 19};
 
 } // namespace
 
-void equipment_desc::add_line(double in_y, const std::string& in_text) {
-    txt_vec_.emplace_back(blacksmith::add_desc_line(this, in_y, in_text));
-}
-
 void equipment_desc::on_dispose() {
     for (engine::ref<engine::text_field>& line : txt_vec_) line = kit::clear(line);
     txt_vec_.clear();
@@ -26,17 +22,18 @@ void equipment_desc::on_dispose() {
 
 void main_desc::init_item() {
     using namespace lang_enum;
-    add_line(0, lang_text(REINFORCE_HELP1));
-    add_line(MAIN_DESC_PITCH, lang_text(REINFORCE_HELP2, std::to_string(MAX_LV)));
-    add_line(2 * MAIN_DESC_PITCH, lang_text(REINFORCE_HELP3));
+    const std::string lines[] = {lang_text(REINFORCE_HELP1), lang_text(REINFORCE_HELP2, std::to_string(MAX_LV)),
+                                 lang_text(REINFORCE_HELP3)};
+    for (int at = 0; at < std::ssize(lines); ++at)
+        txt_vec_.emplace_back(blacksmith::add_desc_line(this, at * MAIN_DESC_PITCH, lines[at]));
 }
 
 void sub_desc::init_item() {
     using namespace lang_enum;
-    add_line(0, lang_text(REINFORCE_HELP3));
-    add_line(SUB_DESC_PITCH, lang_text(REINFORCE_HELP4));
-    add_line(2 * SUB_DESC_PITCH, lang_text(REINFORCE_HELP5));
-    add_line(3 * SUB_DESC_PITCH, lang_text(REINFORCE_HELP6, std::to_string(MAX_LV)));
+    const std::string lines[] = {lang_text(REINFORCE_HELP3), lang_text(REINFORCE_HELP4), lang_text(REINFORCE_HELP5),
+                                 lang_text(REINFORCE_HELP6, std::to_string(MAX_LV))};
+    for (int at = 0; at < std::ssize(lines); ++at)
+        txt_vec_.emplace_back(blacksmith::add_desc_line(this, at * SUB_DESC_PITCH, lines[at]));
 }
 
 equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker_of(in_atlas) {

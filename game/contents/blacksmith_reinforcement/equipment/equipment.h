@@ -13,11 +13,9 @@ public:
 protected:
     /// Adds the lines; each block calls it when made.
     virtual void init_item() {}
-    void add_line(double in_y, const std::string& in_text);
     /// Frees the lines.
     void on_dispose() override;
 
-private:
     /// In display order.
     std::vector<engine::ref<engine::text_field>> txt_vec_;
 };
