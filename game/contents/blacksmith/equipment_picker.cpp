@@ -104,24 +104,6 @@ template <class Fields> void picker_grid_of<Fields>::clear() {
     if (ui::vexel::list::list* const rows = list()) rows->clear();
 }
 
-template <class Fields>
-bool picker_grid_of<Fields>::make_offer(const engine::texture_atlas* in_atlas,
-                                        const std::vector<equipment_info*>& in_offer, equipment_info* in_current) {
-    reset();
-    return fill_offer(in_atlas, in_offer, in_current);
-}
-
-template <class Fields>
-bool picker_grid_of<Fields>::fill_offer(const engine::texture_atlas* in_atlas,
-                                        const std::vector<equipment_info*>& in_offer, equipment_info* in_current) {
-    if (!in_atlas) return false;
-    current_slot_equipment_info_ = in_current;
-    // The grid was reset just before: the build does not reset it a second time.
-    skip_next_fill_reset();
-    make_cells(in_atlas, in_offer);
-    return true;
-}
-
 template <class Fields> void picker_grid_of<Fields>::on_cells_made() {
     // A grid that goes back then puts its button into the back state; the piece already in the slot then leads it
     // highlighted.

@@ -62,18 +62,11 @@ protected:
     explicit picker_grid_of(const engine::rect& in_viewport, engine::container* in_panel = nullptr,
                             bool in_owner_hears_scrolling = true);
 
-    /// Lists the sorted offer from the top; `in_current`, the piece of the slot being chosen for, is highlighted when
-    /// it leads. False, after the reset, without an atlas.
-    bool make_offer(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_offer,
-                    equipment_info* in_current);
-    /// The same on a grid already reset, for a grid that gathers its offer only after the reset.
-    bool fill_offer(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_offer,
-                    equipment_info* in_current);
+    using Fields::current_slot_equipment_info_;
+    using Fields::select_item_;
 
 private:
     friend struct ::packbound::forge_probe;
-    using Fields::current_slot_equipment_info_;
-    using Fields::select_item_;
 
     engine::ref<contents_abstract> make_normal_cell(engine::callback<> in_on_touch) override;
     engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) override;

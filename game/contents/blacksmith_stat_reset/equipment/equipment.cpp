@@ -2,6 +2,7 @@
 
 #include "game/common_lib/font/font_finder.h"
 #include "game/contents/blacksmith/equipment_offer.h"
+#include "game/logic/equipment/info/equipment_info.h"
 #include "game/ui/common/txt_multiline.h"
 #include "game/ui/screen.h"
 
@@ -49,7 +50,11 @@ bool list::make(const engine::texture_atlas* in_atlas, const pick_request* in_re
     // The offer is gathered once the grid stands reset.
     reset();
     if (!in_atlas || !in_request) return false;
-    return fill_offer(in_atlas, get_equipment_info_vec(in_request->equipment_info), in_request->equipment_info);
+    current_slot_equipment_info_ = in_request->equipment_info;
+    // The grid was reset just before: the build does not reset it a second time.
+    skip_next_fill_reset();
+    make_cells(in_atlas, get_equipment_info_vec(current_slot_equipment_info_));
+    return true;
 }
 
 std::vector<equipment_info*> list::get_equipment_info_vec(const equipment_info* in_current) {
