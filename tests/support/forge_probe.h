@@ -19,15 +19,23 @@ struct forge_probe {
         return contents::blacksmith_reinforcement::etc::prob_words(in_prob);
     }
     /// The highlighted row's piece, or null.
-    static contents::blacksmith::equipment_info* select_item_info(const contents::blacksmith::picker_grid& in_grid) {
-        return in_grid.select_item_info();
+    template <class Fields>
+    static contents::blacksmith::equipment_info*
+    select_item_info(const contents::blacksmith::picker_grid_of<Fields>& in_grid) {
+        return in_grid.select_item_ ? in_grid.select_item_->info() : nullptr;
     }
     /// A picker's grid, once built.
-    static contents::blacksmith::picker_grid* grid(const contents::blacksmith::equipment_picker& in_picker) {
-        return in_picker.list();
+    template <class Fields> static auto* grid(const contents::blacksmith::equipment_picker_of<Fields>& in_picker) {
+        return in_picker.list_obj_.get();
     }
-    /// The state of the grid's button.
-    static int action_type(const contents::blacksmith::picker_grid& in_grid) { return in_grid.action_type_; }
+    /// The state of the grid's button, -1 before its cell is made.
+    static int action_type(const contents::blacksmith::forge_grid& in_grid) {
+        namespace forge_cell = contents::blacksmith::forge_cell;
+        const auto* const row = static_cast<const forge_cell::item*>(in_grid.row_at(4));
+        if (!row || !row->contents() || row->contents()->item_type() != contents::blacksmith::forge_grid::TYPE_SELECT)
+            return -1;
+        return static_cast<const forge_cell::cells::contents_select*>(row->contents())->type();
+    }
     /// The slot of a workshop grid's cell at a position while it shows a piece, else null.
     static const engine::display_object* get_cell(const contents::blacksmith::forge_grid& in_grid, int in_position) {
         namespace forge_cell = contents::blacksmith::forge_cell;
@@ -38,7 +46,8 @@ struct forge_probe {
         return static_cast<const forge_cell::cells::contents_normal*>(row->contents())->slot();
     }
     /// The cell at a position of the picker's grid while it shows a piece.
-    static const engine::display_object* get_cell(const contents::blacksmith::equipment_picker& in_picker,
+    template <class Fields>
+    static const engine::display_object* get_cell(const contents::blacksmith::equipment_picker_of<Fields>& in_picker,
                                                   int in_position) {
         return in_picker.list_obj_ ? get_cell(*in_picker.list_obj_, in_position) : nullptr;
     }

@@ -61,38 +61,26 @@ bool picker_item::set_btn_ok() {
     return cell && cell->set_type_ok();
 }
 
-picker_grid::picker_grid(const engine::rect& in_viewport, bool in_goes_back, engine::container* in_panel,
-                         bool in_owner_hears_scrolling)
-    : forge_grid(in_viewport, in_panel, in_owner_hears_scrolling), goes_back_(in_goes_back) {}
+template <class Fields>
+picker_grid_of<Fields>::picker_grid_of(const engine::rect& in_viewport, engine::container* in_panel,
+                                       bool in_owner_hears_scrolling)
+    : forge_grid(in_viewport, in_panel, in_owner_hears_scrolling) {}
 
-engine::ref<forge_cell::contents_abstract> picker_grid::make_normal_cell(engine::callback<> in_on_touch) {
+template <class Fields>
+engine::ref<forge_cell::contents_abstract> picker_grid_of<Fields>::make_normal_cell(engine::callback<> in_on_touch) {
     return engine::make<forge_cell::cells::contents_normal>(atlas_, std::move(in_on_touch));
 }
 
-engine::ref<forge_cell::contents_abstract> picker_grid::make_select_cell(engine::callback<> in_on_press) {
+template <class Fields>
+engine::ref<forge_cell::contents_abstract> picker_grid_of<Fields>::make_select_cell(engine::callback<> in_on_press) {
     return engine::make<forge_cell::cells::contents_select>(atlas_, std::move(in_on_press));
 }
 
-void picker_grid::press_select_cell(const forge_cell::item& in_row) {
+template <class Fields> void picker_grid_of<Fields>::press_select_cell(const forge_cell::item& in_row) {
     select_ok(static_cast<const forge_cell::cells::contents_select*>(in_row.contents())->type());
 }
 
-void picker_grid::refresh_select_cell(forge_cell::item& in_row) {
-    // The state outlives the recycling of the button's row. A grid that never goes back leaves its button in the
-    // state it is made in.
-    if (!goes_back_) return;
-    auto& row = static_cast<picker_item&>(in_row);
-    action_type_ == contents_select::TYPE_PREV ? row.set_btn_prev() : row.set_btn_ok();
-}
-
-void picker_grid::set_action_type(int in_type) {
-    action_type_ = in_type;
-    // The button takes its state whether its row is in view or not; one not made yet takes it when it is.
-    if (forge_cell::item* const row = select_ok_item_.get())
-        if (row->contents()) refresh_select_cell(*row);
-}
-
-void picker_grid::touch_piece(int in_position) {
+template <class Fields> void picker_grid_of<Fields>::touch_piece(int in_position) {
     auto* const row = static_cast<forge_cell::item*>(shown_row(in_position));
     if (!row || !row->info()) return;
     // The highlighted piece touched again stays as it is, and still sounds.
@@ -100,48 +88,34 @@ void picker_grid::touch_piece(int in_position) {
     play_click();
 }
 
-void picker_grid::reset() {
+template <class Fields> void picker_grid_of<Fields>::reset() {
     // The list's own reset: back to the top with every row let go, without measuring an empty fill.
     if (ui::vexel::list::list* const rows = list()) rows->reset();
     select_item_.reset();
-    select_ok_item_.reset();
+    if constexpr (Fields::GOES_BACK) this->select_ok_item_.reset();
     current_slot_equipment_info_.reset();
 }
 
-void picker_grid::clear() {
+template <class Fields> void picker_grid_of<Fields>::clear() {
     select_item_.reset();
-    select_ok_item_.reset();
+    if constexpr (Fields::GOES_BACK) this->select_ok_item_.reset();
     current_slot_equipment_info_.reset();
     // The list's own clear: every row, its slots and its area go.
     if (ui::vexel::list::list* const rows = list()) rows->clear();
 }
 
-bool picker_grid::make_offer(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_offer,
-                             equipment_info* in_current) {
-    reset();
-    return fill_offer(in_atlas, in_offer, in_current);
-}
-
-bool picker_grid::fill_offer(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_offer,
-                             equipment_info* in_current) {
-    if (!in_atlas) return false;
-    current_slot_equipment_info_ = in_current;
-    // The grid was reset just before: the build does not reset it a second time.
-    skip_next_fill_reset();
-    make_cells(in_atlas, in_offer);
-    return true;
-}
-
-void picker_grid::on_cells_made() {
-    select_ok_item_ = static_cast<forge_cell::item*>(row_at(INDEX_ITEM_SELECT_OK));
+template <class Fields> void picker_grid_of<Fields>::on_cells_made() {
     // A grid that goes back then puts its button into the back state; the piece already in the slot then leads it
     // highlighted.
-    if (goes_back_) set_action_type(contents_select::TYPE_PREV);
+    if constexpr (Fields::GOES_BACK) {
+        this->select_ok_item_ = static_cast<picker_item*>(row_at(INDEX_ITEM_SELECT_OK));
+        if (auto* const button = static_cast<picker_item*>(this->select_ok_item_.get())) button->set_btn_prev();
+    }
     auto* const first = static_cast<forge_cell::item*>(shown_row(0));
     if (first && current_slot_equipment_info_ && first->info() == current_slot_equipment_info_.get()) select(first);
 }
 
-bool picker_grid::select(forge_cell::item* in_row) {
+template <class Fields> bool picker_grid_of<Fields>::select(forge_cell::item* in_row) {
     if (!in_row || !in_row->info() || in_row == select_item_.get()) return false;
     // The highlight moves to this row first, then the button follows it; only the two cells change.
     if (forge_cell::item* const before = select_item_.get()) before->unselect();
@@ -149,24 +123,25 @@ bool picker_grid::select(forge_cell::item* in_row) {
     select_item_ = in_row;
     equipment_info* const piece = in_row->info();
     // The way back stays offered while the piece already in the slot is highlighted.
-    if (goes_back_)
-        set_action_type(piece == current_slot_equipment_info_.get() ? contents_select::TYPE_PREV
-                                                                    : contents_select::TYPE_OK);
+    if constexpr (Fields::GOES_BACK) {
+        if (auto* const button = static_cast<picker_item*>(this->select_ok_item_.get()))
+            piece == current_slot_equipment_info_.get() ? button->set_btn_prev() : button->set_btn_ok();
+    }
     dispatch_event(EVENT_SELECT, piece);
     return true;
 }
 
-bool picker_grid::unselect() {
+template <class Fields> bool picker_grid_of<Fields>::unselect() {
     if (!select_item_) return false;
     select_item_->unselect();
     select_item_.reset();
     return true;
 }
 
-bool picker_grid::select_ok(int in_button_type) {
-    equipment_info* const highlighted = select_item_info();
+template <class Fields> bool picker_grid_of<Fields>::select_ok(int in_button_type) {
+    equipment_info* const highlighted = select_item_ ? select_item_->info() : nullptr;
     if (!highlighted) {
-        if (!goes_back_) return false;
+        if constexpr (!Fields::GOES_BACK) return false;
         dispatch_event(EVENT_SELECT_OK, nullptr);
         return true;
     }
@@ -178,47 +153,11 @@ bool picker_grid::select_ok(int in_button_type) {
     // The piece highlighted when the player confirms.
     popup_manager::getInstance().show_common_confirm_popup(
         lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::LOCK_EQUIPMENT_SELECT),
-        {this, [this] { dispatch_event(EVENT_SELECT_OK, select_item_info()); }});
+        {this, [this] { dispatch_event(EVENT_SELECT_OK, select_item_ ? select_item_->info() : nullptr); }});
     return true;
 }
 
-equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, picker_look in_look)
-    : atlas_(in_atlas), look_(std::move(in_look)) {
-    // The picker lies over the panels of its screen, which stay beneath it and out of play while it is open.
-    if (!look_.background.empty())
-        if ((img_bg_ = ui_util::init_img(this, atlas_, look_.background, 0, 0, -1, true))) img_bg_->set_dimming(true);
-}
-
-bool equipment_picker::init_list() {
-    if (list_obj_) return false;
-    // The grid joins the picker as it is made, so its scroll measures it where it stands.
-    list_obj_ = make_list(look_.viewport);
-    // Only a piece is passed on as highlighted; a hand-over passes on whatever it holds.
-    list_obj_->add_event_listener(picker_grid::EVENT_SELECT, this, [this](equipment_info* in_piece) {
-        if (in_piece) dispatch_event(EVENT_SELECT, in_piece);
-    });
-    list_obj_->add_event_listener(picker_grid::EVENT_SELECT_OK, this,
-                                  [this](equipment_info* in_piece) { dispatch_event(EVENT_SELECT_OK, in_piece); });
-    hears_list_ = true;
-    return true;
-}
-
-void equipment_picker::unhear_list() {
-    if (!hears_list_) return;
-    hears_list_ = false;
-    list_obj_->remove_event_listeners(this);
-}
-
-void equipment_picker::on_dispose() {
-    // The picture and the rules, then the grid once it no longer hears of it, then the screen's atlas, which the
-    // screen frees.
-    img_bg_ = kit::clear(img_bg_);
-    for (engine::ref<engine::display_object>& block : desc_vec_) block = kit::clear(block);
-    desc_vec_.clear();
-    unhear_list();
-    list_obj_ = kit::clear(list_obj_);
-    atlas_.reset();
-    sprite::on_dispose();
-}
+template class picker_grid_of<going_back_grid_fields>;
+template class picker_grid_of<one_way_grid_fields>;
 
 } // namespace packbound::contents::blacksmith

@@ -37,12 +37,9 @@ int item::item_type() const {
 
 void item::refresh() {
     const int kind = item_type();
-    const bool is_new = !contents_ || contents_->item_type() != kind;
-    if (is_new) remake(kind);
+    if (!contents_ || contents_->item_type() != kind) remake(kind);
     const equipment_info* const piece = info();
     contents_->refresh(piece);
-    // A button made after its grid set its state takes that state now.
-    if (is_new && kind == forge_grid::TYPE_SELECT) grid_->refresh_select_cell(*this);
     // A cell's reset unmarks it: a row brought back into view marks its piece again while the grid holds it chosen.
     if (piece && grid_->is_marked(list_row::info())) {
         contents_->select();

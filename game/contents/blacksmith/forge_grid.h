@@ -43,7 +43,7 @@ inline constexpr engine::point CELL_SIZE{104, 103};
 
 } // namespace forge_cell
 
-class picker_grid;
+template <class Fields> class picker_grid_of;
 
 /// What the workshops' grids share: a grid list five cells to a row in a viewport that shows three rows, the fifth
 /// cell the grid's button, empty cells up to three rows. A cell is the frame "slot" of the workshop's atlas,
@@ -79,8 +79,6 @@ protected:
     virtual void touch_piece(int in_position) = 0;
     /// Whether the piece at that place is drawn chosen.
     virtual bool is_marked(const entry& in_entry) const = 0;
-    /// Brings a row's button up to date once it is made.
-    virtual void refresh_select_cell(forge_cell::item&) {}
     /// Whether a drawn row whose piece is not marked is set plain again; a grid that unmarks its cells as it goes
     /// answers false.
     virtual bool unmarks_on_refresh() const { return true; }
@@ -116,7 +114,7 @@ protected:
 
 private:
     // The pickers' grids read their button cell's state.
-    friend class ::packbound::contents::blacksmith::picker_grid;
+    template <class Fields> friend class ::packbound::contents::blacksmith::picker_grid_of;
     friend struct ::packbound::forge_probe;
 
     void refresh() override;

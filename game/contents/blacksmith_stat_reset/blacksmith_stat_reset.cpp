@@ -61,14 +61,11 @@ bool blacksmith_stat_reset::show(popup_arg in_arg) {
     overview_->show();
     overview_->reset();
     control_->hide();
-    // Then the panels are heard, from the first show to the end of the hide.
-    if (!std::exchange(is_listening_, true)) {
-        equipment_->add_event_listener(equipment::equipment::EVENT_SELECT, this, &blacksmith_stat_reset::on_select);
-        equipment_->add_event_listener(equipment::equipment::EVENT_SELECT_OK, this,
-                                       &blacksmith_stat_reset::on_select_ok);
-        control_->add_event_listener(control::control::EVENT_SHOW_RESULT, this, &blacksmith_stat_reset::on_show_result);
-        result_->add_event_listener(result::result::EVENT_CONTINUE, this, &blacksmith_stat_reset::on_continue);
-    }
+    // Then the panels are heard, from the first show to the end of the hide: a method joins its panel only once.
+    equipment_->add_event_listener(equipment::equipment::EVENT_SELECT, this, &blacksmith_stat_reset::on_select);
+    equipment_->add_event_listener(equipment::equipment::EVENT_SELECT_OK, this, &blacksmith_stat_reset::on_select_ok);
+    control_->add_event_listener(control::control::EVENT_SHOW_RESULT, this, &blacksmith_stat_reset::on_show_result);
+    result_->add_event_listener(result::result::EVENT_CONTINUE, this, &blacksmith_stat_reset::on_continue);
     remove_click_event();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     return true;
@@ -81,7 +78,8 @@ bool blacksmith_stat_reset::hide(bool in_use_tween) {
 }
 
 void blacksmith_stat_reset::onHide() {
-    if (std::exchange(is_listening_, false)) {
+    // A screen closed while it loads has no panels yet.
+    if (equipment_) {
         equipment_->remove_event_listeners(this);
         control_->remove_event_listeners(this);
         result_->remove_event_listeners(this);

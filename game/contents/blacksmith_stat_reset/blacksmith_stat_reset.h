@@ -67,7 +67,6 @@ private:
     engine::ref<result::result> result_;
     /// Made last in the build, after the close button.
     std::optional<timeout_obj> continue_;
-    bool is_listening_ = false;
 };
 
 } // namespace packbound::contents::blacksmith_stat_reset

@@ -159,12 +159,7 @@ TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
 // Both pickers' grids scroll under a touch from their building; only the reinforcement's owner hears the scrolling
 // too, so that the stat reset's rows redraw even in a fast fling.
 TEST_F(forge_screens, only_the_reinforcement_picker_s_grid_is_heard_as_it_scrolls) {
-    using contents::blacksmith::equipment_picker;
-    const engine::ref<equipment_picker> reset =
-        engine::make<contents::blacksmith_stat_reset::equipment::equipment>(nullptr);
-    const engine::ref<equipment_picker> reinforce =
-        engine::make<contents::blacksmith_reinforcement::equipment::equipment>(nullptr);
-    for (const auto& [picker, heard] : {std::pair{reset.get(), false}, std::pair{reinforce.get(), true}}) {
+    const auto check = [](auto* picker, bool heard) {
         SCOPED_TRACE(heard);
         ASSERT_TRUE(picker->init_list());
         list_obj* const grid = forge_probe::grid(*picker);
@@ -173,7 +168,9 @@ TEST_F(forge_screens, only_the_reinforcement_picker_s_grid_is_heard_as_it_scroll
         // A second turn-on is refused only where the owner already hears it.
         EXPECT_EQ(!grid->add_event(), heard);
         picker->dispose();
-    }
+    };
+    check(engine::make<contents::blacksmith_stat_reset::equipment::equipment>(nullptr).get(), false);
+    check(engine::make<contents::blacksmith_reinforcement::equipment::equipment>(nullptr).get(), true);
 }
 
 TEST_F(forge_screens, the_stat_reset_panels_let_go_of_what_they_hold_when_disposed) {

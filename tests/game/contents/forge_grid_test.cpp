@@ -34,42 +34,51 @@ private:
     const engine::texture_atlas* atlas_of_test_;
 };
 
-class one_grid : public picker_list<picker_item> {
+template <class Fields> class one_grid_of : public picker_list<Fields, picker_item> {
 public:
-    one_grid(const engine::texture_atlas* in_atlas, bool in_goes_back,
-             const engine::rect& in_viewport = {0, 0, 593, 345}, engine::container* in_panel = nullptr)
-        : picker_list(in_viewport, in_goes_back, in_panel), atlas_of_test_(in_atlas) {}
+    explicit one_grid_of(const engine::rect& in_viewport = {0, 0, 593, 345}, engine::container* in_panel = nullptr)
+        : picker_list<Fields, picker_item>(in_viewport, in_panel) {}
     void make(const std::vector<equipment_info*>& in_pieces, equipment_info* in_current = nullptr) {
-        make_offer(atlas_of_test_, in_pieces, in_current);
+        this->reset();
+        if (!atlas_of_test) return;
+        this->current_slot_equipment_info_ = in_current;
+        this->skip_next_fill_reset();
+        this->make_cells(atlas_of_test, in_pieces);
     }
     const engine::display_object* get_cell(int in_position) const { return forge_probe::get_cell(*this, in_position); }
 
-private:
-    const engine::texture_atlas* atlas_of_test_;
+    const engine::texture_atlas* atlas_of_test = nullptr;
+};
+using one_grid = one_grid_of<one_way_grid_fields>;
+using back_grid = one_grid_of<going_back_grid_fields>;
+
+// A picker whose grid goes back, listing what the test hands it, under the reinforcement's picture and rules.
+struct test_picker_fields {
+    static constexpr engine::rect LIST_AREA{38, 131, 593, 345};
+
+    engine::ref<engine::texture_atlas> atlas_;
+    engine::ref<engine::image> img_bg_;
+    engine::ref<engine::sprite> desc_;
+    engine::ref<back_grid> list_obj_;
 };
 
-// A picker whose grid goes back, listing what the test hands it.
-class test_picker : public equipment_picker {
+class test_picker : public equipment_picker_of<test_picker_fields> {
 public:
-    using equipment_picker::equipment_picker;
-    bool refresh(const std::vector<equipment_info*>& in_pieces) {
-        if (!list()) return false;
-        static_cast<one_grid*>(list())->make(in_pieces);
-        return true;
+    explicit test_picker(engine::texture_atlas* in_atlas) : equipment_picker_of(in_atlas) {
+        img_bg_ = ui_util::init_img(this, atlas_, "inventory_bg", 0, 0, -1, true);
     }
-    const engine::display_object* get_cell(int in_position) const {
-        return list() ? static_cast<const one_grid*>(list())->get_cell(in_position) : nullptr;
+    bool refresh(const std::vector<equipment_info*>& in_pieces) {
+        if (!list_obj_) return false;
+        list_obj_->atlas_of_test = atlas_.get();
+        list_obj_->make(in_pieces);
+        return true;
     }
     /// The rules over the grid, a line every `in_line_pitch`, as each workshop's picker writes its own.
     void set_desc(const std::vector<std::string>& in_desc, double in_line_pitch) {
-        engine::sprite* const block = add_desc(engine::make<engine::sprite>());
+        desc_ = add_child(engine::make<engine::sprite>());
+        desc_->set_position(29, 19);
         for (int line = 0; line < std::ssize(in_desc); ++line)
-            contents::blacksmith::add_desc_line(block, line * in_line_pitch, in_desc[line]);
-    }
-
-protected:
-    engine::ref<picker_grid> make_list(const engine::rect& in_viewport) override {
-        return engine::make<one_grid>(atlas(), true, in_viewport, this);
+            contents::blacksmith::add_desc_line(desc_, line * in_line_pitch, in_desc[line]);
     }
 };
 
@@ -93,27 +102,37 @@ protected:
     void make_one(bool in_goes_back = false,
                   const char* in_atlas = "popups/blacksmith_disassemble/blacksmith_disassemble") {
         load(in_atlas);
-        one = game_manager::getInstance().vexel_root()->add_child(engine::make<one_grid>(atlas.get(), in_goes_back));
-        grid = one;
         // A grid of one choice tells by its own event.
-        one->add_event_listener(picker_grid::EVENT_SELECT, screen,
-                                [this](equipment_info* in_piece) { told.emplace_back(in_piece, true); });
+        const auto tell = [this](equipment_info* in_piece) { told.emplace_back(in_piece, true); };
+        if (in_goes_back) {
+            back = game_manager::getInstance().vexel_root()->add_child(engine::make<back_grid>());
+            back->atlas_of_test = atlas.get();
+            back->add_event_listener(back_grid::EVENT_SELECT, screen, tell);
+            grid = back;
+        } else {
+            one = game_manager::getInstance().vexel_root()->add_child(engine::make<one_grid>());
+            one->atlas_of_test = atlas.get();
+            one->add_event_listener(one_grid::EVENT_SELECT, screen, tell);
+            grid = one;
+        }
     }
 
     void list(int in_count) {
         while (std::ssize(pieces) < in_count)
             pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(1));
         const std::vector<equipment_info*> listed{pieces.begin(), pieces.begin() + in_count};
-        many ? many->make(listed) : one->make(listed);
+        many ? many->make(listed) : one ? one->make(listed) : back->make(listed);
         // The pictures wait their turn in the loading queue.
         run(0.5);
     }
 
     std::string cells(int in_count) const {
-        return many ? cell_letters(*many, in_count) : cell_letters(*one, in_count);
+        return many  ? cell_letters(*many, in_count)
+               : one ? cell_letters(*one, in_count)
+                     : cell_letters(*back, in_count);
     }
     const engine::display_object* cell_at(int in_position) const {
-        return many ? many->get_cell(in_position) : one->get_cell(in_position);
+        return many ? many->get_cell(in_position) : one ? one->get_cell(in_position) : back->get_cell(in_position);
     }
 
     // A touch, and the time for what it sets going.
@@ -126,6 +145,7 @@ protected:
     engine::ref<forge_grid> grid;
     engine::ref<many_grid> many;
     engine::ref<one_grid> one;
+    engine::ref<back_grid> back;
     std::vector<engine::ref<equipment_info>> pieces;
     std::vector<std::pair<equipment_info*, bool>> told;
 };
@@ -211,6 +231,7 @@ TEST_F(forge_grid_cells, a_mark_or_a_highlight_leaves_the_pictures_standing) {
         if (grid) grid->dispose();
         many.reset();
         one.reset();
+        back.reset();
         told.clear();
         is_many ? make_many() : make_one(true);
         list(3);
@@ -226,7 +247,7 @@ TEST_F(forge_grid_cells, a_mark_or_a_highlight_leaves_the_pictures_standing) {
             EXPECT_EQ(pictures(), before);
         }
         EXPECT_EQ(told.size(), 2u);
-        EXPECT_TRUE(is_many ? many->set_all(true) : one->unselect());
+        EXPECT_TRUE(is_many ? many->set_all(true) : back->unselect());
         EXPECT_EQ(pictures(), before);
         if (is_many) EXPECT_EQ(forge_probe::selected(*many).size(), 3u);
     }
@@ -236,13 +257,13 @@ TEST_F(forge_grid_cells, a_single_choice_is_handed_over_by_the_grid_a_locked_one
     make_one();
     list(2);
     std::vector<equipment_info*> handed;
-    one->add_event_listener(picker_grid::EVENT_SELECT_OK, screen,
+    one->add_event_listener(one_grid::EVENT_SELECT_OK, screen,
                             [&handed](equipment_info* in_piece) { handed.push_back(in_piece); });
     // Nothing highlighted: a grid that goes back says so with none, another does nothing.
     EXPECT_FALSE(one->select_ok(contents_select::TYPE_OK));
     EXPECT_TRUE(handed.empty());
-    one_grid going_back(atlas.get(), true);
-    going_back.add_event_listener(picker_grid::EVENT_SELECT_OK, screen,
+    back_grid going_back;
+    going_back.add_event_listener(back_grid::EVENT_SELECT_OK, screen,
                                   [&handed](equipment_info* in_piece) { handed.push_back(in_piece); });
     EXPECT_TRUE(going_back.select_ok(contents_select::TYPE_OK));
     EXPECT_EQ(handed, std::vector<equipment_info*>{nullptr});
@@ -267,21 +288,21 @@ TEST_F(forge_grid_cells, a_grid_that_goes_back_leads_with_the_slots_piece_and_se
     make_one(true);
     list(3);
     std::vector<int> states;
-    one->add_event_listener(picker_grid::EVENT_SELECT, screen,
-                            [&](equipment_info*) { states.push_back(forge_probe::action_type(*one)); });
-    one->make({pieces[0].get(), pieces[1].get(), pieces[2].get()}, pieces[0].get());
+    back->add_event_listener(back_grid::EVENT_SELECT, screen,
+                             [&](equipment_info*) { states.push_back(forge_probe::action_type(*back)); });
+    back->make({pieces[0].get(), pieces[1].get(), pieces[2].get()}, pieces[0].get());
     run(0.5);
     // The slot's own piece is highlighted during the build, the button offering the way back.
-    EXPECT_EQ(forge_probe::select_item_info(*one), pieces[0].get());
+    EXPECT_EQ(forge_probe::select_item_info(*back), pieces[0].get());
     EXPECT_EQ(states, std::vector<int>{contents_select::TYPE_PREV});
     touch(2);
     touch(0);
     EXPECT_EQ(states,
               (std::vector<int>{contents_select::TYPE_PREV, contents_select::TYPE_OK, contents_select::TYPE_PREV}));
     // Without the slot's piece leading, the grid starts unhighlighted in its back state.
-    one->make({pieces[1].get(), pieces[0].get()}, pieces[0].get());
-    EXPECT_EQ(forge_probe::select_item_info(*one), nullptr);
-    EXPECT_EQ(forge_probe::action_type(*one), contents_select::TYPE_PREV);
+    back->make({pieces[1].get(), pieces[0].get()}, pieces[0].get());
+    EXPECT_EQ(forge_probe::select_item_info(*back), nullptr);
+    EXPECT_EQ(forge_probe::action_type(*back), contents_select::TYPE_PREV);
 }
 
 TEST_F(forge_grid_cells, the_button_takes_its_state_while_its_row_is_scrolled_away) {
@@ -289,17 +310,17 @@ TEST_F(forge_grid_cells, the_button_takes_its_state_while_its_row_is_scrolled_aw
     list(24);
     std::vector<equipment_info*> offer;
     for (const auto& piece : pieces) offer.push_back(piece.get());
-    one->make(offer, pieces[0].get());
+    back->make(offer, pieces[0].get());
     run(0.5);
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_REINFORCEMENT_PREV)));
     // The first row leaves its view; another piece is chosen down there, and the button shows its OK state on coming
     // back.
     grid->set_offset(-230);
     run(0.5);
-    ASSERT_EQ(one->shown_row(4), nullptr);
-    EXPECT_TRUE(one->select(static_cast<forge_cell::item*>(one->row_at(24))));
-    EXPECT_EQ(forge_probe::select_item_info(*one), pieces[23].get());
-    EXPECT_EQ(forge_probe::action_type(*one), contents_select::TYPE_OK);
+    ASSERT_EQ(back->shown_row(4), nullptr);
+    EXPECT_TRUE(back->select(static_cast<forge_cell::item*>(back->row_at(24))));
+    EXPECT_EQ(forge_probe::select_item_info(*back), pieces[23].get());
+    EXPECT_EQ(forge_probe::action_type(*back), contents_select::TYPE_OK);
     grid->set_offset(0);
     run(0.5);
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK)));
@@ -353,6 +374,7 @@ TEST_F(forge_grid_cells, only_a_touch_that_ends_on_the_picture_chooses_in_either
         if (!is_many) EXPECT_EQ(forge_probe::select_item_info(*one), pieces[1].get());
         grid->remove_from_parent();
         one = nullptr;
+        back = nullptr;
         many = nullptr;
         told.clear();
     }
@@ -393,6 +415,7 @@ TEST_F(forge_grid_cells, a_pickers_grade_label_lies_under_its_picture_and_a_disa
         }
         grid->remove_from_parent();
         one = nullptr;
+        back = nullptr;
         many = nullptr;
     }
 }
@@ -401,10 +424,9 @@ TEST_F(forge_grid_cells, a_picker_offers_the_way_back_until_another_piece_is_tou
     packbound::load_atlas(atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
                           {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
-    auto* picker = game_manager::getInstance().vexel_root()->add_child(
-        engine::make<test_picker>(atlas, picker_look{.background = "inventory_bg", .viewport = {38, 131, 593, 345}}));
+    auto* picker = game_manager::getInstance().vexel_root()->add_child(engine::make<test_picker>(atlas));
     equipment_info* chosen = nullptr;
-    picker->add_event_listener(equipment_picker::EVENT_SELECT_OK,
+    picker->add_event_listener(back_grid::EVENT_SELECT_OK,
                                {screen, [&](equipment_info* in_piece) { chosen = in_piece; }});
     for (int count = 0; count < 2; ++count)
         pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(1));

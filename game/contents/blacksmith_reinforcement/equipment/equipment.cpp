@@ -10,14 +10,9 @@ namespace {
 constexpr int MAX_LV = 5;
 constexpr double MAIN_DESC_PITCH = 34;
 constexpr double SUB_DESC_PITCH = 28;
-const blacksmith::picker_look LOOK{
-    .background = "inventory_bg", .desc_place = {29, 19}, .viewport = {38, 131, 593, 345}};
+constexpr engine::point DESC_PLACE{29, 19};
 
 } // namespace
-
-void equipment_desc::add_line(double in_y, const std::string& in_text) {
-    txt_vec_.emplace_back(blacksmith::add_desc_line(this, in_y, in_text));
-}
 
 void equipment_desc::on_dispose() {
     for (engine::ref<engine::text_field>& line : txt_vec_) line = kit::clear(line);
@@ -27,27 +22,36 @@ void equipment_desc::on_dispose() {
 
 void main_desc::init_item() {
     using namespace lang_enum;
-    add_line(0, lang_text(REINFORCE_HELP1));
-    add_line(MAIN_DESC_PITCH, lang_text(REINFORCE_HELP2, std::to_string(MAX_LV)));
-    add_line(2 * MAIN_DESC_PITCH, lang_text(REINFORCE_HELP3));
+    const std::string lines[] = {lang_text(REINFORCE_HELP1), lang_text(REINFORCE_HELP2, std::to_string(MAX_LV)),
+                                 lang_text(REINFORCE_HELP3)};
+    for (int at = 0; at < std::ssize(lines); ++at)
+        txt_vec_.emplace_back(blacksmith::add_desc_line(this, at * MAIN_DESC_PITCH, lines[at]));
 }
 
 void sub_desc::init_item() {
     using namespace lang_enum;
-    add_line(0, lang_text(REINFORCE_HELP3));
-    add_line(SUB_DESC_PITCH, lang_text(REINFORCE_HELP4));
-    add_line(2 * SUB_DESC_PITCH, lang_text(REINFORCE_HELP5));
-    add_line(3 * SUB_DESC_PITCH, lang_text(REINFORCE_HELP6, std::to_string(MAX_LV)));
+    const std::string lines[] = {lang_text(REINFORCE_HELP3), lang_text(REINFORCE_HELP4), lang_text(REINFORCE_HELP5),
+                                 lang_text(REINFORCE_HELP6, std::to_string(MAX_LV))};
+    for (int at = 0; at < std::ssize(lines); ++at)
+        txt_vec_.emplace_back(blacksmith::add_desc_line(this, at * SUB_DESC_PITCH, lines[at]));
 }
 
-equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker(in_atlas, LOOK) {
-    main_desc_ = add_desc(engine::make<main_desc>());
-    sub_desc_ = add_desc(engine::make<sub_desc>());
+equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker_of(in_atlas) {
+    // The picker lies over the panels of its screen, which stay beneath it and out of play while it is open.
+    if ((img_bg_ = ui_util::init_img(this, atlas_, "inventory_bg", 0, 0, -1, true))) img_bg_->set_dimming(true);
+    main_desc_ = add_child(engine::make<main_desc>());
+    main_desc_->set_position(DESC_PLACE.x, DESC_PLACE.y);
+    sub_desc_ = add_child(engine::make<sub_desc>());
+    sub_desc_->set_position(DESC_PLACE.x, DESC_PLACE.y);
 }
 
 void equipment::on_dispose() {
-    unhear_list();
-    equipment_picker::on_dispose();
+    if (list_obj_) list_obj_->remove_event_listeners(this);
+    img_bg_ = kit::clear(img_bg_);
+    main_desc_ = kit::clear(main_desc_);
+    sub_desc_ = kit::clear(sub_desc_);
+    list_obj_ = kit::clear(list_obj_);
+    engine::sprite::on_dispose();
 }
 
 bool equipment::refresh(std::vector<int> in_enable_grade_vec, int in_enable_max_lv, int in_select_type,
@@ -59,7 +63,7 @@ bool equipment::refresh(std::vector<int> in_enable_grade_vec, int in_enable_max_
         .equipment_info_slot_main = in_equipment_info_slot_main,
         .equipment_info_slot_sub = in_equipment_info_slot_sub};
     // No grid stands before the screen's content is in place.
-    if (auto* const grid = static_cast<list::list*>(list())) grid->make(atlas(), &request);
+    if (list_obj_) list_obj_->make(atlas_, &request);
     if (in_select_type == SELECT_TYPE_MAIN) {
         main_desc_->show();
         sub_desc_->hide();

@@ -13,11 +13,9 @@ public:
 protected:
     /// Adds the lines; each block calls it when made.
     virtual void init_item() {}
-    void add_line(double in_y, const std::string& in_text);
     /// Frees the lines.
     void on_dispose() override;
 
-private:
     /// In display order.
     std::vector<engine::ref<engine::text_field>> txt_vec_;
 };
@@ -40,14 +38,27 @@ protected:
     void init_item() override;
 };
 
+/// What the reinforcement's picker keeps: the screen's atlas, its picture, the two blocks of rules and the grid.
+struct equipment_fields {
+    /// The grid's area, in the picker.
+    static constexpr engine::rect LIST_AREA{38, 131, 593, 345};
+
+    /// Kept for every rebuild of the grid; the screen frees it.
+    engine::ref<engine::texture_atlas> atlas_;
+    engine::ref<engine::image> img_bg_;
+    engine::ref<main_desc> main_desc_;
+    engine::ref<sub_desc> sub_desc_;
+    engine::ref<list::list> list_obj_;
+};
+
 /// The reinforcement's picker, over the slots and the items: the rules for the slot being filled over the pieces that
 /// may go into it.
-class equipment : public blacksmith::equipment_picker {
+class equipment : public blacksmith::equipment_picker_of<equipment_fields> {
 public:
     /// The cells' pictures wait their turn in the loading queue under this name.
     static constexpr const char* CATEGORY = blacksmith::forge_grid::CATEGORY;
-    static constexpr engine::event<equipment_info*> EVENT_SELECT = equipment_picker::EVENT_SELECT;
-    static constexpr engine::event<equipment_info*> EVENT_SELECT_OK = equipment_picker::EVENT_SELECT_OK;
+    static constexpr engine::event<equipment_info*> EVENT_SELECT = list::list::EVENT_SELECT;
+    static constexpr engine::event<equipment_info*> EVENT_SELECT_OK = list::list::EVENT_SELECT_OK;
 
     explicit equipment(engine::texture_atlas* in_atlas);
 
@@ -56,17 +67,9 @@ public:
     bool refresh(std::vector<int> in_enable_grade_vec, int in_enable_max_lv, int in_select_type,
                  equipment_info* in_equipment_info_slot_main, equipment_info* in_equipment_info_slot_sub);
 
-protected:
-    engine::ref<blacksmith::picker_grid> make_list(const engine::rect& in_viewport) override {
-        return engine::make<list::list>(in_viewport, this);
-    }
-
 private:
     /// The grid's events are let go before the picture, the rules and the grid.
     void on_dispose() override;
-
-    engine::ref<main_desc> main_desc_;
-    engine::ref<sub_desc> sub_desc_;
 };
 
 } // namespace packbound::contents::blacksmith_reinforcement::equipment

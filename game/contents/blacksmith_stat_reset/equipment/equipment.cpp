@@ -2,13 +2,14 @@
 
 #include "game/common_lib/font/font_finder.h"
 #include "game/contents/blacksmith/equipment_offer.h"
+#include "game/logic/equipment/info/equipment_info.h"
 #include "game/ui/common/txt_multiline.h"
 #include "game/ui/screen.h"
 
 namespace packbound::contents::blacksmith_stat_reset::equipment {
 namespace {
 
-const blacksmith::picker_look LOOK{.desc_place = {29, 19}, .viewport = {36, 125, 595, 358}};
+constexpr engine::point HELP_PLACE{29, 19};
 // The rules: one block of lines in the game's colour for instructions, a line every 34.
 constexpr double HELP_PITCH = 34;
 constexpr double HELP_SIZE = 20;
@@ -18,19 +19,26 @@ constexpr theme::color HELP_COLOR = 0x0F9785;
 
 } // namespace
 
-equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker(in_atlas, LOOK) {
-    txt_multiline* const help =
-        add_desc(engine::make<txt_multiline>(font_finder::title_font_vexel(), HELP_SIZE, HELP_COLOR, HELP_WIDTH,
-                                             HELP_LINE_HEIGHT, HELP_PITCH, text_align_enum::LEFT));
+equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker_of(in_atlas) {
+    txt_help_ = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), HELP_SIZE, HELP_COLOR,
+                                                      HELP_WIDTH, HELP_LINE_HEIGHT, HELP_PITCH, text_align_enum::LEFT));
+    txt_help_->set_position(HELP_PLACE.x, HELP_PLACE.y);
     for (const int line : {lang_enum::STAT_RESET_HELP4, lang_enum::STAT_RESET_HELP5, lang_enum::STAT_RESET_HELP6})
-        help->add(lang_text(line));
+        txt_help_->add(lang_text(line));
+}
+
+void equipment::on_dispose() {
+    txt_help_ = kit::clear(txt_help_);
+    if (list_obj_) list_obj_->remove_event_listeners(this);
+    list_obj_ = kit::clear(list_obj_);
+    atlas_.reset();
+    engine::sprite::on_dispose();
 }
 
 bool equipment::refresh(equipment_info* in_equipment_info) {
-    auto* const grid = static_cast<list::list*>(list());
-    if (!grid || !atlas()) return true;
+    if (!list_obj_ || !atlas_) return true;
     const list::pick_request request{.equipment_info = in_equipment_info};
-    grid->make(atlas(), &request);
+    list_obj_->make(atlas_, &request);
     return true;
 }
 
@@ -42,7 +50,11 @@ bool list::make(const engine::texture_atlas* in_atlas, const pick_request* in_re
     // The offer is gathered once the grid stands reset.
     reset();
     if (!in_atlas || !in_request) return false;
-    return fill_offer(in_atlas, get_equipment_info_vec(in_request->equipment_info), in_request->equipment_info);
+    current_slot_equipment_info_ = in_request->equipment_info;
+    // The grid was reset just before: the build does not reset it a second time.
+    skip_next_fill_reset();
+    make_cells(in_atlas, get_equipment_info_vec(current_slot_equipment_info_));
+    return true;
 }
 
 std::vector<equipment_info*> list::get_equipment_info_vec(const equipment_info* in_current) {

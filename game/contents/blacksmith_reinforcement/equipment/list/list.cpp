@@ -8,10 +8,13 @@ bool list::make(const engine::texture_atlas* in_atlas,
                 const blacksmith::equipment_offer::reinforcement_request* in_request) {
     reset();
     if (!in_atlas || !in_request) return false;
-    auto* const current =
+    current_slot_equipment_info_ =
         const_cast<equipment_info*>(in_request->select_type == SELECT_TYPE_MAIN ? in_request->equipment_info_slot_main
                                                                                 : in_request->equipment_info_slot_sub);
-    return fill_offer(in_atlas, blacksmith::equipment_offer::reinforcement(*in_request), current);
+    // The grid was reset just before: the build does not reset it a second time.
+    skip_next_fill_reset();
+    make_cells(in_atlas, blacksmith::equipment_offer::reinforcement(*in_request));
+    return true;
 }
 
 } // namespace packbound::contents::blacksmith_reinforcement::equipment::list

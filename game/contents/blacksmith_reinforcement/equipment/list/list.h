@@ -13,10 +13,10 @@ public:
 };
 
 /// The pieces that may go into the slot being picked, its button going back while nothing else is highlighted.
-class list : public blacksmith::picker_list<item> {
+class list : public blacksmith::picker_list<blacksmith::going_back_grid_fields, item> {
 public:
     /// Joins the panel before it builds.
-    list(const engine::rect& in_viewport, engine::container* in_panel) : picker_list(in_viewport, true, in_panel) {}
+    list(const engine::rect& in_viewport, engine::container* in_panel) : picker_list(in_viewport, in_panel) {}
 
     /// Lists what the request's slot may take, the piece already in it first and highlighted; false, after the
     /// reset, without an atlas or a request.

@@ -22,12 +22,11 @@ struct pick_request {
 };
 
 /// Every piece that can be rolled again; its button does nothing until a piece is highlighted.
-class list : public blacksmith::picker_list<item> {
+class list : public blacksmith::picker_list<blacksmith::one_way_grid_fields, item> {
 public:
     /// Joins the panel before it builds. The grid scrolls under a touch, but its panel never hears the scrolling, so
     /// its rows redraw even in a fast fling.
-    list(const engine::rect& in_viewport, engine::container* in_panel)
-        : picker_list(in_viewport, false, in_panel, false) {}
+    list(const engine::rect& in_viewport, engine::container* in_panel) : picker_list(in_viewport, in_panel, false) {}
 
     /// Lists the pieces with the request's first and highlighted; false, after the reset, without an atlas or a
     /// request.

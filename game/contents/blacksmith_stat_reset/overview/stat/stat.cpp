@@ -1,6 +1,8 @@
 #include "game/contents/blacksmith_stat_reset/overview/stat/stat.h"
 #include "game/obj/unit/stat/stat_manager.h"
 
+#include <algorithm>
+
 namespace packbound::contents::blacksmith_stat_reset {
 
 using namespace parts;
@@ -120,7 +122,6 @@ void stat::reset() {
         option->set_text("");
         option->set_visible(false);
     }
-    option_count_ = 0;
 }
 
 bool stat::set_info(const equipment_info* in_piece) {
@@ -161,10 +162,10 @@ void stat::set_ability(const equipment_info& in_piece) {
         option->set_text("");
         option->set_visible(false);
     }
-    option_count_ = 0;
+    int next = 0;
     for (const auto& ability : lists::or_empty(in_piece.ability_vec())) {
-        if (option_count_ >= OPTION_COUNT) break;
-        engine::text_field* const option = option_vec_[option_count_++];
+        if (next >= OPTION_COUNT) break;
+        engine::text_field* const option = option_vec_[next++];
         option->set_text(
             "* " + logic::ability::ability_manager::getInstance().str_ability_using_data(ability, in_piece.type()));
         option->set_visible(true);
@@ -172,11 +173,13 @@ void stat::set_ability(const equipment_info& in_piece) {
 }
 
 void stat::set_equipment_sub(const equipment_info& in_piece) {
+    // The abilities fill the texts from the first, so the first hidden one follows them.
+    const auto next = std::ranges::find_if(option_vec_, [](const auto& in_option) { return !in_option->visible(); });
     const auto* const row = in_piece.data();
-    if (!row || row->equipment_sub_index() == -1 || option_count_ >= OPTION_COUNT) return;
+    if (!row || row->equipment_sub_index() == -1 || next == option_vec_.end()) return;
     const auto* const sub = obj::equipment_sub_table::getInstance().get_data_using_index(row->equipment_sub_index());
     if (!sub) return;
-    engine::text_field* const option = option_vec_[option_count_++];
+    engine::text_field* const option = *next;
     option->set_text("* " + sub->str());
     option->set_visible(true);
 }

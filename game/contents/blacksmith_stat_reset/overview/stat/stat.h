@@ -75,7 +75,6 @@ private:
     void set_equipment_sub(const equipment_info& in_piece);
     void refresh_ability_pos();
 
-    int option_count_ = 0;
     std::vector<engine::ref<engine::text_field>> option_vec_;
 };
 
