@@ -431,7 +431,7 @@ template <class Fields> bool help_arrow_part_of<Fields>::reset() {
         const bool is_shown = max_page_ >= 1;
         btn_arrow_left_->set_visible(is_shown);
         btn_arrow_right_->set_visible(is_shown);
-        refresh_arrow();
+        if (is_shown) refresh_arrow();
     }
     return true;
 }
