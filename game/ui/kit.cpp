@@ -206,7 +206,8 @@ engine::text_field* add_text(engine::container* in_parent, const engine::rect& i
                              const theme::text_style& in_style, text_align_enum in_halign, text_align_enum in_valign) {
     engine::text_field* const text =
         ui_util::init_text(in_parent, in_box.x, in_box.y, in_box.width, in_box.height, in_style.size, in_style.fill,
-                           font_finder::string_font_vexel(), in_halign, in_valign);
+                           in_style.is_title_font ? font_finder::title_font_vexel() : font_finder::string_font_vexel(),
+                           in_halign, in_valign);
     text->set_outline(in_style.is_outlined ? std::optional(theme::INK) : std::nullopt);
     text->set_text(in_text);
     return text;

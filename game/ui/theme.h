@@ -57,9 +57,12 @@ struct text_style {
     double size = SIZE_BODY;
     color fill = TEXT;
     bool is_outlined = false;
+    /// Set in the title font rather than the body's.
+    bool is_title_font = false;
 
-    constexpr text_style sized(double in_size) const { return {in_size, fill, is_outlined}; }
-    constexpr text_style colored(color in_fill) const { return {size, in_fill, is_outlined}; }
+    constexpr text_style sized(double in_size) const { return {in_size, fill, is_outlined, is_title_font}; }
+    constexpr text_style colored(color in_fill) const { return {size, in_fill, is_outlined, is_title_font}; }
+    constexpr text_style titled() const { return {size, fill, is_outlined, true}; }
 };
 
 inline constexpr text_style TITLE{SIZE_TITLE, LIGHT};

@@ -48,12 +48,10 @@ protected:
         album_cell<Record>::init();
         plinth_img_ = ui_util::init_img(this->contents_, this->atlas_, plinth_ + "1");
         chain_ = ui_util::init_img(this->contents_, this->atlas_, "character/chain", CHAIN_PLACE.x, CHAIN_PLACE.y);
-        txt_name_ = kit::add_text(this->contents_, FIGURE_NAME, "", theme::HEADING.sized(NAME_SIZE));
-        txt_name_->set_font(font_finder::title_font_vexel());
-        txt_line_ =
-            kit::add_text(this->contents_, line_box_, "", theme::BODY.sized(line_size_).colored(theme::TEXT_MUTED),
-                          text_align_enum::CENTER, text_align_enum::TOP);
-        txt_line_->set_font(font_finder::title_font_vexel());
+        txt_name_ = kit::add_text(this->contents_, FIGURE_NAME, "", theme::HEADING.sized(NAME_SIZE).titled());
+        txt_line_ = kit::add_text(this->contents_, line_box_, "",
+                                  theme::BODY.sized(line_size_).colored(theme::TEXT_MUTED).titled(),
+                                  text_align_enum::CENTER, text_align_enum::TOP);
     }
     /// The cell leaves its record: the figure goes.
     void reset() override {

@@ -2,7 +2,6 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_connect_manager.h"
@@ -58,15 +57,13 @@ int blacksmith_shop::convert_item_index_from_select_tab(int in_tab) {
 void blacksmith_shop::init_contents() {
     init_panel({}, false);
     img_icon_ = ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
-    txt_help_ = kit::add_text(group_, HELP_BOX, lang_text(lang_enum::BLACKSMITH_SHOP_DESC),
-                              theme::BODY_LIGHT.sized(HELP_SIZE), text_align_enum::LEFT);
-    txt_count_ =
-        kit::add_text(group_, COUNT_BOX, "", theme::BODY.sized(COUNT_SIZE).colored(COUNT_COLOR), text_align_enum::LEFT);
-    txt_desc_ =
-        kit::add_text(group_, DESC_BOX, "", theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align_enum::LEFT);
     // The shop writes in the title font, all but its tab labels.
-    for (engine::text_field* const text : {txt_help_.get(), txt_count_.get(), txt_desc_.get()})
-        text->set_font(font_finder::title_font_vexel());
+    txt_help_ = kit::add_text(group_, HELP_BOX, lang_text(lang_enum::BLACKSMITH_SHOP_DESC),
+                              theme::BODY_LIGHT.sized(HELP_SIZE).titled(), text_align_enum::LEFT);
+    txt_count_ = kit::add_text(group_, COUNT_BOX, "", theme::BODY.sized(COUNT_SIZE).colored(COUNT_COLOR).titled(),
+                               text_align_enum::LEFT);
+    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR).titled(),
+                              text_align_enum::LEFT);
     auto* const bar = group_->add_child(engine::make<tab::tab_list>());
     bar->set_position(TABS_PLACE.x, TABS_PLACE.y);
     engine::texture* const face = atlas_->find_texture("tab_btn");

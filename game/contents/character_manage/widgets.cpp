@@ -1,6 +1,5 @@
 #include "game/contents/character_manage/widgets.h"
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/ui/util/kinemo/util.h"
 
 namespace packbound::contents::character_manage {
@@ -53,7 +52,6 @@ type_tab::type_tab(int in_type, tab_list_abstract* in_owner, engine::texture* in
 void type_tab::init_text(std::string_view in_caption) {
     txt_ = kit::add_text(this, sub_tab_caption_box(face_, TAB_LABEL_Y), in_caption,
                          theme::BODY_LIGHT.sized(TAB_LABEL_SIZE));
-    txt_->set_font(font_finder::string_font_vexel());
     txt_->set_touchable(false);
 }
 

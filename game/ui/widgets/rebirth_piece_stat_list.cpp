@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/kit.h"
 
@@ -17,11 +16,9 @@ constexpr double HEIGHT = 40;
 } // namespace
 
 rebirth_piece_stat::rebirth_piece_stat(unsigned in_text_size, theme::color in_text_color) {
-    const theme::text_style style{static_cast<double>(in_text_size), in_text_color};
+    const theme::text_style style = theme::text_style{static_cast<double>(in_text_size), in_text_color}.titled();
     txt_name_ = kit::add_text(this, {0, 0, NAME_WIDTH, HEIGHT}, "", style, text_align_enum::LEFT);
     txt_value_ = kit::add_text(this, {NAME_WIDTH, 0, VALUE_WIDTH, HEIGHT}, "", style, text_align_enum::LEFT);
-    txt_name_->set_font(font_finder::title_font_vexel());
-    txt_value_->set_font(font_finder::title_font_vexel());
 }
 
 bool rebirth_piece_stat::set_info(const obj::stat_data* in_stat) {

@@ -46,9 +46,8 @@ private:
         // first option, from the top.
         const auto add_line = [this](double in_height, const theme::text_style& in_style, text_align_enum in_valign) {
             engine::text_field* const line =
-                kit::add_text(contents_, {CARD_LINES.x, CARD_LINES.y, CARD_LINES.width, in_height}, "", in_style,
-                              text_align_enum::LEFT, in_valign);
-            line->set_font(font_finder::title_font_vexel());
+                kit::add_text(contents_, {CARD_LINES.x, CARD_LINES.y, CARD_LINES.width, in_height}, "",
+                              in_style.titled(), text_align_enum::LEFT, in_valign);
             return line;
         };
         txt_name_ = add_line(CARD_LINES.height, LINE_STYLE, text_align_enum::CENTER);

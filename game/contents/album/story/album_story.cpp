@@ -37,10 +37,9 @@ protected:
         pic_ = contents_->add_child(engine::make<user_pic>());
         pic_->set_position(0, STORY_TOP);
         kit::on_tap(pic_, unless_dragged({this, &story_cell::open}));
-        txt_caption_ =
-            kit::add_text(contents_, {0, STORY_CAPTION_Y, STORY_CELL.x, STORY_CAPTION_HEIGHT}, "",
-                          theme::HEADING.sized(STORY_CAPTION_SIZE), text_align_enum::CENTER, text_align_enum::TOP);
-        txt_caption_->set_font(font_finder::title_font_vexel());
+        txt_caption_ = kit::add_text(contents_, {0, STORY_CAPTION_Y, STORY_CELL.x, STORY_CAPTION_HEIGHT}, "",
+                                     theme::HEADING.sized(STORY_CAPTION_SIZE).titled(), text_align_enum::CENTER,
+                                     text_align_enum::TOP);
     }
     // The cell keeps its picture and caption for its record.
     void reset() override {}

@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/contents/blacksmith_disassemble/blacksmith_disassemble.h"
 #include "game/contents/blacksmith_disassemble/equipment/equipment.h"
 #include "game/logic/blacksmith/disassemble/disassemble_result_data.h"
@@ -46,8 +45,7 @@ void result_item::init() {
     btn_icon_ =
         ui_util::init_btn_using_texture(this, common_texture(ingredient_enum::get_tex_name(ingredient_enum::TYPE_D)),
                                         nullptr, {this, &result_item::onClick}, 0, 0, true);
-    txt_count_ = kit::add_text(this, RESULT_COUNT_BOX, "", theme::BODY_LIGHT.sized(RESULT_COUNT_SIZE));
-    txt_count_->set_font(font_finder::title_font_vexel());
+    txt_count_ = kit::add_text(this, RESULT_COUNT_BOX, "", theme::BODY_LIGHT.sized(RESULT_COUNT_SIZE).titled());
 }
 
 bool result_item::set_info(const logic::blacksmith::disassemble::blacksmith_type_value_data* in_pair) {

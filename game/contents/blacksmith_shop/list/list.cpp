@@ -3,7 +3,6 @@
 #include "game/ui/popup/args/blacksmith_shop_arg.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_connect_manager.h"
@@ -53,12 +52,10 @@ namespace list {
 void item::init() {
     img_bg_ = ui_util::init_img(this, atlas_, "list_bg");
     pic_ = kit::add_pic(this, PIC_BOX);
-    txt_value_ = kit::add_text(this, VALUE_BOX, "", theme::HEADING.sized(VALUE_SIZE).colored(VALUE_COLOR),
+    txt_value_ = kit::add_text(this, VALUE_BOX, "", theme::HEADING.sized(VALUE_SIZE).colored(VALUE_COLOR).titled(),
                                text_align_enum::LEFT);
-    txt_bonus_ =
-        kit::add_text(this, BONUS_BOX, "", theme::BODY.sized(BONUS_SIZE).colored(BONUS_COLOR), text_align_enum::LEFT);
-    for (engine::text_field* const text : {txt_value_.get(), txt_bonus_.get()})
-        text->set_font(font_finder::title_font_vexel());
+    txt_bonus_ = kit::add_text(this, BONUS_BOX, "", theme::BODY.sized(BONUS_SIZE).colored(BONUS_COLOR).titled(),
+                               text_align_enum::LEFT);
     // Without its picture the row has no price button.
     engine::texture* const face = atlas_->get_texture("btn_buy");
     if (!face) return;

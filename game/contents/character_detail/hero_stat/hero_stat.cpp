@@ -1,7 +1,6 @@
 #include "game/contents/character_detail/hero_stat/hero_stat.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/obj/hero/hero.h"
@@ -26,7 +25,8 @@ stat_lines::stat_lines(bool in_has_mp) : has_mp_(in_has_mp) {
     constexpr int LINES_IN_ROW[] = {3, 2, 2};
     for (int row = 0; row < std::ssize(LINES_IN_ROW); ++row) {
         const engine::rect strip = kit::take_top(lines, LINE_HEIGHT, 2);
-        const auto style = row == 2 ? theme::BODY_LIGHT.sized(theme::SIZE_BODY - 2) : theme::BODY_LIGHT;
+        // Every line is in the title font.
+        const auto style = (row == 2 ? theme::BODY_LIGHT.sized(theme::SIZE_BODY - 2) : theme::BODY_LIGHT).titled();
         for (int column = 0; column < LINES_IN_ROW[row]; ++column) {
             // The level's row: level, HP, then MP where the panel has mana.
             if (row == 0 && column == 2 && !has_mp_) continue;
@@ -34,8 +34,6 @@ stat_lines::stat_lines(bool in_has_mp) : has_mp_(in_has_mp) {
                                               text_align_enum::LEFT));
         }
     }
-    // Every line is in the title font.
-    for (const auto& line : lines_) line->set_font(font_finder::title_font_vexel());
 }
 
 void stat_lines::on_dispose() {

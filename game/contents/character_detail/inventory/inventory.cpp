@@ -2,7 +2,6 @@
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
-#include "game/common_lib/font/font_finder.h"
 #include "game/contents/character_manage/inventory/info/info_stat.h"
 #include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/ability/ability_manager.h"
@@ -72,12 +71,10 @@ piece_panel::piece_panel(const engine::texture_atlas* in_atlas) {
     pic_->set_symbol_pos(PIECE_PICTURE - 30, -5);
     pic_->set_touchable(true);
     pic_->add_event_listener(engine::TOUCH, this, &piece_panel::onTouch);
-    txt_grade_ =
-        kit::add_text(this, {(PIECE_FRAME - GRADE_WIDTH) / 2, 0, GRADE_WIDTH, GRADE_HEIGHT}, "", theme::BODY.sized(20));
-    txt_name_ = kit::add_text(this, {LINES_X, NAME_Y_FEW, NAME_WIDTH, GRADE_HEIGHT}, "", theme::HEADING.sized(20),
-                              text_align_enum::LEFT);
-    txt_grade_->set_font(font_finder::title_font_vexel());
-    txt_name_->set_font(font_finder::title_font_vexel());
+    txt_grade_ = kit::add_text(this, {(PIECE_FRAME - GRADE_WIDTH) / 2, 0, GRADE_WIDTH, GRADE_HEIGHT}, "",
+                               theme::BODY.sized(20).titled());
+    txt_name_ = kit::add_text(this, {LINES_X, NAME_Y_FEW, NAME_WIDTH, GRADE_HEIGHT}, "",
+                              theme::HEADING.sized(20).titled(), text_align_enum::LEFT);
 }
 
 void piece_panel::init() {

@@ -1,7 +1,6 @@
 #include "game/contents/character_manage/pet/pet_stat.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/conf.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/obj/pet/logic/data/local_data.h"
@@ -70,7 +69,7 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const pet_stat_look& i
     img_ground_ = ui_util::init_img(portrait_, in_atlas, "character_bg/type2");
     pic_ = kit::add_pic(portrait_, PET_CARD_PICTURE);
     portrait_->set_alpha(in_look.picture_alpha);
-    const theme::text_style line_style = theme::BODY.colored(in_look.line).sized(TEXT_SIZE);
+    const theme::text_style line_style = theme::BODY.colored(in_look.line).sized(TEXT_SIZE).titled();
     txt_name_ = kit::add_text(this, name, "", line_style, text_align_enum::CENTER);
     kit::take_left(room, PET_CARD.width, theme::GAP);
     room.height = PET_CARD.height;
@@ -79,10 +78,7 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const pet_stat_look& i
     for (engine::ref<engine::text_field>* const line :
          {&txt_range_, &txt_attack_, &txt_defence_, &txt_hp_, &txt_critical_, &txt_attack_speed_})
         *line = kit::add_text(this, kit::row(room, at++, STAT_COUNT, 0), "", line_style, text_align_enum::LEFT);
-    txt_ability_ = kit::add_text(this, ability, "", theme::BODY.colored(in_look.ability).sized(ABILITY_SIZE));
-    txt_name_->set_font(font_finder::title_font_vexel());
-    for (engine::text_field* const text : stat_lines()) text->set_font(font_finder::title_font_vexel());
-    txt_ability_->set_font(font_finder::title_font_vexel());
+    txt_ability_ = kit::add_text(this, ability, "", theme::BODY.colored(in_look.ability).sized(ABILITY_SIZE).titled());
 }
 
 pet_stat_with_button::pet_stat_with_button(const engine::texture_atlas* in_atlas, const pet_stat_look& in_look)

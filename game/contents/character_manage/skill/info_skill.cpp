@@ -2,7 +2,6 @@
 #include "game/contents/character_manage/layout.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
@@ -55,14 +54,6 @@ void skill::info::skill_lines::finish_lines() {
     pic_->pic_width(pic_box_.width);
     pic_->pic_height(pic_box_.height);
     pic_->set_position(pic_box_.x, pic_box_.y);
-    // Every skill's lines, the list's cards as well as the panels, are written in the title font.
-    for (engine::text_field* text : {txt_type_.get(), txt_name_.get(), txt_desc_.get()})
-        if (text) text->set_font(font_finder::title_font_vexel());
-}
-
-void skill::info::skill_lines_with_cost::finish_lines() {
-    skill_lines::finish_lines();
-    if (txt_cooltime_) txt_cooltime_->set_font(font_finder::title_font_vexel());
 }
 
 void skill::info::skill_lines::shift_lines(double in_dy) {
@@ -90,8 +81,9 @@ skill::info::skill_lines::foot skill::info::skill_lines::init_column(engine::con
     const double gap = std::clamp((in_room.height - height) / 6, 0.0, theme::MARGIN);
     engine::rect room = kit::centered(in_room, in_room.width, std::min(in_room.height, height + 4 * gap));
 
+    // Every skill's lines, the list's cards as well as the panels, are written in the title font.
     const auto add_line = [&](const theme::text_style& in_style) {
-        return kit::add_text(in_parent, kit::take_top(room, in_style.size * LINE, gap), "", in_style);
+        return kit::add_text(in_parent, kit::take_top(room, in_style.size * LINE, gap), "", in_style.titled());
     };
     if (in_is_large) txt_type_ = add_line(theme::CAPTION_LIGHT.sized(size.small));
     const double picture_width = in_picture.x > 0 ? in_picture.x : size.picture;
@@ -100,7 +92,7 @@ skill::info::skill_lines::foot skill::info::skill_lines::init_column(engine::con
     txt_name_ = add_line(theme::HEADING_LIGHT.sized(size.name));
     // The cost line closes the column: its place is kept at the foot before the description takes the rest.
     const engine::rect cost = kit::take_bottom(room, size.small * LINE, gap);
-    txt_desc_ = kit::add_text(in_parent, room, "", theme::BODY_LIGHT.sized(size.desc));
+    txt_desc_ = kit::add_text(in_parent, room, "", theme::BODY_LIGHT.sized(size.desc).titled());
     return {cost, size.small};
 }
 
@@ -108,7 +100,7 @@ void skill::info::skill_lines_with_cost::init_column(engine::container* in_paren
                                                      bool in_is_large, engine::point in_picture) {
     const foot kept = skill_lines::init_column(in_parent, in_room, in_is_large, in_picture);
     txt_cooltime_ =
-        kit::add_text(in_parent, kept.box, "", theme::BODY_LIGHT.colored(theme::LIGHT_BLUE).sized(kept.size));
+        kit::add_text(in_parent, kept.box, "", theme::BODY_LIGHT.colored(theme::LIGHT_BLUE).sized(kept.size).titled());
 }
 
 engine::rect skill::info::skill_lines::init_banner(engine::container* in_parent, engine::rect in_room,
@@ -120,13 +112,13 @@ engine::rect skill::info::skill_lines::init_banner(engine::container* in_parent,
     engine::rect room = kit::centered(in_room, in_room.width - theme::GRID, size + theme::SIZE_HEADING);
     engine::rect left = kit::take_left(room, picture_width);
     pic_box_ = kit::take_top(left, size, 0);
-    txt_type_ = kit::add_text(in_parent, left, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION));
+    txt_type_ = kit::add_text(in_parent, left, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION).titled());
     engine::rect button{};
     if (in_button.x > 0)
         button = kit::centered(kit::take_right(room, in_button.x, theme::GRID), in_button.x, in_button.y);
     txt_name_ = kit::add_text(in_parent, kit::take_top(room, name_size * LINE, 0), "",
-                              theme::HEADING_LIGHT.sized(name_size), text_align_enum::LEFT);
-    txt_desc_ = kit::add_text(in_parent, room, "", theme::BODY_LIGHT.sized(layout::stretched(22, 26)),
+                              theme::HEADING_LIGHT.sized(name_size).titled(), text_align_enum::LEFT);
+    txt_desc_ = kit::add_text(in_parent, room, "", theme::BODY_LIGHT.sized(layout::stretched(22, 26)).titled(),
                               text_align_enum::LEFT, text_align_enum::TOP);
     return button;
 }

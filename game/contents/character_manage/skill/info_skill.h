@@ -35,7 +35,7 @@ protected:
     /// button's box.
     engine::rect init_banner(engine::container* in_parent, engine::rect in_room, engine::point in_picture,
                              engine::point in_button);
-    /// The picture takes its place, and the lines their font, once they are laid.
+    /// The picture takes its place once the lines are laid.
     void finish_lines();
     /// Moves the picture and the lines together.
     void shift_lines(double in_dy);
@@ -56,7 +56,6 @@ class skill_lines_with_cost : public skill_lines {
 protected:
     void set_text_color(theme::color in_color);
     void init_column(engine::container* in_parent, engine::rect in_room, bool in_is_large, engine::point in_picture);
-    void finish_lines();
     void shift_lines(double in_dy);
     void fill(const logic::skill::data::skill_data& in_skill, int in_duration, double in_ratio,
               const std::string& in_last_line, bool in_is_picture_first = false);

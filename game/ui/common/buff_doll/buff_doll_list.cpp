@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/util/util_time.h"
@@ -54,8 +53,7 @@ protected:
         pic_ = add_child(engine::make<user_pic>());
         pic_->set_position(PICTURE_PLACE.x, PICTURE_PLACE.y);
         kit::on_tap(pic_, {this, &buff_doll::show_detail});
-        txt_time_ = kit::add_text(this, TIME_BOX, {}, TIME_STYLE);
-        txt_time_->set_font(font_finder::title_font_vexel());
+        txt_time_ = kit::add_text(this, TIME_BOX, {}, TIME_STYLE.titled());
         if (const char* const frame = frame_of(type_)) pic_->set_pic_using_texture(common_texture(frame));
     }
 

@@ -64,8 +64,7 @@ constexpr engine::point LOCK_AT{45, 30};
 /// The price and line texts are set in the title font.
 engine::text_field* add_title_text(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
                                    const theme::text_style& in_style) {
-    engine::text_field* const text = kit::add_text(in_parent, in_box, in_text, in_style);
-    text->set_font(font_finder::title_font_vexel());
+    engine::text_field* const text = kit::add_text(in_parent, in_box, in_text, in_style.titled());
     text->set_touchable(false);
     return text;
 }

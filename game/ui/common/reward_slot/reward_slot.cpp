@@ -1,7 +1,6 @@
 #include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/deck/data/deck_data.h"
@@ -66,9 +65,8 @@ engine::text_field* add_amount(engine::container* in_slot, const reward_data& in
     if (!is_item && !obj::reward_manager::is_goods_type(in_reward.type())) return nullptr;
     const char* const format = is_item ? "x{0}" : obj::reward_manager::is_gold_type(in_reward.type()) ? "{0}G" : "{0}";
     engine::text_field* const amount =
-        kit::add_text(in_slot, is_item ? COUNT_BOX : AMOUNT_BOX, fill_text(format, in_reward.value()), AMOUNT_STYLE,
-                      is_item ? text_align_enum::LEFT : text_align_enum::CENTER);
-    amount->set_font(font_finder::title_font_vexel());
+        kit::add_text(in_slot, is_item ? COUNT_BOX : AMOUNT_BOX, fill_text(format, in_reward.value()),
+                      AMOUNT_STYLE.titled(), is_item ? text_align_enum::LEFT : text_align_enum::CENTER);
     amount->set_touchable(false);
     return amount;
 }
@@ -92,9 +90,8 @@ card_frame* add_card(engine::container* in_slot, int in_card_index, int in_count
 
 template <class Showcase> void add_random_prize(engine::container* in_slot, double in_width, double in_height) {
     in_slot->add_child(engine::make<Showcase>(in_width, in_height))->show();
-    kit::add_text(in_slot, {in_width - QUESTION_SIZE, 2, QUESTION_SIZE, QUESTION_SIZE}, "?", QUESTION_STYLE,
-                  text_align_enum::RIGHT, text_align_enum::TOP)
-        ->set_font(font_finder::title_font_vexel());
+    kit::add_text(in_slot, {in_width - QUESTION_SIZE, 2, QUESTION_SIZE, QUESTION_SIZE}, "?", QUESTION_STYLE.titled(),
+                  text_align_enum::RIGHT, text_align_enum::TOP);
 }
 
 template <class Picture>

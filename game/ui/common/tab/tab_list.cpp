@@ -1,6 +1,5 @@
 #include "game/ui/common/tab/tab_list.h"
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/sound/sound_manager.h"
 
 namespace packbound {
@@ -113,10 +112,11 @@ engine::rect sub_tab_caption_box(const engine::texture* in_face, double in_y) {
 
 engine::text_field* add_tab_caption(engine::container* in_tab, const tab_label& in_label, std::string_view in_caption,
                                     const theme::text_style& in_style) {
+    theme::text_style style = in_style.sized(in_label.size);
+    style.is_title_font = !in_label.is_string_font;
     engine::text_field* const caption =
-        kit::add_text(in_tab, in_label.box, in_caption, in_style.sized(in_label.size), text_align_enum::CENTER,
+        kit::add_text(in_tab, in_label.box, in_caption, style, text_align_enum::CENTER,
                       in_label.is_top_aligned ? text_align_enum::TOP : text_align_enum::CENTER);
-    caption->set_font(in_label.is_string_font ? font_finder::string_font_vexel() : font_finder::title_font_vexel());
     if (in_label.leading != 0) caption->set_leading(in_label.leading);
     caption->set_touchable(false);
     return caption;

@@ -73,11 +73,8 @@ std::vector<engine::ref<engine::text_field>> add_point_lines(engine::container* 
 
 engine::text_field* add_forge_help_text(engine::container* in_parent, const engine::rect& in_box,
                                         std::string_view in_text, double in_size, theme::color in_color) {
-    engine::text_field* const text =
-        kit::add_text(in_parent, in_box, in_text, theme::BODY_LIGHT.sized(in_size).colored(in_color),
-                      text_align_enum::LEFT, text_align_enum::TOP);
-    text->set_font(font_finder::title_font_vexel());
-    return text;
+    return kit::add_text(in_parent, in_box, in_text, theme::BODY_LIGHT.sized(in_size).colored(in_color).titled(),
+                         text_align_enum::LEFT, text_align_enum::TOP);
 }
 engine::text_field* add_forge_help_heading(engine::container* in_parent, const engine::rect& in_box,
                                            std::string_view in_text, double in_size) {

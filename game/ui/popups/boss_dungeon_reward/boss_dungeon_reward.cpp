@@ -214,10 +214,9 @@ void boss_dungeon_reward_unique_page::build(int in_equipment_index, double in_in
     const engine::rect& box = page_room();
     img_slot_ = ui_util::init_img(this, atlas_, "slot", box.x, box.y);
     // The mark stands at the page's right, level with the top of the piece's picture.
-    txt_unique_ =
-        kit::add_text(this, {box.x, box.y, box.width, NOTE_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
-                      theme::BODY_LIGHT.sized(REWARD_SIZE).colored(TEAL), text_align_enum::RIGHT, text_align_enum::TOP);
-    txt_unique_->set_font(font_finder::title_font_vexel());
+    txt_unique_ = kit::add_text(this, {box.x, box.y, box.width, NOTE_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
+                                theme::BODY_LIGHT.sized(REWARD_SIZE).colored(TEAL).titled(), text_align_enum::RIGHT,
+                                text_align_enum::TOP);
     txt_desc_ =
         add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), REWARD_SIZE, ORANGE, DESC_LINE_WIDTH,
                                               DESC_LINE_HEIGHT, in_interval, text_align_enum::LEFT, DESC_LEADING));
@@ -307,18 +306,16 @@ void item::init() {
     btn_slot_ = ui_util::init_btn(this, atlas_, "slot", "", unless_dragged({this, &item::onClickSlot}), 0, 0, false);
     const double x = SLOT_SIZE + theme::GAP;
     const double width = PIECE_ROW_WIDTH - x;
+    // The name and the stat line are in the title font; the two fixed "???" lines keep the plain font.
     txt_name_ = kit::add_text(this, {x, 0, PIECE_NAME_WIDTH, PIECE_LINE_PITCH}, "",
-                              theme::BODY_LIGHT.sized(REWARD_SIZE), text_align_enum::LEFT);
+                              theme::BODY_LIGHT.sized(REWARD_SIZE).titled(), text_align_enum::LEFT);
     const theme::text_style stat_line = theme::BODY_LIGHT.sized(PIECE_STAT_SIZE);
-    txt_stat_ = kit::add_text(this, {x, PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "", stat_line.colored(GREEN),
-                              text_align_enum::LEFT);
+    txt_stat_ = kit::add_text(this, {x, PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "",
+                              stat_line.colored(GREEN).titled(), text_align_enum::LEFT);
     txt_stat_add_ = kit::add_text(this, {x, 2 * PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "???",
                                   stat_line.colored(GREEN), text_align_enum::LEFT);
     txt_ability_ = kit::add_text(this, {x, 3 * PIECE_LINE_PITCH, width, PIECE_LINE_PITCH}, "???",
                                  stat_line.colored(ORANGE), text_align_enum::LEFT);
-    // The two fixed "???" lines keep the plain font.
-    for (engine::text_field* const line : {txt_name_.get(), txt_stat_.get()})
-        line->set_font(font_finder::title_font_vexel());
 }
 
 void item::refresh() {
@@ -414,20 +411,18 @@ void page1::init() {
     const theme::text_style style = theme::BODY_LIGHT.sized(REWARD_SIZE);
     txt_title_ =
         kit::add_text(this, {x, box.y, DECK_DESC_WIDTH, DECK_TITLE_HEIGHT}, lang_text(lang_enum::PET_RING_DECK),
-                      style.colored(ORANGE), text_align_enum::LEFT, text_align_enum::TOP);
-    txt_desc2_ = kit::add_text(this, {x, box.y + DECK_TITLE_HEIGHT, DECK_DESC_WIDTH, DECK_DESC_HEIGHT},
-                               lang_text(lang_enum::PET_RING_DECK_DESC1), style.sized(REWARD_NOTE_SIZE).colored(GREEN),
-                               text_align_enum::LEFT, text_align_enum::TOP);
-    txt_title_->set_font(font_finder::title_font_vexel());
-    txt_desc2_->set_font(font_finder::title_font_vexel());
+                      style.colored(ORANGE).titled(), text_align_enum::LEFT, text_align_enum::TOP);
+    txt_desc2_ =
+        kit::add_text(this, {x, box.y + DECK_TITLE_HEIGHT, DECK_DESC_WIDTH, DECK_DESC_HEIGHT},
+                      lang_text(lang_enum::PET_RING_DECK_DESC1), style.sized(REWARD_NOTE_SIZE).colored(GREEN).titled(),
+                      text_align_enum::LEFT, text_align_enum::TOP);
     txt_desc2_->set_leading(DECK_DESC_LEADING);
     const double desc_bottom = box.y + DECK_TITLE_HEIGHT + txt_desc2_->text_bounds().height;
     engine::rect room = box;
     kit::take_top(room, std::max(SLOT_SIZE, desc_bottom - box.y), ENTRY_GAP);
     const engine::rect caption = kit::take_top(room, REWARD_SIZE * 1.4, LINE_GAP);
-    txt_list_ = kit::add_text(this, caption, lang_text(lang_enum::PET_RING_DECK_DESC), style.colored(ORANGE),
+    txt_list_ = kit::add_text(this, caption, lang_text(lang_enum::PET_RING_DECK_DESC), style.colored(ORANGE).titled(),
                               text_align_enum::LEFT, text_align_enum::TOP);
-    txt_list_->set_font(font_finder::title_font_vexel());
     if ((slot_ = reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_DECK, 0, 1, 1}, false, SLOT_SIZE,
                                                          SLOT_SIZE))) {
         slot_->set_touchable(false);
@@ -471,9 +466,8 @@ void item_abstract::build(const obj::reward_data& in_reward, int in_title, doubl
     img_slot_ = ui_util::init_img(this, atlas_, "slot", 0, 0);
     const double x = SLOT_SIZE + theme::GAP;
     txt_title_ = kit::add_text(this, {x, 0, ENTRY_LINE_WIDTH, ENTRY_TITLE_HEIGHT}, lang_text(in_title),
-                               theme::BODY_LIGHT.sized(REWARD_SIZE).colored(ORANGE), text_align_enum::LEFT,
+                               theme::BODY_LIGHT.sized(REWARD_SIZE).colored(ORANGE).titled(), text_align_enum::LEFT,
                                text_align_enum::TOP);
-    txt_title_->set_font(font_finder::title_font_vexel());
     add_help(x);
     txt_desc_ =
         add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), ENTRY_LINE_SIZE, GREEN, ENTRY_LINE_WIDTH,
@@ -502,9 +496,8 @@ void item_reinforcement_safe::init(const engine::texture_atlas* /*in_atlas*/) {
 void item_reinforcement_safe::add_help(double in_x) {
     txt_help_ = kit::add_text(this, {in_x, ENTRY_LINES_TOP, ENTRY_LINE_WIDTH, ENTRY_HELP_HEIGHT},
                               lang_text(lang_enum::REINFORCEMENT_SAFE_DESC),
-                              theme::BODY_LIGHT.sized(ENTRY_LINE_SIZE).colored(ORANGE), text_align_enum::LEFT,
+                              theme::BODY_LIGHT.sized(ENTRY_LINE_SIZE).colored(ORANGE).titled(), text_align_enum::LEFT,
                               text_align_enum::TOP);
-    txt_help_->set_font(font_finder::title_font_vexel());
     txt_help_->set_leading(ENTRY_HELP_LEADING);
 }
 

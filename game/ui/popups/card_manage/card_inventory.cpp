@@ -1,6 +1,5 @@
 #include "game/ui/popups/card_manage/card_inventory.h"
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/card/info/card_info_manager.h"
@@ -63,12 +62,9 @@ bool is_listed(int in_card_index, int in_sub_tab) {
 
 void list::item::init() {
     card_ = add_child(engine::make<card_frame>(nullptr));
-    txt_code_ = kit::add_text(this, CODE_BOX, "", CELL_STYLE, text_align_enum::LEFT);
-    txt_count_ = kit::add_text(this, COUNT_BOX, "", CELL_STYLE, text_align_enum::RIGHT);
-    for (engine::text_field* text : {txt_code_.get(), txt_count_.get()}) {
-        text->set_font(font_finder::title_font_vexel());
-        text->set_touchable(false);
-    }
+    txt_code_ = kit::add_text(this, CODE_BOX, "", CELL_STYLE.titled(), text_align_enum::LEFT);
+    txt_count_ = kit::add_text(this, COUNT_BOX, "", CELL_STYLE.titled(), text_align_enum::RIGHT);
+    for (engine::text_field* text : {txt_code_.get(), txt_count_.get()}) text->set_touchable(false);
     // A touch counts when it ends on the card, not on its code or counts below it.
     set_click_area(card_.get());
 }
@@ -95,8 +91,7 @@ sub_tab::sub_tab_btn::sub_tab_btn(int in_type, engine::texture* in_face, std::st
 
 void sub_tab::sub_tab_btn::init_text(std::string_view in_caption) {
     // In the title font, in the middle of the face's caption band.
-    txt_ = kit::add_text(this, sub_tab_caption_box(face_), in_caption, theme::BODY.sized(theme::SIZE_BODY));
-    txt_->set_font(font_finder::title_font_vexel());
+    txt_ = kit::add_text(this, sub_tab_caption_box(face_), in_caption, theme::BODY.sized(theme::SIZE_BODY).titled());
     txt_->set_touchable(false);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/game/game_etc_manager.h"
@@ -123,10 +122,8 @@ info_stat::info_stat() {
     // The title first, then the reward's name under it.
     engine::rect title{0, 0, title_room().width, title_room().height};
     const engine::rect desc = kit::take_bottom(title, DESC_HEIGHT, 0);
-    txt_title_ = kit::add_text(this, title, "", TITLE_STYLE);
-    txt_desc_ = kit::add_text(this, desc, "", DESC_STYLE);
-    for (engine::text_field* text : {txt_title_.get(), txt_desc_.get()})
-        text->set_font(font_finder::title_font_vexel());
+    txt_title_ = kit::add_text(this, title, "", TITLE_STYLE.titled());
+    txt_desc_ = kit::add_text(this, desc, "", DESC_STYLE.titled());
 }
 
 bool info_stat::set_info(const logic::deck::data::deck_data* in_deck) {

@@ -4,7 +4,6 @@
 #include "game/ui/util/vexel/text_align_enum.h"
 #include <utility>
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/logic/card/data/card_data.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
@@ -54,10 +53,8 @@ void info_reward::init() {
     pic_reward_ = kit::add_pic(this, {0, 0, BOUNTY.height, BOUNTY.height});
     pic_reward_->hide();
     txt_title_ = kit::add_text(this, INFO_TITLE, lang_text(lang_enum::DECK_BOSS),
-                               theme::text_style{theme::SIZE_BODY, theme::LIGHT_GOLD});
-    txt_value_ = kit::add_text(this, BOUNTY, "", theme::text_style{NAME_SIZE, theme::WHITE});
-    for (engine::text_field* text : {txt_title_.get(), txt_value_.get()})
-        text->set_font(font_finder::title_font_vexel());
+                               theme::text_style{theme::SIZE_BODY, theme::LIGHT_GOLD}.titled());
+    txt_value_ = kit::add_text(this, BOUNTY, "", theme::text_style{NAME_SIZE, theme::WHITE}.titled());
 }
 
 bool info_reward::set_info(const logic::deck::data::deck_data* in_data) {
@@ -112,13 +109,11 @@ void boss_poster::init_contents() {
         txt_title_ = kit::add_text(group_,
                                    {img_title_->x() + TITLE_SIDE, img_title_->y() + 2,
                                     img_title_->width() - 2 * TITLE_SIDE, TITLE_BAND_HEIGHT},
-                                   "", theme::text_style{TITLE_SIZE, theme::LIGHT});
+                                   "", theme::text_style{TITLE_SIZE, theme::LIGHT}.titled());
     // The boss card and its button belong to the poster: the line and the reward below it come after them.
     if (has_deck_layer()) contents_ = kit::init_sprite(group_);
-    txt_desc_ = kit::add_text(group_, DESC, "");
     // The plate's name and the line under the poster are written in the title font.
-    for (engine::text_field* text : {txt_title_.get(), txt_desc_.get()})
-        if (text) text->set_font(font_finder::title_font_vexel());
+    txt_desc_ = kit::add_text(group_, DESC, "", theme::BODY.titled());
     info_reward_ = group_->add_child(engine::make<info_reward>(atlas_));
     btn_close_ = add_panel_close();
     complete_init();

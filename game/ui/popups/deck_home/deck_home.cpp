@@ -1,7 +1,6 @@
 #include "game/ui/popups/deck_home/deck_home.h"
 
 #include "game/common_lib/file_loader/file_loader.h"
-#include "game/common_lib/font/font_finder.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/log/log.h"
 #include "game/obj/hero/hero.h"
@@ -78,12 +77,12 @@ void deck_home::init_contents() {
     // Drawn after the picture, but measured from the top of the screen, where the base will put the centred picture.
     const double top = -std::trunc((enums::HEIGHT() / scale_y() - img_bg_->height()) * 0.5);
     const double scene = scene_top();
-    txt_title_ = kit::add_text(group_, engine::rect{TITLE.x, top + TITLE.y, TITLE.width, TITLE.height},
-                               lang_text(lang_enum::DECK_HOME), theme::text_style{theme::SIZE_TITLE, theme::LIGHT});
-    txt_sub_title_ = kit::add_text(group_, engine::rect{SUBTITLE.x, top + SUBTITLE.y, SUBTITLE.width, SUBTITLE.height},
-                                   lang_text(lang_enum::SOMEWHERE), theme::text_style{theme::SIZE_SMALL, theme::LIGHT});
-    txt_title_->set_font(font_finder::title_font_vexel());
-    txt_sub_title_->set_font(font_finder::title_font_vexel());
+    txt_title_ =
+        kit::add_text(group_, engine::rect{TITLE.x, top + TITLE.y, TITLE.width, TITLE.height},
+                      lang_text(lang_enum::DECK_HOME), theme::text_style{theme::SIZE_TITLE, theme::LIGHT}.titled());
+    txt_sub_title_ =
+        kit::add_text(group_, engine::rect{SUBTITLE.x, top + SUBTITLE.y, SUBTITLE.width, SUBTITLE.height},
+                      lang_text(lang_enum::SOMEWHERE), theme::text_style{theme::SIZE_SMALL, theme::LIGHT}.titled());
     init_figures(scene);
     const auto close = [this] {
         if (!claim_click()) return;

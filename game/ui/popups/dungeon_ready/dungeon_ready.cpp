@@ -592,19 +592,17 @@ private:
         const double text_x = PICTURE_SIZE + theme::GRID * 4;
         const double text_width = button.x - theme::GRID * 2 - text_x;
         beside_ = {text_x, theme::GRID, text_width, height_ - 2 * theme::GRID};
-        const auto add_desc = [&] {
-            txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", theme::BODY_LIGHT, text_align_enum::LEFT);
-        };
-        if (rows_.makes_desc_first) add_desc();
-        txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, 56}, "",
-                                   theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align_enum::LEFT);
-        if (!rows_.makes_desc_first) add_desc();
-        if (rows_.has_clear_user_line)
-            txt_clear_user_count_ = kit::add_text(this, {}, "", theme::BODY_LIGHT, text_align_enum::LEFT);
         // Every row's lines are set in the title font: the entrances' name, unlock and clear-users lines, an offer's
         // amount and bonus.
-        for (engine::text_field* text : {txt_title_.get(), txt_desc_.get(), txt_clear_user_count_.get()})
-            if (text) text->set_font(font_finder::title_font_vexel());
+        const theme::text_style line = theme::BODY_LIGHT.titled();
+        const auto add_desc = [&] {
+            txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", line, text_align_enum::LEFT);
+        };
+        if (rows_.makes_desc_first) add_desc();
+        txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, 56}, "", line.sized(theme::SIZE_HEADING),
+                                   text_align_enum::LEFT);
+        if (!rows_.makes_desc_first) add_desc();
+        if (rows_.has_clear_user_line) txt_clear_user_count_ = kit::add_text(this, {}, "", line, text_align_enum::LEFT);
         set_line_looks();
         if (rows_.is_entry)
             btn_touch_ = add_touch_area(this, atlas_, height_, unless_dragged({this, &entrance_row::touch}));
@@ -968,7 +966,7 @@ public:
 protected:
     void init() override {
         pic_layer_ = add_child(engine::make<user_pic>().get());
-        const theme::text_style line = theme::BODY_LIGHT.sized(ENTRANCE_LINE_SIZE);
+        const theme::text_style line = theme::BODY_LIGHT.sized(ENTRANCE_LINE_SIZE).titled();
         txt_name_ = kit::add_text(this, ENTRANCE_NAME_BOX, "",
                                   line.sized(ENTRANCE_NAME_SIZE).colored(BRIDGE_LINE_COLOR), text_align_enum::LEFT);
         txt_stage_clear_ =
@@ -976,8 +974,6 @@ protected:
         // Nothing counts the players who cleared the bridge, so this line stays empty.
         txt_clear_user_count_ =
             kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(BRIDGE_LINE_COLOR), text_align_enum::LEFT);
-        for (engine::text_field* text : {txt_name_.get(), txt_stage_clear_.get(), txt_clear_user_count_.get()})
-            text->set_font(font_finder::title_font_vexel());
         btn_touch_ = add_touch_area(this, atlas_, ENTRANCE_HEIGHT,
                                     {this, [this] {
                                          if (data_) popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD);
@@ -1049,13 +1045,11 @@ protected:
         const double top = PLATE_RIM_INSET + theme::GRID / 4;
         const double desc_y = top + BRIDGE_TITLE_HEIGHT;
         const double desc_height = BRIDGE_ROW_HEIGHT - PLATE_RIM_INSET - desc_y;
-        const theme::text_style line = theme::BODY_LIGHT.colored(BRIDGE_LINE_COLOR);
+        const theme::text_style line = theme::BODY_LIGHT.colored(BRIDGE_LINE_COLOR).titled();
         txt_title_ = kit::add_text(this, {text_x, top, text_width, BRIDGE_TITLE_HEIGHT}, "",
                                    line.sized(BRIDGE_TITLE_SIZE), text_align_enum::LEFT, text_align_enum::TOP);
         txt_desc_ = kit::add_text(this, {text_x, desc_y, text_width, desc_height}, "", line.sized(BRIDGE_DESC_SIZE),
                                   text_align_enum::LEFT, text_align_enum::CENTER);
-        txt_title_->set_font(font_finder::title_font_vexel());
-        txt_desc_->set_font(font_finder::title_font_vexel());
         make_btn(button);
         set_info();
     }
@@ -1153,11 +1147,9 @@ protected:
         btn_ = kit::add_button(this, {0, 0, box.width, box.height}, buy_face(atlas_), "", std::move(press_), false);
         img_gold_ = kit::add_icon(btn_->contents(), RESERVE_GOLD_BOX, common_texture("gold"));
         txt_ = kit::add_text(btn_->contents(), RESERVE_LABEL_BOX, lang_text(lang_enum::RESERVE),
-                             theme::text_style{RESERVE_LABEL_SIZE, BRIDGE_LINE_COLOR});
+                             theme::text_style{RESERVE_LABEL_SIZE, BRIDGE_LINE_COLOR}.titled());
         txt_cost_ = kit::add_text(btn_->contents(), RESERVE_COST_BOX, "?????",
-                                  theme::text_style{RESERVE_COST_SIZE, RESERVE_COST_COLOR});
-        txt_->set_font(font_finder::title_font_vexel());
-        txt_cost_->set_font(font_finder::title_font_vexel());
+                                  theme::text_style{RESERVE_COST_SIZE, RESERVE_COST_COLOR}.titled());
     }
     void on_dispose() override {
         btn_.dispose_and_reset();
@@ -1232,8 +1224,7 @@ key_info::key_info(const engine::texture_atlas* in_atlas) {
     ui_util::init_img(this, in_atlas, "dungeon/key_bg");
     kit::add_icon(this, {theme::GRID, 4, KEY_BOX.height - 8, KEY_BOX.height - 8}, common_texture("key"));
     txt_count_ = kit::add_text(this, {KEY_BOX.height, 0, KEY_BOX.width - KEY_BOX.height - theme::GRID, KEY_BOX.height},
-                               "", theme::BODY_LIGHT.sized(KEY_COUNT_SIZE), text_align_enum::RIGHT);
-    txt_count_->set_font(font_finder::title_font_vexel());
+                               "", theme::BODY_LIGHT.sized(KEY_COUNT_SIZE).titled(), text_align_enum::RIGHT);
 }
 
 bool key_info::refresh() {

@@ -2,7 +2,6 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_card/equipment_card_enum.h"
@@ -116,9 +115,8 @@ void reward_name_row::init() {
     engine::texture* const face = own_slot();
     const double x = SLOT_SIZE + theme::GAP * 2;
     const double width = width_ - x - theme::GAP;
-    txt_name_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "", theme::BODY_LIGHT.sized(NAME_SIZE),
+    txt_name_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "", theme::BODY_LIGHT.sized(NAME_SIZE).titled(),
                               text_align_enum::LEFT);
-    txt_name_->set_font(font_finder::title_font_vexel());
     // The unique mark, right aligned at the row's very end, is never shown on these rows.
     txt_unique_ = kit::add_text(this, {x, NAME_TOP, width_ - x, NAME_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
                                 theme::BODY_LIGHT.sized(NAME_SIZE).colored(UNIQUE_COLOR), text_align_enum::RIGHT);
@@ -138,8 +136,7 @@ engine::text_field* reward_name_row::add_stat_line(int in_at) {
     const double x = SLOT_SIZE + theme::GAP * 2;
     engine::text_field* const line =
         kit::add_text(this, {x, NAME_TOP + NAME_HEIGHT + in_at * STAT_PITCH, width_ - x - theme::GAP, STAT_PITCH}, "",
-                      theme::BODY_LIGHT.sized(STAT_SIZE), text_align_enum::LEFT);
-    line->set_font(font_finder::title_font_vexel());
+                      theme::BODY_LIGHT.sized(STAT_SIZE).titled(), text_align_enum::LEFT);
     line->set_visible(false);
     return line;
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/logic/dungeon/data/dungeon_data.h"
 #include "game/logic/dungeon/reward/local_data.h"
 #include "game/obj/monster/logic/data/local_data.h"
@@ -129,11 +128,12 @@ void dungeon_reward::init_contents() {
     init_panel({});
     pic_ = group_->add_child(engine::make<user_pic>().get());
     pic_->set_position(PICTURE_PLACE.x, PICTURE_PLACE.y);
+    // The dungeon's two lines are set in the title font.
     txt_name_ = kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, NAME_HEIGHT}, "",
-                              theme::BODY_LIGHT.sized(NAME_SIZE).colored(LINE_COLOR), text_align_enum::CENTER,
+                              theme::BODY_LIGHT.sized(NAME_SIZE).colored(LINE_COLOR).titled(), text_align_enum::CENTER,
                               text_align_enum::TOP);
     txt_desc_ = kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, DESC_HEIGHT}, "",
-                              theme::BODY_LIGHT.sized(DESC_SIZE).colored(LINE_COLOR), text_align_enum::CENTER,
+                              theme::BODY_LIGHT.sized(DESC_SIZE).colored(LINE_COLOR).titled(), text_align_enum::CENTER,
                               text_align_enum::TOP);
     // The tabs on the screen's "tab_btn" picture, a fixed pitch apart from the left.
     auto* const bar = group_->add_child(engine::make<tab::tab_list>());
@@ -144,8 +144,6 @@ void dungeon_reward::init_contents() {
                                         {TYPE_MONSTER, lang_enum::BOSS_DUNGEON_TAB4}})
         bar->init_item(type, face, lang_text(caption), TAB_LABEL);
     tabs_ = bar;
-    // The dungeon's two lines are set in the title font.
-    for (engine::text_field* line : {txt_name_.get(), txt_desc_.get()}) line->set_font(font_finder::title_font_vexel());
     add_panel_close();
     rewards_ = group_->add_child(engine::make<list::list>(atlas_.get()).get());
     monsters_ = group_->add_child(engine::make<monster::list>(MONSTER_AREA).get());

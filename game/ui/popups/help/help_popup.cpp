@@ -1,5 +1,4 @@
 #include "game/ui/popups/help/help_popup.h"
-#include "game/common_lib/font/font_finder.h"
 
 #include "game/ui/common/tabbed_popup.h"
 
@@ -285,12 +284,12 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
     if (window.width > 0 && window.height > 0) held().pic->set_mask(window);
     if (!in_header.picture.empty()) held().pic->set_pic_using_url({}, img_path(in_header.picture), false);
     const theme::text_style line = theme::BODY_LIGHT.colored(in_header.color);
-    held().title = kit::add_text(group_, places.title, in_header.title, line.sized(places.title_size),
+    const theme::text_style title = in_header.has_title_font ? line.titled() : line;
+    const theme::text_style desc = in_header.has_desc_title_font ? line.titled() : line;
+    held().title = kit::add_text(group_, places.title, in_header.title, title.sized(places.title_size),
                                  places.line_align, text_align_enum::TOP);
-    if (in_header.has_title_font) held().title->set_font(font_finder::title_font_vexel());
-    held().desc = kit::add_text(group_, places.desc, in_header.desc, line.sized(places.desc_size), places.line_align,
+    held().desc = kit::add_text(group_, places.desc, in_header.desc, desc.sized(places.desc_size), places.line_align,
                                 text_align_enum::TOP);
-    if (in_header.has_desc_title_font) held().desc->set_font(font_finder::title_font_vexel());
     held().tab = add_face_tabs(atlas_->get_texture(in_header.tab_face ? in_header.tab_face : ""), places.tabs,
                                places.tab_label, in_labels);
     keep_close(ui_util::init_btn(group_, common_atlas(), in_header.close_face ? in_header.close_face : "btn/btn_close3",
@@ -432,7 +431,7 @@ template <class Fields> bool help_arrow_part_of<Fields>::reset() {
         const bool is_shown = max_page_ >= 1;
         btn_arrow_left_->set_visible(is_shown);
         btn_arrow_right_->set_visible(is_shown);
-        refresh_arrow();
+        if (is_shown) refresh_arrow();
     }
     return true;
 }

@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/contents/blacksmith_disassemble/blacksmith_disassemble.h"
 #include "game/contents/blacksmith_disassemble/equipment/equipment.h"
 #include "game/logic/blacksmith/disassemble/disassemble_result_data.h"
@@ -60,13 +59,12 @@ private:
         pic_->set_touchable(false);
         pic_->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
         pic_->set_lv_pos(LV_PLACE.x, LV_PLACE.y);
-        txt_name_ = kit::add_text(this, NAME_BOX, "", theme::BODY_LIGHT.sized(NAME_SIZE), text_align_enum::LEFT);
-        txt_name_->set_font(font_finder::title_font_vexel());
+        txt_name_ =
+            kit::add_text(this, NAME_BOX, "", theme::BODY_LIGHT.sized(NAME_SIZE).titled(), text_align_enum::LEFT);
         for (int line = 0; line < STAT_LINES; ++line) {
             const engine::rect box{TEXT_X, STAT_Y + line * STAT_HEIGHT, TEXT_WIDTH, STAT_HEIGHT};
             txt_stat_vec_.emplace_back(kit::add_text(
-                this, box, "", theme::BODY_LIGHT.sized(STAT_SIZE).colored(STAT_COLOR), text_align_enum::LEFT));
-            txt_stat_vec_.back()->set_font(font_finder::title_font_vexel());
+                this, box, "", theme::BODY_LIGHT.sized(STAT_SIZE).colored(STAT_COLOR).titled(), text_align_enum::LEFT));
         }
     }
 

@@ -1,7 +1,6 @@
 #include "game/contents/character_manage/inventory/inven/inven_abstract.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/util/util_image.h"
 
@@ -54,10 +53,9 @@ void inven_abstract::build(const look& in_look) {
     engine::rect corner = change_corner(layout_.change);
     kit::take_top(corner, CHANGE_HEIGHT, 0);
     kit::take_right(corner, theme::GRID, 0);
-    txt_count_ =
-        kit::add_text(this, corner, "", in_look.accent ? theme::CAPTION.colored(*in_look.accent) : theme::CAPTION_LIGHT,
-                      text_align_enum::RIGHT);
-    txt_count_->set_font(font_finder::title_font_vexel());
+    txt_count_ = kit::add_text(
+        this, corner, "", (in_look.accent ? theme::CAPTION.colored(*in_look.accent) : theme::CAPTION_LIGHT).titled(),
+        text_align_enum::RIGHT);
     if (in_look.change_frame) init_btn_change(in_look.change_frame);
     init_tab(unit_type_, in_look.accent.value_or(TAB_SELECTED));
     grid_options_ = in_look.grid;

@@ -76,8 +76,7 @@ protected:
         // The name is one line under the figure, beside the price.
         constexpr engine::rect NAME{28, 152, 0, 36};
         txt_name_ = kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 12, NAME.height}, "",
-                                  theme::BODY_LIGHT.sized(20).colored(NAME_COLOR), text_align_enum::LEFT);
-        txt_name_->set_font(font_finder::title_font_vexel());
+                                  theme::BODY_LIGHT.sized(20).colored(NAME_COLOR).titled(), text_align_enum::LEFT);
         txt_name_->set_word_wrap(false);
     }
     void init_buy_btn() { btn_buy_ = add_buy_btn({this, &contents_abstract::onClickBuy}, ARMOR_ROW_HEIGHT); }

@@ -1,7 +1,6 @@
 #include "game/ui/popups/control_config/type/type.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/logic/game/save_data.h"
 #include "game/ui/kit.h"
 
@@ -35,10 +34,10 @@ void type_abstract::init(const engine::texture_atlas* in_atlas) {
     btn_->set_height(ENTRY_SIZE.y);
     btn_->set_alpha(TOUCH_ALPHA);
     btn_->mAlphaWhenDisabled = 1;
-    txt_name_ = kit::add_text(this, NAME_BOX, "", {NAME_SIZE, TXT_COLOR_NORMAL}, text_align_enum::LEFT);
-    txt_desc_ = kit::add_text(this, DESC_BOX, "", {DESC_SIZE, TXT_COLOR_NORMAL}, text_align_enum::LEFT);
-    txt_name_->set_font(font_finder::title_font_vexel());
-    txt_desc_->set_font(font_finder::title_font_vexel());
+    txt_name_ = kit::add_text(this, NAME_BOX, "", theme::text_style{NAME_SIZE, TXT_COLOR_NORMAL}.titled(),
+                              text_align_enum::LEFT);
+    txt_desc_ = kit::add_text(this, DESC_BOX, "", theme::text_style{DESC_SIZE, TXT_COLOR_NORMAL}.titled(),
+                              text_align_enum::LEFT);
     init_icon();
     // The frame is drawn as it is, at its own size; its middle is empty, which the layout check is told, so the
     // words show through it.

@@ -1,7 +1,6 @@
 #include "game/ui/popups/croong_hammer/type/type.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/ui/common/txt_multiline.h"
 
 #include "game/logic/equipment/base_data/equipment_base_data.h"
@@ -48,12 +47,10 @@ void item_ingredient::init() {
         text_y = picture->height();
     }
     // Its name and count range in the title font.
-    const theme::text_style caption = theme::BODY_LIGHT.sized(TEXT_SIZE).colored(DESC_COLOR);
+    const theme::text_style caption = theme::BODY_LIGHT.sized(TEXT_SIZE).colored(DESC_COLOR).titled();
     txt_name_ = kit::add_text(this, {0, text_y + 4, WIDTH, 26}, ingredient_enum::get_name(type_), caption);
     txt_count_ = kit::add_text(this, {0, text_y + 30, WIDTH, 26},
                                std::to_string(count_min_) + "~" + std::to_string(count_max_), caption);
-    for (engine::text_field* const text : {txt_name_.get(), txt_count_.get()})
-        text->set_font(font_finder::title_font_vexel());
 }
 
 void type_abstract::init_item_vec_internal(int in_type, int in_count_min, int in_count_max, double in_x, double in_y) {

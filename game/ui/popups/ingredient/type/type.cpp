@@ -1,6 +1,5 @@
 #include "game/ui/popups/ingredient/type/type.h"
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/logic/ingredient/ingredient_enum.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/ui/popups/ingredient/ingredient.h"
@@ -33,14 +32,12 @@ type_abstract::type_abstract(int in_type) : type_(in_type) {
     engine::rect room = ROOM;
     // The picture above four texts of one size, each in its own place.
     take_pic_box(room);
-    const theme::text_style text = theme::BODY_LIGHT.sized(TEXT_SIZE);
+    // The card writes its four lines in the title font.
+    const theme::text_style text = theme::BODY_LIGHT.sized(TEXT_SIZE).titled();
     txt_name_ = add_card_line(this, room, 32, ingredient_enum::get_name(in_type), text);
     txt_count_ = add_card_line(this, room, 32, "", text);
     txt_desc_ = add_card_line(this, room, 72, "", text);
     txt_help_ = add_card_line(this, room, 72, "", text);
-    // The card writes its four lines in the title font.
-    for (engine::text_field* const line : {txt_name_.get(), txt_count_.get(), txt_desc_.get(), txt_help_.get()})
-        line->set_font(font_finder::title_font_vexel());
     pic_ = add_child(engine::make<user_pic>());
 }
 

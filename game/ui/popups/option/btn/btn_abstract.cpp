@@ -1,7 +1,5 @@
 #include "game/ui/popups/option/btn/btn_abstract.h"
 
-#include "game/common_lib/font/font_finder.h"
-
 namespace packbound::ui::popups::option::btn {
 namespace {
 
@@ -43,8 +41,7 @@ void btn_abstract::init_img_x(const engine::texture_atlas* in_atlas) {
 }
 
 void btn_abstract::init_text(const std::string& in_text) {
-    txt_ = kit::add_text(this, CAPTION_BOX, in_text, CAPTION_STYLE);
-    txt_->set_font(font_finder::title_font_vexel());
+    txt_ = kit::add_text(this, CAPTION_BOX, in_text, CAPTION_STYLE.titled());
 }
 
 } // namespace packbound::ui::popups::option::btn

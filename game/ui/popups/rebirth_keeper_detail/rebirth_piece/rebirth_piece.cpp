@@ -1,7 +1,6 @@
 #include "game/ui/popups/rebirth_keeper_detail/rebirth_piece/rebirth_piece.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/logic/rebirth_piece/rebirth_piece_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/widgets/rebirth_piece_stat_list.h"
@@ -108,8 +107,7 @@ bool list::make(const engine::texture_atlas* /*in_atlas*/, const std::vector<reb
 } // namespace list
 
 rebirth_piece::rebirth_piece() : util_rebirth_piece_(std::in_place) {
-    txt_help_ = kit::add_text(this, {0, 0, enums::WIDTH(), HELP_HEIGHT}, "", theme::BODY_LIGHT);
-    txt_help_->set_font(font_finder::title_font_vexel());
+    txt_help_ = kit::add_text(this, {0, 0, enums::WIDTH(), HELP_HEIGHT}, "", theme::BODY_LIGHT.titled());
 }
 
 void rebirth_piece::init_list() {

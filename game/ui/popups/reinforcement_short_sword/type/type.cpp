@@ -47,11 +47,9 @@ type_abstract::type_abstract(theme::color in_color) {
     const engine::rect help = kit::take_top(in_room, HELP_HEIGHT, theme::GRID);
     pic_ = add_child(engine::make<equipment_pic>(""));
     pic_->set_position(slot.x + PIC_INSET, slot.y + PIC_INSET);
-    txt_name_ = kit::add_text(this, name, "", theme::BODY_LIGHT.sized(18).colored(in_color));
-    txt_help_ = kit::add_text(this, help, lang_text(lang_enum::BILLY_SWORD_HELP), theme::BODY_LIGHT.sized(16));
     // The card writes everything in the title font.
-    txt_name_->set_font(font_finder::title_font_vexel());
-    txt_help_->set_font(font_finder::title_font_vexel());
+    txt_name_ = kit::add_text(this, name, "", theme::BODY_LIGHT.sized(18).colored(in_color).titled());
+    txt_help_ = kit::add_text(this, help, lang_text(lang_enum::BILLY_SWORD_HELP), theme::BODY_LIGHT.sized(16).titled());
     txt_desc_ = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), 18, in_color, lines.width,
                                                       LINE_HEIGHT, LINE_PITCH, text_align_enum::CENTER));
     txt_desc_->set_position(lines.x, lines.y);

@@ -108,8 +108,7 @@ constexpr double SHOWCASE_SIZE = 103;
 engine::text_field* equipment::add_pity_line(engine::container* in_parent, engine::rect& out_text) {
     engine::text_field* const line =
         kit::add_text(in_parent, kit::take_bottom(out_text, PITY_HEIGHT, 0), "",
-                      theme::BODY_LIGHT.sized(PITY_SIZE).colored(PITY_COLOR), text_align_enum::LEFT);
-    line->set_font(font_finder::title_font_vexel());
+                      theme::BODY_LIGHT.sized(PITY_SIZE).colored(PITY_COLOR).titled(), text_align_enum::LEFT);
     line->set_leading(CLOSE_LEADING);
     return line;
 }
