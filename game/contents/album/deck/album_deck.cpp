@@ -227,7 +227,8 @@ std::vector<const logic::deck::data::deck_data*> decks_of_type(int in_type) {
     for (const auto* deck : *table) {
         const bool is_offered =
             std::any_of(offer.begin(), offer.end(), [&](auto* in_offer) { return in_offer->index() == deck->index(); });
-        if (logic::deck::info::deck_info_manager::getInstance().get_item(deck->index()) || is_offered)
+        if (deck->type() == in_type &&
+            (logic::deck::info::deck_info_manager::getInstance().get_item(deck->index()) || is_offered))
             rows.push_back(deck);
     }
     return rows;
