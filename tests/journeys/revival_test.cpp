@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_manager.h"
@@ -12,6 +14,7 @@
 #include "game/stages/game/game_ui/word/revival_time.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popups/revival/tomb.h"
+#include "game/ui/vexel/decoration.h"
 #include "tests/support/field_test.h"
 #include "tools/drive/popup_lookup.h"
 
@@ -328,6 +331,32 @@ TEST_F(fail_screen, a_tombstone_that_ends_after_the_hide_revives_nobody) {
         stone->dispatch_event(ui::popups::revival::tomb::EVENT_REVIVAL_ANI_END);
         game->run(1);
         EXPECT_EQ(revived, 0);
+    }
+}
+
+// The clear screen's arrows play once they have popped in; the fail screen's stand still, though hiding stops them.
+TEST_F(fail_screen, only_the_clear_screens_arrows_move_once_popped_in) {
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    const std::pair<unsigned, bool> screens[] = {{popup_enums::POPUP_REVIVAL.value, false},
+                                                 {popup_enums::POPUP_RESULT.value, true}};
+    for (const auto& [id, moves] : screens) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(game->popup(id));
+        ASSERT_TRUE(await_popup(id));
+        game->run(4.5);
+        std::vector<const decoration*> arrows;
+        const std::function<void(engine::display_object*)> gather = [&](engine::display_object* in_node) {
+            if (const auto* deco = dynamic_cast<const decoration*>(in_node);
+                deco && deco->armature_set() && deco->armature_set()->armature_name().starts_with("arrow_"))
+                arrows.push_back(deco);
+            if (auto* const parent = dynamic_cast<engine::container*>(in_node))
+                for (const auto& child : parent->children()) gather(child.get());
+        };
+        gather(drive::popup_lookup::get_popup(id));
+        ASSERT_EQ(arrows.size(), 2u);
+        for (const decoration* arrow : arrows) EXPECT_EQ(arrow->armature_set()->is_playing(), moves);
+        popup_manager::getInstance().hide_all();
+        game->run(1);
     }
 }
 

@@ -28,6 +28,10 @@ using ::packbound::ui::popups::deck_manage::inventory::list::card::card_list;
 
 class item;
 
+/// The unseen button over a whole entry, over its ground, that opens the deck's detail unless the list is being
+/// dragged.
+void add_touch(engine::container* in_contents, item* in_owner, const engine::texture_atlas* in_atlas);
+
 namespace contents {
 
 /// What an entry shows of one deck: made with the entry's atlas, the deck and the entry, it builds its elements
@@ -46,16 +50,6 @@ protected:
     /// Fills the elements from the deck and the player's records.
     virtual void refresh() = 0;
 
-    /// The unseen button over the whole entry, over its ground, that opens the deck's detail through the entry.
-    void add_touch();
-
-    static constexpr theme::text_style NAME_STYLE = CAPTION_STYLE;
-
-    engine::text_field* add_line(const engine::rect& in_box, std::string_view in_text,
-                                 const theme::text_style& in_style) {
-        return kit::add_text(this, in_box, in_text, in_style);
-    }
-
     const engine::texture_atlas* atlas_;
     const logic::deck::data::deck_data& deck_;
     item* owner_;
@@ -71,11 +65,11 @@ private:
         ui_util::init_img(this, atlas_, "deck/list_boss");
         if (engine::image* wanted = ui_util::init_img(this, atlas_, "deck/wanted"))
             wanted->set_position(std::round((DECK_CELL.x - wanted->width()) / 2), WANTED_TOP);
-        add_touch();
+        add_touch(this, owner_, atlas_);
         card_ = kit::init_sprite(this, CARD_BOX.x, CARD_BOX.y);
-        txt_name_ = add_line(NAME_BOX, "", NAME_STYLE.colored(theme::WHITE));
+        txt_name_ = kit::add_text(this, NAME_BOX, "", CAPTION_STYLE.colored(theme::WHITE));
         pic_prize_ = kit::add_pic(this, PRIZE_BOX);
-        txt_bounty_ = add_line(BOUNTY_BOX, "", theme::BODY.sized(30).colored(BOUNTY_COLOR));
+        txt_bounty_ = kit::add_text(this, BOUNTY_BOX, "", theme::BODY.sized(30).colored(BOUNTY_COLOR));
     }
 
     void refresh() override {
@@ -123,13 +117,13 @@ public:
 private:
     void init() override {
         ui_util::init_img(this, atlas_, "deck/list");
-        add_touch();
+        add_touch(this, owner_, atlas_);
         prize_ = kit::init_sprite(this, PRIZE_BOX.x, PRIZE_BOX.y);
         engine::rect room{theme::GRID, PRIZE_BOX.bottom() + 20, DECK_CELL.x - 2 * theme::GRID,
                           DECK_CELL.y - PRIZE_BOX.bottom() - 20};
-        txt_name_ = add_line(kit::take_top(room, 52, 10), "", NAME_STYLE);
-        txt_have_ = add_line(kit::take_top(room, 26, 4), "", CAPTION_STYLE.colored(theme::LIGHT_MUTED));
-        txt_count_ = add_line(kit::take_top(room, 28, 18), "", CAPTION_STYLE.sized(22));
+        txt_name_ = kit::add_text(this, kit::take_top(room, 52, 10), "", CAPTION_STYLE);
+        txt_have_ = kit::add_text(this, kit::take_top(room, 26, 4), "", CAPTION_STYLE.colored(theme::LIGHT_MUTED));
+        txt_count_ = kit::add_text(this, kit::take_top(room, 28, 18), "", CAPTION_STYLE.sized(22));
         marks_top_ = room.y;
         marks_ = add_child(engine::make<card::card_list>(card::card_list::look{.marks_every_deck = true,
                                                                                .atlas = atlas_,
@@ -183,10 +177,6 @@ public:
     explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 private:
-    friend class contents::contents_abstract;
-
-    /// What a touch on the entry's contents does: the deck's detail, unless the list is being dragged.
-    engine::callback<> touch() { return unless_dragged({this, &item::open}); }
     /// Detached, the entry hides its contents; the next refresh makes them anew.
     void reset() override {
         if (contents_) contents_->set_visible(false);
@@ -204,23 +194,26 @@ private:
     }
     // The contents' own button takes the touch.
     void on_click() override {}
-    void open() {
-        play_click();
-        const auto& decks = logic::deck::deck_manager::getInstance();
-        const int deck_index = info()->index();
-        if (logic::deck::info::deck_info_manager::getInstance().get_item(deck_index)) {
-            decks.show_detail_have_popup(deck_index, false);
-        } else {
-            decks.show_detail_popup(deck_index);
-        }
-    }
 
     const engine::texture_atlas* atlas_;
     engine::ref<contents::contents_abstract> contents_;
 };
 
-void contents::contents_abstract::add_touch() {
-    add_touch_area(this, {0, 0, DECK_CELL.x, DECK_CELL.y}, owner_->touch(), atlas_, "deck/list");
+void add_touch(engine::container* in_contents, item* in_owner, const engine::texture_atlas* in_atlas) {
+    add_touch_area(in_contents, {0, 0, DECK_CELL.x, DECK_CELL.y},
+                   {in_contents,
+                    [in_owner] {
+                        if (!in_owner->enable_click_list()) return;
+                        play_click();
+                        const auto& decks = logic::deck::deck_manager::getInstance();
+                        const int deck_index = in_owner->info()->index();
+                        if (logic::deck::info::deck_info_manager::getInstance().get_item(deck_index)) {
+                            decks.show_detail_have_popup(deck_index, false);
+                        } else {
+                            decks.show_detail_popup(deck_index);
+                        }
+                    }},
+                   in_atlas, "deck/list");
 }
 
 std::vector<const logic::deck::data::deck_data*> decks_of_type(int in_type) {
@@ -234,7 +227,8 @@ std::vector<const logic::deck::data::deck_data*> decks_of_type(int in_type) {
     for (const auto* deck : *table) {
         const bool is_offered =
             std::any_of(offer.begin(), offer.end(), [&](auto* in_offer) { return in_offer->index() == deck->index(); });
-        if (logic::deck::info::deck_info_manager::getInstance().get_item(deck->index()) || is_offered)
+        if (deck->type() == in_type &&
+            (logic::deck::info::deck_info_manager::getInstance().get_item(deck->index()) || is_offered))
             rows.push_back(deck);
     }
     return rows;
@@ -276,7 +270,16 @@ void album_deck::init_tab_item() {
 
 bool album_deck::init_list() {
     if (list_obj_) return false;
-    list_obj_ = make_list_view(list_room(DECK_LIST_HEIGHT));
+    list_obj_ = add_list_in_place<deck::list::item, deck::list::list>(this, list_room(DECK_LIST_HEIGHT),
+                                                                      {.axis = list_axis::horizontal,
+                                                                       .item_width = DECK_CELL.x,
+                                                                       .item_height = DECK_CELL.y,
+                                                                       .gap_h = DECK_GAP,
+                                                                       .start_x = DECK_START_X,
+                                                                       .start_y = DECK_START_Y,
+                                                                       .pool_lines = 5,
+                                                                       .starts_scrolling = false},
+                                                                      atlas_.get());
     return true;
 }
 
@@ -284,19 +287,6 @@ bool album_deck::reset(int in_tab) { return reset_to(in_tab, deck_enum::TYPE_BOS
 
 bool album_deck::make_list(int in_type) {
     return list_obj_ && static_cast<deck::list::list*>(list_obj_.get())->make(atlas_.get(), in_type);
-}
-
-list_obj* album_deck::make_list_view(const engine::rect& in_area) {
-    return add_list_in_place<deck::list::item, deck::list::list>(this, in_area,
-                                                                 {.axis = list_axis::horizontal,
-                                                                  .item_width = DECK_CELL.x,
-                                                                  .item_height = DECK_CELL.y,
-                                                                  .gap_h = DECK_GAP,
-                                                                  .start_x = DECK_START_X,
-                                                                  .start_y = DECK_START_Y,
-                                                                  .pool_lines = 5,
-                                                                  .starts_scrolling = false},
-                                                                 atlas_.get());
 }
 
 } // namespace packbound::contents::album

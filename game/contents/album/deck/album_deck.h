@@ -26,7 +26,6 @@ public:
 private:
     /// Frees the panel picture, then the base.
     void on_dispose() override;
-    list_obj* make_list_view(const engine::rect& in_area);
 
     engine::ref<engine::image> img_layer_;
 };

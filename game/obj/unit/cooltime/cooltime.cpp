@@ -11,6 +11,31 @@ template <class Timers> auto find_type(Timers& in_timers, int in_type) {
                         [in_type](const cooltime_info& in_timer) { return in_timer.type() == in_type; });
 }
 
+// Advances the timers that the filter lets run, in list order. Only the timers present at the start are visited, and
+// the walk ends with the first report, so the listeners may change the list.
+template <class Filter>
+void advance(cooltime& in_list, std::vector<cooltime_info>& in_timers, double in_elapsed_time, Filter in_runs) {
+    const std::size_t count = in_timers.size();
+    for (std::size_t at = 0; at < count && at < in_timers.size(); ++at) {
+        cooltime_info& timer = in_timers[at];
+        if (!in_runs(timer)) continue;
+        const double seconds_before = std::floor(timer.current_time());
+        timer.set_current_time(timer.current_time() + in_elapsed_time);
+        if (timer.current_time() >= timer.duration()) {
+            const cooltime_info ended = timer;
+            in_timers.erase(in_timers.begin() + static_cast<std::ptrdiff_t>(at));
+            in_list.dispatch_event(cooltime::EVENT_COOLTIME_END, ended.type(), ended.id());
+            return;
+        }
+        if (std::floor(timer.current_time()) != seconds_before) {
+            const cooltime_info ticked = timer;
+            in_list.dispatch_event(cooltime::EVENT_COOLTIME_1SEC_PASSED, ticked.type(),
+                                   ticked.duration() - ticked.current_time());
+            return;
+        }
+    }
+}
+
 } // namespace
 
 int cooltime::add_item(int in_type, double in_duration, bool in_is_buff_type, bool in_is_unique) {
@@ -54,31 +79,9 @@ void cooltime::on_dispose() {
     event_dispatcher::on_dispose();
 }
 
-template <class Filter> void cooltime::advance(double in_elapsed_time, Filter in_runs) {
-    // Only the timers present at the start are visited, and the walk ends with the first report.
-    const std::size_t count = items_.size();
-    for (std::size_t at = 0; at < count && at < items_.size(); ++at) {
-        cooltime_info& timer = items_[at];
-        if (!in_runs(timer)) continue;
-        const double seconds_before = std::floor(timer.current_time());
-        timer.set_current_time(timer.current_time() + in_elapsed_time);
-        if (timer.current_time() >= timer.duration()) {
-            const cooltime_info ended = timer;
-            items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
-            dispatch_event(EVENT_COOLTIME_END, ended.type(), ended.id());
-            return;
-        }
-        if (std::floor(timer.current_time()) != seconds_before) {
-            const cooltime_info ticked = timer;
-            dispatch_event(EVENT_COOLTIME_1SEC_PASSED, ticked.type(), ticked.duration() - ticked.current_time());
-            return;
-        }
-    }
-}
-
 bool cooltime::update(double in_elapsed_time, int in_type) {
     if (disposed() || items_.empty()) return false;
-    advance(in_elapsed_time,
+    advance(*this, items_, in_elapsed_time,
             [in_type](const cooltime_info& in_timer) { return in_type == -1 || in_timer.type() == in_type; });
     return true;
 }
@@ -87,7 +90,8 @@ bool cooltime::update_buff_type(double in_elapsed_time) {
     if (disposed()) return false;
     const bool has_buff_type = std::any_of(items_.begin(), items_.end(),
                                            [](const cooltime_info& in_timer) { return in_timer.is_buff_type(); });
-    if (has_buff_type) advance(in_elapsed_time, [](const cooltime_info& in_timer) { return in_timer.is_buff_type(); });
+    if (has_buff_type)
+        advance(*this, items_, in_elapsed_time, [](const cooltime_info& in_timer) { return in_timer.is_buff_type(); });
     return has_buff_type;
 }
 

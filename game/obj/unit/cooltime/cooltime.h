@@ -63,8 +63,6 @@ public:
     static constexpr engine::event<int, double> EVENT_COOLTIME_1SEC_PASSED{"event_cooltime_1sec_passed"};
 
 private:
-    template <class Filter> void advance(double in_elapsed_time, Filter in_runs);
-
     std::vector<cooltime_info> items_;
     int next_id_ = 0;
 };

@@ -248,9 +248,10 @@ void run_end_screen::pop(const std::vector<engine::display_object*>& in_parts, d
 }
 
 void run_end_screen::on_part_popped(engine::display_object* in_part) {
-    for (const offer* way : {&up_, &down_}) {
-        if (in_part == way->arrow) way->deco->start_ani(ANI_NAME_NORMAL);
-    }
+    if (layout_.plays_popped_arrows)
+        for (const offer* way : {&up_, &down_}) {
+            if (in_part == way->arrow) way->deco->start_ani(ANI_NAME_NORMAL);
+        }
     // The player may choose before the last parts are in; a screen on its way out must open nothing more.
     if (did_click_) return;
     const engine::display_object* const last_of_first =

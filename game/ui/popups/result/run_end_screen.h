@@ -33,6 +33,8 @@ struct run_end_layout {
     bool ground_fills_screen = false;
     /// Whether hiding the parts also stops the arrows' animations.
     bool stops_hidden_arrows = true;
+    /// Whether an arrow starts its idle animation when its pop-in ends.
+    bool plays_popped_arrows = true;
 };
 
 /// What the campaign's clear and fail screens share: a title, a panel of gold and rewards, an arrow up and an arrow

@@ -35,7 +35,7 @@ void track(const char* in_category, const std::string& in_label = {}) {
 
 } // namespace
 
-revival::revival() : revival_abstract(run_end_layout{}) {}
+revival::revival() : revival_abstract(run_end_layout{.plays_popped_arrows = false}) {}
 
 revival_abstract::revival_abstract(run_end_layout in_layout) : run_end_screen(false, BACKDROP_ALPHA, in_layout) {}
 
