@@ -9,6 +9,17 @@ namespace {
 
 constexpr const char* NO_UP_STATE = "Texture 'upState' cannot be null";
 
+scale9_image* picture_of(engine::button_state in_state, scale9_image* in_up, scale9_image* in_down,
+                         scale9_image* in_over, scale9_image* in_disabled) {
+    switch (in_state) {
+    case engine::button_state::down: return in_down;
+    case engine::button_state::over: return in_over;
+    case engine::button_state::disabled: return in_disabled;
+    case engine::button_state::up: break;
+    }
+    return in_up;
+}
+
 } // namespace
 
 scale9_btn::scale9_btn(scale9_image* in_up, scale9_image* in_down, scale9_image* in_over, scale9_image* in_disabled)
@@ -32,32 +43,38 @@ void scale9_btn::on_dispose() {
     button_base::on_dispose();
 }
 
-engine::ref<scale9_image>& scale9_btn::picture_field(engine::button_state in_state) {
-    switch (in_state) {
-    case engine::button_state::down: return mDownState;
-    case engine::button_state::over: return mOverState;
-    case engine::button_state::disabled: return mDisabledState;
-    case engine::button_state::up: break;
-    }
-    return mUpState;
-}
-
-scale9_image* scale9_btn::picture(engine::button_state in_state) const {
-    return const_cast<scale9_btn*>(this)->picture_field(in_state).get();
-}
-
-void scale9_btn::set_picture(engine::button_state in_state, scale9_image* in_picture) {
-    if (!in_picture && in_state == engine::button_state::up) throw std::invalid_argument(NO_UP_STATE);
-    if (picture(in_state) == in_picture) return;
-    picture_field(in_state) = in_picture;
+void scale9_btn::upState(scale9_image* in_picture) {
+    if (!in_picture) throw std::invalid_argument(NO_UP_STATE);
+    if (mUpState == in_picture) return;
+    mUpState = in_picture;
     // The up picture also stands in for a state that has none of its own.
-    const bool shown = in_state == state() || (in_state == engine::button_state::up && !picture(state()));
-    if (shown) show_picture(in_state);
+    if (!picture_of(state(), mUpState.get(), mDownState.get(), mOverState.get(), mDisabledState.get()) ||
+        state() == engine::button_state::up)
+        show_picture(engine::button_state::up);
+}
+
+void scale9_btn::downState(scale9_image* in_picture) {
+    if (mDownState == in_picture) return;
+    mDownState = in_picture;
+    if (state() == engine::button_state::down) show_picture(engine::button_state::down);
+}
+
+void scale9_btn::overState(scale9_image* in_picture) {
+    if (mOverState == in_picture) return;
+    mOverState = in_picture;
+    if (state() == engine::button_state::over) show_picture(engine::button_state::over);
+}
+
+void scale9_btn::disabledState(scale9_image* in_picture) {
+    if (mDisabledState == in_picture) return;
+    mDisabledState = in_picture;
+    if (state() == engine::button_state::disabled) show_picture(engine::button_state::disabled);
 }
 
 void scale9_btn::show_picture(engine::button_state in_state) {
     // A state without a picture of its own keeps the one shown.
-    scale9_image* const next = picture(in_state);
+    scale9_image* const next =
+        picture_of(in_state, mUpState.get(), mDownState.get(), mOverState.get(), mDisabledState.get());
     if (!next || next == mCurrentImg) return;
     if (mCurrentImg) mCurrentImg->remove_from_parent();
     mCurrentImg = next;

@@ -14,14 +14,14 @@ public:
 
     /// A picture set anew shows at once in its own state; the up picture also stands in for a state that has none.
     /// The up picture cannot be taken away; null takes any other away.
-    scale9_image* upState() const { return picture(engine::button_state::up); }
-    void upState(scale9_image* in_picture) { set_picture(engine::button_state::up, in_picture); }
-    scale9_image* downState() const { return picture(engine::button_state::down); }
-    void downState(scale9_image* in_picture) { set_picture(engine::button_state::down, in_picture); }
-    scale9_image* overState() const { return picture(engine::button_state::over); }
-    void overState(scale9_image* in_picture) { set_picture(engine::button_state::over, in_picture); }
-    scale9_image* disabledState() const { return picture(engine::button_state::disabled); }
-    void disabledState(scale9_image* in_picture) { set_picture(engine::button_state::disabled, in_picture); }
+    scale9_image* upState() const { return mUpState.get(); }
+    void upState(scale9_image* in_picture);
+    scale9_image* downState() const { return mDownState.get(); }
+    void downState(scale9_image* in_picture);
+    scale9_image* overState() const { return mOverState.get(); }
+    void overState(scale9_image* in_picture);
+    scale9_image* disabledState() const { return mDisabledState.get(); }
+    void disabledState(scale9_image* in_picture);
     /// The looks of the states, kept by the button base; they take effect at the next change of state.
     double scaleWhenDown() const { return mScaleWhenDown; }
     void scaleWhenDown(double in_scale) { mScaleWhenDown = in_scale; }
@@ -44,10 +44,6 @@ protected:
     void show_picture(engine::button_state in_state) override;
 
 private:
-    engine::ref<scale9_image>& picture_field(engine::button_state in_state);
-    scale9_image* picture(engine::button_state in_state) const;
-    void set_picture(engine::button_state in_state, scale9_image* in_picture);
-
     /// The pictures of the states; only the current one is attached.
     engine::ref<scale9_image> mUpState, mDownState, mOverState, mDisabledState;
     /// At index 0 of the contents, under the text.

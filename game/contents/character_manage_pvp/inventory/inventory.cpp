@@ -188,10 +188,6 @@ void inventory::onTouchInventory(int in_inventory_index, unsigned in_equip_state
     show_equipment(in_inventory_index, is_equipped);
     if (is_equipped) return static_cast<void>(panel_->list_unselect());
     slot_->unselect();
-    select_in_grid(in_inventory_index);
-}
-
-void inventory::select_in_grid(int in_inventory_index) {
     if (!panel_->list_select(in_inventory_index)) panel_->list_unselect();
 }
 
@@ -204,7 +200,8 @@ void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
         const int shown = info_equipment_->inventory_index();
         show_equipment(shown, false);
         slot_->unselect();
-        return select_in_grid(shown);
+        if (!panel_->list_select(shown)) panel_->list_unselect();
+        return;
     }
     show_equipment(in_inventory_index, true);
     panel_->list_unselect();

@@ -137,8 +137,6 @@ private:
     void onTouchInventory(int in_inventory_index, unsigned in_equip_state);
     void onEquipEquipment(unsigned in_slot, int in_inventory_index);
     void on_piece_gone();
-    /// The grid selects the bag's piece of that number, or nothing.
-    void select_in_grid(int in_inventory_index);
 
     engine::ref<info::info_equipment> info_equipment_;
     engine::ref<slot::slot_list> slot_;

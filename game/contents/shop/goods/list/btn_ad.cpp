@@ -53,12 +53,6 @@ bool btn_ad::reset() {
 
 void btn_ad::enabled(bool in_enabled) { btn_->set_enabled(in_enabled); }
 
-// The whole seconds left, a half rounding up; below 1 the advert may be watched.
-double btn_ad::remaining() const {
-    return engine::round(logic::game::save_data::getInstance().ad_cooltime_end_sec(ad_type_) -
-                         game_manager::getInstance().current_date_sec());
-}
-
 bool btn_ad::refresh() {
     if (!check_cooltime()) {
         // The rest is over: the count goes with it.
@@ -81,7 +75,9 @@ void btn_ad::tick() {
 }
 
 bool btn_ad::check_cooltime() {
-    const double left = remaining();
+    // The whole seconds left, a half rounding up; below 1 the advert may be watched.
+    const double left = engine::round(logic::game::save_data::getInstance().ad_cooltime_end_sec(ad_type_) -
+                                      game_manager::getInstance().current_date_sec());
     if (left < 1) return false;
     btn_->set_enabled(false);
     txt_->set_text(util_time::time_to_str_brief(left));

@@ -28,8 +28,6 @@ protected:
     void on_dispose() override;
 
 private:
-    /// Seconds left, rounded; below 1 the advert is ready.
-    double remaining() const;
     void on_touch();
     void tick();
     /// While the advert rests: the button off and the time left as its caption, true; false once it may be watched.
