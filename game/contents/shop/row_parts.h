@@ -22,7 +22,7 @@ inline engine::text_field* add_note(engine::container* in_parent, engine::rect& 
 
 inline user_pic* add_picture(engine::container* in_parent, const engine::rect& in_box, const std::string& in_path) {
     user_pic* const pic = kit::add_pic(in_parent, in_box);
-    pic->set_pic_using_url("shop", in_path);
+    pic->set_pic_using_url("", in_path);
     return pic;
 }
 

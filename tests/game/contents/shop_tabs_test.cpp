@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/common_lib/font/font_finder.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/shop/equipment/cube_list/list.h"
@@ -434,6 +435,25 @@ TEST_F(shop_tabs, a_gold_pack_picture_stands_in_its_row_corner) {
     ASSERT_NE(picture, contents->children().end());
     EXPECT_EQ((*picture)->x(), 0);
     EXPECT_EQ((*picture)->y(), 0);
+    part->dispose();
+}
+
+// The gold packs' pictures wait in the shared queue under the empty category, so dropping that category drops them.
+TEST_F(shop_tabs, the_gold_pack_pictures_queue_under_the_empty_category) {
+    const auto part = shown_part<contents::shop::shop_goods>(2);
+    // The first picture is already out when the list is built; the ones behind it are still queued.
+    EXPECT_TRUE(file_loader_one_by_one::getInstance().reset_category(""));
+    run(1);
+    for (int position = 1; position < 5; ++position) {
+        const auto* const row = shown_list(part)->shown_row(position);
+        ASSERT_NE(row, nullptr);
+        const auto* const contents = dynamic_cast<const engine::container*>(row->children().back().get());
+        ASSERT_NE(contents, nullptr);
+        const auto picture = std::ranges::find_if(
+            contents->children(), [](const auto& in_piece) { return dynamic_cast<const user_pic*>(in_piece.get()); });
+        ASSERT_NE(picture, contents->children().end());
+        EXPECT_EQ(dynamic_cast<const user_pic*>(picture->get())->num_children(), 0) << "pack " << position;
+    }
     part->dispose();
 }
 

@@ -19,7 +19,6 @@ using namespace lang_enum;
 using enum engine::text_align;
 
 constexpr double BACKDROP_ALPHA = 0.8;
-constexpr const char* PIC_CATEGORY = "story_note";
 
 // The boxes that several notes share.
 constexpr engine::rect BOSS_TITLE{100, 573, 356, 32};
@@ -151,7 +150,7 @@ bool story_note::show(popup_arg in_arg) {
     for (txt_multiline* block : txt_multiline_vec_) block->dispose();
     txt_multiline_vec_.clear();
     if (note_index_ < 0) return true;
-    pic_->set_pic_using_url(PIC_CATEGORY, img_path("full_img/story/note/" + std::to_string(note_index_) + ".png"));
+    pic_->set_pic_using_url("", img_path("full_img/story/note/" + std::to_string(note_index_) + ".png"));
     for (const note_row& row : ROWS) {
         if (row.note_index != note_index_) continue;
         if (row.text) {

@@ -8,7 +8,10 @@ namespace packbound {
 
 body_abstract::body_abstract(armature_base_set* in_set, kinemo_factory* in_factory,
                              engine::callback<const std::string&> in_on_ani_complete)
-    : armature_set_(in_set), factory_(in_factory), ani_complete_callback_(std::move(in_on_ani_complete)) {}
+    : armature_set_(in_set), factory_(in_factory), ani_complete_callback_(std::move(in_on_ani_complete)) {
+    // Listening from the start, so that a body that dresses and plays while it is made already hears the ends.
+    add_event();
+}
 
 bool body_abstract::add_event() {
     if (did_add_event_ || !armature_set_ || ani_complete_callback_.expired()) return false;

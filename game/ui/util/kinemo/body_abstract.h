@@ -30,7 +30,6 @@ public:
     std::string_view ani_name() const;
 
 protected:
-    void init() override { add_event(); }
     void on_dispose() override;
 
     engine::ref<armature_base_set> armature_set_;

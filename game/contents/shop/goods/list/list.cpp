@@ -80,8 +80,6 @@ public:
     }
 
 protected:
-    static constexpr const char* PICTURE_CATEGORY = "shop";
-
     // The pieces first, empty: the picture, the price button, then the value; the fill comes after.
     void init() override {
         // The picture stands in the row's top left corner, at the size of the other rows' pictures.
@@ -119,7 +117,7 @@ public:
         const auto price = shop_manager::getInstance().calc_product_cost_info(in_type);
         if (!price) return false;
         detail_type_ = in_type;
-        pic_->set_pic_using_url(PICTURE_CATEGORY,
+        pic_->set_pic_using_url("",
                                 goods_picture("gold/" + std::to_string(in_type - goods_enum::TYPE_GOLD1 + 1) + ".png"));
         txt_value_->set_text(UserCurrency::thousandsSeperate(price->value));
         const int bonus = get_add_percent(in_type);
@@ -167,7 +165,7 @@ public:
             UserCurrency::thousandsSeperate(is_ruby ? ad_enum::AD_REWARD_RUBY : ad_enum::AD_REWARD_GOLD);
         txt_value_->set_text(is_ruby && shown().kind == kind::EVENT_GOODS_AD ? fill_text("x {0}", value) : value);
         if (is_ruby || in_type == ad_enum::AD_TYPE_GOLD)
-            pic_->set_pic_using_url(PICTURE_CATEGORY, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
+            pic_->set_pic_using_url("", goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
         btn_ad_->show(in_type);
         return true;
     }

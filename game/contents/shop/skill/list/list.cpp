@@ -107,7 +107,7 @@ private:
                       logic::skill::skill_manager::getInstance().str_ratio(row->index(), row->ratio())));
         txt_condition_->set_text(
             lang_text(lang_enum::SKILL_DESC, row->enable_level(), row->need_mp(), row->cooltime()));
-        pic_->set_pic_using_url("shop", row->icon_file_path());
+        pic_->set_pic_using_url("", row->icon_file_path());
         const auto price = shop_manager::getInstance().calc_product_cost_info2(row->cost_type(), row->cost_value());
         btn_buy_->set_visible(true);
         btn_buy_->set_info(price.pay_type, price.cost);
