@@ -52,7 +52,7 @@ struct monster_pet_detail_fields {
 
 /// The pet behind a monster that fights as one, at the monster's level.
 class monster_pet_detail : private monster_pet_detail_fields,
-                           public popup_with<monster_pet_detail_arg, pet_panels_view<monster_pet_stat>> {
+                           public popup_taking<monster_pet_detail_arg, pet_panels_view<monster_pet_stat>> {
 protected:
     /// Kept as the monster's index and level; a show without an argument keeps them.
     void set_arg(const monster_pet_detail_arg& in_arg) override;
