@@ -18,11 +18,9 @@ gear_slot::gear_slot(int in_type, const engine::texture_atlas* in_atlas, gear_sl
     const double size = ground ? ground->width() : SLOT_SIZE;
     img_bg_ = kit::add_icon(this, {0, 0, size, size}, ground);
     img_bg_->set_touchable(true);
-    contents_ = kit::init_sprite(this);
-    contents_->set_touchable(true);
-    img_icon_ = ui_util::init_img_using_texture(contents_, in_icon);
+    img_icon_ = ui_util::init_img_using_texture(this, in_icon);
     if (img_icon_) img_icon_->set_position(in_icon_x, in_icon_y);
-    pic_ = contents_->add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
+    pic_ = add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
     pic_->marks_cube_by_grade = true;
     pic_->set_touchable(true);
 }
