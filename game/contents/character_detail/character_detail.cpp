@@ -9,6 +9,7 @@
 #include "game/contents/character_manage/layout.h"
 #include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/game/game_enum.h"
+#include "game/logic/util/util_image.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/monster/logic/monster_enum.h"
@@ -30,6 +31,11 @@ using contents::character_detail::detail_part;
 using contents::character_detail::manage_part_abstract;
 namespace detail = contents::character_detail;
 
+/// The sheet's upper share, where the lower parts stand; the rest is left to what a view adds below them.
+engine::rect take_parts_room(engine::rect& io_sheet, double in_share) {
+    return kit::take_top(io_sheet, std::round(io_sheet.height * in_share), theme::GRID);
+}
+
 } // namespace
 
 void loadout_detail::init() {
@@ -38,7 +44,8 @@ void loadout_detail::init() {
 }
 
 void loadout_detail::init_contents() {
-    if (is_gray()) gray_filter_ = engine::color_filter{.gray = true};
+    if (std::optional<engine::color_filter>* const filter = background_filter())
+        *filter = logic::util::util_image::make_gray_filter_vexel();
     file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"), {this, &loadout_detail::build},
                                         {this, [this](const std::string& in_url) { build(in_url, nullptr); }}, true);
 }
@@ -54,27 +61,30 @@ void loadout_detail::build(const std::string&, engine::texture* in_background) {
     img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), height}, theme::BLACK, BACKING_ALPHA, true);
     img_bg_layer_ = ui_util::init_img_using_texture(group_, in_background);
     img_bg_layer_->set_y(std::round((height - img_bg_layer_->height()) / 2));
-    if (gray_filter_) img_bg_layer_->set_filter(gray_filter_);
-    view_node_ = add_view(group_);
-    const engine::rect sheet = manage::layout::sheet();
-    engine::rect room = sheet;
-    const engine::rect parts = kit::take_top(room, std::round(sheet.height * parts_share()), theme::GRID);
-    if (parts_share() < 1) build_extra(room);
+    if (const std::optional<engine::color_filter>* const filter = background_filter(); filter && *filter)
+        img_bg_layer_->set_filter(*filter);
+    view_ = group_->add_child(make_view());
+    if (parts_share() < 1) {
+        engine::rect room = manage::layout::sheet();
+        take_parts_room(room, parts_share());
+        build_extra(room);
+    }
     // A press is taken before it clicks, then the view hides.
     btn_close_ = kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y,
                                        {this, &loadout_detail::on_close_press}, false);
-    parts_room_ = parts;
     complete_init();
 }
 
 void loadout_detail::complete_init() {
     panel_popup::complete_init();
+    engine::rect sheet = manage::layout::sheet();
+    const engine::rect room = take_parts_room(sheet, parts_share());
     // The lower parts come last, each hidden until it is chosen. They stand on the slate sheet itself, their own
     // lines in white beside the fixed reds of a piece.
     for (const auto make :
          {&loadout_detail::make_stat_part, &loadout_detail::make_gear_part, &loadout_detail::make_skill_part}) {
         detail_part* const part = parts_.emplace_back(group_->add_child((this->*make)())).get();
-        part->set_position(parts_room_.x, parts_room_.y);
+        part->set_position(room.x, room.y);
         part->init_list(atlas_);
         part->hide();
     }
@@ -84,10 +94,9 @@ bool loadout_detail::show(popup_arg in_arg) {
     if (!panel_popup::show(in_arg)) return false;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &loadout_detail::on_touch_unit);
-    view_node_->add_event_listener(detail::view::character_view::EVENT_SHOW_HERO_INFO, this,
-                                   &loadout_detail::on_show_hero_info);
-    view_node_->add_event_listener(detail::view::character_view::EVENT_SELECT_MENU, this,
-                                   &loadout_detail::on_select_menu);
+    view_->add_event_listener(detail::view::character_view::EVENT_SHOW_HERO_INFO, this,
+                              &loadout_detail::on_show_hero_info);
+    view_->add_event_listener(detail::view::character_view::EVENT_SELECT_MENU, this, &loadout_detail::on_select_menu);
     remove_click_event();
     // The view asks for the stats while it makes the figure anew.
     refresh_view();
@@ -99,24 +108,24 @@ bool loadout_detail::show(popup_arg in_arg) {
 void loadout_detail::onHide() {
     panel_popup::onHide();
     game_manager::getInstance().remove_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this);
-    if (view_node_) {
-        view_node_->remove_event_listener(detail::view::character_view::EVENT_SHOW_HERO_INFO, this);
-        view_node_->remove_event_listener(detail::view::character_view::EVENT_SELECT_MENU, this);
+    if (view_) {
+        view_->remove_event_listener(detail::view::character_view::EVENT_SHOW_HERO_INFO, this);
+        view_->remove_event_listener(detail::view::character_view::EVENT_SELECT_MENU, this);
     }
 }
 
 void loadout_detail::on_dispose() {
     file_loader::getInstance().reset_callback(file_loader::img_callback{this, &loadout_detail::build});
     game_manager::getInstance().remove_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this);
-    if (view_node_) view_node_->remove_event_listeners(this);
-    gray_filter_.reset();
+    if (view_) view_->remove_event_listeners(this);
+    if (std::optional<engine::color_filter>* const filter = background_filter()) filter->reset();
     btn_close_.dispose_and_reset();
     // The grey picture lets go of its filter before it goes.
     if (img_bg_layer_ && img_bg_layer_->filter()) img_bg_layer_->set_filter(std::nullopt);
     img_bg_layer_.dispose_and_reset();
     for (const engine::ref<detail_part>& part : parts_) part->dispose();
     parts_.clear();
-    if (view_node_) view_node_->dispose();
+    view_.dispose_and_reset();
     selected_part_.reset();
     forget_fighter();
     panel_popup::on_dispose();
@@ -164,30 +173,28 @@ engine::ref<detail::detail_part> loadout_detail::make_skill_part() const {
 
 namespace packbound::contents::character_detail {
 
-engine::sprite* character_detail::add_view(engine::sprite* io_group) {
+engine::ref<engine::sprite> character_detail::make_view() const {
     // The duel's view greys its ground and figure itself, and keeps its captions red.
-    view_ = io_group->add_child(engine::make<view::character_view>(atlas_));
-    return view_;
+    return engine::make<view::character_view>(atlas_);
 }
 
-void character_detail::set_arg(const character_detail_arg& in_arg) {
-    is_hero_ = in_arg.is_hero;
-    popup_with::set_arg(in_arg);
-}
+void character_detail::set_arg(const character_detail_arg& in_arg) { is_hero_ = in_arg.is_hero; }
 
 bool character_detail::hide(bool in_use_tween) {
-    popup_with::hide(in_use_tween);
+    popup_taking::hide(in_use_tween);
     ui::popups::stat::show_on_hub();
     return true;
 }
 
 void character_detail::onHide() {
-    popup_with::onHide();
+    popup_taking::onHide();
     popup_manager::getInstance().remove_item(id());
 }
 
-void character_detail::refresh_view() { view_->refresh(is_hero_); }
+void character_detail::refresh_view() { static_cast<view::character_view*>(view_node())->refresh(is_hero_); }
 
-void character_detail::select_menu(int in_menu) { view_->select_menu(in_menu); }
+void character_detail::select_menu(int in_menu) {
+    static_cast<view::character_view*>(view_node())->select_menu(in_menu);
+}
 
 } // namespace packbound::contents::character_detail

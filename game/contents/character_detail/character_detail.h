@@ -9,6 +9,7 @@
 #include "game/obj/unit/stat/unit_stat.h"
 #include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/character_detail_arg.h"
+#include "game/ui/popup/vexel/popup_taking.h"
 #include "game/ui/screen.h"
 
 namespace packbound::contents::character_detail::view {
@@ -31,12 +32,12 @@ public:
 protected:
     static constexpr theme::color BACKDROP = 0x1C190F;
 
-    /// Grey for the duel.
-    virtual bool is_gray() const = 0;
+    /// The background picture's grey, held by a view that draws grey; none for one in its own colours.
+    virtual std::optional<engine::color_filter>* background_filter() { return nullptr; }
     virtual bool is_own_hero() const { return false; }
-    /// Adds the fighter's stage to the group: the figure on its land with the marks. It sends "event_select_menu"
-    /// and "event_show_hero_info".
-    virtual engine::sprite* add_view(engine::sprite* io_group) = 0;
+    /// Makes the fighter's stage, which the popup adds to its group: the figure on its land with the marks. It sends
+    /// "event_select_menu" and "event_show_hero_info".
+    virtual engine::ref<engine::sprite> make_view() const = 0;
     /// The figure anew, which asks for the stats on the way.
     virtual void refresh_view() = 0;
     /// Lights the mark of a part.
@@ -54,8 +55,8 @@ protected:
     virtual void forget_fighter() {}
     /// The share of the sheet that the lower parts take.
     virtual double parts_share() const { return 1; }
-    /// The stage that `add_view` made; none before the build.
-    engine::sprite* view_node() const { return view_node_.get(); }
+    /// The stage that `make_view` made; none before the build.
+    engine::sprite* view_node() const { return view_.get(); }
     bool claims_close_before_sound() const override { return true; }
 
 private:
@@ -88,14 +89,10 @@ private:
     /// The background picture.
     engine::ref<engine::image> img_bg_layer_;
     /// The stage, whose events the popup hears.
-    engine::weak<engine::sprite> view_node_;
+    engine::ref<engine::sprite> view_;
     std::vector<engine::ref<contents::character_detail::detail_part>> parts_;
     /// The part shown, one at a time; none at first.
     engine::weak<contents::character_detail::detail_part> selected_part_;
-    /// The background picture's grey, for a grey view.
-    std::optional<engine::color_filter> gray_filter_;
-    /// Where the lower parts stand, from the build until they are made.
-    engine::rect parts_room_;
 };
 
 } // namespace packbound::ui::popups
@@ -103,7 +100,7 @@ private:
 namespace packbound::contents::character_detail {
 
 /// The player's own hero in its duel loadout, or the duel opponent.
-class character_detail : public popup_with<character_detail_arg, ui::popups::loadout_detail> {
+class character_detail : public popup_taking<character_detail_arg, ui::popups::loadout_detail> {
 public:
     static constexpr int TYPE_STAT = manage_part_abstract::TYPE_STAT;
     static constexpr int TYPE_INVENTORY = manage_part_abstract::TYPE_INVENTORY;
@@ -118,15 +115,16 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
-    bool is_gray() const override { return true; }
+    std::optional<engine::color_filter>* background_filter() override { return &gray_filter_; }
     bool is_own_hero() const override { return is_hero_; }
     void onHide() override;
     void forget_fighter() override { is_hero_ = false; }
-    engine::sprite* add_view(engine::sprite* io_group) override;
+    engine::ref<engine::sprite> make_view() const override;
     void refresh_view() override;
     void select_menu(int in_menu) override;
 
-    engine::ref<view::character_view> view_;
+    /// The background picture's grey.
+    std::optional<engine::color_filter> gray_filter_;
     bool is_hero_ = false;
 };
 

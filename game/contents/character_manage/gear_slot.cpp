@@ -16,23 +16,20 @@ gear_slot::gear_slot(int in_type, const engine::texture_atlas* in_atlas, gear_sl
     : type_(in_type), owner_(in_owner) {
     engine::texture* const ground = in_atlas->get_texture("btn_type1");
     const double size = ground ? ground->width() : SLOT_SIZE;
-    face_ = {0, 0, size, size};
-    img_bg_ = kit::add_icon(this, face_, ground);
+    img_bg_ = kit::add_icon(this, {0, 0, size, size}, ground);
     img_bg_->set_touchable(true);
-    contents_ = kit::init_sprite(this);
-    contents_->set_touchable(true);
-    img_icon_ = ui_util::init_img_using_texture(contents_, in_icon);
+    img_icon_ = ui_util::init_img_using_texture(this, in_icon);
     if (img_icon_) img_icon_->set_position(in_icon_x, in_icon_y);
-    pic_ = contents_->add_child(engine::make<item_icon>(face_, "", nullptr, item_icon::CELL_PICTURE));
+    pic_ = add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
     pic_->marks_cube_by_grade = true;
     pic_->set_touchable(true);
 }
 
 void gear_slot::init() {
-    deco_select_ = add_child(engine::make<select_mark>(face_));
-    touched_ = touch_area();
-    touched_->set_touchable(true);
-    touched_->add_event_listener(engine::TOUCH, this, &gear_slot::onTouch);
+    deco_select_ = add_child(engine::make<select_mark>(face()));
+    engine::display_object* const area = touch_area();
+    area->set_touchable(true);
+    area->add_event_listener(engine::TOUCH, this, &gear_slot::onTouch);
 }
 
 engine::display_object* gear_slot::touch_area() { return pic_; }
@@ -66,7 +63,7 @@ bool gear_slot::set_info(logic::equipment::info::equipment_info* in_info,
 }
 
 void gear_slot::onTouch(const engine::touch_event& in_touch) {
-    if (!owner_ || !ui_util::is_touch_end(in_touch, touched_) || !accepts_touch()) return;
+    if (!owner_ || !ui_util::is_touch_end(in_touch, touch_area()) || !accepts_touch()) return;
     owner_->select(this);
     play_click();
 }

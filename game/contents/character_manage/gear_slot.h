@@ -47,8 +47,8 @@ protected:
     void set_shows_level(bool in_shows) { pic_->shows_level = in_shows; }
     /// The ground swallows touches that miss the picture, unless told otherwise.
     void set_ground_touchable(bool in_touchable) { img_bg_->set_touchable(in_touchable); }
-    engine::sprite* contents() const { return contents_; }
-    const engine::rect& face() const { return face_; }
+    /// The tile's square, from the slot's origin.
+    engine::rect face() const { return {0, 0, img_bg_->width(), img_bg_->width()}; }
 
 private:
     void onTouch(const engine::touch_event& in_touch);
@@ -57,13 +57,10 @@ private:
     gear_slot_row* owner_;
     /// The piece shown, which gives the slot's inventory index.
     engine::ref<logic::equipment::info::equipment_info> item_;
-    engine::rect face_;
     engine::ref<engine::image> img_bg_;
-    engine::ref<engine::sprite> contents_;
     engine::ref<engine::image> img_icon_;
     engine::ref<item_icon> pic_;
     engine::ref<select_mark> deco_select_;
-    engine::display_object* touched_ = nullptr;
 };
 
 /// The slots of weapon, shield, ring and, when the player's own bag holds body armour, armour, side by side in the

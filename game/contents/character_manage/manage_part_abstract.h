@@ -134,26 +134,40 @@ protected:
     void set_type(int in_type) { Fields::type_ = in_type; }
 };
 
-/// One of the parts that take turns in the lower half of a character screen. A subclass builds it in `init(atlas)`.
-class manage_part_abstract : public listed_part_of<manage_part_fields> {
+/// One of the parts that take turns in the lower half of a character screen, keeping the screen's atlas as `atlas_`
+/// where `Fields` places it. A subclass builds it in `init(atlas)`.
+template <class Fields> class manage_part_abstract_of : public listed_part_of<Fields> {
 public:
     /// The part type comes first; once made, the part builds itself in `init(atlas)`.
-    manage_part_abstract(int in_type, engine::texture_atlas* in_atlas) : listed_part_of(in_type), atlas_(in_atlas) {}
+    manage_part_abstract_of(int in_type, engine::texture_atlas* in_atlas) : listed_part_of<Fields>(in_type) {
+        Fields::atlas_ = in_atlas;
+    }
+
+protected:
+    using listed_part_of<Fields>::init;
+    using Fields::atlas_;
+
+private:
+    void init() final { init(atlas_.get()); }
+};
+
+/// A part's fields, with the atlas after them.
+struct manage_part_atlas_fields : manage_part_fields {
+    using manage_part_fields::manage_part_fields;
+    engine::ref<engine::texture_atlas> atlas_;
+};
+
+class manage_part_abstract : public manage_part_abstract_of<manage_part_atlas_fields> {
+public:
+    manage_part_abstract(int in_type, engine::texture_atlas* in_atlas) : manage_part_abstract_of(in_type, in_atlas) {}
 
 protected:
     /// The equipment parts keep the atlas first, then take their type.
     struct atlas_first {};
     manage_part_abstract(atlas_first, int in_type, engine::texture_atlas* in_atlas)
-        : listed_part_of(-1), atlas_(in_atlas) {
+        : manage_part_abstract_of(-1, in_atlas) {
         set_type(in_type);
     }
-
-    using listed_part_of::init;
-
-    engine::ref<engine::texture_atlas> atlas_;
-
-private:
-    void init() final { init(atlas_.get()); }
 };
 
 } // namespace packbound::contents::character_manage

@@ -54,7 +54,7 @@ void monster_pet_detail::monster_pet_detail::set_arg(const monster_pet_detail_ar
 }
 
 void monster_pet_detail::monster_pet_detail::onHide() {
-    popup_with::onHide();
+    popup_taking::onHide();
     popup_manager::getInstance().remove_item(id());
     stop_music();
 }
@@ -89,7 +89,7 @@ bool monster_pet_detail::monster_pet_stat::set_info(int in_pet_index, int in_lev
 }
 
 monster_pet_detail::monster_pet_inventory::monster_pet_inventory(engine::texture_atlas* in_atlas)
-    : manage_part_abstract(PART_TYPE, in_atlas) {
+    : manage_part_abstract_of(PART_TYPE, in_atlas) {
     constexpr engine::rect room = PET_PANEL_ROOM;
     info_ = add_child(engine::make<manage::inventory::info::info_equipment>(in_atlas));
     info_->hide();
@@ -117,7 +117,7 @@ bool monster_pet_detail::monster_pet_inventory::set_info(int in_pet_index) {
 }
 
 bool monster_pet_detail::monster_pet_inventory::add_event() {
-    if (!manage_part_abstract::add_event()) return false;
+    if (!manage_part_abstract_of::add_event()) return false;
     listen(game_manager::getInstance(), game_enum::EVENT_SLOT_TOUCH, this,
            [this](const slot_touch& in_touch) { select_type_ = in_touch.type; });
     // A second touch on a slot takes its piece off the owned pet: the slot then shows it gone.
@@ -139,7 +139,7 @@ void monster_pet_detail::monster_pet_inventory::on_dispose() {
     slot_.dispose_and_reset();
     pet_index_ = -1;
     select_type_ = -1;
-    manage_part_abstract::on_dispose();
+    manage_part_abstract_of::on_dispose();
 }
 
 engine::ref<monster_pet_detail::monster_pet_stat> monster_pet_detail::monster_pet_detail::make_stat() {

@@ -14,9 +14,22 @@ public:
     bool set_info(int in_pet_index, int in_level);
 };
 
+/// What the equipment part keeps after its base's fields: its panels, its slots, the atlas, then its pet and slot kind.
+struct monster_pet_inventory_fields : contents::character_manage::manage_part_fields {
+    using manage_part_fields::manage_part_fields;
+    /// Made for the slots' pieces and kept hidden: a touched slot is only remembered.
+    engine::ref<contents::character_manage::inventory::info::info_equipment> info_;
+    engine::ref<contents::character_manage::pet_inventory::info::info_cube> cube_info_;
+    engine::ref<contents::character_manage::pet_inventory::slot::slot_list> slot_;
+    engine::ref<engine::texture_atlas> atlas_;
+    int pet_index_ = -1;
+    /// The slot kind last touched; -1 when none.
+    int select_type_ = -1;
+};
+
 /// What the player's own pet of the monster's kind wears: the cube and the two accessories, to look at. A second touch
 /// on a slot takes its piece off that pet.
-class monster_pet_inventory : public contents::character_manage::manage_part_abstract {
+class monster_pet_inventory : public contents::character_manage::manage_part_abstract_of<monster_pet_inventory_fields> {
 public:
     explicit monster_pet_inventory(engine::texture_atlas* in_atlas);
 
@@ -32,14 +45,6 @@ protected:
 private:
     /// The selected slot drawn again from the owned pet of that kind.
     void redraw_slot();
-
-    /// Made for the slots' pieces and kept hidden: a touched slot is only remembered.
-    engine::ref<contents::character_manage::inventory::info::info_equipment> info_;
-    engine::ref<contents::character_manage::pet_inventory::info::info_cube> cube_info_;
-    engine::ref<contents::character_manage::pet_inventory::slot::slot_list> slot_;
-    int pet_index_ = -1;
-    /// The slot kind last touched; -1 when none.
-    int select_type_ = -1;
 };
 
 /// The monster and the pet behind it, held ahead of the frame's pictures and parts.
@@ -52,7 +57,7 @@ struct monster_pet_detail_fields {
 
 /// The pet behind a monster that fights as one, at the monster's level.
 class monster_pet_detail : private monster_pet_detail_fields,
-                           public popup_with<monster_pet_detail_arg, pet_panels_view<monster_pet_stat>> {
+                           public popup_taking<monster_pet_detail_arg, pet_panels_view<monster_pet_stat>> {
 protected:
     /// Kept as the monster's index and level; a show without an argument keeps them.
     void set_arg(const monster_pet_detail_arg& in_arg) override;

@@ -139,13 +139,13 @@ void pet_view::on_select_menu(int in_menu) {
 void pet_detail::pet_detail::set_arg(const pet_detail_arg& in_arg) { pet_index_ = in_arg.pet_index; }
 
 void pet_detail::pet_detail::onHide() {
-    popup_with::onHide();
+    popup_taking::onHide();
     popup_manager::getInstance().remove_item(id());
     stop_music();
 }
 
 void pet_detail::pet_detail::free_parts() {
-    popup_with::free_parts();
+    popup_taking::free_parts();
     pet_index_ = -1;
 }
 

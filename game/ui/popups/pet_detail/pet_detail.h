@@ -12,6 +12,7 @@
 #include "game/ui/popup/args/monster_pet_detail_arg.h"
 #include "game/ui/popup/args/pet_detail_arg.h"
 #include "game/ui/popup/args/pet_select_take_arg.h"
+#include "game/ui/popup/vexel/popup_taking.h"
 #include "game/ui/screen.h"
 
 namespace packbound::contents::character_manage {
@@ -178,7 +179,7 @@ struct pet_detail_fields {
 /// Any pet of the table, owned or not, as the player would meet it.
 class pet_detail
     : private pet_detail_fields,
-      public popup_with<pet_detail_arg, pet_panels_view<contents::character_manage::pet::stat::stat_not_have>> {
+      public popup_taking<pet_detail_arg, pet_panels_view<contents::character_manage::pet::stat::stat_not_have>> {
 protected:
     /// Kept as `pet_index_`; a show without an argument keeps it.
     void set_arg(const pet_detail_arg& in_arg) override;

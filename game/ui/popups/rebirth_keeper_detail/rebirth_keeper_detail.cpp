@@ -44,8 +44,8 @@ engine::ref<detail::detail_part> rebirth_keeper_detail::rebirth_keeper_detail::m
     return engine::make<hero_stat::hero_stat>(atlas_);
 }
 
-engine::sprite* rebirth_keeper_detail::rebirth_keeper_detail::add_view(engine::sprite* io_group) {
-    return io_group->add_child(engine::make<view::character_view>(atlas_));
+engine::ref<engine::sprite> rebirth_keeper_detail::rebirth_keeper_detail::make_view() const {
+    return engine::make<view::character_view>(atlas_);
 }
 
 void rebirth_keeper_detail::rebirth_keeper_detail::build_extra(const engine::rect& in_room) {

@@ -197,8 +197,7 @@ private:
     engine::ref<contents::character_detail::detail_part> make_stat_part() const override;
     engine::ref<contents::character_detail::detail_part> make_gear_part() const override;
     engine::ref<contents::character_detail::detail_part> make_skill_part() const override;
-    bool is_gray() const override { return false; }
-    engine::sprite* add_view(engine::sprite* io_group) override;
+    engine::ref<engine::sprite> make_view() const override;
     void refresh_view() override { view()->refresh(); }
     void select_menu(int in_menu) override { view()->select_menu(in_menu); }
     /// The stage the base holds, which is always the keeper's.
