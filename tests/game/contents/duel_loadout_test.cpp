@@ -51,6 +51,19 @@ protected:
         return atlas;
     }
 
+    // The duel's piece panel on the screen, showing a new piece of the bag; answers the panel and the piece's index.
+    std::pair<inventory::info::info_equipment*, int> show_piece_panel() {
+        auto* const panel = game_manager::getInstance().vexel_root()->add_child(
+            engine::make<inventory::info::info_equipment>(atlas.get()));
+        const int index = logic::equipment::info::equipment_info_manager::getInstance().add_item_using_data_index(
+            1, 0, 0, false, false);
+        EXPECT_GE(index, 0);
+        EXPECT_TRUE(panel->set_info(index, -1, logic::equipment::equipment_enum::EQUIP_STATE_INVENTORY));
+        panel->show();
+        run(0.5);
+        return {panel, index};
+    }
+
     engine::ref<engine::texture_atlas> atlas;
 };
 
@@ -315,14 +328,8 @@ TEST_F(duel_loadout, emptying_an_empty_slot_leaves_the_piece_panel_up) {
 // detail without a click; the blank panel's picture does nothing.
 TEST_F(duel_loadout, the_piece_panel_s_picture_opens_the_detail_silently_only_over_a_piece) {
     ASSERT_TRUE(load_atlas());
-    const auto panel =
-        game_manager::getInstance().vexel_root()->add_child(engine::make<inventory::info::info_equipment>(atlas.get()));
-    const int index =
-        logic::equipment::info::equipment_info_manager::getInstance().add_item_using_data_index(1, 0, 0, false, false);
+    const auto [panel, index] = show_piece_panel();
     ASSERT_GE(index, 0);
-    ASSERT_TRUE(panel->set_info(index, -1, logic::equipment::equipment_enum::EQUIP_STATE_INVENTORY));
-    panel->show();
-    run(0.5);
     // The picture's frame, in screen pixels.
     const std::optional<engine::rect> frame = find_shown("btn_type3");
     ASSERT_TRUE(frame);
@@ -355,14 +362,8 @@ TEST_F(duel_loadout, the_piece_panel_s_picture_opens_the_detail_silently_only_ov
 TEST_F(duel_loadout, the_piece_panel_s_button_equips_and_unequips_silently) {
     ASSERT_TRUE(load_atlas());
     logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
-    const auto panel =
-        game_manager::getInstance().vexel_root()->add_child(engine::make<inventory::info::info_equipment>(atlas.get()));
-    const int index =
-        logic::equipment::info::equipment_info_manager::getInstance().add_item_using_data_index(1, 0, 0, false, false);
+    const auto [panel, index] = show_piece_panel();
     ASSERT_GE(index, 0);
-    ASSERT_TRUE(panel->set_info(index, -1, logic::equipment::equipment_enum::EQUIP_STATE_INVENTORY));
-    panel->show();
-    run(0.5);
     const std::optional<engine::rect> face = find_shown("btn_type2");
     ASSERT_TRUE(face);
     const double ratio = enums::RESOLUTION_RATIO();
