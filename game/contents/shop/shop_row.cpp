@@ -147,7 +147,7 @@ void shop_row::refresh() {
 bool shop_row::refresh_pick() {
     if (index() < 0) return false;
     const offer want = wanted();
-    if (!pick_contents::find(want.kind) && !cube_contents::find(want.kind)) return false;
+    if (!pick_contents::find(want.kind) && !equipment::cube_list::contents::find_cube_row(want.kind)) return false;
     // Contents of the row's kind are brought up to date in place, whatever else they were made with.
     if (contents_ && contents_->shown().kind == want.kind) {
         contents_->refresh();
@@ -164,11 +164,11 @@ void shop_row::remake() {
     const bool is_goods =
         want.kind == offer_kind::GOODS || want.kind == offer_kind::GOODS_AD || want.kind == offer_kind::EVENT_GOODS_AD;
     const bool is_item = want.kind >= offer_kind::ITEM_NORMAL && want.kind <= offer_kind::ITEM_AD;
-    const std::string_view frame = cube_contents::find(want.kind)   ? "list_type5"
-                                   : want.kind == offer_kind::ARMOR ? "list_type3"
-                                   : is_goods                       ? "list_type2"
-                                   : is_item                        ? "list_type1"
-                                                                    : "";
+    const std::string_view frame = equipment::cube_list::contents::find_cube_row(want.kind) ? "list_type5"
+                                   : want.kind == offer_kind::ARMOR                         ? "list_type3"
+                                   : is_goods                                               ? "list_type2"
+                                   : is_item                                                ? "list_type1"
+                                                                                            : "";
     if (frame != bg_frame_) {
         if (img_bg_) img_bg_.dispose_and_reset();
         if (img_layer_) img_layer_.dispose_and_reset();

@@ -514,7 +514,8 @@ TEST_F(shop_tabs, a_skill_row_keeps_its_widgets_for_the_next_skill) {
     part->dispose();
 }
 
-// Of the cube picks only the level 51 row writes the pity line, from its first showing on.
+// Of the cube picks only the level 51 row writes the pity line, from its first showing on, under its description; the
+// two level 51 rows wear the level badge, the grade A row the legend mark too, and they take them away with them.
 TEST_F(shop_tabs, only_the_level_51_cube_row_counts_down_to_its_grade_a_cube) {
     namespace kinds = contents::shop::offer_kind;
     auto* const list = add_list<contents::shop::shop_row_of<contents::shop::offer>>(
@@ -531,7 +532,20 @@ TEST_F(shop_tabs, only_the_level_51_cube_row_counts_down_to_its_grade_a_cube) {
         EXPECT_EQ(has_pity, kind == kinds::CUBE_PICK_NORMAL_51) << kind;
         for (const engine::text_field* text : texts)
             if (text->visible() && text->format().size == 20 && !title_y.contains(kind)) title_y[kind] = text->y();
+        if (has_pity) {
+            const auto line = std::ranges::find_if(texts, [&](const auto* in_text) { return in_text->text() == pity; });
+            const auto desc = std::ranges::find_if(
+                texts, [](const auto* in_text) { return in_text->text() == lang_text(lang_enum::CUBE_51_PICK_DESC); });
+            ASSERT_NE(desc, texts.end());
+            EXPECT_GT((*line)->y(), (*desc)->y());
+            EXPECT_LE((*line)->y() + (*line)->height(), contents::shop::ROW_HEIGHT);
+        }
+        EXPECT_EQ(shows("equipment/lv_51"), kind != kinds::CUBE_PICK_NORMAL) << kind;
+        EXPECT_EQ(shows("equipment/symbol_legend"), kind == kinds::CUBE_PICK_GRADE_A_51) << kind;
     }
+    list->make_list({});
+    run(0.1);
+    EXPECT_FALSE(shows("equipment/lv_51") || shows("equipment/symbol_legend"));
     // Its title stands a few units higher than the others', to make room for the line.
     EXPECT_EQ(title_y[kinds::CUBE_PICK_NORMAL], title_y[kinds::CUBE_PICK_GRADE_A_51]);
     EXPECT_EQ(title_y[kinds::CUBE_PICK_NORMAL] - title_y[kinds::CUBE_PICK_NORMAL_51], 6);

@@ -31,8 +31,6 @@ struct cube_row {
     int goods;
     int title;
     int desc;
-    bool is_lv_51;
-    bool is_legend;
 };
 
 namespace {
@@ -42,12 +40,12 @@ namespace goods = logic::shop::shop_enum;
 
 constexpr cube_row CUBE_ROWS[] = {
     {kind::CUBE_PICK_NORMAL, cube_enum::GRADE_NORMAL, goods::TYPE_PICK_CUBE_NORMAL, lang_enum::CUBE_PICK,
-     lang_enum::CUBE_PICK_DESC, false, false},
+     lang_enum::CUBE_PICK_DESC},
     {kind::CUBE_PICK_NORMAL_51, cube_enum::GRADE_NORMAL_51, goods::TYPE_PICK_CUBE_NORMAL_51, lang_enum::CUBE_51_PICK,
-     lang_enum::CUBE_51_PICK_DESC, true, false},
+     lang_enum::CUBE_51_PICK_DESC},
     {kind::CUBE_PICK_GRADE_A_51, cube_enum::GRADE_A_51, goods::TYPE_PICK_CUBE_GRADE_A_51, lang_enum::CUBE_A_51_PICK,
-     lang_enum::CUBE_A_51_PICK_DESC, true, true},
-    {kind::CUBE_PICK_GRADE_A_51_SELECT, -1, -1, -1, -1, false, false},
+     lang_enum::CUBE_A_51_PICK_DESC},
+    {kind::CUBE_PICK_GRADE_A_51_SELECT, -1, -1, -1, -1},
 };
 
 /// Where the cube figure's middle lies from its skeleton's origin, at its own size.
@@ -55,9 +53,20 @@ constexpr engine::point CUBE_MIDDLE{35, 38};
 /// The row with a pity line writes its title and description this much higher, to make room for the line.
 constexpr double PITY_ROW_LIFT = 6;
 
+/// Whether the bag has room for a cube; tells the player when it has not.
+bool has_room() { return !stat_obj_manager::getInstance().check_inventory_max(true); }
+
+/// The level 51 badge in the picture's lower left corner, at its own size.
+engine::image* add_lv_51_badge(engine::container* in_row, const engine::texture_atlas* in_common,
+                               const engine::rect& in_picture) {
+    engine::image* const badge = ui_util::init_img(in_row, in_common, "equipment/lv_51");
+    if (badge) badge->set_position(in_picture.x, in_picture.bottom() - badge->height());
+    return badge;
+}
+
 } // namespace
 
-const cube_row* equipment::cube_list::contents::contents_abstract::find(int in_kind) {
+const cube_row* equipment::cube_list::contents::find_cube_row(int in_kind) {
     for (const cube_row& row : CUBE_ROWS)
         if (row.kind == in_kind) return &row;
     return nullptr;
@@ -65,19 +74,22 @@ const cube_row* equipment::cube_list::contents::contents_abstract::find(int in_k
 
 equipment::cube_list::contents::contents_abstract::contents_abstract(shop_row* in_owner,
                                                                      const engine::texture_atlas* in_atlas,
-                                                                     offer in_offer, const cube_row& in_row)
-    : free_pick_contents(in_owner, in_atlas, in_offer), shop_index_(in_row.goods), grade_(in_row.grade), row_(in_row) {}
+                                                                     offer in_offer, int in_shop_index, int in_grade)
+    : free_pick_contents(in_owner, in_atlas, in_offer), shop_index_(in_shop_index), grade_(in_grade) {}
+
+template <int Kind>
+equipment::cube_list::contents::cube_member<Kind>::cube_member(shop_row* in_owner,
+                                                               const engine::texture_atlas* in_atlas, offer in_offer)
+    : contents_abstract(in_owner, in_atlas, in_offer, find_cube_row(Kind)->goods, find_cube_row(Kind)->grade) {}
 
 void equipment::cube_list::contents::contents_abstract::on_dispose() {
-    // The frame, the texts, the cube figure with its skeleton, the buttons and the level badge go before the row is
-    // forgotten.
+    // The frame, the texts, the cube figure with its skeleton and the buttons go before the row is forgotten.
     img_obj_bg_ = kit::clear(img_obj_bg_);
     txt_name_ = kit::clear(txt_name_);
     txt_desc_ = kit::clear(txt_desc_);
     deco_ = kit::clear(deco_);
     btn_buy_ = kit::clear(btn_buy_);
     btn_free_ = kit::clear(btn_free_);
-    img_lv_51_ = kit::clear(img_lv_51_);
     free_pick_contents::on_dispose();
 }
 
@@ -92,10 +104,9 @@ void equipment::cube_list::contents::contents_abstract::init() {
     }
     // As the equipment picks, the cube picks write their lines in the title font. The level 51 row writes them
     // higher, to make room for its pity line, which goes where the description would end unlifted.
-    const double lift = row_.kind == kind::CUBE_PICK_NORMAL_51 ? PITY_ROW_LIFT : 0;
-    text_box_ = init_texts(text_left, "", "", PICK_PREMIUM_COLOR, ROW_HEIGHT, PICK_PREMIUM_COLOR,
-                           text_face{PICK_TITLE_SIZE, true, lift});
-    text_box_.y += lift;
+    const double lift = grade_ == cube_enum::GRADE_NORMAL_51 ? PITY_ROW_LIFT : 0;
+    init_texts(text_left, "", "", PICK_PREMIUM_COLOR, ROW_HEIGHT, PICK_PREMIUM_COLOR,
+               text_face{PICK_TITLE_SIZE, true, lift});
     init_deco();
     // Both buttons are the atlas's button picture; without it the row stands without a button.
     if (button_face().texture) {
@@ -106,22 +117,33 @@ void equipment::cube_list::contents::contents_abstract::init() {
     set_text();
     set_cost();
     refresh();
-
-    // Then the level 51 rows add their badges, at their own size, in the picture's lower left and upper right
-    // corners.
-    if (row_.is_lv_51)
-        if ((img_lv_51_ = ui_util::init_img(this, common_atlas(), "equipment/lv_51")))
-            img_lv_51_->set_position(picture.x, picture.bottom() - img_lv_51_->height());
-    if (row_.is_legend)
-        if (engine::image* const mark = ui_util::init_img(this, common_atlas(), "equipment/symbol_legend"))
-            mark->set_position(picture.right() - mark->width(), picture.y);
 }
 
 void equipment::cube_list::contents::contents_normal_51::init() {
     contents_abstract::init();
-    // The pity line, which the base's refresh could not yet write.
-    txt_pick_count_ = add_pity_line(this, text_box_);
+    img_lv_51_ = add_lv_51_badge(this, common_atlas(), picture_box());
+    // The pity line, which the base's refresh could not yet write, goes where the description would end unlifted.
+    engine::rect below{txt_desc_->x(), txt_desc_->y() + PITY_ROW_LIFT, txt_desc_->width(), txt_desc_->height()};
+    txt_pick_count_ = add_pity_line(this, below);
     refresh();
+}
+
+void equipment::cube_list::contents::contents_normal_51::on_dispose() {
+    img_lv_51_ = kit::clear(img_lv_51_);
+    contents_abstract::on_dispose();
+}
+
+void equipment::cube_list::contents::contents_grade_a_51::init() {
+    contents_abstract::init();
+    const engine::rect picture = picture_box();
+    img_lv_51_ = add_lv_51_badge(this, common_atlas(), picture);
+    if (engine::image* const mark = ui_util::init_img(this, common_atlas(), "equipment/symbol_legend"))
+        mark->set_position(picture.right() - mark->width(), picture.y);
+}
+
+void equipment::cube_list::contents::contents_grade_a_51::on_dispose() {
+    img_lv_51_ = kit::clear(img_lv_51_);
+    contents_abstract::on_dispose();
 }
 
 bool equipment::cube_list::contents::contents_normal_51::refresh() {
@@ -131,29 +153,25 @@ bool equipment::cube_list::contents::contents_normal_51::refresh() {
 }
 
 void equipment::cube_list::contents::contents_normal_51::refresh_pick_count() {
-    txt_pick_count_->set_text(logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(grade()));
+    txt_pick_count_->set_text(logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(grade_));
 }
 
 template <int Kind> void equipment::cube_list::contents::cube_member<Kind>::set_text() {
-    set_name(lang_text(row().title));
-    set_desc(lang_text(row().desc));
+    set_name(lang_text(find_cube_row(Kind)->title));
+    set_desc(lang_text(find_cube_row(Kind)->desc));
 }
 
 template <int Kind> void equipment::cube_list::contents::cube_member<Kind>::onPick() {
-    if (has_room()) packbound::ui::pick_cube_paid(grade());
+    if (has_room()) packbound::ui::pick_cube_paid(grade_);
 }
 
 template <int Kind> void equipment::cube_list::contents::cube_member<Kind>::onPickFree() {
-    if (has_room()) packbound::ui::pick_cube_with_card(grade(), true);
+    if (has_room()) packbound::ui::pick_cube_with_card(grade_, true);
 }
 
 template class equipment::cube_list::contents::cube_member<offer_kind::CUBE_PICK_NORMAL>;
 template class equipment::cube_list::contents::cube_member<offer_kind::CUBE_PICK_NORMAL_51>;
 template class equipment::cube_list::contents::cube_member<offer_kind::CUBE_PICK_GRADE_A_51>;
-
-bool equipment::cube_list::contents::contents_abstract::has_room() {
-    return !stat_obj_manager::getInstance().check_inventory_max(true);
-}
 
 void equipment::cube_list::contents::contents_abstract::init_deco_internal(int in_grade) {
     const engine::rect picture = picture_box();

@@ -15,14 +15,10 @@ namespace equipment::cube_list::contents {
 /// A pick of a cube for pets, for a price or for a cube card.
 class contents_abstract : public free_pick_contents<row_contents> {
 public:
-    contents_abstract(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer,
-                      const cube_row& in_row);
+    contents_abstract(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer, int in_shop_index,
+                      int in_grade);
 
 protected:
-    // The shop's row asks whether a kind is a cube pick; the members of the family find their rows.
-    friend class ::packbound::contents::shop::shop_row;
-    /// Null for a kind that no cube row describes.
-    static const cube_row* find(int in_kind);
     void init() override;
     /// The cube figure; the base makes none.
     virtual void init_deco() {}
@@ -39,17 +35,10 @@ public:
     bool refresh() override;
 
 protected:
-    int grade() const { return grade_; }
-    const cube_row& row() const { return row_; }
     /// The cube figure with the face of that grade.
     void init_deco_internal(int in_grade);
     void set_name(std::string_view in_text) { txt_name_->set_text(in_text); }
     void set_desc(std::string_view in_text) { txt_desc_->set_text(in_text); }
-    /// Whether the bag has room for a cube; tells the player when it has not.
-    static bool has_room();
-
-    /// Where more lines go under the texts.
-    engine::rect text_box_;
 
 private:
     int card_count() const override;
@@ -58,26 +47,28 @@ private:
     void onTouchObj(const engine::touch_event& in_touch);
     void onClickFree() override;
 
+protected:
     void on_dispose() override;
 
     /// The goods that price the row, and the cube grade it sells (also its card type); -1 for none.
     int shop_index_ = -1;
     int grade_ = -1;
-    const cube_row& row_;
+
+private:
     engine::ref<engine::image> img_obj_bg_;
     engine::ref<decoration> deco_;
-    /// The level 51 rows' badge on the picture.
-    engine::ref<engine::image> img_lv_51_;
 };
+
+/// Null for a kind that no cube row describes; the shop's row asks it whether a kind is a cube pick.
+const cube_row* find_cube_row(int in_kind);
 
 /// A row that sells cubes of its grade: its figure, its texts and its picks.
 template <int Kind> class cube_member : public contents_abstract {
 public:
-    cube_member(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer)
-        : contents_abstract(in_owner, in_atlas, in_offer, *find(Kind)) {}
+    cube_member(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer);
 
 protected:
-    void init_deco() override { init_deco_internal(grade()); }
+    void init_deco() override { init_deco_internal(grade_); }
     void set_text() override;
     void onPick() override;
     void onPickFree() override;
@@ -99,15 +90,27 @@ public:
 private:
     void init() override;
     void refresh_pick_count();
+    void on_dispose() override;
 
+    engine::ref<engine::image> img_lv_51_;
     engine::ref<engine::text_field> txt_pick_count_;
 };
-using contents_grade_a_51 = cube_member<offer_kind::CUBE_PICK_GRADE_A_51>;
+/// The sure grade A level 51 pick, with the level badge and the legend mark on its cube.
+class contents_grade_a_51 : public cube_member<offer_kind::CUBE_PICK_GRADE_A_51> {
+public:
+    using cube_member::cube_member;
+
+private:
+    void init() override;
+    void on_dispose() override;
+
+    engine::ref<engine::image> img_lv_51_;
+};
 /// Known to the factory but never placed: it sells nothing, so it shows no texts and no cube.
 class contents_grade_a_51_select : public contents_abstract {
 public:
     contents_grade_a_51_select(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer)
-        : contents_abstract(in_owner, in_atlas, in_offer, *find(offer_kind::CUBE_PICK_GRADE_A_51_SELECT)) {}
+        : contents_abstract(in_owner, in_atlas, in_offer, -1, -1) {}
 };
 } // namespace equipment::cube_list::contents
 
