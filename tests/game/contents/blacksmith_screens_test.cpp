@@ -770,7 +770,7 @@ TEST_F(forge_popups, the_reinforcement_help_turns_its_pages_without_a_sound) {
 // The chosen tab takes no press; a tab keeps the page it was left on across tab switches, but not across openings.
 TEST_F(forge_popups, the_reinforcement_help_keeps_a_tabs_page_until_it_is_opened_again) {
     namespace help = ui::popups::blacksmith_reinforcement_help;
-    const auto open = [this] {
+    const auto open = [] {
         popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP);
         run(2);
         return first_under<help::reinforcement::reinforcement>(
