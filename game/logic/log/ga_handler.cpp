@@ -15,12 +15,6 @@ namespace {
 
 constexpr double EVENT_INTERVAL_MS = 3000;
 
-/// The event as the debug traces show it.
-std::string describe(const log_data& in_data) {
-    return "category : " + in_data.category() + ", action : " + in_data.action() + ", label : " + in_data.label() +
-           ", value : " + std::to_string(in_data.value());
-}
-
 } // namespace
 
 void ga_handler::init() {

@@ -9,16 +9,6 @@
 
 namespace packbound::logic::log {
 
-namespace {
-
-/// The event as the debug traces show it.
-std::string describe(const log_data& in_data) {
-    return "category : " + in_data.category() + ", action : " + in_data.action() + ", label : " + in_data.label() +
-           ", value : " + std::to_string(in_data.value());
-}
-
-} // namespace
-
 bool log::track_event(const std::string& in_category, const std::string& in_action, const std::string& in_label,
                       double in_value) {
     if (in_category.empty() || in_action.empty()) return false;

@@ -24,4 +24,10 @@ private:
     int value_;
 };
 
+/// The event as the debug traces show it.
+inline std::string describe(const log_data& in_data) {
+    return "category : " + in_data.category() + ", action : " + in_data.action() + ", label : " + in_data.label() +
+           ", value : " + std::to_string(in_data.value());
+}
+
 } // namespace packbound

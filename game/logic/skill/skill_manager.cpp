@@ -48,6 +48,27 @@ info::skill_info_manager& owned() { return info::skill_info_manager::getInstance
 
 auto* find_full_set(int in_index) { return full_set_info_manager::getInstance().get_item(in_index); }
 
+constexpr int TYPE_COUNT = static_cast<int>(NEW_FLAG_KEYS.size());
+
+bool is_type(int in_type) { return in_type >= 0 && in_type < TYPE_COUNT; }
+
+/// The event and the notice of an equip or an unequip, the notice naming the removed skill on an unequip.
+void announce_equip(skill_manager& io_manager, int in_slot, int in_skill_index, int in_removed_index,
+                    bool in_need_dispatch, bool in_need_notice) {
+    if (in_need_dispatch) io_manager.dispatch_event(skill_manager::EVENT_EQUIP_SKILL, in_slot, in_skill_index);
+    const bool is_equip = in_skill_index != -1;
+    const data::skill_data* row = find_row(is_equip ? in_skill_index : in_removed_index);
+    if (!in_need_notice || !row) return;
+    notice_manager::getInstance().show_notice(lang_text(
+        lang_enum::TXT_SKILL_EQUIP, row->name(), lang_text(is_equip ? lang_enum::TXT_EQUIP2 : lang_enum::TXT_UNEQUIP)));
+}
+
+/// The "new" marks changed: saved with the skills, and told.
+void announce_new(skill_manager& io_manager) {
+    data::save_data::getInstance().save();
+    io_manager.dispatch_event(skill_manager::EVENT_REFRESH_NEW);
+}
+
 } // namespace
 
 int skill_manager::buy(const data::skill_data* in_data) {
@@ -98,7 +119,7 @@ bool skill_manager::set_equip(int in_slot, int in_full_set_index, int in_skill_i
         full_set_save::getInstance().save();
         save_data_manager::getInstance().sync();
     }
-    announce_equip(in_slot, in_skill_index, removed_index, in_need_dispatch, in_need_notice);
+    announce_equip(*this, in_slot, in_skill_index, removed_index, in_need_dispatch, in_need_notice);
     return true;
 }
 
@@ -108,19 +129,9 @@ bool skill_manager::set_equip_pvp(int in_slot, int in_full_set_index, int in_ski
     if (!full_set) return false;
     if (in_skill_index != -1 && (in_slot != skill_enum::SLOT_1 || !has_enough_level(in_skill_index))) return false;
     const int removed_index = std::exchange(full_set->pvp_data().skill_index, in_skill_index);
-    announce_equip(in_slot, in_skill_index, removed_index, in_need_dispatch, in_need_notice);
+    announce_equip(*this, in_slot, in_skill_index, removed_index, in_need_dispatch, in_need_notice);
     pvp_hero::pvp_hero_connect_manager::getInstance().hero_skill_set(in_slot, in_skill_index);
     return true;
-}
-
-void skill_manager::announce_equip(int in_slot, int in_skill_index, int in_removed_index, bool in_need_dispatch,
-                                   bool in_need_notice) {
-    if (in_need_dispatch) dispatch_event(EVENT_EQUIP_SKILL, in_slot, in_skill_index);
-    const bool is_equip = in_skill_index != -1;
-    const data::skill_data* row = find_row(is_equip ? in_skill_index : in_removed_index);
-    if (!in_need_notice || !row) return;
-    notice_manager::getInstance().show_notice(lang_text(
-        lang_enum::TXT_SKILL_EQUIP, row->name(), lang_text(is_equip ? lang_enum::TXT_EQUIP2 : lang_enum::TXT_UNEQUIP)));
 }
 
 bool skill_manager::has_enough_level(int in_skill_index) const {
@@ -162,21 +173,18 @@ bool skill_manager::check_new_arrival(int in_hero_level) {
         has_arrival = true;
         if (is_type(row.type())) is_new_[row.type()] = true;
     }
-    if (has_arrival) announce_new();
+    if (has_arrival) announce_new(*this);
     return !rows.empty();
 }
 
 bool skill_manager::view_tab(int in_type) {
     if (!is_new_using_type(in_type)) return false;
     is_new_[in_type] = false;
-    announce_new();
+    announce_new(*this);
     return true;
 }
 
-void skill_manager::announce_new() {
-    data::save_data::getInstance().save();
-    dispatch_event(EVENT_REFRESH_NEW);
-}
+bool skill_manager::is_new_using_type(int in_type) const { return is_type(in_type) && is_new_[in_type]; }
 
 engine::json skill_manager::save() const {
     auto saved = engine::json::object();

@@ -65,21 +65,15 @@ public:
     bool check_new_arrival(int in_hero_level);
     /// Clears a type's mark; false when it was clear.
     bool view_tab(int in_type);
-    bool is_new_using_type(int in_type) const { return is_type(in_type) && is_new_[in_type]; }
+    bool is_new_using_type(int in_type) const;
     bool is_new() const { return is_new_attack() || is_new_sub() || is_new_character_unique(); }
     bool is_new_attack() const { return is_new_[skill_enum::TYPE_ATTACK]; }
     bool is_new_sub() const { return is_new_[skill_enum::TYPE_SUB]; }
     bool is_new_character_unique() const { return is_new_[skill_enum::TYPE_CHARACTER_UNIQUE]; }
 
 private:
-    static constexpr int TYPE_COUNT = 3;
-    static bool is_type(int in_type) { return in_type >= 0 && in_type < TYPE_COUNT; }
-
-    void announce_equip(int in_slot, int in_skill_index, int in_removed_index, bool in_need_dispatch,
-                        bool in_need_notice);
-    void announce_new();
-
-    std::array<bool, TYPE_COUNT> is_new_{};
+    /// By type: attack, sub, character unique.
+    std::array<bool, 3> is_new_{};
 };
 
 } // namespace packbound::logic::skill

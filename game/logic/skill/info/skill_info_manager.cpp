@@ -17,19 +17,21 @@ namespace {
 const data::skill_data* find_row(int in_index) {
     return data::local_data::getInstance().get_data_using_index(in_index);
 }
+
+/// A gained or loaded skill joins the list without a save or a word to the server; null when owned or unknown.
+const skill_info* append(std::vector<skill_info>& io_items, int in_index) {
+    const data::skill_data* row = find_row(in_index);
+    if (!row || std::ranges::any_of(io_items, [=](const skill_info& in_item) { return in_item.index() == in_index; }))
+        return nullptr;
+    return &io_items.emplace_back(in_index, *row);
+}
 } // namespace
 
 skill_info::skill_info(int in_index, const data::skill_data& in_data)
     : index_(in_index), need_mp_(in_data.need_mp()), ratio_(in_data.ratio()), probability_(in_data.probability()) {}
 
-const skill_info* skill_info_manager::append(int in_index) {
-    const data::skill_data* row = find_row(in_index);
-    if (!row || get_item(in_index)) return nullptr;
-    return &items_.emplace_back(in_index, *row);
-}
-
 const skill_info* skill_info_manager::add_item(int in_index, bool in_need_save, int in_pay_type, double in_cost) {
-    if (!append(in_index)) return nullptr;
+    if (!append(items_, in_index)) return nullptr;
     if (in_need_save) {
         data::save_data::getInstance().save();
         save_data_manager::getInstance().sync();
@@ -83,7 +85,7 @@ bool skill_info_manager::load_info(const engine::json& in_data) {
     // save does not drop them.
     bool is_whole = true;
     for (const auto& member : in_data.members())
-        is_whole = append(util::index_of_key(member.key)) != nullptr && is_whole;
+        is_whole = append(items_, util::index_of_key(member.key)) != nullptr && is_whole;
     return is_whole;
 }
 
@@ -93,7 +95,7 @@ bool skill_info_manager::load_info_from_server(const engine::json& in_list) {
     // As in load_info: an unknown skill answers false without dropping those after it. Only a whole list is saved.
     bool is_whole = true;
     for (int position = 1; position < static_cast<int>(in_list.size()); ++position)
-        is_whole = append(in_list[position].as_int(-1)) != nullptr && is_whole;
+        is_whole = append(items_, in_list[position].as_int(-1)) != nullptr && is_whole;
     if (is_whole) data::save_data::getInstance().save();
     return is_whole;
 }

@@ -57,9 +57,6 @@ public:
     bool reset();
 
 private:
-    /// A loaded skill joins the list without a save or a word to the server.
-    const skill_info* append(int in_index);
-
     std::vector<skill_info> items_;
 };
 
