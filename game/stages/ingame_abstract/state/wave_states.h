@@ -79,7 +79,7 @@ private:
 };
 
 /// The wave already stands at its homes: the monsters light up, and the fight resumes.
-class state_monster_stand_appear : public timed_state {
+class state_monster_stand_appear : public timed_state_base {
 protected:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
@@ -88,6 +88,14 @@ protected:
 private:
     /// How long the monsters stand lit before the fight.
     static constexpr double DURATION = 2;
+
+    // The stand always lasts as long: only its timer is kept.
+    double duration_field() const override { return DURATION; }
+    void duration_field(double /*in_duration*/) override {}
+    double& total_time_field() override { return total_time_; }
+    double total_time_field() const override { return total_time_; }
+
+    double total_time_ = 0;
 };
 
 /// A mode's walk in, whose hidden waves go on to that mode's creeping state.
