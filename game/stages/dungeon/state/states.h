@@ -236,7 +236,7 @@ namespace state::battle {
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
     bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     void begin_wave(stage_ingame_abstract* in_stage) override;
-    void reserve_wave(stage_ingame_abstract* in_stage) override;
+    bool reserve_wave(stage_ingame_abstract* in_stage, bool in_is_retry) override;
     // The team waits at the gate while the act's monsters load.
     double scroll_velocity() const override { return 0; }
     bool restarts_watchdog_on_enter() const override { return false; }

@@ -15,12 +15,9 @@ public:
 protected:
     /// Once a visit of the state, before the first reservation; a retry does not repeat it.
     virtual void begin_wave(stage_ingame_abstract* /*in_stage*/) {}
-    /// Reserves the wave's monsters in the stage's list.
-    virtual void reserve_wave(stage_ingame_abstract* in_stage) = 0;
-    /// Whether the reservation is the retry of a wave that never arrived; a broken table row is told only once.
-    bool is_retrying() const { return is_retrying_; }
-    /// Called by `reserve_wave` when the wave cannot be drawn: nothing is then made or loaded for it.
-    void refuse_wave() { is_wave_refused_ = true; }
+    /// Reserves the wave's monsters in the stage's list; false when the wave cannot be drawn, and nothing is then
+    /// made or loaded for it. A retry is the redraw of a wave that never arrived: a broken table row is told once.
+    virtual bool reserve_wave(stage_ingame_abstract* in_stage, bool in_is_retry) = 0;
     /// How fast the ground scrolls on while the wave loads.
     virtual double scroll_velocity() const { return RUN_VEL; }
     /// Whether the wait for the monsters is counted afresh at every visit; elsewhere only a retry starts it over.
@@ -42,10 +39,6 @@ private:
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
     double total_time_ = 0;
-    /// The ground makes new walls and shadows as it scrolls, except in a boss wave.
-    bool need_make_new_item_ = true;
-    bool is_retrying_ = false;
-    bool is_wave_refused_ = false;
 };
 
 /// The monsters walk in from above: openly, or all or some of them under graves and stones.
