@@ -773,6 +773,67 @@ TEST_F(dungeon, clearing_the_fifth_act_leaves_the_boss_panel_up) {
     EXPECT_TRUE(stage.boss_info()->visible());
 }
 
+// An act without monsters tells its error when the spawn begins and makes nothing; the retry ten real seconds later
+// clears the field and still makes nothing, without telling the error again.
+TEST_F(dungeon, a_spawn_of_an_act_without_monsters_errs_once_and_its_retry_makes_nothing) {
+    const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
+    ASSERT_TRUE(mode->is_fighting());
+    stages::dungeon::stage_dungeon& stage = dungeon_stage();
+    ASSERT_GT(stage.monster_list()->monster_count(), 0);
+    stage.game_data()->wave_phase = logic::dungeon::dungeon_enum::MAX_ACT + 2;
+    engine::clear_problems();
+    stage.state_machine()->change_state(&engine::instance<stages::dungeon::state_make_monster>());
+    EXPECT_EQ(engine::problems(), std::vector<std::string>{"[dungeon state_make_monster] make monster error!"});
+    EXPECT_TRUE(stage.monster_list()->reserve_data().empty());
+    game->run(11);
+    EXPECT_EQ(stage.monster_list()->monster_count(), 0);
+    EXPECT_TRUE(stage.monster_list()->reserve_data().empty());
+    EXPECT_EQ(engine::problems().size(), 1U);
+    EXPECT_TRUE(stage.state_machine()->current_state() == &engine::instance<stages::dungeon::state_make_monster>());
+    engine::clear_problems();
+}
+
+// The breath takes its length after what follows it: a length set first is lost and what follows comes on the next
+// frame; it keeps its length once over, and without anything to follow the dungeon rests.
+TEST_F(dungeon, the_breath_before_a_battle_waits_only_for_a_length_set_after_its_next_state) {
+    const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
+    ASSERT_TRUE(mode->is_fighting());
+    stages::dungeon::stage_dungeon& stage = dungeon_stage();
+    auto& breath = stages::dungeon::state_idle_before_battle::getInstance();
+    const auto* const idle = &engine::instance<stages::dungeon::state_idle>();
+    const auto is_in = [&](const auto* in_state) {
+        return [&stage, in_state] { return stage.state_machine()->current_state() == in_state; };
+    };
+    static int followed = 0;
+    followed = 0;
+    const stages::battle_step follow = [](stages::stage_ingame_abstract* in_stage) {
+        ++followed;
+        in_stage->state_machine()->change_state(&engine::instance<stages::dungeon::state_idle>());
+    };
+
+    breath.duration(6);
+    breath.next_state(follow);
+    stage.state_machine()->change_state(&breath);
+    game->run(0.05);
+    EXPECT_EQ(followed, 1);
+    EXPECT_TRUE(is_in(idle)());
+
+    breath.next_state(follow);
+    breath.duration(6);
+    stage.state_machine()->change_state(&breath);
+    // Six seconds of the fastest game speed are more than one real second.
+    game->run(1);
+    EXPECT_TRUE(is_in(&breath)());
+    EXPECT_TRUE(game->run_until(is_in(idle), 7));
+    EXPECT_EQ(followed, 2);
+
+    stage.state_machine()->change_state(&breath);
+    game->run(1);
+    EXPECT_TRUE(is_in(&breath)());
+    EXPECT_TRUE(game->run_until(is_in(idle), 7));
+    EXPECT_EQ(followed, 2);
+}
+
 // Only the campaign and the bridge store their game mode in the settings when a fight begins.
 TEST_F(dungeon, a_fight_leaves_the_game_mode_in_the_settings_as_it_was) {
     logic::game::save_data& settings = logic::game::save_data::getInstance();

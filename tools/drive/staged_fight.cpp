@@ -36,7 +36,7 @@ public:
     fight_plan plan;
 
 private:
-    void reserve_wave(stages::stage_ingame_abstract* in_stage) override {
+    bool reserve_wave(stages::stage_ingame_abstract* in_stage, bool /*in_is_retry*/) override {
         loadout_ = copy_heros_loadout();
         logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_data() = loadout_;
         obj::monster_list& monsters = *in_stage->monster_list();
@@ -47,6 +47,7 @@ private:
         monsters.add_event_listener(obj::monster_list::EVENT_ALL_MONSTER_LOADED, in_stage, [this, in_stage] {
             if (in_stage->state_machine()->current_state() == this) in_stage->brain()->set_monster_appear_state();
         });
+        return true;
     }
 
     /// The opponent's loadout, which the duel's fighter reads for as long as it stands; kept here as the duel keeps

@@ -41,12 +41,13 @@ namespace act {
 PACKBOUND_ACT_STATES(boss_dungeon::states);
 } // namespace act
 
-void state::battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
+bool state::battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_stage, bool /*in_is_retry*/) {
     act_stage* const stage = states::owner(in_stage);
     const boss_dungeon::game_data* const run = stage ? static_cast<stage_boss_dungeon&>(*stage).game_data() : nullptr;
     const auto* const played =
         run ? logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(run->current_index()) : nullptr;
-    if (!played) return;
+    // Without the row the empty group is still waited for.
+    if (!played) return true;
     obj::monster_list& monsters = *stage->monster_list();
     const int act = run->wave_phase;
     const int count = played->get_enmey_count(act);
@@ -65,6 +66,7 @@ void state::battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_s
         candidates.erase(at);
         monsters.reserve_item_to_make(picked, level, obj::monster_enum::TYPE_NORMAL, nullptr);
     }
+    return true;
 }
 
 } // namespace packbound::stages::boss_dungeon

@@ -115,13 +115,14 @@ void intro::state_intro::exit(stage_ingame_abstract* in_stage) {
     if (is_vault(in_stage)) in_stage->controller()->set_visible_ui(true);
 }
 
-void battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
+bool battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_stage, bool /*in_is_retry*/) {
     const auto* const row = current_row(in_stage);
     // Without the dungeon's row nothing is made, and the run waits here.
-    if (!row) return;
+    if (!row) return true;
     for (const int monster : row->monster_index_vec())
         in_stage->monster_list()->reserve_item_to_make(monster, row->monster_lv(), obj::monster_enum::TYPE_NORMAL,
                                                        nullptr);
+    return true;
 }
 
 void battle::state_battle::on_failed(stage_ingame_abstract* in_stage) {

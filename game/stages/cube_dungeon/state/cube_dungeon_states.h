@@ -56,7 +56,7 @@ class state_change_mode_ready : public change_mode_ready_abstract, public engine
 /// Makes the dungeon's four monsters at its level.
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
     bool owns(stage_ingame_abstract* in_stage) const override;
-    void reserve_wave(stage_ingame_abstract* in_stage) override;
+    bool reserve_wave(stage_ingame_abstract* in_stage, bool in_is_retry) override;
     // The vault's floor stands still while its monsters load.
     double scroll_velocity() const override { return 0; }
 };

@@ -40,20 +40,20 @@ void state_make_monster::begin_wave(stage_ingame_abstract* in_stage) {
     run.appear_count(run.appear_count() - 1);
 }
 
-void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
+bool state_make_monster::reserve_wave(stage_ingame_abstract* in_stage, bool in_is_retry) {
     const game_data& run = *as_dungeon(in_stage).game_data();
     const auto* const dungeon = chosen_dungeon_row();
     const std::vector<int>* const monsters = dungeon ? dungeon->get_enmey(run.wave_phase) : nullptr;
     if (!monsters || monsters->empty() || !in_stage->monster_list()) {
-        if (!is_retrying()) engine::report_problem("[dungeon state_make_monster] make monster error!");
-        refuse_wave();
-        return;
+        if (!in_is_retry) engine::report_problem("[dungeon state_make_monster] make monster error!");
+        return false;
     }
     obj::monster_list& list = *in_stage->monster_list();
     if (run.is_boss_appear_phase())
         list.reserve_item_to_make(dungeon->boss_index(), dungeon->boss_lv(), obj::monster_enum::TYPE_BOSS, nullptr);
     const int level = dungeon->start_level() + dungeon->level_add() * (run.wave_phase - 1);
     for (const int index : *monsters) list.reserve_item_to_make(index, level, obj::monster_enum::TYPE_NORMAL, nullptr);
+    return true;
 }
 
 void state_battle::on_failed(stage_ingame_abstract* in_stage) {

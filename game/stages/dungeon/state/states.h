@@ -27,9 +27,16 @@ class state_idle : public idle_state_abstract, public engine::singleton<state_id
 } // namespace state
 
 namespace state::battle {
+/// The breath's length, what follows it, then the time spent.
+struct idle_wait_fields {
+    double duration_ = 0;
+    battle_step next_state_ = enter_idle;
+    double total_time_ = 0;
+};
+
 /// The breath after an act and before the boss fight: the HUD's controls are off; the caller sets what follows, then
 /// the time.
-class state_idle_before_battle : public idle_before_battle_abstract,
+class state_idle_before_battle : public hand_over_of<idle_before_battle_base, idle_wait_fields>,
                                  public engine::singleton<state_idle_before_battle> {
     bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     // Each frame steps the HUD, then counts its time.
@@ -229,7 +236,7 @@ namespace state::battle {
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
     bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     void begin_wave(stage_ingame_abstract* in_stage) override;
-    void reserve_wave(stage_ingame_abstract* in_stage) override;
+    bool reserve_wave(stage_ingame_abstract* in_stage, bool in_is_retry) override;
     // The team waits at the gate while the act's monsters load.
     double scroll_velocity() const override { return 0; }
     bool restarts_watchdog_on_enter() const override { return false; }
@@ -297,7 +304,7 @@ class state_ready_battle_boss_stage : public ready_battle_boss_stage_abstract,
 class state_monster_ready : public monster_ready_abstract, public engine::singleton<state_monster_ready> {
     bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     std::string boss_notice(stage_ingame_abstract* in_stage, const obj::unit::unit& in_boss) const override;
-    idle_before_battle_abstract& breath() const override { return battle::state_idle_before_battle::getInstance(); }
+    idle_before_battle_base& breath() const override { return battle::state_idle_before_battle::getInstance(); }
     bool closes_gate_for_battle() const override { return true; }
 };
 

@@ -43,13 +43,14 @@ bool states::reset_appear_count(boss_dungeon::act_stage& in_stage) {
     return own && stage.game_data() && stage.game_data()->reset_appear_count(own->dungeon_data());
 }
 
-void state::battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
+bool state::battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_stage, bool /*in_is_retry*/) {
     auto* const stage = dynamic_cast<stage_fire_mountain*>(in_stage);
     // The row is the brain's, which the run was started with.
     const auto* const own = stage ? dynamic_cast<const brain*>(stage->brain()) : nullptr;
     const fire_mountain_data* const record = own ? own->dungeon_data() : nullptr;
     const fire_mountain::game_data* const run = stage ? stage->game_data() : nullptr;
-    if (!record || !run) return;
+    // Without the row the empty wave is still waited for.
+    if (!record || !run) return true;
     obj::monster_list& monsters = *stage->monster_list();
     const int act = run->wave_phase;
     const int count = record->get_enmey_count(act);
@@ -69,6 +70,7 @@ void state::battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_s
             pool[std::min<std::size_t>(pool.size() - 1, static_cast<std::size_t>(engine::random() * pool.size()))];
         monsters.reserve_item_to_make(drawn, level, obj::monster_enum::TYPE_NORMAL, nullptr);
     }
+    return true;
 }
 
 } // namespace packbound::stages::fire_mountain

@@ -102,7 +102,7 @@ namespace state::battle {
 class state_make_monster final : public boss_dungeon::act::state_make_monster<states>,
                                  public engine::singleton<state_make_monster> {
     /// Reserves one group of the current act in the stage's monster list.
-    void reserve_wave(stage_ingame_abstract* in_stage) override;
+    bool reserve_wave(stage_ingame_abstract* in_stage, bool in_is_retry) override;
 };
 
 /// An act's first group comes down with the bridge into its places.

@@ -100,15 +100,15 @@ double approach::step(double& io_velocity, double in_accel, double& io_moved, do
     return moved;
 }
 
-void timed_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+void timed_state_base::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     if (!owns(in_stage)) return;
-    const double elapsed = clock_ == clock::real ? real_elapsed_time() : in_elapsed_time;
+    const double elapsed = counts_real_time() ? real_elapsed_time() : in_elapsed_time;
     const bool counts_itself = counts_time_in_step();
     const bool counts_first = counts_time_before_step();
-    if (!counts_itself && counts_first) total_time_ += elapsed;
+    if (!counts_itself && counts_first) total_time_field() += elapsed;
     step(in_stage, in_elapsed_time);
-    if (!counts_itself && !counts_first) total_time_ += elapsed;
-    if (total_time_ >= duration_ && in_stage->state_machine()->current_state() == this) finish(in_stage);
+    if (!counts_itself && !counts_first) total_time_field() += elapsed;
+    if (total_time_field() >= duration_field() && in_stage->state_machine()->current_state() == this) finish(in_stage);
 }
 
 } // namespace packbound::stages

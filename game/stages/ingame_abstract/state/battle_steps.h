@@ -70,23 +70,20 @@ private:
     bool is_spent_ = false;
 };
 
-/// A state that lasts a set time of battle, or of the real clock.
-class timed_state : public battle_state {
+/// A state that lasts a set time of battle, or of the real clock. Each state keeps its length and its time spent
+/// wherever its fields put them, through `timed_fields_of`.
+class timed_state_base : public battle_state {
 public:
-    enum class clock { game, real };
-
-    explicit timed_state(clock in_clock = clock::game) : clock_(in_clock) {}
-
     void enter(stage_ingame_abstract* in_stage) final {
         if (!owns(in_stage)) return;
         const double planned = planned_length(in_stage);
         const bool is_planned = planned >= 0;
-        if (is_planned && plans_length_before_clock()) duration_ = planned;
+        if (is_planned && plans_length_before_clock()) duration_field(planned);
         reset_before_clock(in_stage);
-        total_time_ = 0;
-        if (is_planned && !plans_length_before_clock()) duration_ = planned;
+        total_time_field() = 0;
+        if (is_planned && !plans_length_before_clock()) duration_field(planned);
         const double from_begin = begin(in_stage);
-        if (!is_planned) duration_ = from_begin;
+        if (!is_planned) duration_field(from_begin);
     }
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) final;
 
@@ -99,17 +96,19 @@ protected:
     /// The time is up: enters the next state.
     virtual void finish(stage_ingame_abstract* in_stage) = 0;
     /// The time spent in the state so far.
-    double total_time() const { return total_time_; }
+    double total_time() const { return total_time_field(); }
+    /// Whether the state counts the real clock, whatever the game speed, rather than the battle's.
+    virtual bool counts_real_time() const { return false; }
     /// Whether a frame counts its time before the state's step; a state that steps first counts it after.
     virtual bool counts_time_before_step() const { return true; }
     /// Whether the state's step counts the frame's time itself, with `count_time`, at its own point of the step.
     virtual bool counts_time_in_step() const { return false; }
     /// Counts a frame's time of the state's clock; only for a state that counts it in its step.
-    void count_time(double in_elapsed_time) { total_time_ += in_elapsed_time; }
+    void count_time(double in_elapsed_time) { total_time_field() += in_elapsed_time; }
     /// For a state that sets its length before the rest of its entry; `begin` still answers it.
-    void duration(double in_duration) { duration_ = in_duration; }
+    void duration(double in_duration) { duration_field(in_duration); }
     /// The length the state runs for.
-    double duration() const { return duration_; }
+    double duration() const { return duration_field(); }
     /// A length that the state knows before the rest of its entry, set around the clock's start as the next says;
     /// what `begin` answers is then not used. None, below 0, by default.
     virtual double planned_length(stage_ingame_abstract* /*in_stage*/) const { return -1; }
@@ -118,16 +117,34 @@ protected:
     /// What the state clears on entering before its clock starts from 0.
     virtual void reset_before_clock(stage_ingame_abstract* /*in_stage*/) {}
 
-private:
-    clock clock_;
+    /// The state's length and its time spent, wherever the state keeps them; a state of a fixed length keeps none.
+    virtual double duration_field() const = 0;
+    virtual void duration_field(double in_duration) = 0;
+    virtual double& total_time_field() = 0;
+    virtual double total_time_field() const = 0;
+};
+
+/// Gives a timed state the length and the time spent of its fields.
+template <class Base, class Fields> class timed_fields_of : public Base, protected Fields {
+protected:
+    double duration_field() const override { return this->duration_; }
+    void duration_field(double in_duration) override { this->duration_ = in_duration; }
+    double& total_time_field() override { return this->total_time_; }
+    double total_time_field() const override { return this->total_time_; }
+};
+
+/// The length, then the time spent: the order most timed states keep them in.
+struct timed_fields {
     double duration_ = 0;
     double total_time_ = 0;
 };
 
+class timed_state : public timed_fields_of<timed_state_base, timed_fields> {};
+
 /// A state that lasts a set time of the real clock, whatever the game speed.
 class real_timed_state : public timed_state {
-public:
-    real_timed_state() : timed_state(clock::real) {}
+protected:
+    bool counts_real_time() const override { return true; }
 };
 
 } // namespace packbound::stages

@@ -98,7 +98,7 @@ protected:
     /// The notice that names the boss.
     virtual std::string boss_notice(stage_ingame_abstract* in_stage, const obj::unit::unit& in_boss) const = 0;
     /// The mode's breath before the boss fight.
-    virtual idle_before_battle_abstract& breath() const = 0;
+    virtual idle_before_battle_base& breath() const = 0;
     /// Whether the gate's slab slides shut again as the light comes on.
     virtual bool closes_gate_for_battle() const { return false; }
 
@@ -125,7 +125,7 @@ private:
 };
 
 /// The gate slides open; the caller says what follows. Each mode has its own.
-class boss_gate_open_abstract : public hand_over_state {
+class boss_gate_open_abstract : public hand_over_of<hand_over_state, hand_over_fields> {
 private:
     double begin(stage_ingame_abstract* in_stage) override;
 };

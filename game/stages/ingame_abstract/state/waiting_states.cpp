@@ -65,12 +65,12 @@ void hand_over_timed(hand_over_state& in_state, stage_ingame_abstract* in_stage,
     in_stage->state_machine()->change_state(&in_state);
 }
 
-double idle_before_battle_abstract::begin(stage_ingame_abstract* in_stage) {
+double idle_before_battle_base::begin(stage_ingame_abstract* in_stage) {
     forbid_skills(in_stage);
     return hand_over_state::begin(in_stage);
 }
 
-void idle_before_battle_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+void idle_before_battle_base::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     in_stage->update_ui_scene(in_elapsed_time, false);
     if (!updates_clouds()) return;
     in_stage->character_scene()->update_reward_maker(in_elapsed_time);

@@ -42,29 +42,43 @@ void enter_idle(stage_ingame_abstract* in_stage);
 /// battle HUD.
 void refresh_usable(stage_ingame_abstract* in_stage, bool in_is_enable_state);
 
-/// Waits for as long as its caller says, then does what the caller said.
-class hand_over_state : public timed_state {
+/// Waits for as long as its caller says, then does what the caller said. Each wait keeps its length, its time spent
+/// and what follows wherever its fields put them, through `hand_over_of`.
+class hand_over_state : public timed_state_base {
 public:
     /// None leaves the state that was set.
     virtual void next_state(battle_step in_next) {
-        if (in_next) next_state_ = in_next;
+        if (in_next) next_state_field() = in_next;
     }
     /// The wait itself: set while it runs, it is the running wait's new length.
-    void duration(double in_duration) { timed_state::duration(in_duration); }
+    void duration(double in_duration) { timed_state_base::duration(in_duration); }
 
 protected:
-    double begin(stage_ingame_abstract*) override { return timed_state::duration(); }
+    double begin(stage_ingame_abstract*) override { return timed_state_base::duration(); }
     /// Forgets what follows, so that every use says it again; without a next state the mode goes idle.
-    void forget_next() { next_state_ = enter_idle; }
+    void forget_next() { next_state_field() = enter_idle; }
     /// Forgets the length too.
     void forget() {
         forget_next();
-        timed_state::duration(0);
+        timed_state_base::duration(0);
     }
+    /// What follows the wait, wherever the state keeps it.
+    virtual battle_step& next_state_field() = 0;
 
 private:
-    void finish(stage_ingame_abstract* in_stage) override { next_state_(in_stage); }
+    void finish(stage_ingame_abstract* in_stage) override { next_state_field()(in_stage); }
+};
 
+/// Gives a wait the length, the time spent and what follows of its fields.
+template <class Base, class Fields> class hand_over_of : public timed_fields_of<Base, Fields> {
+protected:
+    battle_step& next_state_field() override { return this->next_state_; }
+};
+
+/// The length, the time spent, then what follows: the order most waits keep them in.
+struct hand_over_fields {
+    double duration_ = 0;
+    double total_time_ = 0;
     battle_step next_state_ = enter_idle;
 };
 
@@ -75,7 +89,7 @@ void hand_over_timed(hand_over_state& in_state, stage_ingame_abstract* in_stage,
                      battle_step in_next);
 
 /// A wait in which nothing moves. Every use sets its length and what follows anew.
-class bridge_state_abstract : public hand_over_state {
+class bridge_state_abstract : public hand_over_of<hand_over_state, hand_over_fields> {
     void exit(stage_ingame_abstract* in_stage) override {
         if (owns(in_stage)) forget();
     }
@@ -83,7 +97,7 @@ class bridge_state_abstract : public hand_over_state {
 
 /// The breath between two fights: skills and potions are off, and only the clouds move. A next state set starts
 /// with no time, so a caller sets it before the time; once over, it forgets the next state but keeps the time.
-class idle_before_battle_abstract : public hand_over_state {
+class idle_before_battle_base : public hand_over_state {
 public:
     void next_state(battle_step in_next) override {
         if (!in_next) return;
@@ -102,6 +116,7 @@ private:
         if (owns(in_stage)) forget_next();
     }
 };
+using idle_before_battle_abstract = hand_over_of<idle_before_battle_base, hand_over_fields>;
 
 /// Holds the team while a boss steps back and changes its form, for ten real seconds at most. Each mode's hold keeps
 /// its clocks and flags in its own order, through `change_mode_ready_of`.

@@ -85,13 +85,9 @@ bool tell_boss_in_wave(stage_ingame_abstract* in_stage) {
 
 void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
     if (!owns(in_stage)) return;
-    need_make_new_item_ = !in_stage->game_data_abstract()->is_boss_appear_phase();
     if (restarts_watchdog_on_enter()) total_time_ = 0;
-    is_retrying_ = false;
-    is_wave_refused_ = false;
     begin_wave(in_stage);
-    reserve_wave(in_stage);
-    if (is_wave_refused_) return;
+    if (!reserve_wave(in_stage, false)) return;
     std::vector<int> indexes;
     for (const obj::monster_reserve_data& reserved : in_stage->monster_list()->reserve_data())
         indexes.push_back(reserved.index());
@@ -105,7 +101,10 @@ void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, doubl
     if (!owns(in_stage)) return;
     total_time_ += real_elapsed_time();
     if (total_time_ <= watchdog_seconds()) {
-        if (scroll_velocity() != 0) scroll_ground(in_stage, scroll_velocity() * in_elapsed_time, need_make_new_item_);
+        // The ground makes new walls and shadows as it scrolls, except in a boss wave.
+        if (scroll_velocity() != 0)
+            scroll_ground(in_stage, scroll_velocity() * in_elapsed_time,
+                          !in_stage->game_data_abstract()->is_boss_appear_phase());
         return;
     }
 
@@ -116,10 +115,7 @@ void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, doubl
     in_stage->monster_list()->clear_reserve_data();
     in_stage->monster_list()->clear_items(false);
     if (!restarts_count_before_retry()) total_time_ = 0;
-    is_retrying_ = true;
-    is_wave_refused_ = false;
-    reserve_wave(in_stage);
-    if (!is_wave_refused_) in_stage->monster_list()->make_reserved_item();
+    if (reserve_wave(in_stage, true)) in_stage->monster_list()->make_reserved_item();
 }
 
 double monster_appear_abstract::calc_duration(const obj::unit::unit* in_unit, double in_offset) {

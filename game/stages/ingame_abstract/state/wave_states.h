@@ -15,12 +15,9 @@ public:
 protected:
     /// Once a visit of the state, before the first reservation; a retry does not repeat it.
     virtual void begin_wave(stage_ingame_abstract* /*in_stage*/) {}
-    /// Reserves the wave's monsters in the stage's list.
-    virtual void reserve_wave(stage_ingame_abstract* in_stage) = 0;
-    /// Whether the reservation is the retry of a wave that never arrived; a broken table row is told only once.
-    bool is_retrying() const { return is_retrying_; }
-    /// Called by `reserve_wave` when the wave cannot be drawn: nothing is then made or loaded for it.
-    void refuse_wave() { is_wave_refused_ = true; }
+    /// Reserves the wave's monsters in the stage's list; false when the wave cannot be drawn, and nothing is then
+    /// made or loaded for it. A retry is the redraw of a wave that never arrived: a broken table row is told once.
+    virtual bool reserve_wave(stage_ingame_abstract* in_stage, bool in_is_retry) = 0;
     /// How fast the ground scrolls on while the wave loads.
     virtual double scroll_velocity() const { return RUN_VEL; }
     /// Whether the wait for the monsters is counted afresh at every visit; elsewhere only a retry starts it over.
@@ -42,10 +39,6 @@ private:
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
     double total_time_ = 0;
-    /// The ground makes new walls and shadows as it scrolls, except in a boss wave.
-    bool need_make_new_item_ = true;
-    bool is_retrying_ = false;
-    bool is_wave_refused_ = false;
 };
 
 /// The monsters walk in from above: openly, or all or some of them under graves and stones.
@@ -79,7 +72,7 @@ private:
 };
 
 /// The wave already stands at its homes: the monsters light up, and the fight resumes.
-class state_monster_stand_appear : public timed_state {
+class state_monster_stand_appear : public timed_state_base {
 protected:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
@@ -88,6 +81,14 @@ protected:
 private:
     /// How long the monsters stand lit before the fight.
     static constexpr double DURATION = 2;
+
+    // The stand always lasts as long: only its timer is kept.
+    double duration_field() const override { return DURATION; }
+    void duration_field(double /*in_duration*/) override {}
+    double& total_time_field() override { return total_time_; }
+    double total_time_field() const override { return total_time_; }
+
+    double total_time_ = 0;
 };
 
 /// A mode's walk in, whose hidden waves go on to that mode's creeping state.

@@ -111,11 +111,12 @@ void state_find_match::enter(stage_ingame_abstract* in_stage) {
     }
 }
 
-void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
+bool state_make_monster::reserve_wave(stage_ingame_abstract* in_stage, bool /*in_is_retry*/) {
     const obj::unit_inventory_data& loadout = duel().enemy_data();
     duel_ui(in_stage).monster_skill()->make(loadout.skill_index);
     in_stage->monster_list()->reserve_item_to_make(obj::monster_enum::INDEX_VARID, loadout.lv,
                                                    obj::monster_enum::TYPE_NORMAL, &loadout);
+    return true;
 }
 
 } // namespace battle

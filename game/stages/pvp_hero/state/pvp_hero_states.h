@@ -28,7 +28,7 @@ public:
 
 private:
     bool owns(stage_ingame_abstract* in_stage) const override;
-    void reserve_wave(stage_ingame_abstract* in_stage) override;
+    bool reserve_wave(stage_ingame_abstract* in_stage, bool in_is_retry) override;
     double watchdog_seconds() const override { return DURATION; }
     bool restarts_count_before_retry() const override { return false; }
     /// A loadout that reserved nothing is handed to the list at once, which then makes nothing.

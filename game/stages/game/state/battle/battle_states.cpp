@@ -91,14 +91,13 @@ void call_for_help(obj::monster_list& in_monsters, monster_pool in_pool) {
 
 bool field_states::owns(stage_ingame_abstract* in_stage) { return dynamic_cast<stage_field*>(in_stage) != nullptr; }
 
-void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
+bool state_make_monster::reserve_wave(stage_ingame_abstract* in_stage, bool in_is_retry) {
     const game_data& run = *as_field(in_stage).game_data();
     obj::monster_list& monsters = *in_stage->monster_list();
     int missing = stage_row(run) ? stage_row(run)->get_enemy_count(run.wave_phase) : 0;
     if (missing < 1 || stage_row(run)->enemy_data().empty()) {
-        if (!is_retrying()) engine::report_problem("[game state_make_monster] make monster error!");
-        refuse_wave();
-        return;
+        if (!in_is_retry) engine::report_problem("[game state_make_monster] make monster error!");
+        return false;
     }
 
     if (const auto& boss = stage_row(run)->boss_data(); boss && run.wave_phase == game_enum::MAX_WAVE) {
@@ -117,11 +116,12 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
         pool.erase(picked);
         reserve_blood_bombs(monsters, last_level);
     }
-    if (difficulty == LEVEL_BLOOD) return;
+    if (difficulty == LEVEL_BLOOD) return true;
     for (const stray& extra : STRAYS)
         if ((difficulty != LEVEL_NORMAL || run.stage_level >= extra.first_normal_stage) &&
             engine::random() <= extra.chance)
             monsters.reserve_item_to_make(extra.index, last_level, obj::monster_enum::TYPE_NORMAL, nullptr);
+    return true;
 }
 
 void state_battle::mark_wave_cleared(stage_ingame_abstract* in_stage) {

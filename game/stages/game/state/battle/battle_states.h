@@ -31,7 +31,7 @@ class state_make_monster : public state_make_monster_abstract, public engine::si
     bool owns(stage_ingame_abstract* in_stage) const override { return field_states::owns(in_stage); }
     bool traces_retry() const override { return true; }
     bool makes_unloaded_wave_at_once() const override { return true; }
-    void reserve_wave(stage_ingame_abstract* in_stage) override;
+    bool reserve_wave(stage_ingame_abstract* in_stage, bool in_is_retry) override;
 };
 
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {

@@ -63,9 +63,7 @@ std::string state_monster_ready::boss_notice(stage_ingame_abstract* in_stage, co
                      util_lang::str_name_sub_type2(in_boss.data().name_sub_type()));
 }
 
-idle_before_battle_abstract& state_monster_ready::breath() const {
-    return battle::state_idle_before_battle::getInstance();
-}
+idle_before_battle_base& state_monster_ready::breath() const { return battle::state_idle_before_battle::getInstance(); }
 
 void state_boss_stage_clear::book_clear(stage_ingame_abstract* in_stage) {
     state_stage_clear::clear_stage(in_stage, as_field(in_stage).game_data()->is_boss_stage());

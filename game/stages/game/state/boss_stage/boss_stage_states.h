@@ -43,7 +43,7 @@ class state_ready_battle_boss_stage : public field_state<ready_battle_boss_stage
 
 class state_monster_ready : public field_state<monster_ready_abstract>, public engine::singleton<state_monster_ready> {
     std::string boss_notice(stage_ingame_abstract* in_stage, const obj::unit::unit& in_boss) const override;
-    idle_before_battle_abstract& breath() const override;
+    idle_before_battle_base& breath() const override;
 };
 
 /// The gate's eyes turn blue, and the run is granted.

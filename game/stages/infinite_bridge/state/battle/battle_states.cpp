@@ -73,7 +73,7 @@ std::vector<wave_reservation> compose_wave(const monster_appear_info_list& in_li
 
 } // namespace
 
-void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
+bool state_make_monster::reserve_wave(stage_ingame_abstract* in_stage, bool /*in_is_retry*/) {
     // A stage without the bridge's brain and run data has nothing to draw a wave from: that is the error below.
     std::vector<wave_reservation> wave;
     if (is_bridge_stage(in_stage) && as_bridge(in_stage).brain() && as_bridge(in_stage).game_data()) {
@@ -83,11 +83,12 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     }
     if (wave.empty()) {
         // The error ends the attempt: nothing is loaded or asked for until the next one.
-        refuse_wave();
-        return engine::report_problem("[infinite bridge state_make_monster] make monster error!");
+        engine::report_problem("[infinite bridge state_make_monster] make monster error!");
+        return false;
     }
     for (const wave_reservation& monster : wave)
         in_stage->monster_list()->reserve_item_to_make(monster.index, monster.lv, monster.type, nullptr);
+    return true;
 }
 
 void state_battle::on_failed(stage_ingame_abstract* in_stage) {

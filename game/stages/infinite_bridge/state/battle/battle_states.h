@@ -32,7 +32,7 @@ public:
     static constexpr double DURATION = 10;
 
 private:
-    void reserve_wave(stage_ingame_abstract* in_stage) override;
+    bool reserve_wave(stage_ingame_abstract* in_stage, bool in_is_retry) override;
     double watchdog_seconds() const override { return DURATION; }
     bool makes_unloaded_wave_at_once() const override { return true; }
 };
