@@ -82,8 +82,7 @@ public:
     bool init_list();
 
 private:
-    void fill(int in_sub_tab) { grid()->make(atlas_.get(), in_sub_tab); }
-    list::list* grid() const { return grid_.get(); }
+    void fill(int in_sub_tab) { grid_->make(atlas_.get(), in_sub_tab); }
 
     engine::ref<engine::image> img_layer_;
     engine::ref<sub_tab::sub_tab_list> sub_tab_list_;

@@ -46,9 +46,9 @@ public:
     bool show(popup_arg in_arg = {}) override;
 
 private:
+    /// The loading circle and the atlas; the panel is built once the atlas is in.
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("popups/card_manage/card_manage");
     }
     void init_contents() override;
