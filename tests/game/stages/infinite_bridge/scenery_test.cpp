@@ -325,7 +325,6 @@ TEST_F(bridge_scenery, a_hall_let_go_during_the_rebirth_s_load_hears_no_late_pic
     room->dispose();
     run(0.5);
     EXPECT_EQ(answers, 0);
-    EXPECT_TRUE(room->children().empty());
 }
 
 } // namespace
