@@ -2,6 +2,7 @@
 
 #include "engine/vexel/container.h"
 #include "engine/vexel/gauge.h"
+#include "engine/vexel/image.h"
 #include "engine/vexel/text_field.h"
 #include "engine/vexel/texture_atlas.h"
 #include "game/logic/game/game_event_data.h"
@@ -13,16 +14,13 @@ namespace packbound::ui::popups {
 /// An experience bar over its background.
 class exp_gauge : public engine::sprite {
 public:
-    exp_gauge(engine::texture* in_background, engine::texture* in_bar) : background_(in_background), bar_(in_bar) {}
+    /// The background, and over it the bar, empty.
+    exp_gauge(engine::texture* in_background, engine::texture* in_bar);
     /// Shows the ratio, held within 0 and 1; false without a bar.
     bool set_info(double in_ratio);
 
-protected:
-    void init() override;
-
 private:
-    engine::ref<engine::texture> background_;
-    engine::ref<engine::texture> bar_;
+    engine::ref<engine::image> img_bg_;
     engine::ref<engine::gauge> gauge_;
 };
 
@@ -56,11 +54,6 @@ protected:
     void on_dispose() override;
 
 private:
-    void add_hero();
-    void add_pet(int in_pet_index);
-    void add_gauge(unit_id in_unit, const obj::unit_base_stat& in_curve, double in_prev_exp, double in_exp,
-                   double in_y);
-
     engine::ref<engine::texture_atlas> atlas_;
     double pet_start_y_;
     std::vector<engine::ref<exp>> exp_vec_;
