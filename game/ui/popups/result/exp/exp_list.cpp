@@ -25,14 +25,14 @@ constexpr double LEVEL_TEXT_SIZE = 20;
 
 } // namespace
 
-void exp_list::init() {
+exp_list::exp_list(const engine::texture_atlas* in_atlas, double in_pet_start_y) {
     const auto& levels = logic::unit_level::unit_level_manager::getInstance();
     // One gauge shows the unit's level and ratio after the battle; a level gained asks for the effect on the field.
-    const auto add_gauge = [this, &levels](unit_id in_unit, const obj::unit_base_stat& in_curve, double in_prev_exp,
-                                           double in_exp, double in_y) {
+    const auto add_gauge = [this, in_atlas, &levels](unit_id in_unit, const obj::unit_base_stat& in_curve,
+                                                     double in_prev_exp, double in_exp, double in_y) {
         const logic::unit_level::unit_level_data before = logic::unit_level::calc_level_data(in_curve, in_prev_exp);
         const logic::unit_level::unit_level_data after = logic::unit_level::calc_level_data(in_curve, in_exp);
-        const engine::ref<exp> row = engine::make<exp>(atlas_);
+        const engine::ref<exp> row = engine::make<exp>(in_atlas);
         row->set_position(POS_X, in_y);
         add_child(row);
         exp_vec_.push_back(row);
@@ -56,7 +56,7 @@ void exp_list::init() {
         const obj::pet_data* const row = obj::pet_table::getInstance().get_data_using_index(pet_index);
         if (place < 0 || !pet || !row) continue;
         add_gauge({obj::unit_enum::UNIT_TYPE_PET, pet_index}, row->base_stat(), pet->prev_exp(), pet->exp(),
-                  pet_start_y_ + PET_STEP * place);
+                  in_pet_start_y + PET_STEP * place);
     }
 }
 
@@ -66,8 +66,9 @@ void exp_list::on_dispose() {
     sprite::on_dispose();
 }
 
-void exp::init() {
-    gauge_ = add_child(engine::make<exp_gauge>(atlas_->get_texture("exp_gauge_bg"), atlas_->get_texture("exp_gauge")));
+exp::exp(const engine::texture_atlas* in_atlas) {
+    gauge_ =
+        add_child(engine::make<exp_gauge>(in_atlas->get_texture("exp_gauge_bg"), in_atlas->get_texture("exp_gauge")));
     gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
     txt_level_ = ui_util::init_text(this, LEVEL_BOX.x, LEVEL_BOX.y, LEVEL_BOX.width, LEVEL_BOX.height, LEVEL_TEXT_SIZE,
                                     theme::WHITE, font_finder::title_font_vexel(), text_align_enum::LEFT,

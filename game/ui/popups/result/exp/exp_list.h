@@ -27,15 +27,12 @@ private:
 /// One fighter's level and experience bar.
 class exp : public engine::sprite {
 public:
-    explicit exp(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    /// The gauge from the atlas's "exp_gauge_bg" and "exp_gauge", and the level over its left end.
+    explicit exp(const engine::texture_atlas* in_atlas);
     /// Shows the level and ratio after the battle; those before it are not drawn.
     bool set_info(int in_prev_lv, double in_prev_ratio, int in_lv, double in_ratio);
 
-protected:
-    void init() override;
-
 private:
-    engine::ref<engine::texture_atlas> atlas_;
     engine::ref<exp_gauge> gauge_;
     engine::ref<engine::text_field> txt_level_;
 };
@@ -46,16 +43,14 @@ class exp_list : public engine::sprite {
 public:
     static constexpr double POS_X = 430;
 
-    exp_list(engine::texture_atlas* in_atlas, double in_pet_start_y) : atlas_(in_atlas), pet_start_y_(in_pet_start_y) {}
+    /// Builds and fills every gauge at once; they are not refreshed later.
+    exp_list(const engine::texture_atlas* in_atlas, double in_pet_start_y);
 
 protected:
-    void init() override;
     /// Frees the gauges in the order they were made.
     void on_dispose() override;
 
 private:
-    engine::ref<engine::texture_atlas> atlas_;
-    double pet_start_y_;
     std::vector<engine::ref<exp>> exp_vec_;
 };
 
