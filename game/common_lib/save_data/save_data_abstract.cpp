@@ -27,7 +27,7 @@ void copy_aside(const std::string& in_name, const std::string& in_text) {
 // An error while reading or applying the store fails the load; it goes no further.
 bool save_data_abstract::load() {
     try {
-        const std::string text = read_local();
+        const std::string text = local_obj_.load(data_name_uid(), enums::SHARE_OBJECT_PATH, KEY_ENCRYPT);
         if (load_internal(text)) return true;
         if (!text.empty()) copy_aside(data_name_uid(), text);
         return false;
@@ -81,10 +81,6 @@ void save_data_abstract::loaded_from_cloud(const std::string& in_text) {
     else
         load();
     dispatch_event(EventIDManager::EVENT_LOADED_DATA, engine::json::object());
-}
-
-std::string save_data_abstract::read_local() const {
-    return local_obj_.load(data_name_uid(), enums::SHARE_OBJECT_PATH, KEY_ENCRYPT);
 }
 
 } // namespace packbound::common_lib::save_data

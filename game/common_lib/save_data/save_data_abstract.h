@@ -47,8 +47,6 @@ public:
     virtual const std::string& data_name_uid() const { return data_name_; }
 
 private:
-    std::string read_local() const;
-
     std::string data_name_;
     /// The accessor of its local store, made with it.
     local_obj local_obj_;

@@ -2,6 +2,7 @@
 
 #include "engine/vexel/container.h"
 #include "engine/vexel/gauge.h"
+#include "engine/vexel/image.h"
 #include "engine/vexel/text_field.h"
 #include "engine/vexel/texture_atlas.h"
 #include "game/logic/game/game_event_data.h"
@@ -13,31 +14,25 @@ namespace packbound::ui::popups {
 /// An experience bar over its background.
 class exp_gauge : public engine::sprite {
 public:
-    exp_gauge(engine::texture* in_background, engine::texture* in_bar) : background_(in_background), bar_(in_bar) {}
+    /// The background, and over it the bar, empty.
+    exp_gauge(engine::texture* in_background, engine::texture* in_bar);
     /// Shows the ratio, held within 0 and 1; false without a bar.
     bool set_info(double in_ratio);
 
-protected:
-    void init() override;
-
 private:
-    engine::ref<engine::texture> background_;
-    engine::ref<engine::texture> bar_;
+    engine::ref<engine::image> img_bg_;
     engine::ref<engine::gauge> gauge_;
 };
 
 /// One fighter's level and experience bar.
 class exp : public engine::sprite {
 public:
-    explicit exp(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    /// The gauge from the atlas's "exp_gauge_bg" and "exp_gauge", and the level over its left end.
+    explicit exp(const engine::texture_atlas* in_atlas);
     /// Shows the level and ratio after the battle; those before it are not drawn.
     bool set_info(int in_prev_lv, double in_prev_ratio, int in_lv, double in_ratio);
 
-protected:
-    void init() override;
-
 private:
-    engine::ref<engine::texture_atlas> atlas_;
     engine::ref<exp_gauge> gauge_;
     engine::ref<engine::text_field> txt_level_;
 };
@@ -48,21 +43,14 @@ class exp_list : public engine::sprite {
 public:
     static constexpr double POS_X = 430;
 
-    exp_list(engine::texture_atlas* in_atlas, double in_pet_start_y) : atlas_(in_atlas), pet_start_y_(in_pet_start_y) {}
+    /// Builds and fills every gauge at once; they are not refreshed later.
+    exp_list(const engine::texture_atlas* in_atlas, double in_pet_start_y);
 
 protected:
-    void init() override;
     /// Frees the gauges in the order they were made.
     void on_dispose() override;
 
 private:
-    void add_hero();
-    void add_pet(int in_pet_index);
-    void add_gauge(unit_id in_unit, const obj::unit_base_stat& in_curve, double in_prev_exp, double in_exp,
-                   double in_y);
-
-    engine::ref<engine::texture_atlas> atlas_;
-    double pet_start_y_;
     std::vector<engine::ref<exp>> exp_vec_;
 };
 

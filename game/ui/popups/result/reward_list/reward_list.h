@@ -47,11 +47,15 @@ public:
     }
     /// Adds the relays of the scroll's moves and flings, once, and shows the grid.
     void show() {
-        add_event();
+        if (list_ && !did_add_event_) did_add_event_ = list_->add_event();
         set_visible(true);
     }
+    /// Removes the holder's events; never shown, the grid still drags as it has since it was built: that stops alone.
     void hide() {
-        remove_event();
+        if (list_) {
+            did_add_event_ = false;
+            if (!list_->remove_event()) list_->scroll_->remove_event();
+        }
         set_visible(false);
     }
 
@@ -61,7 +65,10 @@ protected:
     /// The grid at the part's origin, joined to the part before it builds.
     void init() override { list_ = engine::make<list>(engine::rect{0, 0, WIDTH, HEIGHT}, this, is_success_result_); }
     void on_dispose() override {
-        remove_event();
+        if (list_) {
+            did_add_event_ = false;
+            if (!list_->remove_event()) list_->scroll_->remove_event();
+        }
         list_.dispose_and_reset();
         atlas_ = nullptr;
         sprite::on_dispose();
@@ -70,20 +77,6 @@ protected:
 private:
     // Its grid makes its rows from the owner's atlas.
     friend class list;
-
-    /// The holder's events: the scroll's touches and the relays of its moves and flings.
-    bool add_event() {
-        if (did_add_event_ || !list_) return false;
-        did_add_event_ = list_->add_event();
-        return did_add_event_;
-    }
-    bool remove_event() {
-        if (!list_) return false;
-        const bool did_add = std::exchange(did_add_event_, false);
-        // Never shown, the grid still drags as it has since it was built: that stops alone.
-        if (!list_->remove_event()) list_->scroll_->remove_event();
-        return did_add;
-    }
 
     engine::ref<list> list_;
     engine::ref<engine::texture_atlas> atlas_;
