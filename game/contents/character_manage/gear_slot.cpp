@@ -11,9 +11,11 @@ constexpr double SLOT_SIZE = 112;
 
 } // namespace
 
-gear_slot::gear_slot(int in_type, const engine::texture_atlas* in_atlas, gear_slot_row* in_owner,
-                     engine::texture* in_icon, double in_icon_x, double in_icon_y)
-    : type_(in_type), owner_(in_owner) {
+template <class Fields>
+gear_slot_of<Fields>::gear_slot_of(int in_type, const engine::texture_atlas* in_atlas, gear_slot_row* in_owner,
+                                   engine::texture* in_icon, double in_icon_x, double in_icon_y) {
+    type_ = in_type;
+    owner_ = in_owner;
     engine::texture* const ground = in_atlas->get_texture("btn_type1");
     const double size = ground ? ground->width() : SLOT_SIZE;
     img_bg_ = kit::add_icon(this, {0, 0, size, size}, ground);
@@ -25,48 +27,65 @@ gear_slot::gear_slot(int in_type, const engine::texture_atlas* in_atlas, gear_sl
     pic_->set_touchable(true);
 }
 
-void gear_slot::init() {
+template <class Fields> void gear_slot_of<Fields>::init() {
     deco_select_ = add_child(engine::make<select_mark>(face()));
     engine::display_object* const area = touch_area();
     area->set_touchable(true);
-    area->add_event_listener(engine::TOUCH, this, &gear_slot::onTouch);
+    area->add_event_listener(engine::TOUCH, this, &gear_slot_of::onTouch);
 }
 
-engine::display_object* gear_slot::touch_area() { return pic_; }
+template <class Fields> engine::display_object* gear_slot_of<Fields>::touch_area() { return pic_; }
 
-bool gear_slot::select() {
+template <class Fields> bool gear_slot_of<Fields>::select() {
     deco_select_->set_selected(true);
     return true;
 }
 
-bool gear_slot::unselect() {
+template <class Fields> bool gear_slot_of<Fields>::unselect() {
     deco_select_->set_selected(false);
     return true;
 }
 
-bool gear_slot::reset() {
+template <class Fields> bool gear_slot_of<Fields>::reset() {
     unselect();
-    item_ = nullptr;
+    if constexpr (holds_item)
+        Fields::item_ = nullptr;
+    else
+        Fields::inventory_index_ = -1;
     pic_->set_item(nullptr);
     return true;
 }
 
-bool gear_slot::set_info(logic::equipment::info::equipment_info* in_info,
-                         const logic::equipment::data::equipment_data* in_data) {
+template <class Fields>
+bool gear_slot_of<Fields>::set_info(logic::equipment::info::equipment_info* in_info,
+                                    const logic::equipment::data::equipment_data* in_data) {
     if (!in_info || !in_data) {
         reset();
         return false;
     }
-    item_ = in_info;
+    if constexpr (holds_item)
+        Fields::item_ = in_info;
+    else
+        Fields::inventory_index_ = in_info->inventory_index();
     pic_->set_item(in_info);
     return true;
 }
 
-void gear_slot::onTouch(const engine::touch_event& in_touch) {
+template <class Fields> int gear_slot_of<Fields>::inventory_index() const {
+    if constexpr (holds_item)
+        return Fields::item_ ? Fields::item_->inventory_index() : -1;
+    else
+        return Fields::inventory_index_;
+}
+
+template <class Fields> void gear_slot_of<Fields>::onTouch(const engine::touch_event& in_touch) {
     if (!owner_ || !ui_util::is_touch_end(in_touch, touch_area()) || !accepts_touch()) return;
     owner_->select(this);
     play_click();
 }
+
+template class gear_slot_of<gear_slot_fields>;
+template class gear_slot_of<indexed_gear_slot_fields>;
 
 void gear_slot_row::build(const engine::rect& in_strip, bool in_has_armor, double in_pitch, const slot_maker& in_make) {
     const int count = in_has_armor ? 4 : 3;

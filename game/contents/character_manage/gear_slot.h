@@ -10,28 +10,62 @@ namespace packbound::contents::character_manage {
 
 class gear_slot_row;
 
-/// One slot of a loadout as the duel editor and the detail views show it: the "btn_type1" ground, the icon of its
-/// type, the piece's 90 x 90 picture, loaded at once, and the selection mark, from bottom to top. Only the picture
-/// takes a touch, which asks the row to select the slot and then clicks.
+/// One slot of a loadout, as its row handles it whatever the slot keeps.
 class gear_slot : public engine::sprite, public ui::common::tab::tab_btn_interface {
 public:
+    /// Hides the mark, forgets the piece and clears the picture; true.
+    virtual bool reset() = 0;
+    /// Keeps the piece and shows the row's picture with the piece's level; with either missing it resets and
+    /// answers false.
+    virtual bool set_info(logic::equipment::info::equipment_info* in_info,
+                          const logic::equipment::data::equipment_data* in_data) = 0;
+    /// The piece's place in the bag, -1 while empty.
+    virtual int inventory_index() const = 0;
+};
+
+/// What a slot keeps when it holds the piece itself, which gives its inventory index.
+struct gear_slot_fields {
+    int type_ = -1;
+    gear_slot_row* owner_ = nullptr;
+    engine::ref<logic::equipment::info::equipment_info> item_;
+    engine::ref<engine::image> img_bg_;
+    engine::ref<engine::image> img_icon_;
+    engine::ref<item_icon> pic_;
+    engine::ref<select_mark> deco_select_;
+};
+
+/// What a slot keeps when it holds only the piece's inventory index, -1 while empty.
+struct indexed_gear_slot_fields {
+    int type_ = -1;
+    int inventory_index_ = -1;
+    gear_slot_row* owner_ = nullptr;
+    engine::ref<engine::image> img_bg_;
+    engine::ref<engine::image> img_icon_;
+    engine::ref<item_icon> pic_;
+    engine::ref<select_mark> deco_select_;
+};
+
+/// One slot of a loadout as the duel editor and the detail views show it: the "btn_type1" ground, the icon of its
+/// type, the piece's 90 x 90 picture, loaded at once, and the selection mark, from bottom to top. Only the picture
+/// takes a touch, which asks the row to select the slot and then clicks. `Fields` holds what the kind keeps, in its
+/// own order.
+template <class Fields> class gear_slot_of : public gear_slot, private Fields {
+    static constexpr bool holds_item = requires(Fields in_fields) { in_fields.item_; };
+
+public:
     /// The icon stands at that offset on the ground; none without its picture.
-    gear_slot(int in_type, const engine::texture_atlas* in_atlas, gear_slot_row* in_owner, engine::texture* in_icon,
-              double in_icon_x, double in_icon_y);
+    gear_slot_of(int in_type, const engine::texture_atlas* in_atlas, gear_slot_row* in_owner, engine::texture* in_icon,
+                 double in_icon_x, double in_icon_y);
 
     int type() const override { return type_; }
     /// Show or hide the selection mark; the picture stays touchable. True.
     bool select() override;
     bool unselect() override;
-    /// Hides the mark, forgets the piece and clears the picture; true.
-    virtual bool reset();
-    /// Keeps the piece and shows the row's picture with the piece's level; with either missing it resets and
-    /// answers false.
-    virtual bool set_info(logic::equipment::info::equipment_info* in_info,
-                          const logic::equipment::data::equipment_data* in_data);
-    logic::equipment::info::equipment_info* equipment_info() const { return item_; }
-    /// The piece's place in the bag, -1 while empty.
-    int inventory_index() const { return item_ ? item_->inventory_index() : -1; }
+    bool reset() override;
+    bool set_info(logic::equipment::info::equipment_info* in_info,
+                  const logic::equipment::data::equipment_data* in_data) override;
+    logic::equipment::info::equipment_info* equipment_info() const requires holds_item { return Fields::item_; }
+    int inventory_index() const override;
 
 protected:
     void init() override;
@@ -43,7 +77,12 @@ protected:
     /// What a touch must end on: the picture.
     virtual engine::display_object* touch_area();
     /// Whether a touch selects; an empty slot shows no picture to touch.
-    virtual bool accepts_touch() const { return item_ != nullptr; }
+    virtual bool accepts_touch() const {
+        if constexpr (holds_item)
+            return Fields::item_ != nullptr;
+        else
+            return Fields::inventory_index_ != -1;
+    }
     void set_shows_level(bool in_shows) { pic_->shows_level = in_shows; }
     /// The ground swallows touches that miss the picture, unless told otherwise.
     void set_ground_touchable(bool in_touchable) { img_bg_->set_touchable(in_touchable); }
@@ -51,16 +90,14 @@ protected:
     engine::rect face() const { return {0, 0, img_bg_->width(), img_bg_->width()}; }
 
 private:
-    void onTouch(const engine::touch_event& in_touch);
+    using Fields::deco_select_;
+    using Fields::img_bg_;
+    using Fields::img_icon_;
+    using Fields::owner_;
+    using Fields::pic_;
+    using Fields::type_;
 
-    int type_;
-    gear_slot_row* owner_;
-    /// The piece shown, which gives the slot's inventory index.
-    engine::ref<logic::equipment::info::equipment_info> item_;
-    engine::ref<engine::image> img_bg_;
-    engine::ref<engine::image> img_icon_;
-    engine::ref<item_icon> pic_;
-    engine::ref<select_mark> deco_select_;
+    void onTouch(const engine::touch_event& in_touch);
 };
 
 /// The slots of weapon, shield, ring and, when the player's own bag holds body armour, armour, side by side in the

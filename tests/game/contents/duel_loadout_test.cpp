@@ -263,6 +263,26 @@ TEST_F(duel_loadout, a_slot_s_outline_stands_at_its_type_s_place) {
     }
 }
 
+// A duel slot keeps the index of the piece it shows, and -1 once emptied or given a piece without its row.
+TEST_F(duel_loadout, a_slot_keeps_its_piece_s_index_until_emptied) {
+    ASSERT_TRUE(load_atlas());
+    auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
+    const int index = bag.add_item_using_data_index(1, 0, 0, false, false);
+    ASSERT_GE(index, 0);
+    character_manage::equipment_info* const piece = bag.get_item_using_inventory_index(index);
+    ASSERT_TRUE(piece && piece->data());
+    const auto slot = game_manager::getInstance().vexel_root()->add_child(
+        engine::make<inventory::slot::slot>(0, atlas.get(), nullptr, nullptr, 0, 0));
+    EXPECT_EQ(slot->inventory_index(), -1);
+    ASSERT_TRUE(slot->set_info(piece, piece->data()));
+    EXPECT_EQ(slot->inventory_index(), index);
+    EXPECT_TRUE(slot->reset());
+    EXPECT_EQ(slot->inventory_index(), -1);
+    ASSERT_TRUE(slot->set_info(piece, piece->data()));
+    EXPECT_FALSE(slot->set_info(piece, nullptr));
+    EXPECT_EQ(slot->inventory_index(), -1);
+}
+
 TEST_F(duel_loadout, a_hidden_bag_ignores_its_tab_bar) {
     ASSERT_TRUE(load_atlas());
     const auto bag = game_manager::getInstance().vexel_root()->add_child(

@@ -253,7 +253,7 @@ namespace slot {
 
 slot::slot(int in_type, const engine::texture_atlas* in_atlas, character_manage::gear_slot_row* in_owner,
            engine::texture* in_icon, double in_icon_x, double in_icon_y)
-    : gear_slot(in_type, in_atlas, in_owner, in_icon, in_icon_x, in_icon_y) {
+    : gear_slot_of(in_type, in_atlas, in_owner, in_icon, in_icon_x, in_icon_y) {
     // Only the piece's picture takes a touch.
     set_ground_touchable(false);
 }
@@ -277,7 +277,7 @@ slot_strip::slot_strip(
 }
 
 bool slot_strip::select(ui::common::tab::tab_btn_interface* in_tab, bool in_is_touch) {
-    auto* const chosen = dynamic_cast<character_manage::gear_slot*>(in_tab);
+    auto* const chosen = dynamic_cast<character_manage::gear_slot_of<character_manage::gear_slot_fields>*>(in_tab);
     if (!chosen) return false;
     mark(chosen);
     if (in_is_touch) dispatch_event(EVENT_SELECT, chosen->equipment_info());

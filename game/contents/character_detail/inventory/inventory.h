@@ -121,7 +121,7 @@ class slot_list;
 
 /// One slot of the row: the icon of its type on "btn_type1", the piece's picture over it, which alone takes a
 /// touch, and the selection mark.
-class slot : public character_manage::gear_slot {
+class slot : public character_manage::gear_slot_of<character_manage::gear_slot_fields> {
 public:
     slot(int in_type, const engine::texture_atlas* in_atlas, character_manage::gear_slot_row* in_owner,
          engine::texture* in_icon, double in_icon_x, double in_icon_y);

@@ -5,11 +5,20 @@
 
 namespace packbound::contents::character_manage {
 
+/// What an equipment part keeps beside the base's: the slot strip, the info panel and the current panel.
+struct gear_part_fields {
+    engine::rect slot_strip_;
+    engine::ref<inventory::info::info_equipment> info_;
+    engine::ref<inventory::inven::inven_abstract> panel_;
+};
+
 /// What the equipment parts of the hero and of a pet share: an info panel, a strip for the slots, and below it either
-/// the bag or the warehouse. Every show starts in the bag.
-class gear_part : public manage_part_abstract {
+/// the bag or the warehouse. Every show starts in the bag. `Fields` holds `slot_strip_`, `info_` and `panel_` in the
+/// order of the part's own kind, with whatever else the kind keeps between them.
+template <class Fields> class gear_part_of : public manage_part_abstract, protected Fields {
 public:
-    gear_part(int in_type, engine::texture_atlas* in_atlas) : manage_part_abstract(atlas_first{}, in_type, in_atlas) {}
+    gear_part_of(int in_type, engine::texture_atlas* in_atlas)
+        : manage_part_abstract(atlas_first{}, in_type, in_atlas) {}
 
     void show() override;
     void hide() override;
@@ -71,14 +80,16 @@ protected:
         if (!in_item || !panel_->list_select(in_item->inventory_index())) panel_->list_unselect();
     }
 
-    engine::rect slot_strip_;
-    engine::ref<inventory::info::info_equipment> info_;
-    engine::ref<inventory::inven::inven_abstract> panel_;
+    using Fields::info_;
+    using Fields::panel_;
+    using Fields::slot_strip_;
 
 private:
     void open_mode(bool in_is_bag);
     void stop_hearing_panel();
     void on_change_mode();
 };
+
+using gear_part = gear_part_of<gear_part_fields>;
 
 } // namespace packbound::contents::character_manage

@@ -28,10 +28,10 @@ unsigned equipment_type_of(int in_slot_type) {
 } // namespace
 
 pet_inventory::pet_inventory(engine::texture_atlas* in_atlas)
-    : gear_part(character_manage::TYPE_PET_INVENTORY, in_atlas) {}
+    : gear_part_of(character_manage::TYPE_PET_INVENTORY, in_atlas) {}
 
 void pet_inventory::init(engine::texture_atlas* in_atlas) {
-    gear_part::init(in_atlas);
+    gear_part_of::init(in_atlas);
     info_cube_ = add_child(engine::make<info::info_cube>(atlas_));
     slot_ = add_child(engine::make<slot::slot_list>(atlas_));
     slot_->set_position(slot_strip_.center().x, slot_strip_.y);

@@ -6,8 +6,17 @@
 
 namespace packbound::contents::character_manage::pet_inventory {
 
+/// A pet's part keeps its cube panel and its slot row between the info panel and the current panel.
+struct pet_inventory_fields {
+    engine::rect slot_strip_;
+    engine::ref<inventory::info::info_equipment> info_;
+    engine::ref<info::info_cube> info_cube_;
+    engine::ref<slot::slot_list> slot_;
+    engine::ref<inventory::inven::inven_abstract> panel_;
+};
+
 /// The part with the rings and the cube of one pet. The selected slot is the one that an equip fills.
-class pet_inventory : public gear_part {
+class pet_inventory : public gear_part_of<pet_inventory_fields> {
 public:
     explicit pet_inventory(engine::texture_atlas* in_atlas);
 
@@ -49,8 +58,6 @@ private:
     void on_equip_cube(int in_inventory_index);
     void on_sell_cube();
 
-    engine::ref<info::info_cube> info_cube_;
-    engine::ref<slot::slot_list> slot_;
     int pet_index_ = -1;
     /// The slot that an equip fills, always the selected one: slot_list::TYPE_*, or -1.
     int select_type_ = -1;

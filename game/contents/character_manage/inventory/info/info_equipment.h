@@ -4,7 +4,7 @@
 #include "game/contents/character_manage/inventory/wearer.h"
 
 namespace packbound::contents::character_manage {
-class gear_part;
+template <class Fields> class gear_part_of;
 }
 
 namespace packbound::contents::character_manage::inventory::info {
@@ -24,7 +24,7 @@ public:
 
 private:
     /// The part that owns the panel reads the very record shown, since a newer piece may take over its number.
-    friend class packbound::contents::character_manage::gear_part;
+    template <class Fields> friend class packbound::contents::character_manage::gear_part_of;
 
     equipment_info* piece() const { return static_cast<equipment_info*>(item()); }
     bool set_info(equipment_info* in_piece, unsigned in_equip_state, const wearer& in_wearer);

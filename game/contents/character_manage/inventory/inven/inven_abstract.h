@@ -9,7 +9,7 @@ namespace packbound::drive {
 struct grid_lookup;
 }
 namespace packbound::contents::character_manage {
-class gear_part;
+template <class Fields> class gear_part_of;
 }
 
 namespace packbound::contents::character_manage::inventory::inven {
@@ -48,7 +48,7 @@ struct inven_fields {
 /// A store of items: a tab bar over a grid, a counter, and a button that leads to the other store.
 class inven_abstract : public listening_sprite_of<inven_fields> {
     /// The part that owns the panel selects in the grid on show by the item, since stores number apart.
-    friend class packbound::contents::character_manage::gear_part;
+    template <class Fields> friend class packbound::contents::character_manage::gear_part_of;
     friend struct drive::grid_lookup;
 
 public:
