@@ -423,18 +423,24 @@ TEST_F(shop_tabs, the_gold_packs_keep_their_scroll_when_rebuilt) {
     part->dispose();
 }
 
+// The picture of a shop row's contents; null without a row or a picture.
+const user_pic* row_picture(const engine::display_object* in_row) {
+    const auto* const row = dynamic_cast<const engine::container*>(in_row);
+    if (!row || row->children().empty()) return nullptr;
+    const auto* const contents = dynamic_cast<const engine::container*>(row->children().back().get());
+    if (!contents) return nullptr;
+    for (const auto& piece : contents->children())
+        if (const auto* const picture = dynamic_cast<const user_pic*>(piece.get())) return picture;
+    return nullptr;
+}
+
 // A gold pack's picture stands in its row's top left corner, with no inset of the other rows.
 TEST_F(shop_tabs, a_gold_pack_picture_stands_in_its_row_corner) {
     const auto part = shown_part<contents::shop::shop_goods>(2);
-    const auto* const row = shown_list(part)->shown_row(0);
-    ASSERT_NE(row, nullptr);
-    const auto* const contents = dynamic_cast<const engine::container*>(row->children().back().get());
-    ASSERT_NE(contents, nullptr);
-    const auto picture = std::ranges::find_if(
-        contents->children(), [](const auto& in_piece) { return dynamic_cast<const user_pic*>(in_piece.get()); });
-    ASSERT_NE(picture, contents->children().end());
-    EXPECT_EQ((*picture)->x(), 0);
-    EXPECT_EQ((*picture)->y(), 0);
+    const user_pic* const picture = row_picture(shown_list(part)->shown_row(0));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->x(), 0);
+    EXPECT_EQ(picture->y(), 0);
     part->dispose();
 }
 
@@ -445,14 +451,9 @@ TEST_F(shop_tabs, the_gold_pack_pictures_queue_under_the_empty_category) {
     EXPECT_TRUE(file_loader_one_by_one::getInstance().reset_category(""));
     run(1);
     for (int position = 1; position < 5; ++position) {
-        const auto* const row = shown_list(part)->shown_row(position);
-        ASSERT_NE(row, nullptr);
-        const auto* const contents = dynamic_cast<const engine::container*>(row->children().back().get());
-        ASSERT_NE(contents, nullptr);
-        const auto picture = std::ranges::find_if(
-            contents->children(), [](const auto& in_piece) { return dynamic_cast<const user_pic*>(in_piece.get()); });
-        ASSERT_NE(picture, contents->children().end());
-        EXPECT_EQ(dynamic_cast<const user_pic*>(picture->get())->num_children(), 0) << "pack " << position;
+        const user_pic* const picture = row_picture(shown_list(part)->shown_row(position));
+        ASSERT_NE(picture, nullptr) << "pack " << position;
+        EXPECT_EQ(picture->num_children(), 0) << "pack " << position;
     }
     part->dispose();
 }

@@ -98,47 +98,44 @@ void util_rebirth_piece::push_stat(rebirth_piece_info& io_piece, int in_type, in
     if (amount >= 1 && stat >= 0) io_piece.push_stat(stat, amount);
 }
 
+// One fifth of a hundred's places: the lowest of its three positions, then the middle; the upper three fifths add the
+// top position, with the lowest, the middle, or a dual piece over all three.
+template <class Single, class Dual>
+void append_bucket(std::vector<obj::reward_data>& io_rewards, int in_bucket, int in_lowest, Single in_single,
+                   Dual in_dual) {
+    switch (in_bucket) {
+    case 0: io_rewards.push_back(in_single(in_lowest)); break;
+    case 1: io_rewards.push_back(in_single(in_lowest + 1)); break;
+    case 2:
+        io_rewards.push_back(in_single(in_lowest + 2));
+        io_rewards.push_back(in_single(in_lowest));
+        break;
+    case 3:
+        io_rewards.push_back(in_single(in_lowest + 2));
+        io_rewards.push_back(in_single(in_lowest + 1));
+        break;
+    default:
+        io_rewards.push_back(in_single(in_lowest + 2));
+        io_rewards.push_back(in_dual(in_lowest, in_lowest + 2));
+        break;
+    }
+}
+
 // Up to the fifth hundred the point is the hundred's; floor 100 alone drops one piece of point 1.
 void util_rebirth_piece::make_point_normal(reward_vec& io_rewards, int in_band, int in_bucket) const {
     if (in_band == 1) {
         io_rewards.push_back(make_random_type(1, 0));
         return;
     }
-    switch (in_bucket) {
-    case 0: io_rewards.push_back(make_random_type(in_band, 0)); break;
-    case 1: io_rewards.push_back(make_random_type(in_band, 1)); break;
-    case 2:
-        io_rewards.push_back(make_random_type(in_band, 2));
-        io_rewards.push_back(make_random_type(in_band, 0));
-        break;
-    case 3:
-        io_rewards.push_back(make_random_type(in_band, 2));
-        io_rewards.push_back(make_random_type(in_band, 1));
-        break;
-    default:
-        io_rewards.push_back(make_random_type(in_band, 2));
-        io_rewards.push_back(make_multi_type(in_band, 0, 2));
-        break;
-    }
+    append_bucket(
+        io_rewards, in_bucket, 0, [&](int in_position) { return make_random_type(in_band, in_position); },
+        [&](int in_from, int in_to) { return make_multi_type(in_band, in_from, in_to); });
 }
 
 void util_rebirth_piece::make_point_5_high(reward_vec& io_rewards, int in_bucket) const {
-    switch (in_bucket) {
-    case 0: io_rewards.push_back(make_random_type(TOP_POINT, 3)); break;
-    case 1: io_rewards.push_back(make_random_type(TOP_POINT, 4)); break;
-    case 2:
-        io_rewards.push_back(make_random_type(TOP_POINT, 5));
-        io_rewards.push_back(make_random_type(TOP_POINT, 3));
-        break;
-    case 3:
-        io_rewards.push_back(make_random_type(TOP_POINT, 5));
-        io_rewards.push_back(make_random_type(TOP_POINT, 4));
-        break;
-    default:
-        io_rewards.push_back(make_random_type(TOP_POINT, 5));
-        io_rewards.push_back(make_multi_type(TOP_POINT, 3, 5));
-        break;
-    }
+    append_bucket(
+        io_rewards, in_bucket, 3, [&](int in_position) { return make_random_type(TOP_POINT, in_position); },
+        [&](int in_from, int in_to) { return make_multi_type(TOP_POINT, in_from, in_to); });
 }
 
 void util_rebirth_piece::make_point_5_very_high(reward_vec& io_rewards, int in_bucket) const {
