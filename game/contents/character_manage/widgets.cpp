@@ -62,7 +62,7 @@ void type_tab_list::fill(const engine::texture_atlas* in_atlas, const std::vecto
     for (const auto& [type, label] : in_tabs) {
         const engine::ref<type_tab> tab = in_make ? in_make(type, face, label) : make_tab(type, face, label);
         tab->set_x(duel::TAB_PITCH * count_++);
-        add_tab(tab);
+        add_tab(this, tab);
     }
 }
 

@@ -56,7 +56,7 @@ void tab_list::init(const engine::texture_atlas* in_atlas) {
             engine::make<tab_item>(at, in_atlas, ICON_X, ICON_Y, lang_text(TABS[at].caption),
                                    in_atlas ? in_atlas->get_texture(TABS[at].icon) : nullptr, this);
         made->set_x(TAB_STEP * at);
-        add_tab(made);
+        add_tab(this, made);
     }
 }
 

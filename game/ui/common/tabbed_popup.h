@@ -40,7 +40,7 @@ protected:
         for (const face_tab_place& place : std::exchange(places_, {})) {
             if (const engine::ref<tab_btn_abstract> tab = make_(place)) {
                 tab->set_position(place.box.x, place.box.y);
-                this->add_tab(tab.get());
+                add_tab(this, tab.get());
             }
         }
         make_ = nullptr;

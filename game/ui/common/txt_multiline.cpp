@@ -11,26 +11,29 @@ txt_multiline::txt_multiline(std::string in_font, std::uint32_t in_size, std::ui
       txt_width_(in_line_width), txt_height_(in_line_height), interval_(in_interval), leading_(in_leading),
       halign_(in_halign) {}
 
-bool txt_multiline::add(std::string_view in_text, std::optional<std::uint32_t> in_color, bool in_is_html) {
-    return add_line(interval_ * static_cast<double>(txt_vec_.size()), 0, in_text, in_color, in_is_html) != nullptr;
-}
-
-bool txt_multiline::add2(std::string_view in_text, std::optional<std::uint32_t> in_color, bool in_is_html) {
-    const engine::text_field* const line = add_line(pos_y_item_, leading_, in_text, in_color, in_is_html);
-    if (line) pos_y_item_ += line->text_bounds().height + interval_;
-    return line != nullptr;
-}
-
-engine::text_field* txt_multiline::add_line(double in_y, std::int32_t in_leading, std::string_view in_text,
-                                            std::optional<std::uint32_t> in_color, bool in_is_html) {
-    if (disposed()) return nullptr;
-    engine::text_field* const line = ui_util::init_text(this, 0, in_y, txt_width_, txt_height_, default_font_size_,
-                                                        in_color.value_or(default_font_color_), default_font_name_,
-                                                        halign_, text_align_enum::TOP, in_leading);
+bool txt_multiline::add(std::string_view in_text, std::int32_t in_color, bool in_is_html) {
+    if (disposed()) return false;
+    const std::uint32_t color = in_color == -1 ? default_font_color_ : static_cast<std::uint32_t>(in_color);
+    engine::text_field* const line =
+        ui_util::init_text(this, 0, interval_ * static_cast<double>(txt_vec_.size()), txt_width_, txt_height_,
+                           default_font_size_, color, default_font_name_, halign_, text_align_enum::TOP);
     line->set_text(in_text);
     line->set_html(in_is_html);
     txt_vec_.emplace_back(line);
-    return line;
+    return true;
+}
+
+bool txt_multiline::add2(std::string_view in_text, std::int32_t in_color, bool in_is_html) {
+    if (disposed()) return false;
+    const std::uint32_t color = in_color == -1 ? default_font_color_ : static_cast<std::uint32_t>(in_color);
+    engine::text_field* const line =
+        ui_util::init_text(this, 0, pos_y_item_, txt_width_, txt_height_, default_font_size_, color, default_font_name_,
+                           halign_, text_align_enum::TOP, leading_);
+    line->set_text(in_text);
+    line->set_html(in_is_html);
+    txt_vec_.emplace_back(line);
+    pos_y_item_ += line->text_bounds().height + interval_;
+    return true;
 }
 
 void txt_multiline::on_dispose() {

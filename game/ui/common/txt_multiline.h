@@ -3,7 +3,6 @@
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +17,10 @@ public:
     txt_multiline(std::string in_font, std::uint32_t in_size, std::uint32_t in_color, double in_line_width,
                   double in_line_height, double in_interval, text_align_enum in_halign, std::int32_t in_leading = 0);
 
-    /// A line at a fixed pitch: the interval times the number of lines so far.
-    bool add(std::string_view in_text, std::optional<std::uint32_t> in_color = {}, bool in_is_html = false);
+    /// A line at a fixed pitch: the interval times the number of lines so far. A colour of -1 is the default one.
+    bool add(std::string_view in_text, std::int32_t in_color = -1, bool in_is_html = false);
     /// A line under the text of the last such line, the interval apart.
-    bool add2(std::string_view in_text, std::optional<std::uint32_t> in_color = {}, bool in_is_html = false);
+    bool add2(std::string_view in_text, std::int32_t in_color = -1, bool in_is_html = false);
     /// Leaves room before the next `add2`; true.
     bool add_pos_y(std::int32_t in_step = 20) {
         pos_y_item_ += in_step;
@@ -36,9 +35,6 @@ protected:
     void on_dispose() override;
 
 private:
-    engine::text_field* add_line(double in_y, std::int32_t in_leading, std::string_view in_text,
-                                 std::optional<std::uint32_t> in_color, bool in_is_html);
-
     std::vector<engine::weak<engine::text_field>> txt_vec_;
     std::string default_font_name_;
     std::uint32_t default_font_size_ = 0;

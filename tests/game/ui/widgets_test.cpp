@@ -608,8 +608,7 @@ TEST_F(widgets_test, a_text_buttons_label_triggers_only_when_asked_and_even_on_a
 TEST_F(widgets_test, lines_stack_at_a_fixed_pitch_or_each_under_the_text_before) {
     auto* const fixed =
         root()->add_child(engine::make<txt_multiline>("", 20, 0x112233, 300, 40, 25, text_align_enum::LEFT));
-    for (int line = 0; line < 3; ++line)
-        ASSERT_TRUE(fixed->add("Line", line == 1 ? std::optional<std::uint32_t>{0x445566} : std::nullopt));
+    for (int line = 0; line < 3; ++line) ASSERT_TRUE(fixed->add("Line", line == 1 ? 0x445566 : -1));
     std::vector<double> ys;
     for (int at = 0; at < fixed->num_children(); ++at) ys.push_back(fixed->child_at(at)->y());
     EXPECT_THAT(ys, ElementsAre(0, 25, 50));

@@ -39,7 +39,7 @@ void tab_list::init(const engine::texture_atlas* in_atlas) {
         if (!icon || !check) continue;
         const engine::ref<tab_btn> made =
             engine::make<tab_btn>(TABS[at].type, icon, check, lang_text(TABS[at].caption), this);
-        add_tab(made.get());
+        add_tab(this, made.get());
         made->set_position(std::round(enums::WIDTH() / 2 + (static_cast<double>(at) - (count - 1) / 2.0) * TAB_STEP -
                                       made->width() / 2),
                            0);

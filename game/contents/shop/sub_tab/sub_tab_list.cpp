@@ -38,7 +38,7 @@ bool sub_tab_list::init_item(unsigned in_type, engine::texture* in_face, std::st
 
 void sub_tab_list::place_item(sub_tab_item* in_tab) {
     in_tab->set_x(offset_x_ * static_cast<double>(item_vec_.size()));
-    add_tab(in_tab);
+    add_tab(this, in_tab);
 }
 
 } // namespace contents::shop::sub_tab

@@ -55,7 +55,7 @@ protected:
             const auto tab = engine::make<kit_tab>(types_.empty() ? at : types_[at],
                                                    engine::rect{0, 0, box.width, box.height}, labels_[at], colors_);
             tab->set_x(box.x);
-            add_tab(tab);
+            add_tab(this, tab);
         }
     }
 
@@ -138,13 +138,13 @@ void tab_btn_abstract::onClick() {
     owner_->select(this);
 }
 
-void tab_list_abstract::add_tab(tab_btn_abstract* in_tab) {
-    in_tab->owner_ = this;
-    item_vec_.emplace_back(add_child(in_tab));
+void ui::common::tab::add_tab(tab_list_abstract* in_bar, tab_btn_abstract* in_tab) {
+    in_tab->owner_ = in_bar;
+    in_bar->item_vec_.emplace_back(in_bar->add_child(in_tab));
 }
 
-tab_btn_abstract* tab_list_abstract::get_tab(int in_type) const {
-    for (tab_btn_abstract* const tab : item_vec_) {
+tab_btn_abstract* ui::common::tab::get_tab(const tab_list_abstract* in_bar, int in_type) {
+    for (tab_btn_abstract* const tab : in_bar->item_vec_) {
         if (tab->type() == in_type) return tab;
     }
     return nullptr;

@@ -37,6 +37,12 @@ protected:
 };
 
 class tab_list_abstract;
+class tab_btn_abstract;
+
+/// Makes the bar the tab's owner, adds it as the bar's child and appends it to the bar's `item_vec_`.
+void add_tab(tab_list_abstract* in_bar, tab_btn_abstract* in_tab);
+/// The first of the bar's `item_vec_` that has that type, or null.
+tab_btn_abstract* get_tab(const tab_list_abstract* in_bar, int in_type);
 
 /// One tab. The selected one ignores touches, shows its mark and has its label in the selected colour.
 class tab_btn_abstract : public engine::sprite, public tab_btn_interface {
@@ -87,7 +93,7 @@ protected:
     engine::ref<engine::image> img_check_;
 
 private:
-    friend class tab_list_abstract;
+    friend void add_tab(tab_list_abstract* in_bar, tab_btn_abstract* in_tab);
 
     int type_;
 
@@ -122,18 +128,14 @@ public:
     bool unselect() override;
     /// The first tab of that type, selected with the event unless the bar marks its tab on `reset` alone; false when
     /// none has it.
-    bool reset(int in_type) { return select(get_tab(in_type), reset_dispatches_); }
-    bool select_using_type(int in_type) { return select(get_tab(in_type)); }
+    bool reset(int in_type) { return select(get_tab(this, in_type), reset_dispatches_); }
+    bool select_using_type(int in_type) { return select(get_tab(this, in_type)); }
     /// -1 while none is selected.
     int select_type() const { return select_item_ ? select_item_->type() : -1; }
 
 protected:
     /// Takes its tabs down with it and forgets the selection.
     void on_dispose() override;
-    /// Makes the bar the tab's owner, adds it as a child and appends it to `item_vec_`.
-    void add_tab(tab_btn_abstract* in_tab);
-    /// The first tab of that type in bar order, or null.
-    tab_btn_abstract* get_tab(int in_type) const;
 
     /// The tabs in bar order, which are also its children.
     std::vector<engine::ref<tab_btn_abstract>> item_vec_;
@@ -141,6 +143,9 @@ protected:
     bool reset_dispatches_ = true;
 
 private:
+    friend void add_tab(tab_list_abstract* in_bar, tab_btn_abstract* in_tab);
+    friend tab_btn_abstract* get_tab(const tab_list_abstract* in_bar, int in_type);
+
     tab_btn_interface* select_item_ = nullptr;
     /// Keeps the selected tab readable while it is selected.
     engine::ref<engine::object> select_hold_;

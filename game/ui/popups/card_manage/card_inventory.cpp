@@ -99,7 +99,7 @@ bool sub_tab::sub_tab_list::init_item(int in_type, engine::texture* in_face, std
     if (!in_face) return false;
     const engine::ref<sub_tab_btn> made = engine::make<sub_tab_btn>(in_type, in_face, in_caption, this);
     made->set_x(OFFSET_X * count_++);
-    add_tab(made.get());
+    add_tab(this, made.get());
     return true;
 }
 

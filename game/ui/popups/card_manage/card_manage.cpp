@@ -48,7 +48,7 @@ void tab::tab_list::init(const engine::texture_atlas* in_atlas) {
         engine::texture* const texture = in_atlas->get_texture(face);
         const engine::ref<tab_btn> made = engine::make<tab_btn>(type, texture, check, lang_text(caption), this);
         made->set_x(x);
-        add_tab(made.get());
+        add_tab(this, made.get());
         x += (texture ? texture->width() : 0) + TAB_GAP;
     }
 }

@@ -60,7 +60,7 @@ bool tab::tab_list::select(tab_btn_interface* in_tab, bool in_need_dispatch) {
 }
 
 bool tab::tab_list::refresh_new(int in_tab, bool in_is_new) {
-    auto* const item = dynamic_cast<tab_item*>(get_tab(in_tab));
+    auto* const item = dynamic_cast<tab_item*>(get_tab(this, in_tab));
     if (!item) return false;
     item->refresh_new(in_is_new);
     if (in_is_new && select_type() == in_tab) clear_new_flag(in_tab);

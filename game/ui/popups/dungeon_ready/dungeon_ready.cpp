@@ -896,12 +896,12 @@ void tab_list::init(const engine::texture_atlas* in_atlas) {
         const engine::ref<tab_btn> tab =
             engine::make<tab_btn>(at, in_atlas, TABS[at].icon, lang_text(TABS[at].caption), this);
         tab->set_position(placed++ * TAB_PITCH, 0);
-        add_tab(tab.get());
+        add_tab(this, tab.get());
     }
 }
 
 std::optional<engine::rect> tab_list::get_btn_rect(int in_type) const {
-    const auto* const tab = static_cast<const tab_btn*>(get_tab(in_type));
+    const auto* const tab = static_cast<const tab_btn*>(get_tab(this, in_type));
     return tab ? tab->get_btn_rect() : std::nullopt;
 }
 

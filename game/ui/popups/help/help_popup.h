@@ -154,7 +154,7 @@ protected:
         for (int at = 0; at < std::ssize(in_captions); ++at) {
             const engine::ref<Btn> made = engine::make<Btn>(at, face, in_captions[at], in_label, this);
             made->set_x(OFFSET_X * at);
-            this->add_tab(made.get());
+            add_tab(this, made.get());
         }
     }
 

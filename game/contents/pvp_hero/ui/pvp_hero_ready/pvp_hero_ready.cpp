@@ -82,7 +82,7 @@ protected:
             const engine::ref<tab_item> item =
                 engine::make<tab_item>(type, tabs[type].atlas, icon, tabs[type].caption, this);
             item->set_x(placed++ * TAB_PITCH);
-            add_tab(item);
+            add_tab(this, item);
         }
     }
 };

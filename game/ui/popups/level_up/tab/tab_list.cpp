@@ -57,7 +57,7 @@ void tab_list::init(const engine::texture_atlas* in_atlas) {
         engine::texture* const icon = in_atlas ? in_atlas->get_texture(each.icon) : nullptr;
         if (!icon || !check) continue;
         const engine::ref<tab_btn> tab = engine::make<tab_btn>(each.type, icon, check, lang_text(each.caption), this);
-        add_tab(tab.get());
+        add_tab(this, tab.get());
         tab->set_x(TAB_STEP * made++);
     }
 }
