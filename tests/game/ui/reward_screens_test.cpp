@@ -375,6 +375,38 @@ TEST_F(reward_screens, a_showcase_goes_round_and_resumes_where_it_stood) {
     EXPECT_EQ(order, (ids{0, 1, 2, 3, 0}));
 }
 
+// A new pick in the middle of the loop throws the old pictures away at once and starts again at its first picture,
+// from alpha 0; the old pictures' fades and turns never come back.
+TEST_F(reward_screens, a_pick_showcase_reset_midway_starts_at_its_first_new_picture) {
+    equipment_show_window* const picks = put(engine::make<equipment_show_window>(90, 90, false));
+    const auto* const window = dynamic_cast<const show_window*>(picks->child_at(0));
+    ASSERT_NE(window, nullptr);
+    const auto shown = [window] {
+        ids visible;
+        for (int at = 0; at < window->num_children(); ++at)
+            if (window->child_at(at)->visible()) visible.push_back(at);
+        return visible;
+    };
+    ASSERT_TRUE(picks->reset(equipment_enum::TYPE_WEAPON, equipment_enum::GRADE_TYPE_NORMAL));
+    for (int step = 0; step < 60 && shown() != ids{1}; ++step) run(0.1);
+    ASSERT_EQ(shown(), ids{1});
+    run(1);
+    const engine::ref<const engine::display_object> fading = window->child_at(1);
+
+    ASSERT_TRUE(picks->reset(equipment_enum::TYPE_SHIELD, equipment_enum::GRADE_TYPE_PREMIUM));
+    EXPECT_TRUE(fading->disposed());
+    ASSERT_EQ(window->num_children(), 3);
+    EXPECT_EQ(shown(), ids{0});
+    EXPECT_EQ(window->child_at(0)->alpha(), 0);
+    ids order = shown();
+    for (int step = 0; step < 120 && order.size() < 3; ++step) {
+        run(0.1);
+        ASSERT_EQ(shown().size(), 1u);
+        if (shown()[0] != order.back()) order.push_back(shown()[0]);
+    }
+    EXPECT_EQ(order, (ids{0, 1, 2}));
+}
+
 // A press on a pick's showcase lists the pick, silently, only while both its equipment type and its kind are 0 or
 // more.
 TEST_F(reward_screens, a_pick_showcase_lists_its_pick_only_for_a_type_and_kind_of_0_or_more) {

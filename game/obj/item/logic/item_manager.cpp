@@ -52,6 +52,24 @@ void save_and_sync() {
     sync_saves();
 }
 
+/// A count changed: it is saved and synced, then told with the new count.
+void announce_count(item_manager& in_items, int in_index) {
+    save_and_sync();
+    in_items.dispatch_event(item_manager::EVENT_REFRESH_COUNT, in_index, in_items.get_count(in_index));
+}
+
+/// Spends whole seconds of a doll's time, never below 0; at 0 the player is told that the doll has gone.
+bool spend_doll_sec(item_manager& in_items, double& io_remaining, int in_doll_type, double in_seconds) {
+    if (in_seconds < 1 || io_remaining < 1) return false;
+    io_remaining = std::max(0.0, std::floor(std::floor(io_remaining) - in_seconds));
+    item_save_data::getInstance().save();
+    if (io_remaining == 0)
+        notice_manager::getInstance().show_notice(
+            lang_text(lang_enum::BUFF_DOLL_HIDE, item_enum::get_buff_doll_normal_name_using_type(in_doll_type)));
+    in_items.dispatch_event(item_manager::EVENT_BUFF_DOLL_REFRESH, in_doll_type);
+    return true;
+}
+
 } // namespace
 
 double item_manager::get_buff_doll_remain_time(int in_doll_type) const {
@@ -63,7 +81,7 @@ bool item_manager::take_item(int in_index, int in_count, bool in_send_server) {
     const int doll_type = item_enum::convert_buff_doll_type_using_index(in_index);
     if (doll_type == -1) {
         counts_.add(in_index, in_count);
-        announce_count(in_index);
+        announce_count(*this, in_index);
     } else {
         doll_seconds_[doll_type] += item_enum::get_buff_sec(in_index);
         save_and_sync();
@@ -75,7 +93,7 @@ bool item_manager::take_item(int in_index, int in_count, bool in_send_server) {
 
 bool item_manager::take_card(int in_count) {
     if (!counts_.add(item_enum::TYPE_CARD, in_count)) return false;
-    announce_count(item_enum::TYPE_CARD);
+    announce_count(*this, item_enum::TYPE_CARD);
     item_connect_manager::getInstance().buy(item_enum::TYPE_CARD, in_count, -1, 0);
     return true;
 }
@@ -115,28 +133,21 @@ bool item_manager::use_item(int in_index) {
         did_use_revival_item_ = true;
     }
     counts_.use(in_index, 1);
-    announce_count(in_index);
+    announce_count(*this, in_index);
     item_connect_manager::getInstance().item_use(in_index);
     if (const item_data* row = find_row(in_index))
         logic::log::track_at_stage(logic::log::log_enum::CATEGORY_ITEM_USE, row->name());
     return true;
 }
 
-void item_manager::announce_count(int in_index) {
-    save_and_sync();
-    dispatch_event(EVENT_REFRESH_COUNT, in_index, get_count(in_index));
+bool item_manager::sub_gold_doll_sec(double in_seconds) {
+    return spend_doll_sec(*this, doll_seconds_[item_enum::BUFF_DOLL_TYPE_GOLD], item_enum::BUFF_DOLL_TYPE_GOLD,
+                          in_seconds);
 }
 
-bool item_manager::sub_doll_sec(int in_doll_type, double in_seconds) {
-    double& remaining = doll_seconds_[in_doll_type];
-    if (in_seconds < 1 || remaining < 1) return false;
-    remaining = std::max(0.0, std::floor(std::floor(remaining) - in_seconds));
-    item_save_data::getInstance().save();
-    if (remaining == 0)
-        notice_manager::getInstance().show_notice(
-            lang_text(lang_enum::BUFF_DOLL_HIDE, item_enum::get_buff_doll_normal_name_using_type(in_doll_type)));
-    dispatch_event(EVENT_BUFF_DOLL_REFRESH, in_doll_type);
-    return true;
+bool item_manager::sub_exp_doll_sec(double in_seconds) {
+    return spend_doll_sec(*this, doll_seconds_[item_enum::BUFF_DOLL_TYPE_EXP], item_enum::BUFF_DOLL_TYPE_EXP,
+                          in_seconds);
 }
 
 bool item_manager::dispatch_touch_item(int in_index) {

@@ -29,8 +29,8 @@ public:
     bool buy_item(int in_index);
     /// Spends one. The revival stone works once in a battle.
     bool use_item(int in_index);
-    bool sub_gold_doll_sec(double in_seconds) { return sub_doll_sec(item_enum::BUFF_DOLL_TYPE_GOLD, in_seconds); }
-    bool sub_exp_doll_sec(double in_seconds) { return sub_doll_sec(item_enum::BUFF_DOLL_TYPE_EXP, in_seconds); }
+    bool sub_gold_doll_sec(double in_seconds);
+    bool sub_exp_doll_sec(double in_seconds);
 
     // These answer -1 for an item that the table lacks.
     double get_ratio(int in_index, double in_add) const;
@@ -54,9 +54,6 @@ public:
     static constexpr engine::event<int> EVENT_TOUCH_ITEM{"event_touch_item"};
 
 private:
-    void announce_count(int in_index);
-    bool sub_doll_sec(int in_doll_type, double in_seconds);
-
     logic::util::counted_holdings counts_;
     std::array<double, 2> doll_seconds_{};
     bool did_use_revival_item_ = false;

@@ -74,6 +74,9 @@ std::string str_take_path(int in_card_index) {
     return stages.str_take_path(place->level, place->stage_level);
 }
 
+/// The atlas that screens showing many faces load once and hand to each.
+atlas_paths big_card_atlas() { return atlas_paths::of("popups/card_big/card_big"); }
+
 /// An empty value only hides the line; its last text stays under it.
 void show_text(engine::text_field* in_text, const std::string& in_value) {
     if (in_value.empty()) return in_text->set_visible(false);
@@ -84,7 +87,11 @@ void show_text(engine::text_field* in_text, const std::string& in_value) {
 } // namespace
 
 void card_pic::set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_one_by_one) {
-    release_picture();
+    // The picture shown so far lets its texture go before the next is asked for.
+    if (img_) {
+        img_->set_visible(false);
+        img_->set_texture(nullptr);
+    }
     if (in_url.empty()) return;
     url_ = in_url;
     if (in_is_one_by_one)
@@ -114,19 +121,17 @@ bool card_pic::set_pic_using_texture(engine::texture* in_texture) {
     return true;
 }
 
-void card_pic::release_picture() {
-    if (!img_) return;
-    img_->set_visible(false);
-    img_->set_texture(nullptr);
-}
-
-void card_pic::cancel_load() {
-    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &card_pic::on_loaded});
-    if (!url_.empty()) file_loader_one_by_one::getInstance().remove_item(url_, {this, &card_pic::on_loaded});
+void card_pic::hide() {
+    if (img_) {
+        img_->set_visible(false);
+        img_->set_texture(nullptr);
+    }
+    set_visible(false);
 }
 
 bool card_pic::clear() {
-    cancel_load();
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &card_pic::on_loaded});
+    if (!url_.empty()) file_loader_one_by_one::getInstance().remove_item(url_, {this, &card_pic::on_loaded});
     url_.clear();
     if (img_) ui_util::clear_img(img_.get());
     img_.reset();
@@ -139,46 +144,39 @@ void card_pic::on_dispose() {
     sprite::on_dispose();
 }
 
-atlas_paths card_frame_front::big_card_atlas() { return atlas_paths::of("popups/card_big/card_big"); }
-
-void card_frame_front::init() {
-    if (builds_later_) {
-        building_.set_timeout({this, &card_frame_front::start}, 1);
-        return;
-    }
-    start();
-}
-
-void card_frame_front::start() {
-    if (atlas_) {
-        // An atlas handed in stays its owner's: the face keeps only one it loaded itself.
-        build(std::exchange(atlas_, nullptr).get());
+card_frame_front::card_frame_front(engine::texture_atlas* in_atlas, bool in_builds_later) : atlas_(in_atlas) {
+    // Bottom to top: the touch ground, the picture, the grade back and mark, the title, the deck line, the take path.
+    const auto build = [this](engine::texture_atlas* in_built_from) {
+        kit::init_rect(this, FACE, theme::BLACK, 0.01, true);
+        pic_ = add_child(engine::make<card_pic>());
+        ui_util::init_img(this, in_built_from, "grade_back", GRADE_BACK_POS.x(), GRADE_BACK_POS.y());
+        texture_grade_pink_ = in_built_from->get_texture("grade_pink");
+        texture_grade_blue_ = in_built_from->get_texture("grade_blue");
+        img_grade_ = ui_util::init_img(this, in_built_from, "grade_blue", GRADE_POS.x(), GRADE_POS.y());
+        txt_title_ = kit::add_text(this, TITLE_BOX, "", TITLE_STYLE);
+        txt_deck_ = kit::add_text(this, DECK_BOX, "", {DECK_TEXT_SIZE, card_frame_front::DECK_PATH_COLOR_NORMAL});
+        txt_take_path_ = kit::add_text(this, TAKE_PATH_BOX, "", TAKE_PATH_STYLE);
         dispatch_event(EVENT_LOADED);
-        return;
-    }
-    packbound::load_atlas(big_card_atlas(), {this, [this](engine::texture_atlas* in_atlas) {
-                                                 // A face without its atlas never gets ready.
-                                                 if (!in_atlas) return;
-                                                 atlas_ = in_atlas;
-                                                 build(in_atlas);
-                                                 dispatch_event(EVENT_LOADED);
-                                             }});
-}
-
-void card_frame_front::build(engine::texture_atlas* in_atlas) {
-    kit::init_rect(this, FACE, theme::BLACK, 0.01, true);
-    pic_ = add_child(engine::make<card_pic>());
-    ui_util::init_img(this, in_atlas, "grade_back", GRADE_BACK_POS.x(), GRADE_BACK_POS.y());
-    texture_grade_pink_ = in_atlas->get_texture("grade_pink");
-    texture_grade_blue_ = in_atlas->get_texture("grade_blue");
-    img_grade_ = ui_util::init_img(this, in_atlas, "grade_blue", GRADE_POS.x(), GRADE_POS.y());
-    txt_title_ = kit::add_text(this, TITLE_BOX, "", TITLE_STYLE);
-    txt_deck_ = kit::add_text(this, DECK_BOX, "", {DECK_TEXT_SIZE, card_frame_front::DECK_PATH_COLOR_NORMAL});
-    txt_take_path_ = kit::add_text(this, TAKE_PATH_BOX, "", TAKE_PATH_STYLE);
+    };
+    const auto start = [this, build] {
+        // An atlas handed in stays its owner's: the face keeps only one it loaded itself.
+        if (atlas_) return build(std::exchange(atlas_, nullptr).get());
+        packbound::load_atlas(big_card_atlas(), {this, [this, build](engine::texture_atlas* in_loaded) {
+                                                     // A face without its atlas never gets ready.
+                                                     if (!in_loaded) return;
+                                                     atlas_ = in_loaded;
+                                                     build(in_loaded);
+                                                 }});
+    };
+    if (in_builds_later)
+        building_.set_timeout({this, start}, 1);
+    else
+        start();
 }
 
 bool card_frame_front::set_info(const card_data* in_card, bool in_is_one_by_one, int in_count) {
-    if (!in_card || !is_built()) return false;
+    // The title is there once the contents are.
+    if (!in_card || !txt_title_) return false;
     const face_look& look = is_boss(in_card) ? BOSS_FACE : NORMAL_FACE;
     txt_title_->set_text(fill_text(look.title_format, in_card->name()));
     txt_title_->set_y(look.title_y);
@@ -203,7 +201,7 @@ bool card_frame_front::set_info(const card_data* in_card, bool in_is_one_by_one,
 }
 
 bool card_frame_front::reset() {
-    if (!is_built()) return false;
+    if (!txt_title_) return false;
     txt_title_->set_visible(false);
     txt_take_path_->set_visible(false);
     pic_->hide();
@@ -212,7 +210,7 @@ bool card_frame_front::reset() {
 }
 
 bool card_frame_front::clear() {
-    const bool was_built = is_built();
+    const bool was_built = txt_title_ != nullptr;
     building_.clear_timeout();
     // The images and texts go first, then the grade textures, then the picture with its pending request.
     if (pic_) pic_->remove_from_parent();

@@ -25,10 +25,7 @@ public:
     /// The first picture makes the image at its own size; later ones take its place. False without a texture.
     bool set_pic_using_texture(engine::texture* in_texture);
     void show() { set_visible(true); }
-    void hide() {
-        release_picture();
-        set_visible(false);
-    }
+    void hide();
     /// Drops the request still on its way, so that no picture arrives after this, and frees the image; true.
     bool clear();
 
@@ -37,9 +34,8 @@ protected:
     void on_dispose() override;
 
 private:
-    void release_picture();
+    /// Named, so that `clear` can take it back from the loaders.
     void on_loaded(const std::string& in_url, engine::texture* in_texture);
-    void cancel_load();
 
     /// Made with the first picture and kept for the later ones; it takes no touches.
     engine::ref<engine::image> img_;
@@ -63,8 +59,7 @@ public:
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
     /// Built a moment after construction unless told to build at once; "event_loaded" says when it is ready.
-    explicit card_frame_front(engine::texture_atlas* in_atlas = nullptr, bool in_builds_later = true)
-        : atlas_(in_atlas), builds_later_(in_builds_later) {}
+    explicit card_frame_front(engine::texture_atlas* in_atlas = nullptr, bool in_builds_later = true);
 
     /// Rows of a list load one by one. The records' count is that of the copies that lie in no deck. False, changing
     /// nothing, before the face is ready.
@@ -77,14 +72,6 @@ public:
     bool clear();
 
 private:
-    /// The atlas that screens showing many faces load once and hand to each.
-    static atlas_paths big_card_atlas();
-
-    bool is_built() const { return txt_title_ != nullptr; }
-    void init() override;
-    void start();
-    void build(engine::texture_atlas* in_atlas);
-
     engine::ref<card_pic> pic_;
     engine::ref<engine::image> img_grade_;
     engine::ref<engine::text_field> txt_title_;
@@ -96,7 +83,7 @@ private:
     engine::ref<engine::texture> texture_grade_blue_;
     /// The atlas the face loaded itself, which it frees in `clear`; one handed in is used to build and not kept.
     engine::ref<engine::texture_atlas> atlas_;
-    bool builds_later_;
+    /// The build a moment after construction.
     timeout_obj building_;
     int card_index_ = -1;
     /// Where the pictures queue: always the empty category.

@@ -85,18 +85,19 @@ show_window_item_abstract::show_window_item_abstract(double in_width, double in_
 bool show_window_item_abstract::play_ani() {
     set_alpha(0);
     engine::tween_to(this, duration_).alpha(1);
-    if (timer_) timer_->set_timeout({this, &show_window_item_abstract::fade_out}, duration_ * 1000);
+    if (!timer_) return true;
+    timer_->set_timeout({this,
+                         [this] {
+                             engine::tween_to(this, duration_).alpha(0).ease(engine::easing::linear);
+                             timer_->set_timeout({this,
+                                                  [this] {
+                                                      dispatch_event(EVENT_ANI_COMPLETE);
+                                                      hide();
+                                                  }},
+                                                 duration_ * 1000);
+                         }},
+                        duration_ * 1000);
     return true;
-}
-
-void show_window_item_abstract::fade_out() {
-    engine::tween_to(this, duration_).alpha(0).ease(engine::easing::linear);
-    if (timer_) timer_->set_timeout({this, &show_window_item_abstract::end}, duration_ * 1000);
-}
-
-void show_window_item_abstract::end() {
-    dispatch_event(EVENT_ANI_COMPLETE);
-    hide();
 }
 
 bool show_window_item_abstract::stop_ani() {
@@ -128,27 +129,42 @@ void show_window_deco_item::init() {
     deco_ = deco_util::init_deco(this, file_, armature_, 0, 0, false);
 }
 
+namespace {
+
+using show_items = std::vector<engine::ref<show_window_item_abstract>>;
+
+/// Listens for the item's end, hides it, puts it on top and appends it. At its end the next item, or the first after
+/// the last, fades in at once.
+void append_item(show_window* in_window, show_items& in_items, std::size_t& in_current,
+                 show_window_item_abstract* in_item) {
+    in_item->add_event_listener(show_window_item_abstract::EVENT_ANI_COMPLETE, in_window,
+                                [in_window, &in_items, &in_current] {
+                                    in_current = (in_current + 1) % in_items.size();
+                                    in_window->play_ani();
+                                });
+    in_item->hide();
+    in_window->add_child(in_item);
+    in_items.emplace_back(in_item);
+}
+
+/// Each item loses its listener, then goes.
+void dispose_items(const show_window* in_window, const show_items& in_items) {
+    for (show_window_item_abstract* const each : in_items) {
+        each->remove_event_listeners(in_window);
+        each->remove_from_parent(true);
+    }
+}
+
+} // namespace
+
 bool show_window::add_img_item(const std::string& in_path) {
-    add_item(engine::make<show_window_img_item>(width_, height_, in_path));
+    append_item(this, items_, current_, engine::make<show_window_img_item>(width_, height_, in_path));
     return true;
 }
 
 bool show_window::add_deco_item(const std::string& in_file, const std::string& in_armature) {
-    add_item(engine::make<show_window_deco_item>(width_, height_, in_file, in_armature));
+    append_item(this, items_, current_, engine::make<show_window_deco_item>(width_, height_, in_file, in_armature));
     return true;
-}
-
-void show_window::add_item(show_window_item_abstract* in_item) {
-    in_item->add_event_listener(show_window_item_abstract::EVENT_ANI_COMPLETE, this, &show_window::on_item_complete);
-    in_item->hide();
-    add_child(in_item);
-    items_.emplace_back(in_item);
-}
-
-// The next fade in starts in the moment the last fade out ends.
-void show_window::on_item_complete() {
-    current_ = (current_ + 1) % items_.size();
-    play_ani();
 }
 
 bool show_window::play_ani() {
@@ -165,17 +181,10 @@ bool show_window::stop_ani() {
 }
 
 bool show_window::reset() {
-    dispose_items();
+    dispose_items(this, items_);
     items_.clear();
     current_ = 0;
     return true;
-}
-
-void show_window::dispose_items() {
-    for (show_window_item_abstract* const each : items_) {
-        each->remove_event_listeners(this);
-        each->remove_from_parent(true);
-    }
 }
 
 bool show_window::show() {
@@ -192,7 +201,7 @@ bool show_window::hide() {
 }
 
 void show_window::on_dispose() {
-    dispose_items();
+    dispose_items(this, items_);
     sprite::on_dispose();
 }
 
@@ -207,9 +216,9 @@ template <class Window> bool show_inner(Window& in_window, show_window* in_inner
 
 } // namespace
 
-void item_show_window::init() {
+item_show_window::item_show_window(double in_width, double in_height) {
     using item_enum = obj::item_enum;
-    window_ = add_child(engine::make<show_window>(width_, height_));
+    window_ = add_child(engine::make<show_window>(in_width, in_height));
     for (const int index : {item_enum::TYPE_HP_POTION, item_enum::TYPE_MP_POTION, item_enum::TYPE_REVIVAL_STONE,
                             item_enum::TYPE_RECOVER_STATUS}) {
         // A picture that does not load still takes its turn, as an empty frame.
@@ -225,9 +234,9 @@ void item_show_window::on_dispose() {
     sprite::on_dispose();
 }
 
-void pet_show_window::init() {
+pet_show_window::pet_show_window(double in_width, double in_height) {
     using namespace obj::pet_enum;
-    window_ = add_child(engine::make<show_window>(width_, height_));
+    window_ = add_child(engine::make<show_window>(in_width, in_height));
     std::vector<int> pets{INDEX_ROEN, INDEX_SCARLET, INDEX_ELLY, INDEX_PRING};
     while (!pets.empty()) {
         const auto drawn = pets.begin() + static_cast<int>(engine::random() * std::ssize(pets));
@@ -245,14 +254,22 @@ void pet_show_window::on_dispose() {
     sprite::on_dispose();
 }
 
-void equipment_show_window::init() {
-    window_ = add_child(engine::make<show_window>(width_, height_));
+equipment_show_window::equipment_show_window(double in_width, double in_height, bool in_is_pick_premium)
+    : is_pick_premium_(in_is_pick_premium) {
+    window_ = add_child(engine::make<show_window>(in_width, in_height));
     img_legend_ = ui_util::init_img(this, common_atlas(), "equipment/symbol_legend", LEGEND_PLACE.x, LEGEND_PLACE.y);
     img_lv_51_ = ui_util::init_img(this, common_atlas(), "equipment/lv_51", -OVERHANG, -OVERHANG);
     img_legend_->set_visible(false);
     img_lv_51_->set_visible(false);
-    btn_ = add_touch_area(this, engine::rect{0, 0, width_, height_}.grown(OVERHANG),
-                          {this, &equipment_show_window::show_overview});
+    // The press is silent: the list that opens is its only answer. Before the first reset it does nothing.
+    btn_ = add_touch_area(this, engine::rect{0, 0, in_width, in_height}.grown(OVERHANG),
+                          {this, [this] {
+                               if (type_ < 0 || grade_type_ < 0) return;
+                               popup_manager::getInstance().show(
+                                   popup_enums::POPUP_EQUIPMENT_PICK_OVERVIEW,
+                                   equipment_pick_overview_arg{static_cast<unsigned>(type_),
+                                                               static_cast<unsigned>(grade_type_), is_pick_premium_});
+                           }});
 }
 
 bool equipment_show_window::reset(int in_type, int in_grade_type) {
@@ -283,15 +300,6 @@ void equipment_show_window::on_dispose() {
     type_ = -1;
     grade_type_ = -1;
     sprite::on_dispose();
-}
-
-void equipment_show_window::show_overview() const {
-    // The press is silent: the list that opens is its only answer.
-    if (type_ < 0 || grade_type_ < 0) return;
-    popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_OVERVIEW,
-                                      equipment_pick_overview_arg{static_cast<unsigned>(type_),
-                                                                  static_cast<unsigned>(grade_type_),
-                                                                  is_pick_premium_});
 }
 
 } // namespace packbound

@@ -36,9 +36,6 @@ protected:
     void on_dispose() override;
 
 private:
-    void fade_out();
-    void end();
-
     /// The time of its fade in, and of its fade out, drawn once.
     const double duration_;
     /// Made by `init`.
@@ -102,10 +99,6 @@ public:
     bool hide();
 
 private:
-    void add_item(show_window_item_abstract* in_item);
-    void on_item_complete();
-    /// Each item loses its listener, then goes.
-    void dispose_items();
     void on_dispose() override;
 
     std::vector<engine::ref<show_window_item_abstract>> items_;
@@ -117,45 +110,38 @@ private:
 /// The four battle items. It waits for `show`.
 class item_show_window : public engine::sprite {
 public:
-    item_show_window(double in_width, double in_height) : width_(in_width), height_(in_height) {}
+    item_show_window(double in_width, double in_height);
 
     /// The inner showcase's, then its own visibility; false once that is gone.
     bool show();
     bool hide();
 
 private:
-    void init() override;
     /// The inner showcase goes with it.
     void on_dispose() override;
 
     engine::ref<show_window> window_;
-    double width_;
-    double height_;
 };
 
 /// The first four pets, in an order of its own. It waits for `show`.
 class pet_show_window : public engine::sprite {
 public:
-    pet_show_window(double in_width, double in_height) : width_(in_width), height_(in_height) {}
+    pet_show_window(double in_width, double in_height);
 
     bool show();
     bool hide();
 
 private:
-    void init() override;
     /// The inner showcase goes with it.
     void on_dispose() override;
 
     engine::ref<show_window> window_;
-    double width_;
-    double height_;
 };
 
 /// Three sample pieces of a pick, with its grade marks. A press lists everything that the pick can yield.
 class equipment_show_window : public engine::sprite {
 public:
-    equipment_show_window(double in_width, double in_height, bool in_is_pick_premium)
-        : is_pick_premium_(in_is_pick_premium), width_(in_width), height_(in_height) {}
+    equipment_show_window(double in_width, double in_height, bool in_is_pick_premium);
 
     /// Starts the loop of an equipment type and a kind of pick (equipment_enum::GRADE_TYPE_*); false once the inner
     /// showcase is gone.
@@ -164,9 +150,7 @@ public:
     bool hide();
 
 private:
-    void init() override;
     void on_dispose() override;
-    void show_overview() const;
 
     engine::ref<show_window> window_;
     engine::ref<engine::image> img_legend_;
@@ -176,9 +160,6 @@ private:
     int type_ = -1;
     int grade_type_ = -1;
     bool is_pick_premium_;
-    /// The size it was made with, which the inner showcase takes when it is built.
-    double width_;
-    double height_;
 };
 
 } // namespace packbound
