@@ -46,12 +46,24 @@ void Socket::send(const Packet& in_packet) {
 }
 
 void GSession::init() {
-    replace_socket();
+    socket_ = engine::make<Socket>();
+    socket_->add_event_listener(Socket::SOCKET_DATA, this, &GSession::on_socket_data);
+    socket_->add_event_listener(Socket::CONNECT, this, &GSession::on_connect);
+    socket_->add_event_listener(Socket::CLOSE, this, &GSession::on_close);
+    socket_->add_event_listener(Socket::IO_ERROR, this, &GSession::on_io_error);
+    socket_->add_event_listener(Socket::SECURITY_ERROR, this, &GSession::on_security_error);
     packet_handler_ = engine::make<PacketHandler>();
 }
 
 void GSession::connect(const std::string& in_host, unsigned in_port) {
-    replace_socket();
+    // The old socket is only let go of, as it stands.
+    socket_->remove_event_listeners(this);
+    socket_ = engine::make<Socket>();
+    socket_->add_event_listener(Socket::SOCKET_DATA, this, &GSession::on_socket_data);
+    socket_->add_event_listener(Socket::CONNECT, this, &GSession::on_connect);
+    socket_->add_event_listener(Socket::CLOSE, this, &GSession::on_close);
+    socket_->add_event_listener(Socket::IO_ERROR, this, &GSession::on_io_error);
+    socket_->add_event_listener(Socket::SECURITY_ERROR, this, &GSession::on_security_error);
     socket_->connect(in_host, static_cast<int>(in_port));
 }
 
@@ -69,35 +81,30 @@ void GSession::addDebugPacketHandler(engine::callback<const DebugPacketHandlerEv
     packet_handler_->add_event_listener(PacketHandler::DEBUG_PACKET, std::move(in_handler));
 }
 
-void GSession::replace_socket() {
-    // The old socket is only let go of, as it stands.
-    if (socket_) socket_->remove_event_listeners(this);
-    socket_ = engine::make<Socket>();
-    socket_->add_event_listener(Socket::SOCKET_DATA, this, &GSession::on_socket_data);
-    socket_->add_event_listener(Socket::CONNECT, this, [this] {
-        isConnected = true;
-        report("*connected to Game Server", funcConnectHandler, CONNECT_NOTICE);
-    });
-    socket_->add_event_listener(Socket::CLOSE, this, &GSession::on_close);
-    socket_->add_event_listener(Socket::IO_ERROR, this, [this](const std::string& in_notice) {
-        isConnected = false;
-        report("*fail to connect to Game Server(io)", funcIOErrorHandler, in_notice);
-    });
-    socket_->add_event_listener(Socket::SECURITY_ERROR, this, [this](const std::string& in_notice) {
-        isConnected = false;
-        report("*fail to connect to Game Server(security)", funcSecurityErrorHandler, in_notice);
-    });
-}
-
 void GSession::on_socket_data() {
     if (packet_handler_->Handle(*socket_)) return;
     close();
     on_close();
 }
 
+void GSession::on_connect() {
+    isConnected = true;
+    report("*connected to Game Server", funcConnectHandler, CONNECT_NOTICE);
+}
+
 void GSession::on_close() {
     isConnected = false;
     report("*disconnected from Game Server", funcCloseHandler, CLOSE_NOTICE);
+}
+
+void GSession::on_io_error(const std::string& in_notice) {
+    isConnected = false;
+    report("*fail to connect to Game Server(io)", funcIOErrorHandler, in_notice);
+}
+
+void GSession::on_security_error(const std::string& in_notice) {
+    isConnected = false;
+    report("*fail to connect to Game Server(security)", funcSecurityErrorHandler, in_notice);
 }
 
 } // namespace packbound::logic::network

@@ -49,9 +49,12 @@ protected:
     void init() override;
 
 private:
-    void replace_socket();
+    // The socket's five notices.
     void on_socket_data();
+    void on_connect();
     void on_close();
+    void on_io_error(const std::string& in_notice);
+    void on_security_error(const std::string& in_notice);
 
     engine::ref<Socket> socket_;
 

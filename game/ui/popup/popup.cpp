@@ -17,6 +17,13 @@ constexpr engine::point BUTTON_OVERHANG{38, 29};
 
 void allow_game_touch(bool in_allowed) { game_manager::getInstance().vexel_root()->set_touchable(in_allowed); }
 
+// The root of the display a popup stands on hears every click, wherever it lands.
+engine::display_object* display_root(engine::display_object* in_popup) {
+    engine::display_object* root = in_popup;
+    while (root->parent()) root = root->parent();
+    return root;
+}
+
 } // namespace
 
 popup::popup(bool in_need_bg, bool in_use_tween, bool in_is_add_showing_count)
@@ -34,14 +41,20 @@ bool popup::show(engine::object*) {
     did_click_ = false;
     allow_game_touch(false);
     if (fade_) fade_->start_show();
-    clicks_from_ = display_root();
-    clicks_from_->add_event_listener(engine::TOUCH, this, &popup::on_touch);
+    display_root(this)->add_event_listener(engine::TOUCH, this, &popup::on_touch);
     return true;
+}
+
+void popup::on_touch(const engine::touch_event& in_touch) {
+    if (in_touch.phase != engine::touch_phase::ended || in_touch.cancelled || !clip_) return;
+    const position finger = kit::touch_pos(in_touch);
+    const engine::rect content{clip_->x(), clip_->y(), size_.x, size_.y};
+    if (!content.contains({finger.x(), finger.y()})) hide();
 }
 
 bool popup::hide(bool in_use_tween, bool in_need_change_touch_state) {
     if (!visible() || (fade_ && fade_->state() == tween_enum::STATE_PLAYING_HIDE)) return false;
-    if (clicks_from_) clicks_from_->remove_event_listener(engine::TOUCH, this, &popup::on_touch);
+    display_root(this)->remove_event_listener(engine::TOUCH, this, &popup::on_touch);
     if (in_use_tween && fade_)
         fade_->start_hide({this, [this, in_need_change_touch_state] { onHide(in_need_change_touch_state); }});
     else
@@ -56,7 +69,7 @@ void popup::onHide(bool in_need_change_touch_state) {
 
 bool popup::set_mc_rect(engine::display_object* in_clip, bool in_use_btn, double in_offset_x, double in_offset_y) {
     if (!in_clip) return false;
-    clip_ = add_child(in_clip);
+    clip_ = in_clip;
     const engine::point overhang = in_use_btn ? BUTTON_OVERHANG : engine::point{};
     size_ = {in_clip->width() + in_offset_x - overhang.x, in_clip->height() + in_offset_y - overhang.y};
     return true;
@@ -73,20 +86,6 @@ bool popup::clear() {
     if (clip_) clip_->remove_from_parent();
     clip_ = nullptr;
     return true;
-}
-
-engine::display_object* popup::display_root() const {
-    const engine::display_object* root = this;
-    while (root->parent()) root = root->parent();
-    return const_cast<engine::display_object*>(root);
-}
-
-// Every click reaches the root, wherever it lands.
-void popup::on_touch(const engine::touch_event& in_touch) {
-    if (in_touch.phase != engine::touch_phase::ended || in_touch.cancelled || !clip_) return;
-    const position finger = kit::touch_pos(in_touch);
-    const engine::rect content{clip_->x(), clip_->y(), size_.x, size_.y};
-    if (!content.contains({finger.x(), finger.y()})) hide();
 }
 
 } // namespace packbound::ui::popup

@@ -19,19 +19,28 @@ class popup : public engine::sprite, public Ipopup {
 public:
     popup(bool in_need_bg, bool in_use_tween, bool in_is_add_showing_count = true);
 
-    /// False without content.
-    bool show(engine::object* in_arg = nullptr) override;
-    /// False while it is invisible or fading out already.
-    bool hide(bool in_use_tween = true, bool in_need_change_touch_state = true) override;
-
 protected:
     // Made, it waits to join the display before `init` starts it.
     void made() override {}
     /// Runs when the popup first joins the display; a subclass makes its content here.
     void init() override {}
+
+public:
+    /// False without content.
+    bool show(engine::object* in_arg = nullptr) override;
+
+private:
+    void on_touch(const engine::touch_event& in_touch);
+
+public:
+    /// False while it is invisible or fading out already.
+    bool hide(bool in_use_tween = true, bool in_need_change_touch_state = true) override;
+
+protected:
     virtual void onHide(bool in_need_change_touch_state);
 
-    /// Adopts the content and takes its size, plus the offset and less the overhang of a close button.
+    /// Takes the content's size, plus the offset and less the overhang of a close button. The subclass places the
+    /// content itself.
     bool set_mc_rect(engine::display_object* in_clip, bool in_use_btn, double in_offset_x = 0, double in_offset_y = 0);
     /// Centres the content.
     void refresh_pos();
@@ -43,10 +52,6 @@ public:
     bool is_add_showing_count() const { return is_add_showing_count_; }
 
 private:
-    void on_touch(const engine::touch_event& in_touch);
-    /// The root of the display it stands on, which hears every click.
-    engine::display_object* display_root() const;
-
     engine::ref<engine::display_object> bg_;
     engine::ref<tween_alpha> fade_;
     engine::ref<engine::display_object> clip_;
@@ -57,7 +62,6 @@ protected:
 
 private:
     bool is_add_showing_count_;
-    engine::weak<engine::display_object> clicks_from_;
 };
 
 } // namespace packbound::ui::popup

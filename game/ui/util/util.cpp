@@ -19,7 +19,10 @@ std::nullptr_t util::clear_bitmap(engine::display_object* in_bitmap, const std::
     if (!in_dispose_img_url.empty()) file_loader::getInstance().dispose_img(in_dispose_img_url);
     // Held until it is detached: its parent may be the last to hold it.
     const engine::ref<engine::display_object> bitmap = in_bitmap;
-    if (in_dispose_bitmap_data) bitmap->dispose();
+    // Its pixels go with the last picture that shows them.
+    if (auto* const picture = dynamic_cast<engine::image*>(bitmap.get());
+        in_dispose_bitmap_data && picture && picture->get_texture())
+        picture->set_texture(nullptr);
     bitmap->remove_from_parent();
     return nullptr;
 }

@@ -48,12 +48,18 @@ TEST_F(picture_helpers, a_cleared_bitmap_leaves_its_parent_and_is_freed_only_whe
     parent->add_child(kept.get());
     EXPECT_EQ(util::clear_bitmap(kept.get()), nullptr);
     EXPECT_EQ(kept->parent(), nullptr);
+    EXPECT_NE(kept->get_texture(), nullptr);
+    // Asked, it lets go of its pixels and nothing else; without a parent it is only emptied.
+    kept->add_event_listener(engine::TOUCH, kept.get(), [] {});
+    EXPECT_EQ(util::clear_bitmap(kept.get(), "", true), nullptr);
+    EXPECT_EQ(kept->get_texture(), nullptr);
     EXPECT_FALSE(kept->disposed());
-    // One that only its parent holds is freed, and taken off without touching it once it is gone.
+    EXPECT_TRUE(kept->has_event_listener(engine::TOUCH));
+    // One that only its parent holds is taken off without touching it once it is gone.
     const engine::weak<engine::quad> freed = parent->add_child(engine::make<engine::quad>(10, 10).get());
     EXPECT_EQ(util::clear_bitmap(freed.get(), "", true), nullptr);
     EXPECT_EQ(parent->num_children(), 0);
-    EXPECT_TRUE(!freed || freed->disposed());
+    EXPECT_TRUE(!freed || !freed->get_texture());
     EXPECT_EQ(util::clear_bitmap(nullptr, "", true), nullptr);
 }
 

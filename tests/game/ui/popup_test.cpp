@@ -359,31 +359,46 @@ TEST_F(popup_test, a_screen_of_the_shared_atlases_is_built_a_millisecond_after_i
     EXPECT_NE(screen->group_, nullptr);
 }
 
-TEST_F(popup_test, an_older_popup_keeps_the_touch_from_the_game_until_a_click_outside_it) {
+TEST_F(popup_test, an_older_popup_keeps_the_touch_from_the_game_until_a_click_outside_its_content) {
+    // Content of 200 by 200, less the overhang of a close button when it has one.
     struct older_screen : ui::popup::popup {
-        explicit older_screen(bool in_need_bg) : popup(in_need_bg, in_need_bg) {}
+        older_screen(bool in_need_bg, bool in_use_btn) : popup(in_need_bg, in_need_bg), use_btn(in_use_btn) {}
         void init() override {
-            set_mc_rect(kit::init_rect(nullptr, {0, 0, 200, 200}, theme::PAPER), false);
+            set_mc_rect(kit::init_rect(this, {0, 0, 200, 200}, theme::PAPER), use_btn);
             refresh_pos();
         }
+        bool use_btn;
     };
     auto& older = ui::popup::popup_manager::getInstance();
     EXPECT_FALSE(older.show(1)) << "this edition makes none of them";
     EXPECT_EQ(older.showing_popup_count(), 0U);
-    // With or without its backdrop, a click outside the content closes it.
-    for (const bool need_bg : {true, false}) {
-        SCOPED_TRACE(need_bg ? "backdrop" : "no backdrop");
-        const auto shown = engine::make<older_screen>(need_bg);
+    const double top = std::trunc((enums::HEIGHT() - 200) * 0.5);
+    const double top_with_btn = std::trunc((enums::HEIGHT() - 171) * 0.5);
+    const struct {
+        const char* name;
+        bool need_bg;
+        bool use_btn;
+        // A click on the content's far corner stays; one just past it closes the popup.
+        engine::point corner;
+    } cases[] = {
+        {"backdrop", true, false, {284 + 200, top + 200}},
+        {"no backdrop", false, false, {284 + 200, top + 200}},
+        {"close button", false, true, {303 + 162, top_with_btn + 171}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto shown = engine::make<older_screen>(c.need_bg, c.use_btn);
         common_lib::layer::layer_manager::getInstance().add_obj(layer_enum::LAYER_POPUP, shown.get());
         engine::sprite& root = *game_manager::getInstance().vexel_root();
         root.set_touchable(true);
         ASSERT_TRUE(shown->show());
         run(1);
         tap(enums::CENTER_X(), enums::HEIGHT() / 2);
+        tap(c.corner.x, c.corner.y);
         run(1);
         EXPECT_TRUE(shown->visible());
         EXPECT_FALSE(root.touchable());
-        tap_outside();
+        tap(c.corner.x + 1, c.corner.y - 1);
         run(1);
         EXPECT_FALSE(shown->visible());
         EXPECT_TRUE(root.touchable());
