@@ -133,12 +133,14 @@ void pet_info::add_team_passives() {
 void pet_info::add_ability_passives(const unit_ability_data& in_ability_data) {
     stat_.buff_origin_ratio(stat_enum::INDEX_DODGE_RATIO, in_ability_data.dodge_add_ratio());
     stat_.buff_origin_ratio(stat_enum::INDEX_CRITICAL_RATIO, in_ability_data.critical_ratio_add_ratio());
+    // Only a gain counts from the hero's set and from the all-stats bonus.
     if (const auto of_hero = hero_manager::getInstance().ability_data()) {
-        stat_.buff_origin_ratio(stat_enum::INDEX_DEFENCE, of_hero->def_add_ratio());
-        stat_.buff_origin_ratio(stat_enum::INDEX_ATTACK, of_hero->atk_add_ratio());
+        if (of_hero->def_add_ratio() > 0) stat_.buff_origin_ratio(stat_enum::INDEX_DEFENCE, of_hero->def_add_ratio());
+        if (of_hero->atk_add_ratio() > 0) stat_.buff_origin_ratio(stat_enum::INDEX_ATTACK, of_hero->atk_add_ratio());
     }
-    for (const int stat_index : {stat_enum::INDEX_ATTACK, stat_enum::INDEX_DEFENCE, stat_enum::INDEX_HP})
-        stat_.buff_origin_ratio(stat_index, in_ability_data.all_stat_add_ratio());
+    if (const double all = in_ability_data.all_stat_add_ratio(); all > 0)
+        for (const int stat_index : {stat_enum::INDEX_ATTACK, stat_enum::INDEX_DEFENCE, stat_enum::INDEX_HP})
+            stat_.buff_origin_ratio(stat_index, all);
 }
 
 void pet_info::disarm_if_peaceful(unit_stat& in_stat) const {
