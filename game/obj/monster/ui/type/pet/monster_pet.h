@@ -20,7 +20,7 @@ public:
 protected:
     /// Its skeleton is the pet's own, from the pets' folder.
     bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) override {
-        return load_skeleton("pet", in_file, in_offset_x, in_offset_y);
+        return obj::monster::load_skeleton(model_.get(), "pet", in_file, in_offset_x, in_offset_y, width(), height());
     }
 };
 
