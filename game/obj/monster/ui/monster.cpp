@@ -27,6 +27,11 @@ constexpr bool is_miguel(int in_index) {
            (in_index >= monster_enum::INDEX_MIGUEL2 && in_index <= monster_enum::INDEX_MIGUEL4);
 }
 
+/// The boss panel stands in for its gauge.
+bool is_on_boss_panel(const monster::monster& in_monster) {
+    return in_monster.is_boss() || battlefield::is_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
+}
+
 } // namespace
 
 monster::monster::monster(int in_id, unsigned in_index, int in_level, int in_type, monster_list* in_owner)
@@ -34,11 +39,13 @@ monster::monster::monster(int in_id, unsigned in_index, int in_level, int in_typ
 
 monster::monster::~monster() = default;
 
-const monster_data* monster::monster::row() const { return monster_table::getInstance().get_data_using_index(index()); }
+const monster_data* monster::row_of(const unit::unit& in_monster) {
+    return monster_table::getInstance().get_data_using_index(in_monster.index());
+}
 
 // A kind without a row never initialises, so the list neither updates it nor counts it as fallen.
 void monster::monster::init() {
-    const monster_data* kind = row();
+    const monster_data* kind = row_of(*this);
     if (!kind) return;
     is_origin_boss_type_ = kind->sort_order() != -1;
     unit::unit::init();
@@ -69,17 +76,17 @@ void monster::monster::on_dispose() {
 }
 
 bool monster::monster::init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) {
-    return load_skeleton("monster", in_file, in_offset_x, in_offset_y);
+    return load_skeleton(model_.get(), "monster", in_file, in_offset_x, in_offset_y, width(), height());
 }
 
-bool monster::monster::load_skeleton(std::string_view in_folder, const std::string& in_file, double in_offset_x,
-                                     double in_offset_y) {
-    return model_->init_armature_set(unit_skeleton_path(in_folder, in_file), in_file, in_offset_x, in_offset_y, width(),
-                                     height());
+bool monster::load_skeleton(unit_model* io_model, std::string_view in_folder, const std::string& in_file,
+                            double in_offset_x, double in_offset_y, double in_width, double in_height) {
+    return io_model && io_model->init_armature_set(unit_skeleton_path(in_folder, in_file), in_file, in_offset_x,
+                                                   in_offset_y, in_width, in_height);
 }
 
 void monster::monster::onLoadedArmatureSet() {
-    model_->init_body(this, unit_enum::BONE_BODY, row()->texture_name());
+    model_->init_body(this, unit_enum::BONE_BODY, row_of(*this)->texture_name());
     // A monster set idle before its skeleton came would stand unplayed: entering idle again does nothing.
     const bool was_idle = is_in<enemy_team::state_idle>(*this);
     set_idle();
@@ -89,8 +96,8 @@ void monster::monster::onLoadedArmatureSet() {
 }
 
 bool monster::monster::reset_stat() {
-    stat_.set_using_base_stat(row()->base_stat());
-    stat_manager::getInstance().refresh_stat(stat_, row()->base_stat(), lv_, unit_type());
+    stat_.set_using_base_stat(row_of(*this)->base_stat());
+    stat_manager::getInstance().refresh_stat(stat_, row_of(*this)->base_stat(), lv_, unit_type());
     stat_.max_hp = stat_.hp;
     return true;
 }
@@ -114,19 +121,12 @@ bool monster::monster::hurt(unit* in_from, int in_damage, int in_damage_type, do
     if (!unit::unit::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
                           in_is_enable_reflect))
         return false;
-    report_hp();
+    if (is_on_boss_panel(*this) && owner_) owner_->dispatch_boss_hurt(id(), hp_ratio(*this));
+    if (index() == monster_enum::INDEX_VARID && battlefield::is_duel()) dispatch_refresh_hp_gauge();
     return true;
 }
 
-void monster::monster::report_hp() {
-    if (is_on_boss_panel() && owner_) owner_->dispatch_boss_hurt(id(), hp_ratio(*this));
-    if (index() == monster_enum::INDEX_VARID && battlefield::is_duel()) dispatch_refresh_hp_gauge();
-}
-
-bool monster::monster::is_on_boss_panel() const {
-    return is_boss() || battlefield::is_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
-}
-bool monster::monster::is_enable_show_hp_gauge() const { return !is_on_boss_panel(); }
+bool monster::monster::is_enable_show_hp_gauge() const { return !is_on_boss_panel(*this); }
 
 bool monster::monster::show_hp_gauge() { return is_enable_show_hp_gauge() && unit::unit::show_hp_gauge(); }
 // A cloaked miguel keeps its look.

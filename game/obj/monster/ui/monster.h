@@ -103,18 +103,7 @@ public:
     bool is_hiding() const;
     bool is_visible_hide_obj() const { return is_hiding(); }
 
-protected:
-    /// Its row of the monster table; null only for a monster that was never built.
-    const monster_data* row() const;
-    /// The same from the skeletons of another folder of "kinemo/".
-    bool load_skeleton(std::string_view in_folder, const std::string& in_file, double in_offset_x, double in_offset_y);
-    /// Tells the boss panel or the duel's bar, where one of them shows this monster.
-    void report_hp();
-
 private:
-    /// The boss panel stands in for its gauge.
-    bool is_on_boss_panel() const;
-
     engine::weak<monster_list> owner_;
     int lv_;
     int type_;
@@ -124,6 +113,12 @@ private:
     obj::bridge_data<unit_state> bridge_data_;
     bool is_origin_boss_type_ = false;
 };
+
+/// A monster's row of the monster table; null only for a monster that was never built.
+const monster_data* row_of(const unit::unit& in_monster);
+/// Loads a monster's skeleton of that file from a folder of "kinemo/", its drawing placed by the offsets in its box.
+bool load_skeleton(unit_model* io_model, std::string_view in_folder, const std::string& in_file, double in_offset_x,
+                   double in_offset_y, double in_width, double in_height);
 
 /// The fighter as a monster; null for a fighter of another kind.
 inline const monster* monster_of(const unit::unit* in_unit) {

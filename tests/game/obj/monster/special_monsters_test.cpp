@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/vexel/stage.h"
+#include "game/logic/game/game_manager.h"
 #include "game/logic/skill/data/skill_data.h"
 #include "game/obj/bullet/bullet_manager.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
@@ -357,6 +358,24 @@ TEST_F(special_monsters, TheEnemySlimeThrowerKeepsOneSlimeOutAndThrowsRedOnesInA
         places.push_back(red->x() - spot_x);
     }
     EXPECT_EQ(places, (std::vector<double>{40, 80, 120}));
+}
+
+// Any fallen slime, of either side, wakes the thrower only once none of its own side is left.
+TEST_F(special_monsters, TheEnemySlimeThrowerWaitsAFullSwingOnceItsLastSlimeFalls) {
+    monster::monster* thrower = add_monster(monster_enum::INDEX_PET_LENA);
+    game_obj_list_abstract* objs = battlefield::enemy_objs();
+    ASSERT_NE(objs, nullptr);
+    game_manager& hub = game_manager::getInstance();
+    thrower->remove_cooltime(cooltime_enum::TYPE_ATTACK);
+    ASSERT_TRUE(objs->make_item(game_obj_enum::INDEX_SLIME, 300, 300, 1, 1, 1));
+    hub.dispatch_event(game_enum::EVENT_GAME_OBJ_DEAD, game_obj_enum::INDEX_SLIME_RED);
+    EXPECT_TRUE(thrower->is_attack_cooltime_ok()) << "one of its slimes still stands";
+
+    objs->clear_items(false);
+    hub.dispatch_event(game_enum::EVENT_GAME_OBJ_DEAD, game_obj_enum::INDEX_GHOST);
+    EXPECT_TRUE(thrower->is_attack_cooltime_ok()) << "not a slime";
+    hub.dispatch_event(game_enum::EVENT_GAME_OBJ_DEAD, game_obj_enum::INDEX_SLIME);
+    EXPECT_FALSE(thrower->is_attack_cooltime_ok());
 }
 
 // The list takes a fallen monster off the field only at its next update, and a skill point that comes first still

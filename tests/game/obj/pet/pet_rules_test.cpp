@@ -2,6 +2,7 @@
 #include "tests/support/stat_equality.h"
 
 #include <array>
+#include <tuple>
 
 #include "game/logic/ability/ability_enum.h"
 #include "game/logic/equipment/equipment_enum.h"
@@ -93,6 +94,21 @@ TEST_F(pet_rules, an_accessorys_options_raise_short_range_pets_only) {
     EXPECT_EQ(scarlet.stat().defence(), 125);
     EXPECT_EQ(elly.equip_equipment(equipment_enum::TYPE_ACCESSORY2, add_piece(ring)),
               equipment_enum::EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL);
+}
+
+TEST_F(pet_rules, an_all_stats_bonus_counts_only_as_a_gain) {
+    auto& scarlet = take_pet(pet_enum::INDEX_SCARLET);
+    const obj::unit_stat plain = scarlet.stat();
+    const auto refreshed_with = [&](double in_ratio) {
+        obj::unit_ability_data abilities;
+        abilities.refresh_ability_internal({ability_enum::TYPE_ALL_STAT_ADD, in_ratio, 1, -1, -1});
+        scarlet.refresh_stat(&abilities);
+        return std::tuple{scarlet.stat().attack(), scarlet.stat().defence(), scarlet.stat().max_hp};
+    };
+    EXPECT_EQ(refreshed_with(-0.5), std::tuple(plain.attack(), plain.defence(), plain.max_hp));
+    EXPECT_EQ(refreshed_with(0.5),
+              std::tuple(static_cast<int>(plain.attack() * 1.5), static_cast<int>(plain.defence() * 1.5),
+                         static_cast<int>(plain.max_hp * 1.5)));
 }
 
 TEST_F(pet_rules, ron_and_mumu_strengthen_the_others_and_mumu_never_attacks) {

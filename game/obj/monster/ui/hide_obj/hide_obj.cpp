@@ -28,7 +28,12 @@ bool hide_obj::show(bool in_is_touch_enabled) {
     set_visible(true);
     set_touchable(in_is_touch_enabled);
     if (in_is_touch_enabled && !is_listening_) {
-        add_event_listener(engine::TOUCH, this, &hide_obj::on_touch);
+        // A touch that ends on it lets the monster out and tells the stage.
+        add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
+            if (!visible() || !ui_util::is_touch_end(in_touch, this)) return;
+            disappear();
+            game_manager::getInstance().dispatch_event(game_enum::EVENT_HIDE_OBJ_TOUCH);
+        });
         is_listening_ = true;
     }
     return true;
@@ -38,16 +43,10 @@ bool hide_obj::disappear() {
     battlefield::make_effect_at_center(effect_enum::TYPE_DEAD, *owner_);
     hide();
     set_touchable(false);
-    if (std::exchange(is_listening_, false)) remove_event_listener(engine::TOUCH, this, &hide_obj::on_touch);
+    if (std::exchange(is_listening_, false)) remove_event_listener(engine::TOUCH, this);
     owner_->show_back();
     owner_->show_hp_gauge();
     return true;
-}
-
-void hide_obj::on_touch(const engine::touch_event& in_touch) {
-    if (!visible() || !ui_util::is_touch_end(in_touch, this)) return;
-    disappear();
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_HIDE_OBJ_TOUCH);
 }
 
 } // namespace packbound::obj

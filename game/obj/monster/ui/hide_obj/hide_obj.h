@@ -30,8 +30,6 @@ protected:
     void init() override;
 
 private:
-    void on_touch(const engine::touch_event& in_touch);
-
     /// A tombstone or a stone, drawn once when the cover is made.
     engine::image* picture_ = nullptr;
     engine::weak<monster::monster> owner_;

@@ -45,7 +45,8 @@ protected:
     void init() override;
     /// Its skeleton lies with the field objects'.
     bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) override {
-        return load_skeleton("game_obj", in_file, in_offset_x, in_offset_y);
+        return obj::monster::load_skeleton(model_.get(), "game_obj", in_file, in_offset_x, in_offset_y, width(),
+                                           height());
     }
 
 public:

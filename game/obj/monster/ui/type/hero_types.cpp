@@ -25,7 +25,7 @@ const skill_data* monster_hero_type::learn_skill(int in_skill_index) {
 
 void monster_hero_type::reset_equipment_sub() {
     equipment_sub_list_->reset();
-    set_equipment_sub_list_pos(-row()->base_stat().offset_x, -height());
+    set_equipment_sub_list_pos(-obj::monster::row_of(*this)->base_stat().offset_x, -height());
 }
 
 } // namespace packbound::obj

@@ -12,7 +12,8 @@ public:
 protected:
     /// A hero's skeleton, from the characters' folder.
     bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) override {
-        return load_skeleton("character", in_file, in_offset_x, in_offset_y);
+        return obj::monster::load_skeleton(model_.get(), "character", in_file, in_offset_x, in_offset_y, width(),
+                                           height());
     }
     /// Takes a skill as the skill table has it; answers its row, or null when there is none.
     const skill_data* learn_skill(int in_skill_index);

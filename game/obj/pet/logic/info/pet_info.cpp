@@ -47,9 +47,12 @@ constexpr std::array ACCESSORY_SLOTS{equipment_enum::TYPE_ACCESSORY, equipment_e
 /// The attack interval of the pets that never attack.
 constexpr double NEVER = 9999;
 
+/// The pet's row of the table.
+const pet_data* row_of(int in_index) { return pet_table::getInstance().get_data_using_index(in_index); }
+
 /// Raises the stat that a pet's table ability stands for, if it stands for one.
 void add_table_passive(unit_stat& in_stat, const pet_info& in_source) {
-    const pet_data* const row = pet_table::getInstance().get_data_using_index(in_source.index());
+    const pet_data* const row = row_of(in_source.index());
     if (const auto& passive = row ? row->ability_data() : std::nullopt)
         in_stat.buff_origin_ratio(ability_enum::convert_to_stat_index(passive->index()), passive->ratio());
 }
@@ -64,18 +67,66 @@ void add_guard_of_ron(unit_stat& in_stat, const pet_info& in_ron) {
     in_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, worn.def_mid_long_range_add());
 }
 
+void add_worn_stats(unit_stat& io_stat, const pet_info& in_pet) {
+    const auto& rules = stat_manager::getInstance();
+    stat_sums accessory_stats, accessory_ratios, cube_stats, cube_ratios;
+    for (const int slot : ACCESSORY_SLOTS) {
+        const auto* piece = worn_piece(in_pet.equipment_info(), slot);
+        rules.stat_buff_equipment(accessory_stats, slot, piece);
+        rules.stat_buff_equipment_ability(accessory_ratios, slot, piece, unit_enum::UNIT_TYPE_PET, in_pet.index());
+    }
+    rules.stat_buff_cube(cube_stats, worn_cube(in_pet));
+    rules.stat_buff_cube_ability(cube_ratios, worn_cube(in_pet));
+
+    accessory_stats.apply_flat(io_stat);
+    accessory_ratios.apply_ratio(io_stat);
+    cube_stats.apply_flat(io_stat);
+    cube_ratios.apply_ratio(io_stat);
+}
+
+void add_team_passives(unit_stat& io_stat, const pet_info& in_pet) {
+    const auto& pets = pet_info_manager::getInstance();
+    if (const pet_info* ron = team_pet(pet_enum::INDEX_RON)) add_guard_of_ron(io_stat, *ron);
+    if (in_pet.index() == pet_enum::INDEX_ROEN && pets.is_using_pet(in_pet.index())) add_table_passive(io_stat, in_pet);
+    if (!game_manager::getInstance().is_game_type_pvp())
+        io_stat.buff_origin_ratio(stat_enum::INDEX_HP,
+                                  team_cube_ratio(pet_enum::INDEX_MUMU, ability_enum::TYPE_HP_ADD_ALL));
+}
+
+void add_ability_passives(unit_stat& io_stat, const unit_ability_data& in_ability_data) {
+    io_stat.buff_origin_ratio(stat_enum::INDEX_DODGE_RATIO, in_ability_data.dodge_add_ratio());
+    io_stat.buff_origin_ratio(stat_enum::INDEX_CRITICAL_RATIO, in_ability_data.critical_ratio_add_ratio());
+    // Only a gain counts from the hero's set and from the all-stats bonus.
+    if (const auto of_hero = hero_manager::getInstance().ability_data()) {
+        if (of_hero->def_add_ratio() > 0) io_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, of_hero->def_add_ratio());
+        if (of_hero->atk_add_ratio() > 0) io_stat.buff_origin_ratio(stat_enum::INDEX_ATTACK, of_hero->atk_add_ratio());
+    }
+    if (const double all = in_ability_data.all_stat_add_ratio(); all > 0)
+        for (const int stat_index : {stat_enum::INDEX_ATTACK, stat_enum::INDEX_DEFENCE, stat_enum::INDEX_HP})
+            io_stat.buff_origin_ratio(stat_index, all);
+}
+
+void disarm_if_peaceful(unit_stat& in_stat, int in_index) {
+    if (in_index != pet_enum::INDEX_MOMO && in_index != pet_enum::INDEX_MUMU) return;
+    in_stat.set_origin_attack(0);
+    in_stat.set_origin_attack_speed(NEVER);
+}
+
+void refresh_and_announce(pet_info& io_pet) {
+    io_pet.refresh_stat();
+    pet_manager::getInstance().dispatch_refresh(io_pet.index());
+}
+
 } // namespace
 
 pet_info::pet_info(const pet_data& in_data) : index_(in_data.index()) {
     stat_.set_using_base_stat(in_data.base_stat());
 }
 
-const pet_data* pet_info::data() const { return pet_table::getInstance().get_data_using_index(index_); }
-
 int pet_info::level() const {
     // A test build plays every unit at the top level.
     if (conf::is_test()) return unit_enum::TEST_LEVEL;
-    const pet_data* row = data();
+    const pet_data* row = row_of(index_);
     return row ? calc_level_data(row->base_stat(), exp()).lv() : 0;
 }
 
@@ -84,67 +135,24 @@ bool pet_info::refresh_stat(const unit_ability_data* in_ability_data) {
     if (!base) return false;
     // Each step works on the result of the one before and cuts to whole numbers, so the order shows.
     stat_.clone(*base);
-    add_worn_stats();
-    add_team_passives();
-    add_ability_passives(in_ability_data ? *in_ability_data : ability_data());
+    add_worn_stats(stat_, *this);
+    add_team_passives(stat_, *this);
+    add_ability_passives(stat_, in_ability_data ? *in_ability_data : ability_data());
     stat_.max_hp = stat_.hp;
     stat_.mp = 0;
-    disarm_if_peaceful(stat_);
+    disarm_if_peaceful(stat_, index_);
     return true;
 }
 
 std::optional<unit_stat> pet_info::base_stat(bool in_include_rebirth) const {
-    const pet_data* row = data();
+    const pet_data* row = row_of(index_);
     if (!row) return std::nullopt;
     unit_stat result;
     result.set_using_base_stat(row->base_stat());
     stat_manager::getInstance().refresh_stat(result, row->base_stat(), level(), unit_enum::UNIT_TYPE_PET);
     if (in_include_rebirth) rebirth_buff(result);
-    disarm_if_peaceful(result);
+    disarm_if_peaceful(result, index_);
     return result;
-}
-
-void pet_info::add_worn_stats() {
-    const auto& rules = stat_manager::getInstance();
-    stat_sums accessory_stats, accessory_ratios, cube_stats, cube_ratios;
-    for (const int slot : ACCESSORY_SLOTS) {
-        const auto* piece = worn_piece(equipment_, slot);
-        rules.stat_buff_equipment(accessory_stats, slot, piece);
-        rules.stat_buff_equipment_ability(accessory_ratios, slot, piece, unit_enum::UNIT_TYPE_PET, index_);
-    }
-    rules.stat_buff_cube(cube_stats, worn_cube(*this));
-    rules.stat_buff_cube_ability(cube_ratios, worn_cube(*this));
-
-    accessory_stats.apply_flat(stat_);
-    accessory_ratios.apply_ratio(stat_);
-    cube_stats.apply_flat(stat_);
-    cube_ratios.apply_ratio(stat_);
-}
-
-void pet_info::add_team_passives() {
-    const auto& pets = pet_info_manager::getInstance();
-    if (const pet_info* ron = team_pet(pet_enum::INDEX_RON)) add_guard_of_ron(stat_, *ron);
-    if (index_ == pet_enum::INDEX_ROEN && pets.is_using_pet(index_)) add_table_passive(stat_, *this);
-    if (!game_manager::getInstance().is_game_type_pvp())
-        stat_.buff_origin_ratio(stat_enum::INDEX_HP,
-                                team_cube_ratio(pet_enum::INDEX_MUMU, ability_enum::TYPE_HP_ADD_ALL));
-}
-
-void pet_info::add_ability_passives(const unit_ability_data& in_ability_data) {
-    stat_.buff_origin_ratio(stat_enum::INDEX_DODGE_RATIO, in_ability_data.dodge_add_ratio());
-    stat_.buff_origin_ratio(stat_enum::INDEX_CRITICAL_RATIO, in_ability_data.critical_ratio_add_ratio());
-    if (const auto of_hero = hero_manager::getInstance().ability_data()) {
-        stat_.buff_origin_ratio(stat_enum::INDEX_DEFENCE, of_hero->def_add_ratio());
-        stat_.buff_origin_ratio(stat_enum::INDEX_ATTACK, of_hero->atk_add_ratio());
-    }
-    for (const int stat_index : {stat_enum::INDEX_ATTACK, stat_enum::INDEX_DEFENCE, stat_enum::INDEX_HP})
-        stat_.buff_origin_ratio(stat_index, in_ability_data.all_stat_add_ratio());
-}
-
-void pet_info::disarm_if_peaceful(unit_stat& in_stat) const {
-    if (index_ != pet_enum::INDEX_MOMO && index_ != pet_enum::INDEX_MUMU) return;
-    in_stat.set_origin_attack(0);
-    in_stat.set_origin_attack_speed(NEVER);
 }
 
 unit_ability_data pet_info::ability_data() const {
@@ -168,14 +176,14 @@ unsigned pet_info::equip_equipment(unsigned in_slot, int in_inventory_index) {
                                                                              in_inventory_index, in_slot, true);
     if (result != equipment_enum::EQUIP_RESULT_OK) return result;
     if (!equipment_.equip_equipment(in_slot, in_inventory_index)) return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
-    refresh_and_announce();
+    refresh_and_announce(*this);
     pet_connect_manager::getInstance().equipment_set(index_, in_slot, in_inventory_index);
     return equipment_enum::EQUIP_RESULT_OK;
 }
 
 bool pet_info::unequip_equipment(unsigned in_slot) {
     if (!equipment_.unequip_equipment(in_slot)) return false;
-    refresh_and_announce();
+    refresh_and_announce(*this);
     pet_connect_manager::getInstance().equipment_set(index_, in_slot, -1);
     return true;
 }
@@ -197,21 +205,16 @@ unsigned pet_info::cube_equip(int in_inventory_index) {
     const unsigned result = cube_manager::getInstance().is_enable_equip(index_, level(), in_inventory_index, true);
     if (result != equipment_enum::EQUIP_RESULT_OK) return result;
     cube_index_ = in_inventory_index;
-    refresh_and_announce();
+    refresh_and_announce(*this);
     pet_connect_manager::getInstance().cube_set(index_, CUBE_TYPE, in_inventory_index);
     return equipment_enum::EQUIP_RESULT_OK;
 }
 
 bool pet_info::cube_unequip() {
     cube_index_ = -1;
-    refresh_and_announce();
+    refresh_and_announce(*this);
     pet_connect_manager::getInstance().cube_set(index_, CUBE_TYPE, -1);
     return true;
-}
-
-void pet_info::refresh_and_announce() {
-    refresh_stat();
-    pet_manager::getInstance().dispatch_refresh(index_);
 }
 
 bool pet_info::check_equip_exception() {

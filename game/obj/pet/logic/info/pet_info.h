@@ -71,14 +71,6 @@ public:
     void reset();
 
 private:
-    /// The pet's row of the table.
-    const pet_data* data() const;
-    void add_worn_stats();
-    void add_team_passives();
-    void add_ability_passives(const unit_ability_data& in_ability_data);
-    void disarm_if_peaceful(unit_stat& in_stat) const;
-    void refresh_and_announce();
-
     int index_;
     double exp_ = 0;
     double prev_exp_ = 0;

@@ -19,6 +19,17 @@ constexpr double VOLLEY_INTERVAL = 0.05;
 // Where the lena carries its slime, from its feet.
 constexpr engine::point SLIME_POS{20, -20};
 
+void carry(obj_slime* in_slime) {
+    if (!in_slime) return;
+    in_slime->set_position(SLIME_POS.x, SLIME_POS.y);
+    in_slime->show_front();
+}
+
+// Where the slime she carries stands in front of her, on the stage.
+std::optional<engine::point> hand(const obj_slime* in_slime) {
+    return in_slime ? in_slime->front_root_pos() : std::nullopt;
+}
+
 } // namespace
 
 // Their summons come at the skill animation's skill point. A summoner struck down in the frame of that point still
@@ -77,15 +88,18 @@ void monster_pet_lena::init() {
 
 bool monster_pet_lena::add_event() {
     if (!monster_pet::add_event()) return false;
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_GAME_OBJ_DEAD, this,
-                                                   &monster_pet_lena::on_game_obj_dead);
+    // When the last slime of her side falls, she takes up another and waits a full swing.
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_GAME_OBJ_DEAD, this, [this](int in_index) {
+        if (!is_slime_obj(in_index) || util_summon::has_living_slime(*this)) return;
+        if (slime_) slime_->show_front();
+        add_cooltime_attack(true);
+    });
     return true;
 }
 
 bool monster_pet_lena::remove_event() {
     if (!monster_pet::remove_event()) return false;
-    game_manager::getInstance().remove_event_listener(game_enum::EVENT_GAME_OBJ_DEAD, this,
-                                                      &monster_pet_lena::on_game_obj_dead);
+    game_manager::getInstance().remove_event_listener(game_enum::EVENT_GAME_OBJ_DEAD, this);
     return true;
 }
 
@@ -103,32 +117,26 @@ bool monster_pet_lena::attack(unit* in_target) {
 // It fights facing the player, so it carries its slime in front whichever way it shows.
 bool monster_pet_lena::show_back() {
     if (!monster_pet::show_back()) return false;
-    show_slime();
+    carry(slime_.get());
     return true;
 }
 
 bool monster_pet_lena::show_front() {
     if (!monster_pet::show_front()) return false;
-    show_slime();
+    carry(slime_.get());
     return true;
-}
-
-void monster_pet_lena::show_slime() {
-    if (!slime_) return;
-    slime_->set_position(SLIME_POS.x, SLIME_POS.y);
-    slime_->show_front();
 }
 
 bool monster_pet_lena::attack_internal(bool in_need_remove_target, int) {
     if (in_need_remove_target) attack_target_reset();
-    const std::optional<engine::point> from = hand();
+    const std::optional<engine::point> from = hand(slime_.get());
     if (!from || !util_summon::throw_slime(*this, *from)) return false;
     slime_->hide();
     return true;
 }
 
 bool monster_pet_lena::use_skill() {
-    if (const std::optional<engine::point> from = hand()) {
+    if (const std::optional<engine::point> from = hand(slime_.get())) {
         util_summon::throw_red_slimes(*this, *from);
         slime_->hide();
     }
@@ -138,15 +146,6 @@ bool monster_pet_lena::use_skill() {
 void monster_pet_lena::on_dispose() {
     if (slime_) slime_.dispose_and_reset();
     monster_pet::on_dispose();
-}
-
-// Where the slime she carries stands in front of her, on the stage.
-std::optional<engine::point> monster_pet_lena::hand() const { return slime_ ? slime_->front_root_pos() : std::nullopt; }
-
-void monster_pet_lena::on_game_obj_dead(int in_index) {
-    if (!is_slime_obj(in_index) || util_summon::has_living_slime(*this)) return;
-    if (slime_) slime_->show_front();
-    add_cooltime_attack(true);
 }
 
 bool monster_pet_dark_arron::attack_internal(bool in_need_remove_target, int) {

@@ -20,7 +20,7 @@ public:
 protected:
     /// Its skeleton is the pet's own, from the pets' folder.
     bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) override {
-        return load_skeleton("pet", in_file, in_offset_x, in_offset_y);
+        return obj::monster::load_skeleton(model_.get(), "pet", in_file, in_offset_x, in_offset_y, width(), height());
     }
 };
 
@@ -30,10 +30,11 @@ public:
     monster_pet_akadi(int in_id, int in_level, int in_type, monster_list* in_owner)
         : monster_pet(in_id, monster_enum::INDEX_PET_AKADI, in_level, in_type, in_owner) {}
 
-    bool ani_skill() override;
-
 protected:
     bool use_skill() override;
+
+public:
+    bool ani_skill() override;
 };
 
 /// Its skill calls two ghosts in its own look.
@@ -42,10 +43,11 @@ public:
     monster_pet_arina(int in_id, int in_level, int in_type, monster_list* in_owner)
         : monster_pet(in_id, monster_enum::INDEX_PET_ARINA, in_level, in_type, in_owner) {}
 
-    bool ani_skill() override;
-
 protected:
     bool use_skill() override;
+
+public:
+    bool ani_skill() override;
 };
 
 /// It hits nobody itself: its attack throws the slime that it carries, and its skill a pack of red ones.
@@ -74,10 +76,6 @@ public:
     bool ani_skill() override;
 
 private:
-    std::optional<engine::point> hand() const;
-    void show_slime();
-    void on_game_obj_dead(int in_index);
-
     engine::ref<obj_slime> slime_;
 };
 
