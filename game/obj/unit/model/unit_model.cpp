@@ -123,13 +123,10 @@ bool unit_model::ani_attack_point() { return body_ && body_->ani_attack_end(); }
 bool unit_model::ani_skill() { return body_ && body_->ani_skill(); }
 bool unit_model::ani_skill_point() { return body_ && body_->ani_skill_point(); }
 bool unit_model::ani_equip() { return body_ && body_->ani_equip(); }
-bool unit_model::may_flinch(bool in_is_moving, int in_damage_type) const {
-    const bool is_heavy = in_damage_type == DAMAGE_TYPE_CRITICAL || in_damage_type == DAMAGE_TYPE_SKILL;
-    return body_ && (is_heavy || in_is_moving) && !is_skill_ani_ing() && !is_hurt_ani_ing() && !is_attack_ani_ing();
-}
-
 bool unit_model::ani_hurt(bool in_is_moving, int in_damage_type) {
-    return may_flinch(in_is_moving, in_damage_type) && body_->ani_hurt();
+    if (!body_ || is_skill_ani_ing() || is_hurt_ani_ing() || is_attack_ani_ing()) return false;
+    if (in_damage_type == DAMAGE_TYPE_CRITICAL || in_damage_type == DAMAGE_TYPE_SKILL) return body_->ani_hurt();
+    return in_is_moving && body_->ani_hurt();
 }
 
 bool unit_model::stop() {

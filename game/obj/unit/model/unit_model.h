@@ -117,8 +117,6 @@ protected:
     /// animations only while shown; true.
     bool attach_body(engine::ref<body_unit> in_body, std::string_view in_bone_name, std::string_view in_texture_name);
     void on_dispose() override;
-    /// Whether a hit of this kind makes the figure flinch now.
-    bool may_flinch(bool in_is_moving, int in_damage_type) const;
 
 private:
     void on_loaded();
