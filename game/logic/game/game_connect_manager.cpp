@@ -24,13 +24,13 @@ void game_connect_manager::reset() {
 }
 
 bool game_connect_manager::add_send_basic_packet_count() {
-    if (!is_waiting()) return false;
+    if (!did_send_basic_info || is_received_basic_info_packet) return false;
     ++send_packet_count;
     return true;
 }
 
 bool game_connect_manager::sub_send_basic_packet_count() {
-    if (!is_waiting()) return false;
+    if (!did_send_basic_info || is_received_basic_info_packet) return false;
     if (--send_packet_count <= 0) {
         send_packet_count = 0;
         is_received_basic_info_packet = true;

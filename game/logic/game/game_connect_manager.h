@@ -17,8 +17,6 @@ public:
     static constexpr engine::event<> EVENT_RECEIVED_BASIC_INFO_PACKET{"event_received_basic_info_packet"};
     static constexpr engine::event<> EVENT_RECEIVED_COUPON_USE_PACKET{"event_received_coupon_use_packet"};
     static constexpr engine::event<> EVENT_COUPON_VISIBLE{"event_coupon_visible"};
-    /// Sent here by the login stage when its cloud-sync check is over.
-    static constexpr engine::event<> EVENT_LOAD_DATA_COMPLETE{"event_load_data_complete"};
 
     /// True when it announced the step as finished.
     bool send_basic_info_req();
@@ -35,8 +33,6 @@ public:
     bool exp_add_req(const all_unit_exp_data&) { return true; }
 
 private:
-    bool is_waiting() const { return did_send_basic_info && !is_received_basic_info_packet; }
-
     bool did_send_basic_info = false;
     bool is_received_basic_info_packet = false;
     int send_packet_count = 0;

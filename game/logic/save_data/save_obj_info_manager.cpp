@@ -29,58 +29,58 @@ namespace packbound::logic::save_data {
 // u g c d d_c e_w e_a e_s e_ac e_e e_f cb cb_c i st_e st_n st_h st_vh st_b sy s_n t
 // w_w w_s w_ac w_a in rp rp_u ib bd de rf s f_s p
 save_obj_info_manager::save_obj_info_manager() {
-    add<user::save_data>("u");
-    add<game::save_data>("g");
+    add_item("u", &user::save_data::getInstance());
+    add_item("g", &game::save_data::getInstance());
 
     // Cards and decks
-    add<card::data::save_data>("c");
-    add<deck::data::save_data>("d");
-    add<deck::data::save_data_complete>("d_c");
+    add_item("c", &card::data::save_data::getInstance());
+    add_item("d", &deck::data::save_data::getInstance());
+    add_item("d_c", &deck::data::save_data_complete::getInstance());
 
     // The hero's bag and the cubes
-    add<equipment::data::save_data_weapon>("e_w");
-    add<equipment::data::save_data_armor>("e_a");
-    add<equipment::data::save_data_shield>("e_s");
-    add<equipment::data::save_data_acc>("e_ac");
-    add<equipment::data::save_data_etc>("e_e");
-    add<equipment::data::save_data_fix_grade>("e_f");
-    add<cube::data::save_data>("cb");
-    add<cube::data::save_data_card>("cb_c");
+    add_item("e_w", &equipment::data::save_data_weapon::getInstance());
+    add_item("e_a", &equipment::data::save_data_armor::getInstance());
+    add_item("e_s", &equipment::data::save_data_shield::getInstance());
+    add_item("e_ac", &equipment::data::save_data_acc::getInstance());
+    add_item("e_e", &equipment::data::save_data_etc::getInstance());
+    add_item("e_f", &equipment::data::save_data_fix_grade::getInstance());
+    add_item("cb", &cube::data::save_data::getInstance());
+    add_item("cb_c", &cube::data::save_data_card::getInstance());
 
     // Battle items
-    add<obj::item::logic::data::save_data>("i");
+    add_item("i", &obj::item::logic::data::save_data::getInstance());
 
     // The campaign, the story and the tutorials
-    add<stage_data::data::save_data_etc>("st_e");
-    add<stage_data::data::save_data_normal>("st_n");
-    add<stage_data::data::save_data_hard>("st_h");
-    add<stage_data::data::save_data_very_hard>("st_vh");
-    add<stage_data::data::save_data_blood>("st_b");
-    add<story::data::save_data>("sy");
-    add<story_note::data::save_data>("s_n");
-    add<tutorial::logic::data::save_data>("t");
+    add_item("st_e", &stage_data::data::save_data_etc::getInstance());
+    add_item("st_n", &stage_data::data::save_data_normal::getInstance());
+    add_item("st_h", &stage_data::data::save_data_hard::getInstance());
+    add_item("st_vh", &stage_data::data::save_data_very_hard::getInstance());
+    add_item("st_b", &stage_data::data::save_data_blood::getInstance());
+    add_item("sy", &story::data::save_data::getInstance());
+    add_item("s_n", &story_note::data::save_data::getInstance());
+    add_item("t", &tutorial::logic::data::save_data::getInstance());
 
     // The warehouse and the side modes
-    add<warehouse::data::save_data_weapon>("w_w");
-    add<warehouse::data::save_data_shield>("w_s");
-    add<warehouse::data::save_data_acc>("w_ac");
-    add<warehouse::data::save_data_armor>("w_a");
-    add<ingredient::data::save_data>("in");
-    add<rebirth_piece::data::save_data>("rp");
-    add<rebirth_piece_use::data::save_data>("rp_u");
-    add<infinite_bridge::data::save_data>("ib");
-    add<boss_dungeon::data::save_data>("bd");
-    add<dungeon::data::save_data>("de");
-    add<blacksmith::reinforcement::data::save_data>("rf");
+    add_item("w_w", &warehouse::data::save_data_weapon::getInstance());
+    add_item("w_s", &warehouse::data::save_data_shield::getInstance());
+    add_item("w_ac", &warehouse::data::save_data_acc::getInstance());
+    add_item("w_a", &warehouse::data::save_data_armor::getInstance());
+    add_item("in", &ingredient::data::save_data::getInstance());
+    add_item("rp", &rebirth_piece::data::save_data::getInstance());
+    add_item("rp_u", &rebirth_piece_use::data::save_data::getInstance());
+    add_item("ib", &infinite_bridge::data::save_data::getInstance());
+    add_item("bd", &boss_dungeon::data::save_data::getInstance());
+    add_item("de", &dungeon::data::save_data::getInstance());
+    add_item("rf", &blacksmith::reinforcement::data::save_data::getInstance());
 
     // Skills
-    add<skill::data::save_data>("s");
+    add_item("s", &skill::data::save_data::getInstance());
 
     // Costumes
-    add<dress::full_set::data::save_data>("f_s");
+    add_item("f_s", &dress::full_set::data::save_data::getInstance());
 
     // Pets
-    add<obj::pet_save_data>("p");
+    add_item("p", &obj::pet_save_data::getInstance());
 }
 
 } // namespace packbound::logic::save_data

@@ -33,7 +33,6 @@ public:
     const std::vector<save_obj_info>& items() const { return items_; }
 
 private:
-    template <class SaveData> bool add(const char* in_key) { return add_item(in_key, &SaveData::getInstance()); }
     /// False for an empty key or a missing save object, which the list then lacks.
     bool add_item(const std::string& in_key, common_lib::save_data::save_data_abstract* in_instance) {
         if (in_key.empty() || !in_instance) return false;

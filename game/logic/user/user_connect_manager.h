@@ -5,10 +5,6 @@
 
 #include <string>
 
-namespace packbound::logic::network {
-class reply;
-}
-
 namespace packbound::logic::user {
 
 /// Asks the server for its clock and for the player's ban flag.
@@ -26,10 +22,6 @@ public:
     // The server keeps neither names nor a history of uids.
     bool user_name_set_req(const std::string&) { return true; }
     void uid_change_log(const std::string&, const std::string&) {}
-
-private:
-    void on_my_info(const network::reply& in_reply);
-    void on_ban(const network::reply& in_reply);
 };
 
 } // namespace packbound::logic::user

@@ -140,7 +140,7 @@ void stage_login::add_road_events() {
             game_manager::getInstance().dispatch_event(game_enum::EVENT_NEXT_STATE_AFTER_PLATFORM_LOGIN);
     });
     change_on<state_sync_check, state_platform_login>(hub, game_enum::EVENT_NEXT_STATE_AFTER_PLATFORM_LOGIN);
-    change_on<state_basic_info_send, state_sync_check>(steps, game_connect_manager::EVENT_LOAD_DATA_COMPLETE);
+    change_on<state_basic_info_send, state_sync_check>(steps, game_enum::EVENT_LOAD_DATA_COMPLETE);
     change_on<state_enter_game, state_basic_info_send>(steps, game_connect_manager::EVENT_RECEIVED_BASIC_INFO_PACKET);
     // The end of a cloud sync skips whatever is left.
     change_on<state_enter_game>(hub, game_enum::EVENT_LOAD_DATA_COMPLETE);

@@ -49,11 +49,9 @@ void unit_model::on_loaded() {
     dispatch_event(EVENT_LOADED_ARMATURE_SET);
 }
 
-engine::callback<const std::string&> unit_model::ani_complete_callback() { return {this, &unit_model::on_ani_end}; }
+engine::callback<const std::string&> unit_model::ani_complete_callback() { return {this, &unit_model::onCompleteAni}; }
 
-bool unit_model::can_init_body(const unit::unit* in_unit) const {
-    return !body_ && in_unit && armature_set_ && armature_set_->armature();
-}
+bool unit_model::can_init_body(const unit::unit* in_unit) const { return !body_ && in_unit && armature_set_; }
 
 bool unit_model::attach_body(engine::ref<body_unit> in_body, std::string_view in_bone_name,
                              std::string_view in_texture_name) {
@@ -100,20 +98,19 @@ bool unit_model::hide() {
     return true;
 }
 
-void unit_model::release(bool in_remove_from_cache) {
+bool unit_model::clear(bool in_remove_from_cache) {
     body_.dispose_and_reset();
     if (armature_set_) armature_set_->clear(in_remove_from_cache);
     armature_set_.dispose_and_reset();
-}
-
-bool unit_model::clear(bool in_remove_from_cache) {
-    release(in_remove_from_cache);
     offset_x_ = offset_y_ = offset_w_ = offset_h_ = 0;
     return true;
 }
 
 void unit_model::on_dispose() {
-    release(true);
+    // A model that goes without being cleared gives its share of the skeleton's data back to the cache.
+    body_.dispose_and_reset();
+    if (armature_set_) armature_set_->clear(true);
+    armature_set_.dispose_and_reset();
     sprite::on_dispose();
 }
 
@@ -126,13 +123,10 @@ bool unit_model::ani_attack_point() { return body_ && body_->ani_attack_end(); }
 bool unit_model::ani_skill() { return body_ && body_->ani_skill(); }
 bool unit_model::ani_skill_point() { return body_ && body_->ani_skill_point(); }
 bool unit_model::ani_equip() { return body_ && body_->ani_equip(); }
-bool unit_model::may_flinch(bool in_is_moving, int in_damage_type) const {
-    const bool is_heavy = in_damage_type == DAMAGE_TYPE_CRITICAL || in_damage_type == DAMAGE_TYPE_SKILL;
-    return body_ && (is_heavy || in_is_moving) && !is_skill_ani_ing() && !is_hurt_ani_ing() && !is_attack_ani_ing();
-}
-
 bool unit_model::ani_hurt(bool in_is_moving, int in_damage_type) {
-    return may_flinch(in_is_moving, in_damage_type) && body_->ani_hurt();
+    if (!body_ || is_skill_ani_ing() || is_hurt_ani_ing() || is_attack_ani_ing()) return false;
+    if (in_damage_type == DAMAGE_TYPE_CRITICAL || in_damage_type == DAMAGE_TYPE_SKILL) return body_->ani_hurt();
+    return in_is_moving && body_->ani_hurt();
 }
 
 bool unit_model::stop() {
@@ -171,8 +165,6 @@ bool unit_model::set_equip(const logic::dress::dress_data* in_dress) {
 }
 bool unit_model::reset_equip(const unit_inventory_data* in_loadout) { return body_ && body_->reset_equip(in_loadout); }
 bool unit_model::reset_texture() { return body_ && body_->reset_texture(); }
-
-void unit_model::on_ani_end(const std::string& in_name) { onCompleteAni(in_name); }
 
 void unit_model::onCompleteAni(const std::string& in_name) {
     if (in_name == ANI_NAME_ATTACK_START) {

@@ -49,7 +49,7 @@ public:
     bool init_armature_set(const std::string& in_path, const std::string& in_armature_name, double in_offset_x,
                            double in_offset_y, double in_offset_w, double in_offset_h);
     /// The body that suits the fighter: a pet's, a monster's, or a plain one for a field object; false for any other
-    /// fighter, when it has a body, or before its skeleton. Both names given put that picture on that bone.
+    /// fighter, when it has a body, or without an armature set. Both names given put that picture on that bone.
     virtual bool init_body(unit::unit* in_unit, std::string_view in_bone_name = {},
                            std::string_view in_texture_name = {});
 
@@ -111,20 +111,15 @@ protected:
     /// What a body is made with.
     armature_set* get_armature_set() const { return armature_set_.get(); }
     engine::callback<const std::string&> ani_complete_callback();
-    /// False when it has a body already, there is no fighter or no skeleton yet.
+    /// False when it has a body already, there is no fighter or no armature set.
     bool can_init_body(const unit::unit* in_unit) const;
     /// Takes the body, puts the picture on the bone when both names are given, and lets the body hear the ends of
     /// animations only while shown; true.
     bool attach_body(engine::ref<body_unit> in_body, std::string_view in_bone_name, std::string_view in_texture_name);
     void on_dispose() override;
-    /// Whether a hit of this kind makes the figure flinch now.
-    bool may_flinch(bool in_is_moving, int in_damage_type) const;
 
 private:
-    /// Drops the body and the skeleton, and when asked the skeleton's data in the cache.
-    void release(bool in_remove_from_cache);
     void on_loaded();
-    void on_ani_end(const std::string& in_name);
 
     engine::ref<armature_set> armature_set_;
     engine::ref<body_unit> body_;

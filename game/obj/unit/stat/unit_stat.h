@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -56,22 +57,6 @@ private:
 /// A fighter's stats as they stand. Five of them are an origin value changed by a list of timed buffs.
 class unit_stat {
 private:
-    using buff_vec = std::vector<unit_stat_buff_info>;
-
-    using recompute_step = void (unit_stat::*)();
-    /// Adds or removes one buff of a stat's list and recomputes that stat; false when nothing changed.
-    bool push_buff(buff_vec& in_buffs, double in_ratio, int in_id, recompute_step in_recompute);
-    bool remove_buff(buff_vec& in_buffs, int in_id, recompute_step in_recompute);
-    // Each turns its origin value and the total of its buffs into the current value.
-    void recompute_attack_speed();
-    void recompute_attack();
-    void recompute_defence();
-    void recompute_critical_ratio();
-    void recompute_dodge_ratio();
-    bool change_origin(int in_stat_index, double in_value, bool in_is_ratio);
-    /// The value of a stat by its index, for the traces.
-    double value_of(int in_stat_index) const;
-
     // The record's fields, in their order.
     double attack_speed_ = 0;
     int attack_ = 0;
@@ -83,11 +68,11 @@ private:
     int origin_defence_ = 0;
     double origin_critical_ratio_ = 0;
     double origin_dodge_ratio_ = 0;
-    buff_vec attack_speed_buffs_;
-    buff_vec attack_buffs_;
-    buff_vec defence_buffs_;
-    buff_vec critical_ratio_buffs_;
-    buff_vec dodge_ratio_buffs_;
+    std::vector<unit_stat_buff_info> attack_speed_buffs_;
+    std::vector<unit_stat_buff_info> attack_buffs_;
+    std::vector<unit_stat_buff_info> defence_buffs_;
+    std::vector<unit_stat_buff_info> critical_ratio_buffs_;
+    std::vector<unit_stat_buff_info> dodge_ratio_buffs_;
 
 public:
     /// Takes from the base whatever does not grow with the level.
@@ -147,11 +132,11 @@ public:
     double origin_critical_ratio() const { return origin_critical_ratio_; }
     double origin_dodge_ratio() const { return origin_dodge_ratio_; }
     // The running timed buffs of each stat, in the order they came.
-    const buff_vec& attack_speed_buffs() const { return attack_speed_buffs_; }
-    const buff_vec& attack_buffs() const { return attack_buffs_; }
-    const buff_vec& defence_buffs() const { return defence_buffs_; }
-    const buff_vec& critical_ratio_buffs() const { return critical_ratio_buffs_; }
-    const buff_vec& dodge_ratio_buffs() const { return dodge_ratio_buffs_; }
+    const std::vector<unit_stat_buff_info>& attack_speed_buffs() const { return attack_speed_buffs_; }
+    const std::vector<unit_stat_buff_info>& attack_buffs() const { return attack_buffs_; }
+    const std::vector<unit_stat_buff_info>& defence_buffs() const { return defence_buffs_; }
+    const std::vector<unit_stat_buff_info>& critical_ratio_buffs() const { return critical_ratio_buffs_; }
+    const std::vector<unit_stat_buff_info>& dodge_ratio_buffs() const { return dodge_ratio_buffs_; }
 
     unit_stat_value<int> hp = 0;
     unit_stat_value<int> max_hp = 0;
@@ -167,13 +152,16 @@ public:
     unit_stat_value<int> mp = 0;
     unit_stat_value<int> max_mp = 0;
     /// The list itself is read only; entries go in through `push_bullet_info`, and each entry keeps its own access.
-    std::span<unit_bullet_info> bullet_info_vec() { return bullet_info_vec_; }
-    const std::vector<unit_bullet_info>& bullet_info_vec() const { return bullet_info_vec_; }
+    /// A cleared record has none, which reads as empty.
+    std::span<unit_bullet_info> bullet_info_vec() {
+        return bullet_info_vec_ ? std::span<unit_bullet_info>(*bullet_info_vec_) : std::span<unit_bullet_info>();
+    }
+    const std::vector<unit_bullet_info>& bullet_info_vec() const;
     bool is_max_hp() const { return hp >= max_hp; }
 
 private:
-    std::vector<unit_bullet_info> bullet_info_vec_;
-    bool is_cleared_ = false;
+    /// Absent once the record is cleared, which leaves it inert.
+    std::optional<std::vector<unit_bullet_info>> bullet_info_vec_{std::in_place};
 };
 
 } // namespace packbound::obj

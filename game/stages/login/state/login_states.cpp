@@ -23,9 +23,7 @@ Session& session() { return Session::getInstance(); }
 
 bool has_game_service() { return conf::is_mobile() && session().is_network_enable(); }
 
-void end_sync_check() {
-    game_connect_manager::getInstance().dispatch_event(game_connect_manager::EVENT_LOAD_DATA_COMPLETE);
-}
+void end_sync_check() { game_connect_manager::getInstance().dispatch_event(game_enum::EVENT_LOAD_DATA_COMPLETE); }
 
 } // namespace
 

@@ -282,6 +282,37 @@ TEST_F(hero_in_battle, EachFighterAsksItsModelForOneBodyOnceItsSkeletonHasLoaded
 
 // A skeleton that is not cached yet arrives after the battle has set the hero going: standing it idle then would leave
 // it standing for good, and would stand up a hero that had already fallen.
+// A standing figure flinches only at a critical or skill hit, a moving one at any; none while it strikes, casts or
+// flinches already.
+TEST_F(hero_in_battle, AFigureFlinchesAtAHeavyHitOrOnTheMoveUnlessBusy) {
+    using namespace unit_enum;
+    const monster::monster* dummy = add_dummy();
+    unit_model& figure = *model_of(*dummy);
+    const struct {
+        std::string_view playing;
+        bool is_moving;
+        int damage_type;
+        bool flinches;
+    } hits[] = {
+        {ANI_NAME_IDLE, false, DAMAGE_TYPE_NORMAL, false},
+        {ANI_NAME_IDLE, false, DAMAGE_TYPE_REFLECT, false},
+        {ANI_NAME_IDLE, false, DAMAGE_TYPE_CRITICAL, true},
+        {ANI_NAME_IDLE, false, DAMAGE_TYPE_SKILL, true},
+        {ANI_NAME_WALK, true, DAMAGE_TYPE_NORMAL, true},
+        {ANI_NAME_ATTACK_START, false, DAMAGE_TYPE_SKILL, false},
+        {ANI_NAME_ATTACK_POINT, true, DAMAGE_TYPE_CRITICAL, false},
+        {ANI_NAME_SKILL, false, DAMAGE_TYPE_CRITICAL, false},
+        {ANI_NAME_SKILL_POINT, true, DAMAGE_TYPE_SKILL, false},
+        {ANI_NAME_HURT, false, DAMAGE_TYPE_CRITICAL, false},
+    };
+    for (const auto& hit : hits) {
+        figure.stop();
+        ASSERT_TRUE(figure.start_ani(hit.playing)) << hit.playing;
+        EXPECT_EQ(figure.ani_hurt(hit.is_moving, hit.damage_type), hit.flinches) << hit.playing << hit.damage_type;
+        EXPECT_EQ(unit_probe::ani_name(figure), hit.flinches ? ANI_NAME_HURT : hit.playing) << hit.playing;
+    }
+}
+
 TEST_F(hero_in_battle, ASkeletonThatArrivesLateLeavesTheStateTheBattleSet) {
     ASSERT_TRUE(leader->is_moving());
     model_of(*leader)->dispatch_event(unit_enum::EVENT_LOADED_ARMATURE_SET);

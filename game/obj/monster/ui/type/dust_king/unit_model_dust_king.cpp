@@ -51,7 +51,9 @@ bool unit_model_dust_king::ani_skill_point() { return start_ani(KING_FORMS[state
 
 bool unit_model_dust_king::ani_hurt(bool in_is_moving, int in_damage_type) {
     const bool is_growing = ani_name() == BIG.growth || ani_name() == BIG_BIG.growth;
-    return !is_growing && may_flinch(in_is_moving, in_damage_type) && start_ani(KING_FORMS[state_].hurt);
+    if (is_growing || is_skill_ani_ing() || is_hurt_ani_ing() || is_attack_ani_ing()) return false;
+    const bool is_heavy = in_damage_type == DAMAGE_TYPE_CRITICAL || in_damage_type == DAMAGE_TYPE_SKILL;
+    return (is_heavy || in_is_moving) && start_ani(KING_FORMS[state_].hurt);
 }
 
 void unit_model_dust_king::onCompleteAni(const std::string& in_name) {
