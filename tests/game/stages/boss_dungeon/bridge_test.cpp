@@ -39,7 +39,7 @@ TEST_F(act_bridge, without_its_pictures_it_still_loads_and_ends_each_walk_after_
     EXPECT_EQ(walks_ended_, 0);
     run(1);
     // A picture that does not come is left out, and reported.
-    EXPECT_TRUE(static_cast<const picture_stack*>(bare)->is_loaded());
+    EXPECT_TRUE(static_cast<const bg::bridge_strip::stack*>(bare)->is_loaded());
     EXPECT_FALSE(engine::problems().empty());
     EXPECT_FALSE(bare->reset_pos(0));
     bare->move(enums::HEIGHT() - 1);
@@ -74,7 +74,7 @@ TEST_F(act_bridge, a_walk_ends_each_time_the_first_picture_comes_down_across_the
 // Lets a test see the pictures in the order in which they were asked for.
 struct bridge_probe : bg::bg {
     using bg::bg::bg;
-    using picture_stack::pictures;
+    using bg::bridge_strip::stack::pictures;
 };
 
 TEST_F(act_bridge, the_first_picture_is_asked_for_first_and_stays_first) {

@@ -1,3 +1,4 @@
+#include "game/common_lib/file_loader/file_loader.h"
 #include "game/logic/enums.h"
 #include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
 #include "game/stages/pvp_hero/bg/bg.h"
@@ -32,6 +33,19 @@ TEST_F(still_scenery, the_arenas_layers_build_when_they_join_the_field_and_the_b
     join_field_layers(*ground, *under, told);
     EXPECT_NE(under->skill_bg_effect(), nullptr);
     run(1);
+    expect_centred_backdrop(*ground, told);
+}
+
+// Pictures already in memory come in while the backdrop joins its list: the list and the layer still hear of them.
+TEST_F(still_scenery, the_arenas_backdrop_is_heard_when_its_pictures_were_in_memory) {
+    for (const char* path : {"full_img/pvp_hero/1.jpg", "full_img/pvp_hero/2.jpg"})
+        file_loader::getInstance().load_img(img_path(path), {owner(), [](const std::string&, engine::texture*) {}},
+                                            nullptr, false);
+    run(0.5);
+    const engine::ref<pvp_hero::scene::bg_scene> ground = engine::make<pvp_hero::scene::bg_scene>();
+    const engine::ref<pvp_hero::scene::deco_btm_scene> under = engine::make<pvp_hero::scene::deco_btm_scene>();
+    int told = 0;
+    join_field_layers(*ground, *under, told);
     expect_centred_backdrop(*ground, told);
 }
 
