@@ -55,8 +55,6 @@ class bridge_list : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
-    explicit bridge_list(std::string in_folder) : folder_(std::move(in_folder)) {}
-
     /// The list and its bridge back at y 0, then the bridge stacked from `in_start_y` below the screen. False without
     /// the bridge's pictures.
     bool reset(double in_start_y);
@@ -68,12 +66,10 @@ public:
 
 protected:
     void init() override;
-    /// The mode's bridge, from the list's folder, owned by the list.
+    /// The mode's bridge, owned by the list.
     virtual engine::ref<bridge_strip> make_bg() = 0;
-    const std::string& folder() const { return folder_; }
 
 private:
-    std::string folder_;
     engine::ref<bridge_strip> bg_;
 };
 
@@ -85,11 +81,8 @@ public:
 
 /// The boss dungeon's bridge list.
 class bg_list : public bridge_list {
-public:
-    using bridge_list::bridge_list;
-
 protected:
-    engine::ref<bridge_strip> make_bg() override { return engine::make<bg>(this, folder()); }
+    engine::ref<bridge_strip> make_bg() override { return engine::make<bg>(this, "full_img/boss_dungeon/"); }
 };
 
 } // namespace bg
