@@ -71,5 +71,25 @@ TEST_F(still_scenery, the_arenas_backdrop_loads_its_pictures_only_once_it_joins_
     EXPECT_DOUBLE_EQ(backdrop->child_at(0)->y(), 0);
 }
 
+// The title is its one picture, centred across and 100 above the middle, whatever the weekday; without its frame it
+// has no picture and stays at 0, 0.
+TEST_F(still_scenery, the_vaults_title_is_its_one_picture_above_the_middle) {
+    const engine::ref<engine::texture_atlas> atlas = loaded_atlas("ingame/cube_dungeon/cube_dungeon");
+    for (const int weekday : {0, 5}) {
+        const engine::ref<cube_dungeon::game_ui::word::title> title =
+            engine::make<cube_dungeon::game_ui::word::title>(atlas.get(), weekday);
+        ASSERT_EQ(title->num_children(), 1);
+        EXPECT_FALSE(title->visible());
+        EXPECT_DOUBLE_EQ(title->x(), (enums::WIDTH() - title->width()) / 2);
+        EXPECT_DOUBLE_EQ(title->y(), (enums::HEIGHT() - title->height()) / 2 - 100);
+    }
+    const engine::ref<engine::texture_atlas> other = loaded_atlas("ingame/pvp_hero/pvp_hero");
+    const engine::ref<cube_dungeon::game_ui::word::title> bare =
+        engine::make<cube_dungeon::game_ui::word::title>(other.get(), 0);
+    EXPECT_EQ(bare->num_children(), 0);
+    EXPECT_EQ(bare->x(), 0);
+    EXPECT_EQ(bare->y(), 0);
+}
+
 } // namespace
 } // namespace packbound::stages
