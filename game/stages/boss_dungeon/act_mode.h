@@ -19,8 +19,6 @@ struct act_mode {
     int special_row;
     /// The mode's own atlas, with the act and title words, below "images/".
     const char* atlas;
-    /// The folder of the bridge's three pictures, below "images/".
-    const char* bridge_folder;
     int lobby_popup;
     int result_popup;
     /// Opens the result popup with what the run paid.

@@ -64,7 +64,6 @@ const act_mode BOSS_DUNGEON{
     .game_type = game_enum::GAME_TYPE_BOSS_DUNGEON,
     .special_row = 0,
     .atlas = "ingame/boss_dungeon/boss_dungeon",
-    .bridge_folder = "full_img/boss_dungeon/",
     .lobby_popup = popup_enums::POPUP_BOSS_DUNGEON_LOBBY,
     .result_popup = popup_enums::POPUP_BOSS_DUNGEON_RESULT,
     .show_result = show_boss_dungeon_result,
@@ -97,7 +96,7 @@ void act_stage::init_atlas() {
 }
 
 engine::ref<boss_dungeon::scene::act_bg_scene> stage_boss_dungeon::make_bg_scene() const {
-    return engine::make<boss_dungeon::scene::bg_scene>(mode_of(*this).bridge_folder);
+    return engine::make<boss_dungeon::scene::bg_scene>();
 }
 
 engine::ref<boss_dungeon::scene::act_ui_scene> stage_boss_dungeon::make_ui_scene() const {

@@ -8,10 +8,6 @@ namespace engine {
 class texture_atlas;
 }
 
-namespace packbound::stages {
-class stacked_backdrop;
-} // namespace packbound::stages
-
 namespace packbound::stages::cube_dungeon::bg {
 class bg_list;
 }

@@ -29,7 +29,6 @@ const boss_dungeon::act_mode FIRE_MOUNTAIN{
     .game_type = game_enum::GAME_TYPE_FIRE_MOUNTAIN,
     .special_row = 2,
     .atlas = "ingame/fire_mountain/fire_mountain",
-    .bridge_folder = "full_img/fire_mountain/",
     .lobby_popup = popup_enums::POPUP_FIRE_MOUNTAIN_LOBBY,
     .result_popup = popup_enums::POPUP_FIRE_MOUNTAIN_RESULT,
     .show_result = show_fire_mountain_result,
@@ -85,7 +84,7 @@ void controller::init_util_reward() { util_reward_ = engine::make<fire_mountain:
 void stage_fire_mountain::init_controller() { controller_ = engine::make<fire_mountain::controller>(this); }
 
 engine::ref<boss_dungeon::scene::act_bg_scene> stage_fire_mountain::make_bg_scene() const {
-    return engine::make<scene::bg_scene>(mode_of(*this).bridge_folder);
+    return engine::make<scene::bg_scene>();
 }
 
 engine::ref<boss_dungeon::scene::act_ui_scene> stage_fire_mountain::make_ui_scene() const {

@@ -4,13 +4,14 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/stages/boss_dungeon/scene/scenes.h"
+#include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
 #include "game/stages/game/bg/bg_boss_stage.h"
 #include "game/stages/game/bg/bg_list.h"
 #include "game/stages/game/bg/scrolling_strip.h"
-#include "game/stages/game/bg/stacked_backdrop.h"
 #include "game/stages/game/result_scene/result_scene.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
 #include "game/stages/infinite_bridge/scene/deco_scene.h"
+#include "game/stages/pvp_hero/bg/bg.h"
 #include "tests/support/game_test.h"
 #include "tests/support/ground_steps.h"
 #include "tests/support/test_strip.h"
@@ -211,11 +212,14 @@ TEST_F(ground_seams, the_ten_act_bridges_meet_at_each_turn_of_their_loop) {
 }
 
 TEST_F(ground_seams, the_vault_and_the_arena_meet_where_their_two_pictures_are_stacked) {
-    for (const std::string folder : {"full_img/cube_dungeon/", "full_img/pvp_hero/"}) {
-        auto* const backdrop = add<stacked_backdrop>(folder);
-        ASSERT_TRUE(backdrop->is_loaded()) << folder;
-        EXPECT_EQ(steps_of(backdrop, folder), "");
-        backdrop->dispose();
+    std::vector<std::pair<engine::sprite*, std::string>> backdrops = {{add<cube_dungeon::bg::bg>(), "the vault"},
+                                                                      {add<pvp_hero::bg::bg>(), "the arena"}};
+    for (const auto& [backdrop, name] : backdrops) backdrop->set_visible(false);
+    for (const auto& [backdrop, name] : backdrops) {
+        ASSERT_EQ(backdrop->num_children(), 2) << name;
+        backdrop->set_visible(true);
+        EXPECT_EQ(steps_of(backdrop, name), "");
+        backdrop->set_visible(false);
     }
 }
 

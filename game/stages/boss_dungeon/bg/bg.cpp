@@ -21,9 +21,11 @@ constexpr double STACK_OVERLAP = 2;
 namespace bg {
 
 bridge_strip::bridge_strip(bridge_list* in_owner, std::string in_folder)
-    : owner_(in_owner), folder_(std::move(in_folder)), bottom_line_(enums::HEIGHT() + BELOW_BOTTOM) {}
+    : owner_(in_owner), bottom_line_(enums::HEIGHT() + BELOW_BOTTOM) {
+    path_vec_ = {in_folder + "3.jpg", in_folder + "2.jpg", in_folder + "1.jpg"};
+}
 
-void bridge_strip::init() { load({folder_ + "3.jpg", folder_ + "2.jpg", folder_ + "1.jpg"}); }
+void bridge_strip::init() { load_held_paths(); }
 
 void bridge_strip::arrange(const std::vector<engine::image*>& /*in_pictures*/) {
     reset_pos(0);

@@ -13,8 +13,10 @@ class bridge_list;
 /// The bridge of the ten-act modes, which each mode's own bridge is: three pictures in a closed loop that scrolls down
 /// under the team. Each time the first picture's top edge comes down across the top of the screen, a walk over the
 /// bridge has ended, and game_enum::EVENT_MOVE_BRIDGE_END goes out game-wide inside that `move`.
-class bridge_strip : public picture_stack {
+class bridge_strip : public picture_stack_of<picture_fields::pictures_then_paths_loaded> {
 public:
+    using stack = picture_stack_of<picture_fields::pictures_then_paths_loaded>;
+
     /// Loads "1.jpg" to "3.jpg" of a folder below "images/" and tells its owner list once they are in. A picture
     /// that does not come is left out.
     bridge_strip(bridge_list* in_owner, std::string in_folder);
@@ -39,11 +41,9 @@ protected:
 
 private:
     // The bridge's owner list tells of its load; the strip keeps the flag to itself.
-    using picture_stack::is_loaded;
+    using stack::is_loaded;
 
     engine::weak<bridge_list> owner_;
-    /// Where the pictures still to load lie.
-    std::string folder_;
     /// A picture whose top edge passes below it comes round to the top; it keeps the screen's height at making.
     double bottom_line_;
     double bare_distance_ = 0;
@@ -54,8 +54,6 @@ private:
 class bridge_list : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
-
-    explicit bridge_list(std::string in_folder) : folder_(std::move(in_folder)) {}
 
     /// The list and its bridge back at y 0, then the bridge stacked from `in_start_y` below the screen. False without
     /// the bridge's pictures.
@@ -68,12 +66,10 @@ public:
 
 protected:
     void init() override;
-    /// The mode's bridge, from the list's folder, owned by the list.
+    /// The mode's bridge, owned by the list.
     virtual engine::ref<bridge_strip> make_bg() = 0;
-    const std::string& folder() const { return folder_; }
 
 private:
-    std::string folder_;
     engine::ref<bridge_strip> bg_;
 };
 
@@ -85,11 +81,8 @@ public:
 
 /// The boss dungeon's bridge list.
 class bg_list : public bridge_list {
-public:
-    using bridge_list::bridge_list;
-
 protected:
-    engine::ref<bridge_strip> make_bg() override { return engine::make<bg>(this, folder()); }
+    engine::ref<bridge_strip> make_bg() override { return engine::make<bg>(this, "full_img/boss_dungeon/"); }
 };
 
 } // namespace bg

@@ -23,8 +23,6 @@ class act_bg_scene : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
-    explicit act_bg_scene(std::string in_folder) : folder_(std::move(in_folder)) {}
-
     /// The bridge stacked from the screen's foot. False without the list.
     bool reset();
     boss_dungeon::bg::bridge_list* bg() const { return bg_; }
@@ -33,24 +31,19 @@ protected:
     void init() override;
     /// Makes the list, which loads the bridge.
     void build();
-    /// The mode's list of its bridge, from the scene's folder.
+    /// The mode's list of its bridge.
     virtual engine::ref<boss_dungeon::bg::bridge_list> make_list() const = 0;
-    const std::string& folder() const { return folder_; }
 
 private:
-    std::string folder_;
     engine::ref<boss_dungeon::bg::bridge_list> bg_;
     bool is_loaded_ = false;
 };
 
 /// The boss dungeon's lowest layer.
 class bg_scene : public act_bg_scene {
-public:
-    using act_bg_scene::act_bg_scene;
-
 protected:
     engine::ref<boss_dungeon::bg::bridge_list> make_list() const override {
-        return engine::make<boss_dungeon::bg::bg_list>(folder());
+        return engine::make<boss_dungeon::bg::bg_list>();
     }
 };
 

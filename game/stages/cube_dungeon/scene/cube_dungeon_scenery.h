@@ -17,15 +17,17 @@ class buff_doll_list;
 namespace packbound::stages::cube_dungeon::bg {
 
 /// The vault's one still backdrop: its "2.jpg" over its "1.jpg", stacked from y 0; the list centres it.
-class bg : public stages::held_backdrop {
+class bg : public stages::held_backdrop<stages::picture_fields::pictures_then_paths> {
 public:
-    bg() : held_backdrop(FOLDER) {}
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
 protected:
     /// Listed "1.jpg" then "2.jpg" and taken from the end, so the upper picture comes first.
-    void init() override { load({std::string(FOLDER) + "1.jpg", std::string(FOLDER) + "2.jpg"}); }
+    void init() override {
+        path_vec_ = {std::string(FOLDER) + "1.jpg", std::string(FOLDER) + "2.jpg"};
+        load_held_paths();
+    }
     bool takes_paths_from_end() const override { return true; }
 
 private:

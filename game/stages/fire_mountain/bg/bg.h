@@ -11,11 +11,10 @@ public:
 };
 
 class bg_list : public boss_dungeon::bg::bridge_list {
-public:
-    using boss_dungeon::bg::bridge_list::bridge_list;
-
 protected:
-    engine::ref<boss_dungeon::bg::bridge_strip> make_bg() override { return engine::make<bg>(this, folder()); }
+    engine::ref<boss_dungeon::bg::bridge_strip> make_bg() override {
+        return engine::make<bg>(this, "full_img/fire_mountain/");
+    }
 };
 
 } // namespace packbound::stages::fire_mountain::bg

@@ -13,13 +13,8 @@ namespace packbound::stages::fire_mountain {
 namespace scene {
 
 class bg_scene : public boss_dungeon::scene::act_bg_scene {
-public:
-    using boss_dungeon::scene::act_bg_scene::act_bg_scene;
-
 protected:
-    engine::ref<boss_dungeon::bg::bridge_list> make_list() const override {
-        return engine::make<bg::bg_list>(folder());
-    }
+    engine::ref<boss_dungeon::bg::bridge_list> make_list() const override { return engine::make<bg::bg_list>(); }
 };
 
 /// The ten-act HUD with a small act word at the top, made right after the bottom HUD, that keeps the act's number up

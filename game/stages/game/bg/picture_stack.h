@@ -11,18 +11,63 @@ namespace packbound::stages {
 /// Where two large pictures meet they overlap by this much, so that no seam shows.
 inline constexpr double SEAM_OVERLAP = 3;
 
+/// What a piece of scenery holds while it loads, in the order in which each piece keeps it.
+namespace picture_fields {
+
+/// The pictures made so far and the paths still to come; whether all are in, and whether a load is running, so that
+/// pictures already in memory report a turn later.
+struct pictures_then_paths_loading {
+    std::vector<engine::ref<engine::image>> img_vec_;
+    std::vector<std::string> path_vec_;
+    bool is_loaded_ = false;
+    bool is_in_load_ = false;
+};
+
+/// The pictures made so far, the paths still to come and whether all are in.
+struct pictures_then_paths_loaded {
+    std::vector<engine::ref<engine::image>> img_vec_;
+    std::vector<std::string> path_vec_;
+    bool is_loaded_ = false;
+};
+
+/// The pictures made so far, then the paths still to come.
+struct pictures_then_paths {
+    std::vector<engine::ref<engine::image>> img_vec_;
+    std::vector<std::string> path_vec_;
+};
+
+/// The paths still to come, then the pictures made so far.
+struct paths_then_pictures {
+    std::vector<std::string> path_vec_;
+    std::vector<engine::ref<engine::image>> img_vec_;
+};
+
+template <class Fields>
+concept keeps_loaded = requires(Fields& in_fields) {
+    in_fields.is_loaded_;
+};
+template <class Fields>
+concept keeps_in_load = requires(Fields& in_fields) {
+    in_fields.is_in_load_;
+};
+
+} // namespace picture_fields
+
 /// A piece of scenery made of large pictures, which it loads one after another. One that is missing is left out.
-class picture_stack : public engine::sprite {
+template <class Fields = picture_fields::pictures_then_paths_loading>
+class picture_stack_of : public engine::sprite, protected Fields {
 public:
     /// Sent once all are in and placed; on a later turn when they were all in memory, unless the piece reports at once.
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
-    bool is_loaded() const { return is_loaded_; }
+    bool is_loaded() const requires picture_fields::keeps_loaded<Fields> { return this->is_loaded_; }
 
 protected:
     /// Drops what it shows and loads these paths below "images/", first to last unless taken from the end. A JPEG is
     /// drawn opaque.
     void load(std::vector<std::string> in_paths);
+    /// Loads the paths it holds, for a piece that loads once and has nothing to drop.
+    void load_held_paths();
     /// Places the pictures, which come in the order in which their paths were taken.
     virtual void arrange(const std::vector<engine::image*>& in_pictures) = 0;
     /// Stacks pictures upward from a bottom edge.
@@ -38,7 +83,7 @@ protected:
     /// Whether the loader tells the piece of a picture it cannot read; a piece that is not told never completes.
     virtual bool hears_missing() const { return true; }
     /// What it shows, in the order in which they were taken.
-    const std::vector<engine::ref<engine::image>>& pictures() const { return img_vec_; }
+    const std::vector<engine::ref<engine::image>>& pictures() const { return this->img_vec_; }
     /// Stops hearing the loader, frees its pictures and then forgets the paths still to come.
     void on_dispose() override;
     /// What a piece holds beside its own pictures, let go once the loader no longer calls back and before them.
@@ -51,11 +96,14 @@ private:
     /// The path that comes next, and taking it off the paths still to come.
     const std::string& next_path() const;
     void drop_next_path();
-
-    std::vector<engine::ref<engine::image>> img_vec_;
-    std::vector<std::string> path_vec_;
-    bool is_loaded_ = false;
-    bool is_in_load_ = false;
 };
+
+/// Most scenery keeps its pictures first and knows whether they are in.
+using picture_stack = picture_stack_of<>;
+
+extern template class picture_stack_of<picture_fields::pictures_then_paths_loading>;
+extern template class picture_stack_of<picture_fields::pictures_then_paths_loaded>;
+extern template class picture_stack_of<picture_fields::pictures_then_paths>;
+extern template class picture_stack_of<picture_fields::paths_then_pictures>;
 
 } // namespace packbound::stages

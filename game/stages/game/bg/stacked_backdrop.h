@@ -1,45 +1,26 @@
 #pragma once
 
+#include "game/logic/enums.h"
 #include "game/stages/game/bg/picture_stack.h"
 #include "game/stages/game/bg/scenery_layer.h"
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages {
 
-/// A still backdrop of a mode's "2.jpg" over its "1.jpg", centred on the screen: the vaults and the arena.
-class stacked_backdrop : public picture_stack {
-public:
-    /// The folder below "images/", ending in a slash.
-    explicit stacked_backdrop(std::string in_folder) : folder_(std::move(in_folder)) {}
+/// Lays pictures top to bottom from y 0, each overlapping the one above.
+void stack_downward(const std::vector<engine::image*>& in_pictures);
 
-protected:
-    void init() override;
-    void arrange(const std::vector<engine::image*>& in_pictures) override;
-    /// Lays the pictures top to bottom from y 0, each overlapping the one above; answers the height of the stack.
-    static double stack_downward(const std::vector<engine::image*>& in_pictures);
-
-private:
-    std::string folder_;
-};
-
-/// The same backdrop stacked from y 0, for a holder that centres it once it says "event_loaded", as its last picture
-/// comes in.
-class held_backdrop : public stacked_backdrop {
+/// A still backdrop of a mode's "2.jpg" over its "1.jpg", stacked from y 0, for a holder that centres it once it says
+/// "event_loaded", as its last picture comes in: the vaults and the arena. Each keeps its paths and pictures in its own
+/// order.
+template <class Fields> class held_backdrop : public picture_stack_of<Fields> {
 public:
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
-    using stacked_backdrop::stacked_backdrop;
-
-private:
-    template <class> friend class backdrop_holder;
-
-    /// Stands the stack in the middle of the screen's height.
-    void centre();
-    void arrange(const std::vector<engine::image*>& in_pictures) override { height_ = stack_downward(in_pictures); }
-    void report_loaded() override { dispatch_event(EVENT_LOADED); }
+protected:
+    void arrange(const std::vector<engine::image*>& in_pictures) override { stack_downward(in_pictures); }
+    void report_loaded() override { this->dispatch_event(EVENT_LOADED); }
     bool reports_at_once() const override { return true; }
-
-    double height_ = 0;
 };
 
 /// Holds one held backdrop, which never scrolls and takes no touch. It makes the backdrop once it has joined its
@@ -58,13 +39,16 @@ protected:
     }
 
 private:
+    // It listens before the backdrop joins, where its loading starts, so that no report goes unheard.
     void build() {
-        bg_ = add_child(engine::make<Backdrop>().get());
+        bg_ = engine::make<Backdrop>();
         bg_->add_event_listener(Backdrop::EVENT_LOADED, this, [this] {
-            bg_->centre();
+            // Stands the stack in the middle of the screen's height.
+            bg_->set_y((enums::HEIGHT() - bg_->height()) / 2);
             is_loaded_ = true;
             dispatch_event(EVENT_COMPLETE_LOAD);
         });
+        add_child(bg_.get());
     }
 
     engine::ref<Backdrop> bg_;
@@ -92,12 +76,14 @@ protected:
     engine::ref<Holder> bg_;
 
 private:
+    // It listens before the holder joins, where the holder makes its backdrop.
     void build() {
-        bg_ = add_child(engine::make<Holder>().get());
+        bg_ = engine::make<Holder>();
         bg_->add_event_listener(Holder::EVENT_COMPLETE_LOAD, this, [this] {
             is_loaded_ = true;
             dispatch_event(EVENT_COMPLETE_LOAD);
         });
+        add_child(bg_.get());
     }
 
     /// Set once the backdrop is in.

@@ -39,7 +39,7 @@ TEST_F(act_bridge, without_its_pictures_it_still_loads_and_ends_each_walk_after_
     EXPECT_EQ(walks_ended_, 0);
     run(1);
     // A picture that does not come is left out, and reported.
-    EXPECT_TRUE(static_cast<const picture_stack*>(bare)->is_loaded());
+    EXPECT_TRUE(static_cast<const bg::bridge_strip::stack*>(bare)->is_loaded());
     EXPECT_FALSE(engine::problems().empty());
     EXPECT_FALSE(bare->reset_pos(0));
     bare->move(enums::HEIGHT() - 1);
@@ -52,8 +52,7 @@ TEST_F(act_bridge, without_its_pictures_it_still_loads_and_ends_each_walk_after_
 
 TEST_F(act_bridge, a_walk_ends_each_time_the_first_picture_comes_down_across_the_top) {
     // The bridge tells its owner list, which tells the field, once, after its maker has returned.
-    bg::bg_list* const whole =
-        game_manager::getInstance().vexel_root()->add_child(engine::make<bg::bg_list>("full_img/boss_dungeon/"));
+    bg::bg_list* const whole = game_manager::getInstance().vexel_root()->add_child(engine::make<bg::bg_list>());
     count_walks(whole);
     int told = 0;
     whole->add_event_listener(bg::bridge_list::EVENT_COMPLETE_LOAD, whole, [&told] { ++told; });
@@ -74,7 +73,7 @@ TEST_F(act_bridge, a_walk_ends_each_time_the_first_picture_comes_down_across_the
 // Lets a test see the pictures in the order in which they were asked for.
 struct bridge_probe : bg::bg {
     using bg::bg::bg;
-    using picture_stack::pictures;
+    using bg::bridge_strip::stack::pictures;
 };
 
 TEST_F(act_bridge, the_first_picture_is_asked_for_first_and_stays_first) {
@@ -89,7 +88,7 @@ TEST_F(act_bridge, the_first_picture_is_asked_for_first_and_stays_first) {
 }
 
 TEST_F(act_bridge, its_layers_build_when_they_join_the_field) {
-    const engine::ref<scene::bg_scene> ground = engine::make<scene::bg_scene>("full_img/boss_dungeon/");
+    const engine::ref<scene::bg_scene> ground = engine::make<scene::bg_scene>();
     const engine::ref<scene::deco_btm_scene> under = engine::make<scene::deco_btm_scene>();
     int told = 0;
     join_field_layers(*ground, *under, told);

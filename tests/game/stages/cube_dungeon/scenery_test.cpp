@@ -1,3 +1,4 @@
+#include "game/common_lib/file_loader/file_loader.h"
 #include "game/logic/enums.h"
 #include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
 #include "game/stages/pvp_hero/bg/bg.h"
@@ -35,6 +36,19 @@ TEST_F(still_scenery, the_arenas_layers_build_when_they_join_the_field_and_the_b
     expect_centred_backdrop(*ground, told);
 }
 
+// Pictures already in memory come in while the backdrop joins its list: the list and the layer still hear of them.
+TEST_F(still_scenery, the_arenas_backdrop_is_heard_when_its_pictures_were_in_memory) {
+    for (const char* path : {"full_img/pvp_hero/1.jpg", "full_img/pvp_hero/2.jpg"})
+        file_loader::getInstance().load_img(img_path(path), {owner(), [](const std::string&, engine::texture*) {}},
+                                            nullptr, false);
+    run(0.5);
+    const engine::ref<pvp_hero::scene::bg_scene> ground = engine::make<pvp_hero::scene::bg_scene>();
+    const engine::ref<pvp_hero::scene::deco_btm_scene> under = engine::make<pvp_hero::scene::deco_btm_scene>();
+    int told = 0;
+    join_field_layers(*ground, *under, told);
+    expect_centred_backdrop(*ground, told);
+}
+
 // Made apart, the arena's backdrop asks for no picture; it loads its two once it stands on the screen.
 TEST_F(still_scenery, the_arenas_backdrop_loads_its_pictures_only_once_it_joins_the_display) {
     const engine::ref<pvp_hero::bg::bg> backdrop = engine::make<pvp_hero::bg::bg>();
@@ -55,6 +69,26 @@ TEST_F(still_scenery, the_arenas_backdrop_loads_its_pictures_only_once_it_joins_
             << picture->get_texture()->name();
     }
     EXPECT_DOUBLE_EQ(backdrop->child_at(0)->y(), 0);
+}
+
+// The title is its one picture, centred across and 100 above the middle, whatever the weekday; without its frame it
+// has no picture and stays at 0, 0.
+TEST_F(still_scenery, the_vaults_title_is_its_one_picture_above_the_middle) {
+    const engine::ref<engine::texture_atlas> atlas = loaded_atlas("ingame/cube_dungeon/cube_dungeon");
+    for (const int weekday : {0, 5}) {
+        const engine::ref<cube_dungeon::game_ui::word::title> title =
+            engine::make<cube_dungeon::game_ui::word::title>(atlas.get(), weekday);
+        ASSERT_EQ(title->num_children(), 1);
+        EXPECT_FALSE(title->visible());
+        EXPECT_DOUBLE_EQ(title->x(), (enums::WIDTH() - title->width()) / 2);
+        EXPECT_DOUBLE_EQ(title->y(), (enums::HEIGHT() - title->height()) / 2 - 100);
+    }
+    const engine::ref<engine::texture_atlas> other = loaded_atlas("ingame/pvp_hero/pvp_hero");
+    const engine::ref<cube_dungeon::game_ui::word::title> bare =
+        engine::make<cube_dungeon::game_ui::word::title>(other.get(), 0);
+    EXPECT_EQ(bare->num_children(), 0);
+    EXPECT_EQ(bare->x(), 0);
+    EXPECT_EQ(bare->y(), 0);
 }
 
 } // namespace

@@ -36,8 +36,8 @@ void picture_word::init() {
     center_on_screen(this, 0);
 }
 
-void atlas_word::init() {
-    if (atlas_ && ui_util::init_img(this, atlas_, frame_)) center_on_screen(this, lift_);
+atlas_word::atlas_word(const engine::texture_atlas* in_atlas, const std::string& in_frame, double in_lift) {
+    if (in_atlas && ui_util::init_img(this, in_atlas, in_frame)) center_on_screen(this, in_lift);
 }
 
 result_win::result_win() : picture_word(frames::word_win) {}

@@ -44,17 +44,11 @@ private:
 /// hidden.
 class atlas_word : public word {
 public:
-    atlas_word(const engine::texture_atlas* in_atlas, std::string in_frame, double in_lift)
-        : atlas_(in_atlas), frame_(std::move(in_frame)), lift_(in_lift) {}
+    /// Holds only its picture, which it makes and places at once.
+    atlas_word(const engine::texture_atlas* in_atlas, const std::string& in_frame, double in_lift);
 
 protected:
-    void init() override;
     bool hides_itself() const override { return false; }
-
-private:
-    const engine::texture_atlas* atlas_;
-    std::string frame_;
-    double lift_;
 };
 
 /// Follows a wave.
