@@ -67,13 +67,15 @@ picker_grid_of<Fields>::picker_grid_of(const engine::rect& in_viewport, engine::
     : forge_grid(in_viewport, in_panel, in_owner_hears_scrolling) {}
 
 template <class Fields>
-engine::ref<forge_cell::contents_abstract> picker_grid_of<Fields>::make_normal_cell(engine::callback<> in_on_touch) {
-    return engine::make<forge_cell::cells::contents_normal>(atlas_, std::move(in_on_touch));
+engine::ref<forge_cell::contents_abstract>
+picker_grid_of<Fields>::make_normal_cell(const engine::texture_atlas* in_atlas, engine::callback<> in_on_touch) {
+    return engine::make<forge_cell::cells::contents_normal>(in_atlas, std::move(in_on_touch));
 }
 
 template <class Fields>
-engine::ref<forge_cell::contents_abstract> picker_grid_of<Fields>::make_select_cell(engine::callback<> in_on_press) {
-    return engine::make<forge_cell::cells::contents_select>(atlas_, std::move(in_on_press));
+engine::ref<forge_cell::contents_abstract>
+picker_grid_of<Fields>::make_select_cell(const engine::texture_atlas* in_atlas, engine::callback<> in_on_press) {
+    return engine::make<forge_cell::cells::contents_select>(in_atlas, std::move(in_on_press));
 }
 
 template <class Fields> void picker_grid_of<Fields>::press_select_cell(const forge_cell::item& in_row) {

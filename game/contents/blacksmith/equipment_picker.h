@@ -68,8 +68,10 @@ protected:
 private:
     friend struct ::packbound::forge_probe;
 
-    engine::ref<contents_abstract> make_normal_cell(engine::callback<> in_on_touch) override;
-    engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) override;
+    engine::ref<contents_abstract> make_normal_cell(const engine::texture_atlas* in_atlas,
+                                                    engine::callback<> in_on_touch) override;
+    engine::ref<contents_abstract> make_select_cell(const engine::texture_atlas* in_atlas,
+                                                    engine::callback<> in_on_press) override;
     void press_select_cell(const forge_cell::item& in_row) override;
     void touch_piece(int in_position) override;
     bool is_marked(const entry& in_entry) const override {
@@ -105,7 +107,7 @@ protected:
     using picker_grid_of<Fields>::picker_grid_of;
 
 private:
-    engine::ref<forge_cell::item> new_item() override { return engine::make<Item>(this); }
+    engine::ref<forge_cell::item> new_item() override { return engine::make<Item>(); }
 };
 
 /// The lower panel of reinforcement and stat reset: a few lines of rules over a grid of the pieces offered, whose

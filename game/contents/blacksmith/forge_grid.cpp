@@ -41,9 +41,10 @@ void item::refresh() {
     const equipment_info* const piece = info();
     contents_->refresh(piece);
     // A cell's reset unmarks it: a row brought back into view marks its piece again while the grid holds it chosen.
-    if (piece && grid_->is_marked(list_row::info())) {
+    const forge_grid* const grid = static_cast<const forge_grid*>(owner());
+    if (piece && grid->is_marked(list_row::info())) {
         contents_->select();
-    } else if (grid_->unmarks_on_refresh()) {
+    } else if (grid->unmarks_on_refresh()) {
         contents_->unselect();
     }
 }
@@ -54,26 +55,33 @@ void item::reset() {
 
 void item::on_filled() {
     // The grid hears of a finished build once, from its first cell.
-    if (grid_ && grid_->row_at(0) == this) grid_->on_cells_made();
+    forge_grid* const grid = static_cast<forge_grid*>(owner());
+    if (grid && grid->row_at(0) == this) grid->on_cells_made();
 }
 
 void item::remake(int in_kind) {
     if (contents_) contents_->dispose();
+    forge_grid* const grid = static_cast<forge_grid*>(owner());
     if (in_kind == forge_grid::TYPE_SELECT) {
         // The button's sound follows what it has done.
         const engine::callback<> act{this, [this] {
-                                         grid_->press_select_cell(*this);
+                                         auto* const pressed = static_cast<forge_grid*>(owner());
+                                         if (!pressed) return;
+                                         pressed->press_select_cell(*this);
                                          play_click();
                                      }};
-        contents_ = add_child(grid_->make_select_cell(unless_dragged(act)));
+        contents_ = add_child(grid->make_select_cell(atlas(), unless_dragged(act)));
         set_click_area(nullptr);
     } else if (in_kind == forge_grid::TYPE_EMPTY) {
-        contents_ = add_child(engine::make<contents_empty>(grid_->atlas_));
+        contents_ = add_child(engine::make<contents_empty>(atlas()));
         set_click_area(nullptr);
     } else {
         // The button's sound follows the choice.
-        const engine::callback<> touched{this, [this] { grid_->touch_piece(index()); }};
-        contents_ = add_child(grid_->make_normal_cell(unless_dragged(touched)));
+        const engine::callback<> touched{this, [this] {
+                                             if (auto* const touched_grid = static_cast<forge_grid*>(owner()))
+                                                 touched_grid->touch_piece(index());
+                                         }};
+        contents_ = add_child(grid->make_normal_cell(atlas(), unless_dragged(touched)));
         set_click_area(nullptr);
     }
 }
@@ -87,7 +95,6 @@ forge_grid::forge_grid(const engine::rect& in_viewport, engine::container* in_pa
 
 void forge_grid::make_cells(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces,
                             std::vector<bool> in_marks) {
-    atlas_ = in_atlas;
     std::vector<entry> entries;
     for (equipment_info* const piece : in_pieces) {
         if (std::ssize(entries) == SELECT_INDEX) entries.push_back({.type = TYPE_SELECT});

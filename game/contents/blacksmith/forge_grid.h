@@ -66,14 +66,16 @@ protected:
     explicit forge_grid(const engine::rect& in_viewport, engine::container* in_panel = nullptr,
                         bool in_owner_hears_scrolling = true);
 
-    /// Lists these pieces in this order, from the top, the button fifth and bare slots up to three rows; the cells
-    /// take their frames from the atlas.
+    /// Lists these pieces in this order, from the top, the button fifth and bare slots up to three rows; the rows are
+    /// made with the atlas, whose frames their cells take.
     void make_cells(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces,
                     std::vector<bool> in_marks = {});
-    /// The cell of a piece, which runs that when a touch ends on its picture.
-    virtual engine::ref<contents_abstract> make_normal_cell(engine::callback<> in_on_touch) = 0;
-    /// The button of the fifth cell, which runs that when pressed.
-    virtual engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) = 0;
+    /// The cell of a piece, from the row's atlas, which runs that when a touch ends on its picture.
+    virtual engine::ref<contents_abstract> make_normal_cell(const engine::texture_atlas* in_atlas,
+                                                            engine::callback<> in_on_touch) = 0;
+    /// The button of the fifth cell, from the row's atlas, which runs that when pressed.
+    virtual engine::ref<contents_abstract> make_select_cell(const engine::texture_atlas* in_atlas,
+                                                            engine::callback<> in_on_press) = 0;
     /// The button of the fifth cell has been pressed, or the picture of a piece's cell touched.
     virtual void press_select_cell(const forge_cell::item& in_row) = 0;
     virtual void touch_piece(int in_position) = 0;
@@ -87,19 +89,16 @@ protected:
     /// A row of this grid; each workshop's grid makes its own.
     virtual engine::ref<forge_cell::item> new_item() = 0;
 
-    const engine::texture_atlas* atlas_ = nullptr;
-
 private:
     friend class forge_cell::item;
 };
 
 namespace forge_cell {
 
-/// One row of a workshop's grid, 104 x 103: the contents of its kind, made anew only when the kind changes.
+/// One row of a workshop's grid, 104 x 103: the contents of its kind, made anew only when the kind changes. Its atlas
+/// and its grid are those its list row was made with.
 class item : public list_row<entry> {
 public:
-    explicit item(forge_grid* in_grid) : grid_(in_grid) {}
-
     /// The piece, null for a bare slot and the button.
     equipment_info* info() const { return list_row::info().piece.get(); }
     /// 0 a piece, 1 a bare slot, 2 the grid's button.
@@ -122,7 +121,6 @@ private:
     void on_filled() override;
     void remake(int in_kind);
 
-    engine::weak<forge_grid> grid_;
     engine::ref<contents_abstract> contents_;
 };
 

@@ -19,6 +19,12 @@ constexpr engine::rect VIEWPORT{37, 118, 593, 345};
 
 list::list(engine::container* in_panel) : forge_grid(VIEWPORT, in_panel) {}
 
+void contents::contents_normal::init() {
+    img_slot_ = ui_util::init_img(this, atlas_, "slot");
+    pic_ = blacksmith::forge_cell::cells::add_piece_pic(this, callback_);
+    img_grade_ = blacksmith::forge_cell::cells::add_grade_label(this, atlas_);
+}
+
 void contents::contents_all::init() {
     engine::button* const btn = ui_util::init_btn(this, atlas_, "btn_all", "", std::move(on_press_), 0, 0, true);
     if (!btn) return;
@@ -78,12 +84,14 @@ std::vector<equipment_info*> list::get_info_vec() const {
     return listed;
 }
 
-engine::ref<contents::contents_abstract> list::make_normal_cell(engine::callback<> in_on_touch) {
-    return engine::make<contents::contents_normal>(atlas_, std::move(in_on_touch));
+engine::ref<contents::contents_abstract> list::make_normal_cell(const engine::texture_atlas* in_atlas,
+                                                                engine::callback<> in_on_touch) {
+    return engine::make<contents::contents_normal>(in_atlas, std::move(in_on_touch));
 }
 
-engine::ref<contents::contents_abstract> list::make_select_cell(engine::callback<> in_on_press) {
-    return engine::make<contents::contents_all>(atlas_, std::move(in_on_press));
+engine::ref<contents::contents_abstract> list::make_select_cell(const engine::texture_atlas* in_atlas,
+                                                                engine::callback<> in_on_press) {
+    return engine::make<contents::contents_all>(in_atlas, std::move(in_on_press));
 }
 
 void list::press_select_cell(const blacksmith::forge_cell::item&) {

@@ -44,12 +44,14 @@ private:
     /// The pieces that may be broken down, in the grid's order.
     static std::vector<equipment_info*> get_equipment_info_vec();
     bool is_select_all() const;
-    engine::ref<contents_abstract> make_normal_cell(engine::callback<> in_on_touch) override;
-    engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) override;
+    engine::ref<contents_abstract> make_normal_cell(const engine::texture_atlas* in_atlas,
+                                                    engine::callback<> in_on_touch) override;
+    engine::ref<contents_abstract> make_select_cell(const engine::texture_atlas* in_atlas,
+                                                    engine::callback<> in_on_press) override;
     void press_select_cell(const blacksmith::forge_cell::item& in_row) override;
     void touch_piece(int in_position) override;
     bool is_marked(const entry& in_entry) const override { return *in_entry.is_select; }
-    engine::ref<blacksmith::forge_cell::item> new_item() override { return engine::make<item>(this); }
+    engine::ref<blacksmith::forge_cell::item> new_item() override { return engine::make<item>(); }
     /// The select-all cell's record, whose mark is the toggle.
     const entry* select_all_cell() const;
 };
