@@ -62,9 +62,9 @@ bool picker_item::set_btn_ok() {
 }
 
 template <class Fields>
-picker_grid_of<Fields>::picker_grid_of(const engine::rect& in_viewport, engine::container* in_panel,
-                                       bool in_owner_hears_scrolling)
-    : forge_grid(in_viewport, in_panel, in_owner_hears_scrolling) {}
+picker_grid_of<Fields>::picker_grid_of(const engine::rect& in_viewport, row_factory in_make_row,
+                                       engine::container* in_panel, bool in_owner_hears_scrolling)
+    : forge_grid(in_viewport, std::move(in_make_row), in_panel, in_owner_hears_scrolling) {}
 
 template <class Fields>
 engine::ref<forge_cell::contents_abstract>

@@ -59,8 +59,8 @@ public:
     void clear();
 
 protected:
-    explicit picker_grid_of(const engine::rect& in_viewport, engine::container* in_panel = nullptr,
-                            bool in_owner_hears_scrolling = true);
+    picker_grid_of(const engine::rect& in_viewport, row_factory in_make_row, engine::container* in_panel = nullptr,
+                   bool in_owner_hears_scrolling = true);
 
     using Fields::current_slot_equipment_info_;
     using Fields::select_item_;
@@ -104,10 +104,11 @@ public:
 /// A picker's grid whose rows are `Item`.
 template <class Fields, class Item> class picker_list : public picker_grid_of<Fields> {
 protected:
-    using picker_grid_of<Fields>::picker_grid_of;
-
-private:
-    engine::ref<forge_cell::item> new_item() override { return engine::make<Item>(); }
+    explicit picker_list(const engine::rect& in_viewport, engine::container* in_panel = nullptr,
+                         bool in_owner_hears_scrolling = true)
+        : picker_grid_of<Fields>(
+              in_viewport, [] { return engine::ref<row_layer>(engine::make<Item>()); }, in_panel,
+              in_owner_hears_scrolling) {}
 };
 
 /// The lower panel of reinforcement and stat reset: a few lines of rules over a grid of the pieces offered, whose

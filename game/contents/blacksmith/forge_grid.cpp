@@ -88,10 +88,9 @@ void item::remake(int in_kind) {
 
 } // namespace forge_cell
 
-forge_grid::forge_grid(const engine::rect& in_viewport, engine::container* in_panel, bool in_owner_hears_scrolling)
-    : list_view(
-          in_viewport, cell_layout(in_owner_hears_scrolling), [this]() -> engine::ref<row_layer> { return new_item(); },
-          in_panel) {}
+forge_grid::forge_grid(const engine::rect& in_viewport, row_factory in_make_row, engine::container* in_panel,
+                       bool in_owner_hears_scrolling)
+    : list_view(in_viewport, cell_layout(in_owner_hears_scrolling), std::move(in_make_row), in_panel) {}
 
 void forge_grid::make_cells(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces,
                             std::vector<bool> in_marks) {

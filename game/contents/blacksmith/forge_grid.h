@@ -61,10 +61,10 @@ protected:
     using entry = forge_cell::entry;
     using contents_abstract = forge_cell::contents_abstract;
 
-    /// The grid in that viewport of its panel; given the panel, it joins it before it builds. A grid whose panel
-    /// never hears its scrolling still scrolls under a touch.
-    explicit forge_grid(const engine::rect& in_viewport, engine::container* in_panel = nullptr,
-                        bool in_owner_hears_scrolling = true);
+    /// The grid in that viewport of its panel, of rows that the factory makes; given the panel, it joins it before it
+    /// builds. A grid whose panel never hears its scrolling still scrolls under a touch.
+    forge_grid(const engine::rect& in_viewport, row_factory in_make_row, engine::container* in_panel = nullptr,
+               bool in_owner_hears_scrolling = true);
 
     /// Lists these pieces in this order, from the top, the button fifth and bare slots up to three rows; the rows are
     /// made with the atlas, whose frames their cells take.
@@ -86,8 +86,6 @@ protected:
     virtual bool unmarks_on_refresh() const { return true; }
     /// Runs once a build has handed its cells out, before the grid lays them out and measures itself.
     virtual void on_cells_made() {}
-    /// A row of this grid; each workshop's grid makes its own.
-    virtual engine::ref<forge_cell::item> new_item() = 0;
 
 private:
     friend class forge_cell::item;

@@ -17,7 +17,9 @@ constexpr engine::rect VIEWPORT{37, 118, 593, 345};
 
 } // namespace
 
-list::list(engine::container* in_panel) : forge_grid(VIEWPORT, in_panel) {}
+list::list(engine::container* in_panel)
+    : forge_grid(
+          VIEWPORT, [] { return engine::ref<row_layer>(engine::make<item>()); }, in_panel) {}
 
 void contents::contents_normal::init() {
     img_slot_ = ui_util::init_img(this, atlas_, "slot");

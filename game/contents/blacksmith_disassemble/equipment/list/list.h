@@ -51,7 +51,6 @@ private:
     void press_select_cell(const blacksmith::forge_cell::item& in_row) override;
     void touch_piece(int in_position) override;
     bool is_marked(const entry& in_entry) const override { return *in_entry.is_select; }
-    engine::ref<blacksmith::forge_cell::item> new_item() override { return engine::make<item>(); }
     /// The select-all cell's record, whose mark is the toggle.
     const entry* select_all_cell() const;
 };
