@@ -35,55 +35,8 @@ int item::item_type() const {
     return shown.piece ? forge_grid::TYPE_NORMAL : shown.type;
 }
 
-void item::refresh() {
-    const int kind = item_type();
-    if (!contents_ || contents_->item_type() != kind) remake(kind);
-    const equipment_info* const piece = info();
-    contents_->refresh(piece);
-    // A cell's reset unmarks it: a row brought back into view marks its piece again while the grid holds it chosen.
-    const forge_grid* const grid = static_cast<const forge_grid*>(owner());
-    if (piece && grid->is_marked(list_row::info())) {
-        contents_->select();
-    } else if (grid->unmarks_on_refresh()) {
-        contents_->unselect();
-    }
-}
-
 void item::reset() {
     if (contents_) contents_->reset();
-}
-
-void item::on_filled() {
-    // The grid hears of a finished build once, from its first cell.
-    forge_grid* const grid = static_cast<forge_grid*>(owner());
-    if (grid && grid->row_at(0) == this) grid->on_cells_made();
-}
-
-void item::remake(int in_kind) {
-    if (contents_) contents_->dispose();
-    forge_grid* const grid = static_cast<forge_grid*>(owner());
-    if (in_kind == forge_grid::TYPE_SELECT) {
-        // The button's sound follows what it has done.
-        const engine::callback<> act{this, [this] {
-                                         auto* const pressed = static_cast<forge_grid*>(owner());
-                                         if (!pressed) return;
-                                         pressed->press_select_cell(*this);
-                                         play_click();
-                                     }};
-        contents_ = add_child(grid->make_select_cell(atlas(), unless_dragged(act)));
-        set_click_area(nullptr);
-    } else if (in_kind == forge_grid::TYPE_EMPTY) {
-        contents_ = add_child(engine::make<contents_empty>(atlas()));
-        set_click_area(nullptr);
-    } else {
-        // The button's sound follows the choice.
-        const engine::callback<> touched{this, [this] {
-                                             if (auto* const touched_grid = static_cast<forge_grid*>(owner()))
-                                                 touched_grid->touch_piece(index());
-                                         }};
-        contents_ = add_child(grid->make_normal_cell(atlas(), unless_dragged(touched)));
-        set_click_area(nullptr);
-    }
 }
 
 } // namespace forge_cell

@@ -43,11 +43,11 @@ inline constexpr engine::point CELL_SIZE{104, 103};
 
 } // namespace forge_cell
 
-template <class Fields> class picker_grid_of;
-
 /// What the workshops' grids share: a grid list five cells to a row in a viewport that shows three rows, the fifth
 /// cell the grid's button, empty cells up to three rows. A cell is the frame "slot" of the workshop's atlas,
-/// "slot_on" while chosen, under the piece's grade label, its picture and its lock mark, in that order.
+/// "slot_on" while chosen, under the piece's grade label, its picture and its lock mark, in that order. What a touch
+/// on a cell does is each grid's own: its rows call the free functions `forge_touch_piece`, `forge_press_select`,
+/// `forge_mark_on_refresh` and `forge_cells_made` of their grid.
 class forge_grid : public list_view<forge_cell::entry> {
 public:
     // The kinds of cell.
@@ -70,25 +70,6 @@ protected:
     /// made with the atlas, whose frames their cells take.
     void make_cells(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces,
                     std::vector<bool> in_marks = {});
-    /// The cell of a piece, from the row's atlas, which runs that when a touch ends on its picture.
-    virtual engine::ref<contents_abstract> make_normal_cell(const engine::texture_atlas* in_atlas,
-                                                            engine::callback<> in_on_touch) = 0;
-    /// The button of the fifth cell, from the row's atlas, which runs that when pressed.
-    virtual engine::ref<contents_abstract> make_select_cell(const engine::texture_atlas* in_atlas,
-                                                            engine::callback<> in_on_press) = 0;
-    /// The button of the fifth cell has been pressed, or the picture of a piece's cell touched.
-    virtual void press_select_cell(const forge_cell::item& in_row) = 0;
-    virtual void touch_piece(int in_position) = 0;
-    /// Whether the piece at that place is drawn chosen.
-    virtual bool is_marked(const entry& in_entry) const = 0;
-    /// Whether a drawn row whose piece is not marked is set plain again; a grid that unmarks its cells as it goes
-    /// answers false.
-    virtual bool unmarks_on_refresh() const { return true; }
-    /// Runs once a build has handed its cells out, before the grid lays them out and measures itself.
-    virtual void on_cells_made() {}
-
-private:
-    friend class forge_cell::item;
 };
 
 namespace forge_cell {
@@ -109,17 +90,53 @@ protected:
     /// The contents made for the kind, null before the first refresh.
     contents_abstract* contents() const { return contents_.get(); }
 
-private:
-    // The pickers' grids read their button cell's state.
-    template <class Fields> friend class ::packbound::contents::blacksmith::picker_grid_of;
-    friend struct ::packbound::forge_probe;
-
-    void refresh() override;
     void reset() override;
-    void on_filled() override;
-    void remake(int in_kind);
 
     engine::ref<contents_abstract> contents_;
+
+private:
+    friend struct ::packbound::forge_probe;
+};
+
+/// A row of `Grid`, whose pieces show in `Normal` cells and whose button is a `Select`.
+template <class Grid, class Normal, class Select> class row_of : public item {
+protected:
+    /// A cell of another kind is freed and one of the row's kind made in its place, then it shows the piece.
+    void refresh() override {
+        const int kind = item_type();
+        if (!contents_ || contents_->item_type() != kind) {
+            if (contents_) contents_->dispose();
+            if (kind == forge_grid::TYPE_EMPTY) {
+                contents_ = add_child(engine::make<contents_empty>(atlas()));
+            } else if (kind == forge_grid::TYPE_SELECT) {
+                // The button's sound follows what it has done.
+                const engine::callback<> act{this, [this] {
+                                                 Grid* const grid = static_cast<Grid*>(this->owner());
+                                                 if (!grid) return;
+                                                 forge_press_select(*grid, static_cast<const Select&>(*contents_));
+                                                 play_click();
+                                             }};
+                contents_ = add_child(engine::make<Select>(atlas(), unless_dragged(act)));
+            } else {
+                // The button's sound follows the choice.
+                const engine::callback<> touched{this, [this] {
+                                                     if (Grid* const grid = static_cast<Grid*>(this->owner()))
+                                                         forge_touch_piece(*grid, index());
+                                                 }};
+                contents_ = add_child(engine::make<Normal>(atlas(), unless_dragged(touched)));
+            }
+            set_click_area(nullptr);
+        }
+        contents_->refresh(info());
+        // A cell's reset unmarks it: a row brought back into view marks its piece again while the grid holds it chosen.
+        forge_mark_on_refresh(*static_cast<const Grid*>(this->owner()), *this);
+    }
+
+    /// The grid hears of a finished build once, from its first cell.
+    void on_filled() override {
+        Grid* const grid = static_cast<Grid*>(this->owner());
+        if (grid && grid->row_at(0) == this) forge_cells_made(*grid);
+    }
 };
 
 } // namespace forge_cell

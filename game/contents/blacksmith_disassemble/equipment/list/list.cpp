@@ -86,21 +86,20 @@ std::vector<equipment_info*> list::get_info_vec() const {
     return listed;
 }
 
-engine::ref<contents::contents_abstract> list::make_normal_cell(const engine::texture_atlas* in_atlas,
-                                                                engine::callback<> in_on_touch) {
-    return engine::make<contents::contents_normal>(in_atlas, std::move(in_on_touch));
-}
-
-engine::ref<contents::contents_abstract> list::make_select_cell(const engine::texture_atlas* in_atlas,
-                                                                engine::callback<> in_on_press) {
-    return engine::make<contents::contents_all>(in_atlas, std::move(in_on_press));
-}
-
-void list::press_select_cell(const blacksmith::forge_cell::item&) {
+void forge_press_select(list& in_grid, const contents::contents_all& /*in_button*/) {
     // The toggle flips on its own taps alone, whatever was picked by hand in between.
-    set_all_btn(!is_select_all());
+    in_grid.set_all_btn(!in_grid.is_select_all());
     game_manager::getInstance().dispatch_event(disassemble_screen::EVENT_BLACKSMITH_DISASSEMBLE_SELECT_ALL,
-                                               is_select_all());
+                                               in_grid.is_select_all());
+}
+
+void forge_mark_on_refresh(const list& /*in_grid*/, blacksmith::forge_cell::item& in_row) {
+    const auto& shown = static_cast<const item&>(in_row);
+    if (in_row.info() && *shown.list_row::info().is_select) {
+        in_row.select();
+    } else {
+        in_row.unselect();
+    }
 }
 
 bool item::select() {
@@ -113,13 +112,13 @@ bool item::unselect() {
     return blacksmith::forge_cell::item::unselect();
 }
 
-void list::touch_piece(int in_position) {
-    const entry& cell = records()[in_position];
+void forge_touch_piece(list& in_grid, int in_position) {
+    const list::entry& cell = in_grid.records()[in_position];
     equipment_info* const piece = cell.piece;
     if (!piece) return;
     *cell.is_select = !*cell.is_select;
     // The touched cell's slot follows its mark; the other cells stay as they are.
-    if (auto* const row = static_cast<blacksmith::forge_cell::item*>(shown_row(in_position)))
+    if (auto* const row = static_cast<blacksmith::forge_cell::item*>(in_grid.shown_row(in_position)))
         *cell.is_select ? row->select() : row->unselect();
     game_manager::getInstance().dispatch_event(disassemble_screen::EVENT_BLACKSMITH_DISASSEMBLE_SELECT, *cell.is_select,
                                                piece);
