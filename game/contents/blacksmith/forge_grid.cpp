@@ -45,19 +45,21 @@ forge_grid::forge_grid(const engine::rect& in_viewport, row_factory in_make_row,
                        bool in_owner_hears_scrolling)
     : list_view(in_viewport, cell_layout(in_owner_hears_scrolling), std::move(in_make_row), in_panel) {}
 
-void forge_grid::make_cells(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces,
-                            std::vector<bool> in_marks) {
+void make_forge_cells(forge_grid& in_grid, const engine::texture_atlas* in_atlas,
+                      const std::vector<equipment_info*>& in_pieces, std::vector<bool> in_marks) {
+    using entry = forge_cell::entry;
     std::vector<entry> entries;
     for (equipment_info* const piece : in_pieces) {
-        if (std::ssize(entries) == SELECT_INDEX) entries.push_back({.type = TYPE_SELECT});
-        entries.push_back({.piece = piece, .type = TYPE_NORMAL});
+        if (std::ssize(entries) == SELECT_INDEX) entries.push_back({.type = forge_grid::TYPE_SELECT});
+        entries.push_back({.piece = piece, .type = forge_grid::TYPE_NORMAL});
     }
     while (std::ssize(entries) < LEAST_CELLS)
-        entries.push_back({.type = std::ssize(entries) == SELECT_INDEX ? TYPE_SELECT : TYPE_EMPTY});
+        entries.push_back(
+            {.type = std::ssize(entries) == SELECT_INDEX ? forge_grid::TYPE_SELECT : forge_grid::TYPE_EMPTY});
     for (std::size_t place = 0; place < in_marks.size() && place < entries.size(); ++place)
         *entries[place].is_select = in_marks[place];
     // Each row is made with the workshop's atlas and this grid.
-    make_list(std::move(entries), false, in_atlas);
+    in_grid.make_list(std::move(entries), false, in_atlas);
 }
 
 } // namespace packbound::contents::blacksmith

@@ -40,6 +40,8 @@ class item;
 
 /// Every cell of the workshops' grids.
 inline constexpr engine::point CELL_SIZE{104, 103};
+/// The cells' pictures wait their turn in the loading queue under this name.
+inline constexpr const char* CATEGORY = "blacksmith_equipment";
 
 } // namespace forge_cell
 
@@ -54,8 +56,6 @@ public:
     static constexpr int TYPE_NORMAL = 0;
     static constexpr int TYPE_EMPTY = 1;
     static constexpr int TYPE_SELECT = 2;
-    /// The cells' pictures wait their turn in the loading queue under this name.
-    static constexpr const char* CATEGORY = "blacksmith_equipment";
 
 protected:
     using entry = forge_cell::entry;
@@ -65,12 +65,12 @@ protected:
     /// builds. A grid whose panel never hears its scrolling still scrolls under a touch.
     forge_grid(const engine::rect& in_viewport, row_factory in_make_row, engine::container* in_panel = nullptr,
                bool in_owner_hears_scrolling = true);
-
-    /// Lists these pieces in this order, from the top, the button fifth and bare slots up to three rows; the rows are
-    /// made with the atlas, whose frames their cells take.
-    void make_cells(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces,
-                    std::vector<bool> in_marks = {});
 };
+
+/// Lists these pieces in the grid in this order, from the top, the button fifth and bare slots up to three rows, the
+/// marks given place by place; the rows are made with the atlas, whose frames their cells take.
+void make_forge_cells(forge_grid& in_grid, const engine::texture_atlas* in_atlas,
+                      const std::vector<equipment_info*>& in_pieces, std::vector<bool> in_marks = {});
 
 namespace forge_cell {
 

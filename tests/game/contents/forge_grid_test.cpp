@@ -43,7 +43,7 @@ public:
         if (!atlas_of_test) return;
         this->current_slot_equipment_info_ = in_current;
         this->skip_next_fill_reset();
-        this->make_cells(atlas_of_test, in_pieces);
+        make_forge_cells(*this, atlas_of_test, in_pieces);
     }
     const engine::display_object* get_cell(int in_position) const { return forge_probe::get_cell(*this, in_position); }
 

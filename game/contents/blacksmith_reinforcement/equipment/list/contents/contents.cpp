@@ -32,7 +32,7 @@ engine::ref<engine::image> add_grade_label(engine::container* in_cell, const eng
 
 engine::ref<equipment_pic> add_piece_pic(engine::container* in_cell, engine::callback<> in_on_touch_end) {
     engine::ref<equipment_pic> pic =
-        in_cell->add_child(engine::make<equipment_pic>(blacksmith::forge_grid::CATEGORY, PIC_SIZE, PIC_SIZE));
+        in_cell->add_child(engine::make<equipment_pic>(forge_cell::CATEGORY, PIC_SIZE, PIC_SIZE));
     pic->set_position((forge_cell::CELL_SIZE.x - PIC_SIZE) / 2, (forge_cell::CELL_SIZE.y - PIC_SIZE) / 2);
     pic->set_grade_lv_pos(GRADE_51_PLACE.x, GRADE_51_PLACE.y);
     pic->set_touchable(true);
