@@ -102,12 +102,9 @@ private:
     /// The picture of the piece's kind, lit while it is chosen.
     void draw_picture() {
         const int type = info()->type();
-        engine::texture* texture =
+        engine::texture* const texture =
             is_select_ ? selected_texture(atlas(), type) : common_texture(rebirth_piece_enum::get_tex_name(type));
-        if (texture) {
-            pic_->set_pic_using_texture(texture);
-            pic_->set_position(0, 0);
-        }
+        pic_->set_pic_using_texture(texture);
     }
 
     void on_click() override {}
