@@ -43,7 +43,7 @@ struct forge_probe {
         if (!row || !row->info() || !row->contents() ||
             row->contents()->item_type() != contents::blacksmith::forge_grid::TYPE_NORMAL)
             return nullptr;
-        return static_cast<const forge_cell::cells::contents_normal*>(row->contents())->slot();
+        return static_cast<const forge_cell::cells::contents_normal*>(row->contents())->img_slot_.get();
     }
     /// The cell at a position of the picker's grid while it shows a piece.
     template <class Fields>

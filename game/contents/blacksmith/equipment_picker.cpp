@@ -41,51 +41,47 @@ forge_cell::cells::contents_select* select_cell(int in_kind, forge_cell::content
 
 } // namespace
 
-int picker_item::inventory_index() const {
-    const equipment_info* const piece = info();
+template <class Fields> int picker_item_of<Fields>::inventory_index() const {
+    const equipment_info* const piece = this->info();
     return piece ? piece->inventory_index() : -1;
 }
 
-int picker_item::equipment_base_index() const {
-    const equipment_info* const piece = info();
+template <class Fields> int picker_item_of<Fields>::equipment_base_index() const {
+    const equipment_info* const piece = this->info();
     return piece ? piece->base_index() : -1;
 }
 
-bool picker_item::set_btn_prev() {
-    forge_cell::cells::contents_select* const cell = select_cell(item_type(), contents());
+template <class Fields> bool picker_item_of<Fields>::set_btn_prev() {
+    contents_select* const cell = select_cell(this->item_type(), this->contents());
     return cell && cell->set_type_prev();
 }
 
-bool picker_item::set_btn_ok() {
-    forge_cell::cells::contents_select* const cell = select_cell(item_type(), contents());
+template <class Fields> bool picker_item_of<Fields>::set_btn_ok() {
+    contents_select* const cell = select_cell(this->item_type(), this->contents());
     return cell && cell->set_type_ok();
 }
 
 template <class Fields>
-picker_grid_of<Fields>::picker_grid_of(const engine::rect& in_viewport, engine::container* in_panel,
-                                       bool in_owner_hears_scrolling)
-    : forge_grid(in_viewport, in_panel, in_owner_hears_scrolling) {}
+picker_grid_of<Fields>::picker_grid_of(const engine::rect& in_viewport, row_factory in_make_row,
+                                       engine::container* in_panel, bool in_owner_hears_scrolling)
+    : forge_grid(in_viewport, std::move(in_make_row), in_panel, in_owner_hears_scrolling) {}
 
 template <class Fields>
-engine::ref<forge_cell::contents_abstract> picker_grid_of<Fields>::make_normal_cell(engine::callback<> in_on_touch) {
-    return engine::make<forge_cell::cells::contents_normal>(atlas_, std::move(in_on_touch));
+void forge_press_select(picker_grid_of<Fields>& in_grid, const forge_cell::cells::contents_select& in_button) {
+    in_grid.select_ok(in_button.type());
 }
 
-template <class Fields>
-engine::ref<forge_cell::contents_abstract> picker_grid_of<Fields>::make_select_cell(engine::callback<> in_on_press) {
-    return engine::make<forge_cell::cells::contents_select>(atlas_, std::move(in_on_press));
-}
-
-template <class Fields> void picker_grid_of<Fields>::press_select_cell(const forge_cell::item& in_row) {
-    select_ok(static_cast<const forge_cell::cells::contents_select*>(in_row.contents())->type());
-}
-
-template <class Fields> void picker_grid_of<Fields>::touch_piece(int in_position) {
-    auto* const row = static_cast<forge_cell::item*>(shown_row(in_position));
+template <class Fields> void forge_touch_piece(picker_grid_of<Fields>& in_grid, int in_position) {
+    auto* const row = static_cast<forge_cell::item*>(in_grid.shown_row(in_position));
     if (!row || !row->info()) return;
     // The highlighted piece touched again stays as it is, and still sounds.
-    select(row);
+    in_grid.select(row);
     play_click();
+}
+
+template <class Fields> void forge_mark_on_refresh(const picker_grid_of<Fields>& in_grid, forge_cell::item& in_row) {
+    // A row keeps the look its cell was left with unless its piece is the highlighted one.
+    if (in_row.info() && in_grid.select_item_ && in_row.info() == in_grid.select_item_->info()) in_row.select();
 }
 
 template <class Fields> void picker_grid_of<Fields>::reset() {
@@ -104,15 +100,18 @@ template <class Fields> void picker_grid_of<Fields>::clear() {
     if (ui::vexel::list::list* const rows = list()) rows->clear();
 }
 
-template <class Fields> void picker_grid_of<Fields>::on_cells_made() {
+template <class Fields> void forge_cells_made(picker_grid_of<Fields>& in_grid) {
     // A grid that goes back then puts its button into the back state; the piece already in the slot then leads it
     // highlighted.
     if constexpr (Fields::GOES_BACK) {
-        this->select_ok_item_ = static_cast<picker_item*>(row_at(INDEX_ITEM_SELECT_OK));
-        if (auto* const button = static_cast<picker_item*>(this->select_ok_item_.get())) button->set_btn_prev();
+        in_grid.select_ok_item_ =
+            static_cast<forge_cell::item*>(in_grid.row_at(picker_grid_of<Fields>::INDEX_ITEM_SELECT_OK));
+        if (auto* const button = static_cast<picker_item_of<Fields>*>(in_grid.select_ok_item_.get()))
+            button->set_btn_prev();
     }
-    auto* const first = static_cast<forge_cell::item*>(shown_row(0));
-    if (first && current_slot_equipment_info_ && first->info() == current_slot_equipment_info_.get()) select(first);
+    auto* const first = static_cast<forge_cell::item*>(in_grid.shown_row(0));
+    if (first && in_grid.current_slot_equipment_info_ && first->info() == in_grid.current_slot_equipment_info_.get())
+        in_grid.select(first);
 }
 
 template <class Fields> bool picker_grid_of<Fields>::select(forge_cell::item* in_row) {
@@ -124,7 +123,7 @@ template <class Fields> bool picker_grid_of<Fields>::select(forge_cell::item* in
     equipment_info* const piece = in_row->info();
     // The way back stays offered while the piece already in the slot is highlighted.
     if constexpr (Fields::GOES_BACK) {
-        if (auto* const button = static_cast<picker_item*>(this->select_ok_item_.get()))
+        if (auto* const button = static_cast<picker_item_of<Fields>*>(this->select_ok_item_.get()))
             piece == current_slot_equipment_info_.get() ? button->set_btn_prev() : button->set_btn_ok();
     }
     dispatch_event(EVENT_SELECT, piece);
@@ -159,5 +158,15 @@ template <class Fields> bool picker_grid_of<Fields>::select_ok(int in_button_typ
 
 template class picker_grid_of<going_back_grid_fields>;
 template class picker_grid_of<one_way_grid_fields>;
+template class picker_item_of<going_back_grid_fields>;
+template class picker_item_of<one_way_grid_fields>;
+template void forge_touch_piece(picker_grid_of<going_back_grid_fields>&, int);
+template void forge_touch_piece(picker_grid_of<one_way_grid_fields>&, int);
+template void forge_press_select(picker_grid_of<going_back_grid_fields>&, const forge_cell::cells::contents_select&);
+template void forge_press_select(picker_grid_of<one_way_grid_fields>&, const forge_cell::cells::contents_select&);
+template void forge_mark_on_refresh(const picker_grid_of<going_back_grid_fields>&, forge_cell::item&);
+template void forge_mark_on_refresh(const picker_grid_of<one_way_grid_fields>&, forge_cell::item&);
+template void forge_cells_made(picker_grid_of<going_back_grid_fields>&);
+template void forge_cells_made(picker_grid_of<one_way_grid_fields>&);
 
 } // namespace packbound::contents::blacksmith

@@ -34,6 +34,10 @@ struct one_way_grid_fields {
     engine::ref<equipment_info> current_slot_equipment_info_;
 };
 
+template <class Fields> class picker_grid_of;
+template <class Fields> void forge_mark_on_refresh(const picker_grid_of<Fields>& in_grid, forge_cell::item& in_row);
+template <class Fields> void forge_cells_made(picker_grid_of<Fields>& in_grid);
+
 /// The pickers' grid of one choice: a touched piece is highlighted, and the fifth cell hands it over. `Fields` is one
 /// of the two above.
 template <class Fields> class picker_grid_of : public forge_grid, protected Fields {
@@ -59,36 +63,34 @@ public:
     void clear();
 
 protected:
-    explicit picker_grid_of(const engine::rect& in_viewport, engine::container* in_panel = nullptr,
-                            bool in_owner_hears_scrolling = true);
+    picker_grid_of(const engine::rect& in_viewport, row_factory in_make_row, engine::container* in_panel = nullptr,
+                   bool in_owner_hears_scrolling = true);
 
     using Fields::current_slot_equipment_info_;
     using Fields::select_item_;
 
 private:
     friend struct ::packbound::forge_probe;
-
-    engine::ref<contents_abstract> make_normal_cell(engine::callback<> in_on_touch) override;
-    engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) override;
-    void press_select_cell(const forge_cell::item& in_row) override;
-    void touch_piece(int in_position) override;
-    bool is_marked(const entry& in_entry) const override {
-        return in_entry.piece && select_item_ && in_entry.piece == select_item_->info();
-    }
-    /// A row keeps the look its cell was left with unless its piece is the highlighted one.
-    bool unmarks_on_refresh() const override { return false; }
-    /// The button's back state and the leading current piece's highlight, before the grid lays its cells out.
-    void on_cells_made() override;
+    // A row marks its piece while it is the highlighted one; a build ends with the button's state and the lead.
+    friend void forge_mark_on_refresh<>(const picker_grid_of& in_grid, forge_cell::item& in_row);
+    friend void forge_cells_made<>(picker_grid_of& in_grid);
 };
 
 extern template class picker_grid_of<going_back_grid_fields>;
 extern template class picker_grid_of<one_way_grid_fields>;
 
-/// A row of a picker's grid.
-class picker_item : public forge_cell::item, public keeps_record<forge_cell::entry> {
-public:
-    using forge_cell::item::item;
+/// A touch on a piece highlights it, and sounds even where the highlight stays.
+template <class Fields> void forge_touch_piece(picker_grid_of<Fields>& in_grid, int in_position);
+/// The button hands the highlighted piece over in its state.
+template <class Fields>
+void forge_press_select(picker_grid_of<Fields>& in_grid, const forge_cell::cells::contents_select& in_button);
 
+/// A row of a picker's grid.
+template <class Fields>
+class picker_item_of : public forge_cell::row_of<picker_grid_of<Fields>, forge_cell::cells::contents_normal,
+                                                 forge_cell::cells::contents_select>,
+                       public keeps_record<forge_cell::entry> {
+public:
     /// A piece makes it a piece's row (true); anything else the kind its `type` gives, without a piece (false).
     bool set_info(const forge_cell::entry& in_entry) override { return in_entry.piece != nullptr; }
     /// The piece's place in the bag and its base row; -1 without a piece.
@@ -99,13 +101,17 @@ public:
     bool set_btn_ok();
 };
 
+extern template class picker_item_of<going_back_grid_fields>;
+extern template class picker_item_of<one_way_grid_fields>;
+
 /// A picker's grid whose rows are `Item`.
 template <class Fields, class Item> class picker_list : public picker_grid_of<Fields> {
 protected:
-    using picker_grid_of<Fields>::picker_grid_of;
-
-private:
-    engine::ref<forge_cell::item> new_item() override { return engine::make<Item>(this); }
+    explicit picker_list(const engine::rect& in_viewport, engine::container* in_panel = nullptr,
+                         bool in_owner_hears_scrolling = true)
+        : picker_grid_of<Fields>(
+              in_viewport, [] { return engine::ref<row_layer>(engine::make<Item>()); }, in_panel,
+              in_owner_hears_scrolling) {}
 };
 
 /// The lower panel of reinforcement and stat reset: a few lines of rules over a grid of the pieces offered, whose

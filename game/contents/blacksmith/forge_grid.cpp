@@ -35,70 +35,31 @@ int item::item_type() const {
     return shown.piece ? forge_grid::TYPE_NORMAL : shown.type;
 }
 
-void item::refresh() {
-    const int kind = item_type();
-    if (!contents_ || contents_->item_type() != kind) remake(kind);
-    const equipment_info* const piece = info();
-    contents_->refresh(piece);
-    // A cell's reset unmarks it: a row brought back into view marks its piece again while the grid holds it chosen.
-    if (piece && grid_->is_marked(list_row::info())) {
-        contents_->select();
-    } else if (grid_->unmarks_on_refresh()) {
-        contents_->unselect();
-    }
-}
-
 void item::reset() {
     if (contents_) contents_->reset();
 }
 
-void item::on_filled() {
-    // The grid hears of a finished build once, from its first cell.
-    if (grid_ && grid_->row_at(0) == this) grid_->on_cells_made();
-}
-
-void item::remake(int in_kind) {
-    if (contents_) contents_->dispose();
-    if (in_kind == forge_grid::TYPE_SELECT) {
-        // The button's sound follows what it has done.
-        const engine::callback<> act{this, [this] {
-                                         grid_->press_select_cell(*this);
-                                         play_click();
-                                     }};
-        contents_ = add_child(grid_->make_select_cell(unless_dragged(act)));
-        set_click_area(nullptr);
-    } else if (in_kind == forge_grid::TYPE_EMPTY) {
-        contents_ = add_child(engine::make<contents_empty>(grid_->atlas_));
-        set_click_area(nullptr);
-    } else {
-        // The button's sound follows the choice.
-        const engine::callback<> touched{this, [this] { grid_->touch_piece(index()); }};
-        contents_ = add_child(grid_->make_normal_cell(unless_dragged(touched)));
-        set_click_area(nullptr);
-    }
-}
-
 } // namespace forge_cell
 
-forge_grid::forge_grid(const engine::rect& in_viewport, engine::container* in_panel, bool in_owner_hears_scrolling)
-    : list_view(
-          in_viewport, cell_layout(in_owner_hears_scrolling), [this]() -> engine::ref<row_layer> { return new_item(); },
-          in_panel) {}
+forge_grid::forge_grid(const engine::rect& in_viewport, row_factory in_make_row, engine::container* in_panel,
+                       bool in_owner_hears_scrolling)
+    : list_view(in_viewport, cell_layout(in_owner_hears_scrolling), std::move(in_make_row), in_panel) {}
 
-void forge_grid::make_cells(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces,
-                            std::vector<bool> in_marks) {
-    atlas_ = in_atlas;
+void make_forge_cells(forge_grid& in_grid, const engine::texture_atlas* in_atlas,
+                      const std::vector<equipment_info*>& in_pieces, std::vector<bool> in_marks) {
+    using entry = forge_cell::entry;
     std::vector<entry> entries;
     for (equipment_info* const piece : in_pieces) {
-        if (std::ssize(entries) == SELECT_INDEX) entries.push_back({.type = TYPE_SELECT});
-        entries.push_back({.piece = piece, .type = TYPE_NORMAL});
+        if (std::ssize(entries) == SELECT_INDEX) entries.push_back({.type = forge_grid::TYPE_SELECT});
+        entries.push_back({.piece = piece, .type = forge_grid::TYPE_NORMAL});
     }
     while (std::ssize(entries) < LEAST_CELLS)
-        entries.push_back({.type = std::ssize(entries) == SELECT_INDEX ? TYPE_SELECT : TYPE_EMPTY});
+        entries.push_back(
+            {.type = std::ssize(entries) == SELECT_INDEX ? forge_grid::TYPE_SELECT : forge_grid::TYPE_EMPTY});
     for (std::size_t place = 0; place < in_marks.size() && place < entries.size(); ++place)
         *entries[place].is_select = in_marks[place];
     // Each row is made with the workshop's atlas and this grid.
-    make_list(std::move(entries), false, in_atlas);
+    in_grid.make_list(std::move(entries), false, in_atlas);
 }
 
 } // namespace packbound::contents::blacksmith

@@ -40,66 +40,44 @@ class item;
 
 /// Every cell of the workshops' grids.
 inline constexpr engine::point CELL_SIZE{104, 103};
+/// The cells' pictures wait their turn in the loading queue under this name.
+inline constexpr const char* CATEGORY = "blacksmith_equipment";
 
 } // namespace forge_cell
 
-template <class Fields> class picker_grid_of;
-
 /// What the workshops' grids share: a grid list five cells to a row in a viewport that shows three rows, the fifth
 /// cell the grid's button, empty cells up to three rows. A cell is the frame "slot" of the workshop's atlas,
-/// "slot_on" while chosen, under the piece's grade label, its picture and its lock mark, in that order.
+/// "slot_on" while chosen, under the piece's grade label, its picture and its lock mark, in that order. What a touch
+/// on a cell does is each grid's own: its rows call the free functions `forge_touch_piece`, `forge_press_select`,
+/// `forge_mark_on_refresh` and `forge_cells_made` of their grid.
 class forge_grid : public list_view<forge_cell::entry> {
 public:
     // The kinds of cell.
     static constexpr int TYPE_NORMAL = 0;
     static constexpr int TYPE_EMPTY = 1;
     static constexpr int TYPE_SELECT = 2;
-    /// The cells' pictures wait their turn in the loading queue under this name.
-    static constexpr const char* CATEGORY = "blacksmith_equipment";
 
 protected:
     using entry = forge_cell::entry;
     using contents_abstract = forge_cell::contents_abstract;
 
-    /// The grid in that viewport of its panel; given the panel, it joins it before it builds. A grid whose panel
-    /// never hears its scrolling still scrolls under a touch.
-    explicit forge_grid(const engine::rect& in_viewport, engine::container* in_panel = nullptr,
-                        bool in_owner_hears_scrolling = true);
-
-    /// Lists these pieces in this order, from the top, the button fifth and bare slots up to three rows; the cells
-    /// take their frames from the atlas.
-    void make_cells(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces,
-                    std::vector<bool> in_marks = {});
-    /// The cell of a piece, which runs that when a touch ends on its picture.
-    virtual engine::ref<contents_abstract> make_normal_cell(engine::callback<> in_on_touch) = 0;
-    /// The button of the fifth cell, which runs that when pressed.
-    virtual engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) = 0;
-    /// The button of the fifth cell has been pressed, or the picture of a piece's cell touched.
-    virtual void press_select_cell(const forge_cell::item& in_row) = 0;
-    virtual void touch_piece(int in_position) = 0;
-    /// Whether the piece at that place is drawn chosen.
-    virtual bool is_marked(const entry& in_entry) const = 0;
-    /// Whether a drawn row whose piece is not marked is set plain again; a grid that unmarks its cells as it goes
-    /// answers false.
-    virtual bool unmarks_on_refresh() const { return true; }
-    /// Runs once a build has handed its cells out, before the grid lays them out and measures itself.
-    virtual void on_cells_made() {}
-    /// A row of this grid; each workshop's grid makes its own.
-    virtual engine::ref<forge_cell::item> new_item() = 0;
-
-    const engine::texture_atlas* atlas_ = nullptr;
-
-private:
-    friend class forge_cell::item;
+    /// The grid in that viewport of its panel, of rows that the factory makes; given the panel, it joins it before it
+    /// builds. A grid whose panel never hears its scrolling still scrolls under a touch.
+    forge_grid(const engine::rect& in_viewport, row_factory in_make_row, engine::container* in_panel = nullptr,
+               bool in_owner_hears_scrolling = true);
 };
+
+/// Lists these pieces in the grid in this order, from the top, the button fifth and bare slots up to three rows, the
+/// marks given place by place; the rows are made with the atlas, whose frames their cells take.
+void make_forge_cells(forge_grid& in_grid, const engine::texture_atlas* in_atlas,
+                      const std::vector<equipment_info*>& in_pieces, std::vector<bool> in_marks = {});
 
 namespace forge_cell {
 
-/// One row of a workshop's grid, 104 x 103: the contents of its kind, made anew only when the kind changes.
+/// One row of a workshop's grid, 104 x 103: the contents of its kind, made anew only when the kind changes. Its atlas
+/// and its grid are those its list row was made with.
 class item : public list_row<entry> {
 public:
-    explicit item(forge_grid* in_grid) : grid_(in_grid) {}
-
     /// The piece, null for a bare slot and the button.
     equipment_info* info() const { return list_row::info().piece.get(); }
     /// 0 a piece, 1 a bare slot, 2 the grid's button.
@@ -112,18 +90,53 @@ protected:
     /// The contents made for the kind, null before the first refresh.
     contents_abstract* contents() const { return contents_.get(); }
 
-private:
-    // The pickers' grids read their button cell's state.
-    template <class Fields> friend class ::packbound::contents::blacksmith::picker_grid_of;
-    friend struct ::packbound::forge_probe;
-
-    void refresh() override;
     void reset() override;
-    void on_filled() override;
-    void remake(int in_kind);
 
-    engine::weak<forge_grid> grid_;
     engine::ref<contents_abstract> contents_;
+
+private:
+    friend struct ::packbound::forge_probe;
+};
+
+/// A row of `Grid`, whose pieces show in `Normal` cells and whose button is a `Select`.
+template <class Grid, class Normal, class Select> class row_of : public item {
+protected:
+    /// A cell of another kind is freed and one of the row's kind made in its place, then it shows the piece.
+    void refresh() override {
+        const int kind = item_type();
+        if (!contents_ || contents_->item_type() != kind) {
+            if (contents_) contents_->dispose();
+            if (kind == forge_grid::TYPE_EMPTY) {
+                contents_ = add_child(engine::make<contents_empty>(atlas()));
+            } else if (kind == forge_grid::TYPE_SELECT) {
+                // The button's sound follows what it has done.
+                const engine::callback<> act{this, [this] {
+                                                 Grid* const grid = static_cast<Grid*>(this->owner());
+                                                 if (!grid) return;
+                                                 forge_press_select(*grid, static_cast<const Select&>(*contents_));
+                                                 play_click();
+                                             }};
+                contents_ = add_child(engine::make<Select>(atlas(), unless_dragged(act)));
+            } else {
+                // The button's sound follows the choice.
+                const engine::callback<> touched{this, [this] {
+                                                     if (Grid* const grid = static_cast<Grid*>(this->owner()))
+                                                         forge_touch_piece(*grid, index());
+                                                 }};
+                contents_ = add_child(engine::make<Normal>(atlas(), unless_dragged(touched)));
+            }
+            set_click_area(nullptr);
+        }
+        contents_->refresh(info());
+        // A cell's reset unmarks it: a row brought back into view marks its piece again while the grid holds it chosen.
+        forge_mark_on_refresh(*static_cast<const Grid*>(this->owner()), *this);
+    }
+
+    /// The grid hears of a finished build once, from its first cell.
+    void on_filled() override {
+        Grid* const grid = static_cast<Grid*>(this->owner());
+        if (grid && grid->row_at(0) == this) forge_cells_made(*grid);
+    }
 };
 
 } // namespace forge_cell

@@ -20,6 +20,11 @@ list_view_base* row_layer::owner() const {
     return row && row->owner_ ? dynamic_cast<list_view_base*>(row->owner_->owner()) : nullptr;
 }
 
+const engine::texture_atlas* row_layer::atlas() const {
+    const ui::vexel::list::list_item* const row = item_.get();
+    return row ? row->atlas_.get() : nullptr;
+}
+
 bool row_layer::enable_click_list() const { return index() >= 0 && item_->enable_click_list(); }
 
 bool row_layer::is_strong_auto_move() const { return owner() && owner()->is_strong_auto_move(); }

@@ -64,6 +64,8 @@ public:
 
 protected:
     list_view_base* owner() const;
+    /// The atlas its row was made with, which the list hands to every row it makes; null off a row.
+    const engine::texture_atlas* atlas() const;
     /// Wraps the action of one of the row's buttons, so that a drag does not click it.
     engine::callback<> unless_dragged(engine::callback<> in_action);
     /// The same with the button sound, for a row's silent button: a press that the list refuses makes no sound.

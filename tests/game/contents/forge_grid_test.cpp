@@ -34,16 +34,16 @@ private:
     const engine::texture_atlas* atlas_of_test_;
 };
 
-template <class Fields> class one_grid_of : public picker_list<Fields, picker_item> {
+template <class Fields> class one_grid_of : public picker_list<Fields, picker_item_of<Fields>> {
 public:
     explicit one_grid_of(const engine::rect& in_viewport = {0, 0, 593, 345}, engine::container* in_panel = nullptr)
-        : picker_list<Fields, picker_item>(in_viewport, in_panel) {}
+        : picker_list<Fields, picker_item_of<Fields>>(in_viewport, in_panel) {}
     void make(const std::vector<equipment_info*>& in_pieces, equipment_info* in_current = nullptr) {
         this->reset();
         if (!atlas_of_test) return;
         this->current_slot_equipment_info_ = in_current;
         this->skip_next_fill_reset();
-        this->make_cells(atlas_of_test, in_pieces);
+        make_forge_cells(*this, atlas_of_test, in_pieces);
     }
     const engine::display_object* get_cell(int in_position) const { return forge_probe::get_cell(*this, in_position); }
 

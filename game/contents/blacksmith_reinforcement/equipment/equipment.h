@@ -56,7 +56,7 @@ struct equipment_fields {
 class equipment : public blacksmith::equipment_picker_of<equipment_fields> {
 public:
     /// The cells' pictures wait their turn in the loading queue under this name.
-    static constexpr const char* CATEGORY = blacksmith::forge_grid::CATEGORY;
+    static constexpr const char* CATEGORY = blacksmith::forge_cell::CATEGORY;
     static constexpr engine::event<equipment_info*> EVENT_SELECT = list::list::EVENT_SELECT;
     static constexpr engine::event<equipment_info*> EVENT_SELECT_OK = list::list::EVENT_SELECT_OK;
 

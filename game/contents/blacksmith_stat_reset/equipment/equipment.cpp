@@ -53,7 +53,7 @@ bool list::make(const engine::texture_atlas* in_atlas, const pick_request* in_re
     current_slot_equipment_info_ = in_request->equipment_info;
     // The grid was reset just before: the build does not reset it a second time.
     skip_next_fill_reset();
-    make_cells(in_atlas, get_equipment_info_vec(current_slot_equipment_info_));
+    blacksmith::make_forge_cells(*this, in_atlas, get_equipment_info_vec(current_slot_equipment_info_));
     return true;
 }
 

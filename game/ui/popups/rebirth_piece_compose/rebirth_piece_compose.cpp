@@ -60,7 +60,7 @@ constexpr double CLOSE_CENTER_Y = 10;
 engine::texture* selected_texture(const engine::texture_atlas* in_atlas, int in_type) {
     const std::string name{rebirth_piece_enum::get_tex_name(in_type)};
     const size_t slash = name.find('/');
-    if (name.empty() || slash == std::string::npos) return nullptr;
+    if (!in_atlas || name.empty() || slash == std::string::npos) return nullptr;
     return in_atlas->get_texture("rebirth_piece_compose/" + name.substr(slash + 1) + "_select");
 }
 
@@ -71,8 +71,6 @@ namespace list {
 /// An entry of 297 x 103 on the panel's night field: the piece, its point and its stat lines.
 class item : public list_row<piece_ref>, public keeps_record<piece_ref> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-
     /// Takes the piece it shows, the inventory's own; false for none.
     bool set_info(const piece_ref& in_piece) override { return static_cast<bool>(in_piece); }
 
@@ -104,12 +102,9 @@ private:
     /// The picture of the piece's kind, lit while it is chosen.
     void draw_picture() {
         const int type = info()->type();
-        engine::texture* texture =
-            is_select_ ? selected_texture(atlas_, type) : common_texture(rebirth_piece_enum::get_tex_name(type));
-        if (texture) {
-            pic_->set_pic_using_texture(texture);
-            pic_->set_position(0, 0);
-        }
+        engine::texture* const texture =
+            is_select_ ? selected_texture(atlas(), type) : common_texture(rebirth_piece_enum::get_tex_name(type));
+        pic_->set_pic_using_texture(texture);
     }
 
     void on_click() override {}
@@ -126,7 +121,6 @@ private:
         play_click();
     }
 
-    const engine::texture_atlas* atlas_;
     /// Whether the piece is chosen; a row that scrolls out and back keeps it.
     bool is_select_ = false;
     engine::ref<user_pic> pic_;
@@ -241,9 +235,8 @@ void rebirth_piece_compose::init_contents() {
                               theme::BODY_LIGHT.sized(place::DESC_SIZE), text_align_enum::LEFT);
     control_ = group_->add_child(engine::make<control::control>(atlas_));
     control_->set_position(CONTROL_PLACE.x, CONTROL_PLACE.y);
-    const auto make_cell = [atlas = static_cast<const engine::texture_atlas*>(atlas_)]() -> engine::ref<row_layer> {
-        return engine::make<list::item>(atlas);
-    };
+    // Each entry is made with the popup's atlas, which the grid hands to its rows.
+    const auto make_cell = []() -> engine::ref<row_layer> { return engine::make<list::item>(); };
     // The base's list owner holds the grid; its scrolling is heard from the popup's show on.
     list_obj_ = engine::make<list::list>(GRID_BOX,
                                          list_layout{.item_width = CELL_WIDTH,

@@ -17,7 +17,15 @@ constexpr engine::rect VIEWPORT{37, 118, 593, 345};
 
 } // namespace
 
-list::list(engine::container* in_panel) : forge_grid(VIEWPORT, in_panel) {}
+list::list(engine::container* in_panel)
+    : forge_grid(
+          VIEWPORT, [] { return engine::ref<row_layer>(engine::make<item>()); }, in_panel) {}
+
+void contents::contents_normal::init() {
+    img_slot_ = ui_util::init_img(this, atlas_, "slot");
+    pic_ = blacksmith::forge_cell::cells::add_piece_pic(this, callback_);
+    img_grade_ = blacksmith::forge_cell::cells::add_grade_label(this, atlas_);
+}
 
 void contents::contents_all::init() {
     engine::button* const btn = ui_util::init_btn(this, atlas_, "btn_all", "", std::move(on_press_), 0, 0, true);
@@ -38,7 +46,7 @@ void list::list_pieces(const engine::texture_atlas* in_atlas, const std::vector<
     // The marks stay on the cells, place by place; the screen clears them when it wants.
     std::vector<bool> marks;
     for (const entry& cell : records()) marks.push_back(*cell.is_select);
-    make_cells(in_atlas, in_pieces, std::move(marks));
+    blacksmith::make_forge_cells(*this, in_atlas, in_pieces, std::move(marks));
 }
 
 bool list::set_all(bool in_is_select) {
@@ -78,19 +86,20 @@ std::vector<equipment_info*> list::get_info_vec() const {
     return listed;
 }
 
-engine::ref<contents::contents_abstract> list::make_normal_cell(engine::callback<> in_on_touch) {
-    return engine::make<contents::contents_normal>(atlas_, std::move(in_on_touch));
-}
-
-engine::ref<contents::contents_abstract> list::make_select_cell(engine::callback<> in_on_press) {
-    return engine::make<contents::contents_all>(atlas_, std::move(in_on_press));
-}
-
-void list::press_select_cell(const blacksmith::forge_cell::item&) {
+void forge_press_select(list& in_grid, const contents::contents_all& /*in_button*/) {
     // The toggle flips on its own taps alone, whatever was picked by hand in between.
-    set_all_btn(!is_select_all());
+    in_grid.set_all_btn(!in_grid.is_select_all());
     game_manager::getInstance().dispatch_event(disassemble_screen::EVENT_BLACKSMITH_DISASSEMBLE_SELECT_ALL,
-                                               is_select_all());
+                                               in_grid.is_select_all());
+}
+
+void forge_mark_on_refresh(const list& /*in_grid*/, blacksmith::forge_cell::item& in_row) {
+    const auto& shown = static_cast<const item&>(in_row);
+    if (in_row.info() && *shown.list_row::info().is_select) {
+        in_row.select();
+    } else {
+        in_row.unselect();
+    }
 }
 
 bool item::select() {
@@ -103,13 +112,13 @@ bool item::unselect() {
     return blacksmith::forge_cell::item::unselect();
 }
 
-void list::touch_piece(int in_position) {
-    const entry& cell = records()[in_position];
+void forge_touch_piece(list& in_grid, int in_position) {
+    const list::entry& cell = in_grid.records()[in_position];
     equipment_info* const piece = cell.piece;
     if (!piece) return;
     *cell.is_select = !*cell.is_select;
     // The touched cell's slot follows its mark; the other cells stay as they are.
-    if (auto* const row = static_cast<blacksmith::forge_cell::item*>(shown_row(in_position)))
+    if (auto* const row = static_cast<blacksmith::forge_cell::item*>(in_grid.shown_row(in_position)))
         *cell.is_select ? row->select() : row->unselect();
     game_manager::getInstance().dispatch_event(disassemble_screen::EVENT_BLACKSMITH_DISASSEMBLE_SELECT, *cell.is_select,
                                                piece);

@@ -9,11 +9,11 @@ using blacksmith::equipment_info;
 /// The grid of the pieces that may be broken down, its fifth cell the select-all button, and its rows.
 namespace list {
 
-/// One row of the grid.
-class item : public blacksmith::forge_cell::item {
-public:
-    using blacksmith::forge_cell::item::item;
+class list;
 
+/// One row of the grid.
+class item : public blacksmith::forge_cell::row_of<list, contents::contents_normal, contents::contents_all> {
+public:
     /// The cell's mark with its look.
     bool select();
     bool unselect();
@@ -40,16 +40,15 @@ protected:
 
 private:
     friend struct ::packbound::forge_probe;
+    // A touch flips a piece's mark, the select-all cell its toggle; a row drawn again shows its mark.
+    friend void forge_touch_piece(list& in_grid, int in_position);
+    friend void forge_press_select(list& in_grid, const contents::contents_all& in_button);
+    friend void forge_mark_on_refresh(const list& in_grid, blacksmith::forge_cell::item& in_row);
+    friend void forge_cells_made(list& /*in_grid*/) {}
 
     /// The pieces that may be broken down, in the grid's order.
     static std::vector<equipment_info*> get_equipment_info_vec();
     bool is_select_all() const;
-    engine::ref<contents_abstract> make_normal_cell(engine::callback<> in_on_touch) override;
-    engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) override;
-    void press_select_cell(const blacksmith::forge_cell::item& in_row) override;
-    void touch_piece(int in_position) override;
-    bool is_marked(const entry& in_entry) const override { return *in_entry.is_select; }
-    engine::ref<blacksmith::forge_cell::item> new_item() override { return engine::make<item>(this); }
     /// The select-all cell's record, whose mark is the toggle.
     const entry* select_all_cell() const;
 };

@@ -13,7 +13,7 @@ bool list::make(const engine::texture_atlas* in_atlas,
                                                                                 : in_request->equipment_info_slot_sub);
     // The grid was reset just before: the build does not reset it a second time.
     skip_next_fill_reset();
-    make_cells(in_atlas, blacksmith::equipment_offer::reinforcement(*in_request));
+    blacksmith::make_forge_cells(*this, in_atlas, blacksmith::equipment_offer::reinforcement(*in_request));
     return true;
 }
 

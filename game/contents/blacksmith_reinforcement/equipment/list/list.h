@@ -7,10 +7,7 @@
 namespace packbound::contents::blacksmith_reinforcement::equipment::list {
 
 /// One row: a piece, a bare slot or the grid's button, in the cells of the workshops.
-class item : public blacksmith::picker_item {
-public:
-    using picker_item::picker_item;
-};
+class item : public blacksmith::picker_item_of<blacksmith::going_back_grid_fields> {};
 
 /// The pieces that may go into the slot being picked, its button going back while nothing else is highlighted.
 class list : public blacksmith::picker_list<blacksmith::going_back_grid_fields, item> {

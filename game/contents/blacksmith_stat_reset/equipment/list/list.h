@@ -11,10 +11,7 @@ namespace list {
 using blacksmith::equipment_info;
 
 /// One row of the grid.
-class item : public blacksmith::picker_item {
-public:
-    using picker_item::picker_item;
-};
+class item : public blacksmith::picker_item_of<blacksmith::one_way_grid_fields> {};
 
 /// What the screen asks the grid for: the piece to lead it, when there is one.
 struct pick_request {

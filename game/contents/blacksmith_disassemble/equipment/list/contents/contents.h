@@ -13,8 +13,10 @@ using contents_empty = blacksmith::forge_cell::contents_empty;
 /// grade label.
 class contents_normal : public blacksmith::forge_cell::cells::contents_normal {
 public:
-    contents_normal(const engine::texture_atlas* in_atlas, engine::callback<> in_callback)
-        : blacksmith::forge_cell::cells::contents_normal(in_atlas, std::move(in_callback), false, true) {}
+    using blacksmith::forge_cell::cells::contents_normal::contents_normal;
+
+private:
+    void init() override;
 };
 
 /// The button "btn_all", darkened while pressed, with the picture "all" on it; it has no selected look.

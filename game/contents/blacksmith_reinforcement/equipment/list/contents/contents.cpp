@@ -23,23 +23,31 @@ const kit::text_btn_label SELECT_LABEL{.box = {19, 30, 86, 60}, .size = 18, .col
 
 } // namespace
 
-void contents_normal::init_grade_label() {
-    img_grade_ = ui_util::init_img(this, atlas_, "equipment/label/grade_b", GRADE_LABEL_PLACE.x, GRADE_LABEL_PLACE.y);
-    if (img_grade_) img_grade_->set_visible(false);
+engine::ref<engine::image> add_grade_label(engine::container* in_cell, const engine::texture_atlas* in_atlas) {
+    engine::ref<engine::image> label =
+        ui_util::init_img(in_cell, in_atlas, "equipment/label/grade_b", GRADE_LABEL_PLACE.x, GRADE_LABEL_PLACE.y);
+    if (label) label->set_visible(false);
+    return label;
+}
+
+engine::ref<equipment_pic> add_piece_pic(engine::container* in_cell, engine::callback<> in_on_touch_end) {
+    engine::ref<equipment_pic> pic =
+        in_cell->add_child(engine::make<equipment_pic>(forge_cell::CATEGORY, PIC_SIZE, PIC_SIZE));
+    pic->set_position((forge_cell::CELL_SIZE.x - PIC_SIZE) / 2, (forge_cell::CELL_SIZE.y - PIC_SIZE) / 2);
+    pic->set_grade_lv_pos(GRADE_51_PLACE.x, GRADE_51_PLACE.y);
+    pic->set_touchable(true);
+    equipment_pic* const touched = pic.get();
+    pic->add_event_listener(engine::TOUCH, in_cell, [touched, in_on_touch_end](const engine::touch_event& in_touch) {
+        if (ui_util::is_touch_end(in_touch, touched)) in_on_touch_end();
+    });
+    return pic;
 }
 
 void contents_normal::init() {
     img_slot_ = ui_util::init_img(this, atlas_, "slot");
-    if (!is_label_over_pic_) init_grade_label();
-    pic_ = add_child(engine::make<equipment_pic>(blacksmith::forge_grid::CATEGORY, PIC_SIZE, PIC_SIZE));
-    pic_->set_position((forge_cell::CELL_SIZE.x - PIC_SIZE) / 2, (forge_cell::CELL_SIZE.y - PIC_SIZE) / 2);
-    pic_->set_grade_lv_pos(GRADE_51_PLACE.x, GRADE_51_PLACE.y);
-    pic_->set_touchable(true);
-    pic_->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
-        if (ui_util::is_touch_end(in_touch, pic_.get())) callback_();
-    });
-    if (is_label_over_pic_) init_grade_label();
-    if (shows_lock_) img_lock_ = ui_util::init_img(this, atlas_, "equipment/lock", LOCK_PLACE.x, LOCK_PLACE.y);
+    img_grade_ = add_grade_label(this, atlas_);
+    pic_ = add_piece_pic(this, callback_);
+    img_lock_ = ui_util::init_img(this, atlas_, "equipment/lock", LOCK_PLACE.x, LOCK_PLACE.y);
 }
 
 bool contents_normal::refresh(const equipment_info* in_piece) {

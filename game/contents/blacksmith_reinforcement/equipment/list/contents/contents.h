@@ -49,7 +49,7 @@ protected:
 class contents_normal : public contents_abstract {
 public:
     contents_normal(const engine::texture_atlas* in_atlas, engine::callback<> in_callback)
-        : contents_normal(in_atlas, std::move(in_callback), true) {}
+        : contents_abstract(in_atlas), callback_(std::move(in_callback)) {}
 
     /// False, nothing changed, for a piece without its rows.
     bool refresh(const equipment_info* in_piece) override;
@@ -59,29 +59,23 @@ public:
     int item_type() const override { return 0; }
 
 protected:
-    /// Without the lock mark, for a grid that never offers a locked piece; with `in_is_label_over_pic` the grade label
-    /// is laid over the picture, for a grid whose cells stack it so.
-    contents_normal(const engine::texture_atlas* in_atlas, engine::callback<> in_callback, bool in_shows_lock,
-                    bool in_is_label_over_pic = false)
-        : contents_abstract(in_atlas), callback_(std::move(in_callback)), shows_lock_(in_shows_lock),
-          is_label_over_pic_(in_is_label_over_pic) {}
-
-private:
-    friend struct ::packbound::forge_probe;
-
+    // A grid whose cells stack otherwise builds them in its own init.
     void init() override;
-    const engine::display_object* slot() const { return img_slot_; }
-
-    void init_grade_label();
 
     engine::callback<> callback_;
-    bool shows_lock_;
-    bool is_label_over_pic_;
     engine::ref<engine::image> img_slot_;
     engine::ref<engine::image> img_grade_;
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::image> img_lock_;
+
+private:
+    friend struct ::packbound::forge_probe;
 };
+
+/// The grade label of a piece's cell, hidden until a piece shows it.
+engine::ref<engine::image> add_grade_label(engine::container* in_cell, const engine::texture_atlas* in_atlas);
+/// The picture of a piece's cell, centred on its slot; a touch that ends on it runs the callback.
+engine::ref<equipment_pic> add_piece_pic(engine::container* in_cell, engine::callback<> in_on_touch_end);
 
 /// A bare slot, which takes no touch.
 class contents_empty : public contents_abstract {
