@@ -290,6 +290,12 @@ character_manage::inventory::inven::inven_layout equipment::places(const engine:
     return places;
 }
 
+void equipment::init_tab(int in_unit_type, theme::color in_select_color) {
+    tab_ = character_manage::inventory::inven::stand_tab_bar(
+        this, engine::make<character_manage::inventory::tab::tab_list>(atlas_.get(), in_unit_type, in_select_color),
+        atlas_, layout_.tabs);
+}
+
 bool equipment::add_event() {
     if (!inven_abstract::add_event()) return false;
     listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this,
@@ -297,17 +303,33 @@ bool equipment::add_event() {
     return true;
 }
 
-bool equipment::init_list() { return inven_abstract::init_list(); }
-
-bool equipment::list_select(int in_inventory_index) {
-    return static_cast<list::list*>(grid())->list_select_using_equipment_index(in_inventory_index);
+bool equipment::init_list() {
+    if (grid_) return false;
+    grid_ = engine::make<list::list>(atlas_.get(), layout_.grid.grown(-BACKGROUND_RIM), grid_options_, this);
+    return true;
 }
 
-std::string equipment::count_text() const { return character_manage::inventory::inven::bag_count_text(); }
+bool equipment::set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
+    return grid_ && grid_->set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
+}
 
-engine::ref<character_manage::type_tab_list> equipment::make_tab_bar(const engine::texture_atlas* in_atlas,
-                                                                     int in_unit_type, theme::color in_selected) const {
-    return engine::make<character_manage::inventory::tab::tab_list>(in_atlas, in_unit_type, in_selected);
+bool equipment::list_refresh(int in_inventory_index) {
+    return grid_ && grid_->list_refresh_using_inventory_index(in_inventory_index);
+}
+
+bool equipment::list_select(int in_inventory_index) {
+    return grid_ && static_cast<list::list*>(grid_.get())->list_select_using_equipment_index(in_inventory_index);
+}
+
+bool equipment::list_unselect() {
+    if (!grid_) return false;
+    grid_->unselect();
+    return true;
+}
+
+bool equipment::refresh_count() {
+    txt_count_->set_text(character_manage::inventory::inven::bag_count_text());
+    return true;
 }
 
 } // namespace inven::equipment

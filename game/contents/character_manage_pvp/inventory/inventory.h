@@ -90,21 +90,19 @@ public:
 
     /// Builds the grid once in the panel, its touch box measured where the panel stands; false when it exists already.
     bool init_list() override;
+    /// These hand over to the grid; false before it is built.
+    bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) override;
+    bool refresh_count() override;
+    bool list_refresh(int in_inventory_index) override;
     bool list_select(int in_inventory_index) override;
+    bool list_unselect() override;
 
 protected:
     void init(int in_unit_type) override;
+    void init_tab(int in_unit_type, theme::color in_select_color) override;
+    bool add_event() override;
     /// In the editor's frame, under the duel slots.
     character_manage::inventory::inven::inven_layout places(const engine::texture_atlas* in_atlas) const override;
-    bool add_event() override;
-    std::string count_text() const override;
-    engine::ref<character_manage::item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                                       character_manage::grid_options in_options,
-                                                       engine::container* in_panel) const override {
-        return engine::make<list::list>(in_atlas, in_box, std::move(in_options), in_panel);
-    }
-    engine::ref<character_manage::type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas, int in_unit_type,
-                                                              theme::color in_selected) const override;
 };
 
 } // namespace inven::equipment

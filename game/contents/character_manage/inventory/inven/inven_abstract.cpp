@@ -61,12 +61,6 @@ void inven_abstract::build(const look& in_look) {
     grid_options_ = in_look.grid;
 }
 
-bool inven_abstract::init_list() {
-    if (grid_) return false;
-    grid_ = make_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), grid_options_, this);
-    return true;
-}
-
 void inven_abstract::init_btn_change(const char* in_frame) {
     engine::rect corner = change_corner(layout_.change);
     const engine::rect place = kit::take_top(corner, CHANGE_HEIGHT, 0);
@@ -75,18 +69,12 @@ void inven_abstract::init_btn_change(const char* in_frame) {
                                     place.x, place.y, true);
 }
 
-void inven_abstract::init_tab(int in_unit_type, theme::color in_select_color) {
-    engine::ref<type_tab_list> bar = make_tab_bar(atlas_, in_unit_type, in_select_color);
-    if (!bar) return;
+tab_list_abstract* stand_tab_bar(engine::container* in_panel, engine::ref<type_tab_list> in_bar,
+                                 const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
     // The bar's choice is heard from `add_event`, so only while the panel shows.
-    const engine::point origin = tab_bar_origin(atlas_, tab_count(*bar), layout_.tabs);
-    bar->set_position(origin.x, origin.y);
-    tab_ = add_child(bar);
-}
-
-engine::ref<item_grid> inven_abstract::make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                                 grid_options in_options, engine::container* in_panel) const {
-    return engine::make<item_grid>(in_atlas, in_box, std::move(in_options), in_panel);
+    const engine::point origin = tab_bar_origin(in_atlas, tab_count(*in_bar), in_box);
+    in_bar->set_position(origin.x, origin.y);
+    return in_panel->add_child(in_bar);
 }
 
 /// The lists scroll only while the panel listens.
@@ -131,11 +119,6 @@ void inven_abstract::on_dispose() {
 bool inven_abstract::refresh() {
     refresh_list(true);
     refresh_count();
-    return true;
-}
-
-bool inven_abstract::refresh_count() {
-    txt_count_->set_text(count_text());
     return true;
 }
 
