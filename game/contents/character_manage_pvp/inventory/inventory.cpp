@@ -43,14 +43,7 @@ engine::point outline_offset(int in_type) {
 
 slot::slot::slot(int in_type, const engine::texture_atlas* in_atlas, slot_list* in_owner, engine::texture* in_icon,
                  double in_icon_x, double in_icon_y)
-    : gear_slot_of(in_type, in_atlas, in_owner, in_icon, in_icon_x, in_icon_y) {
-    // Over the picture and under the selection mark, which the slot adds once it is made.
-    using character_manage::item_icon;
-    picture_place_ = kit::init_rect(this, kit::centered(face(), item_icon::CELL_PICTURE, item_icon::CELL_PICTURE),
-                                    theme::WHITE, 0.01, true);
-}
-
-engine::display_object* slot::slot::touch_area() { return picture_place_; }
+    : gear_slot_of(in_type, in_atlas, in_owner, in_icon, in_icon_x, in_icon_y) {}
 
 slot::slot_list::slot_list(const engine::texture_atlas* in_atlas) {
     const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();

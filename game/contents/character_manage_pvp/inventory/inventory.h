@@ -14,18 +14,11 @@ namespace slot {
 class slot_list;
 
 /// One duel slot: "btn_type1" with the icon of its type under the picture of the piece whose inventory index it
-/// keeps. The place of the picture takes the touch, also while the slot is empty; the tile's rim swallows touches.
+/// keeps. The picture takes the touch, also while the slot is empty; the tile's rim swallows touches.
 class slot : public character_manage::gear_slot_of<character_manage::indexed_gear_slot_fields> {
 public:
     slot(int in_type, const engine::texture_atlas* in_atlas, slot_list* in_owner, engine::texture* in_icon,
          double in_icon_x, double in_icon_y);
-
-protected:
-    engine::display_object* touch_area() override;
-    bool accepts_touch() const override { return true; }
-
-private:
-    engine::ref<engine::image> picture_place_;
 };
 
 /// The duel slots: four 124 apart in the middle of the strip, or three 126 apart, moved 57 to the right of where
