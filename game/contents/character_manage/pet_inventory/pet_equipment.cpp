@@ -25,12 +25,14 @@ item_grid* shown_grid(int in_list_type, item_grid* in_rings, item_grid* in_cubes
 } // namespace
 
 void pet_equipment::init(int /*in_unit_type*/) {
-    build({"inventory_bg", "equipment/btn_go_warehouse", grid_options{.has_sell_all = true}});
+    build({"inventory_bg", "equipment/btn_go_warehouse", grid_options{.has_sell_all = true}},
+          inventory::inven::equipment_sheet(atlas_).panel);
 }
 
 bool pet_equipment::init_list() {
     if (grid_) return false;
-    grid_ = inventory::inven::make_bag_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), grid_options_, this);
+    grid_ = inventory::inven::make_bag_grid(atlas_, layout_.grid.grown(-inventory::inven::BACKGROUND_RIM),
+                                            grid_options_, this);
     return true;
 }
 
@@ -46,7 +48,8 @@ bool pet_equipment::refresh_count() {
 
 bool pet_equipment::init_cube_list() {
     if (cube_grid_) return false;
-    cube_grid_ = add_grid<cube_list>(grid_options{.has_sell_all = true});
+    cube_grid_ = engine::make<cube_list>(atlas_.get(), layout_.grid.grown(-inventory::inven::BACKGROUND_RIM),
+                                         grid_options{.has_sell_all = true}, this);
     return true;
 }
 
@@ -70,6 +73,8 @@ void pet_equipment::onTabSelect(int in_type) {
 
 bool pet_equipment::add_event() {
     if (!inven_abstract::add_event()) return false;
+    // Both grids scroll while the panel listens.
+    if (cube_grid_) cube_grid_->add_event();
     // A cube's lock redraws its cell even while the rings show.
     listen(cube_manager::getInstance(), cube_manager::EVENT_REFRESH_ITEM, this, [this](int in_inventory_index) {
         if (cube_grid_) cube_grid_->list_refresh_using_inventory_index(in_inventory_index);
@@ -79,6 +84,12 @@ bool pet_equipment::add_event() {
            [] { logic::equipment::equipment_manager::getInstance().sell_all_confirm(equipment_enum::TYPE_ACCESSORY); });
     listen(game_manager::getInstance(), game_enum::EVENT_CUBE_SELL_ALL_CONFIRM, this,
            [] { cube_manager::getInstance().sell_all_confirm(); });
+    return true;
+}
+
+bool pet_equipment::remove_event() {
+    if (!inven_abstract::remove_event()) return false;
+    if (cube_grid_) cube_grid_->remove_event();
     return true;
 }
 

@@ -43,6 +43,7 @@ private:
     void init(int in_unit_type) override;
     void init_tab(int in_unit_type, theme::color in_select_color) override;
     bool add_event() override;
+    bool remove_event() override;
     void onTabSelect(int in_type) override;
     void on_dispose() override;
 

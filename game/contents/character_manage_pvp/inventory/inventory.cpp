@@ -262,11 +262,8 @@ namespace {
 const character_manage::grid_options GRID{
     .cell_size = {104, 103}, .cell_gap = {10, 15}, .first_row_y = 14, .first_column_x = 14};
 
-} // namespace
-
-void equipment::init(int /*in_unit_type*/) { build({"inventory_bg", nullptr, GRID, character_manage::DUEL_RED, true}); }
-
-character_manage::inventory::inven::inven_layout equipment::places(const engine::texture_atlas* in_atlas) const {
+/// In the editor's frame, under the duel slots.
+character_manage::inventory::inven::inven_layout duel_bag_places(const engine::texture_atlas* in_atlas) {
     character_manage::inventory::inven::inven_layout places;
     // No change button: only the counter, at the bag's top right beside its tabs.
     const engine::texture* const tab = in_atlas->get_texture("tab");
@@ -279,8 +276,14 @@ character_manage::inventory::inven::inven_layout equipment::places(const engine:
     const engine::rect area{(character_manage::duel::FRAME.x - character_manage::duel::GEAR_GRID_AREA.x) / 2,
                             character_manage::duel::GEAR_GRID_Y, character_manage::duel::GEAR_GRID_AREA.x,
                             character_manage::duel::GEAR_GRID_AREA.y};
-    places.grid = area.grown(BACKGROUND_RIM);
+    places.grid = area.grown(character_manage::inventory::inven::BACKGROUND_RIM);
     return places;
+}
+
+} // namespace
+
+void equipment::init(int /*in_unit_type*/) {
+    build({"inventory_bg", nullptr, GRID, character_manage::DUEL_RED, true}, duel_bag_places(atlas_));
 }
 
 void equipment::init_tab(int in_unit_type, theme::color in_select_color) {
@@ -292,13 +295,14 @@ void equipment::init_tab(int in_unit_type, theme::color in_select_color) {
 bool equipment::add_event() {
     if (!inven_abstract::add_event()) return false;
     listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this,
-           [this] { logic::equipment::equipment_manager::getInstance().sell_all_confirm(tab_type()); });
+           [this] { logic::equipment::equipment_manager::getInstance().sell_all_confirm(tab_->select_type()); });
     return true;
 }
 
 bool equipment::init_list() {
     if (grid_) return false;
-    grid_ = engine::make<list::list>(atlas_.get(), layout_.grid.grown(-BACKGROUND_RIM), grid_options_, this);
+    grid_ = engine::make<list::list>(
+        atlas_.get(), layout_.grid.grown(-character_manage::inventory::inven::BACKGROUND_RIM), grid_options_, this);
     return true;
 }
 

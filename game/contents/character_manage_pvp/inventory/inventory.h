@@ -94,8 +94,6 @@ protected:
     void init(int in_unit_type) override;
     void init_tab(int in_unit_type, theme::color in_select_color) override;
     bool add_event() override;
-    /// In the editor's frame, under the duel slots.
-    character_manage::inventory::inven::inven_layout places(const engine::texture_atlas* in_atlas) const override;
 };
 
 } // namespace inven::equipment

@@ -42,8 +42,8 @@ sheet_places equipment_sheet(const engine::texture_atlas* in_atlas) {
     return places;
 }
 
-void inven_abstract::build(const look& in_look) {
-    layout_ = places(atlas_);
+void inven_abstract::build(const look& in_look, const inven_layout& in_places) {
+    layout_ = in_places;
     // The list's ground first, then the counter, the change button and the tabs above it.
     scale9_image* const ground = ui_util::init_scale9_img(
         this, atlas_->get_texture(in_look.background), layout_.grid.x, layout_.grid.y, layout_.grid.width,
@@ -89,7 +89,6 @@ static void set_scrolling(item_grid* in_grid, bool in_on) {
 bool inven_abstract::add_event() {
     if (!listening_sprite_of::add_event()) return false;
     set_scrolling(grid_, true);
-    for (item_grid* const added : added_grids_) set_scrolling(added, true);
     if (tab_) listen(*tab_, tab_enum::EVENT_SELECT, this, [this](int in_type) { onTabSelect(in_type); });
     equipment_manager& pieces = equipment_manager::getInstance();
     listen(pieces, equipment_manager::EVENT_REFRESH_PICK, this, [this] { refresh(); });
@@ -101,7 +100,6 @@ bool inven_abstract::add_event() {
 bool inven_abstract::remove_event() {
     if (!listening_sprite_of::remove_event()) return false;
     set_scrolling(grid_, false);
-    for (item_grid* const added : added_grids_) set_scrolling(added, false);
     return true;
 }
 

@@ -30,6 +30,8 @@ struct sheet_places {
     inven_layout panel;
 };
 sheet_places equipment_sheet(const engine::texture_atlas* in_atlas);
+/// A bag panel's ground reaches this far round its grid's area.
+inline constexpr double BACKGROUND_RIM = 4;
 /// Puts a panel's tab bar in the middle of its box on the panel.
 tab_list_abstract* stand_tab_bar(engine::container* in_panel, engine::ref<type_tab_list> in_bar,
                                  const engine::texture_atlas* in_atlas, const engine::rect& in_box);
@@ -73,9 +75,6 @@ public:
     virtual bool init_list() { return false; }
 
 protected:
-    /// The ground reaches this far round the grid's area.
-    static constexpr double BACKGROUND_RIM = 4;
-
     struct look {
         const char* background;
         const char* change_frame;
@@ -122,7 +121,7 @@ public:
     /// Lists what the selected tab holds; false without a tab bar.
     virtual bool refresh_list(bool in_keep_offset) {
         if (!tab_) return false;
-        return make_list_using_info(tab_type(), in_keep_offset);
+        return make_list_using_info(tab_->select_type(), in_keep_offset);
     }
     /// Selects a tab and lists it from the top.
     /// False without a tab bar.
@@ -145,18 +144,9 @@ public:
 protected:
     void on_dispose() override;
 
-    /// A subclass calls it from `init`; the grid waits for `init_list`.
-    void build(const look& in_look);
-    /// Where the pieces stand in the part: the character screen's sheet, unless a panel stands elsewhere.
-    virtual inven_layout places(const engine::texture_atlas* in_atlas) const { return equipment_sheet(in_atlas).panel; }
-    /// Another grid in the same place, of its own class.
-    template <class Grid> Grid* add_grid(const grid_options& in_options) {
-        Grid* const made =
-            engine::make<Grid>(atlas_.get(), layout_.grid.grown(-BACKGROUND_RIM), in_options, this).get();
-        added_grids_.emplace_back(made);
-        return made;
-    }
-    int tab_type() const { return tab_->select_type(); }
+    /// A subclass calls it from `init` with where its pieces stand: on the character screen's sheet, unless the
+    /// panel stands elsewhere. The grid waits for `init_list`.
+    void build(const look& in_look, const inven_layout& in_places);
 
     /// Where the pieces stand, measured once for the build.
     inven_layout layout_;
@@ -165,7 +155,6 @@ protected:
 
 private:
     int unit_type_;
-    std::vector<engine::weak<item_grid>> added_grids_;
 
     void init() final { init(unit_type_); }
 };

@@ -30,7 +30,8 @@ const equipment_info* as_piece(const stat_obj_info& in_item) { return static_cas
 namespace inventory::inven::equipment {
 
 void equipment::init(int /*in_unit_type*/) {
-    build({"inventory_bg", "equipment/btn_go_warehouse", grid_options{.has_sell_all = true}});
+    build({"inventory_bg", "equipment/btn_go_warehouse", grid_options{.has_sell_all = true}},
+          equipment_sheet(atlas_).panel);
 }
 
 bool equipment::init_list() {
@@ -47,7 +48,7 @@ void equipment::init_tab(int in_unit_type, theme::color in_select_color) {
 bool equipment::add_event() {
     if (!inven_abstract::add_event()) return false;
     listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this,
-           [this] { equipment_manager::getInstance().sell_all_confirm(tab_type()); });
+           [this] { equipment_manager::getInstance().sell_all_confirm(tab_->select_type()); });
     return true;
 }
 
@@ -127,7 +128,7 @@ namespace packbound::contents::character_manage {
 namespace inventory::inven::warehouse {
 
 void warehouse::init(int /*in_unit_type*/) {
-    build({"warehouse_bg", "equipment/btn_go_inven", {.slot_frame = "slot_warehouse"}});
+    build({"warehouse_bg", "equipment/btn_go_inven", {.slot_frame = "slot_warehouse"}}, equipment_sheet(atlas_).panel);
 }
 
 bool warehouse::init_list() {
