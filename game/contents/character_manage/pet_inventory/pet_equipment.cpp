@@ -25,8 +25,9 @@ item_grid* shown_grid(int in_list_type, item_grid* in_rings, item_grid* in_cubes
 } // namespace
 
 void pet_equipment::init(int /*in_unit_type*/) {
-    build({"inventory_bg", "equipment/btn_go_warehouse", grid_options{.has_sell_all = true}},
-          inventory::inven::equipment_sheet(atlas_).panel);
+    inventory::inven::build_bag_panel(
+        *this, {"inventory_bg", "equipment/btn_go_warehouse", grid_options{.has_sell_all = true}},
+        inventory::inven::equipment_sheet(atlas_).panel);
 }
 
 bool pet_equipment::init_list() {

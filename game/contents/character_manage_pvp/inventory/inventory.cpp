@@ -283,7 +283,8 @@ character_manage::inventory::inven::inven_layout duel_bag_places(const engine::t
 } // namespace
 
 void equipment::init(int /*in_unit_type*/) {
-    build({"inventory_bg", nullptr, GRID, character_manage::DUEL_RED, true}, duel_bag_places(atlas_));
+    character_manage::inventory::inven::build_bag_panel(
+        *this, {"inventory_bg", nullptr, GRID, character_manage::DUEL_RED, true}, duel_bag_places(atlas_));
 }
 
 void equipment::init_tab(int in_unit_type, theme::color in_select_color) {

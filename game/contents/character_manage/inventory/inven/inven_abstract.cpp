@@ -42,23 +42,25 @@ sheet_places equipment_sheet(const engine::texture_atlas* in_atlas) {
     return places;
 }
 
-void inven_abstract::build(const look& in_look, const inven_layout& in_places) {
-    layout_ = in_places;
+void build_bag_panel(inven_abstract& in_panel, const bag_look& in_look, const inven_layout& in_places) {
+    in_panel.layout_ = in_places;
+    const engine::rect& grid = in_places.grid;
     // The list's ground first, then the counter, the change button and the tabs above it.
     scale9_image* const ground = ui_util::init_scale9_img(
-        this, atlas_->get_texture(in_look.background), layout_.grid.x, layout_.grid.y, layout_.grid.width,
-        layout_.grid.height, BACKGROUND_GRID.x, BACKGROUND_GRID.y, BACKGROUND_GRID.right(), BACKGROUND_GRID.bottom());
+        &in_panel, in_panel.atlas_->get_texture(in_look.background), grid.x, grid.y, grid.width, grid.height,
+        BACKGROUND_GRID.x, BACKGROUND_GRID.y, BACKGROUND_GRID.right(), BACKGROUND_GRID.bottom());
     if (in_look.is_gray) ground->set_filter(logic::util::util_image::make_gray_filter_vexel());
-    img_list_bg_ = ground;
-    engine::rect corner = change_corner(layout_.change);
+    in_panel.img_list_bg_ = ground;
+    engine::rect corner = change_corner(in_places.change);
     kit::take_top(corner, CHANGE_HEIGHT, 0);
     kit::take_right(corner, theme::GRID, 0);
-    txt_count_ = kit::add_text(
-        this, corner, "", (in_look.accent ? theme::CAPTION.colored(*in_look.accent) : theme::CAPTION_LIGHT).titled(),
-        text_align_enum::RIGHT);
-    if (in_look.change_frame) init_btn_change(in_look.change_frame);
-    init_tab(unit_type_, in_look.accent.value_or(TAB_SELECTED));
-    grid_options_ = in_look.grid;
+    in_panel.txt_count_ =
+        kit::add_text(&in_panel, corner, "",
+                      (in_look.accent ? theme::CAPTION.colored(*in_look.accent) : theme::CAPTION_LIGHT).titled(),
+                      text_align_enum::RIGHT);
+    if (in_look.change_frame) in_panel.init_btn_change(in_look.change_frame);
+    in_panel.init_tab(in_panel.unit_type_, in_look.accent.value_or(TAB_SELECTED));
+    in_panel.grid_options_ = in_look.grid;
 }
 
 void inven_abstract::init_btn_change(const char* in_frame) {

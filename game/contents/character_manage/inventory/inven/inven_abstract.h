@@ -75,15 +75,6 @@ public:
     virtual bool init_list() { return false; }
 
 protected:
-    struct look {
-        const char* background;
-        const char* change_frame;
-        grid_options grid;
-        /// The counter's and the selected tab's colour, and the ground drawn in grey: the duel editor's look.
-        std::optional<theme::color> accent = std::nullopt;
-        bool is_gray = false;
-    };
-
     /// Every panel makes its tab bar here, for the unit type, the chosen tab in that colour; nothing in the base.
     virtual void init_tab(int /*in_unit_type*/, theme::color /*in_select_color*/) {}
     bool add_event() override;
@@ -144,19 +135,32 @@ public:
 protected:
     void on_dispose() override;
 
-    /// A subclass calls it from `init` with where its pieces stand: on the character screen's sheet, unless the
-    /// panel stands elsewhere. The grid waits for `init_list`.
-    void build(const look& in_look, const inven_layout& in_places);
-
     /// Where the pieces stand, measured once for the build.
     inven_layout layout_;
     /// Kept for the build, which runs once the panel is made.
     grid_options grid_options_;
 
 private:
+    friend void build_bag_panel(inven_abstract& in_panel, const struct bag_look& in_look,
+                                const inven_layout& in_places);
+
     int unit_type_;
 
     void init() final { init(unit_type_); }
 };
+
+/// What a bag panel looks like.
+struct bag_look {
+    const char* background;
+    const char* change_frame;
+    grid_options grid;
+    /// The counter's and the selected tab's colour, and the ground drawn in grey: the duel editor's look.
+    std::optional<theme::color> accent = std::nullopt;
+    bool is_gray = false;
+};
+
+/// A panel's `init` builds its ground, counter, change button and tab bar with it, where its pieces stand: on the
+/// character screen's sheet, unless the panel stands elsewhere. The grid waits for `init_list`.
+void build_bag_panel(inven_abstract& in_panel, const bag_look& in_look, const inven_layout& in_places);
 
 } // namespace packbound::contents::character_manage::inventory::inven

@@ -30,8 +30,8 @@ const equipment_info* as_piece(const stat_obj_info& in_item) { return static_cas
 namespace inventory::inven::equipment {
 
 void equipment::init(int /*in_unit_type*/) {
-    build({"inventory_bg", "equipment/btn_go_warehouse", grid_options{.has_sell_all = true}},
-          equipment_sheet(atlas_).panel);
+    build_bag_panel(*this, {"inventory_bg", "equipment/btn_go_warehouse", grid_options{.has_sell_all = true}},
+                    equipment_sheet(atlas_).panel);
 }
 
 bool equipment::init_list() {
@@ -128,7 +128,8 @@ namespace packbound::contents::character_manage {
 namespace inventory::inven::warehouse {
 
 void warehouse::init(int /*in_unit_type*/) {
-    build({"warehouse_bg", "equipment/btn_go_inven", {.slot_frame = "slot_warehouse"}}, equipment_sheet(atlas_).panel);
+    build_bag_panel(*this, {"warehouse_bg", "equipment/btn_go_inven", {.slot_frame = "slot_warehouse"}},
+                    equipment_sheet(atlas_).panel);
 }
 
 bool warehouse::init_list() {
