@@ -4,6 +4,7 @@
 
 #include "game/contents/character_manage/inventory/inven/inven_abstract.h"
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
+#include "game/contents/character_manage/pet_inventory/pet_equipment.h"
 
 namespace packbound::drive {
 
@@ -12,7 +13,15 @@ struct grid_lookup {
     /// The grid that a bag panel shows, or null before it is built.
     static const contents::character_manage::item_grid*
     shown_grid(const contents::character_manage::inventory::inven::inven_abstract& in_panel) {
-        return in_panel.grid();
+        // A pet's bag shows its rings' grid or its cubes', by the chosen tab.
+        if (const auto* const pet = dynamic_cast<const contents::character_manage::pet_equipment*>(&in_panel)) {
+            switch (pet->current_list_type()) {
+            case contents::character_manage::pet_equipment::LIST_TYPE_EQUIPMENT: return pet->grid_;
+            case contents::character_manage::pet_equipment::LIST_TYPE_CUBE: return pet->cube_grid_;
+            default: return nullptr;
+            }
+        }
+        return in_panel.grid_;
     }
     /// The item of the selected cell, or null.
     static const logic::stat_obj::stat_obj_info* selected_item(const contents::character_manage::item_grid& in_grid) {

@@ -24,17 +24,14 @@ gear_slot_of<Fields>::gear_slot_of(int in_type, const engine::texture_atlas* in_
     if (img_icon_) img_icon_->set_position(in_icon_x, in_icon_y);
     pic_ = add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
     pic_->marks_cube_by_grade = true;
+    pic_->set_touchable_when_empty(!holds_item);
     pic_->set_touchable(true);
 }
 
 template <class Fields> void gear_slot_of<Fields>::init() {
     deco_select_ = add_child(engine::make<select_mark>(face()));
-    engine::display_object* const area = touch_area();
-    area->set_touchable(true);
-    area->add_event_listener(engine::TOUCH, this, &gear_slot_of::onTouch);
+    pic_->add_event_listener(engine::TOUCH, this, &gear_slot_of::onTouch);
 }
-
-template <class Fields> engine::display_object* gear_slot_of<Fields>::touch_area() { return pic_; }
 
 template <class Fields> bool gear_slot_of<Fields>::select() {
     deco_select_->set_selected(true);
@@ -79,7 +76,10 @@ template <class Fields> int gear_slot_of<Fields>::inventory_index() const {
 }
 
 template <class Fields> void gear_slot_of<Fields>::onTouch(const engine::touch_event& in_touch) {
-    if (!owner_ || !ui_util::is_touch_end(in_touch, touch_area()) || !accepts_touch()) return;
+    if (!owner_ || !ui_util::is_touch_end(in_touch, pic_)) return;
+    if constexpr (holds_item) {
+        if (!Fields::item_) return;
+    }
     owner_->select(this);
     play_click();
 }

@@ -47,8 +47,9 @@ struct indexed_gear_slot_fields {
 
 /// One slot of a loadout as the duel editor and the detail views show it: the "btn_type1" ground, the icon of its
 /// type, the piece's 90 x 90 picture, loaded at once, and the selection mark, from bottom to top. Only the picture
-/// takes a touch, which asks the row to select the slot and then clicks. `Fields` holds what the kind keeps, in its
-/// own order.
+/// takes a touch, which asks the row to select the slot and then clicks. A slot that keeps only the piece's index is
+/// the duel editor's, whose empty slots are touched too, over the picture's place; the views' empty slots take no
+/// touch. `Fields` holds what the kind keeps, in its own order.
 template <class Fields> class gear_slot_of : public gear_slot, private Fields {
     static constexpr bool holds_item = requires(Fields in_fields) { in_fields.item_; };
 
@@ -73,15 +74,6 @@ protected:
     void on_dispose() override {
         type_ = -1;
         engine::sprite::on_dispose();
-    }
-    /// What a touch must end on: the picture.
-    virtual engine::display_object* touch_area();
-    /// Whether a touch selects; an empty slot shows no picture to touch.
-    virtual bool accepts_touch() const {
-        if constexpr (holds_item)
-            return Fields::item_ != nullptr;
-        else
-            return Fields::inventory_index_ != -1;
     }
     void set_shows_level(bool in_shows) { pic_->shows_level = in_shows; }
     /// The ground swallows touches that miss the picture, unless told otherwise.

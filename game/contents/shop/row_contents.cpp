@@ -47,8 +47,8 @@ using namespace row_parts;
 
 // The event screen's rows: the partners' offers, and the gift for visiting the community page.
 
-class event_contents : public row_contents {
-    using row_contents::row_contents;
+class event_contents : public row_contents_of<> {
+    using row_contents_of::row_contents_of;
 
     bool is_like() const { return shown().kind == kind::EVENT_LIKE; }
 

@@ -38,11 +38,12 @@ engine::rect row_contents::button_box(double in_height) {
     return {ROW_WIDTH - PAD - OFFER_WIDTH, (in_height - OFFER_HEIGHT) / 2, OFFER_WIDTH, OFFER_HEIGHT};
 }
 
-engine::rect row_contents::init_face(std::string_view in_frame, std::string_view in_title, std::string_view in_desc,
-                                     theme::color in_color, double in_height, theme::color in_desc_color,
-                                     ground in_ground) {
+engine::rect row_contents::init_face(engine::ref<engine::text_field>& out_name,
+                                     engine::ref<engine::text_field>& out_desc, std::string_view in_frame,
+                                     std::string_view in_title, std::string_view in_desc, theme::color in_color,
+                                     double in_height, theme::color in_desc_color, ground in_ground) {
     const double left = init_ground(in_frame, in_height, in_ground);
-    return init_texts(left, in_title, in_desc, in_color, in_height, in_desc_color);
+    return init_texts(out_name, out_desc, left, in_title, in_desc, in_color, in_height, in_desc_color);
 }
 
 double row_contents::init_ground(std::string_view in_frame, double in_height, ground in_ground) {
@@ -65,9 +66,10 @@ double row_contents::init_ground(std::string_view in_frame, double in_height, gr
     return left;
 }
 
-engine::rect row_contents::init_texts(double in_left, std::string_view in_title, std::string_view in_desc,
-                                      theme::color in_color, double in_height, theme::color in_desc_color,
-                                      std::optional<text_face> in_face) {
+engine::rect row_contents::init_texts(engine::ref<engine::text_field>& out_name,
+                                      engine::ref<engine::text_field>& out_desc, double in_left,
+                                      std::string_view in_title, std::string_view in_desc, theme::color in_color,
+                                      double in_height, theme::color in_desc_color, std::optional<text_face> in_face) {
     engine::rect text{in_left, PAD - (in_face ? in_face->lift : 0), button_box(in_height).x - in_left - TEXT_GAP_X,
                       in_height - 2 * PAD};
     const double title_size = in_face ? in_face->title_size : TITLE_SIZE;
@@ -80,9 +82,9 @@ engine::rect row_contents::init_texts(double in_left, std::string_view in_title,
         line->set_text(in_text);
         return line;
     };
-    txt_name_ =
+    out_name =
         add_line(kit::take_top(text, TITLE_HEIGHT, TEXT_GAP), in_title, title_size, in_color, text_align_enum::CENTER);
-    txt_desc_ = add_line(text, in_desc, DESC_SIZE, in_desc_color, text_align_enum::TOP);
+    out_desc = add_line(text, in_desc, DESC_SIZE, in_desc_color, text_align_enum::TOP);
     return text;
 }
 

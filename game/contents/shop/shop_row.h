@@ -48,10 +48,11 @@ protected:
     /// What a row's picture stands on: the atlas's picture frame "obj_bg", the common slot of the battle items, or
     /// nothing but the row's frame.
     enum class ground { picture_frame, common_slot, none };
-    /// The frame (none for an empty name), the picture's ground and the title and description beside it; answers the
-    /// box for more lines.
+    /// The frame (none for an empty name), the picture's ground and the title and description beside it, made into
+    /// the given fields; answers the box for more lines.
     /// The description is muted unless it is given a colour of its own.
-    engine::rect init_face(std::string_view in_frame, std::string_view in_title, std::string_view in_desc,
+    engine::rect init_face(engine::ref<engine::text_field>& out_name, engine::ref<engine::text_field>& out_desc,
+                           std::string_view in_frame, std::string_view in_title, std::string_view in_desc,
                            theme::color in_color, double in_height = ROW_HEIGHT,
                            theme::color in_desc_color = theme::LIGHT_MUTED, ground in_ground = ground::picture_frame);
     /// The two halves of `init_face`, for a row that builds its picture between them: the frame and the picture's
@@ -64,7 +65,8 @@ protected:
         bool is_title_font;
         double lift = 0;
     };
-    engine::rect init_texts(double in_left, std::string_view in_title, std::string_view in_desc, theme::color in_color,
+    engine::rect init_texts(engine::ref<engine::text_field>& out_name, engine::ref<engine::text_field>& out_desc,
+                            double in_left, std::string_view in_title, std::string_view in_desc, theme::color in_color,
                             double in_height, theme::color in_desc_color, std::optional<text_face> in_face = {});
     /// The place of the price or free button at the right end.
     static engine::rect button_box(double in_height = ROW_HEIGHT);
@@ -92,8 +94,6 @@ protected:
 
     engine::weak<shop_row> owner_;
     const engine::texture_atlas* atlas_;
-    engine::ref<engine::text_field> txt_name_;
-    engine::ref<engine::text_field> txt_desc_;
 
 private:
     engine::callback<> clicks_unless_dragged(engine::callback<> in_on_click);
@@ -101,12 +101,38 @@ private:
     offer offer_;
 };
 
+/// What most rows keep next: their title and description.
+struct row_text_fields {
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_desc_;
+};
+
+/// Contents that keep `Fields` after what every row keeps; with the default, a title and a description, which
+/// `init_face` and `init_texts` make.
+template <class Fields = row_text_fields> class row_contents_of : public row_contents, protected Fields {
+public:
+    using row_contents::row_contents;
+
+protected:
+    engine::rect init_face(std::string_view in_frame, std::string_view in_title, std::string_view in_desc,
+                           theme::color in_color, double in_height = ROW_HEIGHT,
+                           theme::color in_desc_color = theme::LIGHT_MUTED, ground in_ground = ground::picture_frame) {
+        return row_contents::init_face(this->txt_name_, this->txt_desc_, in_frame, in_title, in_desc, in_color,
+                                       in_height, in_desc_color, in_ground);
+    }
+    engine::rect init_texts(double in_left, std::string_view in_title, std::string_view in_desc, theme::color in_color,
+                            double in_height, theme::color in_desc_color, std::optional<text_face> in_face = {}) {
+        return row_contents::init_texts(this->txt_name_, this->txt_desc_, in_left, in_title, in_desc, in_color,
+                                        in_height, in_desc_color, in_face);
+    }
+};
+
 namespace equipment::list::contents {
 
 /// The base of the equipment tab's rows: its picks, and the random offer, slot and offline rows.
-class contents_abstract : public row_contents {
+class contents_abstract : public row_contents_of<> {
 public:
-    using row_contents::row_contents;
+    using row_contents_of::row_contents_of;
 };
 
 } // namespace equipment::list::contents

@@ -283,6 +283,25 @@ TEST_F(duel_loadout, a_slot_keeps_its_piece_s_index_until_emptied) {
     EXPECT_EQ(slot->inventory_index(), -1);
 }
 
+// An empty duel slot is touched on its picture's place, and only there: the tile's rim swallows the touch.
+TEST_F(duel_loadout, an_empty_slot_takes_a_touch_on_its_picture_not_on_its_rim) {
+    ASSERT_TRUE(load_atlas());
+    const auto row =
+        game_manager::getInstance().vexel_root()->add_child(engine::make<inventory::slot::slot_list>(atlas.get()));
+    row->set_position(100, 200);
+    run(0.1);
+    std::vector<int> touched;
+    auto& pieces = logic::equipment::equipment_manager::getInstance();
+    pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_TOUCH, row,
+                              [&](int in_index, unsigned) { touched.push_back(in_index); });
+    const engine::rect tile = row->child_at(0)->global_bounds();
+    tap(tile.x + 3, tile.y + 3);
+    EXPECT_TRUE(touched.empty());
+    tap(tile.center().x, tile.center().y);
+    EXPECT_EQ(touched, std::vector<int>{-1});
+    pieces.remove_event_listener(logic::equipment::equipment_manager::EVENT_TOUCH, row);
+}
+
 TEST_F(duel_loadout, a_hidden_bag_ignores_its_tab_bar) {
     ASSERT_TRUE(load_atlas());
     const auto bag = game_manager::getInstance().vexel_root()->add_child(

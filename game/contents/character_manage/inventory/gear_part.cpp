@@ -21,11 +21,13 @@ constexpr double SLOT_PADDING = 6;
 
 } // namespace
 
+engine::rect gear_slot_strip(const engine::texture_atlas* in_atlas) {
+    const engine::rect strip = inventory::inven::equipment_sheet(in_atlas).strip;
+    return {strip.x + SLOT_PADDING, strip.y, strip.width - 2 * SLOT_PADDING, strip.height};
+}
+
 template <class Fields> void gear_part_of<Fields>::init(engine::texture_atlas* /*in_atlas*/) {
     // The info panel and the bag panels find their own places on the same sheet.
-    const engine::rect strip = inventory::inven::equipment_sheet(atlas_).strip;
-    slot_strip_ = {strip.x + SLOT_PADDING, strip.y, strip.width - 2 * SLOT_PADDING, strip.height};
-
     add_info();
 }
 

@@ -5,15 +5,17 @@
 
 namespace packbound::contents::character_manage {
 
-/// What an equipment part keeps beside the base's: the slot strip, the info panel and the current panel.
+/// Where an equipment part stands its slots on the sheet, inside the strip beside the change button.
+engine::rect gear_slot_strip(const engine::texture_atlas* in_atlas);
+
+/// What an equipment part keeps beside the base's: the info panel and the current panel.
 struct gear_part_fields {
-    engine::rect slot_strip_;
     engine::ref<inventory::info::info_equipment> info_;
     engine::ref<inventory::inven::inven_abstract> panel_;
 };
 
 /// What the equipment parts of the hero and of a pet share: an info panel, a strip for the slots, and below it either
-/// the bag or the warehouse. Every show starts in the bag. `Fields` holds `slot_strip_`, `info_` and `panel_` in the
+/// the bag or the warehouse. Every show starts in the bag. `Fields` holds `info_` and `panel_` in the
 /// order of the part's own kind, with whatever else the kind keeps between them.
 template <class Fields> class gear_part_of : public manage_part_abstract, protected Fields {
 public:
@@ -82,7 +84,6 @@ protected:
 
     using Fields::info_;
     using Fields::panel_;
-    using Fields::slot_strip_;
 
 private:
     void open_mode(bool in_is_bag);

@@ -43,10 +43,15 @@ void item_icon::set_touchable(bool in_touchable) {
     if (cube_pic_) cube_pic_->set_touchable(in_touchable);
 }
 
+engine::display_object* item_icon::hit_content(engine::point in_point) {
+    if (engine::display_object* const hit = sprite::hit_content(in_point)) return hit;
+    return touchable_when_empty_ && face_.contains(in_point) ? this : nullptr;
+}
+
 void item_icon::set_item(const stat_obj_info* in_item) {
     if (piece_pic_) piece_pic_->reset();
     if (cube_pic_) cube_pic_->reset();
-    set_visible(in_item != nullptr);
+    set_visible(in_item != nullptr || touchable_when_empty_);
 
     const bool is_direct = category_.empty();
     if (const auto* const piece = dynamic_cast<const equipment_info*>(in_item)) {

@@ -32,17 +32,26 @@ public:
     bool marks_cube_by_grade = false;
     /// A piece's plus badge of its level; a view of the keeper's gear shows none.
     bool shows_level = true;
+    /// An empty icon still takes touches over its picture's place, as a duel slot's picture does.
+    void set_touchable_when_empty(bool in_touchable) {
+        touchable_when_empty_ = in_touchable;
+        if (in_touchable) set_visible(true);
+    }
     /// Where a piece's legend symbol stands on its picture, in place of the picture's own place.
     void set_symbol_pos(engine::point in_pos);
     /// Where a cube's legend symbol and level-51 mark stand on its picture; unset, the picture's own places.
     std::optional<engine::point> cube_symbol_pos;
     std::optional<engine::point> cube_grade_lv_pos;
 
+protected:
+    engine::display_object* hit_content(engine::point in_point) override;
+
 private:
     template <class Pic> Pic* show_pic(engine::ref<Pic>& out_pic);
 
     engine::rect face_;
     std::string category_;
+    bool touchable_when_empty_ = false;
     std::optional<engine::point> symbol_pos_;
     engine::ref<equipment_pic> piece_pic_;
     engine::ref<cube_pic> cube_pic_;

@@ -13,39 +13,60 @@ namespace {
 using logic::cube::cube_manager;
 using logic::equipment::equipment_enum;
 
-} // namespace
-
-void pet_equipment::init(int /*in_unit_type*/) {
-    build({"inventory_bg", "equipment/btn_go_warehouse", grid_options{.has_sell_all = true}});
-}
-
-bool pet_equipment::init_cube_list() {
-    if (cube_grid_) return false;
-    cube_grid_ = add_grid<cube_list>(grid_options{.has_sell_all = true});
-    return true;
-}
-
-int pet_equipment::current_list_type() const {
-    if (first_grid() && first_grid()->visible()) return LIST_TYPE_EQUIPMENT;
-    if (cube_grid_ && cube_grid_->visible()) return LIST_TYPE_CUBE;
-    return -1;
-}
-
-item_grid* pet_equipment::grid() const {
-    switch (current_list_type()) {
-    case LIST_TYPE_EQUIPMENT: return first_grid();
-    case LIST_TYPE_CUBE: return cube_grid_;
+/// The grid of that list type, or null.
+item_grid* shown_grid(int in_list_type, item_grid* in_rings, item_grid* in_cubes) {
+    switch (in_list_type) {
+    case pet_equipment::LIST_TYPE_EQUIPMENT: return in_rings;
+    case pet_equipment::LIST_TYPE_CUBE: return in_cubes;
     default: return nullptr;
     }
 }
 
+} // namespace
+
+void pet_equipment::init(int /*in_unit_type*/) {
+    inventory::inven::build_bag_panel(
+        *this, {"inventory_bg", "equipment/btn_go_warehouse", grid_options{.has_sell_all = true}},
+        inventory::inven::equipment_sheet(atlas_).panel);
+}
+
+bool pet_equipment::init_list() {
+    if (grid_) return false;
+    grid_ = inventory::inven::make_bag_grid(atlas_, layout_.grid.grown(-inventory::inven::BACKGROUND_RIM),
+                                            grid_options_, this);
+    return true;
+}
+
+void pet_equipment::init_tab(int /*in_unit_type*/, theme::color in_select_color) {
+    tab_ = inventory::inven::stand_tab_bar(
+        this, engine::make<pet_inventory::tab::tab_list>(atlas_.get(), in_select_color), atlas_, layout_.tabs);
+}
+
+bool pet_equipment::refresh_count() {
+    txt_count_->set_text(inventory::inven::bag_count_text());
+    return true;
+}
+
+bool pet_equipment::init_cube_list() {
+    if (cube_grid_) return false;
+    cube_grid_ = engine::make<cube_list>(atlas_.get(), layout_.grid.grown(-inventory::inven::BACKGROUND_RIM),
+                                         grid_options{.has_sell_all = true}, this);
+    return true;
+}
+
+int pet_equipment::current_list_type() const {
+    if (grid_ && grid_->visible()) return LIST_TYPE_EQUIPMENT;
+    if (cube_grid_ && cube_grid_->visible()) return LIST_TYPE_CUBE;
+    return -1;
+}
+
 void pet_equipment::onTabSelect(int in_type) {
     // One grid shows at a time, the chosen one listed from the top.
-    if (!first_grid() || !cube_grid_) return;
+    if (!grid_ || !cube_grid_) return;
     // The grid that goes is hidden first, then the chosen one shows.
     const bool is_cube = in_type == pet_inventory::tab::tab_list::TAB_CUBE;
-    item_grid* const leaving = is_cube ? first_grid() : static_cast<item_grid*>(cube_grid_.get());
-    item_grid* const coming = is_cube ? static_cast<item_grid*>(cube_grid_.get()) : first_grid();
+    item_grid* const leaving = is_cube ? grid_.get() : static_cast<item_grid*>(cube_grid_.get());
+    item_grid* const coming = is_cube ? static_cast<item_grid*>(cube_grid_.get()) : grid_.get();
     leaving->set_visible(false);
     coming->set_visible(true);
     refresh_list(false);
@@ -53,6 +74,8 @@ void pet_equipment::onTabSelect(int in_type) {
 
 bool pet_equipment::add_event() {
     if (!inven_abstract::add_event()) return false;
+    // Both grids scroll while the panel listens.
+    if (cube_grid_) cube_grid_->add_event();
     // A cube's lock redraws its cell even while the rings show.
     listen(cube_manager::getInstance(), cube_manager::EVENT_REFRESH_ITEM, this, [this](int in_inventory_index) {
         if (cube_grid_) cube_grid_->list_refresh_using_inventory_index(in_inventory_index);
@@ -65,23 +88,48 @@ bool pet_equipment::add_event() {
     return true;
 }
 
+bool pet_equipment::remove_event() {
+    if (!inven_abstract::remove_event()) return false;
+    if (cube_grid_) cube_grid_->remove_event();
+    return true;
+}
+
 void pet_equipment::on_dispose() {
     cube_grid_.dispose_and_reset();
     inven_abstract::on_dispose();
 }
 
-bool pet_equipment::refresh_list(bool in_keep_offset) {
-    if (!first_grid() || !cube_grid_) return false;
-    // The ring tab lists the accessories.
-    const bool is_cube = current_list_type() == LIST_TYPE_CUBE;
-    return make_list_using_info(is_cube ? pet_inventory::tab::tab_list::TAB_CUBE : equipment_enum::TYPE_ACCESSORY,
-                                in_keep_offset);
-}
-
 bool pet_equipment::set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
     // The cubes' grid needs only the pet; the rings' grid takes all three.
     if (cube_grid_) cube_grid_->set_unit_info(in_unit_index);
-    return inven_abstract::set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
+    return grid_ && grid_->set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
+}
+
+bool pet_equipment::list_refresh(int in_inventory_index) {
+    item_grid* const shown = shown_grid(current_list_type(), grid_, cube_grid_);
+    return shown && shown->list_refresh_using_inventory_index(in_inventory_index);
+}
+
+bool pet_equipment::list_select(int in_inventory_index) {
+    item_grid* const shown = shown_grid(current_list_type(), grid_, cube_grid_);
+    return shown && shown->list_select_using_inventory_index(in_inventory_index);
+}
+
+bool pet_equipment::list_unselect() {
+    item_grid* const shown = shown_grid(current_list_type(), grid_, cube_grid_);
+    if (!shown) return false;
+    shown->unselect();
+    return true;
+}
+
+bool pet_equipment::refresh_list(bool in_keep_offset) {
+    if (!grid_ || !cube_grid_) return false;
+    // The ring tab lists the accessories.
+    const int shown = current_list_type();
+    if (shown == LIST_TYPE_EQUIPMENT) return make_list_using_info(equipment_enum::TYPE_ACCESSORY, in_keep_offset);
+    if (shown != LIST_TYPE_CUBE) return false;
+    const grid_make_data data{.type = pet_inventory::tab::tab_list::TAB_CUBE, .need_restore_pos = in_keep_offset};
+    return static_cast<item_grid*>(cube_grid_.get())->make(atlas_, &data);
 }
 
 } // namespace packbound::contents::character_manage

@@ -34,7 +34,8 @@ void pet_inventory::init(engine::texture_atlas* in_atlas) {
     gear_part_of::init(in_atlas);
     info_cube_ = add_child(engine::make<info::info_cube>(atlas_));
     slot_ = add_child(engine::make<slot::slot_list>(atlas_));
-    slot_->set_position(slot_strip_.center().x, slot_strip_.y);
+    const engine::rect strip = gear_slot_strip(atlas_);
+    slot_->set_position(strip.center().x, strip.y);
     // The row itself announces a touched slot and empties the selected one; the equip events redraw it.
 }
 

@@ -8,7 +8,6 @@ namespace packbound::contents::character_manage::pet_inventory {
 
 /// A pet's part keeps its cube panel and its slot row between the info panel and the current panel.
 struct pet_inventory_fields {
-    engine::rect slot_strip_;
     engine::ref<inventory::info::info_equipment> info_;
     engine::ref<info::info_cube> info_cube_;
     engine::ref<slot::slot_list> slot_;

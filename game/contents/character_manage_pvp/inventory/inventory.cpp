@@ -43,14 +43,7 @@ engine::point outline_offset(int in_type) {
 
 slot::slot::slot(int in_type, const engine::texture_atlas* in_atlas, slot_list* in_owner, engine::texture* in_icon,
                  double in_icon_x, double in_icon_y)
-    : gear_slot_of(in_type, in_atlas, in_owner, in_icon, in_icon_x, in_icon_y) {
-    // Over the picture and under the selection mark, which the slot adds once it is made.
-    using character_manage::item_icon;
-    picture_place_ = kit::init_rect(this, kit::centered(face(), item_icon::CELL_PICTURE, item_icon::CELL_PICTURE),
-                                    theme::WHITE, 0.01, true);
-}
-
-engine::display_object* slot::slot::touch_area() { return picture_place_; }
+    : gear_slot_of(in_type, in_atlas, in_owner, in_icon, in_icon_x, in_icon_y) {}
 
 slot::slot_list::slot_list(const engine::texture_atlas* in_atlas) {
     const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();
@@ -269,11 +262,8 @@ namespace {
 const character_manage::grid_options GRID{
     .cell_size = {104, 103}, .cell_gap = {10, 15}, .first_row_y = 14, .first_column_x = 14};
 
-} // namespace
-
-void equipment::init(int /*in_unit_type*/) { build({"inventory_bg", nullptr, GRID, character_manage::DUEL_RED, true}); }
-
-character_manage::inventory::inven::inven_layout equipment::places(const engine::texture_atlas* in_atlas) const {
+/// In the editor's frame, under the duel slots.
+character_manage::inventory::inven::inven_layout duel_bag_places(const engine::texture_atlas* in_atlas) {
     character_manage::inventory::inven::inven_layout places;
     // No change button: only the counter, at the bag's top right beside its tabs.
     const engine::texture* const tab = in_atlas->get_texture("tab");
@@ -286,28 +276,58 @@ character_manage::inventory::inven::inven_layout equipment::places(const engine:
     const engine::rect area{(character_manage::duel::FRAME.x - character_manage::duel::GEAR_GRID_AREA.x) / 2,
                             character_manage::duel::GEAR_GRID_Y, character_manage::duel::GEAR_GRID_AREA.x,
                             character_manage::duel::GEAR_GRID_AREA.y};
-    places.grid = area.grown(BACKGROUND_RIM);
+    places.grid = area.grown(character_manage::inventory::inven::BACKGROUND_RIM);
     return places;
+}
+
+} // namespace
+
+void equipment::init(int /*in_unit_type*/) {
+    character_manage::inventory::inven::build_bag_panel(
+        *this, {"inventory_bg", nullptr, GRID, character_manage::DUEL_RED, true}, duel_bag_places(atlas_));
+}
+
+void equipment::init_tab(int in_unit_type, theme::color in_select_color) {
+    tab_ = character_manage::inventory::inven::stand_tab_bar(
+        this, engine::make<character_manage::inventory::tab::tab_list>(atlas_.get(), in_unit_type, in_select_color),
+        atlas_, layout_.tabs);
 }
 
 bool equipment::add_event() {
     if (!inven_abstract::add_event()) return false;
     listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this,
-           [this] { logic::equipment::equipment_manager::getInstance().sell_all_confirm(tab_type()); });
+           [this] { logic::equipment::equipment_manager::getInstance().sell_all_confirm(tab_->select_type()); });
     return true;
 }
 
-bool equipment::init_list() { return inven_abstract::init_list(); }
-
-bool equipment::list_select(int in_inventory_index) {
-    return static_cast<list::list*>(grid())->list_select_using_equipment_index(in_inventory_index);
+bool equipment::init_list() {
+    if (grid_) return false;
+    grid_ = engine::make<list::list>(
+        atlas_.get(), layout_.grid.grown(-character_manage::inventory::inven::BACKGROUND_RIM), grid_options_, this);
+    return true;
 }
 
-std::string equipment::count_text() const { return character_manage::inventory::inven::bag_count_text(); }
+bool equipment::set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
+    return grid_ && grid_->set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
+}
 
-engine::ref<character_manage::type_tab_list> equipment::make_tab_bar(const engine::texture_atlas* in_atlas,
-                                                                     int in_unit_type, theme::color in_selected) const {
-    return engine::make<character_manage::inventory::tab::tab_list>(in_atlas, in_unit_type, in_selected);
+bool equipment::list_refresh(int in_inventory_index) {
+    return grid_ && grid_->list_refresh_using_inventory_index(in_inventory_index);
+}
+
+bool equipment::list_select(int in_inventory_index) {
+    return grid_ && static_cast<list::list*>(grid_.get())->list_select_using_equipment_index(in_inventory_index);
+}
+
+bool equipment::list_unselect() {
+    if (!grid_) return false;
+    grid_->unselect();
+    return true;
+}
+
+bool equipment::refresh_count() {
+    txt_count_->set_text(character_manage::inventory::inven::bag_count_text());
+    return true;
 }
 
 } // namespace inven::equipment

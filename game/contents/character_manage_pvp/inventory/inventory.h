@@ -14,18 +14,11 @@ namespace slot {
 class slot_list;
 
 /// One duel slot: "btn_type1" with the icon of its type under the picture of the piece whose inventory index it
-/// keeps. The place of the picture takes the touch, also while the slot is empty; the tile's rim swallows touches.
+/// keeps. The picture takes the touch, also while the slot is empty; the tile's rim swallows touches.
 class slot : public character_manage::gear_slot_of<character_manage::indexed_gear_slot_fields> {
 public:
     slot(int in_type, const engine::texture_atlas* in_atlas, slot_list* in_owner, engine::texture* in_icon,
          double in_icon_x, double in_icon_y);
-
-protected:
-    engine::display_object* touch_area() override;
-    bool accepts_touch() const override { return true; }
-
-private:
-    engine::ref<engine::image> picture_place_;
 };
 
 /// The duel slots: four 124 apart in the middle of the strip, or three 126 apart, moved 57 to the right of where
@@ -90,21 +83,17 @@ public:
 
     /// Builds the grid once in the panel, its touch box measured where the panel stands; false when it exists already.
     bool init_list() override;
+    /// These hand over to the grid; false before it is built.
+    bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) override;
+    bool refresh_count() override;
+    bool list_refresh(int in_inventory_index) override;
     bool list_select(int in_inventory_index) override;
+    bool list_unselect() override;
 
 protected:
     void init(int in_unit_type) override;
-    /// In the editor's frame, under the duel slots.
-    character_manage::inventory::inven::inven_layout places(const engine::texture_atlas* in_atlas) const override;
+    void init_tab(int in_unit_type, theme::color in_select_color) override;
     bool add_event() override;
-    std::string count_text() const override;
-    engine::ref<character_manage::item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                                       character_manage::grid_options in_options,
-                                                       engine::container* in_panel) const override {
-        return engine::make<list::list>(in_atlas, in_box, std::move(in_options), in_panel);
-    }
-    engine::ref<character_manage::type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas, int in_unit_type,
-                                                              theme::color in_selected) const override;
 };
 
 } // namespace inven::equipment

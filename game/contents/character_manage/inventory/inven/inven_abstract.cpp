@@ -42,29 +42,25 @@ sheet_places equipment_sheet(const engine::texture_atlas* in_atlas) {
     return places;
 }
 
-void inven_abstract::build(const look& in_look) {
-    layout_ = places(atlas_);
+void build_bag_panel(inven_abstract& in_panel, const bag_look& in_look, const inven_layout& in_places) {
+    in_panel.layout_ = in_places;
+    const engine::rect& grid = in_places.grid;
     // The list's ground first, then the counter, the change button and the tabs above it.
     scale9_image* const ground = ui_util::init_scale9_img(
-        this, atlas_->get_texture(in_look.background), layout_.grid.x, layout_.grid.y, layout_.grid.width,
-        layout_.grid.height, BACKGROUND_GRID.x, BACKGROUND_GRID.y, BACKGROUND_GRID.right(), BACKGROUND_GRID.bottom());
+        &in_panel, in_panel.atlas_->get_texture(in_look.background), grid.x, grid.y, grid.width, grid.height,
+        BACKGROUND_GRID.x, BACKGROUND_GRID.y, BACKGROUND_GRID.right(), BACKGROUND_GRID.bottom());
     if (in_look.is_gray) ground->set_filter(logic::util::util_image::make_gray_filter_vexel());
-    img_list_bg_ = ground;
-    engine::rect corner = change_corner(layout_.change);
+    in_panel.img_list_bg_ = ground;
+    engine::rect corner = change_corner(in_places.change);
     kit::take_top(corner, CHANGE_HEIGHT, 0);
     kit::take_right(corner, theme::GRID, 0);
-    txt_count_ = kit::add_text(
-        this, corner, "", (in_look.accent ? theme::CAPTION.colored(*in_look.accent) : theme::CAPTION_LIGHT).titled(),
-        text_align_enum::RIGHT);
-    if (in_look.change_frame) init_btn_change(in_look.change_frame);
-    init_tab(unit_type_, in_look.accent.value_or(TAB_SELECTED));
-    grid_options_ = in_look.grid;
-}
-
-bool inven_abstract::init_list() {
-    if (grid_) return false;
-    grid_ = make_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), grid_options_, this);
-    return true;
+    in_panel.txt_count_ =
+        kit::add_text(&in_panel, corner, "",
+                      (in_look.accent ? theme::CAPTION.colored(*in_look.accent) : theme::CAPTION_LIGHT).titled(),
+                      text_align_enum::RIGHT);
+    if (in_look.change_frame) in_panel.init_btn_change(in_look.change_frame);
+    in_panel.init_tab(in_panel.unit_type_, in_look.accent.value_or(TAB_SELECTED));
+    in_panel.grid_options_ = in_look.grid;
 }
 
 void inven_abstract::init_btn_change(const char* in_frame) {
@@ -75,18 +71,12 @@ void inven_abstract::init_btn_change(const char* in_frame) {
                                     place.x, place.y, true);
 }
 
-void inven_abstract::init_tab(int in_unit_type, theme::color in_select_color) {
-    engine::ref<type_tab_list> bar = make_tab_bar(atlas_, in_unit_type, in_select_color);
-    if (!bar) return;
+tab_list_abstract* stand_tab_bar(engine::container* in_panel, engine::ref<type_tab_list> in_bar,
+                                 const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
     // The bar's choice is heard from `add_event`, so only while the panel shows.
-    const engine::point origin = tab_bar_origin(atlas_, tab_count(*bar), layout_.tabs);
-    bar->set_position(origin.x, origin.y);
-    tab_ = add_child(bar);
-}
-
-engine::ref<item_grid> inven_abstract::make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                                 grid_options in_options, engine::container* in_panel) const {
-    return engine::make<item_grid>(in_atlas, in_box, std::move(in_options), in_panel);
+    const engine::point origin = tab_bar_origin(in_atlas, tab_count(*in_bar), in_box);
+    in_bar->set_position(origin.x, origin.y);
+    return in_panel->add_child(in_bar);
 }
 
 /// The lists scroll only while the panel listens.
@@ -101,7 +91,6 @@ static void set_scrolling(item_grid* in_grid, bool in_on) {
 bool inven_abstract::add_event() {
     if (!listening_sprite_of::add_event()) return false;
     set_scrolling(grid_, true);
-    for (item_grid* const added : added_grids_) set_scrolling(added, true);
     if (tab_) listen(*tab_, tab_enum::EVENT_SELECT, this, [this](int in_type) { onTabSelect(in_type); });
     equipment_manager& pieces = equipment_manager::getInstance();
     listen(pieces, equipment_manager::EVENT_REFRESH_PICK, this, [this] { refresh(); });
@@ -113,7 +102,6 @@ bool inven_abstract::add_event() {
 bool inven_abstract::remove_event() {
     if (!listening_sprite_of::remove_event()) return false;
     set_scrolling(grid_, false);
-    for (item_grid* const added : added_grids_) set_scrolling(added, false);
     return true;
 }
 
@@ -131,11 +119,6 @@ void inven_abstract::on_dispose() {
 bool inven_abstract::refresh() {
     refresh_list(true);
     refresh_count();
-    return true;
-}
-
-bool inven_abstract::refresh_count() {
-    txt_count_->set_text(count_text());
     return true;
 }
 

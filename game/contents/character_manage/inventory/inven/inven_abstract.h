@@ -30,6 +30,11 @@ struct sheet_places {
     inven_layout panel;
 };
 sheet_places equipment_sheet(const engine::texture_atlas* in_atlas);
+/// A bag panel's ground reaches this far round its grid's area.
+inline constexpr double BACKGROUND_RIM = 4;
+/// Puts a panel's tab bar in the middle of its box on the panel.
+tab_list_abstract* stand_tab_bar(engine::container* in_panel, engine::ref<type_tab_list> in_bar,
+                                 const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
 /// What a bag panel keeps: its background, counter, change button, tab bar and list, the screen's atlas, and whether
 /// it listens.
@@ -66,35 +71,21 @@ protected:
     virtual void init(int /*in_unit_type*/) {}
 
 public:
-    /// The part has a panel it made build its grid; false when it exists already.
-    virtual bool init_list();
+    /// Every panel builds its list and grid here; false in the base and when they exist already.
+    virtual bool init_list() { return false; }
 
 protected:
-    /// The ground reaches this far round the grid's area.
-    static constexpr double BACKGROUND_RIM = 4;
-
-    struct look {
-        const char* background;
-        const char* change_frame;
-        grid_options grid;
-        /// The counter's and the selected tab's colour, and the ground drawn in grey: the duel editor's look.
-        std::optional<theme::color> accent = std::nullopt;
-        bool is_gray = false;
-    };
-
-    /// The tab bar for the unit type, the chosen tab in that colour.
-    virtual void init_tab(int in_unit_type, theme::color in_select_color);
+    /// Every panel makes its tab bar here, for the unit type, the chosen tab in that colour; nothing in the base.
+    virtual void init_tab(int /*in_unit_type*/, theme::color /*in_select_color*/) {}
     bool add_event() override;
     bool remove_event() override;
     /// A tab was chosen; the base lists it from the top.
     virtual void onTabSelect(int in_type) { make_list_using_info(in_type, false); }
 
 public:
-    /// Whose slot a second touch on a cell fills, handed to the grids; false before the grid is built.
-    virtual bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
-        if (!grid_) return false;
-        grid_->set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
-        return true;
+    /// Every panel hands its grids whose slot a second touch on a cell fills; false in the base.
+    virtual bool set_unit_info(int /*in_unit_type*/, int /*in_unit_index*/, unsigned /*in_equipment_type*/) {
+        return false;
     }
 
 protected:
@@ -102,34 +93,26 @@ protected:
     void init_btn_change(const char* in_frame);
 
 public:
-    virtual bool refresh_count();
-    /// Redraws the cell of that piece alone; false when it is not listed.
-    virtual bool list_refresh(int in_inventory_index) {
-        return grid() && grid()->list_refresh_using_inventory_index(in_inventory_index);
-    }
-    /// Selects the cell of that piece without a touch event; false when it is not listed.
-    virtual bool list_select(int in_inventory_index) {
-        return grid() && grid()->list_select_using_inventory_index(in_inventory_index);
-    }
-    /// Clears the grid's selection; false without a grid on show.
-    virtual bool list_unselect() {
-        if (!grid()) return false;
-        grid()->unselect();
-        return true;
-    }
+    /// Every panel redraws its counter; false in the base.
+    virtual bool refresh_count() { return false; }
+    /// Every panel redraws the cell of that piece alone; false in the base.
+    virtual bool list_refresh(int /*in_inventory_index*/) { return false; }
+    /// Every panel selects the cell of that piece without a touch event; false in the base.
+    virtual bool list_select(int /*in_inventory_index*/) { return false; }
+    /// Every panel clears its grid's selection; false in the base.
+    virtual bool list_unselect() { return false; }
     /// Lists the pieces of a type, from the top or from where the grid stood; false without a grid.
     virtual bool make_list_using_info(int in_type, bool in_need_restore_pos) {
-        item_grid* const shown = grid();
-        if (!shown) return false;
+        if (!grid_) return false;
         const grid_make_data data{.type = in_type, .need_restore_pos = in_need_restore_pos};
-        return shown->make(atlas_, &data);
+        return grid_->make(atlas_, &data);
     }
     /// The grid, where it stands, and the counter; true.
     virtual bool refresh();
     /// Lists what the selected tab holds; false without a tab bar.
     virtual bool refresh_list(bool in_keep_offset) {
         if (!tab_) return false;
-        return make_list_using_info(tab_type(), in_keep_offset);
+        return make_list_using_info(tab_->select_type(), in_keep_offset);
     }
     /// Selects a tab and lists it from the top.
     /// False without a tab bar.
@@ -152,41 +135,32 @@ public:
 protected:
     void on_dispose() override;
 
-    /// A subclass calls it from `init`; the grid waits for `init_list`.
-    void build(const look& in_look);
-    /// Where the pieces stand in the part: the character screen's sheet, unless a panel stands elsewhere.
-    virtual inven_layout places(const engine::texture_atlas* in_atlas) const { return equipment_sheet(in_atlas).panel; }
-    /// Every panel makes its own bar, with its tabs; null for none.
-    virtual engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* /*in_atlas*/, int /*in_unit_type*/,
-                                                    theme::color /*in_selected*/) const {
-        return {};
-    }
-    /// Another grid in the same place, of its own class.
-    template <class Grid> Grid* add_grid(const grid_options& in_options) {
-        Grid* const made =
-            engine::make<Grid>(atlas_.get(), layout_.grid.grown(-BACKGROUND_RIM), in_options, this).get();
-        added_grids_.emplace_back(made);
-        return made;
-    }
-    /// The grid that `build` makes; a plain one in the base.
-    virtual engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                             grid_options in_options, engine::container* in_panel) const;
-    /// The grid on show: a panel with two lists answers the one whose tab is chosen.
-    virtual item_grid* grid() const { return grid_; }
-    /// The first grid, the one `build` made.
-    item_grid* first_grid() const { return grid_; }
-    int tab_type() const { return tab_->select_type(); }
-    virtual std::string count_text() const = 0;
-
-private:
     /// Where the pieces stand, measured once for the build.
     inven_layout layout_;
     /// Kept for the build, which runs once the panel is made.
-    int unit_type_;
     grid_options grid_options_;
-    std::vector<engine::weak<item_grid>> added_grids_;
+
+private:
+    friend void build_bag_panel(inven_abstract& in_panel, const struct bag_look& in_look,
+                                const inven_layout& in_places);
+
+    int unit_type_;
 
     void init() final { init(unit_type_); }
 };
+
+/// What a bag panel looks like.
+struct bag_look {
+    const char* background;
+    const char* change_frame;
+    grid_options grid;
+    /// The counter's and the selected tab's colour, and the ground drawn in grey: the duel editor's look.
+    std::optional<theme::color> accent = std::nullopt;
+    bool is_gray = false;
+};
+
+/// A panel's `init` builds its ground, counter, change button and tab bar with it, where its pieces stand: on the
+/// character screen's sheet, unless the panel stands elsewhere. The grid waits for `init_list`.
+void build_bag_panel(inven_abstract& in_panel, const bag_look& in_look, const inven_layout& in_places);
 
 } // namespace packbound::contents::character_manage::inventory::inven

@@ -30,21 +30,49 @@ const equipment_info* as_piece(const stat_obj_info& in_item) { return static_cas
 namespace inventory::inven::equipment {
 
 void equipment::init(int /*in_unit_type*/) {
-    build({"inventory_bg", "equipment/btn_go_warehouse", grid_options{.has_sell_all = true}});
+    build_bag_panel(*this, {"inventory_bg", "equipment/btn_go_warehouse", grid_options{.has_sell_all = true}},
+                    equipment_sheet(atlas_).panel);
+}
+
+bool equipment::init_list() {
+    if (grid_) return false;
+    grid_ = make_bag_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), grid_options_, this);
+    return true;
+}
+
+void equipment::init_tab(int in_unit_type, theme::color in_select_color) {
+    tab_ =
+        stand_tab_bar(this, engine::make<tab::tab_list>(atlas_, in_unit_type, in_select_color), atlas_, layout_.tabs);
 }
 
 bool equipment::add_event() {
     if (!inven_abstract::add_event()) return false;
     listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this,
-           [this] { equipment_manager::getInstance().sell_all_confirm(tab_type()); });
+           [this] { equipment_manager::getInstance().sell_all_confirm(tab_->select_type()); });
     return true;
 }
 
-std::string equipment::count_text() const { return bag_count_text(); }
+bool equipment::set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
+    return grid_ && grid_->set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
+}
 
-engine::ref<item_grid> equipment::make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                            grid_options in_options, engine::container* in_panel) const {
-    return make_bag_grid(in_atlas, in_box, std::move(in_options), in_panel);
+bool equipment::refresh_count() {
+    txt_count_->set_text(bag_count_text());
+    return true;
+}
+
+bool equipment::list_refresh(int in_inventory_index) {
+    return grid_ && grid_->list_refresh_using_inventory_index(in_inventory_index);
+}
+
+bool equipment::list_select(int in_inventory_index) {
+    return grid_ && grid_->list_select_using_inventory_index(in_inventory_index);
+}
+
+bool equipment::list_unselect() {
+    if (!grid_) return false;
+    grid_->unselect();
+    return true;
 }
 
 } // namespace inventory::inven::equipment
@@ -99,22 +127,45 @@ namespace packbound::contents::character_manage {
 
 namespace inventory::inven::warehouse {
 
-engine::ref<item_grid> warehouse::make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                            grid_options in_options, engine::container* in_panel) const {
-    return engine::make<inven::warehouse::list::list>(in_atlas, in_box, std::move(in_options), in_panel);
+void warehouse::init(int /*in_unit_type*/) {
+    build_bag_panel(*this, {"warehouse_bg", "equipment/btn_go_inven", {.slot_frame = "slot_warehouse"}},
+                    equipment_sheet(atlas_).panel);
 }
 
-void warehouse::init(int /*in_unit_type*/) {
-    build({"warehouse_bg", "equipment/btn_go_inven", {.slot_frame = "slot_warehouse"}});
+bool warehouse::init_list() {
+    if (grid_) return false;
+    grid_ = engine::make<inven::warehouse::list::list>(atlas_.get(), layout_.grid.grown(-BACKGROUND_RIM), grid_options_,
+                                                       this);
+    return true;
+}
+
+void warehouse::init_tab(int in_unit_type, theme::color in_select_color) {
+    tab_ =
+        stand_tab_bar(this, engine::make<tab::tab_list>(atlas_, in_unit_type, in_select_color), atlas_, layout_.tabs);
+}
+
+bool warehouse::set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
+    return grid_ && grid_->set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
+}
+
+bool warehouse::refresh_count() {
+    txt_count_->set_text(fill_text("{0}/{1}", warehouse_info_manager::getInstance().total_size(), WAREHOUSE_COUNT_MAX));
+    return true;
+}
+
+bool warehouse::list_refresh(int in_inventory_index) {
+    return grid_ && grid_->list_refresh_using_inventory_index(in_inventory_index);
 }
 
 bool warehouse::list_select(int in_warehouse_index) {
-    return grid() &&
-           static_cast<inven::warehouse::list::list*>(grid())->list_select_using_equipment_index(in_warehouse_index);
+    return grid_ && static_cast<inven::warehouse::list::list*>(grid_.get())
+                        ->list_select_using_equipment_index(in_warehouse_index);
 }
 
-std::string warehouse::count_text() const {
-    return fill_text("{0}/{1}", warehouse_info_manager::getInstance().total_size(), WAREHOUSE_COUNT_MAX);
+bool warehouse::list_unselect() {
+    if (!grid_) return false;
+    grid_->unselect();
+    return true;
 }
 
 } // namespace inventory::inven::warehouse

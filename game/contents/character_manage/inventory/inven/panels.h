@@ -34,19 +34,25 @@ class equipment : public inven_abstract {
 public:
     using inven_abstract::inven_abstract;
     /// Hands the tutorial the first cell's picture; false when that cell is empty.
-    bool tuto_accessory_find() const { return grid()->tuto_accessory_find(); }
+    bool tuto_accessory_find() const { return grid_->tuto_accessory_find(); }
 
 protected:
     void init(int in_unit_type) override;
-    bool add_event() override;
-    std::string count_text() const override;
-    engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                     grid_options in_options, engine::container* in_panel) const override;
 
-    engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas, int in_unit_type,
-                                            theme::color in_selected) const override {
-        return engine::make<tab::tab_list>(in_atlas, in_unit_type, in_selected);
-    }
+public:
+    bool init_list() override;
+
+protected:
+    void init_tab(int in_unit_type, theme::color in_select_color) override;
+    bool add_event() override;
+
+public:
+    /// These hand over to the grid; false before it is built.
+    bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) override;
+    bool refresh_count() override;
+    bool list_refresh(int in_inventory_index) override;
+    bool list_select(int in_inventory_index) override;
+    bool list_unselect() override;
 };
 
 } // namespace inventory::inven::equipment
@@ -58,18 +64,23 @@ class warehouse : public inven_abstract {
 public:
     using inven_abstract::inven_abstract;
 
-    /// Stored pieces are numbered by the warehouse.
-    bool list_select(int in_warehouse_index) override;
-
 private:
     void init(int in_unit_type) override;
-    std::string count_text() const override;
-    engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                     grid_options in_options, engine::container* in_panel) const override;
-    engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas, int in_unit_type,
-                                            theme::color in_selected) const override {
-        return engine::make<tab::tab_list>(in_atlas, in_unit_type, in_selected);
-    }
+
+public:
+    bool init_list() override;
+
+private:
+    void init_tab(int in_unit_type, theme::color in_select_color) override;
+
+public:
+    /// These hand over to the grid; false before it is built.
+    bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) override;
+    bool refresh_count() override;
+    bool list_refresh(int in_inventory_index) override;
+    /// Stored pieces are numbered by the warehouse.
+    bool list_select(int in_warehouse_index) override;
+    bool list_unselect() override;
 };
 
 } // namespace inventory::inven::warehouse

@@ -24,14 +24,12 @@ std::vector<tab_entry> type_tabs(int in_unit_type) {
 
 tab_list::tab_list(const engine::texture_atlas* in_atlas, int in_unit_type, theme::color in_selected)
     : type_tab_list(in_selected) {
-    fill(in_atlas, type_tabs(in_unit_type));
+    fill(in_atlas, type_tabs(in_unit_type), [this](int in_type, engine::texture* in_face, std::string_view) {
+        return engine::make<tab_btn>(in_type, in_face, this, selected());
+    });
 }
 
 tab_btn::tab_btn(int in_type, engine::texture* in_face, tab_list_abstract* in_owner, theme::color in_selected)
     : type_tab(in_type, in_owner, in_face, equipment_enum::str_equipment(in_type), in_selected) {}
-
-engine::ref<type_tab> tab_list::make_tab(int in_type, engine::texture* in_face, std::string_view /*in_caption*/) {
-    return engine::make<tab_btn>(in_type, in_face, this, selected());
-}
 
 } // namespace packbound::contents::character_manage::inventory::tab

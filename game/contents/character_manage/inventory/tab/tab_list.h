@@ -21,9 +21,6 @@ class tab_list : public type_tab_list {
 public:
     /// Weapon, shield and ring, and for the hero armour too, on the atlas's "tab" picture; no tab without it.
     tab_list(const engine::texture_atlas* in_atlas, int in_unit_type, theme::color in_selected);
-
-protected:
-    engine::ref<type_tab> make_tab(int in_type, engine::texture* in_face, std::string_view in_caption) override;
 };
 
 } // namespace inventory::tab

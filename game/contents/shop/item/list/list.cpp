@@ -67,9 +67,9 @@ namespace item::list::contents {
 
 /// The three kinds of row, told apart by their offer: the picture, the name and the description, with a touch area
 /// over them, are the base's; the owned count is the normal row's and the advert's button the advert row's.
-class contents_abstract : public row_contents {
+class contents_abstract : public row_contents_of<> {
 public:
-    using row_contents::row_contents;
+    using row_contents_of::row_contents_of;
 
 protected:
     /// The item shown, or -1 without one; an advert row shows the doll of its advert type.

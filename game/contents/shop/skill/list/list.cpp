@@ -63,9 +63,9 @@ namespace skill::list {
 
 /// What a skill's row shows: its picture, name, description, condition line and price. The widgets stay while the
 /// row does; each refresh writes them again from the row's skill.
-class item_contents : public row_contents {
+class item_contents : public row_contents_of<> {
 public:
-    using row_contents::row_contents;
+    using row_contents_of::row_contents_of;
 
     /// Shows another skill in the same widgets; false, the row unchanged, for an index missing from the table.
     bool set_data(int in_index) override {

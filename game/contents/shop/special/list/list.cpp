@@ -65,9 +65,9 @@ std::vector<special::list::record> special_offers(int in_sub_tab) {
 namespace special::list::contents {
 
 /// What a special row's contents have in common: the armour's equipment row, its name on one line and its price.
-class contents_abstract : public row_contents {
+class contents_abstract : public row_contents_of<> {
 public:
-    using row_contents::row_contents;
+    using row_contents_of::row_contents_of;
 
 protected:
     /// The base builds nothing; each kind of contents builds its own.

@@ -75,7 +75,10 @@ const cube_row* equipment::cube_list::contents::find_cube_row(int in_kind) {
 equipment::cube_list::contents::contents_abstract::contents_abstract(shop_row* in_owner,
                                                                      const engine::texture_atlas* in_atlas,
                                                                      offer in_offer, int in_shop_index, int in_grade)
-    : free_pick_contents(in_owner, in_atlas, in_offer), shop_index_(in_shop_index), grade_(in_grade) {}
+    : free_pick_contents(in_owner, in_atlas, in_offer) {
+    shop_index_ = in_shop_index;
+    grade_ = in_grade;
+}
 
 template <int Kind>
 equipment::cube_list::contents::cube_member<Kind>::cube_member(shop_row* in_owner,
@@ -105,7 +108,7 @@ void equipment::cube_list::contents::contents_abstract::init() {
     // As the equipment picks, the cube picks write their lines in the title font. The level 51 row writes them
     // higher, to make room for its pity line, which goes where the description would end unlifted.
     const double lift = grade_ == cube_enum::GRADE_NORMAL_51 ? PITY_ROW_LIFT : 0;
-    init_texts(text_left, "", "", PICK_PREMIUM_COLOR, ROW_HEIGHT, PICK_PREMIUM_COLOR,
+    init_texts(txt_name_, txt_desc_, text_left, "", "", PICK_PREMIUM_COLOR, ROW_HEIGHT, PICK_PREMIUM_COLOR,
                text_face{PICK_TITLE_SIZE, true, lift});
     init_deco();
     // Both buttons are the atlas's button picture; without it the row stands without a button.

@@ -12,8 +12,22 @@ struct cube_row;
 
 namespace equipment::cube_list::contents {
 
+/// What a cube pick keeps after its hosting row: its goods and grade, the picture's frame, its texts, the cube figure
+/// and its two buttons.
+struct cube_row_fields {
+    /// The goods that price the row, and the cube grade it sells (also its card type); -1 for none.
+    int shop_index_ = -1;
+    int grade_ = -1;
+    engine::ref<engine::image> img_obj_bg_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<decoration> deco_;
+    engine::ref<buy_btn> btn_buy_;
+    engine::ref<free_btn> btn_free_;
+};
+
 /// A pick of a cube for pets, for a price or for a cube card.
-class contents_abstract : public free_pick_contents<row_contents> {
+class contents_abstract : public free_pick_contents<row_contents, cube_row_fields> {
 public:
     contents_abstract(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer, int in_shop_index,
                       int in_grade);
@@ -49,14 +63,6 @@ private:
 
 protected:
     void on_dispose() override;
-
-    /// The goods that price the row, and the cube grade it sells (also its card type); -1 for none.
-    int shop_index_ = -1;
-    int grade_ = -1;
-
-private:
-    engine::ref<engine::image> img_obj_bg_;
-    engine::ref<decoration> deco_;
 };
 
 /// Null for a kind that no cube row describes; the shop's row asks it whether a kind is a cube pick.

@@ -21,12 +21,22 @@ inline constexpr double PICK_TITLE_SIZE = 20;
 engine::text_field* add_pity_line(engine::container* in_parent, engine::rect& out_text);
 } // namespace equipment
 
-/// A pick for a price or for the matching cards held: its two buttons, and which of them it offers.
-template <class Base> class free_pick_contents : public Base {
+/// What a pick keeps after its base: the price button and the card button.
+struct free_pick_fields {
+    engine::ref<buy_btn> btn_buy_;
+    engine::ref<free_btn> btn_free_;
+};
+
+/// A pick for a price or for the matching cards held: its two buttons, and which of them it offers. `Fields` holds
+/// `btn_buy_` and `btn_free_`, with whatever else the kind keeps after its base, in the kind's own order.
+template <class Base, class Fields = free_pick_fields> class free_pick_contents : public Base, protected Fields {
 public:
     using Base::Base;
 
 protected:
+    using Fields::btn_buy_;
+    using Fields::btn_free_;
+
     /// The matching cards held.
     virtual int card_count() const = 0;
     /// Whether enough matching cards are held to offer the pick for them instead of the price.
@@ -43,9 +53,6 @@ protected:
     virtual void onClickFree() = 0;
     virtual void onPick() = 0;
     virtual void onPickFree() = 0;
-
-    engine::ref<buy_btn> btn_buy_;
-    engine::ref<free_btn> btn_free_;
 };
 
 /// A pick of equipment, for a price or for pick cards: one family whose members differ only by their row of a table.
