@@ -171,7 +171,6 @@ void buy_btn::set_cost_img_pos_key() {
 bool buy_btn::set_cost_img_rect(double in_x, double in_y, double in_width, double in_height) {
     if (!img_cost_type_) return false;
     // The icon takes the whole box; its pictures are drawn to the sizes it is shown at.
-    img_cost_type_->set_scale(1);
     img_cost_type_->set_position(in_x, in_y);
     img_cost_type_->set_width(in_width);
     img_cost_type_->set_height(in_height);
