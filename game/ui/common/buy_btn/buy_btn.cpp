@@ -54,12 +54,10 @@ constexpr engine::rect FREE_LINE_BOX{18, 71, 110, 80};
 constexpr engine::rect TAKE_CAPTION_BOX{16, 52, 118, 34};
 constexpr engine::point LOCK_AT{45, 30};
 
-/// The price and line texts are set in the title font.
+/// The price and line texts are set in the title font; like every text, they take no touch.
 engine::text_field* add_title_text(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
                                    const theme::text_style& in_style) {
-    engine::text_field* const text = kit::add_text(in_parent, in_box, in_text, in_style.titled());
-    text->set_touchable(false);
-    return text;
+    return kit::add_text(in_parent, in_box, in_text, in_style.titled());
 }
 
 } // namespace
@@ -185,7 +183,6 @@ void buy_btn::init_img_cost_type(engine::texture* in_texture) {
     }
     // Over the cost and any line.
     img_cost_type_ = kit::add_icon(this, {}, in_texture);
-    img_cost_type_->set_touchable(false);
 }
 
 buy_cooltime_btn::buy_cooltime_btn(engine::texture* in_texture, engine::callback<> in_callback)
@@ -193,9 +190,7 @@ buy_cooltime_btn::buy_cooltime_btn(engine::texture* in_texture, engine::callback
 
 engine::text_field* add_price_line(engine::container* in_button, theme::color in_color, bool in_is_title_font) {
     if (in_is_title_font) return add_title_text(in_button, LINE_BOX, "", LINE_STYLE.colored(in_color));
-    engine::text_field* const line = kit::add_text(in_button, LINE_BOX, "", LINE_STYLE.colored(in_color));
-    line->set_touchable(false);
-    return line;
+    return kit::add_text(in_button, LINE_BOX, "", LINE_STYLE.colored(in_color));
 }
 
 std::optional<price_place> place_under_line(int in_pay_type) {
