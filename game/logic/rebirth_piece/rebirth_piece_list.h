@@ -8,6 +8,14 @@
 
 namespace packbound::logic::rebirth_piece {
 
+/// A piece, owned or used, with every field unset, for a stored entry to fill.
+template <class Piece> engine::ref<Piece> blank_piece() {
+    if constexpr (std::is_constructible_v<Piece, int, int, int, int, int>)
+        return engine::make<Piece>(-1, -1, -1, -1, -1);
+    else
+        return engine::make<Piece>(-1, -1, -1);
+}
+
 /// Rebirth pieces, owned or used, that are saved each under its own index.
 template <class Piece> class rebirth_piece_list {
 public:
@@ -26,7 +34,7 @@ public:
         pieces_.clear();
         for (const engine::json* entry : in_data.values()) {
             if (entry->is_null()) continue;
-            const auto piece = blank();
+            const auto piece = blank_piece<Piece>();
             piece->load(*entry);
             pieces_.restore(piece);
         }
@@ -36,15 +44,6 @@ public:
 
 protected:
     util::item_store<Piece> pieces_;
-
-private:
-    /// A record with every field unset, for a stored entry to fill.
-    static engine::ref<Piece> blank() {
-        if constexpr (std::is_constructible_v<Piece, int, int, int, int, int>)
-            return engine::make<Piece>(-1, -1, -1, -1, -1);
-        else
-            return engine::make<Piece>(-1, -1, -1);
-    }
 };
 
 } // namespace packbound::logic::rebirth_piece

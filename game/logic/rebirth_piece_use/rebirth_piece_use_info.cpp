@@ -17,10 +17,7 @@ engine::json rebirth_piece_use_info::save() const {
 bool rebirth_piece_use_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
     // A unit adds each line to its own line of that stat, so the stored order is kept as it is.
-    load_fields(in_data, [this, &in_data] {
-        unit_type_ = in_data["u_t"].as_int();
-        unit_index_ = in_data["u_i"].as_int();
-    });
+    rebirth_piece::load_fields<rebirth_piece::use_fields>(*this, in_data);
     return true;
 }
 

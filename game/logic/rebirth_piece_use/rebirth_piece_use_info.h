@@ -5,10 +5,10 @@
 namespace packbound::logic::rebirth_piece_use {
 
 /// A rebirth piece that has been used, bound to the hero's full set or to a pet.
-class rebirth_piece_use_info : public rebirth_piece::rebirth_piece_record {
+class rebirth_piece_use_info : public rebirth_piece::rebirth_piece_record<rebirth_piece::use_fields> {
 public:
     rebirth_piece_use_info(int in_index, int in_type, int in_unit_type, int in_unit_index, int in_point)
-        : rebirth_piece_record(in_index, in_type, in_point), unit_type_(in_unit_type), unit_index_(in_unit_index) {}
+        : rebirth_piece_record({in_index, in_type, in_unit_type, in_unit_index, in_point, {}}) {}
 
     using rebirth_piece_record::push_stat;
     using rebirth_piece_record::clone_stat;
@@ -16,7 +16,6 @@ public:
     engine::json save() const override;
     bool load(const engine::json& in_data) override;
 
-    // As in its stored form, the unit it is bound to comes between the piece's kind and its points.
     using rebirth_piece_record::index;
     using rebirth_piece_record::type;
     /// unit_enum::UNIT_TYPE_HERO or UNIT_TYPE_PET.
@@ -24,10 +23,6 @@ public:
     int unit_index() const { return unit_index_; }
     using rebirth_piece_record::point;
     using rebirth_piece_record::stat_vec;
-
-private:
-    int unit_type_;
-    int unit_index_;
 };
 
 } // namespace packbound::logic::rebirth_piece_use

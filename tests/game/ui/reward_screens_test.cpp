@@ -585,6 +585,44 @@ TEST_F(reward_screens, a_price_button_keeps_its_price_when_given_a_bad_one) {
     EXPECT_EQ(presses, 1);
 }
 
+// One button changes currency in place: its one icon takes each currency's picture and box, whatever the size the
+// picture before it was drawn at.
+TEST_F(reward_screens, a_price_button_changes_currency_on_its_one_icon) {
+    namespace shop_enum = logic::shop::shop_enum;
+    struct sample {
+        int pay_type;
+        const char* icon;
+        engine::rect icon_box;
+    };
+    const sample samples[] = {{shop_enum::PAY_TYPE_RUBY, "ruby2", {50, 19, 55, 56}},
+                              {shop_enum::PAY_TYPE_GOLD, "gold", {55, 26, 40, 49}},
+                              {shop_enum::PAY_TYPE_KEY, "key", {54, 23, 55, 59}},
+                              {shop_enum::PAY_TYPE_GOLD, "gold", {55, 26, 40, 49}}};
+    buy_btn* const button =
+        put(engine::make<buy_btn>(common_texture("btn/btn_price"), engine::callback<>{owner(), [] {}}));
+    for (const sample& each : samples) {
+        SCOPED_TRACE(each.icon);
+        ASSERT_TRUE(button->set_info(each.pay_type, 5));
+        run(0.1);
+        const auto nodes = screen->shown_nodes();
+        const auto icons = std::count_if(nodes.begin(), nodes.end(), [](const engine::shown_node& in_node) {
+            return in_node.description.name == "gold" || in_node.description.name == "ruby2" ||
+                   in_node.description.name == "key";
+        });
+        EXPECT_EQ(icons, 1);
+        const auto icon = std::find_if(nodes.begin(), nodes.end(), [&](const engine::shown_node& in_node) {
+            return in_node.description.name == each.icon;
+        });
+        ASSERT_NE(icon, nodes.end());
+        const std::optional<engine::rect> placed = icon->node->global_bounds();
+        const double ratio = enums::RESOLUTION_RATIO();
+        EXPECT_NEAR(placed->x / ratio, each.icon_box.x, 0.5);
+        EXPECT_NEAR(placed->y / ratio, each.icon_box.y, 0.5);
+        EXPECT_NEAR(placed->width / ratio, each.icon_box.width, 0.5);
+        EXPECT_NEAR(placed->height / ratio, each.icon_box.height, 0.5);
+    }
+}
+
 // Disabled, the button, its icon and its cost each stand at 0.3, not dimmed twice over, and come back to full when
 // enabled; a press darkens the button alone.
 TEST_F(reward_screens, a_disabled_price_button_shows_its_button_icon_and_cost_at_a_third) {

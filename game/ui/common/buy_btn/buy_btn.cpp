@@ -15,21 +15,14 @@ constexpr theme::color AQUA_COLOR = 0x00CCCC;
 constexpr theme::text_style LINE_STYLE{24, AQUA_COLOR};
 constexpr theme::text_style TAKE_STYLE{26, theme::LIGHT};
 
-// Where things stand on the button, from its top left.
-struct layout {
-    engine::rect icon;
-    engine::rect text;
-    double size;
-};
-
 struct currency {
     int pay_type;
     const char* frame;
     const char* format;
     theme::color color;
-    layout plain;
+    price_place plain;
     /// Icon and cost side by side under a line such as a remaining time.
-    layout under_line;
+    price_place under_line;
 };
 
 constexpr currency CURRENCIES[] = {
@@ -61,12 +54,10 @@ constexpr engine::rect FREE_LINE_BOX{18, 71, 110, 80};
 constexpr engine::rect TAKE_CAPTION_BOX{16, 52, 118, 34};
 constexpr engine::point LOCK_AT{45, 30};
 
-/// The price and line texts are set in the title font.
+/// The price and line texts are set in the title font; like every text, they take no touch.
 engine::text_field* add_title_text(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
                                    const theme::text_style& in_style) {
-    engine::text_field* const text = kit::add_text(in_parent, in_box, in_text, in_style.titled());
-    text->set_touchable(false);
-    return text;
+    return kit::add_text(in_parent, in_box, in_text, in_style.titled());
 }
 
 } // namespace
@@ -78,34 +69,24 @@ kit::face face_of(engine::texture* in_texture) {
     return {in_texture, {width / 3, height / 3, width / 3, height / 3}};
 }
 
-face_offer_btn::face_offer_btn(engine::texture* in_texture, engine::callback<> in_callback, bool in_makes_button)
-    : callback_(std::move(in_callback)) {
-    if (in_makes_button) make_button(in_texture);
-}
-
-void face_offer_btn::make_button(engine::texture* in_texture) {
-    if (btn_ || !in_texture || !callback_) return;
-    btn_ = kit::add_button(this, {0, 0, in_texture->width(), in_texture->height()}, face_of(in_texture), "",
-                           std::move(callback_), false);
-}
-
-void face_offer_btn::on_dispose() {
-    btn_ = kit::clear(btn_);
-    callback_ = {};
-    offer_btn::on_dispose();
+kit::button* add_face_button(engine::container* in_parent, engine::texture* in_texture,
+                             engine::callback<> in_callback) {
+    if (!in_texture || !in_callback) return nullptr;
+    return kit::add_button(in_parent, {0, 0, in_texture->width(), in_texture->height()}, face_of(in_texture), "",
+                           std::move(in_callback), false);
 }
 
 buy_btn::buy_btn(engine::texture* in_texture, engine::callback<> in_callback)
-    : face_offer_btn(in_texture, std::move(in_callback), false), texture_(in_texture) {}
+    : callback_(std::move(in_callback)), texture_(in_texture) {}
 
 void buy_btn::init(engine::texture* in_texture) {
-    make_button(in_texture);
+    if (callback_) btn_ = add_face_button(this, in_texture, {this, [this] { callback_(); }});
     if (btn_) btn_->is_gray_when_disabled = false;
     init_text();
 }
 
 void buy_btn::init_text() {
-    txt_cost_ = add_title_text(face_layer(), COST_BOX, "", {COST_SIZE, GOLD_COLOR});
+    txt_cost_ = add_title_text(this, COST_BOX, "", {COST_SIZE, GOLD_COLOR});
     txt_cost_->set_word_wrap(false);
 }
 
@@ -126,7 +107,8 @@ void buy_btn::on_dispose() {
     btn_ = kit::clear(btn_);
     img_cost_type_ = kit::clear(img_cost_type_);
     txt_cost_ = kit::clear(txt_cost_);
-    face_offer_btn::on_dispose();
+    callback_ = {};
+    offer_btn::on_dispose();
 }
 
 namespace {
@@ -158,7 +140,7 @@ bool buy_btn::set_info(int in_pay_type, double in_cost) {
 }
 
 void buy_btn::set_text_type_normal() {
-    const layout& place = currency_of(shop_enum::PAY_TYPE_GOLD)->plain;
+    const price_place& place = currency_of(shop_enum::PAY_TYPE_GOLD)->plain;
     set_text_rect(place.text.x, place.text.y, place.text.width, place.text.height, place.size);
 }
 
@@ -187,7 +169,6 @@ void buy_btn::set_cost_img_pos_key() {
 bool buy_btn::set_cost_img_rect(double in_x, double in_y, double in_width, double in_height) {
     if (!img_cost_type_) return false;
     // The icon takes the whole box; its pictures are drawn to the sizes it is shown at.
-    img_cost_type_->set_scale(1);
     img_cost_type_->set_position(in_x, in_y);
     img_cost_type_->set_width(in_width);
     img_cost_type_->set_height(in_height);
@@ -201,48 +182,54 @@ void buy_btn::init_img_cost_type(engine::texture* in_texture) {
         return;
     }
     // Over the cost and any line.
-    img_cost_type_ = kit::add_icon(face_layer(), {}, in_texture);
-    img_cost_type_->set_touchable(false);
+    img_cost_type_ = kit::add_icon(this, {}, in_texture);
 }
 
 buy_cooltime_btn::buy_cooltime_btn(engine::texture* in_texture, engine::callback<> in_callback)
     : buy_btn(in_texture, std::move(in_callback)) {}
 
-engine::text_field* buy_btn::add_line(theme::color in_color, bool in_is_title_font) {
-    if (in_is_title_font) return add_title_text(face_layer(), LINE_BOX, "", LINE_STYLE.colored(in_color));
-    engine::text_field* const line = kit::add_text(face_layer(), LINE_BOX, "", LINE_STYLE.colored(in_color));
-    line->set_touchable(false);
-    return line;
+engine::text_field* add_price_line(engine::container* in_button, theme::color in_color, bool in_is_title_font) {
+    if (in_is_title_font) return add_title_text(in_button, LINE_BOX, "", LINE_STYLE.colored(in_color));
+    return kit::add_text(in_button, LINE_BOX, "", LINE_STYLE.colored(in_color));
 }
 
-void buy_btn::place_under_line(int in_pay_type) {
+std::optional<price_place> place_under_line(int in_pay_type) {
     const currency* const money = currency_of(in_pay_type);
-    if (!money) return;
-    const layout& place = money->under_line;
-    set_cost_img_rect(place.icon.x, place.icon.y, place.icon.width, place.icon.height);
-    set_text_rect(place.text.x, place.text.y, place.text.width, place.text.height, place.size);
+    if (!money) return std::nullopt;
+    return money->under_line;
 }
 
 void buy_cooltime_btn::init_text() {
     buy_btn::init_text();
-    txt_time_ = add_line(AQUA_COLOR);
+    txt_time_ = add_price_line(this, AQUA_COLOR);
 }
 
 bool buy_cooltime_btn::set_info2(int in_pay_type, double in_cost, std::string_view in_time) {
     if (!set_info(in_pay_type, in_cost)) return false;
     txt_time_->set_text(in_time);
     txt_time_->set_visible(!in_time.empty());
-    if (!in_time.empty()) place_under_line(in_pay_type);
+    if (in_time.empty()) return true;
+    if (const auto place = place_under_line(in_pay_type)) {
+        set_cost_img_rect(place->icon.x, place->icon.y, place->icon.width, place->icon.height);
+        set_text_rect(place->text.x, place->text.y, place->text.width, place->text.height, place->size);
+    }
     return true;
 }
 
 free_btn::free_btn(engine::texture* in_texture, engine::callback<> in_callback)
-    : face_offer_btn(in_texture, std::move(in_callback)) {
+    : btn_(add_face_button(this, in_texture, std::move(in_callback))) {
     // Each line is centred in its tall box, so the pair stands low on the face.
-    txt_count_ = add_title_text(face_layer(), FREE_COUNT_BOX, "", LINE_STYLE);
+    txt_count_ = add_title_text(this, FREE_COUNT_BOX, "", LINE_STYLE);
     txt_count_->set_word_wrap(false);
-    txt_free_ = add_title_text(face_layer(), FREE_LINE_BOX, lang_text(lang_enum::TXT_PICK_FREE), LINE_STYLE);
+    txt_free_ = add_title_text(this, FREE_LINE_BOX, lang_text(lang_enum::TXT_PICK_FREE), LINE_STYLE);
     txt_free_->set_word_wrap(false);
+}
+
+void free_btn::on_dispose() {
+    btn_ = kit::clear(btn_);
+    txt_count_ = kit::clear(txt_count_);
+    txt_free_ = kit::clear(txt_free_);
+    offer_btn::on_dispose();
 }
 
 bool free_btn::set_info(int in_count) {

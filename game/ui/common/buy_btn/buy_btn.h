@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/ui/common/buy_btn/buy_btn_fwd.h"
@@ -17,38 +18,33 @@ kit::face face_of(engine::texture* in_texture);
 
 /// What the price, free and take buttons share: a widget whose button stands at its (0, 0) at the picture's own size,
 /// and whose icon and texts keep their places and sizes, counted from its top left, so each screen gives its button a
-/// picture of the size they are made for. The screen places the widget. A press makes no sound: the screen that places
-/// one plays it where it acts.
+/// picture of the size they are made for. The texts and icons lie on the widget beside the button and above it, so
+/// that the button alone darkens while pressed; they take no touch. The screen places the widget. A press makes no
+/// sound: the screen that places one plays it where it acts.
 class offer_btn : public engine::sprite {
 public:
     virtual void show() { set_visible(true); }
     virtual void hide() { set_visible(false); }
-
-protected:
-    /// Where the texts and icons go: on the widget beside the button and above it, so that the button alone darkens
-    /// while pressed and dims while disabled. They take no touch: a touch on them is the button's.
-    engine::container* face_layer() { return this; }
 };
 
-/// The price and free buttons: a button from a picture. Given no picture or no callback it makes no button: what it
-/// shows still stands, but nothing of it answers a touch.
-class face_offer_btn : public offer_btn {
-protected:
-    face_offer_btn(engine::texture* in_texture, engine::callback<> in_callback, bool in_makes_button = true);
+/// The button of a price or free button, darkening while pressed and silent. Given no picture or no callback it makes
+/// none: what the widget shows still stands, but nothing of it answers a touch.
+kit::button* add_face_button(engine::container* in_parent, engine::texture* in_texture, engine::callback<> in_callback);
 
-    /// Nothing without a picture or a callback.
-    void make_button(engine::texture* in_texture);
-    /// Lets the button and its callback go.
-    void on_dispose() override;
-
-    engine::ref<kit::button> btn_;
-
-private:
-    engine::callback<> callback_;
+/// Where a price's icon and cost stand on its button, from its top left.
+struct price_place {
+    engine::rect icon;
+    engine::rect text;
+    double size;
 };
+
+/// A line above the price, empty at first, in the line's place on the button; in the title font unless told otherwise.
+engine::text_field* add_price_line(engine::container* in_button, theme::color in_color, bool in_is_title_font = true);
+/// Icon and cost side by side under that line; none for an unknown pay type.
+std::optional<price_place> place_under_line(int in_pay_type);
 
 /// A button that shows a price in gold, ruby or keys. It fades while disabled.
-class buy_btn : public face_offer_btn {
+class buy_btn : public offer_btn {
 public:
     buy_btn(engine::texture* in_texture, engine::callback<> in_callback);
 
@@ -77,7 +73,7 @@ public:
     void hide() override { offer_btn::hide(); }
 
 protected:
-    using face_offer_btn::set_alpha;
+    using offer_btn::set_alpha;
     virtual void set_alpha(engine::display_object* in_obj, double in_alpha);
     /// Lets the button, the icon and the cost go.
     void on_dispose() override;
@@ -87,14 +83,14 @@ public:
     virtual void enabled(bool in_enabled);
 
 protected:
-    /// A line above the price, empty at first, in the line's place; in the title font unless told otherwise.
-    engine::text_field* add_line(theme::color in_color, bool in_is_title_font = true);
-    /// Icon and cost side by side under that line.
-    void place_under_line(int in_pay_type);
-
+    engine::ref<kit::button> btn_;
     /// Made by the first `set_info` with a known pay type, re-textured by the later ones.
     engine::ref<engine::image> img_cost_type_;
     engine::ref<engine::text_field> txt_cost_;
+
+private:
+    /// What a press calls.
+    engine::callback<> callback_;
 
 public:
     static constexpr double ALPHA_WHEN_DISABLED = 0.3;
@@ -117,21 +113,24 @@ public:
 
 protected:
     void init_text() override;
-    engine::text_field* time_text() const { return txt_time_; }
 
-private:
     engine::ref<engine::text_field> txt_time_;
 };
 
 /// A button for a free pick, which tells how many pick cards the player holds.
-class free_btn : public face_offer_btn {
+class free_btn : public offer_btn {
 public:
     free_btn(engine::texture* in_texture, engine::callback<> in_callback);
 
     /// False for a count below 1, which shows as 0.
     bool set_info(int in_count);
 
+protected:
+    /// Lets the button and the lines go.
+    void on_dispose() override;
+
 private:
+    engine::ref<kit::button> btn_;
     engine::ref<engine::text_field> txt_count_;
     engine::ref<engine::text_field> txt_free_;
 };

@@ -144,17 +144,20 @@ namespace infinite_bridge_map_select {
 void btn_move::init_text() {
     buy_cooltime_btn::init_text();
     init_img_cost_type(common_texture(embed_image_common_name::ruby2));
-    place_under_line(logic::shop::shop_enum::PAY_TYPE_RUBY);
+    if (const auto place = ui::common::buy_btn::place_under_line(logic::shop::shop_enum::PAY_TYPE_RUBY)) {
+        set_cost_img_rect(place->icon.x, place->icon.y, place->icon.width, place->icon.height);
+        set_text_rect(place->text.x, place->text.y, place->text.width, place->text.height, place->size);
+    }
     txt_cost_->set_color(RUBY_TEXT_COLOR);
     txt_cost_->set_font(font_finder::title_font_vexel());
     txt_cost_->set_halign(text_align_enum::RIGHT);
-    time_text()->set_font(font_finder::title_font_vexel());
+    txt_time_->set_font(font_finder::title_font_vexel());
 }
 
 // The move is shown in Starstones whatever the goods are paid in, its price as a bare number.
 void btn_move::cost(int in_cost) { txt_cost_->set_text(std::to_string(in_cost)); }
 
-void btn_move::stage_lv(int in_floor) { time_text()->set_text(fill_text("{0}F", in_floor)); }
+void btn_move::stage_lv(int in_floor) { txt_time_->set_text(fill_text("{0}F", in_floor)); }
 
 } // namespace infinite_bridge_map_select
 

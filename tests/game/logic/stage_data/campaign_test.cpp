@@ -17,6 +17,7 @@
 #include "game/logic/story/data/save_data.h"
 #include "game/logic/story/story_manager.h"
 #include "game/logic/story_note/data/save_data.h"
+#include "game/logic/story_note/story_note_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/stages/game/game_data.h"
@@ -465,6 +466,32 @@ TEST_F(campaign, scenes_fall_due_in_order) {
     }
     EXPECT_EQ(logic::story::find_due_scene(), nullptr);
     EXPECT_EQ(seen.save(), parse(R"({"0": 3, "1": 4})"));
+}
+
+TEST_F(campaign, story_notes_number_from_01_and_save_in_the_order_collected) {
+    const auto& table = logic::story_note::story_note_manager::getInstance();
+    EXPECT_EQ(table.item_length(), 22);
+    ASSERT_NE(table.get_data(21), nullptr);
+    EXPECT_EQ(table.get_data(21)->index(), logic::story_note::story_note_enum::INDEX_DUNGEON_MARTIN);
+    EXPECT_EQ(table.get_data(22), nullptr);
+    EXPECT_EQ(table.get_data(-1), nullptr);
+    EXPECT_EQ(table.get_name(22), "");
+    for (const auto& [index, number] : {std::pair{0, "01"}, {8, "09"}, {9, "10"}, {21, "22"}})
+        EXPECT_EQ(table.get_data(index)->str_number(), number);
+
+    auto& notes = logic::story_note::story_note_data_manager::getInstance();
+    auto& record = logic::story_note::data::save_data::getInstance();
+    notes.reset();
+    EXPECT_TRUE(record.make_info_obj()["i"].is_null());
+    EXPECT_TRUE(notes.push_data(5, true, true));
+    EXPECT_TRUE(notes.push_data(0, true, true));
+    EXPECT_FALSE(notes.push_data(5, true, true));
+    EXPECT_FALSE(notes.push_data(-1, true, true));
+    const engine::json saved = record.make_info_obj()["i"];
+    EXPECT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved["0"].as_int(), 5);
+    EXPECT_EQ(saved["1"].as_int(), 0);
+    notes.reset();
 }
 
 TEST_F(campaign, a_saved_set_replaces_the_old_one_but_an_empty_or_missing_one_does_not) {
