@@ -23,24 +23,23 @@ bg_scene::bg_scene(stage_field* in_stage_field) : stage_field_(in_stage_field) {
 
 // Its pieces come when it first joins the screen; until then it holds nothing.
 void bg_scene::init() {
-    kit::on_first_joining(this, {this, [this] {
-                                     bg_ = add_child(make_bg_list(is_blood()).get());
-                                     result_scene_ = add_child(engine::make<stages::result_scene>(true).get());
-                                     gateway_scene_ = add_child(engine::make<stages::gateway_scene>().get());
-                                     // Each report sets its flag; the layer reports once, after the later of the two.
-                                     const auto on_loaded = [this](bool& io_flag) {
-                                         const bool was_loaded = is_loaded_result_scene_ && is_loaded_gateway_scene_;
-                                         io_flag = true;
-                                         if (!was_loaded && is_loaded_result_scene_ && is_loaded_gateway_scene_)
-                                             dispatch_event(EVENT_COMPLETE_LOAD);
-                                     };
-                                     result_scene_->add_event_listener(
-                                         picture_stack::EVENT_COMPLETE_LOAD, this,
-                                         [this, on_loaded] { on_loaded(is_loaded_result_scene_); });
-                                     gateway_scene_->add_event_listener(
-                                         gateway_scene::EVENT_COMPLETE_LOAD, this,
-                                         [this, on_loaded] { on_loaded(is_loaded_gateway_scene_); });
-                                 }});
+    kit::on_first_joining(
+        this, {this, [this] {
+                   bg_ = add_child(make_bg_list(is_blood()).get());
+                   result_scene_ = add_child(engine::make<stages::result_scene>(true).get());
+                   gateway_scene_ = add_child(engine::make<stages::gateway_scene>().get());
+                   // Each report sets its flag; the layer reports once, after the later of the two.
+                   const auto on_loaded = [this](bool& io_flag) {
+                       const bool was_loaded = is_loaded_result_scene_ && is_loaded_gateway_scene_;
+                       io_flag = true;
+                       if (!was_loaded && is_loaded_result_scene_ && is_loaded_gateway_scene_)
+                           dispatch_event(EVENT_COMPLETE_LOAD);
+                   };
+                   result_scene_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this,
+                                                     [this, on_loaded] { on_loaded(is_loaded_result_scene_); });
+                   gateway_scene_->add_event_listener(gateway_scene::EVENT_COMPLETE_LOAD, this,
+                                                      [this, on_loaded] { on_loaded(is_loaded_gateway_scene_); });
+               }});
 }
 
 void bg_scene::init_bg_boss_stage() {
