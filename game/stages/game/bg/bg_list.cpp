@@ -62,8 +62,7 @@ void bg::arrange(const std::vector<engine::image*>& in_pictures) {
     scrolling_strip::arrange(in_pictures);
     for (const bool is_left : {false, true})
         for (const double top : SIDE_SHADOW_YS)
-            if (engine::image* const shadow =
-                    add_side_shadow(this, "deco/shadow/type1", is_left, SIDE_SHADOW_ALPHA, 1)) {
+            if (engine::image* const shadow = add_side_shadow(this, "deco/shadow/type1", is_left, SIDE_SHADOW_ALPHA)) {
                 shadow->set_y(top);
                 img_shadow_vec_.emplace_back(shadow);
             }

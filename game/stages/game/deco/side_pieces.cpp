@@ -15,81 +15,52 @@ constexpr double OFF_SCREEN = 30;
 
 } // namespace
 
-engine::ref<engine::image> make_side_shadow(std::string_view in_frame, bool in_is_left, double in_alpha,
-                                            double in_scale) {
+engine::ref<engine::image> make_side_shadow(std::string_view in_frame, bool in_is_left, double in_alpha) {
     engine::texture* const face = ingame_texture(in_frame);
     if (!face) return nullptr;
     engine::ref<engine::image> shadow = engine::make<engine::image>(face);
+    // A plain picture lets touches through.
     shadow->set_touchable(false);
     shadow->set_alpha(in_alpha);
-    shadow->set_scale(in_scale);
     shadow->set_x(in_is_left ? shadow->width() : enums::WIDTH() - shadow->width());
-    shadow->set_scale_x(in_is_left ? -in_scale : in_scale);
+    if (in_is_left) shadow->set_scale_x(-1);
     return shadow;
 }
 
 engine::image* add_side_shadow(engine::container* in_parent, std::string_view in_frame, bool in_is_left,
-                               double in_alpha, double in_scale) {
-    const engine::ref<engine::image> shadow = make_side_shadow(in_frame, in_is_left, in_alpha, in_scale);
+                               double in_alpha) {
+    const engine::ref<engine::image> shadow = make_side_shadow(in_frame, in_is_left, in_alpha);
     return shadow ? in_parent->add_child(shadow.get()) : nullptr;
 }
 
-bool side_column::move(double in_step) {
-    if (vec_.empty()) return false;
-    for (const engine::weak<engine::display_object>& piece : vec_)
+namespace side_piece {
+
+bool move(const pieces& in_vec, double in_step) {
+    if (in_vec.empty()) return false;
+    for (const engine::weak<engine::display_object>& piece : in_vec)
         if (piece) piece->set_y(piece->y() + in_step);
     return true;
 }
 
-bool side_column::update(double in_step, bool in_need_make_new_item) {
-    if (disposed()) return false;
-    move(in_step);
-    if (!vec_.empty() && (!vec_.front() || vec_.front()->y() >= enums::HEIGHT() + OFF_SCREEN)) {
-        if (vec_.front()) vec_.front()->dispose();
-        vec_.erase(vec_.begin());
-    }
-    if (!in_need_make_new_item || !is_gathering() || (total_internval_make_ += in_step) < interval_) return true;
-
-    interval_ = draw_interval();
-    total_internval_make_ = 0;
-    if (!wants_piece() || !is_enable_make_new_item_) return true;
-    if (const engine::ref<engine::display_object> piece = make_piece()) {
-        piece->set_y(-OFF_SCREEN - piece->height());
-        add_child(piece.get());
-        vec_.emplace_back(piece.get());
-    }
-    return true;
+void drop_oldest_below(pieces& io_vec) {
+    if (io_vec.empty() || (io_vec.front() && io_vec.front()->y() < enums::HEIGHT() + OFF_SCREEN)) return;
+    if (io_vec.front()) io_vec.front()->dispose();
+    io_vec.erase(io_vec.begin());
 }
 
-bool side_column::reset() {
-    for (const engine::weak<engine::display_object>& piece : vec_)
+void add_above(engine::container* in_column, pieces& io_vec, const engine::ref<engine::display_object>& in_piece) {
+    if (!in_piece) return;
+    in_piece->set_y(-OFF_SCREEN - in_piece->height());
+    in_column->add_child(in_piece.get());
+    io_vec.emplace_back(in_piece.get());
+}
+
+void dispose_all(pieces& io_vec) {
+    for (const engine::weak<engine::display_object>& piece : io_vec)
         if (piece) piece->dispose();
-    vec_.clear();
-    interval_ = draw_interval();
-    total_internval_make_ = 0;
-    is_enable_make_new_item_ = true;
-    return true;
+    io_vec.clear();
 }
 
-bool side_list::update(double in_step, bool in_need_make_new_item) {
-    if (disposed()) return false;
-    for (side_column* const column : columns())
-        if (column) column->update(in_step, in_need_make_new_item);
-    return true;
-}
-
-bool side_list::reset() {
-    if (disposed()) return false;
-    for (side_column* const column : columns())
-        if (column) column->reset();
-    return true;
-}
-
-bool side_list::set_enable_make_new_item(bool in_is_enable) {
-    if (disposed()) return false;
-    for (side_column* const column : columns())
-        if (column) column->set_enable_make_new_item(in_is_enable);
-    return true;
-}
+} // namespace side_piece
 
 } // namespace packbound::stages

@@ -10,58 +10,29 @@
 
 namespace packbound::stages {
 
-/// A frame of the "ingame" atlas at that scale against the right edge of the screen, or mirrored against the left;
-/// none without the frame. It is on no parent yet.
-engine::ref<engine::image> make_side_shadow(std::string_view in_frame, bool in_is_left, double in_alpha,
-                                            double in_scale);
+/// A frame of the "ingame" atlas against the right edge of the screen, or mirrored against the left; none without the
+/// frame. It is on no parent yet.
+engine::ref<engine::image> make_side_shadow(std::string_view in_frame, bool in_is_left, double in_alpha);
 /// The same, added on top of the parent.
 engine::image* add_side_shadow(engine::container* in_parent, std::string_view in_frame, bool in_is_left,
-                               double in_alpha, double in_scale);
+                               double in_alpha);
 
-/// What passes by along one edge of the corridor: pieces appear above the screen after random stretches and are dropped
-/// below it.
-class side_column : public engine::sprite {
-public:
-    /// False once disposed.
-    bool update(double in_step, bool in_need_make_new_item);
-    /// Moves every piece down; false when the column is empty.
-    bool move(double in_step);
-    bool reset();
-    virtual bool set_enable_make_new_item(bool in_is_enable) {
-        is_enable_make_new_item_ = in_is_enable;
-        return true;
-    }
+// What passes by along one edge of the corridor: pieces appear above the screen after random stretches and are dropped
+// below it. These are the steps that the columns of walls and of shadows share.
+namespace side_piece {
 
-protected:
-    virtual double draw_interval() const = 0;
-    /// Whether the stretch to the next piece is being counted now.
-    virtual bool is_gathering() const { return true; }
-    /// The stretch is over: whether a piece comes.
-    virtual bool wants_piece() = 0;
-    /// A new piece, on no parent yet; none when it cannot be made.
-    virtual engine::ref<engine::display_object> make_piece() = 0;
+/// The pieces of a column, oldest first; one disposed from outside leaves an empty entry.
+using pieces = std::vector<engine::weak<engine::display_object>>;
 
-    /// The pieces, oldest first; one disposed from outside leaves an empty entry.
-    std::vector<engine::weak<engine::display_object>> vec_;
+/// Moves every piece down; false when there are none.
+bool move(const pieces& in_vec, double in_step);
+/// Drops the oldest piece when it is empty or has passed under the screen.
+void drop_oldest_below(pieces& io_vec);
+/// Puts a new piece with its bottom above the screen, over the column's earlier pieces; nothing without one.
+void add_above(engine::container* in_column, pieces& io_vec, const engine::ref<engine::display_object>& in_piece);
+/// Disposes every piece and forgets them.
+void dispose_all(pieces& io_vec);
 
-private:
-    bool is_enable_make_new_item_ = true;
-    /// The scrolling gathered towards the next try.
-    double total_internval_make_ = 0;
-    /// What must be gathered.
-    double interval_ = 0;
-};
-
-/// The same kind of column on both sides.
-class side_list : public engine::sprite {
-public:
-    // Each passes to the left column, then the right; false once the list is gone.
-    bool update(double in_step, bool in_need_make_new_item);
-    bool reset();
-    bool set_enable_make_new_item(bool in_is_enable);
-
-protected:
-    virtual std::array<side_column*, 2> columns() const = 0;
-};
+} // namespace side_piece
 
 } // namespace packbound::stages

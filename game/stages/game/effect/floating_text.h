@@ -12,7 +12,8 @@
 namespace packbound::stages {
 
 /// What every floating text shares: it is placed by its box's top left, which it keeps for the moves that start there.
-class floating_text_effect : public engine::sprite {
+/// Its own text or picture comes first, from its fields, then that place.
+template <class Fields> class floating_text_of : public engine::sprite, protected Fields {
 public:
     /// Its box's top left at scale 1.
     bool set_pos(double in_x, double in_y) {
@@ -34,6 +35,16 @@ protected:
 
     double origin_x_ = 0;
     double origin_y_ = 0;
+};
+
+/// A number's text.
+struct floating_number_fields {
+    engine::ref<engine::text_field> txt_;
+};
+
+/// A mark's picture.
+struct floating_mark_fields {
+    engine::ref<engine::image> img_;
 };
 
 namespace floating_text {

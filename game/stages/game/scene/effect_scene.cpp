@@ -16,17 +16,15 @@ namespace packbound::stages::game::scene {
 void effect_scene::init() {
     set_touchable(false);
     set_fleeting(true);
-    kit::on_first_joining(this, {this, &effect_scene::build});
-}
-
-void effect_scene::build() {
-    sprite_effect_ = add_child(engine::make<stages::sprite_effect>().get());
-    particle_effect_ = add_child(engine::make<stages::particle_effect>().get());
-    pop_effect_ = add_child(engine::make<stages::pop_effect>().get());
-    gain_item_effect_ = add_child(engine::make<stages::gain_item_effect>().get());
-    buff_effect_ = add_child(engine::make<stages::buff_effect>().get());
-    kinemo_effect_ = add_child(engine::make<stages::kinemo_effect>().get());
-    damage_effect_ = add_child(engine::make<stages::damage_effect>().get());
+    kit::on_first_joining(this, {this, [this] {
+                                     sprite_effect_ = add_child(engine::make<stages::sprite_effect>().get());
+                                     particle_effect_ = add_child(engine::make<stages::particle_effect>().get());
+                                     pop_effect_ = add_child(engine::make<stages::pop_effect>().get());
+                                     gain_item_effect_ = add_child(engine::make<stages::gain_item_effect>().get());
+                                     buff_effect_ = add_child(engine::make<stages::buff_effect>().get());
+                                     kinemo_effect_ = add_child(engine::make<stages::kinemo_effect>().get());
+                                     damage_effect_ = add_child(engine::make<stages::damage_effect>().get());
+                                 }});
 }
 
 bool effect_scene::make(unsigned in_type, std::optional<position> in_pos, int in_from_unit_type,

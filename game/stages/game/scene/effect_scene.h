@@ -41,8 +41,6 @@ protected:
     void init() override;
 
 private:
-    void build();
-
     // Bottom first.
     engine::ref<stages::sprite_effect> sprite_effect_;
     engine::ref<stages::particle_effect> particle_effect_;

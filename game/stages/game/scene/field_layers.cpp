@@ -22,24 +22,24 @@ bool is_blood() {
 bg_scene::bg_scene(stage_field* in_stage_field) : stage_field_(in_stage_field) {}
 
 // Its pieces come when it first joins the screen; until then it holds nothing.
-void bg_scene::init() { kit::on_first_joining(this, {this, &bg_scene::build}); }
-
-void bg_scene::build() {
-    const bool blood = is_blood();
-    bg_ = add_child(make_bg_list(blood).get());
-    result_scene_ = add_child(engine::make<stages::result_scene>(true).get());
-    gateway_scene_ = add_child(engine::make<stages::gateway_scene>().get());
-    result_scene_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this,
-                                      [this] { on_piece_loaded(is_loaded_result_scene_); });
-    gateway_scene_->add_event_listener(gateway_scene::EVENT_COMPLETE_LOAD, this,
-                                       [this] { on_piece_loaded(is_loaded_gateway_scene_); });
-}
-
-void bg_scene::on_piece_loaded(bool& io_flag) {
-    const auto both = [this] { return is_loaded_result_scene_ && is_loaded_gateway_scene_; };
-    const bool was_loaded = both();
-    io_flag = true;
-    if (!was_loaded && both()) dispatch_event(EVENT_COMPLETE_LOAD);
+void bg_scene::init() {
+    kit::on_first_joining(
+        this, {this, [this] {
+                   bg_ = add_child(make_bg_list(is_blood()).get());
+                   result_scene_ = add_child(engine::make<stages::result_scene>(true).get());
+                   gateway_scene_ = add_child(engine::make<stages::gateway_scene>().get());
+                   // Each report sets its flag; the layer reports once, after the later of the two.
+                   const auto on_loaded = [this](bool& io_flag) {
+                       const bool was_loaded = is_loaded_result_scene_ && is_loaded_gateway_scene_;
+                       io_flag = true;
+                       if (!was_loaded && is_loaded_result_scene_ && is_loaded_gateway_scene_)
+                           dispatch_event(EVENT_COMPLETE_LOAD);
+                   };
+                   result_scene_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this,
+                                                     [this, on_loaded] { on_loaded(is_loaded_result_scene_); });
+                   gateway_scene_->add_event_listener(gateway_scene::EVENT_COMPLETE_LOAD, this,
+                                                      [this, on_loaded] { on_loaded(is_loaded_gateway_scene_); });
+               }});
 }
 
 void bg_scene::init_bg_boss_stage() {
@@ -84,18 +84,19 @@ void bg_scene::on_dispose() {
 }
 
 // Its pieces come when it first joins the screen; until then it holds nothing.
-void deco_btm_scene::init() { kit::on_first_joining(this, {this, &deco_btm_scene::build}); }
-
-void deco_btm_scene::build() { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>().get()); }
+void deco_btm_scene::init() {
+    kit::on_first_joining(
+        this, {this, [this] { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>().get()); }});
+}
 
 void deco_btm_scene::init_boss_gate(const engine::texture_atlas* in_atlas) {
     if (!in_atlas) return;
     boss_gate_ = add_child(engine::make<stages::boss_gate>(in_atlas).get());
-    boss_gate_->set_visible(false);
+    boss_gate_->hide();
 }
 
 bool deco_btm_scene::reset() {
-    if (boss_gate_) boss_gate_->set_visible(false);
+    if (boss_gate_) boss_gate_->hide();
     return true;
 }
 
@@ -112,14 +113,14 @@ void deco_btm_scene::on_dispose() {
 }
 
 // Its pieces come when it first joins the screen; until then it holds nothing.
-void deco_scene::init() { kit::on_first_joining(this, {this, &deco_scene::build}); }
-
-void deco_scene::build() {
-    door_ = add_child(engine::make<stages::door>(nullptr).get());
-    door_->hide();
-    if (is_blood()) return;
-    wall_list_ = add_child(engine::make<stages::wall_list>().get());
-    shadow_list_ = add_child(engine::make<stages::shadow_list>().get());
+void deco_scene::init() {
+    kit::on_first_joining(this, {this, [this] {
+                                     door_ = add_child(engine::make<stages::door>(nullptr).get());
+                                     door_->hide();
+                                     if (is_blood()) return;
+                                     wall_list_ = add_child(engine::make<stages::wall_list>().get());
+                                     shadow_list_ = add_child(engine::make<stages::shadow_list>().get());
+                                 }});
 }
 
 bool deco_scene::reset() {

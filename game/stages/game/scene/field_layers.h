@@ -46,10 +46,6 @@ public:
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
 private:
-    /// Makes the ground, the strip and the gateway, once the layer first joins the screen.
-    void build();
-    void on_piece_loaded(bool& io_flag);
-
     engine::ref<bg_list_abstract> bg_;
     engine::ref<stages::result_scene> result_scene_;
     engine::ref<stages::gateway_scene> gateway_scene_;
@@ -78,9 +74,6 @@ public:
     stages::skill_bg_effect* skill_bg_effect() const { return skill_bg_effect_; }
 
 private:
-    /// Makes the skill's ground effect, once the layer first joins the screen.
-    void build();
-
     engine::ref<stages::skill_bg_effect> skill_bg_effect_;
     engine::ref<stages::boss_gate> boss_gate_;
 };
@@ -101,9 +94,6 @@ public:
     stages::shadow_list* shadow_list() const { return shadow_list_; }
 
 private:
-    /// Makes the door and the side pieces, once the layer first joins the screen.
-    void build();
-
     engine::ref<stages::door> door_;
     engine::ref<stages::wall_list> wall_list_;
     engine::ref<stages::shadow_list> shadow_list_;

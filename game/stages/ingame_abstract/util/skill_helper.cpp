@@ -22,6 +22,17 @@ int need_mp(int in_skill_index) {
     return logic::skill::info::skill_info_manager::getInstance().get_need_mp(in_skill_index, 0);
 }
 
+/// The hero pays for its skills in mp; every other caster casts free.
+bool can_pay(const stage_ingame_abstract& in_stage, obj::unit::unit* in_src, int in_skill_index) {
+    return in_src != in_stage.hero() || in_src->has_enough_mp(need_mp(in_skill_index));
+}
+
+using reservations = std::vector<engine::ref<skill_target_info>>;
+reservations::iterator find_reservation(reservations& in_vec, obj::unit::unit* in_src) {
+    return std::find_if(in_vec.begin(), in_vec.end(),
+                        [in_src](const auto& in_info) { return in_info && in_info->src() == in_src; });
+}
+
 bool needs_touched_target(const obj::skill_data& in_skill) {
     return in_skill.target_type() == skill_enum::TARGET_TYPE_ONE && in_skill.index() != skill_enum::INDEX_REVIVAL &&
            in_skill.index() != skill_enum::INDEX_REVIVAL_MOMO;
@@ -59,7 +70,7 @@ bool skill_helper::touch_skill(obj::unit::unit* in_src, int in_skill_index) {
     if (!stage_ || !in_src || in_src->is_dead()) return false;
     stage_->controller()->reset_touch_point(false, false);
     const obj::skill_data* const skill = obj::skill_row(in_skill_index);
-    if (!stage_->brain()->is_use_obj_state() || !can_pay(in_src, in_skill_index) || !skill) return false;
+    if (!stage_->brain()->is_use_obj_state() || !can_pay(*stage_, in_src, in_skill_index) || !skill) return false;
     if (!needs_touched_target(*skill)) return reserve_skill(in_src, nullptr, in_skill_index);
 
     // A coin must not steal the touch that is meant for the target.
@@ -77,11 +88,12 @@ bool skill_helper::touch_skill(obj::unit::unit* in_src, int in_skill_index) {
 }
 
 bool skill_helper::reserve_skill(obj::unit::unit* in_src, obj::unit::unit* in_dest, int in_skill_index) {
-    if (!stage_ || !in_src || in_src->is_dead() || in_skill_index < 0 || !can_pay(in_src, in_skill_index)) return false;
+    if (!stage_ || !in_src || in_src->is_dead() || in_skill_index < 0 || !can_pay(*stage_, in_src, in_skill_index))
+        return false;
     const obj::unit_vec targets =
         in_dest ? obj::unit_vec{in_dest} : obj::util_skill::getInstance().find_target(in_skill_index, in_src);
     if (!targets.empty()) {
-        if (const auto replaced = find_reservation(in_src); replaced != target_info_vec_.end()) {
+        if (const auto replaced = find_reservation(target_info_vec_, in_src); replaced != target_info_vec_.end()) {
             (*replaced)->dispose();
             target_info_vec_.erase(replaced);
         }
@@ -95,7 +107,7 @@ bool skill_helper::reserve_skill(obj::unit::unit* in_src, obj::unit::unit* in_de
 bool skill_helper::use_skill(obj::unit::unit* in_src) {
     if (!stage_ || !in_src) return false;
     obj::unit_vec targets;
-    if (const auto reserved = find_reservation(in_src); reserved != target_info_vec_.end()) {
+    if (const auto reserved = find_reservation(target_info_vec_, in_src); reserved != target_info_vec_.end()) {
         targets.assign((*reserved)->target_vec().begin(), (*reserved)->target_vec().end());
         target_info_vec_.erase(reserved);
     }
@@ -111,15 +123,6 @@ bool skill_helper::use_skill(obj::unit::unit* in_src) {
         logic::skill::skill_manager::getInstance().dispatch_use_skill(skill_index);
     }
     return true;
-}
-
-bool skill_helper::can_pay(obj::unit::unit* in_src, int in_skill_index) const {
-    return in_src != stage_->hero() || in_src->has_enough_mp(need_mp(in_skill_index));
-}
-
-skill_helper::reservations::iterator skill_helper::find_reservation(obj::unit::unit* in_src) {
-    return std::find_if(target_info_vec_.begin(), target_info_vec_.end(),
-                        [in_src](const auto& in_info) { return in_info && in_info->src() == in_src; });
 }
 
 } // namespace packbound::stages

@@ -46,12 +46,8 @@ public:
     bool clear();
 
 private:
-    bool can_pay(obj::unit::unit* in_src, int in_skill_index) const;
-    using reservations = std::vector<engine::ref<skill_target_info>>;
-    reservations::iterator find_reservation(obj::unit::unit* in_src);
-
     stage_ingame_abstract* stage_;
-    reservations target_info_vec_;
+    std::vector<engine::ref<skill_target_info>> target_info_vec_;
 };
 
 } // namespace packbound::stages

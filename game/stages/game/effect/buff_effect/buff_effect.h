@@ -6,15 +6,12 @@
 namespace packbound::stages {
 
 /// A "+" number that appears and rises.
-class buff_effect_data : public floating_text_effect {
+class buff_effect_data : public floating_text_of<floating_number_fields> {
 public:
     static constexpr double WIDTH = 200;
     static constexpr double HEIGHT = 60;
 
     buff_effect_data(double in_value, unsigned in_color, int in_size);
-
-private:
-    engine::ref<engine::text_field> txt_;
 };
 
 /// The heal and buff numbers, newest on top.

@@ -61,14 +61,13 @@ damage_miss_effect::damage_miss_effect() {
     img_ = ui_util::init_img(this, image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_INGAME),
                              "game/miss");
     // The shake rides a tween of the height's scale from 1 to 1, so the picture keeps its size.
-    const auto fade = [this] { fade_away(this); };
-    linear(this, SHAKE_SECONDS).scale_y(1).on_update({this, &damage_miss_effect::shake}).on_complete({this, fade});
-}
-
-void damage_miss_effect::shake() {
     // Across first, then down, so that one seed always shakes alike.
-    const double across = jitter();
-    set_position(origin_x_ + across, origin_y_ + jitter());
+    const auto shake = [this] {
+        const double across = jitter();
+        set_position(origin_x_ + across, origin_y_ + jitter());
+    };
+    const auto fade = [this] { fade_away(this); };
+    linear(this, SHAKE_SECONDS).scale_y(1).on_update({this, shake}).on_complete({this, fade});
 }
 
 bool damage_effect::make(position in_target, const effect_string_request& in_info) {

@@ -6,15 +6,10 @@
 namespace packbound::stages {
 
 /// A damage number that swells about its middle, then fades.
-class damage_string_effect : public floating_text_effect {
+class damage_string_effect : public floating_text_of<floating_number_fields> {
 public:
     static constexpr double WIDTH = 200;
     static constexpr double HEIGHT = 60;
-
-private:
-    engine::ref<engine::text_field> txt_;
-
-public:
     static constexpr unsigned TXT_COLOR_NORMAL = 0xFFFFFF;
     static constexpr unsigned TXT_COLOR_CRITICAL = 0xFF0000;
     static constexpr unsigned TXT_COLOR_SKILL = 0xFFFF00;
@@ -23,17 +18,12 @@ public:
 };
 
 /// The mark of a missed blow, which shakes and fades.
-class damage_miss_effect : public floating_text_effect {
+class damage_miss_effect : public floating_text_of<floating_mark_fields> {
 public:
     static constexpr double WIDTH = 81;
     static constexpr double HEIGHT = 40;
 
     damage_miss_effect();
-
-private:
-    void shake();
-
-    engine::ref<engine::image> img_;
 };
 
 /// The damage numbers and miss marks, newest on top.

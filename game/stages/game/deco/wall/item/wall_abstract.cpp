@@ -10,11 +10,12 @@ namespace {
 constexpr engine::point LEFT_TORCH{0, 70};
 constexpr engine::point RIGHT_TORCHES[] = {{50, -60}, {50, 160}};
 
-} // namespace
-
-decoration* wall_abstract::add_torch(engine::point in_place) {
-    return deco_util::init_deco(this, "kinemo/game_ui/torch", "torch", in_place.x, in_place.y, false);
+/// A burning torch at that place on the piece; none where it cannot be made.
+decoration* add_torch(engine::container* in_wall, engine::point in_place) {
+    return deco_util::init_deco(in_wall, "kinemo/game_ui/torch", "torch", in_place.x, in_place.y, false);
 }
+
+} // namespace
 
 void wall_abstract::on_dispose() {
     img_bg_ = ui_util::clear_img(img_bg_);
@@ -23,7 +24,7 @@ void wall_abstract::on_dispose() {
 
 void wall_type1::init() {
     img_bg_ = ui_util::init_img(this, ingame_atlas(), "deco/wall/type1");
-    torch_ = add_torch(LEFT_TORCH);
+    torch_ = add_torch(this, LEFT_TORCH);
 }
 
 void wall_type1::on_dispose() {
@@ -34,7 +35,7 @@ void wall_type1::on_dispose() {
 void wall_type2::init() {
     img_bg_ = ui_util::init_img(this, ingame_atlas(), "deco/wall/type2");
     for (const engine::point place : RIGHT_TORCHES)
-        if (decoration* const torch = add_torch(place)) torch_vec_.emplace_back(torch);
+        if (decoration* const torch = add_torch(this, place)) torch_vec_.emplace_back(torch);
 }
 
 void wall_type2::on_dispose() {

@@ -23,8 +23,6 @@ protected:
     void init() override {}
     /// Frees the picture.
     void on_dispose() override;
-    /// A burning torch at that place on the piece; none where it cannot be made.
-    decoration* add_torch(engine::point in_place);
 
     engine::ref<engine::image> img_bg_;
 };
