@@ -168,7 +168,10 @@ void tutorial::hide_guide_arrow() { guide_arrow_->hide(); }
 void tutorial::hide_guide_circle() { guide_circle_->hide(); }
 
 void tutorial::add_mask_touch_event() {
-    tuto_mgr().vexel_mask()->add_event_listener(vexel_mask::EVENT_TOUCH, this, &tutorial::on_mask_touch);
+    tuto_mgr().vexel_mask()->add_event_listener(vexel_mask::EVENT_TOUCH, this, [this] {
+        tuto_mgr().vexel_mask()->remove_event_listeners(this);
+        tuto_mgr().next_step(TOUCH_DELAY_MS);
+    });
 }
 
 void tutorial::reset() {
@@ -218,11 +221,6 @@ void tutorial::set_mask(step_mask in_form, const std::optional<engine::rect>& in
     if (!type_->set_mask_info_using_data(in_target)) return;
     // A step that points with the arrow alone hides the circle again at once.
     if (in_form == step_mask::hole_arrow) hide_guide_circle();
-}
-
-void tutorial::on_mask_touch() {
-    tuto_mgr().vexel_mask()->remove_event_listeners(this);
-    tuto_mgr().next_step(TOUCH_DELAY_MS);
 }
 
 } // namespace packbound::tutorial

@@ -106,7 +106,6 @@ private:
     void reset();
     void report_progress(int in_step);
     void set_mask(step_mask in_form, const std::optional<engine::rect>& in_target);
-    void on_mask_touch();
 
     engine::ref<guide_circle> guide_circle_;
     engine::ref<guide_arrow> guide_arrow_;
