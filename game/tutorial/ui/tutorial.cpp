@@ -51,14 +51,13 @@ void msg::show() {
 void guide::init() {
     // The decoration starts loading a moment later, so that even cached data answers after the overlay listens.
     deco_ = deco_util::init_deco(this, filename_, armature_name_, 0, 0, false, 1, 1, "", "",
-                                 {this, [this](decoration*) { on_loaded(); }});
-}
-
-void guide::on_loaded() {
-    // A file that cannot be built leaves the guide empty; the overlay goes on without its picture.
-    deco_->hide();
-    is_loaded_ = true;
-    dispatch_event(EVENT_LOADED);
+                                 {this, [this](decoration*) {
+                                      // A file that cannot be built leaves the guide empty; the overlay goes on without
+                                      // its picture.
+                                      deco_->hide();
+                                      is_loaded_ = true;
+                                      dispatch_event(EVENT_LOADED);
+                                  }});
 }
 
 void guide::show() {
@@ -89,38 +88,42 @@ tutorial_manager& tutorial::tuto_mgr() const { return *tuto_mgr_; }
 // The overlay begins loading once it stands on its layer.
 void tutorial::init() {
     kit::on_first_joining(
-        this, {this, [this] {
-                   loading_manager::getInstance().show_circle();
-                   load_atlas_required(atlas_paths::of("tutorial/tutorial"), {this, &tutorial::init_contents});
-               }});
+        this,
+        {this, [this] {
+             loading_manager::getInstance().show_circle();
+             // When the atlas arrives the guides, the words and the skip button are made.
+             load_atlas_required(
+                 atlas_paths::of("tutorial/tutorial"),
+                 {this, [this](engine::texture_atlas* in_atlas) {
+                      atlas_ = in_atlas;
+                      // Each guide starts loading its skeleton as it is made, and reports a moment later.
+                      for (guide* const made : {static_cast<guide*>(guide_circle_ = engine::make<guide_circle>()),
+                                                static_cast<guide*>(guide_arrow_ = engine::make<guide_arrow>())}) {
+                          made->add_event_listener(guide::EVENT_LOADED, this, [this] { check_complete_load(); });
+                          add_child(made);
+                      }
+                      msg_ = add_child(engine::make<packbound::tutorial::msg>(in_atlas));
+                      msg_->set_position(MESSAGE_BOX.x, MESSAGE_BOX.y);
+
+                      // These devices have no back key with which to skip.
+                      if (enums::is_ios()) {
+                          // It makes no sound of its own.
+                          skip_ = ui_util::init_btn(
+                              this, in_atlas, "skip", "",
+                              {&back_btn_manager::getInstance(), &back_btn_manager::show_tuto_stop_popup});
+                          if (skip_)
+                              skip_->set_position((enums::WIDTH() - skip_->width()) / 2,
+                                                  enums::HEIGHT() - skip_->height() - SKIP_MARGIN);
+                      }
+                      check_complete_load();
+                  }});
+         }});
 }
 
 void tutorial::on_dispose() {
     if (!is_complete_load_) loading_manager::getInstance().hide_circle();
     if (type_) type_->clear();
     sprite::on_dispose();
-}
-
-void tutorial::init_contents(engine::texture_atlas* in_atlas) {
-    atlas_ = in_atlas;
-    // Each guide starts loading its skeleton as it is made, and reports a moment later.
-    for (guide* const made : {static_cast<guide*>(guide_circle_ = engine::make<guide_circle>()),
-                              static_cast<guide*>(guide_arrow_ = engine::make<guide_arrow>())}) {
-        made->add_event_listener(guide::EVENT_LOADED, this, [this] { check_complete_load(); });
-        add_child(made);
-    }
-    msg_ = add_child(engine::make<packbound::tutorial::msg>(in_atlas));
-    msg_->set_position(MESSAGE_BOX.x, MESSAGE_BOX.y);
-
-    // These devices have no back key with which to skip.
-    if (enums::is_ios()) {
-        // It makes no sound of its own.
-        skip_ = ui_util::init_btn(this, in_atlas, "skip", "",
-                                  {&back_btn_manager::getInstance(), &back_btn_manager::show_tuto_stop_popup});
-        if (skip_)
-            skip_->set_position((enums::WIDTH() - skip_->width()) / 2, enums::HEIGHT() - skip_->height() - SKIP_MARGIN);
-    }
-    check_complete_load();
 }
 
 bool tutorial::check_complete_load() {

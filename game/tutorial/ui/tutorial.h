@@ -64,9 +64,6 @@ public:
     void show();
     void hide();
     bool is_loaded() const { return is_loaded_; }
-
-private:
-    void on_loaded();
 };
 
 /// The ring that circles the control a step points at.
@@ -121,7 +118,6 @@ protected:
     void on_dispose() override;
 
 private:
-    void init_contents(engine::texture_atlas* in_atlas);
     void reset();
 
     engine::ref<guide_circle> guide_circle_;
