@@ -131,20 +131,18 @@ bool stage_field::init_boss_stage() {
     // The layer that takes the gate owns the request, so that an answer after this visit reaches nobody. One request
     // at a time: a second answer would build a second gate.
     if (!atlas_boss_stage_ && !std::exchange(did_ask_boss_atlas_, true))
-        load_atlas_required(
-            atlas_paths::of("ingame/boss_stage/boss_stage"),
-            {deco_btm_scene_, [this](engine::texture_atlas* in_atlas) { on_boss_atlas_loaded(in_atlas); }});
+        load_atlas_required(atlas_paths::of("ingame/boss_stage/boss_stage"),
+                            {deco_btm_scene_, [this](engine::texture_atlas* in_atlas) {
+                                 // Nothing to build once the field has been left, or without the atlas.
+                                 if (!in_atlas || !ui_scene_) return;
+                                 atlas_boss_stage_ = in_atlas;
+                                 ui_scene()->init_boss_stage();
+                                 ui_scene()->init_boss_info();
+                                 deco_btm_scene_->init_boss_gate(in_atlas);
+                                 check_complete_load_start();
+                             }});
     if (!is_loaded_boss_stage_bg_) bg_scene_->init_bg_boss_stage();
     return false;
-}
-
-void stage_field::on_boss_atlas_loaded(engine::texture_atlas* in_atlas) {
-    if (!in_atlas || !ui_scene_) return;
-    atlas_boss_stage_ = in_atlas;
-    ui_scene()->init_boss_stage();
-    ui_scene()->init_boss_info();
-    deco_btm_scene_->init_boss_gate(in_atlas);
-    check_complete_load_start();
 }
 
 void stage_field::clear_boss_stage() {
@@ -180,7 +178,9 @@ bool stage_field::start_game_internal() {
     if (game_data()->is_boss_stage())
         logic::stage_data::info::stage_data_info_manager::getInstance().refresh_cooltime(
             stage_data_manager::getInstance().current_level(), game_data()->stage_level);
-    begin_run();
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    logic::achievement::achievement_manager::getInstance().dispatch_complete(
+        logic::achievement::achievement_enum::ID_STAGE_START);
     return brain()->set_start_game_state();
 }
 
@@ -204,12 +204,6 @@ bool stage_field::start_game_consecutively() {
     state_machine()->change_state(&engine::instance<game::state::intro::state_intro_run>());
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     return true;
-}
-
-void stage_field::begin_run() {
-    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
-    logic::achievement::achievement_manager::getInstance().dispatch_complete(
-        logic::achievement::achievement_enum::ID_STAGE_START);
 }
 
 bool stage_field::onEnterFrame() {

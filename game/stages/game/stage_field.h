@@ -89,8 +89,6 @@ private:
     /// Makes ready the current stage's intro band, ground and boss pieces; true once they are in, with the loading
     /// circle hidden. While one loads, its report asks the start again (`check_complete_load_start`).
     bool start_assets_ready();
-    void on_boss_atlas_loaded(engine::texture_atlas* in_atlas);
-    void begin_run();
 
     engine::ref<game::intro::intro_list> intro_list_;
     engine::ref<stages::bg_scene> bg_scene_;

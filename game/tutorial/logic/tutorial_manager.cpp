@@ -27,10 +27,8 @@ bool tutorial_manager::start(int in_type, tutorial_info in_info) {
     return true;
 }
 
-bool tutorial_manager::is_ready() const { return view_ && view_->is_complete_load(); }
-
 bool tutorial_manager::next_step(double in_delay_ms, std::optional<engine::rect> in_target) {
-    if (!is_ready()) return false;
+    if (!view_ || !view_->is_complete_load()) return false;
     const int step = static_cast<int>(++current_step_);
     if (!view_->is_playing(step)) return end();
     // A step that is still waiting would otherwise come after this later one.
@@ -43,7 +41,7 @@ bool tutorial_manager::next_step(double in_delay_ms, std::optional<engine::rect>
 }
 
 bool tutorial_manager::show(int in_step, std::optional<engine::rect> in_target) {
-    if (!is_ready()) return false;
+    if (!view_ || !view_->is_complete_load()) return false;
     current_step_ = static_cast<unsigned>(in_step);
     view_->show(in_step, in_target);
     if (mask_) mask_->show();

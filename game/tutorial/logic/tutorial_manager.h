@@ -57,9 +57,6 @@ public:
     unsigned current_type() const { return current_type_; }
     unsigned current_step() const { return current_step_; }
     packbound::tutorial::vexel_mask* vexel_mask() const { return mask_; }
-
-private:
-    bool is_ready() const;
 };
 
 /// What a screen does after the player used the control that the running tutorial points at: it goes on if that

@@ -27,53 +27,37 @@ constexpr double TOUCH_DELAY_MS = 1;
 
 } // namespace
 
-/// The guide and what she says.
-class msg : public engine::sprite {
-public:
-    explicit msg(const engine::texture_atlas* in_atlas) {
-        set_visible(false);
-        set_touchable(false);
-        img_bg_ = ui_util::init_img(this, in_atlas, "bg");
-        img_noel_ = ui_util::init_img(this, in_atlas, "noel", PORTRAIT_PLACE.x, PORTRAIT_PLACE.y);
-        txt_ =
-            ui_util::init_text(this, TEXT_BOX.x, TEXT_BOX.y, TEXT_BOX.width, TEXT_BOX.height, TEXT_SIZE, theme::WHITE,
-                               font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);
-    }
+msg::msg(const engine::texture_atlas* in_atlas) {
+    set_visible(false);
+    set_touchable(false);
+    img_bg_ = ui_util::init_img(this, in_atlas, "bg");
+    img_noel_ = ui_util::init_img(this, in_atlas, "noel", PORTRAIT_PLACE.x, PORTRAIT_PLACE.y);
+    txt_ = ui_util::init_text(this, TEXT_BOX.x, TEXT_BOX.y, TEXT_BOX.width, TEXT_BOX.height, TEXT_SIZE, theme::WHITE,
+                              font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);
+    fade_ = engine::make<tween_alpha>(this, MSG_FADE_SEC);
+}
 
-    /// Sets the words and shows the box.
-    void set_info(std::string_view in_text) {
-        txt_->set_text(in_text);
-        show();
-    }
-    /// Fades in, unless it shows already.
-    void show() {
-        if (visible()) return;
-        set_visible(true);
-        fade_->start_show();
-    }
-    /// At once, without a fade.
-    void hide() { set_visible(false); }
-    /// The box keeps its words and its visibility from step to step.
-    void reset() {}
+void msg::set_info(std::string_view in_text) {
+    txt_->set_text(in_text);
+    show();
+}
 
-private:
-    engine::ref<engine::image> img_bg_;
-    engine::ref<engine::image> img_noel_;
-    engine::ref<engine::text_field> txt_;
-    engine::ref<tween_alpha> fade_ = engine::make<tween_alpha>(this, MSG_FADE_SEC);
-};
+void msg::show() {
+    if (visible()) return;
+    set_visible(true);
+    fade_->start_show();
+}
 
 void guide::init() {
     // The decoration starts loading a moment later, so that even cached data answers after the overlay listens.
     deco_ = deco_util::init_deco(this, filename_, armature_name_, 0, 0, false, 1, 1, "", "",
-                                 {this, [this](decoration*) { on_loaded(); }});
-}
-
-void guide::on_loaded() {
-    // A file that cannot be built leaves the guide empty; the overlay goes on without its picture.
-    deco_->hide();
-    is_loaded_ = true;
-    dispatch_event(EVENT_LOADED);
+                                 {this, [this](decoration*) {
+                                      // A file that cannot be built leaves the guide empty; the overlay goes on without
+                                      // its picture.
+                                      deco_->hide();
+                                      is_loaded_ = true;
+                                      dispatch_event(EVENT_LOADED);
+                                  }});
 }
 
 void guide::show() {
@@ -104,38 +88,42 @@ tutorial_manager& tutorial::tuto_mgr() const { return *tuto_mgr_; }
 // The overlay begins loading once it stands on its layer.
 void tutorial::init() {
     kit::on_first_joining(
-        this, {this, [this] {
-                   loading_manager::getInstance().show_circle();
-                   load_atlas_required(atlas_paths::of("tutorial/tutorial"), {this, &tutorial::init_contents});
-               }});
+        this,
+        {this, [this] {
+             loading_manager::getInstance().show_circle();
+             // When the atlas arrives the guides, the words and the skip button are made.
+             load_atlas_required(
+                 atlas_paths::of("tutorial/tutorial"),
+                 {this, [this](engine::texture_atlas* in_atlas) {
+                      atlas_ = in_atlas;
+                      // Each guide starts loading its skeleton as it is made, and reports a moment later.
+                      for (guide* const made : {static_cast<guide*>(guide_circle_ = engine::make<guide_circle>()),
+                                                static_cast<guide*>(guide_arrow_ = engine::make<guide_arrow>())}) {
+                          made->add_event_listener(guide::EVENT_LOADED, this, [this] { check_complete_load(); });
+                          add_child(made);
+                      }
+                      msg_ = add_child(engine::make<packbound::tutorial::msg>(in_atlas));
+                      msg_->set_position(MESSAGE_BOX.x, MESSAGE_BOX.y);
+
+                      // These devices have no back key with which to skip.
+                      if (enums::is_ios()) {
+                          // It makes no sound of its own.
+                          skip_ = ui_util::init_btn(
+                              this, in_atlas, "skip", "",
+                              {&back_btn_manager::getInstance(), &back_btn_manager::show_tuto_stop_popup});
+                          if (skip_)
+                              skip_->set_position((enums::WIDTH() - skip_->width()) / 2,
+                                                  enums::HEIGHT() - skip_->height() - SKIP_MARGIN);
+                      }
+                      check_complete_load();
+                  }});
+         }});
 }
 
 void tutorial::on_dispose() {
     if (!is_complete_load_) loading_manager::getInstance().hide_circle();
     if (type_) type_->clear();
     sprite::on_dispose();
-}
-
-void tutorial::init_contents(engine::texture_atlas* in_atlas) {
-    atlas_ = in_atlas;
-    // Each guide starts loading its skeleton as it is made, and reports a moment later.
-    for (guide* const made : {static_cast<guide*>(guide_circle_ = engine::make<guide_circle>()),
-                              static_cast<guide*>(guide_arrow_ = engine::make<guide_arrow>())}) {
-        made->add_event_listener(guide::EVENT_LOADED, this, [this] { check_complete_load(); });
-        add_child(made);
-    }
-    msg_ = add_child(engine::make<packbound::tutorial::msg>(in_atlas));
-    msg_->set_position(MESSAGE_BOX.x, MESSAGE_BOX.y);
-
-    // These devices have no back key with which to skip.
-    if (enums::is_ios()) {
-        // It makes no sound of its own.
-        skip_ = ui_util::init_btn(this, in_atlas, "skip", "",
-                                  {&back_btn_manager::getInstance(), &back_btn_manager::show_tuto_stop_popup});
-        if (skip_)
-            skip_->set_position((enums::WIDTH() - skip_->width()) / 2, enums::HEIGHT() - skip_->height() - SKIP_MARGIN);
-    }
-    check_complete_load();
 }
 
 bool tutorial::check_complete_load() {
@@ -168,7 +156,10 @@ void tutorial::hide_guide_arrow() { guide_arrow_->hide(); }
 void tutorial::hide_guide_circle() { guide_circle_->hide(); }
 
 void tutorial::add_mask_touch_event() {
-    tuto_mgr().vexel_mask()->add_event_listener(vexel_mask::EVENT_TOUCH, this, &tutorial::on_mask_touch);
+    tuto_mgr().vexel_mask()->add_event_listener(vexel_mask::EVENT_TOUCH, this, [this] {
+        tuto_mgr().vexel_mask()->remove_event_listeners(this);
+        tuto_mgr().next_step(TOUCH_DELAY_MS);
+    });
 }
 
 void tutorial::reset() {
@@ -185,44 +176,6 @@ void tutorial::show(int in_step, const std::optional<engine::rect>& in_target) {
     // The step is carried out first; the overlay shows once the step class took it. A step whose request ended the
     // tutorial leaves nothing to show.
     if (type_->set_step(in_step, in_target) && !disposed()) set_visible(true);
-}
-
-void tutorial::play_step(const tutorial_step& in_data, int in_step, const std::optional<engine::rect>& in_target) {
-    const tutorial_step& step = in_data;
-    report_progress(in_step);
-    set_mask(step.mask, in_target);
-    if (step.message == tutorial_step::HIDE_MESSAGE) msg_->hide();
-    if (step.message >= 0) msg_->set_info(lang_text(step.message));
-    // A message step listens for the touch that goes on once its words show.
-    if (step.mask == step_mask::touch) add_mask_touch_event();
-
-    // A screen answers inside the request, so later steps may have been shown by the time it returns.
-    if (step.request != 0) tuto_mgr().dispatch_state_change_event(step.request);
-    if (step.advance_ms != tutorial_step::WAIT && !disposed()) tuto_mgr().next_step(step.advance_ms);
-}
-
-void tutorial::report_progress(int in_step) {
-    const tutorial_script& script = type_->script();
-    packbound::logic::log::log& analytics = packbound::logic::log::log::getInstance();
-    if (in_step == 0) {
-        analytics.track_event(packbound::logic::log::log_enum::CATEGORY_TUTO, script.log_action, "start");
-        if (script.is_recorded_at_start) type_->push_data();
-    } else if (!is_playing(in_step + 1)) {
-        analytics.track_event(packbound::logic::log::log_enum::CATEGORY_TUTO, script.log_action, "complete");
-    }
-}
-
-void tutorial::set_mask(step_mask in_form, const std::optional<engine::rect>& in_target) {
-    if (in_form == step_mask::cover || in_form == step_mask::touch) type_->set_mask_all_area();
-    if (in_form != step_mask::hole && in_form != step_mask::hole_arrow) return;
-    if (!type_->set_mask_info_using_data(in_target)) return;
-    // A step that points with the arrow alone hides the circle again at once.
-    if (in_form == step_mask::hole_arrow) hide_guide_circle();
-}
-
-void tutorial::on_mask_touch() {
-    tuto_mgr().vexel_mask()->remove_event_listeners(this);
-    tuto_mgr().next_step(TOUCH_DELAY_MS);
 }
 
 } // namespace packbound::tutorial

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/vexel/container.h"
+#include "engine/vexel/image.h"
+#include "engine/vexel/text_field.h"
 #include "game/tutorial/logic/type/tutorial_script.h"
 #include "game/tutorial/logic/type/type_abstract.h"
+#include "game/ui/tween/tween_alpha.h"
 
 #include <optional>
 
@@ -15,9 +18,29 @@ class texture_atlas;
 
 namespace packbound::tutorial {
 
-class msg;
 class tutorial_manager;
 class vexel_mask;
+
+/// The guide and what she says.
+class msg : public engine::sprite {
+public:
+    explicit msg(const engine::texture_atlas* in_atlas);
+
+    /// Sets the words and shows the box.
+    void set_info(std::string_view in_text);
+    /// Fades in, unless it shows already.
+    void show();
+    /// At once, without a fade.
+    void hide() { set_visible(false); }
+    /// The box keeps its words and its visibility from step to step.
+    void reset() {}
+
+private:
+    engine::ref<engine::image> img_bg_;
+    engine::ref<engine::image> img_noel_;
+    engine::ref<engine::text_field> txt_;
+    engine::ref<tween_alpha> fade_;
+};
 
 /// One guide over the control a step points at: a sprite holding one skeleton, hidden until a step shows it.
 class guide : public engine::sprite {
@@ -41,9 +64,6 @@ public:
     void show();
     void hide();
     bool is_loaded() const { return is_loaded_; }
-
-private:
-    void on_loaded();
 };
 
 /// The ring that circles the control a step points at.
@@ -98,15 +118,7 @@ protected:
     void on_dispose() override;
 
 private:
-    friend class type_abstract;
-
-    /// What a step class does with one of its steps.
-    void play_step(const tutorial_step& in_step, int in_number, const std::optional<engine::rect>& in_target);
-    void init_contents(engine::texture_atlas* in_atlas);
     void reset();
-    void report_progress(int in_step);
-    void set_mask(step_mask in_form, const std::optional<engine::rect>& in_target);
-    void on_mask_touch();
 
     engine::ref<guide_circle> guide_circle_;
     engine::ref<guide_arrow> guide_arrow_;

@@ -14,6 +14,14 @@ namespace {
 
 constexpr double CLEAR_ALPHA = 0.01;
 
+/// Stretches one cover over a rectangle and shows it.
+void place(engine::image* in_cover, double in_x, double in_y, double in_width, double in_height) {
+    in_cover->set_position(in_x, in_y);
+    const engine::texture* const face = in_cover->get_texture();
+    in_cover->set_scale(in_width / face->width(), in_height / face->height());
+    in_cover->set_visible(true);
+}
+
 } // namespace
 
 // The covers are made, and touches heard, once the mask stands on its layer.
@@ -29,14 +37,6 @@ void vexel_mask::init() {
          }});
 }
 
-void vexel_mask::place(side in_side, double in_x, double in_y, double in_width, double in_height) {
-    engine::image* const cover = covers_[in_side];
-    cover->set_position(in_x, in_y);
-    const engine::texture* const face = cover->get_texture();
-    cover->set_scale(in_width / face->width(), in_height / face->height());
-    cover->set_visible(true);
-}
-
 void vexel_mask::set_info(double in_x, double in_y, double in_width, double in_height, double in_to_alpha,
                           double in_from_alpha, double in_duration) {
     const double x = std::trunc(in_x), y = std::trunc(in_y);
@@ -46,15 +46,15 @@ void vexel_mask::set_info(double in_x, double in_y, double in_width, double in_h
             cover->set_visible(false);
             cover->set_dimming(false);
         }
-        place(TOP, 0, 0, enums::WIDTH(), enums::HEIGHT());
+        place(covers_[TOP], 0, 0, enums::WIDTH(), enums::HEIGHT());
         covers_[TOP]->set_alpha(in_to_alpha);
         return;
     }
     const double right = x + width, bottom = y + height;
-    place(TOP, 0, 0, enums::WIDTH(), y);
-    place(LEFT, 0, y, x, height);
-    place(RIGHT, right, y, enums::WIDTH() - right, height);
-    place(BOTTOM, 0, bottom, enums::WIDTH(), enums::HEIGHT() - bottom);
+    place(covers_[TOP], 0, 0, enums::WIDTH(), y);
+    place(covers_[LEFT], 0, y, x, height);
+    place(covers_[RIGHT], right, y, enums::WIDTH() - right, height);
+    place(covers_[BOTTOM], 0, bottom, enums::WIDTH(), enums::HEIGHT() - bottom);
     for (engine::image* const cover : covers_) {
         // It darkens what it covers, so nothing but the hole stays in play.
         cover->set_dimming(true);

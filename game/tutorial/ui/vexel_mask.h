@@ -38,9 +38,6 @@ public:
 
 protected:
     void init() override;
-
-private:
-    void place(side in_side, double in_x, double in_y, double in_width, double in_height);
 };
 
 } // namespace packbound::tutorial

@@ -1,5 +1,8 @@
 #include "game/tutorial/logic/type/type_abstract.h"
 
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/log/log.h"
+#include "game/logic/log/log_enum.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/tutorial/ui/tutorial.h"
@@ -18,7 +21,32 @@ type_abstract::type_abstract(tutorial* in_view, unsigned in_type, unsigned in_en
 
 bool type_abstract::set_step(unsigned in_step, const std::optional<engine::rect>& in_data) {
     if (!is_playing(in_step) || !view_) return false;
-    view_->play_step(script_->steps[in_step], in_step, in_data);
+    const tutorial_step& step = script_->steps[in_step];
+    // The first step tells analytics of the start, the last one of the completion.
+    logic::log::log& analytics = logic::log::log::getInstance();
+    if (in_step == 0) {
+        analytics.track_event(logic::log::log_enum::CATEGORY_TUTO, script_->log_action, "start");
+        if (script_->is_recorded_at_start) push_data();
+    } else if (!is_playing(in_step + 1)) {
+        analytics.track_event(logic::log::log_enum::CATEGORY_TUTO, script_->log_action, "complete");
+    }
+
+    if (step.mask == step_mask::cover || step.mask == step_mask::touch) set_mask_all_area();
+    // A step that points with the arrow alone hides the circle again at once.
+    if ((step.mask == step_mask::hole || step.mask == step_mask::hole_arrow) && set_mask_info_using_data(in_data) &&
+        step.mask == step_mask::hole_arrow)
+        view_->hide_guide_circle();
+
+    if (step.message == tutorial_step::HIDE_MESSAGE) view_->msg()->hide();
+    if (step.message >= 0) view_->msg()->set_info(lang_text(step.message));
+    // A message step listens for the touch that goes on once its words show.
+    if (step.mask == step_mask::touch) view_->add_mask_touch_event();
+
+    // A screen answers inside the request, so later steps may have been shown, or the tutorial ended, by the time it
+    // returns.
+    tutorial_manager& manager = view_->tuto_mgr();
+    if (step.request != 0) manager.dispatch_state_change_event(step.request);
+    if (step.advance_ms != tutorial_step::WAIT && view_) manager.next_step(step.advance_ms);
     return true;
 }
 

@@ -50,11 +50,6 @@ protected:
     bool set_mask_info(double in_x, double in_y, double in_width, double in_height, double in_to_alpha = HOLE_ALPHA);
 
 private:
-    friend class tutorial;
-
-    /// The steps of this type, which the overlay carries out.
-    const tutorial_script& script() const { return *script_; }
-
     unsigned type_;
     tutorial* view_ = nullptr;
     unsigned end_step_;

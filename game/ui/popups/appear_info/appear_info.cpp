@@ -101,7 +101,14 @@ void appear_info::init_contents() {
     engine::rect room = init_panel({});
     // The title is a line of its own at the top of the panel, above the header.
     txt_title_ = kit::add_text(group_, {room.x, TITLE_TOP, room.width, room.y - TITLE_TOP}, {}, theme::HEADING);
-    init_header(kit::take_top(room, HEADER_HEIGHT));
+    engine::rect header = kit::take_top(room, HEADER_HEIGHT);
+    engine::rect icon = kit::take_left(header, ICON_COLUMN_WIDTH);
+    txt_desc1_ = kit::add_text(group_, kit::row(header, 0, 2, 0), lang_text(lang_enum::APPEAR_INFO_DESC1), theme::BODY,
+                               text_align_enum::LEFT);
+    txt_desc2_ = kit::add_text(group_, kit::row(header, 1, 2, 0), lang_text(lang_enum::APPEAR_INFO_DESC2),
+                               theme::CAPTION, text_align_enum::LEFT);
+    img_icon_ = kit::add_icon(group_, kit::take_top(icon, ICON_SIZE, 0), atlas_->get_texture("menu_item"));
+    txt_icon_ = kit::add_text(group_, icon, lang_text(lang_enum::APPEAR_INFO), theme::CAPTION);
     const engine::rect detail = kit::take_bottom(room, DETAIL_HEIGHT);
     info_detail_ = group_->add_child(engine::make<info_detail>(atlas_));
     info_detail_->set_position(detail.x, detail.y);
@@ -113,19 +120,15 @@ void appear_info::init_contents() {
     complete_init();
 }
 
-void appear_info::init_header(engine::rect in_box) {
-    engine::rect icon = kit::take_left(in_box, ICON_COLUMN_WIDTH);
-    txt_desc1_ = kit::add_text(group_, kit::row(in_box, 0, 2, 0), lang_text(lang_enum::APPEAR_INFO_DESC1), theme::BODY,
-                               text_align_enum::LEFT);
-    txt_desc2_ = kit::add_text(group_, kit::row(in_box, 1, 2, 0), lang_text(lang_enum::APPEAR_INFO_DESC2),
-                               theme::CAPTION, text_align_enum::LEFT);
-    img_icon_ = kit::add_icon(group_, kit::take_top(icon, ICON_SIZE, 0), atlas_->get_texture("menu_item"));
-    txt_icon_ = kit::add_text(group_, icon, lang_text(lang_enum::APPEAR_INFO), theme::CAPTION);
-}
-
 void info_detail::init() {
     img_bg_ = ui_util::init_img(this, atlas_, "info_bg");
-    if (img_bg_) kit::on_tap(img_bg_, {this, &info_detail::show_detail_popup});
+    // Nothing to open before a reward was shown.
+    if (img_bg_)
+        kit::on_tap(img_bg_, {this, [this] {
+                                  if (reward_)
+                                      obj::reward_manager::getInstance().show_detail_popup(
+                                          reward_->type(), reward_->index(), reward_->value());
+                              }});
     // The panel is as large as its ground.
     engine::rect room{0, 0, img_bg_ ? img_bg_->width() : 0, img_bg_ ? img_bg_->height() : DETAIL_HEIGHT};
     const engine::rect slot = kit::centered(kit::take_left(room, DETAIL_HEIGHT, 0), DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE);
@@ -156,16 +159,12 @@ bool info_detail::set_info(const obj::reward_data& in_reward) {
     return has_presentation(in_reward.type());
 }
 
-void info_detail::show_detail_popup() {
-    if (reward_)
-        obj::reward_manager::getInstance().show_detail_popup(reward_->type(), reward_->index(), reward_->value());
-}
-
 bool appear_info::show(popup_arg in_arg) {
     if (!popup_with::show(in_arg)) return false;
     // The selected cell reaches the detail panel only while the screen is shown.
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_REWARD_DETAIL_SHOW, this,
-                                                   &appear_info::on_reward_detail_show);
+    game_manager::getInstance().add_event_listener(
+        game_enum::EVENT_REWARD_DETAIL_SHOW, this,
+        [this](const obj::reward_data& in_reward) { info_detail_->set_info(in_reward); });
     // The grid follows drags from its first showing on.
     list_->add_event();
     txt_title_->set_text(lang_text(lang_enum::APPEAR_INFO_DESC3, arg_.stage_level,
@@ -174,8 +173,6 @@ bool appear_info::show(popup_arg in_arg) {
     list_->select_first();
     return true;
 }
-
-void appear_info::on_reward_detail_show(const obj::reward_data& in_reward) { info_detail_->set_info(in_reward); }
 
 void appear_info::onHide() {
     game_manager::getInstance().remove_event_listener(game_enum::EVENT_REWARD_DETAIL_SHOW, this);

@@ -19,8 +19,6 @@ protected:
     void init() override;
 
 private:
-    void show_detail_popup();
-
     engine::texture_atlas* const atlas_;
     engine::ref<engine::image> img_bg_;
     engine::ref<engine::image> img_slot_bg_;
@@ -45,9 +43,6 @@ protected:
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
 private:
-    void init_header(engine::rect in_box);
-    void on_reward_detail_show(const obj::reward_data& in_reward);
-
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_desc1_;
     engine::ref<engine::text_field> txt_desc2_;

@@ -57,9 +57,28 @@ private:
 
 engine::ref<row_layer> make_item(engine::texture_atlas* in_atlas) { return engine::make<item>(in_atlas); }
 
+namespace {
+
+/// The frame of a cell in view; a cell out of view takes its frame when it is placed again.
+void show_selected(const list& in_list, int in_position, bool in_is_selected) {
+    if (in_position < 0) return;
+    if (row_layer* const cell = in_list.row_at(in_position)) static_cast<item*>(cell)->show_selected(in_is_selected);
+}
+
+} // namespace
+
 void list::init() {
     list_view::init();
-    add_event_listener(EVENT_ITEM_CLICK, this, &list::on_touch_cell);
+    // Counted when the touch ends on a cell, and not while the grid is dragged.
+    add_event_listener(EVENT_ITEM_CLICK, this, [this](int in_position) {
+        const std::optional<obj::reward_data>& drop = records()[in_position];
+        if (!drop) return;
+        play_click();
+        if (in_position == selected_index())
+            obj::reward_manager::getInstance().show_detail_popup(drop->type(), drop->index(), drop->value());
+        else
+            select_item(in_position);
+    });
 }
 
 void list::make(const engine::texture_atlas* in_atlas, int in_level, int in_stage_level) {
@@ -72,31 +91,16 @@ void list::make(const engine::texture_atlas* in_atlas, int in_level, int in_stag
 // Only the two cells whose frame changes are touched; the others keep their slots.
 void list::select_item(int in_position) {
     if (in_position < 0 || in_position >= std::ssize(records())) return;
-    show_selected(selected_index(), false);
+    show_selected(*this, selected_index(), false);
     mark_selected(in_position);
-    show_selected(in_position, true);
+    show_selected(*this, in_position, true);
     if (const std::optional<obj::reward_data>& drop = records()[in_position])
         game_manager::getInstance().dispatch_event(game_enum::EVENT_REWARD_DETAIL_SHOW, *drop);
 }
 
 void list::unselect() {
-    show_selected(selected_index(), false);
+    show_selected(*this, selected_index(), false);
     mark_selected(-1);
-}
-
-void list::show_selected(int in_position, bool in_is_selected) const {
-    if (in_position < 0) return;
-    if (row_layer* const cell = row_at(in_position)) static_cast<item*>(cell)->show_selected(in_is_selected);
-}
-
-void list::on_touch_cell(int in_position) {
-    const std::optional<obj::reward_data>& drop = records()[in_position];
-    if (!drop) return;
-    play_click();
-    if (in_position == selected_index())
-        obj::reward_manager::getInstance().show_detail_popup(drop->type(), drop->index(), drop->value());
-    else
-        select_item(in_position);
 }
 
 } // namespace list

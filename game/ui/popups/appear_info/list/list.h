@@ -31,10 +31,6 @@ public:
 
 protected:
     void init() override;
-
-private:
-    void on_touch_cell(int in_position);
-    void show_selected(int in_position, bool in_is_selected) const;
 };
 
 } // namespace list
