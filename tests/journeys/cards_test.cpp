@@ -605,6 +605,32 @@ TEST_F(cards, the_library_lies_on_its_backdrop_and_sends_its_guide_and_hero_away
     EXPECT_FALSE(drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_HOME));
 }
 
+// Each door's caption stands centred under its picture, in white at 18 with its lines set 7 closer.
+TEST_F(cards, the_library_doors_carry_their_captions_centred_under_them) {
+    start({.profile = "mid"});
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_DECK_HOME));
+    const auto nodes = game->nodes();
+    for (const auto& [door, caption] :
+         {std::pair{"btn_inventory", lang_enum::CARD_MANAGE}, std::pair{"btn_album", lang_enum::DECK_ALBUM},
+          std::pair{"btn_card_market", lang_enum::CARD_SHOP}}) {
+        SCOPED_TRACE(door);
+        const auto picture = std::ranges::find_if(
+            nodes, [&](const engine::shown_node& in_node) { return in_node.description.name == door; });
+        const auto text = std::ranges::find_if(
+            nodes, [&](const engine::shown_node& in_node) { return in_node.description.text == lang_text(caption); });
+        ASSERT_NE(picture, nodes.end());
+        ASSERT_NE(text, nodes.end());
+        const auto* const field = dynamic_cast<const engine::text_field*>(text->node);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->format().size, 18);
+        EXPECT_EQ(field->format().color, 0xFFFFFFu);
+        EXPECT_EQ(field->format().leading, -7);
+        EXPECT_EQ(field->format().halign, engine::text_align::center);
+        EXPECT_NEAR(text->box.center().x, picture->box.center().x, 1);
+        EXPECT_GE(text->box.y, picture->box.bottom() - 1);
+    }
+}
+
 // The room's picture is the library's area, which stands centred on every screen; the hero in it takes no touch.
 TEST_F(cards, the_library_picture_is_its_area_centred_on_the_screen) {
     for (const int height : {1024, 1707}) {

@@ -16,27 +16,29 @@ constexpr double BUILD_DELAY_MS = 1;
 
 card_big_list::card_big_list() : popup_with(true, true, BACKDROP_ALPHA) {}
 
+// The group and the touch area behind the cards come 1 ms later, before the cards' atlas is asked for.
 void card_big_list::init() {
     show_loading_circle();
-    build_later_.set_timeout({this, &card_big_list::init_ground}, BUILD_DELAY_MS);
-}
-
-void card_big_list::init_ground() {
-    // A retry after a failed atlas asks for the atlas again over the ground it has.
-    if (!group_) {
-        init_group();
-        // A nearly clear area over the whole screen lies behind the cards; a touch that ends on it closes the view.
-        const double height = enums::HEIGHT();
-        engine::image* const area =
-            kit::init_rect(group_, {0, 0, enums::WIDTH(), height}, theme::BLACK, TOUCH_AREA_ALPHA, true);
-        kit::on_tap(area, {this, [this] {
-                               if (claim_click()) hide();
-                           }});
-        group_width_ = enums::WIDTH();
-        group_height_ = height;
-    }
-    // The circle stays up, and passes to the atlas's load.
-    make_atlas(list::ATLAS);
+    engine::set_timeout({this,
+                         [this] {
+                             // A retry after a failed atlas asks for the atlas again over the ground it has.
+                             if (!group_) {
+                                 init_group();
+                                 // A nearly clear area over the whole screen lies behind the cards; a touch that
+                                 // ends on it closes the view.
+                                 const double height = enums::HEIGHT();
+                                 engine::image* const area = kit::init_rect(group_, {0, 0, enums::WIDTH(), height},
+                                                                            theme::BLACK, TOUCH_AREA_ALPHA, true);
+                                 kit::on_tap(area, {this, [this] {
+                                                        if (claim_click()) hide();
+                                                    }});
+                                 group_width_ = enums::WIDTH();
+                                 group_height_ = height;
+                             }
+                             // The circle stays up, and passes to the atlas's load.
+                             make_atlas(list::ATLAS);
+                         }},
+                        BUILD_DELAY_MS);
 }
 
 void card_big_list::init_contents() {
@@ -54,9 +56,11 @@ bool card_big_list::show(popup_arg in_arg) {
         return false;
     }
     const list::fill_data fill{atlas_.get(), *arg_.card_index_vec, arg_.select_card_index};
-    strip()->make(atlas_.get(), &fill);
+    // The card row, which the base keeps as the screen's list.
+    auto* const strip = static_cast<list::list*>(list_obj_.get());
+    strip->make(atlas_.get(), &fill);
     // A strip without a card leaves the whole screen to the touch that closes.
-    strip()->set_touchable(!strip()->records().empty());
+    strip->set_touchable(!strip->records().empty());
     return true;
 }
 

@@ -14,15 +14,8 @@ public:
 
 private:
     void init() override;
-    /// The group and the touch area behind the cards come before the cards' atlas is asked for.
-    void init_ground();
     void init_contents() override;
     void onHide() override;
-
-    /// The card row, which the base keeps as the screen's list.
-    list::list* strip() const { return static_cast<list::list*>(list_obj_.get()); }
-
-    timeout_obj build_later_;
 };
 
 } // namespace packbound::ui::popups::card_big_list

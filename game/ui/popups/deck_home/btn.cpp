@@ -1,11 +1,13 @@
 #include "game/ui/popups/deck_home/btn.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/deck/deck_enum.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 namespace packbound::ui::popups::deck_home::btn {
 namespace {
@@ -14,7 +16,7 @@ namespace {
 constexpr engine::rect CAPTION{0, 196, 208, 48};
 constexpr double CAPTION_SIZE = 18;
 /// The caption's lines stand closer than the font's own spacing.
-constexpr double CAPTION_LEADING = -7;
+constexpr int CAPTION_LEADING = -7;
 
 constexpr int TAB_DECK_SHOP = 0;
 
@@ -23,9 +25,10 @@ constexpr int TAB_DECK_SHOP = 0;
 void btn_abstract::init(engine::texture* in_texture) {
     if (in_texture)
         btn_ = ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, [this] { onClick(); }}, 0, 0, true);
-    // In white under the door, without an outline.
-    txt_ = kit::add_text(this, CAPTION, "", theme::text_style{CAPTION_SIZE, theme::WHITE});
-    txt_->set_leading(CAPTION_LEADING);
+    // In white under the door, without an outline, its lines set closer as it is made.
+    txt_ = ui_util::init_text(this, CAPTION.x, CAPTION.y, CAPTION.width, CAPTION.height, CAPTION_SIZE, theme::WHITE,
+                              font_finder::string_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER,
+                              CAPTION_LEADING);
 }
 
 void btn_abstract::text(const std::string& in_text) {

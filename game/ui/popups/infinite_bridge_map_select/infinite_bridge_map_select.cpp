@@ -178,11 +178,12 @@ void floor_select::init_contents() {
     const engine::rect picture = kit::take_left(head, HEAD_HEIGHT * PICTURE_ASPECT);
     own.title = kit::add_text(group_, head, "", theme::HEADING);
     const engine::rect descs =
-        kit::take_top(room, DESC_LINE_HEIGHT * static_cast<double>(desc_ids_.size()) + theme::GAP * 2);
-    for (std::size_t line = 0; line < desc_ids_.size(); ++line)
+        kit::take_top(room, DESC_LINE_HEIGHT * static_cast<double>(own.desc_ids.size()) + theme::GAP * 2);
+    for (std::size_t line = 0; line < own.desc_ids.size(); ++line)
         own.descs.emplace_back(kit::add_text(
-            group_, kit::row(descs.grown(-theme::GAP), static_cast<int>(line), static_cast<int>(desc_ids_.size()), 0),
-            lang_text(desc_ids_[line]), theme::BODY.sized(theme::SIZE_SMALL), text_align_enum::LEFT));
+            group_,
+            kit::row(descs.grown(-theme::GAP), static_cast<int>(line), static_cast<int>(own.desc_ids.size()), 0),
+            lang_text(own.desc_ids[line]), theme::BODY.sized(theme::SIZE_SMALL), text_align_enum::LEFT));
     own.picture = kit::add_pic(group_, picture);
     add_panel_close();
 
@@ -258,9 +259,6 @@ void floor_select::finish() {
 }
 
 namespace infinite_bridge_map_select {
-
-infinite_bridge_map_select::infinite_bridge_map_select()
-    : floor_select({lang_enum::IB_MOVE_DESC1, lang_enum::IB_MOVE_DESC2, lang_enum::IB_MOVE_DESC3}) {}
 
 stage::stage_list_abstract* infinite_bridge_map_select::make_list(engine::container* in_parent,
                                                                   const engine::rect& in_box) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 
 #include "game/logic/shop/cost_data.h"
 #include "game/ui/common/buy_btn/buy_btn.h"
@@ -111,9 +113,9 @@ protected:
         engine::ref<infinite_bridge_map_select::stage::stage_list_abstract>& list;
         engine::ref<buy_btn>& button;
         engine::ref<engine::button>& close;
+        /// The description's lines, in order.
+        std::span<const lang_enum::text_id> desc_ids;
     };
-
-    explicit floor_select(std::vector<lang_enum::text_id> in_descs) : desc_ids_(std::move(in_descs)) {}
 
     virtual held parts() = 0;
     /// Makes the screen's grid in that box, and its buy button.
@@ -149,17 +151,15 @@ protected:
 private:
     void on_select(int in_floor);
     void on_touch_buy();
-
-    std::vector<lang_enum::text_id> desc_ids_;
 };
 
 namespace infinite_bridge_map_select {
 
+inline constexpr std::array<lang_enum::text_id, 3> DESC_IDS{lang_enum::IB_MOVE_DESC1, lang_enum::IB_MOVE_DESC2,
+                                                            lang_enum::IB_MOVE_DESC3};
+
 /// Moves the bridge to a floor already reached, for Starstones.
 class infinite_bridge_map_select : public floor_select {
-public:
-    infinite_bridge_map_select();
-
 protected:
     stage::stage_list_abstract* make_list(engine::container* in_parent, const engine::rect& in_box) override;
     buy_btn* make_buy(engine::container* in_parent, engine::texture* in_texture,
@@ -169,7 +169,9 @@ protected:
     void show_choice(buy_btn& io_button) const override;
     void on_buy() override;
     bool read_price() override;
-    held parts() override { return {select_stage_lv_, txt_title_, txt_desc_vec_, pic_, list_, btn_move_, btn_close_}; }
+    held parts() override {
+        return {select_stage_lv_, txt_title_, txt_desc_vec_, pic_, list_, btn_move_, btn_close_, DESC_IDS};
+    }
     void onHide() override;
     void forget_price() override { cost_data_.reset(); }
 

@@ -67,10 +67,6 @@ bool stage_list::refresh() {
 
 namespace infinite_bridge_reserve_select {
 
-infinite_bridge_reserve_select::infinite_bridge_reserve_select()
-    : floor_select({lang_enum::IB_RESERVE_DESC1, lang_enum::IB_RESERVE_DESC2, lang_enum::IB_RESERVE_DESC3,
-                    lang_enum::IB_RESERVE_DESC4}) {}
-
 // The reserve's floors are written on the move's buttons.
 infinite_bridge_map_select::stage::stage_list_abstract*
 infinite_bridge_reserve_select::make_list(engine::container* in_parent, const engine::rect& in_box) {

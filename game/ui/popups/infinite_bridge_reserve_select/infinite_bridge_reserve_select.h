@@ -34,11 +34,11 @@ private:
 
 namespace infinite_bridge_reserve_select {
 
+inline constexpr std::array<lang_enum::text_id, 4> DESC_IDS{lang_enum::IB_RESERVE_DESC1, lang_enum::IB_RESERVE_DESC2,
+                                                            lang_enum::IB_RESERVE_DESC3, lang_enum::IB_RESERVE_DESC4};
+
 /// Chooses the floor at which the bridge stops going on by itself, for gold by the floor.
 class infinite_bridge_reserve_select : public floor_select {
-public:
-    infinite_bridge_reserve_select();
-
 protected:
     infinite_bridge_map_select::stage::stage_list_abstract* make_list(engine::container* in_parent,
                                                                       const engine::rect& in_box) override;
@@ -49,7 +49,7 @@ protected:
     void show_choice(buy_btn& io_button) const override;
     void on_buy() override;
     held parts() override {
-        return {select_stage_lv_, txt_title_, txt_desc_vec_, pic_, list_, btn_reserve_, btn_close_};
+        return {select_stage_lv_, txt_title_, txt_desc_vec_, pic_, list_, btn_reserve_, btn_close_, DESC_IDS};
     }
     void onHide() override;
 
