@@ -18,6 +18,13 @@ constexpr double BACKGROUND_RETRY_MS = 1000;
 /// The loader of a record that waits for another's read, or has been cleared.
 constexpr int NO_LOADER = -1;
 
+void trace(const std::string& in_text) { logic::log::log::getInstance().print_trace("file_loader", in_text); }
+
+/// Shown in debug builds.
+void debug_msg(const std::string& in_text) {
+    if (conf::is_debug()) game_manager::getInstance().dispatch_debug_msg(in_text);
+}
+
 /// A picture of its own over the pixels of one in memory.
 engine::texture* share(const engine::texture& in_cached) {
     return in_cached.region({0, 0, in_cached.width(), in_cached.height()});
@@ -78,13 +85,18 @@ int file_loader::start_read(file_loader_data in_record) {
     const int loader = next_loader_++;
     in_record.loader_obj = loader;
     const std::string url = in_record.url;
+    const bool is_picture = in_record.type == TYPE_IMG;
     loading_vec_.push_back(std::move(in_record));
-    engine::load_asset(url, {this, [this, loader, url](const std::string* in_bytes) {
+    engine::load_asset(url, {this, [this, loader, url, is_picture](const std::string* in_bytes) {
                                  if (!in_bytes) return onFailLoad(loader, "missing file: " + url);
                                  // A file is read whole: one report of its progress, then its completion.
                                  const auto size = static_cast<double>(in_bytes->size());
                                  onProgress(size, size);
-                                 onCompleteLoad(loader, *in_bytes);
+                                 if (!is_picture) return onCompleteLoad(loader, *in_bytes);
+                                 // A file that cannot be decoded fails as an unreadable one does.
+                                 engine::texture* const picture = engine::texture::from_bytes(*in_bytes, url);
+                                 if (!picture) return onFailLoad(loader, "corrupt picture: " + url);
+                                 onCompleteLoad(loader, engine::ref<engine::texture>(picture));
                              }});
     return loader;
 }
@@ -105,11 +117,11 @@ bool file_loader::check_img_loading(const std::string& in_url) const {
                                [&](const file_loader_data& in_record) { return in_record.url == in_url; });
 }
 
-void file_loader::onCompleteLoad(int in_loader, const std::string& in_bytes) {
+void file_loader::onCompleteLoad(int in_loader, const content& in_content) {
     // iOS ends an application that touches the GPU while it is in the background.
     const auto& vexel = game_manager::getInstance().vexel;
     if (enums::is_ios() && (!vexel || !vexel->is_started())) {
-        engine::set_timeout({this, [this, in_loader, bytes = in_bytes] { onCompleteLoad(in_loader, bytes); }},
+        engine::set_timeout({this, [this, in_loader, held = in_content] { onCompleteLoad(in_loader, held); }},
                             BACKGROUND_RETRY_MS);
         return;
     }
@@ -119,9 +131,9 @@ void file_loader::onCompleteLoad(int in_loader, const std::string& in_bytes) {
     const file_loader_data record = *found;
     try {
         if (record.type == TYPE_IMG) {
-            complete_load_img(record, in_bytes);
+            complete_load_img(record, in_content);
         } else if (const auto* const callback = std::get_if<bytes_callback>(&record.callback)) {
-            (*callback)(record.url, &in_bytes);
+            (*callback)(record.url, std::get_if<std::string>(&in_content));
         }
     } catch (const std::exception& in_error) {
         const std::string fault = std::string("onCompleteLoad error : ") + in_error.what();
@@ -134,10 +146,11 @@ void file_loader::onCompleteLoad(int in_loader, const std::string& in_bytes) {
     remove_loading_data(in_loader);
 }
 
-void file_loader::complete_load_img(const file_loader_data& in_record, const std::string& in_bytes) {
-    engine::texture* const made = engine::texture::from_bytes(in_bytes, in_record.url);
-    // A file that is no picture answers nobody; its record goes, its waiters stay.
-    if (!made) return;
+void file_loader::complete_load_img(const file_loader_data& in_record, const content& in_content) {
+    const auto* const held = std::get_if<engine::ref<engine::texture>>(&in_content);
+    // Content that is no picture answers nobody; its record goes, its waiters stay.
+    if (!held || !*held) return;
+    engine::texture* const made = held->get();
     bitmap_dic_[in_record.url] = made;
     if (const auto* const callback = std::get_if<img_callback>(&in_record.callback)) {
         (*callback)(in_record.url, share(*made));
@@ -199,14 +212,6 @@ bool file_loader::reset_callback(const engine::any_callback& in_callback) {
         if (waiter && has_callback(*waiter, in_callback)) waiter->reset_callback();
     }
     return true;
-}
-
-void file_loader::trace(const std::string& in_text) const {
-    logic::log::log::getInstance().print_trace("file_loader", in_text);
-}
-
-void file_loader::debug_msg(const std::string& in_text) const {
-    if (conf::is_debug()) game_manager::getInstance().dispatch_debug_msg(in_text);
 }
 
 } // namespace packbound

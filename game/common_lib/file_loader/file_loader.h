@@ -76,20 +76,20 @@ public:
     static constexpr engine::event<double, double> EVENT_PROGRESS{"progress"};
 
 private:
+    /// What a read brings: a picture, decoded as it arrives, or the file's bytes.
+    using content = std::variant<engine::ref<engine::texture>, std::string>;
+
     bool load(unsigned in_type, const std::string& in_url, bytes_callback in_callback, fail_callback in_fail_callback);
     int start_read(file_loader_data in_record);
     bool check_img_exist(const std::string& in_url, const img_callback& in_callback);
     bool check_img_loading(const std::string& in_url) const;
-    void onCompleteLoad(int in_loader, const std::string& in_bytes);
+    void onCompleteLoad(int in_loader, const content& in_content);
     void onFailLoad(int in_loader, const std::string& in_reason);
     void onProgress(double in_loaded, double in_total);
-    void complete_load_img(const file_loader_data& in_record, const std::string& in_bytes);
+    void complete_load_img(const file_loader_data& in_record, const content& in_content);
     void dispatch_ready_vec(const std::string& in_url, const engine::texture& in_picture);
     const file_loader_data* get_loading_data(int in_loader) const;
     void remove_loading_data(int in_loader);
-    void trace(const std::string& in_text) const;
-    /// Shown in debug builds.
-    void debug_msg(const std::string& in_text) const;
 
     std::vector<file_loader_data> loading_vec_;
     std::vector<std::optional<file_loader_data>> ready_vec_;

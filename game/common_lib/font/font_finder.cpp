@@ -3,22 +3,31 @@
 #include "engine/runtime/files.h"
 #include "engine/runtime/log.h"
 #include "engine/vexel/fonts.h"
+#include "engine/vexel/image.h"
 #include "game/common_lib/font/font_manager.h"
+#include "game/ui/util/util.h"
 
 namespace packbound {
 namespace {
 
-engine::bitmap_font* build_bitmap_font(const std::string& in_name) {
-    const std::string base = "font/" + in_name;
-    auto picture = engine::read_file(engine::asset_path(base + ".png"));
-    if (!picture) {
-        engine::report_problem("missing file: " + base + ".png");
+/// The picture of a pair as the application ships it, on no screen; null when it cannot be read.
+engine::image* shipped_picture(const std::string& in_path) {
+    const auto bytes = engine::read_file(engine::asset_path(in_path));
+    if (!bytes) {
+        engine::report_problem("missing file: " + in_path);
         return nullptr;
     }
-    engine::texture* const sheet = engine::texture::from_bytes(*picture, base);
+    engine::texture* const pixels = engine::texture::from_bytes(*bytes, in_path);
+    return pixels ? engine::make<engine::image>(pixels) : nullptr;
+}
+
+engine::bitmap_font* build_bitmap_font(const std::string& in_name) {
+    const std::string base = "font/" + in_name;
+    engine::image* const picture = shipped_picture(base + ".png");
+    const engine::ref<engine::texture> sheet = picture ? picture->get_texture() : nullptr;
     if (!sheet) return nullptr;
-    // Only the texture stays: the picture's bytes go before the glyphs are read.
-    picture.reset();
+    // Only the texture stays: the picture's pixels go before the glyphs are read.
+    ui::util::util::clear_bitmap(picture, {}, true);
     const auto glyphs = engine::read_file(engine::asset_path(base + ".fnt"));
     if (!glyphs) {
         engine::report_problem("missing file: " + base + ".fnt");

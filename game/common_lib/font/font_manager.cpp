@@ -30,24 +30,24 @@ void font_manager::init() {
     if (enums::is_ios()) {
         dispatch_event(EVENT_COMPLETE_LOAD);
     } else {
+        // Without the package start-up goes on all the same, with the system's face under the same name.
         file_loader::getInstance().load_font(
-            conf::baseurl() + PACKAGE_PATH, {this, &font_manager::on_package},
-            {this, [this](const std::string& in_url) { on_package(in_url, nullptr); }});
+            conf::baseurl() + PACKAGE_PATH,
+            {this,
+             [this](const std::string&, const std::string* in_package) {
+                 if (in_package) add_font(in_package, "notosans", TYPE_NOTOSANS);
+                 dispatch_event(EVENT_COMPLETE_LOAD);
+             }},
+            {this, [this](const std::string&) { dispatch_event(EVENT_COMPLETE_LOAD); }});
     }
 }
 
-void font_manager::on_package(const std::string&, const std::string* in_bytes) {
-    if (in_bytes) add_font(in_bytes, "notosans", TYPE_NOTOSANS);
-    dispatch_event(EVENT_COMPLETE_LOAD);
-}
-
-bool font_manager::add_font(const std::string* in_face, const std::string& in_name, int in_type) {
+void font_manager::add_font(const std::string* in_face, const std::string& in_name, int in_type) {
     if (in_face && !engine::fonts::getInstance().register_package(*in_face)) {
         logic::log::log::getInstance().print_trace("font_manager", std::string("no usable face in ") + PACKAGE_PATH);
-        return false;
+        return;
     }
     font_names_[in_type] = in_name;
-    return true;
 }
 
 std::string font_manager::get_font_name(int in_type) const {

@@ -25,9 +25,8 @@ protected:
     void made() override {}
 
 private:
-    void on_package(const std::string& in_path, const std::string* in_bytes);
     /// Registers the face, when one is given, and then names the type; a face that fails leaves the name as it was.
-    bool add_font(const std::string* in_face, const std::string& in_name, int in_type);
+    void add_font(const std::string* in_face, const std::string& in_name, int in_type);
 
     std::map<int, std::string> font_names_;
 };

@@ -1,4 +1,5 @@
 #include "game/contents/blacksmith/blacksmith.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
@@ -105,7 +106,7 @@ void blacksmith::init_contents() {
                                     font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);
     txt_title_->set_text(lang_text(lang_enum::TXT_BLACKSMITH_TITLE));
     init_counters();
-    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close2", "",
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), embed_image_common_name::btn_close2, "",
                                    {this,
                                     [this] {
                                         if (!claim_click()) return;

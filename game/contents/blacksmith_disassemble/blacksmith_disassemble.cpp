@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/contents/blacksmith/equipment_picker.h"
 #include "game/contents/blacksmith_disassemble/equipment/equipment.h"
 #include "game/contents/blacksmith_disassemble/overview/overview.h"
@@ -34,7 +35,7 @@ void blacksmith_disassemble::init_contents() {
     img_bg_top_ = ui_util::init_img(group_, atlas_, "bg_top");
     img_bg_btm_ = ui_util::init_img(group_, atlas_, "bg_btm", 0, GRID_PANEL_Y);
     img_icon_ = blacksmith::add_corner_icon(group_, atlas_.get());
-    btn_close_ = add_close_button("btn/btn_close3", CLOSE_PLACE);
+    btn_close_ = add_close_button(embed_image_common_name::btn_close3, CLOSE_PLACE);
     select_info_vec_.clear();
     complete_init();
 

@@ -1,4 +1,5 @@
 #include "game/contents/blacksmith_reinforcement/blacksmith_reinforcement.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/common/common_popup.h"
 #include "game/ui/util/vexel/text_align_enum.h"
@@ -60,7 +61,7 @@ void blacksmith_reinforcement::init_contents() {
     // The reinforced piece waits on the result page where the scene brought the two together.
     result_ = group_->add_child(engine::make<result::result>(atlas_.get()));
     // The close button stays above every panel but the scene.
-    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", "",
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), embed_image_common_name::btn_close3, "",
                                    {this, &blacksmith_reinforcement::onClose}, CLOSE_PLACE.x, CLOSE_PLACE.y, true);
     ani_ = group_->add_child(engine::make<reinforcement_ani>());
     ani_->hide(false);

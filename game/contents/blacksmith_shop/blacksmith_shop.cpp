@@ -1,4 +1,5 @@
 #include "game/contents/blacksmith_shop/blacksmith_shop.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
@@ -71,8 +72,8 @@ void blacksmith_shop::init_contents() {
     bar->init_item(tab::tab_list::TYPE_ITEM_SAFE, face, lang_text(lang_enum::REINFORCE_SAFE_ITEM2), label);
     bar->init_item(tab::tab_list::TYPE_ITEM_ADD, face, lang_text(lang_enum::REINFORCE_ADD_ITEM2), label);
     tab_list_ = bar;
-    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", "", {this, &blacksmith_shop::onClose},
-                                   CLOSE_PLACE.x, CLOSE_PLACE.y, true);
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), embed_image_common_name::btn_close3, "",
+                                   {this, &blacksmith_shop::onClose}, CLOSE_PLACE.x, CLOSE_PLACE.y, true);
     complete_init();
 }
 

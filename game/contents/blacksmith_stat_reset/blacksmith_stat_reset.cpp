@@ -1,5 +1,6 @@
 #include "game/contents/blacksmith_stat_reset/blacksmith_stat_reset.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/contents/blacksmith_stat_reset/equipment/equipment.h"
 #include "game/contents/blacksmith_stat_reset/panels.h"
 #include "game/logic/equipment/info/equipment_info.h"
@@ -42,7 +43,7 @@ void blacksmith_stat_reset::init_contents() {
     equipment_->set_position(0, BOTTOM_Y);
     result_ = group_->add_child(engine::make<result::result>());
     result_->set_position(OVERVIEW_PLACE.x, OVERVIEW_PLACE.y);
-    btn_close_ = add_close_button("btn/btn_close3", CLOSE_PLACE);
+    btn_close_ = add_close_button(embed_image_common_name::btn_close3, CLOSE_PLACE);
     continue_.emplace();
     complete_init();
     // The picker's list is made once the screen stands centred, before its first show.

@@ -1,5 +1,6 @@
 #include "game/contents/shop/shop.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/contents/shop/equipment/shop_equipment.h"
 #include "game/contents/shop/goods/shop_goods.h"
 #include "game/contents/shop/item/shop_item.h"
@@ -28,7 +29,7 @@ void shop::init_contents() {
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
     init_tab_bar(engine::make<packbound::contents::shop::tab::tab_list>(atlas_.get()), TAB_PLACE, false);
-    add_close_button("btn/btn_close", CLOSE_PLACE);
+    add_close_button(embed_image_common_name::btn_close, CLOSE_PLACE);
     complete_init();
     // The parts of tabs 0 to 4, in that order, once the screen stands in its place; it shows itself a moment later.
     // Each is made, placed, given its list and hidden before the next one is made.

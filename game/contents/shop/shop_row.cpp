@@ -1,4 +1,5 @@
 #include "game/contents/shop/shop_row.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/contents/shop/equipment/cube_list/contents/contents_abstract.h"
@@ -55,7 +56,7 @@ double row_contents::init_ground(std::string_view in_frame, double in_height, gr
         // The common slot takes the item rows' own width and height, round the picture's middle.
         const engine::point middle = picture.center();
         const engine::rect slot{middle.x - SLOT_SIZE.x / 2, middle.y - SLOT_SIZE.y / 2, SLOT_SIZE.x, SLOT_SIZE.y};
-        engine::image* const frame = kit::add_icon(this, slot, common_texture("slot_bg"));
+        engine::image* const frame = kit::add_icon(this, slot, common_texture(embed_image_common_name::slot_bg));
         frame->set_position(slot.x, slot.y);
         frame->set_width(slot.width);
         frame->set_height(slot.height);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/util/lists.h"
 
@@ -17,10 +18,10 @@ struct look {
 
 /// By type.
 constexpr std::array<look, 4> LOOKS{{
-    {"ingredient/stone", "type_d", lang_enum::TXT_INGREDIENT_TYPE_D},
-    {"ingredient/tear", "type_c", lang_enum::TXT_INGREDIENT_TYPE_C},
-    {"ingredient/cube", "type_b", lang_enum::TXT_INGREDIENT_TYPE_B},
-    {"ingredient/red_stone", "type_a", lang_enum::TXT_INGREDIENT_TYPE_A},
+    {embed_image_common_name::ingredient_stone, "type_d", lang_enum::TXT_INGREDIENT_TYPE_D},
+    {embed_image_common_name::ingredient_tear, "type_c", lang_enum::TXT_INGREDIENT_TYPE_C},
+    {embed_image_common_name::ingredient_cube, "type_b", lang_enum::TXT_INGREDIENT_TYPE_B},
+    {embed_image_common_name::ingredient_red_stone, "type_a", lang_enum::TXT_INGREDIENT_TYPE_A},
 }};
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/util/lists.h"
 #include "game/obj/unit/stat/stat_enum.h"
 
@@ -16,10 +17,10 @@ struct kind {
 
 /// By type.
 constexpr std::array<kind, 5> KINDS{{
-    {obj::stat_enum::INDEX_ATTACK, "rebirth_piece/blue", "blue"},
-    {obj::stat_enum::INDEX_DEFENCE, "rebirth_piece/green", "green"},
-    {obj::stat_enum::INDEX_HP, "rebirth_piece/pink", "red"},
-    {-1, "rebirth_piece/yellow", "yellow"},
+    {obj::stat_enum::INDEX_ATTACK, embed_image_common_name::rebirth_piece_blue, "blue"},
+    {obj::stat_enum::INDEX_DEFENCE, embed_image_common_name::rebirth_piece_green, "green"},
+    {obj::stat_enum::INDEX_HP, embed_image_common_name::rebirth_piece_pink, "red"},
+    {-1, embed_image_common_name::rebirth_piece_yellow, "yellow"},
     {obj::stat_enum::INDEX_MP, "", ""},
 }};
 

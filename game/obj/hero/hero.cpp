@@ -1,4 +1,5 @@
 #include "game/obj/hero/hero.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/obj/monster/ui/monster.h"
 
 #include <cmath>
@@ -114,7 +115,7 @@ void hero::hero::init() {
     skill_index_ = -1;
     init_data(row->name(), row->name_sub_type());
     set_rect(row->offset_width_back(), row->offset_height_back());
-    obj::unit::init_hp_gauge(*ui_, height(), "gauge/hp", obj::unit::gauge_place::feet);
+    obj::unit::init_hp_gauge(*ui_, height(), embed_image_ingame_name::gauge_hp, obj::unit::gauge_place::feet);
     mp_gauge_ = obj::unit::ui::add_mp_gauge(*ui_);
     model_front_->init_armature_set(unit_skeleton_path(SKELETON_FOLDER, row->armature_name_front()),
                                     row->armature_name_front(), row->offset_x_front(), row->offset_y_front(),

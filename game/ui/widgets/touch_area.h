@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/ui/util/vexel/util.h"
 
@@ -9,7 +10,7 @@ namespace packbound {
 /// lacks the frame.
 inline engine::button* add_touch_area(engine::container* in_parent, const engine::rect& in_box,
                                       engine::callback<> in_callback, const engine::texture_atlas* in_atlas = nullptr,
-                                      std::string_view in_frame = "slot_bg") {
+                                      std::string_view in_frame = embed_image_common_name::slot_bg) {
     engine::button* const area = ui_util::init_btn(in_parent, in_atlas ? in_atlas : common_atlas(), in_frame, "",
                                                    std::move(in_callback), in_box.x, in_box.y, true);
     if (!area) return nullptr;

@@ -108,6 +108,23 @@ TEST_F(loading_test, a_request_made_in_a_failure_callback_waits_behind_the_faile
     EXPECT_THAT(answers, ElementsAre("failed nowhere.png")) << "the waiter gave no failure callback, so it waits";
 }
 
+// A file that arrives but is no picture fails as a missing one does, so a queue waiting on it goes on.
+TEST_F(loading_test, a_file_that_is_no_picture_answers_the_failure_callback_and_the_queue_goes_on) {
+    const std::string not_a_picture = "images/atlas/common.xml";
+    EXPECT_EQ(files().load_img(not_a_picture, note(), failed(), true), file_loader::RESULT_LOADING_OK);
+    EXPECT_EQ(files().load_img(not_a_picture, note(), failed(), true), file_loader::RESULT_ADD_READY_VEC);
+    run(0.1);
+    EXPECT_THAT(answers, ElementsAre("failed " + not_a_picture)) << "its waiter keeps waiting";
+    EXPECT_FALSE(files().dispose_img(not_a_picture));
+
+    answers.clear();
+    file_loader_one_by_one& queue = file_loader_one_by_one::getInstance();
+    queue.add_load_img("", "images/common_popup/common_popup.xml", note());
+    queue.add_load_img("", PICTURE, note());
+    run(0.2);
+    EXPECT_THAT(answers, ElementsAre(PICTURE));
+}
+
 TEST_F(loading_test, each_answer_is_a_picture_of_its_own_and_a_disposed_one_is_read_again) {
     // The first request asks for disposal: both answers come, then the picture leaves memory.
     EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, true), file_loader::RESULT_LOADING_OK);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/data/skill_data.h"
 #include "game/logic/skill/skill_enum.h"
@@ -33,7 +34,7 @@ void skill::slot::skill_slot_base::init_pic() { pic_ = kit::add_pic(contents(), 
 
 void skill::slot::skill_slot_base::add_lock(engine::container* in_parent) {
     // At its own size, in the middle of the slot.
-    engine::texture* const picture = common_texture("lock");
+    engine::texture* const picture = common_texture(embed_image_common_name::lock);
     if (!picture) return;
     img_lock_ = in_parent->add_child(engine::make<engine::image>(picture));
     img_lock_->set_touchable(false);

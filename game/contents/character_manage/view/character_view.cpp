@@ -1,6 +1,7 @@
 #include "game/contents/character_manage/view/character_view.h"
 
 #include "engine/tween/tween.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
@@ -43,7 +44,7 @@ character_view::character_view(const engine::texture_atlas* in_atlas) {
 
     const auto add_arrow = [&](int in_step, double in_x) {
         // The toolkit's plain press: the arrow shrinks a little, no darkening.
-        return ui_util::init_btn(this, common_atlas(), "ui/btn_arrow_left", "",
+        return ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left, "",
                                  {this, [this, in_step] { move(in_step); }}, in_x, feet - ARROW_ABOVE_FEET);
     };
     btn_arrow_left_ = add_arrow(-1, ARROW_MARGIN);

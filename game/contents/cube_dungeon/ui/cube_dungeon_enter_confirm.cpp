@@ -1,5 +1,6 @@
 #include "game/contents/cube_dungeon/ui/cube_dungeon_enter_confirm.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/contents/cube_dungeon/logic/cube_dungeon_entry.h"
@@ -78,13 +79,14 @@ void cube_dungeon_enter_confirm::set_cost() {
     switch (packbound::logic::cube_dungeon::entry_payment_for(row)) {
     case entry_payment::free: cost_->set(nullptr, lang_text(lang_enum::ENTER_FREE), FREE_COLOR); break;
     case entry_payment::keys:
-        cost_->set(common_texture("key"), fill_text("{0}{1}", "x", row.key_cost()), PRICE_COLOR);
+        cost_->set(common_texture(embed_image_common_name::key), fill_text("{0}{1}", "x", row.key_cost()), PRICE_COLOR);
         break;
     case entry_payment::currency:
         if (row.cost_type() == logic::shop::shop_enum::PAY_TYPE_GOLD)
-            cost_->set(common_texture("gold"), fill_text("{0}{1}", "", row.cost()), PRICE_COLOR);
+            cost_->set(common_texture(embed_image_common_name::gold), fill_text("{0}{1}", "", row.cost()), PRICE_COLOR);
         else
-            cost_->set(common_texture("ruby2"), fill_text("{0}{1}", "x", row.cost()), FREE_COLOR);
+            cost_->set(common_texture(embed_image_common_name::ruby2), fill_text("{0}{1}", "x", row.cost()),
+                       FREE_COLOR);
         break;
     case entry_payment::none: break;
     }

@@ -1,5 +1,6 @@
 #include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/contents/cube_dungeon/logic/cube_dungeon_enum.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/cube/cube_manager.h"
@@ -120,7 +121,7 @@ void cube_dungeon_help::init_contents() {
                 .desc = lang_text(lang_enum::CUBE_DUNGEON_HELP),
                 .tab_face = "tab_btn",
                 .has_own_ground = true,
-                .close_face = "btn/btn_close3",
+                .close_face = embed_image_common_name::btn_close3,
                 .places = &HEADER},
                {lang_enum::CUBE_DUNGEON_TAB1, lang_enum::CUBE_DUNGEON_TAB2, lang_enum::CUBE_DUNGEON_TAB3});
     is_loaded_normal_ = true;

@@ -1,5 +1,6 @@
 #include "game/contents/pvp_hero/ui/pvp_hero_popups.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
@@ -239,7 +240,7 @@ void pvp_hero_common_popup::init_contents() {
     }
     // The close button clicks in onClose, once the press is marked.
     close_clicks_ = false;
-    btn_close_ = add_close_button("btn/btn_close3", COMMON_CLOSE_PLACE);
+    btn_close_ = add_close_button(embed_image_common_name::btn_close3, COMMON_CLOSE_PLACE);
     complete_init();
 }
 

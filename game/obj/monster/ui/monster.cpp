@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/timer.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/game/game_enum.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/state/states.h"
@@ -52,7 +53,9 @@ void monster::monster::init() {
     init_data(kind->name(), kind->name_sub_type());
     set_rect(kind->base_stat().offset_width, kind->base_stat().offset_height);
     reset_stat();
-    obj::unit::init_hp_gauge(*ui_, height(), battlefield::is_duel() ? "gauge/hp" : "gauge/hp_monster",
+    obj::unit::init_hp_gauge(*ui_, height(),
+                             battlefield::is_duel() ? embed_image_ingame_name::gauge_hp
+                                                    : embed_image_ingame_name::gauge_hp_monster,
                              obj::unit::gauge_place::head);
     hide_hp_gauge();
     ui_->init_deco_point(0, -height());

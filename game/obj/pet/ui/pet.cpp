@@ -1,4 +1,5 @@
 #include "game/obj/pet/ui/pet.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/obj/monster/ui/monster.h"
 
 #include "engine/runtime/numbers.h"
@@ -42,7 +43,7 @@ void pet::pet::init() {
     model_front_->init_armature_set(unit_skeleton_path(SKELETON_FOLDER, kind->armature_name_front()),
                                     kind->armature_name_front(), kind->offset_x_front(), kind->offset_y_front(),
                                     kind->offset_width_front(), kind->offset_height_front());
-    obj::unit::init_hp_gauge(*ui_, height(), "gauge/hp", obj::unit::gauge_place::feet);
+    obj::unit::init_hp_gauge(*ui_, height(), embed_image_ingame_name::gauge_hp, obj::unit::gauge_place::feet);
     reset_stat();
     ui_->init_deco_point(0, -height());
     ui_btm_->init_deco_circle(0, 0);

@@ -1,5 +1,6 @@
 #include "game/obj/reward/ui/reward_after_ad.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
@@ -17,7 +18,7 @@
 namespace packbound::obj {
 
 void reward_after_ad::init() {
-    ui_util::init_img(this, common_atlas(), "reward_icon/box", 0, 0, -1, true);
+    ui_util::init_img(this, common_atlas(), embed_image_common_name::reward_icon_box, 0, 0, -1, true);
     add_event_listener(engine::TOUCH, this, &reward_after_ad::on_touch);
 }
 

@@ -1,5 +1,6 @@
 #include "game/obj/reward/logic/reward_manager.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/card/card_enum.h"
 #include "game/logic/card/data/local_data.h"
@@ -14,14 +15,16 @@
 namespace packbound::obj {
 namespace {
 
-constexpr const char* INGREDIENT_FRAMES[] = {"ingredient/stone", "ingredient/tear", "ingredient/cube",
-                                             "ingredient/red_stone"};
+using frames = embed_image_common_name;
+
+constexpr const char* INGREDIENT_FRAMES[] = {frames::ingredient_stone, frames::ingredient_tear, frames::ingredient_cube,
+                                             frames::ingredient_red_stone};
 
 engine::texture* card_icon(int in_index) {
     const auto* const card = logic::card::data::local_data::getInstance().get_data_using_index(in_index);
     if (!card) return nullptr;
-    return common_texture(card->type == logic::card::card_enum::TYPE_BOSS ? "reward_icon/card_boss"
-                                                                          : "reward_icon/card");
+    return common_texture(card->type == logic::card::card_enum::TYPE_BOSS ? frames::reward_icon_card_boss
+                                                                          : frames::reward_icon_card);
 }
 
 template <class Table> std::string icon_path(int in_index) {
@@ -52,8 +55,8 @@ std::string get_reward_pic_path(int in_type, int in_index, bool in_is_small_pic)
 engine::texture* reward_manager::get_reward_icon_texture(int in_type, int in_index) const {
     switch (in_type) {
     case reward_enum::TYPE_CARD: return card_icon(in_index);
-    case reward_enum::TYPE_DECK: return common_texture("reward_icon/deck");
-    case reward_enum::TYPE_SKILL: return common_texture("reward_icon/skill");
+    case reward_enum::TYPE_DECK: return common_texture(frames::reward_icon_deck);
+    case reward_enum::TYPE_SKILL: return common_texture(frames::reward_icon_skill);
     case reward_enum::TYPE_INGREDIENT:
         return in_index >= 0 && in_index < std::ssize(INGREDIENT_FRAMES) ? common_texture(INGREDIENT_FRAMES[in_index])
                                                                          : nullptr;
@@ -63,12 +66,12 @@ engine::texture* reward_manager::get_reward_icon_texture(int in_type, int in_ind
 
 engine::texture* reward_manager::get_reward_icon_texture_ingame(int in_type) const {
     switch (in_type) {
-    case reward_enum::TYPE_GOLD_BOX: return common_texture("reward_icon/gold_box");
-    case reward_enum::TYPE_RUBY: return common_texture("reward_icon/ruby");
-    case reward_enum::TYPE_CARD: return common_texture("reward_icon/card");
-    case reward_enum::TYPE_GOLD: return common_texture("gold");
-    case reward_enum::TYPE_STORY_NOTE: return common_texture("reward_icon/story_note");
-    case reward_enum::TYPE_KEY: return common_texture("reward_icon/key");
+    case reward_enum::TYPE_GOLD_BOX: return common_texture(frames::reward_icon_gold_box);
+    case reward_enum::TYPE_RUBY: return common_texture(frames::reward_icon_ruby);
+    case reward_enum::TYPE_CARD: return common_texture(frames::reward_icon_card);
+    case reward_enum::TYPE_GOLD: return common_texture(frames::gold);
+    case reward_enum::TYPE_STORY_NOTE: return common_texture(frames::reward_icon_story_note);
+    case reward_enum::TYPE_KEY: return common_texture(frames::reward_icon_key);
     default: return nullptr;
     }
 }

@@ -1,5 +1,6 @@
 #include "game/stages/dungeon/deco/dungeon_door.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/util/position.h"
 #include "game/ui/util/vexel/util.h"
 
@@ -14,8 +15,8 @@ constexpr position LIGHT_PLACE{-100, 67};
 
 void dungeon_door::init(const engine::texture_atlas* in_atlas) {
     door::init(in_atlas);
-    ui_util::init_img(this, in_atlas, "light", LIGHT_PLACE.x(), LIGHT_PLACE.y());
-    ui_util::init_img(this, in_atlas, "door_title", 0, 0);
+    ui_util::init_img(this, in_atlas, embed_image_dungeon_name::light_dungeon, LIGHT_PLACE.x(), LIGHT_PLACE.y());
+    ui_util::init_img(this, in_atlas, embed_image_dungeon_name::door_title, 0, 0);
 }
 
 } // namespace packbound::stages::dungeon

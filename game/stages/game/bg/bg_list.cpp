@@ -1,5 +1,6 @@
 #include "game/stages/game/bg/bg_list.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/stages/game/bg/blood/bg_list.h"
 
 #include "engine/runtime/timer.h"
@@ -62,7 +63,8 @@ void bg::arrange(const std::vector<engine::image*>& in_pictures) {
     scrolling_strip::arrange(in_pictures);
     for (const bool is_left : {false, true})
         for (const double top : SIDE_SHADOW_YS)
-            if (engine::image* const shadow = add_side_shadow(this, "deco/shadow/type1", is_left, SIDE_SHADOW_ALPHA)) {
+            if (engine::image* const shadow =
+                    add_side_shadow(this, embed_image_ingame_name::shadow_type1, is_left, SIDE_SHADOW_ALPHA)) {
                 shadow->set_y(top);
                 img_shadow_vec_.emplace_back(shadow);
             }
@@ -79,7 +81,7 @@ void bg::report_loaded() {
 
 void bg_list::init() {
     bg_list_abstract::init();
-    img_light_ = ui_util::init_img(this, ingame_atlas(), "light/light_end");
+    img_light_ = ui_util::init_img(this, ingame_atlas(), embed_image_ingame_name::light_end);
     if (img_light_) img_light_->set_x((enums::WIDTH() - img_light_->width()) / 2);
 }
 

@@ -1,5 +1,6 @@
 #include "game/stages/game/intro/intro_list.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/enums.h"
@@ -62,7 +63,8 @@ void intro_abstract::on_dispose() {
 void intro_world1::init() {
     constexpr engine::point TOMBS[] = {{150, 320}, {660, 40}, {610, 500}};
     for (const engine::point place : TOMBS) {
-        if (engine::image* const tomb = ui_util::init_img(this, ingame_atlas(), "game/obj/tomb", place.x, place.y))
+        if (engine::image* const tomb =
+                ui_util::init_img(this, ingame_atlas(), embed_image_ingame_name::tomb, place.x, place.y))
             img_vec_.emplace_back(tomb);
     }
     if (owner_) owner_->complete_load();

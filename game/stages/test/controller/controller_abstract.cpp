@@ -1,4 +1,5 @@
 #include "game/stages/test/controller/controller_abstract.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/stages/test/controller/character_select/list.h"
 #include "game/stages/test/controller/monster_select/list.h"
 
@@ -21,8 +22,8 @@ constexpr std::pair<const char*, const engine::event<>*> BUTTONS[] = {
 
 text_button* add_circle_button(engine::container* in_parent, std::string_view in_caption, engine::callback<> in_action,
                                engine::point in_place) {
-    return kit::init_text_btn(in_parent, common_texture("character/circle"), std::move(in_action), in_caption,
-                              in_place.x, in_place.y);
+    return kit::init_text_btn(in_parent, common_texture(embed_image_common_name::select_character_circle),
+                              std::move(in_action), in_caption, in_place.x, in_place.y);
 }
 
 void controller_abstract::init() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/stages/test/controller/controller_abstract.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
@@ -20,8 +21,9 @@ public:
 
 protected:
     void init() override {
-        ui_util::init_scale9_img(this, ingame_texture("gauge/bg"), ROW_BOX.x, ROW_BOX.y, ROW_BOX.width, ROW_BOX.height,
-                                 ROW_GRID.x, ROW_GRID.y, ROW_GRID.right(), ROW_GRID.bottom());
+        ui_util::init_scale9_img(this, ingame_texture(embed_image_ingame_name::gauge_bg), ROW_BOX.x, ROW_BOX.y,
+                                 ROW_BOX.width, ROW_BOX.height, ROW_GRID.x, ROW_GRID.y, ROW_GRID.right(),
+                                 ROW_GRID.bottom());
         txt_name_ = kit::add_text(this, NAME_BOX, {}, theme::CAPTION_LIGHT, text_align_enum::LEFT);
         const auto choose = [this] {
             game_manager::getInstance().dispatch_event(game_enum::EVENT_CHARACTER_SELECT, info().id);

@@ -1,6 +1,7 @@
 #include "game/stages/world/object/scenery.h"
 
 #include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/stages/game/deco/door.h"
@@ -129,7 +130,9 @@ bool roof::set_picture(engine::texture* in_picture) {
     return true;
 }
 
-void infinite_bridge_light::init() { ui_util::init_img_using_texture(this, outgame_texture("infinite_bridge/light")); }
+void infinite_bridge_light::init() {
+    ui_util::init_img_using_texture(this, outgame_texture(embed_image_outgame_name::infinite_bridge_light));
+}
 
 bool infinite_bridge_light::refresh() {
     if (logic::infinite_bridge::infinite_bridge_info_manager::getInstance().is_mode())
@@ -152,6 +155,6 @@ bool infinite_bridge_light::show(double in_duration) {
     return true;
 }
 
-void title::init() { ui_util::init_img_using_texture(this, outgame_texture("title")); }
+void title::init() { ui_util::init_img_using_texture(this, outgame_texture(embed_image_outgame_name::title)); }
 
 } // namespace packbound::stages::world

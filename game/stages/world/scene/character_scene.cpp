@@ -1,5 +1,6 @@
 #include "game/stages/world/scene/character_scene.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
@@ -23,7 +24,7 @@ constexpr engine::point CIRCLE_OFFSET{-45, 0};
 void character_scene::init() { kit::on_first_joining(this, {this, &character_scene::build}); }
 
 void character_scene::build() {
-    circle_ = ui_util::init_img(this, common_atlas(), "character/circle");
+    circle_ = ui_util::init_img(this, common_atlas(), embed_image_common_name::select_character_circle);
     layer_ = kit::init_sprite(this);
     hero_ = layer_->add_child(engine::make<obj::hero::hero>(false));
     obj::when_built(*hero_, {this, [this] {

@@ -1,4 +1,5 @@
 #include "game/stages/world/scene/ui_scene.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/event/event_manager.h"
@@ -92,7 +93,7 @@ void ui_btm_scene::init() {
             continue;
         }
         // Built only while an event is open, so once per arrival.
-        engine::texture* const plus = outgame_texture("plus_icon");
+        engine::texture* const plus = outgame_texture(embed_image_outgame_name::plus_icon);
         if (logic::event::event_manager::getInstance().is_exist_event() && plus)
             add_menu(place.type, place.x, enums::HEIGHT() - place.y, plus);
     }
@@ -100,9 +101,10 @@ void ui_btm_scene::init() {
 }
 
 void ui_scene::init() {
-    btn_option_ = kit::init_text_btn(this, common_texture("menu/option"), {this, &ui_scene::on_touch_option},
-                                     lang_text(lang_enum::MENU_OPTION), OPTION_PLACE.x, OPTION_PLACE.y,
-                                     {OPTION_CAPTION_BOX, theme::SIZE_CAPTION, theme::WHITE});
+    btn_option_ =
+        kit::init_text_btn(this, common_texture(embed_image_common_name::btn_option),
+                           {this, &ui_scene::on_touch_option}, lang_text(lang_enum::MENU_OPTION), OPTION_PLACE.x,
+                           OPTION_PLACE.y, {OPTION_CAPTION_BOX, theme::SIZE_CAPTION, theme::WHITE});
     if (btn_option_) btn_option_->text_halign(text_align_enum::LEFT);
     for (const menu_place& place : UPPER_MENUS) add_menu(place.type, place.x, place.y);
     // It plays "normal" once loaded, and keeps the end of "touch" once touched, until the hub is built again.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/ui/screen.h"
 
@@ -27,19 +28,19 @@ struct currency {
 
 constexpr currency CURRENCIES[] = {
     {shop_enum::PAY_TYPE_GOLD,
-     "gold",
+     embed_image_common_name::gold,
      "{0}",
      GOLD_COLOR,
      {{55, 26, 40, 49}, {9, 78, 125, 45}, 32},
      {{10, 66, 55, 56}, {58, 76, 76, 39}, 30}},
     {shop_enum::PAY_TYPE_RUBY,
-     "ruby2",
+     embed_image_common_name::ruby2,
      "x{0}",
      AQUA_COLOR,
      {{50, 19, 55, 56}, {9, 78, 125, 45}, 32},
      {{10, 66, 55, 56}, {58, 76, 76, 39}, 30}},
     {shop_enum::PAY_TYPE_KEY,
-     "key",
+     embed_image_common_name::key,
      "x{0}",
      GOLD_COLOR,
      {{54, 23, 55, 59}, {14, 83, 122, 45}, 30},
@@ -244,7 +245,7 @@ take_btn::take_btn(engine::texture* in_texture, engine::callback<> in_callback) 
         btn_take_ = kit::init_text_btn(this, in_texture, std::move(in_callback), "", 0, 0,
                                        {TAKE_CAPTION_BOX, TAKE_STYLE.size, TAKE_STYLE.fill});
     // Over the button and its caption: a locked take is out of play.
-    engine::texture* const lock = common_texture("lock");
+    engine::texture* const lock = common_texture(embed_image_common_name::lock);
     img_lock_ = kit::add_icon(this, {LOCK_AT.x, LOCK_AT.y, lock ? lock->width() : 0, lock ? lock->height() : 0}, lock);
     img_lock_->set_dimming(true);
 }

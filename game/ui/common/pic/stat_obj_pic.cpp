@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/cube/cube_enum.h"
 #include "game/logic/cube/data/local_data.h"
@@ -67,14 +68,18 @@ void stat_obj_pic::init_pic(double in_width, double in_height) {
                              [this] { dispatch_event(user_pic::EVENT_LOAD_COMPLETE); });
 }
 
-void stat_obj_pic::init_img_grade_lv() { img_grade_lv_ = ui_util::init_img(this, common_atlas(), "equipment/lv_51"); }
+void stat_obj_pic::init_img_grade_lv() {
+    img_grade_lv_ = ui_util::init_img(this, common_atlas(), embed_image_common_name::lv51);
+}
 
 void stat_obj_pic::init_img_symbol_legend() {
-    img_symbol_ = ui_util::init_img(this, common_atlas(), "equipment/symbol_legend", SYMBOL_POS.x(), SYMBOL_POS.y());
+    img_symbol_ =
+        ui_util::init_img(this, common_atlas(), embed_image_common_name::symbol_legend, SYMBOL_POS.x(), SYMBOL_POS.y());
 }
 
 void stat_obj_pic::init_img_lv() {
-    img_lv_ = ui_util::init_img(this, common_atlas(), "equipment/plus5", LV_POS.x(), LV_POS.y());
+    img_lv_ =
+        ui_util::init_img(this, common_atlas(), embed_image_common_name::reinforcement_lv_5, LV_POS.x(), LV_POS.y());
     if (img_lv_) img_lv_->set_scale(LV_SCALE);
 }
 

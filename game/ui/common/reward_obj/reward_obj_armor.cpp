@@ -1,5 +1,6 @@
 #include "game/ui/common/reward_obj/reward_obj_armor.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/dress/local_data.h"
 #include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
@@ -21,7 +22,8 @@ constexpr engine::rect TOUCH_BOX{0, -30, 180, 160};
 void reward_obj_armor::init() {
     hero_ = add_child(engine::make<obj::hero::hero>(false));
     hero_->add_event_listener(obj::hero::hero::EVENT_UNIT_MODEL_LOADED, this, &reward_obj_armor::on_figure_loaded);
-    img_question_ = ui_util::init_img(this, common_atlas(), "equipment/question", QUESTION_POS.x(), QUESTION_POS.y());
+    img_question_ =
+        ui_util::init_img(this, common_atlas(), embed_image_common_name::question, QUESTION_POS.x(), QUESTION_POS.y());
 }
 
 void reward_obj_armor::on_figure_loaded() {

@@ -1,5 +1,6 @@
 #include "game/ui/common/reward_obj/reward_obj_pet.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/popup/args/pet_detail_arg.h"
@@ -18,7 +19,8 @@ void reward_obj_pet::init() {
     slot_ = reward_slot_factory::getInstance().make(reward_, true, 0, 0);
     add_child(slot_);
     kit::on_tap(slot_.get(), {this, &reward_obj_pet::show_detail});
-    img_question_ = ui_util::init_img(this, common_atlas(), "equipment/question", QUESTION_POS.x(), QUESTION_POS.y());
+    img_question_ =
+        ui_util::init_img(this, common_atlas(), embed_image_common_name::question, QUESTION_POS.x(), QUESTION_POS.y());
 }
 
 void reward_obj_pet::show_detail() {

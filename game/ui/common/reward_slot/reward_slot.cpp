@@ -1,4 +1,5 @@
 #include "game/ui/common/reward_slot/reward_slot.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/card/card_manager.h"
@@ -120,9 +121,9 @@ void reward_slot_equipment_card::init() {
     const int card = data_->index();
     add_child(engine::make<equipment_show_window>(width_, height_, false))
         ->reset(equipment_card_enum::get_equipment_type(card), equipment_card_enum::get_grade(card));
-    ui_util::init_img(this, common_atlas(), "equipment/question");
-    const char* const label = card == equipment_card_enum::TYPE_ALL_TOP10   ? "ui/txt_top10"
-                              : card == equipment_card_enum::TYPE_ALL_TOP20 ? "ui/txt_top20"
+    ui_util::init_img(this, common_atlas(), embed_image_common_name::question);
+    const char* const label = card == equipment_card_enum::TYPE_ALL_TOP10   ? embed_image_common_name::txt_top_10
+                              : card == equipment_card_enum::TYPE_ALL_TOP20 ? embed_image_common_name::txt_top_20
                                                                             : nullptr;
     if (label) {
         if (engine::image* const shown =

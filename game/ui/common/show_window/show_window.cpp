@@ -5,6 +5,7 @@
 
 #include "engine/runtime/random.h"
 #include "engine/tween/tween.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_enum.h"
@@ -257,8 +258,9 @@ void pet_show_window::on_dispose() {
 equipment_show_window::equipment_show_window(double in_width, double in_height, bool in_is_pick_premium)
     : is_pick_premium_(in_is_pick_premium) {
     window_ = add_child(engine::make<show_window>(in_width, in_height));
-    img_legend_ = ui_util::init_img(this, common_atlas(), "equipment/symbol_legend", LEGEND_PLACE.x, LEGEND_PLACE.y);
-    img_lv_51_ = ui_util::init_img(this, common_atlas(), "equipment/lv_51", -OVERHANG, -OVERHANG);
+    img_legend_ =
+        ui_util::init_img(this, common_atlas(), embed_image_common_name::symbol_legend, LEGEND_PLACE.x, LEGEND_PLACE.y);
+    img_lv_51_ = ui_util::init_img(this, common_atlas(), embed_image_common_name::lv51, -OVERHANG, -OVERHANG);
     img_legend_->set_visible(false);
     img_lv_51_->set_visible(false);
     // The press is silent: the list that opens is its only answer. Before the first reset it does nothing.

@@ -1,4 +1,5 @@
 #include "game/ui/popups/appear_info/appear_info.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
@@ -132,7 +133,7 @@ void info_detail::init() {
     // The panel is as large as its ground.
     engine::rect room{0, 0, img_bg_ ? img_bg_->width() : 0, img_bg_ ? img_bg_->height() : DETAIL_HEIGHT};
     const engine::rect slot = kit::centered(kit::take_left(room, DETAIL_HEIGHT, 0), DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE);
-    img_slot_bg_ = ui_util::init_img(this, common_atlas(), "slot_bg");
+    img_slot_bg_ = ui_util::init_img(this, common_atlas(), embed_image_common_name::slot_bg);
     // The ground keeps its own size, centred behind the slot.
     if (img_slot_bg_)
         img_slot_bg_->set_position(slot.x + (slot.width - img_slot_bg_->width()) / 2,

@@ -1,4 +1,5 @@
 #include "game/ui/popups/boss_dungeon_reward/boss_dungeon_reward.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
@@ -187,7 +188,7 @@ void boss_dungeon_reward::init_contents() {
                 .desc = lang_text(BOSS_DUNGEON_INFO),
                 .tab_face = "tab_btn",
                 .has_own_ground = true,
-                .close_face = "btn/btn_close",
+                .close_face = embed_image_common_name::btn_close,
                 .places = &HEADER,
                 .has_title_font = true},
                {BOSS_DUNGEON_TAB1, BOSS_DUNGEON_TAB2, BOSS_DUNGEON_TAB3, BOSS_DUNGEON_TAB4});

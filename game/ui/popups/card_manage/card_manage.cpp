@@ -1,5 +1,6 @@
 #include "game/ui/popups/card_manage/card_manage.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/ui/common/tab/icon_tab.h"
@@ -64,7 +65,7 @@ void card_manage::init_contents() {
         img_title_->set_position(TITLE_CENTER.x - img_title_->width() / 2, TITLE_CENTER.y - img_title_->height() / 2);
     init_tab_bar(engine::make<tab::tab_list>(atlas_.get()).get(), TAB_PLACE, false);
     // The close button is the screen's own, freed with it.
-    if (engine::button* const button = add_close_button("btn/btn_close2", {0, 0}))
+    if (engine::button* const button = add_close_button(embed_image_common_name::btn_close2, {0, 0}))
         button->set_position(CLOSE_CENTER.x - button->width() / 2, CLOSE_CENTER.y - button->height() / 2);
     // Once the panel is complete the inventory is built, then the shop above it; each stays on its own tab.
     complete_init();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/popups/croong_hammer/type/type.h"
 
 namespace packbound::ui::popups {
@@ -14,7 +15,7 @@ public:
 
 private:
     const char* atlas_base() const override { return "popups/croong_hammer/croong_hammer"; }
-    const char* close_face() const override { return "btn/btn_close"; }
+    const char* close_face() const override { return embed_image_common_name::btn_close; }
     void init_body(engine::sprite* in_body, engine::rect in_room) override;
     /// Fills the card at every show: the body made once, and what it shows of the argument.
     void set_info();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/game/game_etc_manager.h"
@@ -148,7 +149,7 @@ void deck_detail_abstract::refresh_card(const deck_data& in_deck, bool in_has_de
     for (int at = 0; at < count; ++at) {
         const bool is_lower = at >= in_upper;
         const double from_middle = is_lower ? at - in_upper - (count - in_upper - 1) / 2.0 : at - (in_upper - 1) / 2.0;
-        engine::texture* const alarm = common_texture("alarm/alarrm");
+        engine::texture* const alarm = common_texture(embed_image_common_name::alarm_normal);
         deck_card_have* const card =
             in_has_deck ? group_->add_child(engine::make<deck_card_have>(in_deck.index(), at, alarm, true))
                         : group_->add_child(engine::make<deck_card>(in_deck.index(), at, alarm, false));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/dungeon/data/dungeon_data.h"
 #include "game/logic/game/game_enum.h"
 #include "game/ui/user_pic/user_pic.h"
@@ -44,9 +45,12 @@ std::optional<price_face> face_of(entry::payment in_payment, const dungeon_entry
     switch (in_payment) {
     case entry::payment::free:
         return price_face{nullptr, lang_text(lang_enum::ENTER_FREE), dungeon_enter_confirm::TXT_COLOR_FREE};
-    case entry::payment::keys: return price_face{"key", fill_text("x{0}", in_row.key_cost()), game_enum::TXT_COLOR_KEY};
-    case entry::payment::gold: return price_face{"gold", fill_text("{0}", in_row.cost()), game_enum::TXT_COLOR_GOLD};
-    case entry::payment::ruby: return price_face{"ruby2", fill_text("x{0}", in_row.cost()), game_enum::TXT_COLOR_RUBY};
+    case entry::payment::keys:
+        return price_face{embed_image_common_name::key, fill_text("x{0}", in_row.key_cost()), game_enum::TXT_COLOR_KEY};
+    case entry::payment::gold:
+        return price_face{embed_image_common_name::gold, fill_text("{0}", in_row.cost()), game_enum::TXT_COLOR_GOLD};
+    case entry::payment::ruby:
+        return price_face{embed_image_common_name::ruby2, fill_text("x{0}", in_row.cost()), game_enum::TXT_COLOR_RUBY};
     case entry::payment::none: break;
     }
     return std::nullopt;

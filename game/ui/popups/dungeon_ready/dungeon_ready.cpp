@@ -1,4 +1,5 @@
 #include "game/ui/popups/dungeon_ready/dungeon_ready.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/common/common_popup.h"
 #include "game/ui/util/vexel/text_align_enum.h"
@@ -531,7 +532,7 @@ kit::button* add_touch_area(engine::container* in_parent, const engine::texture_
 
 // Stamped over the button's caption, it takes the button out of play.
 engine::image* add_lock(engine::container* in_parent, const engine::rect& in_button) {
-    engine::texture* const face = common_texture("lock");
+    engine::texture* const face = common_texture(embed_image_common_name::lock);
     engine::image* const lock = kit::add_icon(in_parent,
                                               {in_button.x + LOCK_FROM_BUTTON.x, in_button.y + LOCK_FROM_BUTTON.y,
                                                face ? face->width() : 0, face ? face->height() : 0},
@@ -1145,7 +1146,7 @@ protected:
     void init() override {
         const engine::rect box = buy_box(atlas_, {});
         btn_ = kit::add_button(this, {0, 0, box.width, box.height}, buy_face(atlas_), "", std::move(press_), false);
-        img_gold_ = kit::add_icon(btn_->contents(), RESERVE_GOLD_BOX, common_texture("gold"));
+        img_gold_ = kit::add_icon(btn_->contents(), RESERVE_GOLD_BOX, common_texture(embed_image_common_name::gold));
         txt_ = kit::add_text(btn_->contents(), RESERVE_LABEL_BOX, lang_text(lang_enum::RESERVE),
                              theme::text_style{RESERVE_LABEL_SIZE, BRIDGE_LINE_COLOR}.titled());
         txt_cost_ = kit::add_text(btn_->contents(), RESERVE_COST_BOX, "?????",
@@ -1222,7 +1223,8 @@ engine::text_field* add_free_count(engine::container* in_parent) {
 
 key_info::key_info(const engine::texture_atlas* in_atlas) {
     ui_util::init_img(this, in_atlas, "dungeon/key_bg");
-    kit::add_icon(this, {theme::GRID, 4, KEY_BOX.height - 8, KEY_BOX.height - 8}, common_texture("key"));
+    kit::add_icon(this, {theme::GRID, 4, KEY_BOX.height - 8, KEY_BOX.height - 8},
+                  common_texture(embed_image_common_name::key));
     txt_count_ = kit::add_text(this, {KEY_BOX.height, 0, KEY_BOX.width - KEY_BOX.height - theme::GRID, KEY_BOX.height},
                                "", theme::BODY_LIGHT.sized(KEY_COUNT_SIZE).titled(), text_align_enum::RIGHT);
 }
@@ -1939,7 +1941,7 @@ void dungeon_ready::init_contents() {
     init_panel({}, false);
     tab_ = group_->add_child(engine::make<tab::tab_list>(atlas_.get()).get());
     tab_->set_position(TAB_PLACE.x, TAB_PLACE.y);
-    if (engine::button* const close = add_close_button("btn/btn_close3", {}))
+    if (engine::button* const close = add_close_button(embed_image_common_name::btn_close3, {}))
         close->set_position(CLOSE_CENTER.x - close->width() / 2, CLOSE_CENTER.y - close->height() / 2);
     complete_init();
     for (int type = 0; type < TAB_COUNT; ++type) {

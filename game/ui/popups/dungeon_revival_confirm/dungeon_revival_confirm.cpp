@@ -1,5 +1,6 @@
 #include "game/ui/popups/dungeon_revival_confirm/dungeon_revival_confirm.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -66,8 +67,8 @@ bool dungeon_revival_confirm::show(popup_arg in_arg) {
     }
     product_ = shop_type_of(arg_.act);
     ruby_price_ = revival_purchase::price(product_);
-    set_price(ruby_, price_, PRICE_BOX, PRICE_ICON, common_texture("ruby2"), fill_text("x{0}", ruby_price_),
-              game_enum::TXT_COLOR_RUBY);
+    set_price(ruby_, price_, PRICE_BOX, PRICE_ICON, common_texture(embed_image_common_name::ruby2),
+              fill_text("x{0}", ruby_price_), game_enum::TXT_COLOR_RUBY);
     remove_click_event();
     return true;
 }

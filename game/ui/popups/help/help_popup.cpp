@@ -292,8 +292,9 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
                                 text_align_enum::TOP);
     held().tab = add_face_tabs(atlas_->get_texture(in_header.tab_face ? in_header.tab_face : ""), places.tabs,
                                places.tab_label, in_labels);
-    keep_close(ui_util::init_btn(group_, common_atlas(), in_header.close_face ? in_header.close_face : "btn/btn_close3",
-                                 "", {this, &help_popup_abstract::onClickClose}, places.close.x, places.close.y, true));
+    keep_close(ui_util::init_btn(group_, common_atlas(),
+                                 in_header.close_face ? in_header.close_face : embed_image_common_name::btn_close3, "",
+                                 {this, &help_popup_abstract::onClickClose}, places.close.x, places.close.y, true));
     if (!waits_to_complete()) complete_frame();
 }
 

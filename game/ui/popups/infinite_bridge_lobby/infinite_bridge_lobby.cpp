@@ -109,7 +109,7 @@ void infinite_bridge_lobby::init_contents() {
     btn_control_->set_position(HUD_COLUMN.x, HUD_COLUMN.y + 2 * HUD_BUTTON_STEP);
     // The same column as the battle's controls.
     btn_pause_ =
-        ui_util::init_btn(group_, ingame_atlas(), "hud/pause", "",
+        ui_util::init_btn(group_, ingame_atlas(), embed_image_ingame_name::hud_btn_pause, "",
                           {this,
                            [] {
                                play_click();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_enum.h"
@@ -28,7 +29,7 @@ namespace infinite_bridge_reserve_select::stage {
 // The arrows stand either side of the grid, at its middle; the right one is the left one mirrored, which turns it
 // about its left edge.
 stage_list::stage_list(const engine::texture_atlas* in_atlas) : stage_list_abstract(in_atlas) {
-    engine::texture* const face = common_texture("ui/btn_arrow_left");
+    engine::texture* const face = common_texture(embed_image_common_name::btn_arrow_left);
     const engine::point grid = infinite_bridge_map_select::stage::grid_extent();
     const double arrow_y = (grid.y - face->height()) / 2;
     // Each arrow turns one page, within the first and the last, in silence; only a cell clicks.

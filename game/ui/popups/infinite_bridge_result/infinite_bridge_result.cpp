@@ -1,5 +1,6 @@
 #include "game/ui/popups/infinite_bridge_result/infinite_bridge_result.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
@@ -69,7 +70,7 @@ void infinite_bridge_result::build_parts() {
     btn_control_ = group_->add_child(engine::make<stages::game_ui::btn_control>());
     btn_control_->set_position(CONTROLS_X[0], CONTROLS_Y);
     btn_pause_ =
-        ui_util::init_btn(group_, ingame_atlas(), "hud/pause", "",
+        ui_util::init_btn(group_, ingame_atlas(), embed_image_ingame_name::hud_btn_pause, "",
                           {this,
                            [this] {
                                play_click();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/common/panel_popup.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/popup/args/croong_hammer_arg.h"
@@ -24,7 +25,7 @@ template <class Arg> class forge_card : public popup_with<Arg, panel_popup> {
 protected:
     /// The card's atlas, whose frame "bg" is the card, and the close button's frame of the common atlas.
     virtual const char* atlas_base() const { return "popups/ingredient/ingredient"; }
-    virtual const char* close_face() const { return "btn/btn_close3"; }
+    virtual const char* close_face() const { return embed_image_common_name::btn_close3; }
 
     void init() override {
         this->show_loading_circle();

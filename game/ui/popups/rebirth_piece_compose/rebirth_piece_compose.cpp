@@ -144,7 +144,7 @@ public:
             kit::add_text(this, {8, 4, width - 16, 34}, lang_text(lang_enum::COMPOSE), theme::BODY_LIGHT.sized(26));
         txt_caption_->set_touchable(false);
         // The gold icon stands at 0.7 of its size.
-        if (engine::texture* const gold = common_texture("gold"))
+        if (engine::texture* const gold = common_texture(embed_image_common_name::gold))
             img_gold_ = kit::add_icon(this, {30, 38, gold->width() * GOLD_SCALE, gold->height() * GOLD_SCALE}, gold);
         txt_cost_ =
             kit::add_text(this, {66, 36, width - 80, 34}, "", theme::BODY_LIGHT.sized(24), text_align_enum::LEFT);

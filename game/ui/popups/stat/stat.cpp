@@ -1,4 +1,5 @@
 #include "game/ui/popups/stat/stat.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "engine/runtime/numbers.h"
@@ -31,9 +32,12 @@ constexpr double COUNT_SIZE = 26;
 constexpr std::uint32_t COUNT_COLOR = 0xFFFFFF;
 constexpr engine::point GOLD_PLACE{250, 18};
 constexpr engine::point RUBY_PLACE{6, 13};
-constexpr stat_counter_layout GOLD{
-    .icon = "gold", .icon_place = {0, 2}, .count_box = {37, 7, 130, 34}, .more_place = {148, -20}, .touch_whole = true};
-constexpr stat_counter_layout RUBY{.icon = "ruby",
+constexpr stat_counter_layout GOLD{.icon = embed_image_common_name::gold,
+                                   .icon_place = {0, 2},
+                                   .count_box = {37, 7, 130, 34},
+                                   .more_place = {148, -20},
+                                   .touch_whole = true};
+constexpr stat_counter_layout RUBY{.icon = embed_image_common_name::ruby,
                                    .icon_place = {0, 0},
                                    .count_box = {50, 11, 122, 34},
                                    .more_place = {155, -15},
@@ -53,8 +57,8 @@ stat_counter::stat_counter(const stat_counter_layout& in_layout) {
     txt_ = ui_util::init_text(this, box.x, box.y, box.width, box.height, COUNT_SIZE, COUNT_COLOR,
                               font_finder::title_font_vexel(), text_align_enum::RIGHT, text_align_enum::CENTER);
     txt_->set_touchable(true);
-    btn_ = ui_util::init_btn(this, common_atlas(), "goods_more", "", {this, [this] { on_button(); }},
-                             in_layout.more_place.x, in_layout.more_place.y, true);
+    btn_ = ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_goods_more, "",
+                             {this, [this] { on_button(); }}, in_layout.more_place.x, in_layout.more_place.y, true);
     if (in_layout.touch_whole) {
         kit::on_tap(this, touch_end);
     } else {

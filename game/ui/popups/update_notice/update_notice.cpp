@@ -1,5 +1,6 @@
 #include "game/ui/popups/update_notice/update_notice.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/game/save_data.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
@@ -20,8 +21,8 @@ void update_notice::init() {
 void update_notice::init_contents() {
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
-    ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", "", {this, &update_notice::onClose}, CLOSE_BUTTON.x,
-                      CLOSE_BUTTON.y, true);
+    ui_util::init_btn(group_, common_atlas(), embed_image_common_name::btn_close3, "", {this, &update_notice::onClose},
+                      CLOSE_BUTTON.x, CLOSE_BUTTON.y, true);
     complete_init();
 }
 

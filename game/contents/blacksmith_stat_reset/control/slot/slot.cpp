@@ -1,4 +1,5 @@
 #include "game/contents/blacksmith_stat_reset/control/slot/slot.h"
+#include "game/common_lib/image/embed_image_names.h"
 
 namespace packbound::contents::blacksmith_stat_reset {
 
@@ -34,7 +35,7 @@ void slot_abstract::init() {
                                                       text_align_enum::LEFT));
     txt_desc_->set_position(SLOT_DESC_PLACE.x, SLOT_DESC_PLACE.y);
     for (const int text : texts_.desc) txt_desc_->add(lang_text(text));
-    img_ruby_ = kit::add_icon(this, RUBY_BOX, common_texture("ruby"));
+    img_ruby_ = kit::add_icon(this, RUBY_BOX, common_texture(embed_image_common_name::ruby));
     txt_price_ = kit::add_text(this, PRICE_BOX, "", theme::BODY_LIGHT.sized(PRICE_SIZE).colored(RUBY_COLOR));
     btn_reset_ = add_child(engine::make<btn_reset>(
         atlas_, engine::callback<>{this, [this] {

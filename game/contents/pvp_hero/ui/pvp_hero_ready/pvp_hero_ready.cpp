@@ -1,6 +1,7 @@
 #include "game/contents/pvp_hero/ui/pvp_hero_ready/pvp_hero_ready.h"
 
 #include "game/common_lib/font/font_finder.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/contents/pvp_hero/logic/pvp_hero_connect_manager.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_ready/parts.h"
 #include "game/logic/game/game_enum.h"
@@ -73,7 +74,8 @@ protected:
             const engine::texture_atlas* atlas;
             const char* icon;
             const char* caption;
-        } tabs[] = {{common_atlas(), "menu/pvp", TXT_TAB_READY}, {in_atlas, "menu/ranking", TXT_TAB_RANKING}};
+        } tabs[] = {{common_atlas(), embed_image_common_name::btn_pvp, TXT_TAB_READY},
+                    {in_atlas, "menu/ranking", TXT_TAB_RANKING}};
         // A tab without its picture is left out and takes no place.
         int placed = 0;
         for (int type = 0; type < std::ssize(tabs); ++type) {
@@ -107,7 +109,7 @@ void pvp_hero_ready::init_contents() {
     txt_help_->set_position(HELP_PLACE.x, HELP_PLACE.y);
     txt_help_->add(TXT_HELP);
     init_tab_bar(engine::make<tab::tab_list>(atlas_.get()), BAR_PLACE, false);
-    add_close_button("btn/btn_close3", CLOSE_PLACE);
+    add_close_button(embed_image_common_name::btn_close3, CLOSE_PLACE);
     complete_init();
     // The panels come once the frame is in place, in tab order, each hidden until chosen.
     add_part(engine::make<part_ready>(atlas_));

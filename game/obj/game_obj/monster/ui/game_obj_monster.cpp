@@ -1,5 +1,6 @@
 #include "game/obj/game_obj/monster/ui/game_obj_monster.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/game_obj/monster/logic/state/game_obj_monster_states.h"
 #include "game/obj/game_obj/my_team/ui/type/game_obj_ghost/model_game_obj_ghost.h"
@@ -47,7 +48,7 @@ bool game_obj_monster::init_armature_set(const std::string& in_file, double in_o
 }
 
 void game_obj_monster::init_hp_gauge() {
-    obj::unit::init_hp_gauge(*ui_, height(), "gauge/hp_monster", obj::unit::gauge_place::head);
+    obj::unit::init_hp_gauge(*ui_, height(), embed_image_ingame_name::gauge_hp_monster, obj::unit::gauge_place::head);
 }
 
 // Every pet of the list forgets, those sitting the fight out too.

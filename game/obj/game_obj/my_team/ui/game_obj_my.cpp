@@ -1,5 +1,6 @@
 #include "game/obj/game_obj/my_team/ui/game_obj_my.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/game/game_enum.h"
 #include "game/obj/game_obj/my_team/logic/state/game_obj_my_states.h"
 #include "game/obj/unit/battlefield.h"
@@ -30,7 +31,7 @@ bool game_obj_my::set_skill_state() {
 }
 
 void game_obj_my::init_hp_gauge() {
-    obj::unit::init_hp_gauge(*ui_, height(), "gauge/hp", obj::unit::gauge_place::feet);
+    obj::unit::init_hp_gauge(*ui_, height(), embed_image_ingame_name::gauge_hp, obj::unit::gauge_place::feet);
 }
 
 bool game_obj_my::reset_opponent_target() const {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/vexel/image.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/util/chance.h"
 #include "game/obj/monster/ui/monster.h"
@@ -13,7 +14,8 @@
 namespace packbound::obj {
 namespace {
 
-constexpr const char* PICTURES[] = {"game/obj/tomb", "game/obj/tomb2", "game/obj/stone"};
+constexpr const char* PICTURES[] = {embed_image_ingame_name::tomb, embed_image_ingame_name::tomb2,
+                                    embed_image_ingame_name::stone};
 
 }
 

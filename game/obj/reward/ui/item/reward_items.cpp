@@ -5,6 +5,7 @@
 #include "engine/vexel/texture_atlas.h"
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/font/font_finder.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/cube/cube_enum.h"
 #include "game/logic/cube/data/cube_data.h"
@@ -76,7 +77,8 @@ void reward_coin::init() {
         is_init_ok_ = false;
         return;
     }
-    shadow_ = ui_util::init_img(this, common_atlas(), "shadow", COIN_SHADOW.x(), COIN_SHADOW.y());
+    shadow_ =
+        ui_util::init_img(this, common_atlas(), embed_image_common_name::shadow, COIN_SHADOW.x(), COIN_SHADOW.y());
     add_child(
         engine::make<engine::movie_clip>(frames, enums::FPS_NORMAL * logic::game::save_data::getInstance().game_speed())
             .get());

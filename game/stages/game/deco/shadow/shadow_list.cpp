@@ -1,6 +1,7 @@
 #include "game/stages/game/deco/shadow/shadow_list.h"
 
 #include "engine/runtime/random.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/util/util.h"
 
 namespace packbound::stages {
@@ -23,7 +24,8 @@ bool shadow_vec::update(double in_step, bool in_need_make_new_item) {
     total_internval_make_ = 0;
     if (engine::random() > 0.5) return true;
     if (is_enable_make_new_item_)
-        side_piece::add_above(this, vec_, make_side_shadow("deco/shadow/type2", is_left_side_, SHADOW_ALPHA));
+        side_piece::add_above(this, vec_,
+                              make_side_shadow(embed_image_ingame_name::shadow_type2, is_left_side_, SHADOW_ALPHA));
     return true;
 }
 

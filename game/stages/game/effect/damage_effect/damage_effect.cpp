@@ -1,5 +1,6 @@
 #include "game/stages/game/effect/damage_effect/damage_effect.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/obj/buff/buff_enum.h"
 #include "game/obj/unit/unit_enum.h"
@@ -59,7 +60,7 @@ damage_string_effect::damage_string_effect(int in_damage, int in_damage_type, in
 
 damage_miss_effect::damage_miss_effect() {
     img_ = ui_util::init_img(this, image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_INGAME),
-                             "game/miss");
+                             embed_image_ingame_name::damage_miss);
     // The shake rides a tween of the height's scale from 1 to 1, so the picture keeps its size.
     // Across first, then down, so that one seed always shakes alike.
     const auto shake = [this] {

@@ -1,5 +1,6 @@
 #include "game/stages/game/game_ui/pet_pic/pet_pic.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/obj/pet/logic/data/local_data.h"
@@ -81,8 +82,8 @@ protected:
     }
 
     void init() override {
-        btn_ = ui_util::init_btn_using_texture(this, common_texture("slot_bg"), nullptr, {this, &pet_pic_item::onClick},
-                                               0, 0, true);
+        btn_ = ui_util::init_btn_using_texture(this, common_texture(embed_image_common_name::slot_bg), nullptr,
+                                               {this, &pet_pic_item::onClick}, 0, 0, true);
         btn_->set_alpha(TOUCH_ALPHA);
         btn_->mAlphaWhenDisabled = TOUCH_ALPHA;
         const engine::rect icon_box{(btn_->width() - WIDTH) / 2, (btn_->height() - HEIGHT) / 2, WIDTH, HEIGHT};

@@ -1,4 +1,5 @@
 #include "game/stages/game/game_ui/potion/potion.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/file_loader/file_loader.h"
@@ -38,7 +39,8 @@ public:
         const auto on_touch = [this] {
             if (potion* const row = owner_.get()) row->select(this);
         };
-        btn_ = ui_util::init_btn_using_texture(this, common_texture("slot_bg"), nullptr, {this, on_touch}, 0, 0, true);
+        btn_ = ui_util::init_btn_using_texture(this, common_texture(embed_image_common_name::slot_bg), nullptr,
+                                               {this, on_touch}, 0, 0, true);
         btn_->set_alpha(TOUCH_ALPHA);
         btn_->mAlphaWhenDisabled = 1;
         // The cooltime's shade and seconds lie over the count.

@@ -1,6 +1,7 @@
 #include "game/stages/world/ui/menu/menu.h"
 
 #include "game/common_lib/font/font_finder.h"
+#include "game/common_lib/image/embed_image_names.h"
 
 #include "game/logic/achievement/achievement_manager.h"
 #include "game/logic/dungeon_special/data/local_data.h"
@@ -63,30 +64,45 @@ void open_event_list() {
 }
 
 constexpr menu_row MENUS[] = {
-    {TYPE_CARD, "menu/card", {lang_enum::MENU_CARD}, open<popup_enums::POPUP_DECK_HOME>},
-    {TYPE_DUNGEON, "menu/dungeon", {lang_enum::MENU_DUNGEON}, open_and_advance<popup_enums::POPUP_DUNGEON_READY>},
-    {TYPE_INVENTORY, "menu/inventory", {lang_enum::MENU_INVENTORY}, open<popup_enums::POPUP_CHARACTER_MANAGE>},
-    {TYPE_LEVELUP, "menu/upgrade", {lang_enum::MENU_LEVEL_UP}, open<popup_enums::POPUP_LEVELUP_CHARACTER>},
-    {TYPE_MAP, "menu/map", {lang_enum::MENU_MAP}, open_and_advance<popup_enums::POPUP_MAP>},
-    {TYPE_SHOP, "menu/shop", {lang_enum::MENU_MARKET}, open<popup_enums::POPUP_SHOP>},
-    {TYPE_BLACKSMITH, "menu/blacksmith", {lang_enum::MENU_BUILD_UP}, open<popup_enums::POPUP_BLACKSMITH>},
-    {TYPE_RANKING, "menu/ranking", {}, [] { logic::leaderboard::leaderboard_manager::getInstance().dispatch_show(); }},
+    {TYPE_CARD, embed_image_common_name::btn_card, {lang_enum::MENU_CARD}, open<popup_enums::POPUP_DECK_HOME>},
+    {TYPE_DUNGEON,
+     embed_image_common_name::btn_dungeon,
+     {lang_enum::MENU_DUNGEON},
+     open_and_advance<popup_enums::POPUP_DUNGEON_READY>},
+    {TYPE_INVENTORY,
+     embed_image_common_name::btn_inventory,
+     {lang_enum::MENU_INVENTORY},
+     open<popup_enums::POPUP_CHARACTER_MANAGE>},
+    {TYPE_LEVELUP,
+     embed_image_common_name::btn_upgrade,
+     {lang_enum::MENU_LEVEL_UP},
+     open<popup_enums::POPUP_LEVELUP_CHARACTER>},
+    {TYPE_MAP, embed_image_common_name::btn_map, {lang_enum::MENU_MAP}, open_and_advance<popup_enums::POPUP_MAP>},
+    {TYPE_SHOP, embed_image_common_name::btn_shop, {lang_enum::MENU_MARKET}, open<popup_enums::POPUP_SHOP>},
+    {TYPE_BLACKSMITH,
+     embed_image_common_name::btn_blacksmith,
+     {lang_enum::MENU_BUILD_UP},
+     open<popup_enums::POPUP_BLACKSMITH>},
+    {TYPE_RANKING,
+     embed_image_common_name::btn_ranking,
+     {},
+     [] { logic::leaderboard::leaderboard_manager::getInstance().dispatch_show(); }},
     {TYPE_ACHIEVEMENT,
-     "menu/achievement",
+     embed_image_common_name::btn_achievement,
      {},
      [] { logic::achievement::achievement_manager::getInstance().dispatch_show(); }},
     {TYPE_SYNC,
-     "menu/save",
+     embed_image_common_name::btn_sync,
      {lang_enum::MENU_SAVE, {-1, 17, 72, 37}, 22, text_align_enum::CENTER},
      [] { game_etc_manager::getInstance().sync_manual(); }},
     {TYPE_PLUS_EVENT, nullptr, {lang_enum::MENU_EVENT, {1, 0, 73, 27}, 20, text_align_enum::CENTER}, open_event_list},
     {TYPE_EVENT, nullptr, {lang_enum::MENU_FREE, {-5, -15, 115, 50}}, open<popup_enums::POPUP_EVENT>},
     {TYPE_INFINITE_BRIDGE,
-     "infinite_bridge/btn",
+     embed_image_outgame_name::menu_infinite_bridge,
      {},
      [] { logic::infinite_bridge::infinite_bridge_manager::getInstance().toggle_mode(); },
      true},
-    {TYPE_PLATFORM, "menu/google_play", {}, [] {}},
+    {TYPE_PLATFORM, embed_image_common_name::btn_platform_google, {}, [] {}},
 };
 
 /// Null for a type that no menu of the hub has: such a menu builds nothing.
@@ -212,8 +228,8 @@ private:
                                 deco_->start_ani("touch", true);
                             }});
         add_caption(this, type());
-        badge_ = ui_util::init_img_using_texture(this, outgame_texture("event_msg"), EVENT_BADGE_PLACE.x,
-                                                 EVENT_BADGE_PLACE.y);
+        badge_ = ui_util::init_img_using_texture(this, outgame_texture(embed_image_outgame_name::event_alarm),
+                                                 EVENT_BADGE_PLACE.x, EVENT_BADGE_PLACE.y);
     }
 
     engine::ref<decoration> deco_;
@@ -234,7 +250,8 @@ public:
         }
         show();
         const bool is_on = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().is_mode();
-        engine::texture* const face = outgame_texture(is_on ? "infinite_bridge/btn_on" : "infinite_bridge/btn");
+        engine::texture* const face = outgame_texture(is_on ? embed_image_outgame_name::menu_infinite_bridge_on
+                                                            : embed_image_outgame_name::menu_infinite_bridge);
         if (btn_ && face) btn_->set_texture(face);
         return true;
     }

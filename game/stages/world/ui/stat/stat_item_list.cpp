@@ -1,4 +1,5 @@
 #include "game/stages/world/ui/stat/stat_item_list.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/file_loader/file_loader.h"
@@ -24,8 +25,8 @@ constexpr engine::rect COUNT_BOX{5, 5, 78, 29};
 class stat_item_item : public engine::sprite {
 public:
     explicit stat_item_item(engine::callback<> in_on_touch) {
-        btn_ = ui_util::init_btn_using_texture(this, outgame_texture("item/empty"), nullptr, std::move(in_on_touch), 0,
-                                               0, true);
+        btn_ = ui_util::init_btn_using_texture(this, outgame_texture(embed_image_outgame_name::item_empty), nullptr,
+                                               std::move(in_on_touch), 0, 0, true);
         if (btn_) kit::fit(btn_, FACE_BOX);
         txt_count_ =
             ui_util::init_text(this, COUNT_BOX.x, COUNT_BOX.y, COUNT_BOX.width, COUNT_BOX.height, theme::SIZE_SMALL,

@@ -1,4 +1,5 @@
 #include "game/ui/popups/control_config/type/type.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/game/save_data.h"
@@ -76,7 +77,7 @@ void type_auto::init(const engine::texture_atlas* in_atlas) {
     txt_desc_->set_text(lang_text(lang_enum::CONTROL_TYPE_AUTO_DESC));
 }
 
-void type_auto::init_icon() { init_icon_internal(ingame_texture("hud/control/type1")); }
+void type_auto::init_icon() { init_icon_internal(ingame_texture(embed_image_ingame_name::control_auto)); }
 
 type_semi_auto::type_semi_auto(const engine::texture_atlas* in_atlas) : type_abstract(in_atlas, 1) {}
 
@@ -86,7 +87,7 @@ void type_semi_auto::init(const engine::texture_atlas* in_atlas) {
     txt_desc_->set_text(lang_text(lang_enum::CONTROL_TYPE_SEMI_DESC));
 }
 
-void type_semi_auto::init_icon() { init_icon_internal(ingame_texture("hud/control/type2")); }
+void type_semi_auto::init_icon() { init_icon_internal(ingame_texture(embed_image_ingame_name::control_semi_auto)); }
 
 type_manual::type_manual(const engine::texture_atlas* in_atlas) : type_abstract(in_atlas, 2) {}
 
@@ -96,6 +97,6 @@ void type_manual::init(const engine::texture_atlas* in_atlas) {
     txt_desc_->set_text(lang_text(lang_enum::CONTROL_TYPE_MANUAL_DESC));
 }
 
-void type_manual::init_icon() { init_icon_internal(ingame_texture("hud/control/type3")); }
+void type_manual::init_icon() { init_icon_internal(ingame_texture(embed_image_ingame_name::control_manual)); }
 
 } // namespace packbound::ui::popups::control_config::type

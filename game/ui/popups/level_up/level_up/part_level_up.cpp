@@ -1,4 +1,5 @@
 #include "game/ui/popups/level_up/level_up/part_level_up.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ public:
         btn_ = ui_util::init_btn_using_texture(this, in_texture, nullptr, std::move(in_callback), 0, 0, true);
         const double width = btn_ ? btn_->width() : 0;
         // The gold icon at its own size between the two texts.
-        if (engine::texture* const gold = common_texture("gold")) {
+        if (engine::texture* const gold = common_texture(embed_image_common_name::gold)) {
             img_gold_ = ui_util::init_img_using_texture(this, gold, std::round((width - gold->width()) / 2), GOLD_TOP);
             img_gold_->set_touchable(false);
         }

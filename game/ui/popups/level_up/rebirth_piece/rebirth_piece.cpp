@@ -1,4 +1,5 @@
 #include "game/ui/popups/level_up/rebirth_piece/rebirth_piece.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/ui/popups/level_up/unit_rows.h"
@@ -87,8 +88,9 @@ private:
         txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY.sized(POINT_SIZE), text_align_enum::RIGHT);
         stats_ = add_child(engine::make<rebirth_piece_stat_list>());
         stats_->set_position(STAT_PLACE.x, STAT_PLACE.y);
-        btn_use_ = kit::init_text_btn(this, common_texture("btn/btn_buy"), unless_dragged({this, &item::on_use}),
-                                      lang_text(lang_enum::USE2), USE_PLACE.x, USE_PLACE.y);
+        btn_use_ = kit::init_text_btn(this, common_texture(embed_image_common_name::btn_buy),
+                                      unless_dragged({this, &item::on_use}), lang_text(lang_enum::USE2), USE_PLACE.x,
+                                      USE_PLACE.y);
         // Only the picture and the use button take touches.
         set_click_area(nullptr);
     }

@@ -1,4 +1,5 @@
 #include "game/ui/popups/level_up/rebirth_piece_reset/part_rebirth_piece_reset.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ public:
             img_reset_->set_touchable(false);
         }
         double cost_left = RUBY_LEFT;
-        if (engine::texture* const ruby = common_texture("ruby2")) {
+        if (engine::texture* const ruby = common_texture(embed_image_common_name::ruby2)) {
             img_ruby_ = ui_util::init_img_using_texture(this, ruby, RUBY_LEFT, RUBY_TOP);
             img_ruby_->set_touchable(false);
             cost_left += ruby->width();

@@ -1,4 +1,5 @@
 #include "game/contents/shop/equipment/cube_list/contents/contents_abstract.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/cube/cube_card/cube_card_info_manager.h"
@@ -59,7 +60,7 @@ bool has_room() { return !stat_obj_manager::getInstance().check_inventory_max(tr
 /// The level 51 badge in the picture's lower left corner, at its own size.
 engine::image* add_lv_51_badge(engine::container* in_row, const engine::texture_atlas* in_common,
                                const engine::rect& in_picture) {
-    engine::image* const badge = ui_util::init_img(in_row, in_common, "equipment/lv_51");
+    engine::image* const badge = ui_util::init_img(in_row, in_common, embed_image_common_name::lv51);
     if (badge) badge->set_position(in_picture.x, in_picture.bottom() - badge->height());
     return badge;
 }
@@ -140,7 +141,7 @@ void equipment::cube_list::contents::contents_grade_a_51::init() {
     contents_abstract::init();
     const engine::rect picture = picture_box();
     img_lv_51_ = add_lv_51_badge(this, common_atlas(), picture);
-    if (engine::image* const mark = ui_util::init_img(this, common_atlas(), "equipment/symbol_legend"))
+    if (engine::image* const mark = ui_util::init_img(this, common_atlas(), embed_image_common_name::symbol_legend))
         mark->set_position(picture.right() - mark->width(), picture.y);
 }
 

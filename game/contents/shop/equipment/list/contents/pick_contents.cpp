@@ -1,4 +1,5 @@
 #include "game/contents/shop/equipment/list/contents/pick_contents.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/cube/cube_card/cube_card_info_manager.h"
@@ -89,9 +90,9 @@ constexpr pick_row PICK_ROWS[] = {
      lang_enum::EQUIPMENT_PREMIUM_PICK_DESC, ee::GRADE_C, ee::GRADE_A, 1, true, asking::premium, false, true, true,
      nullptr, ""},
     {kind::PICK_TOP10, ee::GRADE_TYPE_TOP10, lang_enum::EQUIPMENT_TOP10_PICK, lang_enum::EQUIPMENT_TOP10_PICK_DESC,
-     NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, "ui/txt_top10", ""},
+     NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, embed_image_common_name::txt_top_10, ""},
     {kind::PICK_TOP20, ee::GRADE_TYPE_TOP20, lang_enum::EQUIPMENT_TOP20_PICK, lang_enum::EQUIPMENT_TOP20_PICK_DESC,
-     NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, "ui/txt_top20", ""},
+     NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, embed_image_common_name::txt_top_20, ""},
 };
 // clang-format on
 
@@ -150,7 +151,7 @@ void pick_contents::init() {
                              picture.y + (picture.height - SHOWCASE_SIZE) / 2, SHOWCASE_SIZE, SHOWCASE_SIZE};
     showcase_->set_position(shown.x, shown.y);
     // The mark at its own size, laid over the showcase as over a reward slot, so that it stands in its upper right.
-    ui_util::init_img(this, common_atlas(), "equipment/question", shown.x, shown.y);
+    ui_util::init_img(this, common_atlas(), embed_image_common_name::question, shown.x, shown.y);
     if (row_.badge) ui_util::init_img(this, common_atlas(), row_.badge, shown.x, shown.y);
 
     // The title and the description share the row's colour.

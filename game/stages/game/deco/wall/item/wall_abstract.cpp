@@ -1,5 +1,6 @@
 #include "game/stages/game/deco/wall/item/wall_abstract.h"
 
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/stages/game/deco/side_pieces.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
@@ -23,7 +24,7 @@ void wall_abstract::on_dispose() {
 }
 
 void wall_type1::init() {
-    img_bg_ = ui_util::init_img(this, ingame_atlas(), "deco/wall/type1");
+    img_bg_ = ui_util::init_img(this, ingame_atlas(), embed_image_ingame_name::wall_type1);
     torch_ = add_torch(this, LEFT_TORCH);
 }
 
@@ -33,7 +34,7 @@ void wall_type1::on_dispose() {
 }
 
 void wall_type2::init() {
-    img_bg_ = ui_util::init_img(this, ingame_atlas(), "deco/wall/type2");
+    img_bg_ = ui_util::init_img(this, ingame_atlas(), embed_image_ingame_name::wall_type2);
     for (const engine::point place : RIGHT_TORCHES)
         if (decoration* const torch = add_torch(this, place)) torch_vec_.emplace_back(torch);
 }
