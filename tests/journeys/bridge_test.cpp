@@ -1,3 +1,4 @@
+#include "engine/vexel/sprite.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/loading/loading_manager.h"
@@ -28,6 +29,7 @@
 #include "game/stages/game/game_ui/potion_select/potion_select.h"
 #include "game/stages/game/game_ui/word/revival_time.h"
 #include "game/stages/game/game_ui/word/word.h"
+#include "game/stages/game/scene/scene.h"
 #include "game/stages/infinite_bridge/brain.h"
 #include "game/stages/infinite_bridge/controller.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
@@ -339,8 +341,15 @@ TEST_F(bridge, the_lobby_s_pause_leaves_for_the_hub) {
     ASSERT_TRUE(enter());
     ASSERT_TRUE(press("hud/pause"));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE));
+    // The brain and the controller are let go before the field's scene.
+    std::vector<bool> brain_gone_as_scene_leaves;
+    const engine::ref<engine::sprite> holder = engine::make<engine::sprite>();
+    stage().scene()->add_event_listener(engine::REMOVED_FROM_STAGE, holder.get(), [&brain_gone_as_scene_leaves] {
+        brain_gone_as_scene_leaves.push_back(!stage().brain() && !stage().controller());
+    });
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_GO_TO_WORLD)));
     EXPECT_TRUE(await_stage(stage_enum::ID_WORLD));
+    EXPECT_EQ(brain_gone_as_scene_leaves, std::vector<bool>{true});
     // The battle's listeners go with the stage: the base's table and the mode's own after it.
     const game_manager& hub = game_manager::getInstance();
     EXPECT_FALSE(hub.has_event_listener(game_enum::EVENT_NEXT_STAGE));

@@ -340,6 +340,18 @@ TEST_F(dungeon, the_ground_waits_through_the_entrances_scroll_and_then_goes_on_f
     EXPECT_GT(shots, 10);
 }
 
+// The ground reporting a later load while the entrance plays neither restarts the run nor hides the field.
+TEST_F(dungeon, a_later_load_of_the_ground_during_the_entrance_changes_nothing) {
+    const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 0);
+    ASSERT_TRUE(mode);
+    ASSERT_TRUE(game->run_until([] { return dungeon_stage().brain()->is_ready_mode(); }, 20));
+    const auto* const entrance_state = dungeon_stage().state_machine()->current_state();
+    dungeon_stage().bg()->dispatch_event(stages::dungeon::bg_list::EVENT_COMPLETE_LOAD);
+    EXPECT_TRUE(dungeon_stage().visible());
+    EXPECT_TRUE(dungeon_stage().scene()->visible());
+    EXPECT_EQ(dungeon_stage().state_machine()->current_state(), entrance_state);
+}
+
 // The entrance hangs from its one height, and its pictures reach down to the foot of every screen.
 class dungeon_entrance_height : public journey_test, public testing::WithParamInterface<int> {};
 

@@ -33,6 +33,9 @@ bool controller::add_event() {
 }
 
 bool controller::start_game() {
+    if (!is_dungeon_stage(stage_)) return false;
+    // A second start while the entrance plays leaves it as it is, shown.
+    if (stage_->brain()->is_ready_mode()) return false;
     loading_manager& loading = loading_manager::getInstance();
     stage_->hide_internal();
     loading.hide_circle();

@@ -66,6 +66,7 @@ private:
     bool holds_choice_through_change_of_form() const override { return true; }
     bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
     dungeon::ui_scene* held_hud() const override { return ui_scene_; }
+    release_order visit_release_order() const override { return release_order::scene_atlases_brain; }
 
     void init_brain() override;
     void init_controller() override;

@@ -97,6 +97,7 @@ private:
     hand_over_state* bridge_state() const override;
     bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
     infinite_bridge::ui_scene* held_hud() const override { return ui_scene_; }
+    release_order visit_release_order() const override { return release_order::brain_scene_atlases; }
 
     engine::ref<infinite_bridge::bg_scene> bg_scene_;
     engine::ref<infinite_bridge::ui_scene> ui_scene_;

@@ -56,6 +56,10 @@ public:
     /// The mode's HUD, for the shared states and controllers that drive what every HUD holds; null where the mode's
     /// HUD is of its own kind.
     virtual hud_layer* shared_hud() const { return nullptr; }
+    /// What a visit's end lets go of first: by default the scene, then the brain with the controller, then the
+    /// shared atlases.
+    enum class release_order { scene_brain_atlases, brain_scene_atlases, scene_atlases_brain };
+    virtual release_order visit_release_order() const { return release_order::scene_brain_atlases; }
 
     /// The rules of the mode whose stage this is.
     static mode_rules& of(stage_ingame_abstract* in_stage);

@@ -1,4 +1,5 @@
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 
 #include "engine/kinemo/world_clock.h"
 #include "engine/runtime/timer.h"
@@ -177,6 +178,18 @@ void stage_ingame_abstract::leave() {
 
 void stage_ingame_abstract::clear_contents() {
     remove_event();
+    const auto release_brain = [this] {
+        clear_brain();
+        if (controller_) controller_->clear();
+        controller_.dispose_and_reset();
+    };
+    const auto release_atlases = [] {
+        game_manager::getInstance().asset_manager()->remove_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
+        game_manager::getInstance().asset_manager()->remove_atlas(image_manager::TEXTURE_ATLAS_INGAME);
+    };
+    using order = mode_rules::release_order;
+    const order release = mode_rules::of(this).visit_release_order();
+    if (release == order::brain_scene_atlases) release_brain();
     if (effect_scene_) effect_scene_->dispose();
     if (character_scene_) character_scene_->dispose();
     scene_.dispose_and_reset();
@@ -186,16 +199,14 @@ void stage_ingame_abstract::clear_contents() {
     skill_helper_.dispose_and_reset();
     if (item_helper_) item_helper_->clear();
     item_helper_.dispose_and_reset();
-    clear_brain();
-    if (controller_) controller_->clear();
-    controller_.dispose_and_reset();
+    if (release == order::scene_atlases_brain) release_atlases();
+    if (release != order::brain_scene_atlases) release_brain();
     if (reward_list_) {
         reward_list_->clear();
         reward_list_->remove_from_parent();
     }
     reward_list_.reset();
-    game_manager::getInstance().asset_manager()->remove_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
-    game_manager::getInstance().asset_manager()->remove_atlas(image_manager::TEXTURE_ATLAS_INGAME);
+    if (release != order::scene_atlases_brain) release_atlases();
     if (asset_loader_) {
         asset_loader_->remove_event_listener(asset_loader::EVENT_COMPLETE_LOAD, this);
         asset_loader_->clear();
