@@ -149,6 +149,18 @@ bool has_spare_costume() { return logic::dress::full_set::full_set_info_manager:
 
 bool has_spare_pet() { return pet_info_manager::getInstance().data_length() > obj::pet_enum::USE_PET_COUNT; }
 
+/// The stat panel follows the hero's costume set while the hero is the one selected.
+void refresh_hero_stat(scene::ui_scene& in_ui) {
+    if (in_ui.select_character_arrow()->is_select_hero())
+        in_ui.stat()->refresh_hero(full_set_manager::getInstance().current_full_set_index());
+}
+
+/// The dark overlay over the background and the lower menus, with the roof darkened under it.
+void set_dark(engine::image& in_dark, world::roof& in_roof, bool in_is_dark) {
+    in_dark.set_visible(in_is_dark);
+    in_is_dark ? in_roof.set_dark() : in_roof.set_normal();
+}
+
 } // namespace
 
 void stage_world::init() {
@@ -184,20 +196,6 @@ void stage_world::init_contents() {
     title_->set_position(TITLE_PLACE.x, TITLE_PLACE.y);
     is_built_ = true;
     check_complete_load();
-}
-
-void stage_world::renew_map_pieces() {
-    // The ground and the roof of another difficulty are new pieces, in the places of the old ones.
-    bg_->dispose();
-    bg_ = engine::make<world::bg>();
-    listen_to_bg();
-    add_child_at(bg_, BG_CHILD_INDEX);
-    bg_->init();
-    roof_->dispose();
-    roof_ = engine::make<world::roof>();
-    listen_to_roof();
-    add_child_at(roof_, ROOF_CHILD_INDEX);
-    roof_->init();
 }
 
 void stage_world::listen_to_bg() {
@@ -283,21 +281,55 @@ void stage_world::remove_events() {
 void stage_world::add_events() {
     if (std::exchange(did_add_event_, true)) return;
     game_manager& game = game_manager::getInstance();
-    game.add_event_listener(game_enum::EVENT_ENTER_GAME, this, &stage_world::on_enter_game);
-    game.add_event_listener(game_enum::EVENT_START, this, &stage_world::on_start);
+    const auto start = [this] {
+        loading_manager::getInstance().show_curtain(true, {this, &stage_world::next_stage}, CURTAIN_SEC, theme::BLACK,
+                                                    img_path(current_route().loading_picture));
+        set_touchable(false);
+    };
+    game.add_event_listener(game_enum::EVENT_ENTER_GAME, this, [this, start] {
+        if (state_machine()->current_state() != &engine::instance<state::state_idle>()) return;
+        hide_stat();
+        ui_->hide();
+        ui_btm_->hide();
+        switch (game_manager::getInstance().game_type()) {
+        case game_enum::GAME_TYPE_PVP: return start();
+        case game_enum::GAME_TYPE_FIRE_MOUNTAIN:
+            state_machine()->change_state(&engine::instance<state::state_move_back>());
+            return;
+        default: state_machine()->change_state(&engine::instance<state::state_move>()); return;
+        }
+    });
+    game.add_event_listener(game_enum::EVENT_START, this, start);
     game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, &stage_world::onTouchUnit);
     game.add_event_listener(game_enum::EVENT_TOUCH_BACK_BTN, this, ask_to_quit);
     game.add_event_listener(game_enum::EVENT_PLAY_BGM, this, play_music);
     game.add_event_listener(game_enum::EVENT_CURRENT_LEVEL_REFRESH, this, [this] {
         ui_->refresh_stage();
-        renew_map_pieces();
+        // The ground and the roof of another difficulty are new pieces, in the places of the old ones.
+        bg_->dispose();
+        bg_ = engine::make<world::bg>();
+        listen_to_bg();
+        add_child_at(bg_, BG_CHILD_INDEX);
+        bg_->init();
+        roof_->dispose();
+        roof_ = engine::make<world::roof>();
+        listen_to_roof();
+        add_child_at(roof_, ROOF_CHILD_INDEX);
+        roof_->init();
     });
-    game.add_event_listener(game_enum::EVENT_TOTURIAL_END, this, &stage_world::on_tutorial_end);
-    vexel_main_->add_event_listener(engine::ENTER_FRAME, this, &stage_world::on_frame);
-    add_record_events();
-}
-
-void stage_world::add_record_events() {
+    // A skipped intro never gets to the steps that bring the team and the controls.
+    game.add_event_listener(game_enum::EVENT_TOTURIAL_END, this, [this] {
+        if (!awaits_intro_) return;
+        reset();
+        characters_->show();
+        show_ui();
+    });
+    vexel_main_->add_event_listener(engine::ENTER_FRAME, this, [this] {
+        const double elapsed = game_manager::getInstance().elapsed_time();
+        if (elapsed == 0) return;
+        state_machine()->update(elapsed);
+        engine::kinemo::world_clock::getInstance().advance_time(elapsed);
+    });
     using logic::deck::deck_manager;
     using logic::infinite_bridge::infinite_bridge_info_manager;
     using logic::rebirth_piece::rebirth_piece_manager;
@@ -305,7 +337,7 @@ void stage_world::add_record_events() {
     stage_data_manager::getInstance().add_event_listener(stage_data_manager::EVENT_SELECT_CURRENT_STAGE, this,
                                                          [this] { ui_->refresh_stage(); });
     full_set_manager::getInstance().add_event_listener(full_set_manager::EVENT_REFRESH, this,
-                                                       &stage_world::refresh_hero_stat);
+                                                       [this] { refresh_hero_stat(*ui_); });
     full_set_manager::getInstance().add_event_listener(full_set_manager::EVENT_BUY, this, [this] {
         if (ui_->select_character_arrow()->is_select_hero() && has_spare_costume())
             ui_->select_character_arrow()->show();
@@ -322,15 +354,58 @@ void stage_world::add_record_events() {
         characters_->refresh_pet();
         hide_stat();
     });
-    pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH_SLOT, this, &stage_world::on_pet_slot);
-    tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
-                                                       &stage_world::on_tutorial_request);
+    pet_manager::getInstance().add_event_listener(
+        pet_manager::EVENT_REFRESH_SLOT, this, [this](const obj::pet_slot_change& in_change) {
+            obj::pet::pet* const joined = characters_->pet_list()->get_pet(in_change.new_index);
+            if (!joined) return;
+            joined->show_front();
+            ui_->stat()->refresh_pet(in_change.new_index);
+            ui_->select_character_arrow()->set_pos(joined->center_x(), joined->center_y());
+        });
+    tutorial_manager::getInstance().add_event_listener(
+        tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, [this](int in_state) {
+            tutorial_manager& guide = tutorial_manager::getInstance();
+            // The intro's own requests go through whatever runs; a control is pointed at only for a running tutorial.
+            const bool is_intro_request =
+                in_state >= tutorial_enum::STATE_INTRO_TITLE_SHOW && in_state <= tutorial_enum::STATE_INTRO_UI_SHOW;
+            if (!is_intro_request && !guide.is_playing(tutorial_enum::TYPE_NONE)) return;
+            switch (in_state) {
+            case tutorial_enum::STATE_INTRO_TITLE_SHOW:
+                title_->show_using_delay(TITLE_IN_SEC, INTRO_TITLE_DELAY_SEC);
+                guide.next_step(INTRO_TITLE_STEP_MS);
+                break;
+            case tutorial_enum::STATE_INTRO_CHARACTER_WALK:
+                characters_->show();
+                state_machine()->change_state(&engine::instance<state::state_intro_move>());
+                break;
+            case tutorial_enum::STATE_INTRO_TITLE_HIDE:
+                title_->hide(0, INTRO_TITLE_OUT_SEC);
+                guide.next_step(INTRO_TITLE_STEP_MS);
+                break;
+            case tutorial_enum::STATE_INTRO_UI_SHOW: show_ui(); break;
+            case tutorial_enum::STATE_MAP_BTN_FIND: tutorial::point_tutorial_at(ui_btm_->btn_map()); break;
+            case tutorial_enum::STATE_DUNGEON_BTN_FIND: tutorial::point_tutorial_at(ui_->menu_dungeon()); break;
+            case tutorial_enum::STATE_OPTION_BTN_FIND: tutorial::point_tutorial_at(ui_->btn_option()); break;
+            case tutorial_enum::STATE_PET_CHANGE_ARROW_FIND:
+                tutorial::point_tutorial_at(ui_->select_character_arrow()->btn_arrow_left());
+                break;
+            case tutorial_enum::STATE_PET_CHANGE_SRC_FIND:
+                if (const obj::pet::pet* const first = characters_->pet_list()->get_pet_using_list_index(0)) {
+                    const engine::rect body{first->origin_x(), first->origin_y(), first->width(), first->height()};
+                    guide.next_step(0, body.grown(PET_POINTER_MARGIN));
+                } else {
+                    guide.end();
+                }
+                break;
+            default: break;
+            }
+        });
     infinite_bridge_info_manager::getInstance().add_event_listener(infinite_bridge_info_manager::EVENT_REFRESH_MODE,
                                                                    this, &stage_world::refresh_infinite_bridge_mode);
     rebirth_piece_manager::getInstance().add_event_listener(
         rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this,
         [this](int in_unit_type, int, const logic::rebirth_piece_use::rebirth_piece_use_info*) {
-            if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) refresh_hero_stat();
+            if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) refresh_hero_stat(*ui_);
         });
 }
 
@@ -339,7 +414,7 @@ void stage_world::reset() {
     ui_btm_->reset();
     characters_->reset();
     title_->hide(0, 0);
-    set_dark(false);
+    set_dark(*img_dark_, *roof_, false);
     ui_->refresh_stage();
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     state_machine()->change_state(&engine::instance<state::state_idle>());
@@ -365,13 +440,6 @@ obj::hero::hero* stage_world::hero() const { return characters_->hero(); }
 obj::pet_list* stage_world::pet_list() const { return characters_->pet_list(); }
 
 void stage_world::move_pet(double in_distance) { characters_->move_pet(in_distance); }
-
-void stage_world::on_frame() {
-    const double elapsed = game_manager::getInstance().elapsed_time();
-    if (elapsed == 0) return;
-    state_machine()->update(elapsed);
-    engine::kinemo::world_clock::getInstance().advance_time(elapsed);
-}
 
 void stage_world::reset_ui() {
     const stage_enum::stage_id came_from = stage_manager::getInstance().prev_stage_id();
@@ -428,35 +496,17 @@ void stage_world::onTouchUnit(obj::unit::unit* in_unit) {
         ui_->stat_item()->show();
         ui_->stat()->show();
         characters_->show_select(in_unit->center_x(), in_unit->center_y());
-        set_dark(true);
-        refresh_hero_stat();
+        set_dark(*img_dark_, *roof_, true);
+        refresh_hero_stat(*ui_);
         if (!has_spare_costume()) arrows->hide(false);
         return;
     }
     ui_->stat()->refresh_pet(in_unit->index());
     ui_->stat_item()->show();
     characters_->show_select(in_unit->center_x(), in_unit->center_y());
-    set_dark(true);
+    set_dark(*img_dark_, *roof_, true);
     if (!has_spare_pet()) arrows->hide(false);
     tutorial::advance_tutorial();
-}
-
-void stage_world::on_pet_slot(const obj::pet_slot_change& in_change) {
-    obj::pet::pet* const joined = characters_->pet_list()->get_pet(in_change.new_index);
-    if (!joined) return;
-    joined->show_front();
-    ui_->stat()->refresh_pet(in_change.new_index);
-    ui_->select_character_arrow()->set_pos(joined->center_x(), joined->center_y());
-}
-
-void stage_world::refresh_hero_stat() {
-    if (ui_->select_character_arrow()->is_select_hero())
-        ui_->stat()->refresh_hero(full_set_manager::getInstance().current_full_set_index());
-}
-
-void stage_world::set_dark(bool in_is_dark) {
-    img_dark_->set_visible(in_is_dark);
-    in_is_dark ? roof_->set_dark() : roof_->set_normal();
 }
 
 void stage_world::hide_stat() {
@@ -465,27 +515,7 @@ void stage_world::hide_stat() {
     ui_->select_character_arrow()->hide();
     characters_->set_visible_select(false);
     characters_->show_back_character();
-    set_dark(false);
-}
-
-void stage_world::on_enter_game() {
-    if (state_machine()->current_state() != &engine::instance<state::state_idle>()) return;
-    hide_stat();
-    ui_->hide();
-    ui_btm_->hide();
-    switch (game_manager::getInstance().game_type()) {
-    case game_enum::GAME_TYPE_PVP: return on_start();
-    case game_enum::GAME_TYPE_FIRE_MOUNTAIN:
-        state_machine()->change_state(&engine::instance<state::state_move_back>());
-        return;
-    default: state_machine()->change_state(&engine::instance<state::state_move>()); return;
-    }
-}
-
-void stage_world::on_start() {
-    loading_manager::getInstance().show_curtain(true, {this, &stage_world::next_stage}, CURTAIN_SEC, theme::BLACK,
-                                                img_path(current_route().loading_picture));
-    set_touchable(false);
+    set_dark(*img_dark_, *roof_, false);
 }
 
 void stage_world::next_stage() {
@@ -523,52 +553,6 @@ void stage_world::check_tuto() {
         return;
     }
     if (has_spare_pet()) guide.start(tutorial_enum::TYPE_PET_CHANGE);
-}
-
-void stage_world::on_tutorial_request(int in_state) {
-    tutorial_manager& guide = tutorial_manager::getInstance();
-    // The intro's own requests go through whatever runs; a control is pointed at only for a running tutorial.
-    const bool is_intro_request =
-        in_state >= tutorial_enum::STATE_INTRO_TITLE_SHOW && in_state <= tutorial_enum::STATE_INTRO_UI_SHOW;
-    if (!is_intro_request && !guide.is_playing(tutorial_enum::TYPE_NONE)) return;
-    switch (in_state) {
-    case tutorial_enum::STATE_INTRO_TITLE_SHOW:
-        title_->show_using_delay(TITLE_IN_SEC, INTRO_TITLE_DELAY_SEC);
-        guide.next_step(INTRO_TITLE_STEP_MS);
-        break;
-    case tutorial_enum::STATE_INTRO_CHARACTER_WALK:
-        characters_->show();
-        state_machine()->change_state(&engine::instance<state::state_intro_move>());
-        break;
-    case tutorial_enum::STATE_INTRO_TITLE_HIDE:
-        title_->hide(0, INTRO_TITLE_OUT_SEC);
-        guide.next_step(INTRO_TITLE_STEP_MS);
-        break;
-    case tutorial_enum::STATE_INTRO_UI_SHOW: show_ui(); break;
-    case tutorial_enum::STATE_MAP_BTN_FIND: tutorial::point_tutorial_at(ui_btm_->btn_map()); break;
-    case tutorial_enum::STATE_DUNGEON_BTN_FIND: tutorial::point_tutorial_at(ui_->menu_dungeon()); break;
-    case tutorial_enum::STATE_OPTION_BTN_FIND: tutorial::point_tutorial_at(ui_->btn_option()); break;
-    case tutorial_enum::STATE_PET_CHANGE_ARROW_FIND:
-        tutorial::point_tutorial_at(ui_->select_character_arrow()->btn_arrow_left());
-        break;
-    case tutorial_enum::STATE_PET_CHANGE_SRC_FIND:
-        if (const obj::pet::pet* const first = characters_->pet_list()->get_pet_using_list_index(0)) {
-            const engine::rect body{first->origin_x(), first->origin_y(), first->width(), first->height()};
-            guide.next_step(0, body.grown(PET_POINTER_MARGIN));
-        } else {
-            guide.end();
-        }
-        break;
-    default: break;
-    }
-}
-
-// A skipped intro never gets to the steps that bring the team and the controls.
-void stage_world::on_tutorial_end() {
-    if (!awaits_intro_) return;
-    reset();
-    characters_->show();
-    show_ui();
 }
 
 } // namespace packbound::stages::world

@@ -59,18 +59,15 @@ private:
     // Building and arriving.
     void init_contents();
     void check_complete_load();
-    void renew_map_pieces();
     void listen_to_bg();
     void listen_to_roof();
     void add_events();
-    void add_record_events();
     void remove_events();
     /// Takes the hub down to nothing; the stage object stays, and the next show builds it again.
     void dispose();
     void reset();
     void refresh();
     void refresh_infinite_bridge_mode();
-    void on_frame();
     void reset_ui();
     void show_ui();
     void hide_ui();
@@ -81,21 +78,13 @@ private:
 
     // The selected character.
     void onTouchUnit(obj::unit::unit* in_unit);
-    void on_pet_slot(const obj::pet_slot_change& in_change);
-    void refresh_hero_stat();
-    /// The dark overlay over the background and the lower menus, with the roof darkened under it.
-    void set_dark(bool in_is_dark);
     void hide_stat();
 
     // Leaving for a battle.
-    void on_enter_game();
-    void on_start();
     void next_stage();
 
     // Tutorials.
     void check_tuto();
-    void on_tutorial_request(int in_state);
-    void on_tutorial_end();
 
     engine::weak<engine::sprite> vexel_main_;
     engine::ref<world::brain> brain_;

@@ -35,6 +35,27 @@ int pet_for_slot(int in_slot) {
 
 void advance_pet_tutorial() { tutorial::advance_tutorial(tutorial::tutorial_enum::TYPE_PET_TAKE); }
 
+/// Stands the unit of the position on the ground and tells the screen which lower part goes with it.
+void show_unit(character_view& in_view, layer_land& in_land, int in_position, int in_pet_index) {
+    const bool is_hero = in_position == 0;
+    if (is_hero) {
+        in_land.refresh_character_hero();
+    } else {
+        // A pet that cannot be shown leaves the unit before it standing.
+        in_land.refresh_character_pet(in_pet_index >= 0 ? in_pet_index : pet_for_slot(in_position - 1));
+    }
+    if (in_view.current_view_type() == character_view::VIEW_TYPE_INVENTORY) {
+        // Only the pet's equipment emblem is selected on the way; the hero keeps the icon its ground gave it.
+        if (!is_hero) in_view.select_menu(land_obj::menu_icon::menu_icon::MENU_ICON_PET_INVENTORY);
+        in_view.dispatch_event(character_view::EVENT_SELECT_MENU,
+                               is_hero ? land_obj::menu_icon::menu_icon::MENU_ICON_INVENTORY
+                                       : land_obj::menu_icon::menu_icon::MENU_ICON_PET_INVENTORY);
+    } else {
+        in_view.dispatch_event(is_hero ? character_view::EVENT_SHOW_HERO_INFO : character_view::EVENT_SHOW_PET_INFO,
+                               in_view.character_index());
+    }
+}
+
 } // namespace
 
 character_view::character_view(const engine::texture_atlas* in_atlas) {
@@ -42,16 +63,42 @@ character_view::character_view(const engine::texture_atlas* in_atlas) {
     layer_land_ = engine::make<layer_land>(in_atlas);
     kit::init_sprite(this, enums::CENTER_X(), feet)->add_child(layer_land_);
 
+    // An arrow press moves the position at once and slides the ground out; the unit changes once it is out.
+    const auto move = [this](int in_step) {
+        const int last = last_position();
+        current_index_ += in_step;
+        if (current_index_ < 0)
+            current_index_ = last;
+        else if (current_index_ > last)
+            current_index_ = 0;
+        engine::kill_tweens_of(layer_land_);
+        engine::tween_to(layer_land_, ANI_DURATION)
+            .x(in_step > 0 ? ANI_DEST_LEFT : ANI_DEST_RIGHT)
+            .on_complete(
+                {this, [this, in_step] {
+                     show_unit(*this, *layer_land_, current_index_, -1);
+                     layer_land_->set_x(in_step > 0 ? ANI_DEST_RIGHT : ANI_DEST_LEFT);
+                     engine::tween_to(layer_land_, ANI_DURATION).x(0).on_complete({this, advance_pet_tutorial});
+                 }});
+        play_click();
+        if (in_step > 0) advance_pet_tutorial();
+    };
     const auto add_arrow = [&](int in_step, double in_x) {
         // The toolkit's plain press: the arrow shrinks a little, no darkening.
         return ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left, "",
-                                 {this, [this, in_step] { move(in_step); }}, in_x, feet - ARROW_ABOVE_FEET);
+                                 {this, [move, in_step] { move(in_step); }}, in_x, feet - ARROW_ABOVE_FEET);
     };
     btn_arrow_left_ = add_arrow(-1, ARROW_MARGIN);
     btn_arrow_right_ = add_arrow(1, enums::WIDTH() - ARROW_MARGIN);
     btn_arrow_right_->set_scale_x(-1);
     if (!std::exchange(did_add_event_, true))
-        layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::on_select_menu);
+        layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, [this](int in_menu) {
+            // The equipment icons make the next unit arrive with its equipment; the others leave that as it is.
+            dispatch_event(EVENT_SELECT_MENU, in_menu);
+            if (in_menu == land_obj::menu_icon::menu_icon::MENU_ICON_INVENTORY ||
+                in_menu == land_obj::menu_icon::menu_icon::MENU_ICON_PET_INVENTORY)
+                current_view_type_ = VIEW_TYPE_INVENTORY;
+        });
 }
 
 void character_view::on_dispose() {
@@ -68,55 +115,9 @@ void character_view::on_dispose() {
 
 bool character_view::refresh(int in_position, int in_pet_index) {
     current_index_ = in_position;
-    show_unit(in_pet_index);
+    show_unit(*this, *layer_land_, current_index_, in_pet_index);
     layer_land_->refresh();
     return true;
-}
-
-void character_view::move(int in_step) {
-    const int last = last_position();
-    current_index_ += in_step;
-    if (current_index_ < 0)
-        current_index_ = last;
-    else if (current_index_ > last)
-        current_index_ = 0;
-    engine::kill_tweens_of(layer_land_);
-    engine::tween_to(layer_land_, ANI_DURATION)
-        .x(in_step > 0 ? ANI_DEST_LEFT : ANI_DEST_RIGHT)
-        .on_complete({this, [this, in_step] { slide_in(in_step); }});
-    play_click();
-    if (in_step > 0) advance_pet_tutorial();
-}
-
-void character_view::slide_in(int in_step) {
-    show_unit(-1);
-    layer_land_->set_x(in_step > 0 ? ANI_DEST_RIGHT : ANI_DEST_LEFT);
-    engine::tween_to(layer_land_, ANI_DURATION).x(0).on_complete({this, advance_pet_tutorial});
-}
-
-void character_view::show_unit(int in_pet_index) {
-    const bool is_hero = current_index_ == 0;
-    if (is_hero) {
-        layer_land_->refresh_character_hero();
-    } else {
-        // A pet that cannot be shown leaves the unit before it standing.
-        layer_land_->refresh_character_pet(in_pet_index >= 0 ? in_pet_index : pet_for_slot(slot_index()));
-    }
-    if (current_view_type_ == VIEW_TYPE_INVENTORY) {
-        // Only the pet's equipment emblem is selected on the way; the hero keeps the icon its ground gave it.
-        if (!is_hero) select_menu(land_obj::menu_icon::menu_icon::MENU_ICON_PET_INVENTORY);
-        dispatch_event(EVENT_SELECT_MENU, is_hero ? land_obj::menu_icon::menu_icon::MENU_ICON_INVENTORY
-                                                  : land_obj::menu_icon::menu_icon::MENU_ICON_PET_INVENTORY);
-    } else {
-        dispatch_event(is_hero ? EVENT_SHOW_HERO_INFO : EVENT_SHOW_PET_INFO, character_index());
-    }
-}
-
-void character_view::on_select_menu(int in_menu) {
-    dispatch_event(EVENT_SELECT_MENU, in_menu);
-    if (in_menu == land_obj::menu_icon::menu_icon::MENU_ICON_INVENTORY ||
-        in_menu == land_obj::menu_icon::menu_icon::MENU_ICON_PET_INVENTORY)
-        current_view_type_ = VIEW_TYPE_INVENTORY;
 }
 
 } // namespace packbound::contents::character_manage::view

@@ -40,11 +40,6 @@ protected:
     void on_dispose() override;
 
 private:
-    void move(int in_step);
-    void slide_in(int in_step);
-    void show_unit(int in_pet_index);
-    void on_select_menu(int in_menu);
-
     engine::ref<layer_land> layer_land_;
     engine::ref<engine::button> btn_arrow_left_;
     engine::ref<engine::button> btn_arrow_right_;

@@ -45,29 +45,21 @@ bool layer_land::tuto_equipment_btn_find() const { return land_obj_hero_->tuto_e
 
 bool layer_land::tuto_pet_accessory_btn_find() const { return land_obj_pet_->tuto_pet_accessory_btn_find(); }
 
-void layer_land::show_icons_of_hero(bool in_is_hero) {
-    if (in_is_hero) {
-        // The hero's icons keep the one chosen last: coming back in the equipment view keeps its emblem lit.
-        land_obj_hero_->show();
-        land_obj_pet_->hide();
-    } else {
-        land_obj_hero_->hide();
-        land_obj_pet_->show();
-    }
-}
-
 bool layer_land::refresh_character_hero() {
     const int full_set =
         static_cast<int>(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index());
     if (!character_->refresh(obj::unit_enum::UNIT_TYPE_HERO, full_set)) return false;
-    show_icons_of_hero(true);
+    // The hero's icons keep the one chosen last: coming back in the equipment view keeps its emblem lit.
+    land_obj_hero_->show();
+    land_obj_pet_->hide();
     return true;
 }
 
 bool layer_land::refresh_character_pet(int in_pet_index) {
     const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
     if (!pet || !character_->refresh(obj::unit_enum::UNIT_TYPE_PET, in_pet_index)) return false;
-    show_icons_of_hero(false);
+    land_obj_hero_->hide();
+    land_obj_pet_->show();
     return land_obj_pet_->refresh(pet);
 }
 

@@ -36,8 +36,6 @@ protected:
     void on_dispose() override;
 
 private:
-    void show_icons_of_hero(bool in_is_hero);
-
     engine::ref<engine::image> img_ground_;
     engine::ref<land_obj::land_obj_hero> land_obj_hero_;
     engine::ref<land_obj::land_obj_pet> land_obj_pet_;

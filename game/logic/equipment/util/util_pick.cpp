@@ -37,6 +37,8 @@ namespace goods = shop::shop_enum;
 constexpr double LV61_PROB = 0.2;
 constexpr double ABOVE_B_PROB_A = 0.15;
 constexpr double ABOVE_B_61_PROB_A = 0.2;
+/// The goods id of a pick that has no price.
+constexpr int NO_GOODS = 9999;
 /// TYPE_ALL draws among weapons, shields and accessories.
 constexpr int DRAWN_TYPE_COUNT = 3;
 
@@ -173,9 +175,21 @@ int hand_over(const data::equipment_data& in_row, unsigned in_grade_type, unsign
     return enums::BUY_OK;
 }
 
-} // namespace
+const data::equipment_data* choose_row(const util_pick& in_picks, unsigned in_type, unsigned in_grade) {
+    const std::optional<util_pick::rows> found = in_picks.get_pick_enable_vec(in_type, in_grade);
+    return found ? chance::choose(*found) : nullptr;
+}
 
-int util_pick::pick_paid(unsigned in_grade_type, unsigned in_type) {
+const data::equipment_data* choose_free_row(const util_pick& in_picks, unsigned in_grade_type, unsigned in_type) {
+    if (in_grade_type == equipment_enum::GRADE_TYPE_TOP10) return chance::choose(in_picks.get_top10_vec());
+    if (in_grade_type == equipment_enum::GRADE_TYPE_TOP20) return chance::choose(in_picks.get_top20_vec());
+    const unsigned grade = roll_grade(in_grade_type);
+    const bool draws_type = in_type == equipment_enum::TYPE_ALL &&
+                            equipment_card::paying_card(in_grade_type, equipment_enum::TYPE_ALL) >= 0;
+    return choose_row(in_picks, draws_type ? draw_type() : in_type, grade);
+}
+
+int pick_paid(const util_pick& in_picks, unsigned in_grade_type, unsigned in_type) {
     const paid_pick* pick = find_paid_pick(in_grade_type, in_type);
     const std::optional<shop::cost_data> price = price_of(pick);
     if (!price) return enums::BUY_FAIL_REASON_NOT_EXIST;
@@ -186,7 +200,7 @@ int util_pick::pick_paid(unsigned in_grade_type, unsigned in_type) {
     const auto roll = [&](int in_count) { return roll_grade(with_pity(in_grade_type, in_count)); };
     // The grade is rolled before the type of an all-types pick is drawn.
     const auto draw_row = [&](unsigned in_grade) {
-        return choose_row(in_type == equipment_enum::TYPE_ALL ? draw_type() : in_type, in_grade);
+        return choose_row(in_picks, in_type == equipment_enum::TYPE_ALL ? draw_type() : in_type, in_grade);
     };
     // A piece that cannot be stored costs nothing. The look ahead gives its draws back, so the chances are drawn
     // after paying and a pick refused here or at the till leaves them as they were.
@@ -205,13 +219,13 @@ int util_pick::pick_paid(unsigned in_grade_type, unsigned in_type) {
     return hand_over(*row, in_grade_type, in_type, {static_cast<int>(price->pay_type), price->cost});
 }
 
-int util_pick::pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_use_card) {
+int pick_with_card(const util_pick& in_picks, unsigned in_grade_type, unsigned in_type, bool in_use_card) {
     equipment_card_info_manager& cards = equipment_card_info_manager::getInstance();
     const int card = equipment_card::paying_card(in_grade_type, in_type);
     int result = enums::BUY_FAIL_REASON_CARD_SHORTAGE;
     if (!in_use_card || (card >= 0 && cards.get_count(card) >= 1)) {
         result = enums::BUY_FAIL_REASON_NOT_EXIST;
-        if (const data::equipment_data* row = choose_free_row(in_grade_type, in_type); is_storable(row)) {
+        if (const data::equipment_data* row = choose_free_row(in_picks, in_grade_type, in_type); is_storable(row)) {
             if (in_use_card) cards.use_card(card, 1);
             result = hand_over(*row, in_grade_type, in_type);
         }
@@ -222,45 +236,14 @@ int util_pick::pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_
     return result;
 }
 
-bool util_pick::pick_free(int in_card_type, bool in_use_card) {
-    const unsigned grade_type = card_enum::get_grade(in_card_type);
-    // The top-list cards and unknown ones pick nothing here, and nothing follows.
-    if (grade_type > equipment_enum::GRADE_TYPE_B_61) return false;
-    return pick_with_card(grade_type, card_enum::get_equipment_type(in_card_type), in_use_card) == enums::BUY_OK;
-}
-
-int calc_multi_cost(double in_single_cost) {
-    return engine::to_int(in_single_cost - in_single_cost * equipment_enum::PICK_NORMAL_MULTI_SALE_RATIO) *
-           PICK_NORMAL_MULTI_COUNT;
-}
-
-int util_pick::pick_normal_multi(unsigned in_type) {
-    const paid_pick* pick = find_paid_pick(equipment_enum::GRADE_TYPE_NORMAL, in_type);
-    const std::optional<shop::cost_data> price = price_of(pick);
-    if (!price) return enums::BUY_FAIL_REASON_NOT_EXIST;
-
-    const int cost = calc_multi_cost(price->cost);
-    const int paid = shop::shop_manager::getInstance().sub_cost2(price->pay_type, cost, pick->reason);
-    if (paid != enums::BUY_OK) return paid;
-    shop::shop_connect_manager::getInstance().goods_sub(price->pay_type, cost, "pick_normal_multi", "");
-    return draw_ten(in_type, true);
-}
-
-int util_pick::pick_normal_free_ten(unsigned in_type) {
-    if (!equipment_card_info_manager::getInstance().use_card(
-            equipment_card::paying_card(equipment_enum::GRADE_TYPE_NORMAL, in_type), PICK_NORMAL_MULTI_COUNT))
-        return enums::BUY_FAIL_REASON_CARD_SHORTAGE;
-    return draw_ten(in_type, false);
-}
-
-int util_pick::draw_ten(unsigned in_type, bool in_is_paid) {
+int draw_ten(const util_pick& in_picks, unsigned in_type, bool in_is_paid) {
     equipment_pick_normal_free_multi_result_arg result{in_type, {}};
     bool owes_better_grade = in_is_paid;
     for (int draw = 1; draw <= PICK_NORMAL_MULTI_COUNT; ++draw) {
         unsigned grade = roll_grade(equipment_enum::GRADE_TYPE_NORMAL);
         if (grade != equipment_enum::GRADE_D) owes_better_grade = false;
         if (owes_better_grade && draw == PICK_NORMAL_MULTI_COUNT) grade = equipment_enum::GRADE_C;
-        if (const data::equipment_data* row = choose_row(in_type, grade); is_storable(row)) {
+        if (const data::equipment_data* row = choose_row(in_picks, in_type, grade); is_storable(row)) {
             result.info_vec.emplace_back(add_picked(*row, false));
             track_pick(*row, in_type);
         }
@@ -277,18 +260,81 @@ int util_pick::draw_ten(unsigned in_type, bool in_is_paid) {
     return enums::BUY_OK;
 }
 
-const data::equipment_data* util_pick::choose_row(unsigned in_type, unsigned in_grade) const {
-    const std::optional<rows> found = get_pick_enable_vec(in_type, in_grade);
-    return found ? chance::choose(*found) : nullptr;
+} // namespace
+
+int util_pick::pick_normal(unsigned in_type) { return pick_paid(*this, equipment_enum::GRADE_TYPE_NORMAL, in_type); }
+
+int util_pick::pick_premium(unsigned in_type) { return pick_paid(*this, equipment_enum::GRADE_TYPE_PREMIUM, in_type); }
+
+int util_pick::pick_premium_61(unsigned in_type) {
+    return pick_paid(*this, equipment_enum::GRADE_TYPE_PREMIUM_61, in_type);
 }
 
-const data::equipment_data* util_pick::choose_free_row(unsigned in_grade_type, unsigned in_type) const {
-    if (in_grade_type == equipment_enum::GRADE_TYPE_TOP10) return chance::choose(get_top10_vec());
-    if (in_grade_type == equipment_enum::GRADE_TYPE_TOP20) return chance::choose(get_top20_vec());
-    const unsigned grade = roll_grade(in_grade_type);
-    const bool draws_type = in_type == equipment_enum::TYPE_ALL &&
-                            equipment_card::paying_card(in_grade_type, equipment_enum::TYPE_ALL) >= 0;
-    return choose_row(draws_type ? draw_type() : in_type, grade);
+int util_pick::pick_normal_free(unsigned in_type, bool in_use_card) {
+    return pick_with_card(*this, equipment_enum::GRADE_TYPE_NORMAL, in_type, in_use_card);
+}
+
+int util_pick::pick_premium_free(unsigned in_type, bool in_use_card) {
+    return pick_with_card(*this, equipment_enum::GRADE_TYPE_PREMIUM, in_type, in_use_card);
+}
+
+int util_pick::pick_premium_61_free(unsigned in_type, bool in_use_card) {
+    return pick_with_card(*this, equipment_enum::GRADE_TYPE_PREMIUM_61, in_type, in_use_card);
+}
+
+int util_pick::pick_grade_a_free(unsigned in_type, bool in_use_card) {
+    return pick_with_card(*this, equipment_enum::GRADE_TYPE_A, in_type, in_use_card);
+}
+
+int util_pick::pick_grade_a_61_free(unsigned in_type, bool in_use_card) {
+    return pick_with_card(*this, equipment_enum::GRADE_TYPE_A_61, in_type, in_use_card);
+}
+
+int util_pick::pick_grade_b_free(unsigned in_type, bool in_use_card) {
+    return pick_with_card(*this, equipment_enum::GRADE_TYPE_B, in_type, in_use_card);
+}
+
+int util_pick::pick_grade_b_61_free(unsigned in_type, bool in_use_card) {
+    return pick_with_card(*this, equipment_enum::GRADE_TYPE_B_61, in_type, in_use_card);
+}
+
+int util_pick::pick_top10_free(unsigned in_type, bool in_use_card) {
+    return pick_with_card(*this, equipment_enum::GRADE_TYPE_TOP10, in_type, in_use_card);
+}
+
+int util_pick::pick_top20_free(unsigned in_type, bool in_use_card) {
+    return pick_with_card(*this, equipment_enum::GRADE_TYPE_TOP20, in_type, in_use_card);
+}
+
+bool util_pick::pick_free(int in_card_type, bool in_use_card) {
+    const unsigned grade_type = card_enum::get_grade(in_card_type);
+    // The top-list cards and unknown ones pick nothing here, and nothing follows.
+    if (grade_type > equipment_enum::GRADE_TYPE_B_61) return false;
+    return pick_with_card(*this, grade_type, card_enum::get_equipment_type(in_card_type), in_use_card) == enums::BUY_OK;
+}
+
+int calc_multi_cost(double in_single_cost) {
+    return engine::to_int(in_single_cost - in_single_cost * equipment_enum::PICK_NORMAL_MULTI_SALE_RATIO) *
+           PICK_NORMAL_MULTI_COUNT;
+}
+
+int util_pick::pick_normal_multi(unsigned in_type) {
+    const paid_pick* pick = find_paid_pick(equipment_enum::GRADE_TYPE_NORMAL, in_type);
+    const std::optional<shop::cost_data> price = price_of(pick);
+    if (!price) return enums::BUY_FAIL_REASON_NOT_EXIST;
+
+    const int cost = calc_multi_cost(price->cost);
+    const int paid = shop::shop_manager::getInstance().sub_cost2(price->pay_type, cost, pick->reason);
+    if (paid != enums::BUY_OK) return paid;
+    shop::shop_connect_manager::getInstance().goods_sub(price->pay_type, cost, "pick_normal_multi", "");
+    return draw_ten(*this, in_type, true);
+}
+
+int util_pick::pick_normal_free_ten(unsigned in_type) {
+    if (!equipment_card_info_manager::getInstance().use_card(
+            equipment_card::paying_card(equipment_enum::GRADE_TYPE_NORMAL, in_type), PICK_NORMAL_MULTI_COUNT))
+        return enums::BUY_FAIL_REASON_CARD_SHORTAGE;
+    return draw_ten(*this, in_type, false);
 }
 
 std::optional<util_pick::rows> util_pick::get_pick_enable_vec(unsigned in_type, unsigned in_grade) const {

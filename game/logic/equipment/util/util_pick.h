@@ -18,39 +18,21 @@ class util_pick {
 public:
     using rows = std::vector<const data::equipment_data*>;
 
-    int pick_normal(unsigned in_type) { return pick_paid(equipment_enum::GRADE_TYPE_NORMAL, in_type); }
-    int pick_premium(unsigned in_type) { return pick_paid(equipment_enum::GRADE_TYPE_PREMIUM, in_type); }
-    int pick_premium_61(unsigned in_type) { return pick_paid(equipment_enum::GRADE_TYPE_PREMIUM_61, in_type); }
+    int pick_normal(unsigned in_type);
+    int pick_premium(unsigned in_type);
+    int pick_premium_61(unsigned in_type);
     /// Ten normal picks at a discount, at least one of them above grade D.
     int pick_normal_multi(unsigned in_type);
 
-    int pick_normal_free(unsigned in_type, bool in_use_card) {
-        return pick_with_card(equipment_enum::GRADE_TYPE_NORMAL, in_type, in_use_card);
-    }
-    int pick_premium_free(unsigned in_type, bool in_use_card) {
-        return pick_with_card(equipment_enum::GRADE_TYPE_PREMIUM, in_type, in_use_card);
-    }
-    int pick_premium_61_free(unsigned in_type, bool in_use_card) {
-        return pick_with_card(equipment_enum::GRADE_TYPE_PREMIUM_61, in_type, in_use_card);
-    }
-    int pick_grade_a_free(unsigned in_type, bool in_use_card) {
-        return pick_with_card(equipment_enum::GRADE_TYPE_A, in_type, in_use_card);
-    }
-    int pick_grade_a_61_free(unsigned in_type, bool in_use_card) {
-        return pick_with_card(equipment_enum::GRADE_TYPE_A_61, in_type, in_use_card);
-    }
-    int pick_grade_b_free(unsigned in_type, bool in_use_card) {
-        return pick_with_card(equipment_enum::GRADE_TYPE_B, in_type, in_use_card);
-    }
-    int pick_grade_b_61_free(unsigned in_type, bool in_use_card) {
-        return pick_with_card(equipment_enum::GRADE_TYPE_B_61, in_type, in_use_card);
-    }
-    int pick_top10_free(unsigned in_type, bool in_use_card) {
-        return pick_with_card(equipment_enum::GRADE_TYPE_TOP10, in_type, in_use_card);
-    }
-    int pick_top20_free(unsigned in_type, bool in_use_card) {
-        return pick_with_card(equipment_enum::GRADE_TYPE_TOP20, in_type, in_use_card);
-    }
+    int pick_normal_free(unsigned in_type, bool in_use_card);
+    int pick_premium_free(unsigned in_type, bool in_use_card);
+    int pick_premium_61_free(unsigned in_type, bool in_use_card);
+    int pick_grade_a_free(unsigned in_type, bool in_use_card);
+    int pick_grade_a_61_free(unsigned in_type, bool in_use_card);
+    int pick_grade_b_free(unsigned in_type, bool in_use_card);
+    int pick_grade_b_61_free(unsigned in_type, bool in_use_card);
+    int pick_top10_free(unsigned in_type, bool in_use_card);
+    int pick_top20_free(unsigned in_type, bool in_use_card);
     /// Ten normal picks for ten cards.
     int pick_normal_free_ten(unsigned in_type);
     /// The free pick that a card stands for, the top-list cards excepted.
@@ -62,17 +44,6 @@ public:
     rows get_top20_vec() const;
     /// The shop goods that price a paid pick, or 9999.
     int get_pick_cost_index(unsigned in_type, unsigned in_grade_type) const;
-
-private:
-    static constexpr int NO_GOODS = 9999;
-
-    /// One paid pick of the kind GRADE_TYPE_NORMAL, _PREMIUM or _PREMIUM_61; only the last serves TYPE_ALL.
-    int pick_paid(unsigned in_grade_type, unsigned in_type);
-    /// One free pick of any of the nine kinds equipment_enum::GRADE_TYPE_*, for one card of that kind or for nothing.
-    int pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_use_card);
-    const data::equipment_data* choose_row(unsigned in_type, unsigned in_grade) const;
-    const data::equipment_data* choose_free_row(unsigned in_grade_type, unsigned in_type) const;
-    int draw_ten(unsigned in_type, bool in_is_paid);
 };
 
 } // namespace packbound::logic::equipment::util
