@@ -54,8 +54,9 @@ bool body_abstract::set_texture(std::string_view in_bone_name, std::string_view 
             return false;
         }
         found->set_visible(true);
-        // Each ask hands out the picture afresh, so one the bone already carries is put on again. The bone takes the
-        // picture of that name from its own skeleton, which its armature keeps alive.
+        // The atlas hands out its one picture of that name, so a bone that carries it already has no swap to make.
+        // The bone takes the picture of that name from its own skeleton, which its armature keeps alive.
+        if (found->picture_name() == shown->name) return false;
         return found->set_picture(shown->name);
     } catch (const std::exception& in_error) {
         logic::log::log::getInstance().print_trace("body", std::string("error : ") + in_error.what());
