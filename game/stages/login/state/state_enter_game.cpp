@@ -16,7 +16,6 @@
 #include "game/logic/story/story_enum.h"
 #include "game/logic/user/user_connect_manager.h"
 #include "game/logic/user/user_data.h"
-#include "game/logic/warehouse/warehouse_info_manager.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/logic/tutorial_enum.h"
@@ -36,8 +35,6 @@ constexpr double BONUS_RUBY = 200;
 /// This is also where a new player gets the starting kit.
 void repair_saves() {
     auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
-    bag.repair_indexes();
-    logic::warehouse::warehouse_info_manager::getInstance().repair_indexes();
     auto& costumes = logic::dress::full_set::full_set_info_manager::getInstance();
     costumes.add_normal();
     costumes.check_equip_exception();
