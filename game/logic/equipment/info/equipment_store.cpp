@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <utility>
 
 #include "engine/runtime/numbers.h"
@@ -113,6 +114,21 @@ bool push(equipment_store& in_store, equipment_info* in_piece) {
     if (!is_piece_type(in_piece->type())) return false;
     live_vec(in_store, in_piece->type()).emplace_back(in_piece);
     return true;
+}
+
+bool repair_indexes(equipment_store& in_store) {
+    std::set<int> seen;
+    bool did_repair = false;
+    for (equipment_info* piece : in_store.get_item_vec(equipment_enum::TYPE_ALL)) {
+        if (piece->inventory_index() < 0 || seen.contains(piece->inventory_index())) {
+            piece->inventory_index(-1);
+            piece->inventory_index(lowest_free_index(in_store));
+            did_repair = true;
+        }
+        seen.insert(piece->inventory_index());
+    }
+    if (did_repair) in_store.save_to_client(equipment_enum::TYPE_ALL);
+    return did_repair;
 }
 
 bool equipment_store::remove_item(int in_inventory_index, bool in_is_save) {

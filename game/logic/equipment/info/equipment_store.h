@@ -95,6 +95,9 @@ protected:
 int lowest_free_index(const equipment_store& in_store);
 /// The push rule: the row is known, its type has a list and, if unique, the store holds none of it yet.
 bool can_hold(const equipment_store& in_store, int in_equipment_index);
+/// Renumbers pieces that a damaged save left without an index of their own, and saves; true when there were any.
+/// All four records must be loaded.
+bool repair_indexes(equipment_store& in_store);
 /// Appends a piece that the push rule accepted to the list of its type; false when its type has none.
 bool push(equipment_store& in_store, equipment_info* in_piece);
 
