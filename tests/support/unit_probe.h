@@ -12,8 +12,8 @@ namespace packbound::obj {
 /// What the tests read of a fighter's figure, which the game keeps to the fighter itself.
 struct unit_probe {
     static unit_model* model(const unit::unit& in_unit) { return in_unit.model_; }
-    static std::string_view ani_name(const unit_model& in_model) { return in_model.ani_name(); }
-    static bool is_loaded(const unit_model& in_model) { return in_model.is_loaded(); }
+    static std::string_view ani_name(const unit_model& in_model) { return obj::ani_name(in_model); }
+    static bool is_loaded(const unit_model& in_model) { return obj::is_loaded(in_model); }
     static const body_unit* body(const unit_model& in_model) { return in_model.body_.get(); }
     /// The status icons over it; null before it joins a field.
     static const buff_list* buffs(const unit::unit& in_unit) {

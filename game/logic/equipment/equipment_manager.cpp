@@ -58,7 +58,7 @@ bool equipment_manager::pick_free(int in_card_type, bool in_use_card) {
 int equipment_manager::buy(const equipment_info* in_info) {
     if (!in_info) return enums::BUY_FAIL_REASON_NOT_EXIST;
     if (stat_obj::stat_obj_manager::getInstance().check_inventory_max(false)) return enums::BUY_FAIL_REASON_MAX;
-    if (!inventory().can_add(in_info->equipment_index())) return enums::BUY_FAIL_REASON_NOT_EXIST;
+    if (!info::can_hold(inventory(), in_info->equipment_index())) return enums::BUY_FAIL_REASON_NOT_EXIST;
 
     shop::shop_manager& shop = shop::shop_manager::getInstance();
     const int paid = shop.sub_cost2(in_info->pay_type(), in_info->cost(), log::log_enum::GOODS_REASON_EQUIPMENT_BUY);

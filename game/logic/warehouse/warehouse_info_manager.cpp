@@ -8,8 +8,12 @@
 namespace packbound::logic::warehouse {
 
 int warehouse_info_manager::add_item(const equipment::info::equipment_info* in_item) {
-    const auto* piece = store_copy(in_item);
-    if (!piece) return -1;
+    if (!in_item || is_max()) return -1;
+    const auto piece =
+        engine::make<equipment::info::equipment_info>(lowest_free_index(*this), in_item->equipment_index());
+    piece->clone(*in_item);
+    if (!can_hold(*this, piece->equipment_index()) || !push(*this, piece)) return -1;
+    last_push_info_ = piece;
     save_to_client(piece->type());
     return piece->inventory_index();
 }

@@ -8,9 +8,9 @@ namespace packbound::logic::warehouse {
 class warehouse_info_manager : public equipment::info::equipment_store,
                                public engine::singleton<warehouse_info_manager> {
 public:
-    /// Stores and saves a copy; answers its warehouse index, or -1 when `can_add` says no.
+    /// Stores and saves a copy; answers its warehouse index, or -1 when it is refused.
     int add_item(const equipment::info::equipment_info* in_item);
-    bool is_max() const override;
+    bool is_max() const;
     /// Works once; false after that, and after a server's list.
     bool load_from_client() override;
     bool load_info_from_server(const network::reply& in_reply) override;

@@ -154,7 +154,7 @@ void hero::hero::onLoadedArmatureSet() {
     ani_idle();
     if (!has_state(*this)) state_machine().change_state(&hero_states::state_idle::getInstance());
     did_init_ = true;
-    if (is_model_loaded_ || !model_->is_loaded() || !model_front_->is_loaded()) return;
+    if (is_model_loaded_ || !is_loaded(*model_) || !is_loaded(*model_front_)) return;
     is_model_loaded_ = true;
     engine::post({this, [this] { dispatch_event(EVENT_UNIT_MODEL_LOADED); }});
 }
@@ -162,7 +162,7 @@ void hero::hero::onLoadedArmatureSet() {
 void hero::hero::onLoadedFrontArmatureSet() {
     model_front_->init_body(this);
     model_front_->ani_idle();
-    if (is_model_loaded_ || !model_->is_loaded() || !model_front_->is_loaded()) return;
+    if (is_model_loaded_ || !is_loaded(*model_) || !is_loaded(*model_front_)) return;
     is_model_loaded_ = true;
     engine::post({this, [this] { dispatch_event(EVENT_UNIT_MODEL_LOADED); }});
 }

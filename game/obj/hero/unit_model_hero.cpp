@@ -6,9 +6,10 @@
 namespace packbound::obj {
 
 bool unit_model_hero::init_body(unit::unit* in_unit, std::string_view in_bone_name, std::string_view in_texture_name) {
-    if (!can_init_body(in_unit)) return false;
-    return attach_body(engine::make<hero::hero::body>(get_armature_set(), &kinemo_factory::getInstance(),
-                                                      ani_complete_callback(), is_pvp_mode_),
+    if (!can_init_body(*this, in_unit)) return false;
+    return attach_body(*this,
+                       engine::make<hero::hero::body>(get_armature_set(*this), &kinemo_factory::getInstance(),
+                                                      ani_complete_callback(*this), is_pvp_mode_),
                        in_bone_name, in_texture_name);
 }
 

@@ -309,7 +309,7 @@ bool unit::unit::ani_ready() { return model_ && !is_clocking_and_no_motion() && 
 bool unit::unit::ani_walk() {
     if (!model_ || is_clocking_and_no_motion()) return false;
     // Only a figure that has no walk falls back on its idle, not one that is walking already.
-    return model_->ani_name() == unit_enum::ANI_NAME_WALK || model_->ani_walk() || model_->ani_idle();
+    return ani_name(*model_) == unit_enum::ANI_NAME_WALK || model_->ani_walk() || model_->ani_idle();
 }
 
 bool unit::unit::ani_equip() {

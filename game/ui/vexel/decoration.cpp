@@ -1,10 +1,22 @@
 #include "game/ui/vexel/decoration.h"
 
+#include <utility>
+
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/ui/tween/tween_button.h"
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound {
+namespace {
+
+/// A touch that begins on a shown decoration puts it back in its recorded place for the button tween.
+void on_touch(decoration* in_deco, const engine::touch_event& in_touch) {
+    if (in_touch.phase != engine::touch_phase::began || !in_deco->visible()) return;
+    in_deco->reset_rect();
+    tween_button_manager::getInstance().add(in_deco);
+}
+
+} // namespace
 
 decoration::decoration(std::string in_filename, std::string in_armature_name, bool in_is_enable_touch_ani,
                        std::string in_init_bone_name, std::string in_init_texture_name, bool in_play_after_init)
@@ -24,7 +36,11 @@ void decoration::init() {
     armature_set_->add_event_listener(packbound::armature_set::EVENT_LOAD_FAIL, this,
                                       [this] { dispatch_event(EVENT_LOAD_FAIL, this); });
     armature_set_->init_using_loader(filename_, armature_name_);
-    add_touch_event();
+    if (is_enable_touch_ani_ && !is_touch_event_) {
+        add_event_listener(engine::TOUCH, this,
+                           [this](const engine::touch_event& in_touch) { on_touch(this, in_touch); });
+        is_touch_event_ = true;
+    }
 }
 
 void decoration::onLoadedAramture(engine::kinemo::armature* in_clip) {
@@ -39,24 +55,6 @@ void decoration::onLoadedAramture(engine::kinemo::armature* in_clip) {
 }
 
 void decoration::onCompleteAni(const std::string& in_name) { dispatch_event(EVENT_ANI_COMPLETE, this, in_name); }
-
-void decoration::add_touch_event() {
-    if (!is_enable_touch_ani_ || is_touch_event_) return;
-    add_event_listener(engine::TOUCH, this, &decoration::on_touch);
-    is_touch_event_ = true;
-}
-
-void decoration::remove_touch_event() {
-    if (!is_touch_event_) return;
-    remove_event_listener(engine::TOUCH, this);
-    is_touch_event_ = false;
-}
-
-void decoration::on_touch(const engine::touch_event& in_touch) {
-    if (in_touch.phase != engine::touch_phase::began || !visible()) return;
-    reset_rect();
-    tween_button_manager::getInstance().add(this);
-}
 
 void decoration::set_rect_info(double in_x, double in_y, double in_scale_x, double in_scale_y) {
     origin_x_ = in_x;
@@ -78,13 +76,17 @@ bool decoration::start_ani(std::string_view in_name, bool in_force) {
 }
 
 void decoration::show(std::string_view in_name, bool in_force) {
-    add_touch_event();
+    if (is_enable_touch_ani_ && !is_touch_event_) {
+        add_event_listener(engine::TOUCH, this,
+                           [this](const engine::touch_event& in_touch) { on_touch(this, in_touch); });
+        is_touch_event_ = true;
+    }
     start_ani(in_name, in_force);
     sprite::set_visible(true);
 }
 
 void decoration::hide() {
-    remove_touch_event();
+    if (std::exchange(is_touch_event_, false)) remove_event_listener(engine::TOUCH, this);
     reserved_ani_.clear();
     if (body_) body_->stop_ani();
     sprite::set_visible(false);

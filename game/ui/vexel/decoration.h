@@ -71,10 +71,6 @@ protected:
     engine::ref<body_abstract> body_;
 
 private:
-    void on_touch(const engine::touch_event& in_touch);
-    void add_touch_event();
-    void remove_touch_event();
-
     bool is_enable_touch_ani_;
     std::string init_bone_name_;
     std::string init_texture_name_;

@@ -456,16 +456,16 @@ TEST_F(loading_test, a_decoration_is_placed_where_it_is_asked_and_stands_on_a_fi
     EXPECT_FALSE(deco_util::set_deco_pos(nullptr, 131, 103, 10, 20, 100, 50));
 }
 
-TEST_F(loading_test, a_bone_picture_asked_for_again_is_put_on_again) {
+TEST_F(loading_test, a_bone_picture_asked_for_again_shows_but_is_no_swap) {
     decoration* const hero =
         deco_util::init_deco(root(), "kinemo/character/hero", "hero", 0, 0, false, 1, 1, "", "", {}, -1, false);
     run(0.1);
     const engine::kinemo::bone* const head = hero->armature_set()->armature()->get_bone("head");
     EXPECT_TRUE(hero->set_texture("head", "head/h2"));
-    EXPECT_TRUE(hero->set_texture("head", "head/h2")) << "each ask hands out the picture afresh";
+    EXPECT_FALSE(hero->set_texture("head", "head/h2"));
     EXPECT_TRUE(hero->set_texture("head", ""));
     EXPECT_FALSE(head->visible());
-    EXPECT_TRUE(hero->set_texture("head", "head/h2"));
+    EXPECT_FALSE(hero->set_texture("head", "head/h2"));
     EXPECT_TRUE(head->visible());
     EXPECT_EQ(head->picture_name(), "parts/head/h2");
     deco_util::clear_deco(hero);

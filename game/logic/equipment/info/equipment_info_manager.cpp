@@ -33,8 +33,11 @@ engine::ref<equipment_info> equipment_info_manager::make_info_using_data(const d
 
 int equipment_info_manager::add_item(const equipment_info* in_item, int in_pay_type, double in_cost,
                                      bool in_is_send_server, bool in_is_save) {
-    const equipment_info* piece = store_copy(in_item);
-    if (!piece) return -1;
+    if (!in_item || stat_obj::stat_obj_manager::getInstance().is_inventory_max()) return -1;
+    const auto piece = engine::make<equipment_info>(lowest_free_index(*this), in_item->equipment_index());
+    piece->clone(*in_item);
+    if (!can_hold(*this, piece->equipment_index()) || !push(*this, piece)) return -1;
+    last_push_info_ = piece;
     if (in_is_save) save_to_client(piece->type());
     if (in_is_send_server) {
         sync_saves();
@@ -77,8 +80,6 @@ unsigned equipment_info_manager::total_size() const {
     return equipment_store::total_size() -
            static_cast<unsigned>(std::count_if(weapon_vec_.begin(), weapon_vec_.end(), is_hammer_or_sword));
 }
-
-bool equipment_info_manager::is_max() const { return stat_obj::stat_obj_manager::getInstance().is_inventory_max(); }
 
 bool equipment_info_manager::is_exist_armor() const { return !armor_vec_.empty(); }
 

@@ -7,7 +7,7 @@ namespace packbound::logic::equipment::info {
 /// The inventory: every owned piece outside the warehouse, worn or not.
 class equipment_info_manager : public equipment_store, public engine::singleton<equipment_info_manager> {
 public:
-    /// Stores a copy and answers its inventory index, or -1 when `can_add` says no. With `in_is_send_server` the
+    /// Stores a copy and answers its inventory index, or -1 when it is refused. With `in_is_send_server` the
     /// saves are synced and the server front told of the price.
     int add_item(const equipment_info* in_item, int in_pay_type, double in_cost, bool in_is_send_server,
                  bool in_is_save);
@@ -42,7 +42,6 @@ public:
     bool load_info(const engine::json& in_data) { return load_info(equipment_enum::TYPE_ALL, in_data); }
 
 private:
-    bool is_max() const override;
     common_lib::save_data::save_data_abstract& record(unsigned in_type) const override;
 };
 

@@ -31,21 +31,12 @@ bool is_piece_type(unsigned in_type) {
            equipment_kind::PIECE_TYPES.end();
 }
 
+/// The store's own list of a piece type, which it lends through `get_item_vec`.
+equipment_store::piece_vec& live_vec(equipment_store& in_store, unsigned in_type) {
+    return *const_cast<equipment_store::piece_vec*>(in_store.get_item_vec(in_type).get());
+}
+
 } // namespace
-
-const equipment_store::piece_vec* equipment_store::vec_of(unsigned in_type) const {
-    switch (in_type) {
-    case equipment_enum::TYPE_WEAPON: return &weapon_vec_;
-    case equipment_enum::TYPE_SHIELD: return &shield_vec_;
-    case equipment_enum::TYPE_ACCESSORY: return &acc_vec_;
-    case equipment_enum::TYPE_ARMOR: return &armor_vec_;
-    default: return nullptr;
-    }
-}
-
-equipment_store::piece_vec* equipment_store::vec_of(unsigned in_type) {
-    return const_cast<piece_vec*>(std::as_const(*this).vec_of(in_type));
-}
 
 equipment_info* equipment_store::get_item_using_inventory_index(int in_inventory_index) const {
     if (in_inventory_index < 0) return nullptr;
@@ -64,7 +55,8 @@ equipment_info* equipment_store::get_item_using_equipment_index(const piece_vec&
 bool equipment_store::is_exist_equipment(int in_equipment_index) const {
     const auto* row = data::local_data::getInstance().get_data_using_index(in_equipment_index);
     const auto* base = row ? base_data::local_data::getInstance().get_data_using_index(row->base_index()) : nullptr;
-    return base && vec_of(base->type()) && get_item_using_equipment_index(*vec_of(base->type()), in_equipment_index);
+    const piece_list vec = base ? get_item_vec(base->type()) : piece_list();
+    return vec && get_item_using_equipment_index(*vec.get(), in_equipment_index);
 }
 
 const equipment_store::piece_vec& equipment_store::piece_list::list() const { return lists::or_empty(vec_.get()); }
@@ -72,12 +64,19 @@ const equipment_store::piece_vec& equipment_store::piece_list::list() const { re
 equipment_store::piece_list equipment_store::get_item_vec(unsigned in_type) const {
     if (in_type == equipment_enum::TYPE_ALL) {
         auto all = std::make_shared<piece_vec>();
-        for (const unsigned type : equipment_kind::PIECE_TYPES)
-            all->insert(all->end(), vec_of(type)->begin(), vec_of(type)->end());
+        for (const piece_vec* vec : {&weapon_vec_, &shield_vec_, &acc_vec_, &armor_vec_})
+            all->insert(all->end(), vec->begin(), vec->end());
         return piece_list(std::move(all));
     }
     // The store keeps its own lists: the answer lends one without owning it.
-    const piece_vec* vec = vec_of(in_type);
+    const piece_vec* vec = nullptr;
+    switch (in_type) {
+    case equipment_enum::TYPE_WEAPON: vec = &weapon_vec_; break;
+    case equipment_enum::TYPE_SHIELD: vec = &shield_vec_; break;
+    case equipment_enum::TYPE_ACCESSORY: vec = &acc_vec_; break;
+    case equipment_enum::TYPE_ARMOR: vec = &armor_vec_; break;
+    default: break;
+    }
     return vec ? piece_list(std::shared_ptr<const piece_vec>(std::shared_ptr<const piece_vec>(), vec)) : piece_list();
 }
 
@@ -90,9 +89,9 @@ int equipment_store::last_item_inventory_index() const {
     return piece && get_item_using_inventory_index(piece->inventory_index()) == piece ? piece->inventory_index() : -1;
 }
 
-int equipment_store::lowest_free_index() const {
+int lowest_free_index(const equipment_store& in_store) {
     std::vector<int> taken;
-    for (const equipment_info* piece : get_item_vec(equipment_enum::TYPE_ALL))
+    for (const equipment_info* piece : in_store.get_item_vec(equipment_enum::TYPE_ALL))
         taken.push_back(piece->inventory_index());
     std::sort(taken.begin(), taken.end());
     int index = 0;
@@ -104,29 +103,32 @@ int equipment_store::lowest_free_index() const {
     return index;
 }
 
-bool equipment_store::push(equipment_info* in_piece) {
-    piece_vec* vec = vec_of(in_piece->type());
-    if (vec) vec->emplace_back(in_piece);
-    return vec;
-}
-
-bool equipment_store::can_hold(int in_equipment_index) const {
+bool can_hold(const equipment_store& in_store, int in_equipment_index) {
     const auto* row = data::local_data::getInstance().get_data_using_index(in_equipment_index);
-    if (!row || (row->is_unique() && is_exist_equipment(in_equipment_index))) return false;
+    if (!row || (row->is_unique() && in_store.is_exist_equipment(in_equipment_index))) return false;
     const auto* base = base_data::local_data::getInstance().get_data_using_index(row->base_index());
     return base && is_piece_type(base->type());
 }
 
-bool equipment_store::can_add(int in_equipment_index) const { return !is_max() && can_hold(in_equipment_index); }
+bool push(equipment_store& in_store, equipment_info* in_piece) {
+    if (!is_piece_type(in_piece->type())) return false;
+    live_vec(in_store, in_piece->type()).emplace_back(in_piece);
+    return true;
+}
 
-equipment_info* equipment_store::store_copy(const equipment_info* in_item) {
-    if (!in_item || is_max()) return nullptr;
-    const auto copy = engine::make<equipment_info>(lowest_free_index(), in_item->equipment_index());
-    copy->clone(*in_item);
-    // The push rule: the piece's row, a list for its type, and a unique row held once.
-    if (!can_hold(copy->equipment_index()) || !push(copy)) return nullptr;
-    last_push_info_ = copy;
-    return copy;
+bool repair_indexes(equipment_store& in_store) {
+    std::set<int> seen;
+    bool did_repair = false;
+    for (equipment_info* piece : in_store.get_item_vec(equipment_enum::TYPE_ALL)) {
+        if (piece->inventory_index() < 0 || seen.contains(piece->inventory_index())) {
+            piece->inventory_index(-1);
+            piece->inventory_index(lowest_free_index(in_store));
+            did_repair = true;
+        }
+        seen.insert(piece->inventory_index());
+    }
+    if (did_repair) in_store.save_to_client(equipment_enum::TYPE_ALL);
+    return did_repair;
 }
 
 bool equipment_store::remove_item(int in_inventory_index, bool in_is_save) {
@@ -151,20 +153,6 @@ bool equipment_store::reset(bool in_need_save) {
     return true;
 }
 
-void equipment_store::repair_indexes() {
-    std::set<int> seen;
-    bool did_repair = false;
-    for (equipment_info* piece : get_item_vec(equipment_enum::TYPE_ALL)) {
-        if (piece->inventory_index() < 0 || seen.contains(piece->inventory_index())) {
-            piece->inventory_index(-1);
-            piece->inventory_index(lowest_free_index());
-            did_repair = true;
-        }
-        seen.insert(piece->inventory_index());
-    }
-    if (did_repair) save_to_client(equipment_enum::TYPE_ALL);
-}
-
 bool equipment_store::save_to_client(unsigned in_type, bool in_is_force) {
     for (const unsigned type : RECORD_ORDER)
         if (type == in_type || !is_piece_type(in_type)) record(type).save(in_is_force);
@@ -180,25 +168,25 @@ engine::json equipment_store::save_info(unsigned in_type) const { return lists::
 
 bool equipment_store::load_info(unsigned in_type, const engine::json& in_data) {
     for (const unsigned type : equipment_kind::PIECE_TYPES)
-        if (type == in_type || in_type == equipment_enum::TYPE_ALL) vec_of(type)->clear();
+        if (type == in_type || in_type == equipment_enum::TYPE_ALL) live_vec(*this, type).clear();
     for (const engine::json* entry : lists::entries(in_data)) {
         const auto piece = engine::make<equipment_info>(-1, -1);
         piece->load(*entry);
-        if (can_hold(piece->equipment_index())) push(piece);
+        if (can_hold(*this, piece->equipment_index())) push(*this, piece);
     }
     return !in_data.is_null();
 }
 
 bool equipment_store::load_info_from_server(const network::reply& in_reply) {
     if (in_reply.size() == 0) return false;
-    for (const unsigned type : equipment_kind::PIECE_TYPES) vec_of(type)->clear();
+    for (piece_vec* vec : {&weapon_vec_, &shield_vec_, &acc_vec_, &armor_vec_}) vec->clear();
     for (std::size_t first = FIRST_PIECE_FIELD; first + PIECE_FIELD_COUNT <= in_reply.size();
          first += PIECE_FIELD_COUNT) {
         const auto number = [&](std::size_t in_field) { return in_reply.number(first + in_field).value_or(0); };
         const auto piece =
             engine::make<equipment_info>(engine::to_int(number(PIECE_INDEX)), engine::to_int(number(PIECE_ROW)));
         load_piece_from_server(*piece, in_reply, first + PIECE_VALUES, number(PIECE_LOCK) != 0);
-        if (can_hold(piece->equipment_index())) push(piece);
+        if (can_hold(*this, piece->equipment_index())) push(*this, piece);
     }
     save_to_client(equipment_enum::TYPE_ALL);
     return true;

@@ -53,13 +53,9 @@ public:
     int last_item_inventory_index() const;
 
     virtual unsigned total_size() const;
-    /// Whether a piece of this row would be stored: there is room, the row is known and, if unique, not held yet.
-    bool can_add(int in_equipment_index) const;
 
     virtual bool remove_item(int in_inventory_index, bool in_is_save);
     bool reset(bool in_need_save);
-    /// Renumbers pieces that a damaged save left without an index of their own. All four records must be loaded.
-    void repair_indexes();
 
     /// Saves the record of one type, or for any other value all four; true.
     bool save_to_client(unsigned in_type, bool in_is_force = false);
@@ -73,10 +69,6 @@ public:
     virtual bool load_info_from_server(const network::reply& in_reply);
 
 protected:
-    /// No room for another piece.
-    virtual bool is_max() const = 0;
-    /// Stores an unlocked copy under the lowest free index and answers it, or null when it is refused.
-    equipment_info* store_copy(const equipment_info* in_item);
     /// The save object of one of the four types.
     virtual common_lib::save_data::save_data_abstract& record(unsigned in_type) const = 0;
 
@@ -90,23 +82,23 @@ protected:
         }
     }
 
-    /// The list that holds pieces of a type, or null for a type that has none.
-    const piece_vec* vec_of(unsigned in_type) const;
-    piece_vec* vec_of(unsigned in_type);
-
     // Each piece lives in the list of its own type; the numbering runs across all four.
     piece_vec weapon_vec_;
     piece_vec shield_vec_;
     piece_vec acc_vec_;
     piece_vec armor_vec_;
-
-private:
-    bool can_hold(int in_equipment_index) const;
-    int lowest_free_index() const;
-    /// Appends a piece to the list of its type; false when its type has none.
-    bool push(equipment_info* in_piece);
-
+    /// The piece added last; a removal of that piece forgets it.
     engine::weak<equipment_info> last_push_info_;
 };
+
+/// The lowest index that no piece of the store carries.
+int lowest_free_index(const equipment_store& in_store);
+/// The push rule: the row is known, its type has a list and, if unique, the store holds none of it yet.
+bool can_hold(const equipment_store& in_store, int in_equipment_index);
+/// Renumbers pieces that a damaged save left without an index of their own, and saves; true when there were any.
+/// All four records must be loaded.
+bool repair_indexes(equipment_store& in_store);
+/// Appends a piece that the push rule accepted to the list of its type; false when its type has none.
+bool push(equipment_store& in_store, equipment_info* in_piece);
 
 } // namespace packbound::logic::equipment::info

@@ -17,6 +17,7 @@
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/util/chance.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/ui/popup/args/equipment_pick_normal_free_multi_result_arg.h"
@@ -143,7 +144,8 @@ util_pick::rows top_rows(std::size_t in_count) {
 }
 
 bool is_storable(const data::equipment_data* in_row) {
-    return in_row && equipment_info_manager::getInstance().can_add(in_row->index());
+    return in_row && !stat_obj::stat_obj_manager::getInstance().is_inventory_max() &&
+           can_hold(equipment_info_manager::getInstance(), in_row->index());
 }
 
 /// What the server front is told that a piece cost: nothing for a card or a ten-pick's draw.

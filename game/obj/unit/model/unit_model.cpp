@@ -36,51 +36,58 @@ bool unit_model::init_armature_set(const std::string& in_path, const std::string
     offset_w_ = in_offset_w;
     offset_h_ = in_offset_h;
     armature_set_ = engine::make<armature_set>();
-    armature_set_->add_event_listener(armature_set::EVENT_LOADED, this, &unit_model::on_loaded);
+    armature_set_->add_event_listener(armature_set::EVENT_LOADED, this, [this](engine::kinemo::armature* in_clip) {
+        armature_set_->remove_event_listener(armature_set::EVENT_LOADED, this);
+        in_clip->set_position(-offset_x_ - offset_w_ * 0.5, -offset_y_ - offset_h_);
+        add_child_at(in_clip, 0);
+        dispatch_event(EVENT_LOADED_ARMATURE_SET);
+    });
     armature_set_->init_using_loader(in_path, in_armature_name);
     return true;
 }
 
-void unit_model::on_loaded() {
-    armature_set_->remove_event_listener(armature_set::EVENT_LOADED, this, &unit_model::on_loaded);
-    engine::kinemo::armature* clip = armature_set_->armature();
-    clip->set_position(-offset_x_ - offset_w_ * 0.5, -offset_y_ - offset_h_);
-    add_child_at(clip, 0);
-    dispatch_event(EVENT_LOADED_ARMATURE_SET);
+engine::callback<const std::string&> ani_complete_callback(unit_model& in_model) {
+    return {&in_model, &unit_model::onCompleteAni};
 }
 
-engine::callback<const std::string&> unit_model::ani_complete_callback() { return {this, &unit_model::onCompleteAni}; }
+bool can_init_body(const unit_model& in_model, const unit::unit* in_unit) {
+    return !in_model.body_ && in_unit && in_model.armature_set_;
+}
 
-bool unit_model::can_init_body(const unit::unit* in_unit) const { return !body_ && in_unit && armature_set_; }
-
-bool unit_model::attach_body(engine::ref<body_unit> in_body, std::string_view in_bone_name,
-                             std::string_view in_texture_name) {
-    body_ = std::move(in_body);
-    if (!in_bone_name.empty() && !in_texture_name.empty()) body_->set_texture(in_bone_name, in_texture_name);
-    visible() ? body_->add_event() : body_->remove_event();
+bool attach_body(unit_model& in_model, engine::ref<body_unit> in_body, std::string_view in_bone_name,
+                 std::string_view in_texture_name) {
+    in_model.body_ = std::move(in_body);
+    if (!in_bone_name.empty() && !in_texture_name.empty()) in_model.body_->set_texture(in_bone_name, in_texture_name);
+    in_model.visible() ? in_model.body_->add_event() : in_model.body_->remove_event();
     return true;
 }
 
+bool is_loaded(const unit_model& in_model) { return in_model.body_ != nullptr; }
+
+armature_set* get_armature_set(const unit_model& in_model) { return in_model.armature_set_.get(); }
+
 bool unit_model::init_body(unit::unit* in_unit, std::string_view in_bone_name, std::string_view in_texture_name) {
-    if (!can_init_body(in_unit)) return false;
+    if (!can_init_body(*this, in_unit)) return false;
     kinemo_factory* const factory = &kinemo_factory::getInstance();
     engine::ref<body_unit> made;
     switch (in_unit->unit_type()) {
     case UNIT_TYPE_PET:
-        made = engine::make<pet::ui::body>(armature_set_.get(), factory, ani_complete_callback());
+        made = engine::make<pet::ui::body>(armature_set_.get(), factory, ani_complete_callback(*this));
         break;
     case UNIT_TYPE_MONSTER:
-        made = engine::make<monster::ui::body>(armature_set_.get(), factory, ani_complete_callback());
+        made = engine::make<monster::ui::body>(armature_set_.get(), factory, ani_complete_callback(*this));
         break;
-    case NO_UNIT_TYPE: made = engine::make<body_unit>(armature_set_.get(), factory, ani_complete_callback()); break;
+    case NO_UNIT_TYPE:
+        made = engine::make<body_unit>(armature_set_.get(), factory, ani_complete_callback(*this));
+        break;
     default: return false;
     }
-    return attach_body(std::move(made), in_bone_name, in_texture_name);
+    return attach_body(*this, std::move(made), in_bone_name, in_texture_name);
 }
 
 bool unit_model::init_default_body() {
     if (body_ || !armature_set_) return false;
-    body_ = engine::make<body_unit>(armature_set_.get(), &kinemo_factory::getInstance(), ani_complete_callback());
+    body_ = engine::make<body_unit>(armature_set_.get(), &kinemo_factory::getInstance(), ani_complete_callback(*this));
     return true;
 }
 
@@ -145,10 +152,12 @@ bool unit_model::update(double in_elapsed_time) {
     return true;
 }
 
-std::string_view unit_model::ani_name() const { return body_ ? body_->ani_name() : std::string_view(); }
+std::string_view ani_name(const unit_model& in_model) {
+    return in_model.body_ ? in_model.body_->ani_name() : std::string_view();
+}
 
-bool unit_model::is_playing(std::initializer_list<std::string_view> in_names) const {
-    const std::string_view playing = ani_name();
+bool is_playing(const unit_model& in_model, std::initializer_list<std::string_view> in_names) {
+    const std::string_view playing = ani_name(in_model);
     if (playing.empty()) return false;
     for (std::string_view name : in_names) {
         if (name == playing) return true;
@@ -156,9 +165,9 @@ bool unit_model::is_playing(std::initializer_list<std::string_view> in_names) co
     return false;
 }
 
-bool unit_model::is_hurt_ani_ing() const { return is_playing({ANI_NAME_HURT}); }
-bool unit_model::is_skill_ani_ing() const { return is_playing({ANI_NAME_SKILL, ANI_NAME_SKILL_POINT}); }
-bool unit_model::is_attack_ani_ing() const { return is_playing({ANI_NAME_ATTACK_START, ANI_NAME_ATTACK_POINT}); }
+bool unit_model::is_hurt_ani_ing() const { return is_playing(*this, {ANI_NAME_HURT}); }
+bool unit_model::is_skill_ani_ing() const { return is_playing(*this, {ANI_NAME_SKILL, ANI_NAME_SKILL_POINT}); }
+bool unit_model::is_attack_ani_ing() const { return is_playing(*this, {ANI_NAME_ATTACK_START, ANI_NAME_ATTACK_POINT}); }
 
 bool unit_model::set_equip(const logic::dress::dress_data* in_dress) {
     return in_dress && body_ && body_->set_equip(in_dress);

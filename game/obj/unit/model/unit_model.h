@@ -97,29 +97,18 @@ public:
     double origin_y() const { return -offset_h_; }
 
 protected:
-    // The fighter reads what plays to walk on without starting again, and the hero waits for both bodies.
-    friend class unit::unit;
-    friend class hero::hero;
-    friend struct unit_probe;
-
-    /// Whether the fighter's load handler has given it its body.
-    bool is_loaded() const { return body_ != nullptr; }
-    /// Empty when nothing plays.
-    std::string_view ani_name() const;
-    /// Whether one of those names plays.
-    bool is_playing(std::initializer_list<std::string_view> in_names) const;
-    /// What a body is made with.
-    armature_set* get_armature_set() const { return armature_set_.get(); }
-    engine::callback<const std::string&> ani_complete_callback();
-    /// False when it has a body already, there is no fighter or no armature set.
-    bool can_init_body(const unit::unit* in_unit) const;
-    /// Takes the body, puts the picture on the bone when both names are given, and lets the body hear the ends of
-    /// animations only while shown; true.
-    bool attach_body(engine::ref<body_unit> in_body, std::string_view in_bone_name, std::string_view in_texture_name);
     void on_dispose() override;
 
 private:
-    void on_loaded();
+    // The subclasses' bodies and looks are made and read through these.
+    friend bool is_loaded(const unit_model& in_model);
+    friend std::string_view ani_name(const unit_model& in_model);
+    friend armature_set* get_armature_set(const unit_model& in_model);
+    friend engine::callback<const std::string&> ani_complete_callback(unit_model& in_model);
+    friend bool can_init_body(const unit_model& in_model, const unit::unit* in_unit);
+    friend bool attach_body(unit_model& in_model, engine::ref<body_unit> in_body, std::string_view in_bone_name,
+                            std::string_view in_texture_name);
+    friend struct unit_probe;
 
     engine::ref<armature_set> armature_set_;
     engine::ref<body_unit> body_;
@@ -129,6 +118,23 @@ private:
     double offset_w_ = 0;
     double offset_h_ = 0;
 };
+
+/// Whether the fighter's load handler has given the model its body.
+bool is_loaded(const unit_model& in_model);
+/// What the model plays; empty when nothing plays.
+std::string_view ani_name(const unit_model& in_model);
+/// Whether one of those names plays.
+bool is_playing(const unit_model& in_model, std::initializer_list<std::string_view> in_names);
+/// What a body is made with.
+armature_set* get_armature_set(const unit_model& in_model);
+/// The model's own handling of an animation's end, which its body calls.
+engine::callback<const std::string&> ani_complete_callback(unit_model& in_model);
+/// False when the model has a body already, there is no fighter or no armature set.
+bool can_init_body(const unit_model& in_model, const unit::unit* in_unit);
+/// The model takes the body, which puts the picture on the bone when both names are given and hears the ends of
+/// animations only while the model is shown; true.
+bool attach_body(unit_model& in_model, engine::ref<body_unit> in_body, std::string_view in_bone_name,
+                 std::string_view in_texture_name);
 
 /// Where a fighter's skeleton file lies: "kinemo/<folder>/<name>" under the images.
 std::string unit_skeleton_path(std::string_view in_folder, std::string_view in_name);

@@ -35,7 +35,9 @@ public:
         is_angry_mode_ = false;
         return true;
     }
-    bool is_attack_ani_ing() const override { return unit_model::is_attack_ani_ing() || is_playing({ANI_ATTACK2}); }
+    bool is_attack_ani_ing() const override {
+        return unit_model::is_attack_ani_ing() || is_playing(*this, {ANI_ATTACK2});
+    }
     bool is_angry_mode() const { return is_angry_mode_; }
     void is_angry_mode(bool in_value) { is_angry_mode_ = in_value; }
 

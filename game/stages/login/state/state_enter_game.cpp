@@ -36,8 +36,9 @@ constexpr double BONUS_RUBY = 200;
 /// This is also where a new player gets the starting kit.
 void repair_saves() {
     auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
-    bag.repair_indexes();
-    logic::warehouse::warehouse_info_manager::getInstance().repair_indexes();
+    // A damaged save may give two pieces one index, which would leave one of them out of reach.
+    repair_indexes(bag);
+    repair_indexes(logic::warehouse::warehouse_info_manager::getInstance());
     auto& costumes = logic::dress::full_set::full_set_info_manager::getInstance();
     costumes.add_normal();
     costumes.check_equip_exception();

@@ -190,7 +190,9 @@ void run_end_screen::finish_build() {
         reward_list_->set_position(LIST_PLACE.x, LIST_PLACE.y);
         group_->add_child(reward_list_.get());
     }
-    if (buff_doll_list_) buff_doll_list_->set_position(BUFF_DOLL_LIST_PLACE.x, BUFF_DOLL_LIST_PLACE.y - group_->y());
+    if (buff_doll_list_) {
+        buff_doll_list_->set_position(BUFF_DOLL_LIST_PLACE.x - group_->x(), BUFF_DOLL_LIST_PLACE.y - group_->y());
+    }
 }
 
 void run_end_screen::present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay) {

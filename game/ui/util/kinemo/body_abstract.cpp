@@ -5,6 +5,14 @@
 #include "game/logic/log/log.h"
 
 namespace packbound {
+namespace {
+
+/// The named bone of the set's armature; null without a set, an armature or such a bone.
+engine::kinemo::bone* get_bone(const armature_base_set* in_set, std::string_view in_name) {
+    return in_set && in_set->armature() ? in_set->armature()->get_bone(in_name) : nullptr;
+}
+
+} // namespace
 
 body_abstract::body_abstract(armature_base_set* in_set, kinemo_factory* in_factory,
                              engine::callback<const std::string&> in_on_ani_complete)
@@ -15,30 +23,27 @@ body_abstract::body_abstract(armature_base_set* in_set, kinemo_factory* in_facto
 
 bool body_abstract::add_event() {
     if (did_add_event_ || !armature_set_ || ani_complete_callback_.expired()) return false;
-    armature_set_->add_event_listener(armature_base_set::EVENT_ANI_COMPLETE, this, &body_abstract::on_ani_complete);
+    armature_set_->add_event_listener(armature_base_set::EVENT_ANI_COMPLETE, this,
+                                      [this](const std::string& in_name) { ani_complete_callback_(in_name); });
     did_add_event_ = true;
     return true;
 }
 
 bool body_abstract::remove_event() {
     if (!std::exchange(did_add_event_, false)) return false;
-    armature_set_->remove_event_listener(armature_base_set::EVENT_ANI_COMPLETE, this, &body_abstract::on_ani_complete);
+    armature_set_->remove_event_listener(armature_base_set::EVENT_ANI_COMPLETE, this);
     return true;
 }
 
-engine::kinemo::bone* body_abstract::get_bone(std::string_view in_name) const {
-    return armature_set_ && armature_set_->armature() ? armature_set_->armature()->get_bone(in_name) : nullptr;
-}
-
 bool body_abstract::set_visible_bone(std::string_view in_bone_name, bool in_visible) {
-    engine::kinemo::bone* const found = get_bone(in_bone_name);
+    engine::kinemo::bone* const found = get_bone(armature_set_.get(), in_bone_name);
     if (found) found->set_visible(in_visible);
     return found != nullptr;
 }
 
 bool body_abstract::set_texture(std::string_view in_bone_name, std::string_view in_texture_name) {
     try {
-        engine::kinemo::bone* const found = get_bone(in_bone_name);
+        engine::kinemo::bone* const found = get_bone(armature_set_.get(), in_bone_name);
         if (!found) return false;
         if (in_texture_name.empty()) {
             found->set_visible(false);
@@ -54,8 +59,9 @@ bool body_abstract::set_texture(std::string_view in_bone_name, std::string_view 
             return false;
         }
         found->set_visible(true);
-        // Each ask hands out the picture afresh, so one the bone already carries is put on again. The bone takes the
-        // picture of that name from its own skeleton, which its armature keeps alive.
+        // The atlas hands out its one picture of that name, so a bone that carries it already has no swap to make.
+        // The bone takes the picture of that name from its own skeleton, which its armature keeps alive.
+        if (found->picture_name() == shown->name) return false;
         return found->set_picture(shown->name);
     } catch (const std::exception& in_error) {
         logic::log::log::getInstance().print_trace("body", std::string("error : ") + in_error.what());

@@ -37,9 +37,6 @@ protected:
     kinemo_factory* factory_;
 
 private:
-    engine::kinemo::bone* get_bone(std::string_view in_name) const;
-    void on_ani_complete(const std::string& in_name) { ani_complete_callback_(in_name); }
-
     engine::callback<const std::string&> ani_complete_callback_;
     bool did_add_event_ = false;
 };

@@ -61,9 +61,10 @@ template <class Body> class unit_model_of : public unit_model {
 public:
     bool init_body(unit::unit* in_unit, std::string_view in_bone_name = {},
                    std::string_view in_texture_name = {}) override {
-        if (!can_init_body(in_unit)) return false;
+        if (!can_init_body(*this, in_unit)) return false;
         return attach_body(
-            engine::make<Body>(get_armature_set(), &kinemo_factory::getInstance(), ani_complete_callback()),
+            *this,
+            engine::make<Body>(get_armature_set(*this), &kinemo_factory::getInstance(), ani_complete_callback(*this)),
             in_bone_name, in_texture_name);
     }
 };

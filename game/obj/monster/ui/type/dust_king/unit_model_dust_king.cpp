@@ -50,7 +50,7 @@ bool unit_model_dust_king::ani_skill() { return start_ani(KING_FORMS[state_].ski
 bool unit_model_dust_king::ani_skill_point() { return start_ani(KING_FORMS[state_].skill_point); }
 
 bool unit_model_dust_king::ani_hurt(bool in_is_moving, int in_damage_type) {
-    const bool is_growing = ani_name() == BIG.growth || ani_name() == BIG_BIG.growth;
+    const bool is_growing = ani_name(*this) == BIG.growth || ani_name(*this) == BIG_BIG.growth;
     if (is_growing || is_skill_ani_ing() || is_hurt_ani_ing() || is_attack_ani_ing()) return false;
     const bool is_heavy = in_damage_type == DAMAGE_TYPE_CRITICAL || in_damage_type == DAMAGE_TYPE_SKILL;
     return (is_heavy || in_is_moving) && start_ani(KING_FORMS[state_].hurt);
@@ -79,16 +79,18 @@ void unit_model_dust_king::onCompleteAni(const std::string& in_name) {
     ani_idle();
 }
 
-bool unit_model_dust_king::is_hurt_ani_ing() const { return is_playing({ANI_NAME_HURT, BIG.hurt, BIG_BIG.hurt}); }
+bool unit_model_dust_king::is_hurt_ani_ing() const {
+    return is_playing(*this, {ANI_NAME_HURT, BIG.hurt, BIG_BIG.hurt});
+}
 
 bool unit_model_dust_king::is_skill_ani_ing() const {
     return is_playing(
-        {ANI_NAME_SKILL, ANI_NAME_SKILL_POINT, BIG.skill, BIG.skill_point, BIG_BIG.skill, BIG_BIG.skill_point});
+        *this, {ANI_NAME_SKILL, ANI_NAME_SKILL_POINT, BIG.skill, BIG.skill_point, BIG_BIG.skill, BIG_BIG.skill_point});
 }
 
 bool unit_model_dust_king::is_attack_ani_ing() const {
-    return is_playing({ANI_NAME_ATTACK_START, ANI_NAME_ATTACK_POINT, BIG.attack, BIG.attack_point, BIG_BIG.attack,
-                       BIG_BIG.attack_point});
+    return is_playing(*this, {ANI_NAME_ATTACK_START, ANI_NAME_ATTACK_POINT, BIG.attack, BIG.attack_point,
+                              BIG_BIG.attack, BIG_BIG.attack_point});
 }
 
 } // namespace packbound::obj

@@ -10,7 +10,7 @@ constexpr int SKELETON_KING_CAST_COUNT = 4;
 } // namespace
 
 bool unit_model_skeleton_king::ani_idle() {
-    if (!is_loaded()) return false;
+    if (!is_loaded(*this)) return false;
     is_attack_enable_motion_ = false;
     return unit_model::ani_idle();
 }

@@ -25,12 +25,12 @@ constexpr std::pair<std::string_view, const char*> SKILL_HITS[] = {
 } // namespace
 
 bool unit_model_umparu::is_attack_ani_ing() const {
-    return is_playing({ANI_NAME_ATTACK_START, ANI_NAME_ATTACK_POINT, ANI_NAME_ATTACK2});
+    return is_playing(*this, {ANI_NAME_ATTACK_START, ANI_NAME_ATTACK_POINT, ANI_NAME_ATTACK2});
 }
 
 bool unit_model_umparu::is_skill_ani_ing() const {
-    return is_playing({ANI_NAME_SKILL, ANI_NAME_SKILL_POINT, ANI_NAME_SKILL_POINT2, ANI_NAME_SKILL_POINT3,
-                       ANI_NAME_SKILL_POINT4, ANI_NAME_SKILL_POINT5, ANI_NAME_SKILL_POINT6});
+    return is_playing(*this, {ANI_NAME_SKILL, ANI_NAME_SKILL_POINT, ANI_NAME_SKILL_POINT2, ANI_NAME_SKILL_POINT3,
+                              ANI_NAME_SKILL_POINT4, ANI_NAME_SKILL_POINT5, ANI_NAME_SKILL_POINT6});
 }
 
 void unit_model_umparu::onCompleteAni(const std::string& in_name) {

@@ -65,7 +65,7 @@ bool pet_morgan::berserker_mode_end(int in_id) {
     auto& look = static_cast<unit_model_morgan&>(*model_);
     look.is_berserker_mode(false);
     // Idle over the wind-up would lose the cast, which lands only at its end.
-    if (!look.is_playing({unit_enum::ANI_NAME_SKILL})) ani_idle();
+    if (!is_playing(look, {unit_enum::ANI_NAME_SKILL})) ani_idle();
     return true;
 }
 

@@ -18,19 +18,20 @@ public:
 
     // Each raging motion falls back to the calm one when the skeleton will not play it; one that plays already stays.
     bool ani_idle() override {
-        return (is_berserker_mode_ && (ani_name() == ANI_NORMAL_ANGRY || start_ani(ANI_NORMAL_ANGRY))) ||
+        return (is_berserker_mode_ && (ani_name(*this) == ANI_NORMAL_ANGRY || start_ani(ANI_NORMAL_ANGRY))) ||
                unit_model::ani_idle();
     }
     bool ani_attack_start() override {
-        return (is_berserker_mode_ && (ani_name() == ANI_ATTACK_ANGRY || start_ani(ANI_ATTACK_ANGRY))) ||
+        return (is_berserker_mode_ && (ani_name(*this) == ANI_ATTACK_ANGRY || start_ani(ANI_ATTACK_ANGRY))) ||
                unit_model::ani_attack_start();
     }
     bool ani_attack_point() override {
-        return (is_berserker_mode_ && (ani_name() == ANI_ATTACK_POINT_ANGRY || start_ani(ANI_ATTACK_POINT_ANGRY))) ||
+        return (is_berserker_mode_ &&
+                (ani_name(*this) == ANI_ATTACK_POINT_ANGRY || start_ani(ANI_ATTACK_POINT_ANGRY))) ||
                unit_model::ani_attack_point();
     }
     bool is_attack_ani_ing() const override {
-        return unit_model::is_attack_ani_ing() || is_playing({ANI_ATTACK_ANGRY, ANI_ATTACK_POINT_ANGRY});
+        return unit_model::is_attack_ani_ing() || is_playing(*this, {ANI_ATTACK_ANGRY, ANI_ATTACK_POINT_ANGRY});
     }
     /// Calm again once the figure is cleared.
     bool clear(bool in_remove_from_cache) override {
