@@ -31,6 +31,7 @@
 #include "game/ui/popup/args/deck_detail_arg.h"
 #include "game/ui/popup/args/deck_detail_boss_arg.h"
 #include "game/ui/popup/args/deck_detail_have_arg.h"
+#include "game/ui/popup/args/deck_detail_have_boss_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/card_big_list/card_strip.h"
@@ -1229,6 +1230,53 @@ TEST_F(cards, an_owned_deck_s_screen_shown_again_holds_the_new_deck_s_places_and
     game->run(1);
     EXPECT_EQ(places(), filled->card_count());
     EXPECT_EQ(take_buttons(), 1);
+}
+
+// The boss poster builds its take button with the rest of the screen: shown again while open it keeps that one
+// button beside the new boss card, and a double tap on it pays once.
+TEST_F(cards, a_boss_poster_shown_again_keeps_its_one_take_button_and_a_double_tap_pays_once) {
+    start({.profile = "mid"});
+    const deck_data* boss = nullptr;
+    for (const deck_data* deck :
+         *logic::deck::data::local_data::getInstance().get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS))
+        if (!boss && deck->reward_type() == obj::reward_enum::TYPE_RUBY &&
+            !deck_info_manager::getInstance().get_item(deck->index()) &&
+            !deck_info_manager::getInstance().is_complete(deck->index()))
+            boss = deck;
+    ASSERT_TRUE(boss);
+    logic::deck::info::deck_info* const owned = deck_info_manager::getInstance().add_item(boss->index());
+    ASSERT_TRUE(owned);
+    for (const int card : boss->card_index_vec()) {
+        card_info_manager::getInstance().add_item(card, -1, 0, true, false);
+        ASSERT_TRUE(owned->equip_card(card));
+    }
+
+    ASSERT_TRUE(deck_manager::getInstance().show_detail_popup(boss->index()));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS));
+    ui::popup::vexel::popup* const screen = drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS);
+    ASSERT_TRUE(screen);
+    const auto take_buttons = [&] {
+        std::vector<engine::shown_node> found;
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.name == "btn_receive") found.push_back(node);
+        return found;
+    };
+    const std::vector<engine::shown_node> built = take_buttons();
+    ASSERT_EQ(built.size(), 1U);
+
+    const deck_detail_have_boss_arg again{boss->index()};
+    EXPECT_TRUE(screen->show(&again));
+    game->run(1);
+    const std::vector<engine::shown_node> buttons = take_buttons();
+    ASSERT_EQ(buttons.size(), 1U);
+    EXPECT_EQ(buttons.front().node, built.front().node) << "the show only says whether the button may be used";
+
+    const int ruby = game->state().ruby;
+    game->tap(buttons.front().box.center());
+    game->tap(buttons.front().box.center());
+    game->run(1);
+    EXPECT_EQ(game->state().ruby, ruby + static_cast<int>(boss->reward_value()));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS));
 }
 
 TEST_F(cards, normal_picks_charge_for_every_card_and_ten_are_all_or_nothing) {

@@ -85,9 +85,8 @@ void pvp_hero_lobby::init() {
 
 void pvp_hero_lobby::init_contents() {
     init_group();
-    // The near-invisible sheet gives the group its size, the whole screen, for centring.
+    // The near-invisible sheet gives the group its size, the whole screen, for centring; touches pass through it.
     img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, 0.01);
-    img_bg_->set_touchable(false);
     stat_ = group_->add_child(engine::make<stages::world::ui::stat::stat>());
     // Empty until a duellist is chosen: its lines are only filled by a refresh.
     stat_->set_x(STAT_X);

@@ -111,7 +111,10 @@ void boss_poster::init_contents() {
                                     img_title_->width() - 2 * TITLE_SIDE, TITLE_BAND_HEIGHT},
                                    "", theme::text_style{TITLE_SIZE, theme::LIGHT}.titled());
     // The boss card and its button belong to the poster: the line and the reward below it come after them.
-    if (has_deck_layer()) contents_ = kit::init_sprite(group_);
+    if (has_deck_layer()) {
+        contents_ = kit::init_sprite(group_);
+        init_deck_layer();
+    }
     // The plate's name and the line under the poster are written in the title font.
     txt_desc_ = kit::add_text(group_, DESC, "", theme::BODY.titled());
     info_reward_ = group_->add_child(engine::make<info_reward>(atlas_));
@@ -147,12 +150,9 @@ const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_i
     deck_index_ = in_deck_index;
     if (txt_title_) txt_title_->set_text(boss->name());
     txt_desc_->set_text(lang_text(in_desc_id, boss->name(), util_lang::str_name_sub_type3(boss->name_sub_type)));
-    // The old boss card goes as the new one is made.
-    if (contents_)
-        contents_->remove_children(true);
-    else if (slot_)
-        group_->remove_child(slot_.get(), true);
     engine::container* const holder = contents_ ? contents_.get() : group_.get();
+    // The old boss card goes as the new one is made.
+    if (slot_) holder->remove_child(slot_.get(), true);
     slot_ = holder->add_child(
         reward_slot_factory::getInstance().make_for_deck(deck, true, in_is_caught ? 1 : 0, CARD.width, CARD.height));
     slot_->set_position(CARD.x, CARD.y);

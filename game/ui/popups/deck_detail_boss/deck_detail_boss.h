@@ -62,6 +62,8 @@ protected:
     /// Whether the deck's boss card and button stand in a layer of their own above the fixed parts; without it the
     /// card goes straight onto the panel.
     virtual bool has_deck_layer() const { return true; }
+    /// Builds what stands in the deck's layer beside the boss card, once with the rest of the screen.
+    virtual void init_deck_layer() {}
 
     /// Draws the deck anew, with a text about its boss. For a missing one it closes the screen at once and answers
     /// null.

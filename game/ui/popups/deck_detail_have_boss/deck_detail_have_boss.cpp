@@ -15,16 +15,18 @@ constexpr double DISABLED_ALPHA = 0.5;
 
 } // namespace
 
+void deck_detail_have_boss::init_deck_layer() {
+    btn_take_ =
+        kit::init_text_btn(contents_, atlas_->get_texture("btn_receive"), {this, &deck_detail_have_boss::take_reward},
+                           lang_text(lang_enum::REWARD_TAKE), TAKE_BUTTON.x, TAKE_BUTTON.y);
+    if (btn_take_) btn_take_->alphaWhenDisabled(DISABLED_ALPHA);
+}
+
 void deck_detail_have_boss::draw() {
     did_take_ = false;
     deck_ = set_info(arg_.deck_index, true, lang_enum::BOSS_DECK_TAKE);
     const deck_data* const deck = deck_;
-    if (!deck) return;
-    btn_take_ =
-        kit::init_text_btn(contents_, atlas_->get_texture("btn_receive"), {this, &deck_detail_have_boss::take_reward},
-                           lang_text(lang_enum::REWARD_TAKE), TAKE_BUTTON.x, TAKE_BUTTON.y);
-    if (!btn_take_) return;
-    btn_take_->alphaWhenDisabled(DISABLED_ALPHA);
+    if (!deck || !btn_take_) return;
     // Hidden and disabled once the reward cannot be taken, a completed deck's among them.
     const bool can_take = deck_manager::getInstance().is_enable_receive_reward(deck->index(), false);
     btn_take_->set_visible(can_take);
