@@ -25,8 +25,6 @@ stat_obj::stat_obj() : stat_line(STAT_BOX.x, DIFFERENCE_WIDTH, STAT_BOX.y) {
 
 double stat_obj::diff_x(int in_length) const { return STEP_PER_CHARACTER * in_length; }
 
-double info_stat::stat_size() const { return FONT_SIZE; }
-
 character_manage::inventory::info::stat_panel::line_look info_stat::look() const {
     return {.stat = STAT_BOX,
             .difference = {DIFFERENCE_WIDTH, STAT_BOX.y},
