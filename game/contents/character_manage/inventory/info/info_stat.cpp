@@ -63,11 +63,6 @@ void stat_line::set_diff_stat(int in_stat_index, double in_difference, int in_le
     txt_diff_->set_visible(true);
 }
 
-void stat_line::set_font_size(double in_size) {
-    txt_stat_->set_font_size(in_size);
-    txt_diff_->set_font_size(in_size);
-}
-
 double stat_obj::diff_x(int) const { return txt_stat()->text_bounds().right(); }
 
 void stat_panel::on_dispose() {

@@ -6,10 +6,6 @@
 #include "game/contents/character_manage/inventory/item_icon.h"
 #include "game/ui/widgets/stat_lines.h"
 
-namespace packbound::contents::character_detail::inventory::info {
-class piece_lines;
-}
-
 namespace packbound::contents::character_manage::inventory::info {
 
 /// What a piece is judged against.
@@ -43,12 +39,8 @@ public:
     void hide() { set_visible(false); }
 
 protected:
-    /// The panel that holds the line sizes it and reads its text; so does the view that only looks at a piece.
+    /// The panel that holds the line reads its text.
     friend class stat_panel;
-    friend class packbound::contents::character_detail::inventory::info::piece_lines;
-
-    /// Screens that show fewer lines set them larger.
-    void set_font_size(double in_size);
 
     virtual double diff_x(int in_length) const = 0;
     engine::text_field* txt_stat() const { return txt_stat_; }

@@ -18,8 +18,7 @@ constexpr double SET_DESC_WIDTH = 200;
 
 } // namespace
 
-stat_obj::stat_obj() : stat_line(STAT_BOX.x, DIFFERENCE_WIDTH, STAT_BOX.y) {
-    set_font_size(FONT_SIZE);
+stat_obj::stat_obj() : stat_line(STAT_BOX.x, DIFFERENCE_WIDTH, STAT_BOX.y, theme::BODY_LIGHT.sized(FONT_SIZE)) {
     color(character_manage::DUEL_RED);
 }
 
