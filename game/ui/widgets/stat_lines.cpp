@@ -22,7 +22,7 @@ using logic::equipment::equipment_manager;
 using obj::stat_manager;
 using ui::popups::reward_detail_equipment::stat_obj;
 
-constexpr theme::text_style LINE_STYLE{20, theme::LIGHT};
+constexpr theme::text_style LINE_STYLE{set_obj::FONT_SIZE, theme::LIGHT};
 constexpr engine::rect NAME_BOX{0, 0, 115, stat_obj::HEIGHT};
 constexpr engine::rect VALUE_BOX{110, 0, 158, stat_obj::HEIGHT};
 constexpr double NAME_VALUE_GAP = 4;
@@ -35,8 +35,9 @@ constexpr double LINE_GAP = 5;
 constexpr double RULE_ALPHA = 0.15;
 
 engine::text_field* add_left_text(engine::container* in_parent, const engine::rect& in_box,
-                                  text_align_enum in_valign = text_align_enum::CENTER) {
-    return kit::add_text(in_parent, in_box, "", LINE_STYLE, text_align_enum::LEFT, in_valign);
+                                  text_align_enum in_valign = text_align_enum::CENTER,
+                                  const theme::text_style& in_style = LINE_STYLE) {
+    return kit::add_text(in_parent, in_box, "", in_style, text_align_enum::LEFT, in_valign);
 }
 
 int count_worn_members(const logic::equipment::set_data::equipment_set_data& in_set) {
@@ -86,9 +87,11 @@ void stat_obj::color(theme::color in_color) {
 
 } // namespace ui::popups::reward_detail_equipment
 
-set_obj::set_obj(double in_desc_width)
-    : txt_title_(add_left_text(this, {0, 0, TITLE_WIDTH - theme::GRID, TWO_LINES_HEIGHT / 2}, text_align_enum::TOP)),
-      txt_desc_(add_left_text(this, {TITLE_WIDTH, 0, in_desc_width, TWO_LINES_HEIGHT}, text_align_enum::TOP)) {}
+set_obj::set_obj(double in_desc_width, double in_font_size)
+    : txt_title_(add_left_text(this, {0, 0, TITLE_WIDTH - theme::GRID, TWO_LINES_HEIGHT / 2}, text_align_enum::TOP,
+                               LINE_STYLE.sized(in_font_size))),
+      txt_desc_(add_left_text(this, {TITLE_WIDTH, 0, in_desc_width, TWO_LINES_HEIGHT}, text_align_enum::TOP,
+                              LINE_STYLE.sized(in_font_size))) {}
 
 bool set_obj::set_info(int in_count, const logic::ability::data::ability_stat_data* in_bonus, bool in_is_active) {
     if (!in_bonus) return false;

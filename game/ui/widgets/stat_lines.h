@@ -57,8 +57,10 @@ class set_obj : public engine::sprite {
 public:
     /// The description starts here.
     static constexpr double TITLE_WIDTH = 84;
+    static constexpr double FONT_SIZE = 20;
 
-    explicit set_obj(double in_desc_width);
+    /// The title and the description are made at the type size given.
+    explicit set_obj(double in_desc_width, double in_font_size = FONT_SIZE);
 
     /// False without a bonus.
     bool set_info(int in_count, const logic::ability::data::ability_stat_data* in_bonus, bool in_is_active);

@@ -148,11 +148,9 @@ void piece_panel::onTouch(const engine::touch_event& in_touch) {
 }
 
 void piece_lines::init() {
-    for (auto& line : stats_) {
-        line = add_child(
-            engine::make<character_manage::inventory::info::stat_obj>(NAME_WIDTH, DIFFERENCE_WIDTH, STAT_HEIGHT));
-        line->set_font_size(STAT_SIZE);
-    }
+    for (auto& line : stats_)
+        line = add_child(engine::make<character_manage::inventory::info::stat_obj>(
+            NAME_WIDTH, DIFFERENCE_WIDTH, STAT_HEIGHT, theme::BODY_LIGHT.sized(STAT_SIZE)));
     for (auto& line : lines_) {
         line = kit::add_text(this, {0, 0, TEXT_LINE_WIDTH, TEXT_LINE_HEIGHT}, "",
                              theme::BODY_LIGHT.sized(TEXT_LINE_SIZE), text_align_enum::LEFT, text_align_enum::TOP);

@@ -16,7 +16,7 @@ private:
     /// The bag family's init is no part of the cube family.
     using contents_base::init;
 };
-/// A cube on its slot, with its lock mark and the selection mark; no grade label.
+/// A cube on its slot, with its lock mark and the selection skeleton; no grade label.
 class contents_normal : public grid_contents::normal<contents_abstract, false> {
 public:
     using normal::normal;

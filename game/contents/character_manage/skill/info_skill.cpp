@@ -202,18 +202,13 @@ void skill::info::info_skill::on_press_unequip() {
 }
 
 void skill::info::skill_lines::set_text_color(theme::color in_color) {
-    for (engine::text_field* const text : {txt_type_, txt_name_, txt_desc_}) {
-        if (!text) continue;
-        text->set_color(in_color);
-        text->set_outline(std::nullopt);
-    }
+    for (engine::text_field* const text : {txt_type_, txt_name_, txt_desc_})
+        if (text) text->set_color(in_color);
 }
 
 void skill::info::skill_lines_with_cost::set_text_color(theme::color in_color) {
     skill_lines::set_text_color(in_color);
-    if (!txt_cooltime_) return;
-    txt_cooltime_->set_color(in_color);
-    txt_cooltime_->set_outline(std::nullopt);
+    if (txt_cooltime_) txt_cooltime_->set_color(in_color);
 }
 
 } // namespace packbound::contents::character_manage

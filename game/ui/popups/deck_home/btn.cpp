@@ -22,7 +22,7 @@ constexpr int TAB_DECK_SHOP = 0;
 
 } // namespace
 
-void btn_abstract::init(engine::texture* in_texture) {
+btn_abstract::btn_abstract(engine::texture* in_texture) {
     if (in_texture)
         btn_ = ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, [this] { onClick(); }}, 0, 0, true);
     // In white under the door, without an outline, its lines set closer as it is made.
@@ -41,8 +41,7 @@ void btn_abstract::on_dispose() {
     sprite::on_dispose();
 }
 
-void btn_manage::init(engine::texture* in_texture) {
-    btn_abstract::init(in_texture);
+btn_manage::btn_manage(engine::texture* in_texture) : btn_abstract(in_texture) {
     text(lang_text(lang_enum::CARD_MANAGE));
 }
 
@@ -51,18 +50,14 @@ void btn_manage::onClick() {
     logic::deck::deck_manager::getInstance().show_deck_manage(TAB_DECK_SHOP, logic::deck::deck_enum::TYPE_BOSS);
 }
 
-void btn_album::init(engine::texture* in_texture) {
-    btn_abstract::init(in_texture);
-    text(lang_text(lang_enum::DECK_ALBUM));
-}
+btn_album::btn_album(engine::texture* in_texture) : btn_abstract(in_texture) { text(lang_text(lang_enum::DECK_ALBUM)); }
 
 void btn_album::onClick() {
     play_click();
     popup_manager::getInstance().show(popup_enums::POPUP_ALBUM);
 }
 
-void btn_card_shop::init(engine::texture* in_texture) {
-    btn_abstract::init(in_texture);
+btn_card_shop::btn_card_shop(engine::texture* in_texture) : btn_abstract(in_texture) {
     text(lang_text(lang_enum::CARD_SHOP));
 }
 

@@ -16,19 +16,16 @@ namespace packbound::ui::popups::deck_home::btn {
 /// stands.
 class btn_abstract : public engine::sprite {
 public:
-    explicit btn_abstract(engine::texture* in_texture) : texture_(in_texture) {}
+    /// Builds the button, then the caption; a door then names itself.
+    explicit btn_abstract(engine::texture* in_texture);
 
 protected:
-    /// Builds the button, then the caption; a door calls it first and then names itself.
-    virtual void init(engine::texture* in_texture);
     virtual void onClick() {}
     void text(const std::string& in_text);
 
 private:
-    void init() final { init(texture_); }
     void on_dispose() override;
 
-    engine::texture* texture_;
     engine::ref<engine::button> btn_;
     engine::ref<engine::text_field> txt_;
 };
@@ -36,30 +33,27 @@ private:
 /// Leads to the deck shop.
 class btn_manage : public btn_abstract {
 public:
-    using btn_abstract::btn_abstract;
+    explicit btn_manage(engine::texture* in_texture);
 
 private:
-    void init(engine::texture* in_texture) override;
     void onClick() override;
 };
 
 /// Leads to the album, on its first page.
 class btn_album : public btn_abstract {
 public:
-    using btn_abstract::btn_abstract;
+    explicit btn_album(engine::texture* in_texture);
 
 private:
-    void init(engine::texture* in_texture) override;
     void onClick() override;
 };
 
 /// Leads to the card shop.
 class btn_card_shop : public btn_abstract {
 public:
-    using btn_abstract::btn_abstract;
+    explicit btn_card_shop(engine::texture* in_texture);
 
 private:
-    void init(engine::texture* in_texture) override;
     void onClick() override;
 };
 

@@ -41,11 +41,11 @@ std::vector<std::string> option_texts(const stat_obj_info& in_item, unsigned in_
 
 } // namespace
 
-stat_line::stat_line(double in_width, double in_difference_width, double in_height) {
-    txt_stat_ = kit::add_text(this, {0, 0, in_width, in_height}, "", theme::BODY_LIGHT, text_align_enum::LEFT,
+stat_line::stat_line(double in_width, double in_difference_width, double in_height, const theme::text_style& in_style) {
+    txt_stat_ =
+        kit::add_text(this, {0, 0, in_width, in_height}, "", in_style, text_align_enum::LEFT, text_align_enum::TOP);
+    txt_diff_ = kit::add_text(this, {0, 0, in_difference_width, in_height}, "", in_style, text_align_enum::LEFT,
                               text_align_enum::TOP);
-    txt_diff_ = kit::add_text(this, {0, 0, in_difference_width, in_height}, "", theme::BODY_LIGHT,
-                              text_align_enum::LEFT, text_align_enum::TOP);
 }
 
 void stat_line::set_info(int, std::string_view in_text) { txt_stat_->set_text(in_text); }
@@ -63,11 +63,6 @@ void stat_line::set_diff_stat(int in_stat_index, double in_difference, int in_le
     txt_diff_->set_visible(true);
 }
 
-void stat_line::set_font_size(double in_size) {
-    txt_stat_->set_font_size(in_size);
-    txt_diff_->set_font_size(in_size);
-}
-
 double stat_obj::diff_x(int) const { return txt_stat()->text_bounds().right(); }
 
 void stat_panel::on_dispose() {
@@ -79,10 +74,7 @@ void stat_panel::on_dispose() {
 
 void stat_panel::init() {
     const line_look sizes = look();
-    for (auto& line : stats_) {
-        line = add_child(make_stat_line(sizes));
-        if (restyles_lines()) line->set_font_size(stat_size());
-    }
+    for (auto& line : stats_) line = add_child(make_stat_line(sizes));
     for (auto& option : options_) {
         option = kit::add_text(this, {0, 0, sizes.option.x, sizes.option.y}, "", sizes.option_style,
                                text_align_enum::LEFT, text_align_enum::TOP);
@@ -90,10 +82,7 @@ void stat_panel::init() {
     }
     // The bonuses are set a little smaller than the options: so a set's three bonuses each keep to one line and
     // end above the slots.
-    for (auto& line : set_lines_) {
-        line = add_child(engine::make<set_obj>(sizes.set_desc_width));
-        line->set_font_size(SET_SIZE);
-    }
+    for (auto& line : set_lines_) line = add_child(engine::make<set_obj>(sizes.set_desc_width, SET_SIZE));
 }
 
 bool stat_panel::reset() {
@@ -142,16 +131,15 @@ void stat_panel::fill_piece(const equipment_info& in_piece, const comparison& in
 stat_panel::line_look info_stat::look() const {
     return {.stat = {width_, LINE_HEIGHT},
             .difference = {DIFFERENCE_WIDTH, LINE_HEIGHT},
+            .stat_style = theme::BODY_LIGHT.sized(STAT_SIZE),
             .option = {width_, OPTION_HEIGHT},
             .option_style = theme::BODY_LIGHT.colored(theme::LIGHT_GOLD).sized(theme::SIZE_CAPTION),
             .set_desc_width = width_ - set_obj::TITLE_WIDTH};
 }
 
 engine::ref<stat_line> info_stat::make_stat_line(const line_look& in_look) const {
-    return engine::make<stat_obj>(in_look.stat.x, in_look.difference.x, in_look.stat.y);
+    return engine::make<stat_obj>(in_look.stat.x, in_look.difference.x, in_look.stat.y, in_look.stat_style);
 }
-
-double info_stat::stat_size() const { return STAT_SIZE; }
 
 bool info_stat::set_info(const equipment_info* in_piece, int in_slot_type, int in_unit_type, int in_unit_index,
                          int in_inventory_index, int in_grade) {

@@ -6,10 +6,6 @@
 #include "game/contents/character_manage/inventory/item_icon.h"
 #include "game/ui/widgets/stat_lines.h"
 
-namespace packbound::contents::character_detail::inventory::info {
-class piece_lines;
-}
-
 namespace packbound::contents::character_manage::inventory::info {
 
 /// What a piece is judged against.
@@ -25,7 +21,9 @@ struct comparison {
 /// One stat line's two texts: the stat, and the difference to what is worn where its class puts it.
 class stat_line : public engine::sprite {
 public:
-    stat_line(double in_width, double in_difference_width, double in_height);
+    /// Both texts are made in the style given.
+    stat_line(double in_width, double in_difference_width, double in_height,
+              const theme::text_style& in_style = theme::BODY_LIGHT);
 
     void set_info(int in_stat_index, std::string_view in_text);
     /// An empty difference hides it; else it takes its sign's colour and stands where `diff_x` puts it, given the
@@ -41,12 +39,8 @@ public:
     void hide() { set_visible(false); }
 
 protected:
-    /// The panel that holds the line sizes it and reads its text; so does the view that only looks at a piece.
+    /// The panel that holds the line reads its text.
     friend class stat_panel;
-    friend class packbound::contents::character_detail::inventory::info::piece_lines;
-
-    /// Screens that show fewer lines set them larger.
-    void set_font_size(double in_size);
 
     virtual double diff_x(int in_length) const = 0;
     engine::text_field* txt_stat() const { return txt_stat_; }
@@ -83,6 +77,7 @@ protected:
     struct line_look {
         engine::point stat;
         engine::point difference;
+        theme::text_style stat_style;
         engine::point option;
         theme::text_style option_style;
         double set_desc_width;
@@ -91,10 +86,8 @@ protected:
     void init() override;
     virtual line_look look() const = 0;
     virtual engine::ref<stat_line> make_stat_line(const line_look& in_look) const = 0;
-    /// The type size of the stats, set once as they are made.
-    virtual double stat_size() const = 0;
-    /// Whether the panel sizes its stat lines as it makes them and each fill colours the lines again; a panel whose
-    /// lines keep the look they were made with only writes them.
+    /// Whether each fill colours the stat lines; a panel whose lines keep the colour they were made with only writes
+    /// them.
     virtual bool restyles_lines() const { return true; }
     /// Whether a fill empties the set lines as it hides them, or only hides them until a bonus retexts them.
     virtual bool empties_set_lines() const { return false; }
@@ -149,7 +142,6 @@ public:
 protected:
     line_look look() const override;
     engine::ref<stat_line> make_stat_line(const line_look& in_look) const override;
-    double stat_size() const override;
     /// A fill only empties the lines it does not use.
     bool hides_stat_lines_on_fill() const override { return false; }
     /// The options keep the colour they are made with.

@@ -4,8 +4,6 @@
 #include "game/ui/kit_nodes.h"
 #include "game/ui/vexel/decoration.h"
 
-#include <type_traits>
-
 namespace packbound::contents::character_manage {
 
 class item_grid;
@@ -91,9 +89,8 @@ void touch_picture(const engine::touch_event& in_touch, const engine::display_ob
                    const engine::callback<>& in_on_click);
 
 /// A piece or a cube on its slot, with its grade label (a family of cubes has none), lock mark and the selection
-/// mark; a family whose cell holds the selection skeleton itself says so.
-template <class Abstract, bool GradeLabel = true, bool SkeletonOnCell = false>
-class normal : public Abstract, public tutorial_picture {
+/// skeleton, which the contents hold themselves.
+template <class Abstract, bool GradeLabel = true> class normal : public Abstract, public tutorial_picture {
 public:
     normal(const engine::texture_atlas* in_atlas, engine::callback<> in_on_click, std::string_view in_slot)
         : normal(in_atlas, std::move(in_on_click), in_slot, slot_face(in_atlas, in_slot)) {}
@@ -133,10 +130,7 @@ protected:
         : Abstract(in_atlas), on_click_(std::move(in_on_click)) {
         img_slot_ = kit::add_icon(this, in_face, in_atlas->get_texture(in_slot));
         cell_ = this->add_child(engine::make<item_cell>(in_atlas, in_face, GradeLabel));
-        if constexpr (SkeletonOnCell)
-            mark_ = add_cell_selection(this, in_face);
-        else
-            mark_ = this->add_child(engine::make<select_mark>(in_face));
+        mark_ = add_cell_selection(this, in_face);
         engine::display_object* const picture = cell_->picture();
         picture->set_touchable(true);
         picture->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
@@ -149,15 +143,10 @@ protected:
 private:
     engine::callback<> on_click_;
     engine::ref<engine::image> img_slot_;
-    void mark(bool in_selected) {
-        if constexpr (SkeletonOnCell)
-            set_cell_selected(mark_.get(), in_selected);
-        else
-            mark_->set_selected(in_selected);
-    }
+    void mark(bool in_selected) { set_cell_selected(mark_.get(), in_selected); }
 
     engine::ref<item_cell> cell_;
-    std::conditional_t<SkeletonOnCell, engine::ref<decoration>, engine::ref<select_mark>> mark_;
+    engine::ref<decoration> mark_;
 };
 
 /// The bare slot with the fixed word "empty" over it; it takes no touch.
@@ -208,7 +197,7 @@ class contents_abstract : public grid_contents::contents_base {
 public:
     explicit contents_abstract(const engine::texture_atlas* in_atlas) { init(in_atlas); }
 };
-class contents_normal : public grid_contents::normal<contents_abstract, true, true> {
+class contents_normal : public grid_contents::normal<contents_abstract, true> {
 public:
     using normal::normal;
 };

@@ -18,14 +18,11 @@ constexpr double SET_DESC_WIDTH = 200;
 
 } // namespace
 
-stat_obj::stat_obj() : stat_line(STAT_BOX.x, DIFFERENCE_WIDTH, STAT_BOX.y) {
-    set_font_size(FONT_SIZE);
+stat_obj::stat_obj() : stat_line(STAT_BOX.x, DIFFERENCE_WIDTH, STAT_BOX.y, theme::BODY_LIGHT.sized(FONT_SIZE)) {
     color(character_manage::DUEL_RED);
 }
 
 double stat_obj::diff_x(int in_length) const { return STEP_PER_CHARACTER * in_length; }
-
-double info_stat::stat_size() const { return FONT_SIZE; }
 
 character_manage::inventory::info::stat_panel::line_look info_stat::look() const {
     return {.stat = STAT_BOX,

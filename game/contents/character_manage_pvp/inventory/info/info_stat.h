@@ -32,7 +32,6 @@ public:
 protected:
     line_look look() const override;
     engine::ref<character_manage::inventory::info::stat_line> make_stat_line(const line_look& in_look) const override;
-    double stat_size() const override;
     /// The lines are red at their one size from the start, whatever the piece.
     bool restyles_lines() const override { return false; }
     /// Each fill empties the set lines before it hides them.
