@@ -475,7 +475,7 @@ TEST_F(album_book, a_deck_entry_opens_its_detail_and_offers_nothing_else) {
 class barless_tab : public contents::album::album_part_abstract {
 public:
     barless_tab() : album_part_abstract(nullptr) {}
-    bool reset(int in_tab) override { return reset_to(in_tab, 0); }
+    bool reset(int in_tab) override { return contents::album::reset_to(tab_.get(), in_tab, 0); }
     int lists = 0;
 
 protected:

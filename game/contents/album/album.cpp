@@ -75,8 +75,8 @@ noel_talk::noel_talk(const engine::texture_atlas* /*in_atlas*/) {
     img_bg_ = kit::init_rect(this, TALK_BOX, theme::BLACK, 0.5, true);
 }
 
-engine::ref<engine::image> album_part_abstract::add_layer() {
-    return ui_util::init_img(this, atlas_, "layer", 0, LAYER_Y);
+engine::ref<engine::image> add_layer(engine::container* in_part, const engine::texture_atlas* in_atlas) {
+    return ui_util::init_img(in_part, in_atlas, "layer", 0, LAYER_Y);
 }
 
 void album_part_abstract::init_tab() {
@@ -85,16 +85,17 @@ void album_part_abstract::init_tab() {
     init_tab_item();
 }
 
-void album_part_abstract::add_sub_tab(int in_type, int in_caption_id, double in_font_size, double in_caption_y) {
-    add_sub_tab(in_type, lang_text(in_caption_id), in_font_size, in_caption_y);
+void add_sub_tab(sub_tab_list* in_bar, const engine::texture_atlas* in_atlas, int in_type, int in_caption_id,
+                 double in_font_size, double in_caption_y) {
+    add_sub_tab(in_bar, in_atlas, in_type, lang_text(in_caption_id), in_font_size, in_caption_y);
 }
 
-void album_part_abstract::add_sub_tab(int in_type, const std::string& in_caption, double in_font_size,
-                                      double in_caption_y) {
+void add_sub_tab(sub_tab_list* in_bar, const engine::texture_atlas* in_atlas, int in_type,
+                 const std::string& in_caption, double in_font_size, double in_caption_y) {
     // Without its face picture the bar stands empty, and so does the list.
-    engine::texture* const face = atlas_->get_texture("btn_tab");
-    if (!face || !tab_) return;
-    tab_->init_item(in_type, face, in_caption, in_font_size, in_caption_y);
+    engine::texture* const face = in_atlas ? in_atlas->get_texture("btn_tab") : nullptr;
+    if (!face || !in_bar) return;
+    in_bar->init_item(in_type, face, in_caption, in_font_size, in_caption_y);
 }
 
 bool album_part_abstract::add_event() {
@@ -109,8 +110,8 @@ bool album_part_abstract::remove_event() {
     return true;
 }
 
-engine::rect album_part_abstract::list_room(double in_height) const {
-    return {0, tab_ ? LIST_Y : PET_LIST_Y, enums::WIDTH(), in_height};
+engine::rect list_room(const sub_tab_list* in_bar, double in_height) {
+    return {0, in_bar ? LIST_Y : PET_LIST_Y, enums::WIDTH(), in_height};
 }
 
 void album_part_abstract::show(int in_tab) {
@@ -126,9 +127,9 @@ void album_part_abstract::on_dispose() {
     list_part::on_dispose();
 }
 
-bool album_part_abstract::reset_to(int in_tab, int in_default_type) {
+bool reset_to(sub_tab_list* in_bar, int in_tab, int in_default_type) {
     const int type = in_tab == -1 ? in_default_type : in_tab;
-    return tab_ && tab_->reset(type);
+    return in_bar && in_bar->reset(type);
 }
 
 // The backdrop's picture first, straight from its file, then the album's atlas.

@@ -24,7 +24,7 @@ struct album_part_fields {
 };
 
 /// One tab of the album: a bar of sub-tabs, if any, over a list of what a table holds.
-class album_part_abstract : private album_part_fields, public ui::common::list_part {
+class album_part_abstract : protected album_part_fields, public ui::common::list_part {
 public:
     /// The album's atlas, lent.
     explicit album_part_abstract(engine::texture_atlas* in_atlas) : list_part(in_atlas) {}
@@ -57,19 +57,23 @@ public:
 
 protected:
     void on_dispose() override;
-
-    /// The panel picture "layer" behind the bar and the list; the tab keeps it and frees it first on disposal.
-    engine::ref<engine::image> add_layer();
-    /// A sub-tab button on the atlas's "btn_tab"; none without that picture.
-    void add_sub_tab(int in_type, int in_caption_id, double in_font_size = 24, double in_caption_y = 14);
-    /// The same with a caption already written.
-    void add_sub_tab(int in_type, const std::string& in_caption, double in_font_size = 24, double in_caption_y = 14);
-    /// Where a tab's list stands, 768 wide and that high: under the bar, or nearer the top without one.
-    engine::rect list_room(double in_height) const;
-    /// Opens the sub-tab through the bar, -1 being the tab's default, and the bar rebuilds the list. False, and
-    /// nothing listed, without a bar; an id without a button changes nothing.
-    bool reset_to(int in_tab, int in_default_type);
 };
+
+// What the tabs share in building their parts.
+
+/// The panel picture "layer" behind a tab's bar and list; the tab keeps it and frees it first on disposal.
+engine::ref<engine::image> add_layer(engine::container* in_part, const engine::texture_atlas* in_atlas);
+/// A sub-tab button on the atlas's "btn_tab"; none without that picture or without a bar.
+void add_sub_tab(sub_tab_list* in_bar, const engine::texture_atlas* in_atlas, int in_type, int in_caption_id,
+                 double in_font_size = 24, double in_caption_y = 14);
+/// The same with a caption already written.
+void add_sub_tab(sub_tab_list* in_bar, const engine::texture_atlas* in_atlas, int in_type,
+                 const std::string& in_caption, double in_font_size = 24, double in_caption_y = 14);
+/// Where a tab's list stands, 768 wide and that high: under the bar, or nearer the top without one.
+engine::rect list_room(const sub_tab_list* in_bar, double in_height);
+/// Opens the sub-tab through the bar, -1 being the tab's default, and the bar rebuilds the list. False, and nothing
+/// listed, without a bar; an id without a button changes nothing.
+bool reset_to(sub_tab_list* in_bar, int in_tab, int in_default_type);
 
 /// The guide's talk panel: a black band at half strength that takes the touches on it; it holds no words.
 class noel_talk : public engine::sprite {

@@ -252,7 +252,7 @@ public:
 album_deck::album_deck(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas) {}
 
 void album_deck::init() {
-    img_layer_ = add_layer();
+    img_layer_ = add_layer(this, atlas_.get());
     init_tab();
 }
 
@@ -262,15 +262,15 @@ void album_deck::on_dispose() {
 }
 
 void album_deck::init_tab_item() {
-    add_sub_tab(deck_enum::TYPE_BOSS, lang_enum::DECK_BOSS);
-    add_sub_tab(deck_enum::TYPE_PET, lang_enum::DECK_PET);
-    add_sub_tab(deck_enum::TYPE_EQUIPMENT, lang_enum::DECK_EQUIPMENT);
-    add_sub_tab(deck_enum::TYPE_ITEM, lang_enum::DECK_ETC);
+    add_sub_tab(tab_.get(), atlas_.get(), deck_enum::TYPE_BOSS, lang_enum::DECK_BOSS);
+    add_sub_tab(tab_.get(), atlas_.get(), deck_enum::TYPE_PET, lang_enum::DECK_PET);
+    add_sub_tab(tab_.get(), atlas_.get(), deck_enum::TYPE_EQUIPMENT, lang_enum::DECK_EQUIPMENT);
+    add_sub_tab(tab_.get(), atlas_.get(), deck_enum::TYPE_ITEM, lang_enum::DECK_ETC);
 }
 
 bool album_deck::init_list() {
     if (list_obj_) return false;
-    list_obj_ = add_list_in_place<deck::list::item, deck::list::list>(this, list_room(DECK_LIST_HEIGHT),
+    list_obj_ = add_list_in_place<deck::list::item, deck::list::list>(this, list_room(tab_.get(), DECK_LIST_HEIGHT),
                                                                       {.axis = list_axis::horizontal,
                                                                        .item_width = DECK_CELL.x,
                                                                        .item_height = DECK_CELL.y,
@@ -283,7 +283,7 @@ bool album_deck::init_list() {
     return true;
 }
 
-bool album_deck::reset(int in_tab) { return reset_to(in_tab, deck_enum::TYPE_BOSS); }
+bool album_deck::reset(int in_tab) { return reset_to(tab_.get(), in_tab, deck_enum::TYPE_BOSS); }
 
 bool album_deck::make_list(int in_type) {
     return list_obj_ && static_cast<deck::list::list*>(list_obj_.get())->make(atlas_.get(), in_type);

@@ -161,20 +161,20 @@ void album_equipment::init_tab_item() {
     // Each sub-tab is captioned with the name of its slot.
     for (const unsigned type :
          {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ACCESSORY})
-        add_sub_tab(static_cast<int>(type), equipment_enum::str_equipment(type));
+        add_sub_tab(tab_.get(), atlas_.get(), static_cast<int>(type), equipment_enum::str_equipment(type));
     // A test build also shows the body armour.
     if (conf::is_test())
-        add_sub_tab(static_cast<int>(equipment_enum::TYPE_ARMOR),
+        add_sub_tab(tab_.get(), atlas_.get(), static_cast<int>(equipment_enum::TYPE_ARMOR),
                     equipment_enum::str_equipment(equipment_enum::TYPE_ARMOR));
 }
 
 bool album_equipment::init_list() {
     if (list_obj_) return false;
-    list_obj_ = make_list_view(list_room(EQUIPMENT_LIST_HEIGHT));
+    list_obj_ = make_list_view(list_room(tab_.get(), EQUIPMENT_LIST_HEIGHT));
     return true;
 }
 
-bool album_equipment::reset(int in_tab) { return reset_to(in_tab, equipment_enum::TYPE_WEAPON); }
+bool album_equipment::reset(int in_tab) { return reset_to(tab_.get(), in_tab, equipment_enum::TYPE_WEAPON); }
 
 bool album_equipment::make_list(int in_type) {
     return list_obj_ && static_cast<equipment::list::list*>(list_obj_.get())->make(atlas_.get(), in_type);

@@ -75,7 +75,7 @@ std::vector<const obj::monster_data*> list::monsters_of(int in_type) {
 album_monster::album_monster(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas) {}
 
 void album_monster::init() {
-    img_layer_ = add_layer();
+    img_layer_ = add_layer(this, atlas_.get());
     init_tab();
 }
 
@@ -85,18 +85,18 @@ void album_monster::on_dispose() {
 }
 
 void album_monster::init_tab_item() {
-    add_sub_tab(TAB_NORMAL, lang_enum::ALBUM_NORMAL);
-    add_sub_tab(TAB_BOSS, lang_enum::ALBUM_BOSS);
+    add_sub_tab(tab_.get(), atlas_.get(), TAB_NORMAL, lang_enum::ALBUM_NORMAL);
+    add_sub_tab(tab_.get(), atlas_.get(), TAB_BOSS, lang_enum::ALBUM_BOSS);
 }
 
 bool album_monster::init_list() {
     if (list_obj_) return false;
-    list_obj_ = add_list_in_place<monster::list::item, monster::list::list>(this, list_room(MONSTER_LIST_HEIGHT),
-                                                                            FIGURE_LAYOUT, atlas_.get());
+    list_obj_ = add_list_in_place<monster::list::item, monster::list::list>(
+        this, list_room(tab_.get(), MONSTER_LIST_HEIGHT), FIGURE_LAYOUT, atlas_.get());
     return true;
 }
 
-bool album_monster::reset(int in_tab) { return reset_to(in_tab, TAB_NORMAL); }
+bool album_monster::reset(int in_tab) { return reset_to(tab_.get(), in_tab, TAB_NORMAL); }
 
 bool album_monster::make_list(int in_type) {
     return list_obj_ && static_cast<monster::list::list*>(list_obj_.get())->make(atlas_.get(), in_type);

@@ -64,7 +64,7 @@ public:
 
 album_pet::album_pet(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas) {}
 
-void album_pet::init() { img_layer_ = add_layer(); }
+void album_pet::init() { img_layer_ = add_layer(this, atlas_.get()); }
 
 void album_pet::on_dispose() {
     img_layer_.dispose_and_reset();
@@ -73,8 +73,8 @@ void album_pet::on_dispose() {
 
 bool album_pet::init_list() {
     if (list_obj_) return false;
-    list_obj_ = add_list_in_place<pet::list::item, pet::list::list>(this, list_room(PET_LIST_HEIGHT), FIGURE_LAYOUT,
-                                                                    atlas_.get());
+    list_obj_ = add_list_in_place<pet::list::item, pet::list::list>(this, list_room(tab_.get(), PET_LIST_HEIGHT),
+                                                                    FIGURE_LAYOUT, atlas_.get());
     return true;
 }
 

@@ -186,7 +186,7 @@ private:
 album_story::album_story(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas) {}
 
 void album_story::init() {
-    img_layer_ = add_layer();
+    img_layer_ = add_layer(this, atlas_.get());
     init_tab();
 }
 
@@ -196,17 +196,17 @@ void album_story::on_dispose() {
 }
 
 void album_story::init_tab_item() {
-    add_sub_tab(TAB_STORY, lang_enum::SCENE);
-    add_sub_tab(TAB_NOTE, lang_enum::TXT_STORY_NOTE, 20, 18);
+    add_sub_tab(tab_.get(), atlas_.get(), TAB_STORY, lang_enum::SCENE);
+    add_sub_tab(tab_.get(), atlas_.get(), TAB_NOTE, lang_enum::TXT_STORY_NOTE, 20, 18);
 }
 
 bool album_story::init_list() {
     if (list_obj_) return false;
-    list_obj_ = make_list_view(list_room(STORY_LIST_HEIGHT));
+    list_obj_ = make_list_view(list_room(tab_.get(), STORY_LIST_HEIGHT));
     return true;
 }
 
-bool album_story::reset(int in_tab) { return reset_to(in_tab, TAB_STORY); }
+bool album_story::reset(int in_tab) { return reset_to(tab_.get(), in_tab, TAB_STORY); }
 
 list_obj* album_story::make_list_view(const engine::rect& in_area) {
     const list_layout layout{.axis = list_axis::horizontal,
