@@ -46,7 +46,7 @@ void set_price(engine::image* in_img, engine::text_field* in_txt, const engine::
 }
 
 void set_price(user_pic* in_pic, engine::text_field* in_txt, const engine::rect& in_box, double in_icon_size,
-               engine::texture* in_icon, std::string_view in_text, theme::color in_color) {
+               engine::texture* in_icon, std::string_view in_text, std::optional<theme::color> in_color) {
     double icon_width = in_icon_size;
     double icon_height = in_icon_size;
     if (in_icon && in_icon->width() > 0 && in_icon->height() > 0) {
@@ -58,7 +58,7 @@ void set_price(user_pic* in_pic, engine::text_field* in_txt, const engine::rect&
         in_pic->set_pic_using_texture(in_icon);
     }
     in_txt->set_text(in_text);
-    in_txt->set_color(in_color);
+    if (in_color) in_txt->set_color(*in_color);
     in_txt->set_x(in_box.x);
     in_txt->set_width(in_box.width);
     if (!in_icon) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/ui/screen.h"
 
 namespace packbound {
@@ -33,9 +35,10 @@ private:
 /// their parent's units: for an icon and an amount built apart, with other things between them.
 void set_price(engine::image* in_img, engine::text_field* in_txt, const engine::rect& in_box, double in_icon_size,
                engine::texture* in_icon, std::string_view in_text, theme::color in_color);
-/// The same with the icon in a picture holder, which takes its picture first, fitted to the icon's square.
+/// The same with the icon in a picture holder, which takes its picture first, fitted to the icon's square. Without a
+/// colour the amount keeps the one it was made in.
 void set_price(user_pic* in_pic, engine::text_field* in_txt, const engine::rect& in_box, double in_icon_size,
-               engine::texture* in_icon, std::string_view in_text, theme::color in_color);
+               engine::texture* in_icon, std::string_view in_text, std::optional<theme::color> in_color);
 
 /// Adds one to the parent.
 price_line* add_price_line(engine::container* in_parent, const engine::rect& in_box, const theme::text_style& in_style,

@@ -184,6 +184,18 @@ TEST_F(duel_loadout, the_skill_panel_s_equip_button_sounds_the_equip_and_then_cl
     EXPECT_EQ(engine::passes_asked(effects + "btn_click"), clicks + 1);
 }
 
+// The panel's lines are written in the duel's red from the moment they are made, before any skill is shown.
+TEST_F(duel_loadout, the_skill_panel_s_lines_are_made_in_the_duel_s_red) {
+    ASSERT_TRUE(load_atlas());
+    const auto panel =
+        game_manager::getInstance().vexel_root()->add_child(engine::make<skill::info::info_skill>(atlas.get()));
+    std::vector<std::uint32_t> colors;
+    for (int at = 0; at < panel->num_children(); ++at)
+        if (const auto* text = dynamic_cast<const engine::text_field*>(panel->child_at(at)))
+            colors.push_back(text->format().color);
+    EXPECT_EQ(colors, std::vector<std::uint32_t>(3, character_manage::DUEL_RED));
+}
+
 // A hero's card draws its check over its lines; a duel card draws it right above its picture, under the lines.
 TEST_F(duel_loadout, a_card_s_check_stands_where_its_screen_builds_it) {
     ASSERT_TRUE(load_atlas());

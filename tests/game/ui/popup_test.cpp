@@ -952,7 +952,10 @@ TEST_F(popup_test, the_revival_offer_builds_its_ruby_before_its_texts) {
                 order.push_back(dynamic_cast<const user_pic*>(&in_parent) ? "ruby" : "ruby outside a holder");
             if (const auto* const text = dynamic_cast<const engine::text_field*>(child.get())) {
                 if (text->text() == lang_text(lang_enum::REVIVAL_CONFIRM)) order.push_back("description");
-                if (text->text().starts_with("x")) order.push_back("price");
+                if (text->text().starts_with("x")) {
+                    order.push_back("price");
+                    EXPECT_EQ(text->format().color, game_enum::TXT_COLOR_RUBY);
+                }
                 if (text->text() == lang_text(lang_enum::REVIVAL_WARNING)) order.push_back("warning");
             }
             if (const auto* const inner = dynamic_cast<const engine::container*>(child.get())) walk(*inner);

@@ -42,12 +42,14 @@ skill::info::info_skill::info_skill(const engine::texture_atlas* in_atlas) {
 }
 
 engine::rect skill::info::skill_panel::init_banner_room(const engine::texture_atlas* in_atlas,
-                                                        const engine::rect& in_box, engine::point in_picture) {
+                                                        const engine::rect& in_box, engine::point in_picture,
+                                                        std::optional<theme::color> in_color) {
     // The texts leave room at the right for a button of that picture.
     const engine::texture* const face = in_atlas ? in_atlas->find_texture(BUTTON_FACE) : nullptr;
     return init_banner(this, in_box.grown(-PADDING), in_picture,
                        face ? engine::point{face->width(), face->height()}
-                            : engine::point{BUTTON_WIDTH, kit::BUTTON_HEIGHT});
+                            : engine::point{BUTTON_WIDTH, kit::BUTTON_HEIGHT},
+                       in_color);
 }
 
 void skill::info::skill_lines::finish_lines() {
@@ -104,7 +106,11 @@ void skill::info::skill_lines_with_cost::init_column(engine::container* in_paren
 }
 
 engine::rect skill::info::skill_lines::init_banner(engine::container* in_parent, engine::rect in_room,
-                                                   engine::point in_picture, engine::point in_button) {
+                                                   engine::point in_picture, engine::point in_button,
+                                                   std::optional<theme::color> in_color) {
+    const auto painted = [&](const theme::text_style& in_style) {
+        return in_color ? in_style.colored(*in_color) : in_style;
+    };
     pic_ = kit::add_pic(in_parent, {});
     const double size = in_picture.y > 0 ? in_picture.y : layout::stretched(104, 144);
     const double picture_width = in_picture.x > 0 ? in_picture.x : size;
@@ -112,13 +118,13 @@ engine::rect skill::info::skill_lines::init_banner(engine::container* in_parent,
     engine::rect room = kit::centered(in_room, in_room.width - theme::GRID, size + theme::SIZE_HEADING);
     engine::rect left = kit::take_left(room, picture_width);
     pic_box_ = kit::take_top(left, size, 0);
-    txt_type_ = kit::add_text(in_parent, left, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION).titled());
+    txt_type_ = kit::add_text(in_parent, left, "", painted(theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION)).titled());
     engine::rect button{};
     if (in_button.x > 0)
         button = kit::centered(kit::take_right(room, in_button.x, theme::GRID), in_button.x, in_button.y);
     txt_name_ = kit::add_text(in_parent, kit::take_top(room, name_size * LINE, 0), "",
-                              theme::HEADING_LIGHT.sized(name_size).titled(), text_align_enum::LEFT);
-    txt_desc_ = kit::add_text(in_parent, room, "", theme::BODY_LIGHT.sized(layout::stretched(22, 26)).titled(),
+                              painted(theme::HEADING_LIGHT.sized(name_size)).titled(), text_align_enum::LEFT);
+    txt_desc_ = kit::add_text(in_parent, room, "", painted(theme::BODY_LIGHT.sized(layout::stretched(22, 26))).titled(),
                               text_align_enum::LEFT, text_align_enum::TOP);
     return button;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/contents/character_manage/widgets.h"
 
 namespace packbound::logic::skill::data {
@@ -32,9 +34,9 @@ protected:
     /// picture, a narrow one under it. The column's foot is kept for a last line.
     foot init_column(engine::container* in_parent, engine::rect in_room, bool in_is_large, engine::point in_picture);
     /// The texts beside the picture, the room's right kept for a button of that size when it has one; answers the
-    /// button's box.
+    /// button's box. A panel of one colour has its texts made in it.
     engine::rect init_banner(engine::container* in_parent, engine::rect in_room, engine::point in_picture,
-                             engine::point in_button);
+                             engine::point in_button, std::optional<theme::color> in_color = std::nullopt);
     /// The picture takes its place once the lines are laid.
     void finish_lines();
     /// Moves the picture and the lines together.
@@ -77,7 +79,7 @@ public:
 protected:
     /// The texts leave room at the right for a button of the atlas's "btn_type2", where it answers the button's box.
     engine::rect init_banner_room(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                  engine::point in_picture);
+                                  engine::point in_picture, std::optional<theme::color> in_color = std::nullopt);
 };
 
 /// The picture of a skill with its type, name and description, and the buttons that wear it.

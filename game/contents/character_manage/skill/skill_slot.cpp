@@ -63,7 +63,7 @@ bool skill::slot::skill_slot_base::reset() {
     slot_base::unselect();
     skill_index_ = -1;
     if (!clears_picture_first_) pic_->reset();
-    show_lock();
+    if (sets_lock_on_empty_) show_lock();
     return true;
 }
 

@@ -47,6 +47,8 @@ protected:
     bool sets_lock_on_fill_ = false;
     /// Whether emptying clears the picture before the mark and the skill, as the duel's slots do.
     bool clears_picture_first_ = false;
+    /// Whether emptying sets the lock again by the slot's kind; the duel's lock stays as it was built.
+    bool sets_lock_on_empty_ = true;
 
 private:
     void add_lock(engine::container* in_parent);

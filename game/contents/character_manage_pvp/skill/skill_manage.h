@@ -58,6 +58,7 @@ public:
     slot(int in_type, const engine::texture_atlas* in_atlas, character_manage::skill::slot::skill_slot_row* in_owner)
         : skill_slot_base(in_type, in_atlas, in_owner) {
         clears_picture_first_ = true;
+        sets_lock_on_empty_ = false;
     }
 };
 

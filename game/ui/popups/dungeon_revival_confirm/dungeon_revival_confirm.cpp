@@ -49,7 +49,8 @@ void dungeon_revival_confirm::init_contents() {
     // The ruby's holder, then the texts: the description, the price and the warning.
     ruby_ = kit::add_pic(group_, {PRICE_BOX.x, PRICE_BOX.y, PRICE_ICON, PRICE_ICON});
     kit::add_text(group_, DESC_BOX, lang_text(lang_enum::REVIVAL_CONFIRM), theme::BODY_LIGHT);
-    price_ = kit::add_text(group_, PRICE_BOX, {}, theme::BODY_LIGHT.sized(theme::SIZE_HEADING));
+    price_ = kit::add_text(group_, PRICE_BOX, {},
+                           theme::BODY_LIGHT.sized(theme::SIZE_HEADING).colored(game_enum::TXT_COLOR_RUBY));
     kit::add_text(group_, WARNING_BOX, lang_text(lang_enum::REVIVAL_WARNING), theme::CAPTION_LIGHT.sized(WARNING_SIZE));
     add_panel_close();
     reward_detail_face::add_button(group_, atlas_, BUTTON_PLACE, lang_text(lang_enum::REVIVAL),
@@ -68,7 +69,7 @@ bool dungeon_revival_confirm::show(popup_arg in_arg) {
     product_ = shop_type_of(arg_.act);
     ruby_price_ = revival_purchase::price(product_);
     set_price(ruby_, price_, PRICE_BOX, PRICE_ICON, common_texture(embed_image_common_name::ruby2),
-              fill_text("x{0}", ruby_price_), game_enum::TXT_COLOR_RUBY);
+              fill_text("x{0}", ruby_price_), std::nullopt);
     remove_click_event();
     return true;
 }

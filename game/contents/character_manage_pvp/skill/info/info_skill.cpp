@@ -22,10 +22,9 @@ constexpr double ROOM_HEIGHT = 164;
 info_skill::info_skill(const engine::texture_atlas* in_atlas) {
     namespace duel = character_manage::duel;
     const engine::rect room{0, 0, duel::FRAME.x - 2 * duel::SKILL_INFO.x, ROOM_HEIGHT};
-    const engine::rect button_box = init_banner_room(in_atlas, room, PICTURE);
-    finish_lines();
     // The panel stands on the grey camp itself, written in the red of its cards.
-    set_text_color(character_manage::DUEL_RED);
+    const engine::rect button_box = init_banner_room(in_atlas, room, PICTURE, character_manage::DUEL_RED);
+    finish_lines();
     engine::texture* const face = in_atlas ? in_atlas->get_texture("btn_type2") : nullptr;
     if (!face) return;
     // Both captions are the same in every language, in the red of the lines.
