@@ -97,8 +97,17 @@ private:
     double speed_ = 0;
 };
 
+/// The scroll's speed and its change a second, then its length and the time spent.
+struct run_gate_fields {
+    double velocity_ = 0;
+    double accel_ = 0;
+    double duration_ = 0;
+    double total_time_ = 0;
+};
+
 /// The entrance scrolls until the first gate stands before the team.
-class state_intro_run_gate : public timed_state, public engine::singleton<state_intro_run_gate> {
+class state_intro_run_gate : public timed_fields_of<timed_state_base, run_gate_fields>,
+                             public engine::singleton<state_intro_run_gate> {
 public:
     static constexpr double DURATION = 2.5;
     static constexpr double MOVE_DISTANCE = 1350;
@@ -111,10 +120,6 @@ private:
     bool counts_time_before_step() const override { return false; }
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
-
-    // The scroll's speed, and its change a second.
-    double velocity_ = 0;
-    double accel_ = 0;
 };
 
 /// The dungeon's name.

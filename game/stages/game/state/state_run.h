@@ -15,7 +15,7 @@ class state_bridge : public bridge_state_abstract, public engine::singleton<stat
 };
 
 /// The run between waves; the next wave is made at its end.
-class state_run : public state_run_abstract, public engine::singleton<state_run> {
+class state_run : public timed_fields_of<state_run_abstract, timed_fields>, public engine::singleton<state_run> {
     bool owns(stage_ingame_abstract* in_stage) const override { return battle::field_states::owns(in_stage); }
     void finish(stage_ingame_abstract* in_stage) override {
         in_stage->state_machine()->change_state(&engine::instance<battle::state_make_monster>());

@@ -175,8 +175,8 @@ private:
     double pet_skill_check_time_ = 0;
 };
 
-/// The team gathers the drops and runs on to the next wave.
-class state_run_abstract : public timed_state {
+/// The team gathers the drops and runs on to the next wave. Each mode's run keeps its clock in its own fields.
+class state_run_abstract : public timed_state_base {
 public:
     /// The scroll's pace before the speed factor, and the run's length in battle seconds.
     static constexpr double VEL = RUN_VEL;

@@ -51,9 +51,8 @@ void infinite_bridge_result::build_parts() {
     using stages::world::ui::menu::menu_enum::TYPE_SYNC;
     add_title();
     add_panel();
-    add_up_text();
     // The next floor is written in green.
-    up_.text->set_color(theme::LIGHT_GOOD);
+    add_up_text(theme::LIGHT_GOOD);
     txt_timer_ = group_->add_child(engine::make<countdown_text>(theme::LIGHT_TEAL, false));
     add_gold_line();
     menu_platform_ = stages::world::ui::menu::add_menu(group_, TYPE_PLATFORM, MENU_PLACE.x, MENU_PLACE.y);

@@ -31,6 +31,8 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 protected:
+    /// Its `init` is the loading circle and the atlas alone.
+    bool rescales_on_init() const override { return false; }
     /// Stops hearing the game, drops the wait and the countdown's timer, then frees every part.
     void on_dispose() override;
     void build_parts() override;

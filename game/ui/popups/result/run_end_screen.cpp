@@ -109,7 +109,9 @@ engine::callback<> run_end_screen::awaited_load() {
     return {this, &run_end_screen::on_arrow_loaded};
 }
 
-void run_end_screen::add_up_text() { up_.text = add_offer_text(UP_TEXT_BOX); }
+void run_end_screen::add_up_text(std::optional<theme::color> in_color) {
+    up_.text = add_offer_text(UP_TEXT_BOX, in_color);
+}
 
 void run_end_screen::add_up_arrow() {
     add_offer_arrow(up_, "kinemo/game_ui/arrow_up", UP_ARROW_PLACE, &run_end_screen::on_up);
@@ -134,8 +136,10 @@ run_end_screen::offer run_end_screen::add_offer(const char* in_skeleton, engine:
     return made;
 }
 
-engine::text_field* run_end_screen::add_offer_text(const engine::rect& in_text_box) {
-    return kit::add_text(group_, in_text_box, {}, theme::BODY_LIGHT.sized(OFFER_TEXT_SIZE));
+engine::text_field* run_end_screen::add_offer_text(const engine::rect& in_text_box,
+                                                   std::optional<theme::color> in_color) {
+    const theme::text_style style = theme::BODY_LIGHT.sized(OFFER_TEXT_SIZE);
+    return kit::add_text(group_, in_text_box, {}, in_color ? style.colored(*in_color) : style);
 }
 
 void run_end_screen::add_offer_arrow(offer& io_offer, const char* in_skeleton, engine::point in_arrow_place,

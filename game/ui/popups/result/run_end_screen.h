@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/ui/popups/result/result_gold.h"
 #include "game/ui/popups/result/reward_list/reward_list.h"
 #include "game/ui/popups/result/reward_take_queue.h"
@@ -82,8 +84,9 @@ protected:
     void add_buttons();
     /// A way on's text is put over its arrow unless `in_text_first`.
     void add_up(bool in_text_first = false);
-    /// The way up's text alone, and its arrow alone, for a screen that builds other parts between them.
-    void add_up_text();
+    /// The way up's text alone, in its own colour where the screen gives one, and its arrow alone, for a screen that
+    /// builds other parts between them.
+    void add_up_text(std::optional<theme::color> in_color = std::nullopt);
     void add_up_arrow();
     void add_down(bool in_text_first = false);
     /// The same for the way down.
@@ -161,7 +164,8 @@ protected:
 private:
     offer add_offer(const char* in_skeleton, engine::point in_arrow_place, const engine::rect& in_text_box,
                     void (run_end_screen::*in_action)(), bool in_text_first);
-    engine::text_field* add_offer_text(const engine::rect& in_text_box);
+    engine::text_field* add_offer_text(const engine::rect& in_text_box,
+                                       std::optional<theme::color> in_color = std::nullopt);
     /// The arrow and its skeleton, into the offer.
     void add_offer_arrow(offer& io_offer, const char* in_skeleton, engine::point in_arrow_place,
                          void (run_end_screen::*in_action)());

@@ -59,6 +59,13 @@ class state_run : public state_run_abstract, public engine::singleton<state_run>
     double& vel() override { return vel_; }
     once& did_refresh_pos() override { return did_refresh_pos_; }
 
+    // The run always lasts as long: only its clock is kept.
+    double duration_field() const override { return DURATION; }
+    void duration_field(double /*in_duration*/) override {}
+    double& total_time_field() override { return total_time_; }
+    double total_time_field() const override { return total_time_; }
+
+    double total_time_ = 0;
     /// The team has been sent to its places.
     once did_refresh_pos_;
     double vel_ = 0;

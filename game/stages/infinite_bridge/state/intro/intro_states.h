@@ -31,7 +31,7 @@ private:
 };
 
 /// The bridge's name comes up, and the lobby follows.
-class state_intro_title_show : public timed_state, public engine::singleton<state_intro_title_show> {
+class state_intro_title_show : public timed_state_base, public engine::singleton<state_intro_title_show> {
 public:
     static constexpr double DURATION = 2.5;
     static constexpr double TITLE_SHOW_DELAY = 1;
@@ -43,6 +43,13 @@ private:
     void finish(stage_ingame_abstract* in_stage) override;
     void exit(stage_ingame_abstract* in_stage) override;
 
+    // The title always takes as long: only its clock is kept.
+    double duration_field() const override { return DURATION; }
+    void duration_field(double /*in_duration*/) override {}
+    double& total_time_field() override { return total_time_; }
+    double total_time_field() const override { return total_time_; }
+
+    double total_time_ = 0;
     once did_show_title_;
 };
 
