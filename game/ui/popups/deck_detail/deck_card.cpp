@@ -22,7 +22,7 @@ constexpr engine::point ALARM_CENTER{CARD_WIDTH - 10, 8};
 
 void deck_card_have::init() {
     card_ = add_frame();
-    img_alarm_ = add_child(engine::make<engine::image>(alarm_));
+    add_child(img_alarm_);
     img_alarm_->set_touchable(false);
     img_alarm_->set_position(std::round(ALARM_CENTER.x - img_alarm_->width() / 2),
                              std::round(ALARM_CENTER.y - img_alarm_->height() / 2));
