@@ -27,8 +27,7 @@ public:
 
 private:
     void init() override;
-    card_frame* add_frame();
-    void remove_overlay();
+    /// The card's touch and its copy's: a copy at hand goes in, else the big card list opens.
     void on_touch();
 
     int deck_index_;
