@@ -352,6 +352,29 @@ TEST_F(dungeon, a_later_load_of_the_ground_during_the_entrance_changes_nothing) 
     EXPECT_EQ(dungeon_stage().state_machine()->current_state(), entrance_state);
 }
 
+// A dungeon whose picture never comes leaves both lists where they were made.
+TEST_F(dungeon, the_entrance_and_the_ground_without_their_picture_neither_reset_nor_move) {
+    logic::dungeon::dungeon_manager& dungeons = logic::dungeon::dungeon_manager::getInstance();
+    dungeons.dungeon_index = 999;
+    const engine::ref<stages::dungeon::intro_list> entrance = engine::make<stages::dungeon::intro_list>();
+    const engine::ref<stages::dungeon::bg_list> ground = engine::make<stages::dungeon::bg_list>();
+    dungeons.reset();
+    game->run(1);
+    stages::dungeon::intro_dungeon* const picture = stages::dungeon::scenery_probe::entrance(*entrance);
+    ASSERT_FALSE(stages::dungeon::scenery_probe::is_loaded(*picture));
+    const double made_at = picture->y();
+    EXPECT_FALSE(entrance->reset(-1500));
+    EXPECT_FALSE(entrance->move(10));
+    EXPECT_EQ(picture->y(), made_at);
+    EXPECT_FALSE(ground->reset(0));
+    EXPECT_FALSE(ground->move(10));
+    EXPECT_EQ(stages::dungeon::scenery_probe::ground(*ground)->y(), 0);
+    entrance->dispose();
+    ground->dispose();
+    EXPECT_EQ(engine::problems(), std::vector<std::string>{"missing file: images/full_img/dungeon/999.jpg"});
+    engine::clear_problems();
+}
+
 // The entrance hangs from its one height, and its pictures reach down to the foot of every screen.
 class dungeon_entrance_height : public journey_test, public testing::WithParamInterface<int> {};
 

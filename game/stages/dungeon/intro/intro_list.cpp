@@ -43,6 +43,7 @@ void intro_list::init() {
 }
 
 bool intro_list::reset(double in_y) {
+    if (!intro_dungeon_->is_loaded()) return false;
     intro_dungeon_->set_y(in_y);
     return true;
 }

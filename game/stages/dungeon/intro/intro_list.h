@@ -36,7 +36,7 @@ private:
 /// Holds the entrance picture, which scrolls down on whole units and never wraps.
 class intro_list : public stages::scenery_layer {
 public:
-    /// Puts the picture's top at that height.
+    /// Puts the picture's top at that height; false without a picture.
     bool reset(double in_y);
     /// False without a picture.
     bool move(double in_step);

@@ -19,7 +19,7 @@ bool deco_btm_scene::reset() {
 
 // The print stands in the middle of the way, whatever the screen's height; it and the door wait hidden.
 void deco_scene::init() {
-    door_ = add_child(engine::make<dungeon::dungeon_door>(atlas_).get());
+    add_child(door_);
     door_->hide();
     magic_print_ = add_child(engine::make<stages::magic_print>().get());
     magic_print_->set_x((enums::WIDTH() - magic_print_->width()) / 2);

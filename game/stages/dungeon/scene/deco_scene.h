@@ -32,7 +32,8 @@ private:
 /// Over the fighters: the door, the magic print and the shadows at the sides.
 class deco_scene : public engine::sprite {
 public:
-    explicit deco_scene(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    /// The door is made with the dungeon's atlas; it joins with the rest when the scene is built.
+    explicit deco_scene(const engine::texture_atlas* in_atlas) : door_(engine::make<dungeon::dungeon_door>(in_atlas)) {}
 
     bool reset();
     dungeon::dungeon_door* door() const { return door_; }
@@ -42,7 +43,6 @@ public:
 private:
     void init() override;
 
-    const engine::texture_atlas* atlas_;
     engine::ref<dungeon::dungeon_door> door_;
     engine::ref<stages::magic_print> magic_print_;
     engine::ref<stages::shadow_list> shadow_list_;

@@ -33,9 +33,7 @@ const act_result_rules boss_dungeon_result::RULES{popup_enums::POPUP_BOSS_DUNGEO
 void act_result::build_parts() {
     add_panel();
     // The arrow's label lies on the board, under everything after it.
-    add_up_text();
-    up_.text->set_text(lang_text(lang_enum::RETRY));
-    up_.text->set_color(rules_.retry_color);
+    add_up_text(rules_.retry_color, lang_text(lang_enum::RETRY));
     add_gold_line();
     add_buff_dolls();
     // The team's bars come after the buff dolls, under the three buttons and the arrow.

@@ -14,7 +14,8 @@ class deck_card_have : public engine::sprite {
 public:
     /// The order index is the card's place among the deck's cards, from 0. The card comes with `refresh`.
     deck_card_have(int in_deck_index, int in_order_index, engine::texture* in_alarm, bool in_has_deck)
-        : deck_index_(in_deck_index), order_index_(in_order_index), has_deck_(in_has_deck), alarm_(in_alarm) {}
+        : deck_index_(in_deck_index), order_index_(in_order_index), has_deck_(in_has_deck),
+          img_alarm_(engine::make<engine::image>(in_alarm)) {}
 
     /// Takes another card and reads its state.
     void refresh(int in_card_index);
@@ -26,8 +27,7 @@ public:
 
 private:
     void init() override;
-    card_frame* add_frame();
-    void remove_overlay();
+    /// The card's touch and its copy's: a copy at hand goes in, else the big card list opens.
     void on_touch();
 
     int deck_index_;
@@ -39,7 +39,6 @@ private:
     /// Only while a copy is at hand to put in.
     engine::ref<card_frame> card_overlay_;
     engine::ref<engine::image> img_alarm_;
-    engine::texture* alarm_;
 };
 
 /// A card of a deck not owned: always in colour; every touch opens the big card list.

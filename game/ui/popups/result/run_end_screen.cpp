@@ -109,8 +109,8 @@ engine::callback<> run_end_screen::awaited_load() {
     return {this, &run_end_screen::on_arrow_loaded};
 }
 
-void run_end_screen::add_up_text(std::optional<theme::color> in_color) {
-    up_.text = add_offer_text(UP_TEXT_BOX, in_color);
+void run_end_screen::add_up_text(std::optional<theme::color> in_color, const std::string& in_text) {
+    up_.text = add_offer_text(UP_TEXT_BOX, in_color, in_text);
 }
 
 void run_end_screen::add_up_arrow() {
@@ -137,9 +137,9 @@ run_end_screen::offer run_end_screen::add_offer(const char* in_skeleton, engine:
 }
 
 engine::text_field* run_end_screen::add_offer_text(const engine::rect& in_text_box,
-                                                   std::optional<theme::color> in_color) {
+                                                   std::optional<theme::color> in_color, const std::string& in_text) {
     const theme::text_style style = theme::BODY_LIGHT.sized(OFFER_TEXT_SIZE);
-    return kit::add_text(group_, in_text_box, {}, in_color ? style.colored(*in_color) : style);
+    return kit::add_text(group_, in_text_box, in_text, in_color ? style.colored(*in_color) : style);
 }
 
 void run_end_screen::add_offer_arrow(offer& io_offer, const char* in_skeleton, engine::point in_arrow_place,

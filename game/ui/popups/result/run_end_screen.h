@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "game/ui/popups/result/result_gold.h"
 #include "game/ui/popups/result/reward_list/reward_list.h"
@@ -84,9 +85,9 @@ protected:
     void add_buttons();
     /// A way on's text is put over its arrow unless `in_text_first`.
     void add_up(bool in_text_first = false);
-    /// The way up's text alone, in its own colour where the screen gives one, and its arrow alone, for a screen that
-    /// builds other parts between them.
-    void add_up_text(std::optional<theme::color> in_color = std::nullopt);
+    /// The way up's text alone, in its own colour and with its own words where the screen gives them, and its arrow
+    /// alone, for a screen that builds other parts between them.
+    void add_up_text(std::optional<theme::color> in_color = std::nullopt, const std::string& in_text = {});
     void add_up_arrow();
     void add_down(bool in_text_first = false);
     /// The same for the way down.
@@ -165,7 +166,8 @@ private:
     offer add_offer(const char* in_skeleton, engine::point in_arrow_place, const engine::rect& in_text_box,
                     void (run_end_screen::*in_action)(), bool in_text_first);
     engine::text_field* add_offer_text(const engine::rect& in_text_box,
-                                       std::optional<theme::color> in_color = std::nullopt);
+                                       std::optional<theme::color> in_color = std::nullopt,
+                                       const std::string& in_text = {});
     /// The arrow and its skeleton, into the offer.
     void add_offer_arrow(offer& io_offer, const char* in_skeleton, engine::point in_arrow_place,
                          void (run_end_screen::*in_action)());
