@@ -54,7 +54,6 @@ private:
     tutorial* view_ = nullptr;
     unsigned end_step_;
     tutorial_info info_;
-    const tutorial_script* script_;
 };
 
 // The step classes, one for each tutorial type, with the names of their steps.
