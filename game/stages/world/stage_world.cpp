@@ -145,6 +145,20 @@ void ask_to_quit() {
         common_popup_btn_data{common_popup::BTN_OK, {&game_etc_manager::getInstance(), &game_etc_manager::exit_game}});
 }
 
+/// Every subscription of the hub, the picture loads of a hub still building among them.
+void remove_events(const stage_world* in_stage, engine::sprite* in_root) {
+    if (in_root) in_root->remove_event_listeners(in_stage);
+    image_manager::getInstance().remove_event_listeners(in_stage);
+    game_manager::getInstance().remove_event_listeners(in_stage);
+    tutorial_manager::getInstance().remove_event_listeners(in_stage);
+    stage_data_manager::getInstance().remove_event_listeners(in_stage);
+    logic::infinite_bridge::infinite_bridge_info_manager::getInstance().remove_event_listeners(in_stage);
+    full_set_manager::getInstance().remove_event_listeners(in_stage);
+    logic::rebirth_piece::rebirth_piece_manager::getInstance().remove_event_listeners(in_stage);
+    logic::deck::deck_manager::getInstance().remove_event_listeners(in_stage);
+    obj::pet_manager::getInstance().remove_event_listeners(in_stage);
+}
+
 bool has_spare_costume() { return logic::dress::full_set::full_set_info_manager::getInstance().item_length() > 1; }
 
 bool has_spare_pet() { return pet_info_manager::getInstance().data_length() > obj::pet_enum::USE_PET_COUNT; }
@@ -168,62 +182,192 @@ void stage_world::init() {
     vexel_main_ = game_manager::getInstance().vexel_root();
     is_loaded_bg_ = false;
     is_loaded_roof_ = false;
+    // The atlas, the contents and both pictures each check whether the hub is whole once they are in.
+    const auto check_complete_load = [this] {
+        if (!is_built_ || !is_loaded_atlas_ || !is_loaded_bg_ || !is_loaded_roof_) return;
+        complete_load();
+        show();
+    };
+    const auto init_contents = [this, check_complete_load] {
+        is_loaded_atlas_ = true;
+        brain_ = engine::make<world::brain>(this);
+        bg_ = engine::make<world::bg>();
+        bg_->add_event_listener(world::bg::EVENT_LOADED_BG, this, [this, check_complete_load] {
+            is_loaded_bg_ = true;
+            check_complete_load();
+        });
+        bg_->init();
+        add_child_at(bg_, BG_CHILD_INDEX);
+        ui_btm_ = add_child(engine::make<scene::ui_btm_scene>());
+        img_dark_ =
+            kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
+        kit::on_tap(img_dark_, {this, &stage_world::hide_stat});
+        characters_ = add_child(engine::make<scene::character_scene>());
+        roof_ = engine::make<world::roof>();
+        roof_->add_event_listener(world::roof::EVENT_LOADED, this, [this, check_complete_load] {
+            is_loaded_roof_ = true;
+            check_complete_load();
+        });
+        roof_->init();
+        add_child_at(roof_, ROOF_CHILD_INDEX);
+        deco_ = add_child(engine::make<scene::deco_scene>());
+        ui_ = add_child(engine::make<scene::ui_scene>(this));
+        title_ = add_child(engine::make<world::title>());
+        title_->set_position(TITLE_PLACE.x, TITLE_PLACE.y);
+        is_built_ = true;
+        check_complete_load();
+    };
     if (image_manager::getInstance().init_outgame()) return init_contents();
-    image_manager::getInstance().add_event_listener(image_manager::EVENT_COMPLETE_LOAD, this, [this] {
+    image_manager::getInstance().add_event_listener(image_manager::EVENT_COMPLETE_LOAD, this, [this, init_contents] {
         image_manager::getInstance().remove_event_listeners(this);
         init_contents();
     });
-}
-
-void stage_world::init_contents() {
-    is_loaded_atlas_ = true;
-    brain_ = engine::make<world::brain>(this);
-    bg_ = engine::make<world::bg>();
-    listen_to_bg();
-    bg_->init();
-    add_child_at(bg_, BG_CHILD_INDEX);
-    ui_btm_ = add_child(engine::make<scene::ui_btm_scene>());
-    img_dark_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
-    kit::on_tap(img_dark_, {this, &stage_world::hide_stat});
-    characters_ = add_child(engine::make<scene::character_scene>());
-    roof_ = engine::make<world::roof>();
-    listen_to_roof();
-    roof_->init();
-    add_child_at(roof_, ROOF_CHILD_INDEX);
-    deco_ = add_child(engine::make<scene::deco_scene>());
-    ui_ = add_child(engine::make<scene::ui_scene>(this));
-    title_ = add_child(engine::make<world::title>());
-    title_->set_position(TITLE_PLACE.x, TITLE_PLACE.y);
-    is_built_ = true;
-    check_complete_load();
-}
-
-void stage_world::listen_to_bg() {
-    bg_->add_event_listener(world::bg::EVENT_LOADED_BG, this, [this] {
-        is_loaded_bg_ = true;
-        check_complete_load();
-    });
-}
-
-void stage_world::listen_to_roof() {
-    roof_->add_event_listener(world::roof::EVENT_LOADED, this, [this] {
-        is_loaded_roof_ = true;
-        check_complete_load();
-    });
-}
-
-// Also heard when a difficulty change rebuilds the ground and the roof of a hub on show: that only completes the load.
-void stage_world::check_complete_load() {
-    if (!is_built_ || !is_loaded_atlas_ || !is_loaded_bg_ || !is_loaded_roof_) return;
-    complete_load();
-    show();
 }
 
 void stage_world::show() {
     if (visible() || check_loading()) return;
     notice_manager::getInstance().show_notice("");
     reset();
-    add_events();
+    if (!std::exchange(did_add_event_, true)) {
+        game_manager& game = game_manager::getInstance();
+        const auto start = [this] {
+            loading_manager::getInstance().show_curtain(true, {this, &stage_world::next_stage}, CURTAIN_SEC,
+                                                        theme::BLACK, img_path(current_route().loading_picture));
+            set_touchable(false);
+        };
+        game.add_event_listener(game_enum::EVENT_ENTER_GAME, this, [this, start] {
+            if (state_machine()->current_state() != &engine::instance<state::state_idle>()) return;
+            hide_stat();
+            ui_->hide();
+            ui_btm_->hide();
+            switch (game_manager::getInstance().game_type()) {
+            case game_enum::GAME_TYPE_PVP: return start();
+            case game_enum::GAME_TYPE_FIRE_MOUNTAIN:
+                state_machine()->change_state(&engine::instance<state::state_move_back>());
+                return;
+            default: state_machine()->change_state(&engine::instance<state::state_move>()); return;
+            }
+        });
+        game.add_event_listener(game_enum::EVENT_START, this, start);
+        game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, &stage_world::onTouchUnit);
+        game.add_event_listener(game_enum::EVENT_TOUCH_BACK_BTN, this, ask_to_quit);
+        game.add_event_listener(game_enum::EVENT_PLAY_BGM, this, play_music);
+        game.add_event_listener(game_enum::EVENT_CURRENT_LEVEL_REFRESH, this, [this] {
+            ui_->refresh_stage();
+            // The ground and the roof of another difficulty are new pieces, in the places of the old ones.
+            // The hub shows, so their loads complete the load state only.
+            const auto check_complete_load = [this] {
+                if (is_built_ && is_loaded_atlas_ && is_loaded_bg_ && is_loaded_roof_) complete_load();
+            };
+            bg_->dispose();
+            bg_ = engine::make<world::bg>();
+            bg_->add_event_listener(world::bg::EVENT_LOADED_BG, this, [this, check_complete_load] {
+                is_loaded_bg_ = true;
+                check_complete_load();
+            });
+            add_child_at(bg_, BG_CHILD_INDEX);
+            bg_->init();
+            roof_->dispose();
+            roof_ = engine::make<world::roof>();
+            roof_->add_event_listener(world::roof::EVENT_LOADED, this, [this, check_complete_load] {
+                is_loaded_roof_ = true;
+                check_complete_load();
+            });
+            add_child_at(roof_, ROOF_CHILD_INDEX);
+            roof_->init();
+        });
+        // A skipped intro never gets to the steps that bring the team and the controls.
+        game.add_event_listener(game_enum::EVENT_TOTURIAL_END, this, [this] {
+            if (!awaits_intro_) return;
+            reset();
+            characters_->show();
+            show_ui();
+        });
+        vexel_main_->add_event_listener(engine::ENTER_FRAME, this, [this] {
+            const double elapsed = game_manager::getInstance().elapsed_time();
+            if (elapsed == 0) return;
+            state_machine()->update(elapsed);
+            engine::kinemo::world_clock::getInstance().advance_time(elapsed);
+        });
+        using logic::deck::deck_manager;
+        using logic::infinite_bridge::infinite_bridge_info_manager;
+        using logic::rebirth_piece::rebirth_piece_manager;
+        using obj::pet_manager;
+        stage_data_manager::getInstance().add_event_listener(stage_data_manager::EVENT_SELECT_CURRENT_STAGE, this,
+                                                             [this] { ui_->refresh_stage(); });
+        full_set_manager::getInstance().add_event_listener(full_set_manager::EVENT_REFRESH, this,
+                                                           [this] { refresh_hero_stat(*ui_); });
+        full_set_manager::getInstance().add_event_listener(full_set_manager::EVENT_BUY, this, [this] {
+            if (ui_->select_character_arrow()->is_select_hero() && has_spare_costume())
+                ui_->select_character_arrow()->show();
+        });
+
+        const auto refresh_cards = [this] {
+            if (ui::menu::menu_abstract* const card = ui_btm_->card()) card->refresh();
+        };
+        deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, refresh_cards);
+        deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, refresh_cards);
+        deck_manager::getInstance().add_event_listener(deck_manager::EVENT_REFRESH_NEW, this, refresh_cards);
+
+        pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH, this, [this] {
+            characters_->refresh_pet();
+            hide_stat();
+        });
+        pet_manager::getInstance().add_event_listener(
+            pet_manager::EVENT_REFRESH_SLOT, this, [this](const obj::pet_slot_change& in_change) {
+                obj::pet::pet* const joined = characters_->pet_list()->get_pet(in_change.new_index);
+                if (!joined) return;
+                joined->show_front();
+                ui_->stat()->refresh_pet(in_change.new_index);
+                ui_->select_character_arrow()->set_pos(joined->center_x(), joined->center_y());
+            });
+        tutorial_manager::getInstance().add_event_listener(
+            tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, [this](int in_state) {
+                tutorial_manager& guide = tutorial_manager::getInstance();
+                // The intro's own requests go through whatever runs; a control is pointed at only for a running
+                // tutorial.
+                const bool is_intro_request =
+                    in_state >= tutorial_enum::STATE_INTRO_TITLE_SHOW && in_state <= tutorial_enum::STATE_INTRO_UI_SHOW;
+                if (!is_intro_request && !guide.is_playing(tutorial_enum::TYPE_NONE)) return;
+                switch (in_state) {
+                case tutorial_enum::STATE_INTRO_TITLE_SHOW:
+                    title_->show_using_delay(TITLE_IN_SEC, INTRO_TITLE_DELAY_SEC);
+                    guide.next_step(INTRO_TITLE_STEP_MS);
+                    break;
+                case tutorial_enum::STATE_INTRO_CHARACTER_WALK:
+                    characters_->show();
+                    state_machine()->change_state(&engine::instance<state::state_intro_move>());
+                    break;
+                case tutorial_enum::STATE_INTRO_TITLE_HIDE:
+                    title_->hide(0, INTRO_TITLE_OUT_SEC);
+                    guide.next_step(INTRO_TITLE_STEP_MS);
+                    break;
+                case tutorial_enum::STATE_INTRO_UI_SHOW: show_ui(); break;
+                case tutorial_enum::STATE_MAP_BTN_FIND: tutorial::point_tutorial_at(ui_btm_->btn_map()); break;
+                case tutorial_enum::STATE_DUNGEON_BTN_FIND: tutorial::point_tutorial_at(ui_->menu_dungeon()); break;
+                case tutorial_enum::STATE_OPTION_BTN_FIND: tutorial::point_tutorial_at(ui_->btn_option()); break;
+                case tutorial_enum::STATE_PET_CHANGE_ARROW_FIND:
+                    tutorial::point_tutorial_at(ui_->select_character_arrow()->btn_arrow_left());
+                    break;
+                case tutorial_enum::STATE_PET_CHANGE_SRC_FIND:
+                    if (const obj::pet::pet* const first = characters_->pet_list()->get_pet_using_list_index(0)) {
+                        const engine::rect body{first->origin_x(), first->origin_y(), first->width(), first->height()};
+                        guide.next_step(0, body.grown(PET_POINTER_MARGIN));
+                    } else {
+                        guide.end();
+                    }
+                    break;
+                default: break;
+                }
+            });
+        infinite_bridge_info_manager::getInstance().add_event_listener(
+            infinite_bridge_info_manager::EVENT_REFRESH_MODE, this, &stage_world::refresh_infinite_bridge_mode);
+        rebirth_piece_manager::getInstance().add_event_listener(
+            rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this,
+            [this](int in_unit_type, int, const logic::rebirth_piece_use::rebirth_piece_use_info*) {
+                if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) refresh_hero_stat(*ui_);
+            });
+    }
     loading_manager::getInstance().hide_curtain(true);
     refresh();
     deco_->show_deco();
@@ -240,14 +384,16 @@ void stage_world::show() {
 
 void stage_world::hide() {
     set_visible(false);
-    remove_events();
+    remove_events(this, vexel_main_);
+    did_add_event_ = false;
     if (deco_) deco_->hide_deco();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     dispose();
 }
 
 void stage_world::dispose() {
-    remove_events();
+    remove_events(this, vexel_main_);
+    did_add_event_ = false;
     if (brain_) brain_->clear();
     brain_.dispose_and_reset();
     engine::display_object* const scenes[] = {bg_, ui_, ui_btm_, characters_, img_dark_, deco_, roof_, title_};
@@ -261,152 +407,6 @@ void stage_world::dispose() {
     reset_load();
     title_timer_.clear();
     vexel_main_.reset();
-}
-
-void stage_world::remove_events() {
-    // The picture loads of a hub still building are heard here too.
-    if (vexel_main_) vexel_main_->remove_event_listeners(this);
-    image_manager::getInstance().remove_event_listeners(this);
-    game_manager::getInstance().remove_event_listeners(this);
-    tutorial_manager::getInstance().remove_event_listeners(this);
-    stage_data_manager::getInstance().remove_event_listeners(this);
-    logic::infinite_bridge::infinite_bridge_info_manager::getInstance().remove_event_listeners(this);
-    full_set_manager::getInstance().remove_event_listeners(this);
-    logic::rebirth_piece::rebirth_piece_manager::getInstance().remove_event_listeners(this);
-    logic::deck::deck_manager::getInstance().remove_event_listeners(this);
-    obj::pet_manager::getInstance().remove_event_listeners(this);
-    did_add_event_ = false;
-}
-
-void stage_world::add_events() {
-    if (std::exchange(did_add_event_, true)) return;
-    game_manager& game = game_manager::getInstance();
-    const auto start = [this] {
-        loading_manager::getInstance().show_curtain(true, {this, &stage_world::next_stage}, CURTAIN_SEC, theme::BLACK,
-                                                    img_path(current_route().loading_picture));
-        set_touchable(false);
-    };
-    game.add_event_listener(game_enum::EVENT_ENTER_GAME, this, [this, start] {
-        if (state_machine()->current_state() != &engine::instance<state::state_idle>()) return;
-        hide_stat();
-        ui_->hide();
-        ui_btm_->hide();
-        switch (game_manager::getInstance().game_type()) {
-        case game_enum::GAME_TYPE_PVP: return start();
-        case game_enum::GAME_TYPE_FIRE_MOUNTAIN:
-            state_machine()->change_state(&engine::instance<state::state_move_back>());
-            return;
-        default: state_machine()->change_state(&engine::instance<state::state_move>()); return;
-        }
-    });
-    game.add_event_listener(game_enum::EVENT_START, this, start);
-    game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, &stage_world::onTouchUnit);
-    game.add_event_listener(game_enum::EVENT_TOUCH_BACK_BTN, this, ask_to_quit);
-    game.add_event_listener(game_enum::EVENT_PLAY_BGM, this, play_music);
-    game.add_event_listener(game_enum::EVENT_CURRENT_LEVEL_REFRESH, this, [this] {
-        ui_->refresh_stage();
-        // The ground and the roof of another difficulty are new pieces, in the places of the old ones.
-        bg_->dispose();
-        bg_ = engine::make<world::bg>();
-        listen_to_bg();
-        add_child_at(bg_, BG_CHILD_INDEX);
-        bg_->init();
-        roof_->dispose();
-        roof_ = engine::make<world::roof>();
-        listen_to_roof();
-        add_child_at(roof_, ROOF_CHILD_INDEX);
-        roof_->init();
-    });
-    // A skipped intro never gets to the steps that bring the team and the controls.
-    game.add_event_listener(game_enum::EVENT_TOTURIAL_END, this, [this] {
-        if (!awaits_intro_) return;
-        reset();
-        characters_->show();
-        show_ui();
-    });
-    vexel_main_->add_event_listener(engine::ENTER_FRAME, this, [this] {
-        const double elapsed = game_manager::getInstance().elapsed_time();
-        if (elapsed == 0) return;
-        state_machine()->update(elapsed);
-        engine::kinemo::world_clock::getInstance().advance_time(elapsed);
-    });
-    using logic::deck::deck_manager;
-    using logic::infinite_bridge::infinite_bridge_info_manager;
-    using logic::rebirth_piece::rebirth_piece_manager;
-    using obj::pet_manager;
-    stage_data_manager::getInstance().add_event_listener(stage_data_manager::EVENT_SELECT_CURRENT_STAGE, this,
-                                                         [this] { ui_->refresh_stage(); });
-    full_set_manager::getInstance().add_event_listener(full_set_manager::EVENT_REFRESH, this,
-                                                       [this] { refresh_hero_stat(*ui_); });
-    full_set_manager::getInstance().add_event_listener(full_set_manager::EVENT_BUY, this, [this] {
-        if (ui_->select_character_arrow()->is_select_hero() && has_spare_costume())
-            ui_->select_character_arrow()->show();
-    });
-
-    const auto refresh_cards = [this] {
-        if (ui::menu::menu_abstract* const card = ui_btm_->card()) card->refresh();
-    };
-    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, refresh_cards);
-    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, refresh_cards);
-    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_REFRESH_NEW, this, refresh_cards);
-
-    pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH, this, [this] {
-        characters_->refresh_pet();
-        hide_stat();
-    });
-    pet_manager::getInstance().add_event_listener(
-        pet_manager::EVENT_REFRESH_SLOT, this, [this](const obj::pet_slot_change& in_change) {
-            obj::pet::pet* const joined = characters_->pet_list()->get_pet(in_change.new_index);
-            if (!joined) return;
-            joined->show_front();
-            ui_->stat()->refresh_pet(in_change.new_index);
-            ui_->select_character_arrow()->set_pos(joined->center_x(), joined->center_y());
-        });
-    tutorial_manager::getInstance().add_event_listener(
-        tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, [this](int in_state) {
-            tutorial_manager& guide = tutorial_manager::getInstance();
-            // The intro's own requests go through whatever runs; a control is pointed at only for a running tutorial.
-            const bool is_intro_request =
-                in_state >= tutorial_enum::STATE_INTRO_TITLE_SHOW && in_state <= tutorial_enum::STATE_INTRO_UI_SHOW;
-            if (!is_intro_request && !guide.is_playing(tutorial_enum::TYPE_NONE)) return;
-            switch (in_state) {
-            case tutorial_enum::STATE_INTRO_TITLE_SHOW:
-                title_->show_using_delay(TITLE_IN_SEC, INTRO_TITLE_DELAY_SEC);
-                guide.next_step(INTRO_TITLE_STEP_MS);
-                break;
-            case tutorial_enum::STATE_INTRO_CHARACTER_WALK:
-                characters_->show();
-                state_machine()->change_state(&engine::instance<state::state_intro_move>());
-                break;
-            case tutorial_enum::STATE_INTRO_TITLE_HIDE:
-                title_->hide(0, INTRO_TITLE_OUT_SEC);
-                guide.next_step(INTRO_TITLE_STEP_MS);
-                break;
-            case tutorial_enum::STATE_INTRO_UI_SHOW: show_ui(); break;
-            case tutorial_enum::STATE_MAP_BTN_FIND: tutorial::point_tutorial_at(ui_btm_->btn_map()); break;
-            case tutorial_enum::STATE_DUNGEON_BTN_FIND: tutorial::point_tutorial_at(ui_->menu_dungeon()); break;
-            case tutorial_enum::STATE_OPTION_BTN_FIND: tutorial::point_tutorial_at(ui_->btn_option()); break;
-            case tutorial_enum::STATE_PET_CHANGE_ARROW_FIND:
-                tutorial::point_tutorial_at(ui_->select_character_arrow()->btn_arrow_left());
-                break;
-            case tutorial_enum::STATE_PET_CHANGE_SRC_FIND:
-                if (const obj::pet::pet* const first = characters_->pet_list()->get_pet_using_list_index(0)) {
-                    const engine::rect body{first->origin_x(), first->origin_y(), first->width(), first->height()};
-                    guide.next_step(0, body.grown(PET_POINTER_MARGIN));
-                } else {
-                    guide.end();
-                }
-                break;
-            default: break;
-            }
-        });
-    infinite_bridge_info_manager::getInstance().add_event_listener(infinite_bridge_info_manager::EVENT_REFRESH_MODE,
-                                                                   this, &stage_world::refresh_infinite_bridge_mode);
-    rebirth_piece_manager::getInstance().add_event_listener(
-        rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this,
-        [this](int in_unit_type, int, const logic::rebirth_piece_use::rebirth_piece_use_info*) {
-            if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) refresh_hero_stat(*ui_);
-        });
 }
 
 void stage_world::reset() {

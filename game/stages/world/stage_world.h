@@ -57,12 +57,6 @@ protected:
 
 private:
     // Building and arriving.
-    void init_contents();
-    void check_complete_load();
-    void listen_to_bg();
-    void listen_to_roof();
-    void add_events();
-    void remove_events();
     /// Takes the hub down to nothing; the stage object stays, and the next show builds it again.
     void dispose();
     void reset();

@@ -17,18 +17,20 @@ constexpr double HOLE_DARKEN_SEC = 1;
 } // namespace
 
 type_abstract::type_abstract(tutorial* in_view, unsigned in_type, unsigned in_end_step)
-    : type_(in_type), view_(in_view), end_step_(in_end_step), script_(find_script(in_type)) {}
+    : type_(in_type), view_(in_view), end_step_(in_end_step) {}
 
 bool type_abstract::set_step(unsigned in_step, const std::optional<engine::rect>& in_data) {
-    if (!is_playing(in_step) || !view_) return false;
-    const tutorial_step& step = script_->steps[in_step];
+    // The step tables are the game's own, looked up by type, so the class keeps nothing of them.
+    const tutorial_script* script = find_script(type_);
+    if (!is_playing(in_step) || !view_ || !script || in_step >= script->steps.size()) return false;
+    const tutorial_step& step = script->steps[in_step];
     // The first step tells analytics of the start, the last one of the completion.
     logic::log::log& analytics = logic::log::log::getInstance();
     if (in_step == 0) {
-        analytics.track_event(logic::log::log_enum::CATEGORY_TUTO, script_->log_action, "start");
-        if (script_->is_recorded_at_start) push_data();
+        analytics.track_event(logic::log::log_enum::CATEGORY_TUTO, script->log_action, "start");
+        if (script->is_recorded_at_start) push_data();
     } else if (!is_playing(in_step + 1)) {
-        analytics.track_event(logic::log::log_enum::CATEGORY_TUTO, script_->log_action, "complete");
+        analytics.track_event(logic::log::log_enum::CATEGORY_TUTO, script->log_action, "complete");
     }
 
     if (step.mask == step_mask::cover || step.mask == step_mask::touch) set_mask_all_area();

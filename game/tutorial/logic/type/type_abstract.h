@@ -17,7 +17,6 @@ using tutorial_info = std::shared_ptr<const void>;
 /// One tutorial's steps, carried out through the overlay. Its steps are 0 to `end_step` - 1.
 class type_abstract {
 public:
-    type_abstract(tutorial* in_view, unsigned in_type, unsigned in_end_step);
     virtual ~type_abstract() = default;
 
     /// Carries out the step; false for a step the tutorial does not have.
@@ -40,21 +39,21 @@ public:
     unsigned type() const { return type_; }
 
 protected:
-    static constexpr double HOLE_ALPHA = 0.6;
+    // Only the step classes are made: the base has no steps of its own.
+    type_abstract(tutorial* in_view, unsigned in_type, unsigned in_end_step);
 
     /// Covers the whole screen, all but clear, and waits for a screen to go on.
     bool set_mask_all_area();
     /// Cuts a hole at the reported rectangle; false, doing nothing, without one.
-    bool set_mask_info_using_data(const std::optional<engine::rect>& in_data, double in_to_alpha = HOLE_ALPHA);
+    bool set_mask_info_using_data(const std::optional<engine::rect>& in_data, double in_to_alpha = 0.6);
     /// Cuts a hole, darkens round it from all but clear over a second, and points both guides at it.
-    bool set_mask_info(double in_x, double in_y, double in_width, double in_height, double in_to_alpha = HOLE_ALPHA);
+    bool set_mask_info(double in_x, double in_y, double in_width, double in_height, double in_to_alpha = 0.6);
 
 private:
     unsigned type_;
     tutorial* view_ = nullptr;
     unsigned end_step_;
     tutorial_info info_;
-    const tutorial_script* script_;
 };
 
 // The step classes, one for each tutorial type, with the names of their steps.
