@@ -550,8 +550,7 @@ public:
         if (!in_press || !in_texture) return;
         btn_ = kit::add_button(this, {0, 0, in_texture->width(), in_texture->height()},
                                kit::face{in_texture, BUY_FACE_GRID}, lang_text(lang_enum::ENTER_FREE),
-                               std::move(in_press), false);
-        btn_->caption()->set_font_size(FREE_CAPTION_SIZE);
+                               std::move(in_press), false, theme::BUTTON.sized(FREE_CAPTION_SIZE));
     }
 
     /// The count is not shown.
@@ -566,6 +565,65 @@ public:
 private:
     engine::ref<kit::button> btn_;
 };
+
+// A line of a row: where it stands, its size and colour, whether it wraps, how it sits in its box, and its leading.
+struct line_look {
+    engine::rect box;
+    double size = 0;
+    theme::color color = theme::LIGHT;
+    bool wraps = false;
+    text_align_enum valign = text_align_enum::TOP;
+    double leading = 0;
+};
+
+// A tab's lines: the first, the one under it, and the clear-users line where the row has one. A redraw only writes
+// them, shows or hides them, and places a dungeon's two on its picture.
+struct row_lines {
+    line_look title;
+    line_look desc;
+    line_look clear_users;
+};
+
+row_lines lines_of(row_steps in_steps, const engine::rect& in_beside, double in_height) {
+    switch (in_steps) {
+    case row_steps::dungeon:
+        return {{line_at(0, DUNGEON_LINES.title), DUNGEON_LINES.title, theme::LIGHT},
+                {line_at(0, DUNGEON_LINES.desc), DUNGEON_LINES.desc, theme::LIGHT_BAD},
+                {}};
+    case row_steps::special:
+        // The name over the clear-users line, and in the clear-users line's place the unlock line.
+        return {{line_at(SPECIAL_NAME_Y, SPECIAL_LINES.title), SPECIAL_LINES.title, theme::LIGHT},
+                {line_at(SPECIAL_DESC_Y, SPECIAL_LINES.desc), SPECIAL_LINES.desc, theme::LIGHT_BAD},
+                {line_at(SPECIAL_DESC_Y, SPECIAL_LINES.desc), SPECIAL_LINES.desc, theme::LIGHT_MUTED}};
+    case row_steps::cube:
+        // The sure-cube count at the top middle, the unlock line under the picture's top band.
+        return {{CUBE_PITY_BOX, CUBE_LINES.title, theme::LIGHT, true, text_align_enum::TOP, CUBE_PITY_LEADING},
+                {line_at(CUBE_UNLOCK_Y, CUBE_LINES.desc), CUBE_LINES.desc, theme::LIGHT_BAD},
+                {}};
+    case row_steps::offer:
+        // The amount beside the key, a little over the row's middle, the bonus under it above the plate's rim.
+        return {{{in_beside.x, in_beside.y, in_beside.width, KEY_AMOUNT_HEIGHT},
+                 KEY_LINES.title,
+                 theme::LIGHT,
+                 true,
+                 text_align_enum::CENTER},
+                {{in_beside.x, KEY_BONUS_Y, in_beside.width, in_height - PLATE_RIM_INSET - KEY_BONUS_Y},
+                 KEY_LINES.desc,
+                 theme::LIGHT_MUTED,
+                 true,
+                 text_align_enum::CENTER},
+                {}};
+    }
+    return {};
+}
+
+engine::text_field* add_line(engine::container* in_row, const line_look& in_look) {
+    engine::text_field* const text = ui_util::init_text(
+        in_row, in_look.box.x, in_look.box.y, in_look.box.width, in_look.box.height, in_look.size, in_look.color,
+        font_finder::title_font_vexel(), text_align_enum::LEFT, in_look.valign, static_cast<int>(in_look.leading));
+    if (!in_look.wraps) text->set_word_wrap(false);
+    return text;
+}
 
 // One row of any tab: its picture, its name and what it says, and its button, drawn from what its record says as the
 // row is redrawn.
@@ -593,18 +651,13 @@ private:
         const double text_x = PICTURE_SIZE + theme::GRID * 4;
         const double text_width = button.x - theme::GRID * 2 - text_x;
         beside_ = {text_x, theme::GRID, text_width, height_ - 2 * theme::GRID};
-        // Every row's lines are set in the title font: the entrances' name, unlock and clear-users lines, an offer's
-        // amount and bonus.
-        const theme::text_style line = theme::BODY_LIGHT.titled();
-        const auto add_desc = [&] {
-            txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", line, text_align_enum::LEFT);
-        };
-        if (rows_.makes_desc_first) add_desc();
-        txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, 56}, "", line.sized(theme::SIZE_HEADING),
-                                   text_align_enum::LEFT);
-        if (!rows_.makes_desc_first) add_desc();
-        if (rows_.has_clear_user_line) txt_clear_user_count_ = kit::add_text(this, {}, "", line, text_align_enum::LEFT);
-        set_line_looks();
+        // Every row's lines are set in the title font, each made in its tab's look: the entrances' name, unlock and
+        // clear-users lines, an offer's amount and bonus.
+        const row_lines lines = lines_of(rows_.steps, beside_, height_);
+        if (rows_.makes_desc_first) txt_desc_ = add_line(this, lines.desc);
+        txt_title_ = add_line(this, lines.title);
+        if (!rows_.makes_desc_first) txt_desc_ = add_line(this, lines.desc);
+        if (rows_.has_clear_user_line) txt_clear_user_count_ = add_line(this, lines.clear_users);
         if (rows_.is_entry)
             btn_touch_ = add_touch_area(this, atlas_, height_, unless_dragged({this, &entrance_row::touch}));
         engine::callback<> press = clicks_unless_dragged({this, &entrance_row::press});
@@ -640,64 +693,6 @@ private:
         case row_steps::cube: return draw_mode(row);
         case row_steps::offer: return draw_offer(row);
         }
-    }
-
-    // Each tab's lines take their look once, as the row is made; the redraws only write them and show or hide them.
-    void set_line_looks() {
-        switch (rows_.steps) {
-        case row_steps::dungeon: return set_dungeon_line_looks();
-        case row_steps::special:
-            // The name over the clear-users line, and in the clear-users line's place the unlock line.
-            set_line_look(txt_title_, line_at(SPECIAL_NAME_Y, SPECIAL_LINES.title), SPECIAL_LINES.title, false,
-                          text_align_enum::TOP, theme::LIGHT);
-            set_line_look(txt_desc_, line_at(SPECIAL_DESC_Y, SPECIAL_LINES.desc), SPECIAL_LINES.desc, false,
-                          text_align_enum::TOP, theme::LIGHT_BAD);
-            set_line_look(txt_clear_user_count_, line_at(SPECIAL_DESC_Y, SPECIAL_LINES.desc), SPECIAL_LINES.desc, false,
-                          text_align_enum::TOP, theme::LIGHT_MUTED);
-            return;
-        case row_steps::cube:
-            // The sure-cube count at the top middle, the unlock line under the picture's top band.
-            set_line_look(txt_title_, CUBE_PITY_BOX, CUBE_LINES.title, true, text_align_enum::TOP, theme::LIGHT);
-            txt_title_->set_leading(CUBE_PITY_LEADING);
-            set_line_look(txt_desc_, line_at(CUBE_UNLOCK_Y, CUBE_LINES.desc), CUBE_LINES.desc, false,
-                          text_align_enum::TOP, theme::LIGHT_BAD);
-            return;
-        case row_steps::offer: {
-            // The amount beside the key, a little over the row's middle, the bonus under it above the plate's rim.
-            set_line_look(txt_title_, {beside_.x, beside_.y, beside_.width, KEY_AMOUNT_HEIGHT}, KEY_LINES.title, true,
-                          text_align_enum::CENTER, theme::LIGHT);
-            set_line_look(txt_desc_, {beside_.x, KEY_BONUS_Y, beside_.width, height_ - PLATE_RIM_INSET - KEY_BONUS_Y},
-                          KEY_LINES.desc, true, text_align_enum::CENTER, theme::LIGHT_MUTED);
-            return;
-        }
-        }
-    }
-
-    static void set_line_look(engine::text_field* io_text, const engine::rect& in_box, double in_size,
-                              bool in_is_wrapped, text_align_enum in_valign, theme::color in_color) {
-        place(io_text, in_box);
-        io_text->set_word_wrap(in_is_wrapped);
-        io_text->set_valign(in_valign);
-        io_text->set_font_size(in_size);
-        io_text->set_leading(0);
-        io_text->set_color(in_color);
-        io_text->set_outline(std::nullopt);
-    }
-
-    // A dungeon's two lines keep one look, single lines across the row; its redraws only write and place them.
-    void set_dungeon_line_looks() {
-        place(txt_title_, line_at(0, DUNGEON_LINES.title));
-        place(txt_desc_, line_at(0, DUNGEON_LINES.desc));
-        for (engine::text_field* text : {txt_title_.get(), txt_desc_.get()}) {
-            text->set_word_wrap(false);
-            text->set_valign(text_align_enum::TOP);
-            text->set_outline(std::nullopt);
-        }
-        txt_title_->set_font_size(DUNGEON_LINES.title);
-        txt_title_->set_leading(0);
-        txt_title_->set_color(theme::LIGHT);
-        txt_desc_->set_font_size(DUNGEON_LINES.desc);
-        txt_desc_->set_color(theme::LIGHT_BAD);
     }
 
     // A dungeon: its picture, its name, its buttons, its lock and unlock line, then the places of its two lines.
@@ -763,13 +758,6 @@ private:
             txt_desc_->set_visible(false);
             if (txt_clear_user_count_) txt_clear_user_count_->set_visible(true);
         }
-    }
-
-    static void place(engine::text_field* io_text, const engine::rect& in_box) {
-        io_text->set_visible(in_box.height > 0);
-        io_text->set_position(in_box.x, in_box.y);
-        io_text->set_width(in_box.width);
-        io_text->set_height(std::max(in_box.height, 1.0));
     }
 
 protected:
