@@ -1199,12 +1199,26 @@ void add_listener(bool in_add, engine::event_dispatcher& in_source, const auto& 
         in_source.remove_event_listener(in_event, in_owner);
 }
 
+// A page's own list, made in the page as it stands and held as the page's list; false when the page has one already.
+template <class List>
+bool make_own_list(engine::ref<list_obj>& io_holder, engine::texture_atlas* in_atlas, engine::container* in_page) {
+    if (io_holder) return false;
+    io_holder = engine::make<List>(in_atlas, in_page).get();
+    return true;
+}
+
+// The page's list as its own kind; null before it is made.
+template <class List> List* own_list(const engine::ref<list_obj>& in_holder) {
+    return static_cast<List*>(in_holder.get());
+}
+
 engine::text_field* add_desc2(engine::container* in_parent, std::string_view in_text) {
     return kit::add_text(in_parent, DESC2_BOX, in_text, theme::CAPTION_LIGHT, text_align_enum::LEFT);
 }
 
-engine::text_field* add_free_count(engine::container* in_parent) {
-    return kit::add_text(in_parent, FREE_BOX, "", theme::BODY_LIGHT.colored(TXT_COLOR_FREE), text_align_enum::RIGHT);
+engine::text_field* add_free_count(engine::container* in_parent, std::string_view in_text = {}) {
+    return kit::add_text(in_parent, FREE_BOX, in_text, theme::BODY_LIGHT.colored(TXT_COLOR_FREE),
+                         text_align_enum::RIGHT);
 }
 
 } // namespace
@@ -1250,11 +1264,11 @@ void keyed_page::on_dispose() {
     txt_desc2_.dispose_and_reset();
     txt_free_count_.dispose_and_reset();
     key_info_.dispose_and_reset();
-    list_page::on_dispose();
+    dungeon_ready_part_abstract::on_dispose();
 }
 
 bool keyed_page::show() {
-    list_page::show();
+    dungeon_ready_part_abstract::show();
     key_info_->refresh();
     refresh_free_count();
     return true;
@@ -1267,7 +1281,8 @@ bool keyed_page::reset() {
 }
 
 bool keyed_page::wire_keyed(bool in_add) {
-    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
+    if (!(in_add ? dungeon_ready_part_abstract::add_event() : dungeon_ready_part_abstract::remove_event()))
+        return false;
     add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
         key_info_->refresh();
         refresh_btn();
@@ -1393,12 +1408,15 @@ public:
 
 } // namespace list
 
-bool dungeon::init_list() { return init_own_list(dungeon_list_); }
+bool dungeon::init_list() { return make_own_list<list::list>(list_obj_, atlas_.get(), this); }
 
-bool dungeon::make_list() { return dungeon_list_ && dungeon_list_->make(atlas_.get(), {}); }
+bool dungeon::make_list() {
+    auto* const rows = own_list<list::list>(list_obj_);
+    return rows && rows->make(atlas_.get(), {});
+}
 
 void dungeon::refresh_btn() {
-    if (dungeon_list_) dungeon_list_->refresh_btn();
+    if (auto* const rows = own_list<list::list>(list_obj_)) rows->refresh_btn();
 }
 
 int dungeon::free_count() const { return logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count(); }
@@ -1430,7 +1448,8 @@ void dungeon::on_tutorial_request(int in_state) {
 }
 
 std::optional<engine::rect> dungeon::get_dungeon_enter_btn_rect(int in_dungeon) const {
-    return dungeon_list_ ? dungeon_list_->get_dungeon_enter_btn_rect(in_dungeon) : std::nullopt;
+    const auto* const rows = own_list<list::list>(list_obj_);
+    return rows ? rows->get_dungeon_enter_btn_rect(in_dungeon) : std::nullopt;
 }
 
 } // namespace dungeon
@@ -1530,7 +1549,7 @@ private:
 
 } // namespace list
 
-bool special_dungeon::init_list() { return init_own_list(special_list_); }
+bool special_dungeon::init_list() { return make_own_list<list::list>(list_obj_, atlas_.get(), this); }
 
 // Later showings set the buttons again, with the time as it stands.
 bool special_dungeon::reset() {
@@ -1540,9 +1559,8 @@ bool special_dungeon::reset() {
 }
 
 void special_dungeon::refresh_btn() {
-    if (special_list_ && did_reset_)
-        special_list_->refresh_btn(remain_cooltime_ >= 1 ? util_time::time_to_str_num(remain_cooltime_)
-                                                         : std::string());
+    if (auto* const rows = own_list<list::list>(list_obj_); rows && did_reset_)
+        rows->refresh_btn(remain_cooltime_ >= 1 ? util_time::time_to_str_num(remain_cooltime_) : std::string());
 }
 
 void special_dungeon::init() {
@@ -1556,10 +1574,13 @@ void special_dungeon::init() {
     kit::on_tap(cooltime_, {this, &special_dungeon::tell_cooltime});
 }
 
-bool special_dungeon::make_list() { return special_list_ && special_list_->make(atlas_.get(), {}); }
+bool special_dungeon::make_list() {
+    auto* const rows = own_list<list::list>(list_obj_);
+    return rows && rows->make(atlas_.get(), {});
+}
 
 bool special_dungeon::show() {
-    list_page::show();
+    dungeon_ready_part_abstract::show();
     key_info_->refresh();
     refresh_tokens();
     logic::boss_dungeon::boss_dungeon_connect_manager::getInstance().clear_user_get(
@@ -1572,7 +1593,8 @@ bool special_dungeon::add_event() { return wire(true); }
 bool special_dungeon::remove_event() { return wire(false); }
 
 bool special_dungeon::wire(bool in_add) {
-    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
+    if (!(in_add ? dungeon_ready_part_abstract::add_event() : dungeon_ready_part_abstract::remove_event()))
+        return false;
     add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
         key_info_->refresh();
         refresh_btn();
@@ -1584,11 +1606,12 @@ bool special_dungeon::wire(bool in_add) {
     });
     auto& boss = logic::boss_dungeon::boss_dungeon_manager::getInstance();
     add_listener(in_add, boss, logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_COUNT, this, [this](int) {
-        if (special_list_) special_list_->refresh_boss_dungeon_clear_count();
+        if (auto* const rows = own_list<list::list>(list_obj_)) rows->refresh_boss_dungeon_clear_count();
     });
     add_listener(in_add, boss, logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT, this,
                  [this](int in_count) {
-                     if (special_list_) special_list_->set_boss_dungeon_clear_user_count(in_count);
+                     if (auto* const rows = own_list<list::list>(list_obj_))
+                         rows->set_boss_dungeon_clear_user_count(in_count);
                  });
     add_listener(in_add, logic::dungeon::dungeon_cooltime_manager::getInstance(),
                  logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, this,
@@ -1647,7 +1670,7 @@ void special_dungeon::on_dispose() {
     cooltime_.dispose_and_reset();
     engine::clear_timer(std::exchange(cooltime_timer_, 0));
     remain_cooltime_ = -1;
-    list_page::on_dispose();
+    dungeon_ready_part_abstract::on_dispose();
 }
 
 namespace {
@@ -1702,8 +1725,7 @@ namespace infinite_dungeon {
 // The entrance on top and its three services under it, all four standing still in the page; no list.
 void infinite_dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
-    txt_desc_count_ = add_free_count(this);
-    txt_desc_count_->set_text(lang_text(lang_enum::UNLIMIT));
+    txt_desc_count_ = add_free_count(this, lang_text(lang_enum::UNLIMIT));
     entrance_ = add_child(engine::make<entrance>(atlas_.get()).get());
     entrance_->set_position(LIST_BOX.x, LIST_BOX.y);
     double y = LIST_BOX.y + ENTRANCE_HEIGHT + BRIDGE_ROW_GAP;
@@ -1801,12 +1823,15 @@ public:
 
 } // namespace list
 
-bool cube_dungeon::init_list() { return init_own_list(cube_list_); }
+bool cube_dungeon::init_list() { return make_own_list<list::list>(list_obj_, atlas_.get(), this); }
 
-bool cube_dungeon::make_list() { return cube_list_ && cube_list_->make(atlas_.get(), {}); }
+bool cube_dungeon::make_list() {
+    auto* const rows = own_list<list::list>(list_obj_);
+    return rows && rows->make(atlas_.get(), {});
+}
 
 void cube_dungeon::refresh_btn() {
-    if (cube_list_) cube_list_->refresh_btn();
+    if (auto* const rows = own_list<list::list>(list_obj_)) rows->refresh_btn();
 }
 
 int cube_dungeon::free_count() const { return logic::cube_dungeon::cube_dungeon_manager::getInstance().free_count(); }
@@ -1815,7 +1840,7 @@ void cube_dungeon::init() { init_keyed(lang_text(lang_enum::CUBE_DUNGEON_DESC2_2
 
 bool cube_dungeon::show() {
     keyed_page::show();
-    if (cube_list_) cube_list_->refresh_fix_grade_a_count();
+    if (auto* const rows = own_list<list::list>(list_obj_)) rows->refresh_fix_grade_a_count();
     return true;
 }
 
@@ -1828,7 +1853,7 @@ bool cube_dungeon::wire(bool in_add) {
     add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_FREE_COUNT, this,
                  [this] { refresh_entries(); });
     add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_PLAY_COUNT, this,
-                 [this] { cube_list_->refresh_fix_grade_a_count(); });
+                 [this] { own_list<list::list>(list_obj_)->refresh_fix_grade_a_count(); });
     wire_server_status(in_add);
     return true;
 }
@@ -1870,12 +1895,12 @@ public:
 
 } // namespace list
 
-bool shop::init_list() {
-    list::list* own = nullptr;
-    return init_own_list(own);
-}
+bool shop::init_list() { return make_own_list<list::list>(list_obj_, atlas_.get(), this); }
 
-bool shop::make_list() { return list_ && static_cast<list::list*>(list_)->make(atlas_.get(), {}); }
+bool shop::make_list() {
+    auto* const rows = own_list<list::list>(list_obj_);
+    return rows && rows->make(atlas_.get(), {});
+}
 
 void shop::init() {
     init_text(lang_text(lang_enum::KEY_SHOP));
@@ -1890,21 +1915,22 @@ bool shop::reset() {
 }
 
 bool shop::show() {
-    list_page::show();
+    dungeon_ready_part_abstract::show();
     key_info_->refresh();
     return true;
 }
 
 void shop::on_dispose() {
     key_info_.dispose_and_reset();
-    list_page::on_dispose();
+    dungeon_ready_part_abstract::on_dispose();
 }
 
 bool shop::add_event() { return wire(true); }
 bool shop::remove_event() { return wire(false); }
 
 bool shop::wire(bool in_add) {
-    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
+    if (!(in_add ? dungeon_ready_part_abstract::add_event() : dungeon_ready_part_abstract::remove_event()))
+        return false;
     add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this,
                  [this] { key_info_->refresh(); });
     return true;
