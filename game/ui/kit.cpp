@@ -223,7 +223,8 @@ part* add_face(engine::container* in_parent, const face& in_face, const engine::
 }
 
 button* add_button(engine::container* in_parent, const engine::rect& in_box, const face& in_face,
-                   std::string_view in_text, engine::callback<> in_callback, bool in_clicks) {
+                   std::string_view in_text, engine::callback<> in_callback, bool in_clicks,
+                   const theme::text_style& in_caption) {
     part* const picture =
         add_part(nullptr, in_face.texture, in_face.grid, {0, 0, in_box.width, in_box.height}, in_face.rim);
     // The whole button takes the touch, its picture too.
@@ -231,7 +232,7 @@ button* add_button(engine::container* in_parent, const engine::rect& in_box, con
     button* const made = engine::make<button>(picture);
     made->mScaleWhenDown = 1;
     made->mFilterWhenDown = ui_util::make_btn_down_filter();
-    made->text_field(add_text(nullptr, kit::caption_face(in_box.width, in_box.height), in_text, theme::BUTTON));
+    made->text_field(add_text(nullptr, kit::caption_face(in_box.width, in_box.height), in_text, in_caption));
     made->add_event_listener(engine::TRIGGERED,
                              in_clicks ? with_click(made, std::move(in_callback)) : std::move(in_callback));
     made->set_position(in_box.x, in_box.y);

@@ -134,9 +134,10 @@ engine::text_field* add_text(engine::container* in_parent, const engine::rect& i
 /// A button that clicks when it acts, unless told not to as a few of the game's buttons are.
 button* add_button(engine::container* in_parent, const engine::rect& in_box, hue in_hue, std::string_view in_text,
                    engine::callback<> in_callback, bool in_clicks = true);
-/// The same on a face of a screen's own atlas.
+/// The same on a face of a screen's own atlas, its caption in the given style.
 button* add_button(engine::container* in_parent, const engine::rect& in_box, const face& in_face,
-                   std::string_view in_text, engine::callback<> in_callback, bool in_clicks = true);
+                   std::string_view in_text, engine::callback<> in_callback, bool in_clicks = true,
+                   const theme::text_style& in_caption = theme::BUTTON);
 /// A stretched picture of a screen's own atlas, such as a row's ground.
 part* add_face(engine::container* in_parent, const face& in_face, const engine::rect& in_box);
 /// A press that plays the button click first, while the screen that holds the button still takes presses.

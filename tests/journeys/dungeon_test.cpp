@@ -5,6 +5,7 @@
 #include "engine/vexel/image.h"
 #include "engine/vexel/text_field.h"
 #include "engine/vexel/texture.h"
+#include "game/common_lib/font/font_finder.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
@@ -1460,6 +1461,13 @@ TEST_F(locked_entrance, writes_each_line_of_a_row_at_its_place_on_the_row_s_pict
         const engine::point name = place_on(picture, names[0].box);
         EXPECT_NEAR(name.y, row.index() == 2 || row.index() == 4 ? 101 : 68, 1) << row.name();
         EXPECT_NEAR(name.x, 8, 1) << row.name();
+        // A single line across the row, in the title font at 20.
+        const auto* const line = dynamic_cast<const engine::text_field*>(names[0].node);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->format().size, 20);
+        EXPECT_EQ(line->format().font, font_finder::title_font_vexel());
+        EXPECT_EQ(line->width(), 620);
+        EXPECT_EQ(line->num_lines(), 1);
         ++checked;
         if (!manager.is_locked(&row)) continue;
         for (const engine::shown_node& node : game->nodes())

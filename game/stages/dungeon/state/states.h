@@ -163,23 +163,17 @@ private:
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 };
 
-/// A walk that scrolls the dungeon by a set distance at the walking pace of the moment.
-class walk_state : public battle_state {
-protected:
-    void enter(stage_ingame_abstract* in_stage) override;
-    virtual double distance() const = 0;
-    virtual void arrive(stage_ingame_abstract* in_stage) = 0;
-
-private:
-    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
-
+/// A walk's way: how far it scrolls, its pace in units a game second, and how far it has come.
+struct walk_fields {
     double distance_ = 0;
     double speed_ = 0;
     double moved_ = 0;
 };
 
 /// Away from the gate just passed; the HUD comes back.
-class state_run_prev_act_gate_after : public walk_state, public engine::singleton<state_run_prev_act_gate_after> {
+class state_run_prev_act_gate_after : public battle_state,
+                                      public engine::singleton<state_run_prev_act_gate_after>,
+                                      private walk_fields {
 public:
     /// The walking pace in units a real second.
     static constexpr double VEL = 400;
@@ -193,12 +187,13 @@ public:
 
 private:
     void enter(stage_ingame_abstract* in_stage) override;
-    double distance() const override;
-    void arrive(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 };
 
 /// On to the magic print of the next act, whose number shows.
-class state_run_magic_print_before : public walk_state, public engine::singleton<state_run_magic_print_before> {
+class state_run_magic_print_before : public battle_state,
+                                     public engine::singleton<state_run_magic_print_before>,
+                                     private walk_fields {
 public:
     /// How much further than half the screen the walk goes, and how far the print's foot then stands in the screen.
     static constexpr double EXTRA_DISTANCE = 400;
@@ -206,9 +201,8 @@ public:
 
 private:
     void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void exit(stage_ingame_abstract* in_stage) override;
-    double distance() const override;
-    void arrive(stage_ingame_abstract* in_stage) override;
 };
 
 /// The next gate slows into place before the team.
@@ -384,7 +378,6 @@ using state::state_idle;
 using state::state_run_current_act_gate_before;
 using state::state_run_magic_print_before;
 using state::state_run_prev_act_gate_after;
-using state::walk_state;
 using state::battle::state_battle;
 using state::battle::state_change_mode_ready;
 using state::battle::state_idle_before_battle;

@@ -49,6 +49,20 @@ void scroll_walk(stage_ingame_abstract* in_stage, double in_step) {
     stage.move_tomb_list(in_step);
 }
 
+void start_walk(state::walk_fields& out_walk, double in_distance) {
+    out_walk.distance_ = in_distance;
+    out_walk.speed_ = state_run_prev_act_gate_after::get_vel();
+    out_walk.moved_ = 0;
+}
+
+// One step of a walk; true once it has come its whole way.
+bool step_walk(state::walk_fields& io_walk, stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    const double step = io_walk.speed_ * in_elapsed_time;
+    scroll_walk(in_stage, step);
+    io_walk.moved_ += step;
+    return io_walk.moved_ >= io_walk.distance_;
+}
+
 } // namespace
 
 void state_gate_open::enter(stage_ingame_abstract* in_stage) {
@@ -95,44 +109,27 @@ bool state_run_prev_act_gate_after::reset_character(controller_abstract* in_cont
     return true;
 }
 
-void walk_state::enter(stage_ingame_abstract*) {
-    distance_ = distance();
-    speed_ = state_run_prev_act_gate_after::get_vel();
-    moved_ = 0;
-}
-
-void walk_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    if (!is_dungeon_stage(in_stage)) return;
-    const double step = speed_ * in_elapsed_time;
-    scroll_walk(in_stage, step);
-    moved_ += step;
-    if (moved_ >= distance_) arrive(in_stage);
-}
-
 void state_run_prev_act_gate_after::enter(stage_ingame_abstract* in_stage) {
     if (!is_dungeon_stage(in_stage)) return;
-    walk_state::enter(in_stage);
+    start_walk(*this, enums::HEIGHT() * 0.5);
     reset_character(in_stage->controller(), in_stage->hero(), in_stage->pet_list(), LINE_UP_MIN, LINE_UP_MAX, false);
     in_stage->controller()->set_visible_ui(true);
 }
 
-double state_run_prev_act_gate_after::distance() const { return enums::HEIGHT() * 0.5; }
-
-void state_run_prev_act_gate_after::arrive(stage_ingame_abstract* in_stage) {
+void state_run_prev_act_gate_after::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!is_dungeon_stage(in_stage) || !step_walk(*this, in_stage, in_elapsed_time)) return;
     in_stage->state_machine()->change_state(&engine::instance<state_run_magic_print_before>());
 }
 
-double state_run_magic_print_before::distance() const { return enums::HEIGHT() * 0.5 + EXTRA_DISTANCE; }
-
 void state_run_magic_print_before::enter(stage_ingame_abstract* in_stage) {
     if (!is_dungeon_stage(in_stage)) return;
-    walk_state::enter(in_stage);
+    start_walk(*this, enums::HEIGHT() * 0.5 + EXTRA_DISTANCE);
     stage_dungeon& stage = as_dungeon(in_stage);
     const int act = stage.game_data()->wave_phase;
     if (!stage.game_data()->is_boss_appear_phase()) {
         stage.deco_scene()->magic_print()->show();
         stage.deco_scene()->magic_print()->set_y(
-            -(stage.deco_scene()->magic_print()->height() + distance() - MAGIC_PRINT_MARGIN));
+            -(stage.deco_scene()->magic_print()->height() + distance_ - MAGIC_PRINT_MARGIN));
     }
     if (stage.atlas_dungeon()) {
         for (act_word* const word : {stage.ui_scene()->act(), stage.ui_scene()->act_small()}) {
@@ -143,7 +140,8 @@ void state_run_magic_print_before::enter(stage_ingame_abstract* in_stage) {
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
 }
 
-void state_run_magic_print_before::arrive(stage_ingame_abstract* in_stage) {
+void state_run_magic_print_before::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!is_dungeon_stage(in_stage) || !step_walk(*this, in_stage, in_elapsed_time)) return;
     if (in_stage->game_data_abstract()->is_boss_appear_phase())
         in_stage->state_machine()->change_state(&engine::instance<state_init_boss_stage>());
     else

@@ -550,8 +550,7 @@ public:
         if (!in_press || !in_texture) return;
         btn_ = kit::add_button(this, {0, 0, in_texture->width(), in_texture->height()},
                                kit::face{in_texture, BUY_FACE_GRID}, lang_text(lang_enum::ENTER_FREE),
-                               std::move(in_press), false);
-        btn_->caption()->set_font_size(FREE_CAPTION_SIZE);
+                               std::move(in_press), false, theme::BUTTON.sized(FREE_CAPTION_SIZE));
     }
 
     /// The count is not shown.
@@ -566,6 +565,65 @@ public:
 private:
     engine::ref<kit::button> btn_;
 };
+
+// A line of a row: where it stands, its size and colour, whether it wraps, how it sits in its box, and its leading.
+struct line_look {
+    engine::rect box;
+    double size = 0;
+    theme::color color = theme::LIGHT;
+    bool wraps = false;
+    text_align_enum valign = text_align_enum::TOP;
+    double leading = 0;
+};
+
+// A tab's lines: the first, the one under it, and the clear-users line where the row has one. A redraw only writes
+// them, shows or hides them, and places a dungeon's two on its picture.
+struct row_lines {
+    line_look title;
+    line_look desc;
+    line_look clear_users;
+};
+
+row_lines lines_of(row_steps in_steps, const engine::rect& in_beside, double in_height) {
+    switch (in_steps) {
+    case row_steps::dungeon:
+        return {{line_at(0, DUNGEON_LINES.title), DUNGEON_LINES.title, theme::LIGHT},
+                {line_at(0, DUNGEON_LINES.desc), DUNGEON_LINES.desc, theme::LIGHT_BAD},
+                {}};
+    case row_steps::special:
+        // The name over the clear-users line, and in the clear-users line's place the unlock line.
+        return {{line_at(SPECIAL_NAME_Y, SPECIAL_LINES.title), SPECIAL_LINES.title, theme::LIGHT},
+                {line_at(SPECIAL_DESC_Y, SPECIAL_LINES.desc), SPECIAL_LINES.desc, theme::LIGHT_BAD},
+                {line_at(SPECIAL_DESC_Y, SPECIAL_LINES.desc), SPECIAL_LINES.desc, theme::LIGHT_MUTED}};
+    case row_steps::cube:
+        // The sure-cube count at the top middle, the unlock line under the picture's top band.
+        return {{CUBE_PITY_BOX, CUBE_LINES.title, theme::LIGHT, true, text_align_enum::TOP, CUBE_PITY_LEADING},
+                {line_at(CUBE_UNLOCK_Y, CUBE_LINES.desc), CUBE_LINES.desc, theme::LIGHT_BAD},
+                {}};
+    case row_steps::offer:
+        // The amount beside the key, a little over the row's middle, the bonus under it above the plate's rim.
+        return {{{in_beside.x, in_beside.y, in_beside.width, KEY_AMOUNT_HEIGHT},
+                 KEY_LINES.title,
+                 theme::LIGHT,
+                 true,
+                 text_align_enum::CENTER},
+                {{in_beside.x, KEY_BONUS_Y, in_beside.width, in_height - PLATE_RIM_INSET - KEY_BONUS_Y},
+                 KEY_LINES.desc,
+                 theme::LIGHT_MUTED,
+                 true,
+                 text_align_enum::CENTER},
+                {}};
+    }
+    return {};
+}
+
+engine::text_field* add_line(engine::container* in_row, const line_look& in_look) {
+    engine::text_field* const text = ui_util::init_text(
+        in_row, in_look.box.x, in_look.box.y, in_look.box.width, in_look.box.height, in_look.size, in_look.color,
+        font_finder::title_font_vexel(), text_align_enum::LEFT, in_look.valign, static_cast<int>(in_look.leading));
+    if (!in_look.wraps) text->set_word_wrap(false);
+    return text;
+}
 
 // One row of any tab: its picture, its name and what it says, and its button, drawn from what its record says as the
 // row is redrawn.
@@ -593,18 +651,13 @@ private:
         const double text_x = PICTURE_SIZE + theme::GRID * 4;
         const double text_width = button.x - theme::GRID * 2 - text_x;
         beside_ = {text_x, theme::GRID, text_width, height_ - 2 * theme::GRID};
-        // Every row's lines are set in the title font: the entrances' name, unlock and clear-users lines, an offer's
-        // amount and bonus.
-        const theme::text_style line = theme::BODY_LIGHT.titled();
-        const auto add_desc = [&] {
-            txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", line, text_align_enum::LEFT);
-        };
-        if (rows_.makes_desc_first) add_desc();
-        txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, 56}, "", line.sized(theme::SIZE_HEADING),
-                                   text_align_enum::LEFT);
-        if (!rows_.makes_desc_first) add_desc();
-        if (rows_.has_clear_user_line) txt_clear_user_count_ = kit::add_text(this, {}, "", line, text_align_enum::LEFT);
-        set_line_looks();
+        // Every row's lines are set in the title font, each made in its tab's look: the entrances' name, unlock and
+        // clear-users lines, an offer's amount and bonus.
+        const row_lines lines = lines_of(rows_.steps, beside_, height_);
+        if (rows_.makes_desc_first) txt_desc_ = add_line(this, lines.desc);
+        txt_title_ = add_line(this, lines.title);
+        if (!rows_.makes_desc_first) txt_desc_ = add_line(this, lines.desc);
+        if (rows_.has_clear_user_line) txt_clear_user_count_ = add_line(this, lines.clear_users);
         if (rows_.is_entry)
             btn_touch_ = add_touch_area(this, atlas_, height_, unless_dragged({this, &entrance_row::touch}));
         engine::callback<> press = clicks_unless_dragged({this, &entrance_row::press});
@@ -640,64 +693,6 @@ private:
         case row_steps::cube: return draw_mode(row);
         case row_steps::offer: return draw_offer(row);
         }
-    }
-
-    // Each tab's lines take their look once, as the row is made; the redraws only write them and show or hide them.
-    void set_line_looks() {
-        switch (rows_.steps) {
-        case row_steps::dungeon: return set_dungeon_line_looks();
-        case row_steps::special:
-            // The name over the clear-users line, and in the clear-users line's place the unlock line.
-            set_line_look(txt_title_, line_at(SPECIAL_NAME_Y, SPECIAL_LINES.title), SPECIAL_LINES.title, false,
-                          text_align_enum::TOP, theme::LIGHT);
-            set_line_look(txt_desc_, line_at(SPECIAL_DESC_Y, SPECIAL_LINES.desc), SPECIAL_LINES.desc, false,
-                          text_align_enum::TOP, theme::LIGHT_BAD);
-            set_line_look(txt_clear_user_count_, line_at(SPECIAL_DESC_Y, SPECIAL_LINES.desc), SPECIAL_LINES.desc, false,
-                          text_align_enum::TOP, theme::LIGHT_MUTED);
-            return;
-        case row_steps::cube:
-            // The sure-cube count at the top middle, the unlock line under the picture's top band.
-            set_line_look(txt_title_, CUBE_PITY_BOX, CUBE_LINES.title, true, text_align_enum::TOP, theme::LIGHT);
-            txt_title_->set_leading(CUBE_PITY_LEADING);
-            set_line_look(txt_desc_, line_at(CUBE_UNLOCK_Y, CUBE_LINES.desc), CUBE_LINES.desc, false,
-                          text_align_enum::TOP, theme::LIGHT_BAD);
-            return;
-        case row_steps::offer: {
-            // The amount beside the key, a little over the row's middle, the bonus under it above the plate's rim.
-            set_line_look(txt_title_, {beside_.x, beside_.y, beside_.width, KEY_AMOUNT_HEIGHT}, KEY_LINES.title, true,
-                          text_align_enum::CENTER, theme::LIGHT);
-            set_line_look(txt_desc_, {beside_.x, KEY_BONUS_Y, beside_.width, height_ - PLATE_RIM_INSET - KEY_BONUS_Y},
-                          KEY_LINES.desc, true, text_align_enum::CENTER, theme::LIGHT_MUTED);
-            return;
-        }
-        }
-    }
-
-    static void set_line_look(engine::text_field* io_text, const engine::rect& in_box, double in_size,
-                              bool in_is_wrapped, text_align_enum in_valign, theme::color in_color) {
-        place(io_text, in_box);
-        io_text->set_word_wrap(in_is_wrapped);
-        io_text->set_valign(in_valign);
-        io_text->set_font_size(in_size);
-        io_text->set_leading(0);
-        io_text->set_color(in_color);
-        io_text->set_outline(std::nullopt);
-    }
-
-    // A dungeon's two lines keep one look, single lines across the row; its redraws only write and place them.
-    void set_dungeon_line_looks() {
-        place(txt_title_, line_at(0, DUNGEON_LINES.title));
-        place(txt_desc_, line_at(0, DUNGEON_LINES.desc));
-        for (engine::text_field* text : {txt_title_.get(), txt_desc_.get()}) {
-            text->set_word_wrap(false);
-            text->set_valign(text_align_enum::TOP);
-            text->set_outline(std::nullopt);
-        }
-        txt_title_->set_font_size(DUNGEON_LINES.title);
-        txt_title_->set_leading(0);
-        txt_title_->set_color(theme::LIGHT);
-        txt_desc_->set_font_size(DUNGEON_LINES.desc);
-        txt_desc_->set_color(theme::LIGHT_BAD);
     }
 
     // A dungeon: its picture, its name, its buttons, its lock and unlock line, then the places of its two lines.
@@ -763,13 +758,6 @@ private:
             txt_desc_->set_visible(false);
             if (txt_clear_user_count_) txt_clear_user_count_->set_visible(true);
         }
-    }
-
-    static void place(engine::text_field* io_text, const engine::rect& in_box) {
-        io_text->set_visible(in_box.height > 0);
-        io_text->set_position(in_box.x, in_box.y);
-        io_text->set_width(in_box.width);
-        io_text->set_height(std::max(in_box.height, 1.0));
     }
 
 protected:
@@ -1211,12 +1199,26 @@ void add_listener(bool in_add, engine::event_dispatcher& in_source, const auto& 
         in_source.remove_event_listener(in_event, in_owner);
 }
 
+// A page's own list, made in the page as it stands and held as the page's list; false when the page has one already.
+template <class List>
+bool make_own_list(engine::ref<list_obj>& io_holder, engine::texture_atlas* in_atlas, engine::container* in_page) {
+    if (io_holder) return false;
+    io_holder = engine::make<List>(in_atlas, in_page).get();
+    return true;
+}
+
+// The page's list as its own kind; null before it is made.
+template <class List> List* own_list(const engine::ref<list_obj>& in_holder) {
+    return static_cast<List*>(in_holder.get());
+}
+
 engine::text_field* add_desc2(engine::container* in_parent, std::string_view in_text) {
     return kit::add_text(in_parent, DESC2_BOX, in_text, theme::CAPTION_LIGHT, text_align_enum::LEFT);
 }
 
-engine::text_field* add_free_count(engine::container* in_parent) {
-    return kit::add_text(in_parent, FREE_BOX, "", theme::BODY_LIGHT.colored(TXT_COLOR_FREE), text_align_enum::RIGHT);
+engine::text_field* add_free_count(engine::container* in_parent, std::string_view in_text = {}) {
+    return kit::add_text(in_parent, FREE_BOX, in_text, theme::BODY_LIGHT.colored(TXT_COLOR_FREE),
+                         text_align_enum::RIGHT);
 }
 
 } // namespace
@@ -1262,11 +1264,11 @@ void keyed_page::on_dispose() {
     txt_desc2_.dispose_and_reset();
     txt_free_count_.dispose_and_reset();
     key_info_.dispose_and_reset();
-    list_page::on_dispose();
+    dungeon_ready_part_abstract::on_dispose();
 }
 
 bool keyed_page::show() {
-    list_page::show();
+    dungeon_ready_part_abstract::show();
     key_info_->refresh();
     refresh_free_count();
     return true;
@@ -1279,7 +1281,8 @@ bool keyed_page::reset() {
 }
 
 bool keyed_page::wire_keyed(bool in_add) {
-    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
+    if (!(in_add ? dungeon_ready_part_abstract::add_event() : dungeon_ready_part_abstract::remove_event()))
+        return false;
     add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
         key_info_->refresh();
         refresh_btn();
@@ -1405,12 +1408,15 @@ public:
 
 } // namespace list
 
-bool dungeon::init_list() { return init_own_list(dungeon_list_); }
+bool dungeon::init_list() { return make_own_list<list::list>(list_obj_, atlas_.get(), this); }
 
-bool dungeon::make_list() { return dungeon_list_ && dungeon_list_->make(atlas_.get(), {}); }
+bool dungeon::make_list() {
+    auto* const rows = own_list<list::list>(list_obj_);
+    return rows && rows->make(atlas_.get(), {});
+}
 
 void dungeon::refresh_btn() {
-    if (dungeon_list_) dungeon_list_->refresh_btn();
+    if (auto* const rows = own_list<list::list>(list_obj_)) rows->refresh_btn();
 }
 
 int dungeon::free_count() const { return logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count(); }
@@ -1442,7 +1448,8 @@ void dungeon::on_tutorial_request(int in_state) {
 }
 
 std::optional<engine::rect> dungeon::get_dungeon_enter_btn_rect(int in_dungeon) const {
-    return dungeon_list_ ? dungeon_list_->get_dungeon_enter_btn_rect(in_dungeon) : std::nullopt;
+    const auto* const rows = own_list<list::list>(list_obj_);
+    return rows ? rows->get_dungeon_enter_btn_rect(in_dungeon) : std::nullopt;
 }
 
 } // namespace dungeon
@@ -1542,7 +1549,7 @@ private:
 
 } // namespace list
 
-bool special_dungeon::init_list() { return init_own_list(special_list_); }
+bool special_dungeon::init_list() { return make_own_list<list::list>(list_obj_, atlas_.get(), this); }
 
 // Later showings set the buttons again, with the time as it stands.
 bool special_dungeon::reset() {
@@ -1552,9 +1559,8 @@ bool special_dungeon::reset() {
 }
 
 void special_dungeon::refresh_btn() {
-    if (special_list_ && did_reset_)
-        special_list_->refresh_btn(remain_cooltime_ >= 1 ? util_time::time_to_str_num(remain_cooltime_)
-                                                         : std::string());
+    if (auto* const rows = own_list<list::list>(list_obj_); rows && did_reset_)
+        rows->refresh_btn(remain_cooltime_ >= 1 ? util_time::time_to_str_num(remain_cooltime_) : std::string());
 }
 
 void special_dungeon::init() {
@@ -1568,10 +1574,13 @@ void special_dungeon::init() {
     kit::on_tap(cooltime_, {this, &special_dungeon::tell_cooltime});
 }
 
-bool special_dungeon::make_list() { return special_list_ && special_list_->make(atlas_.get(), {}); }
+bool special_dungeon::make_list() {
+    auto* const rows = own_list<list::list>(list_obj_);
+    return rows && rows->make(atlas_.get(), {});
+}
 
 bool special_dungeon::show() {
-    list_page::show();
+    dungeon_ready_part_abstract::show();
     key_info_->refresh();
     refresh_tokens();
     logic::boss_dungeon::boss_dungeon_connect_manager::getInstance().clear_user_get(
@@ -1584,7 +1593,8 @@ bool special_dungeon::add_event() { return wire(true); }
 bool special_dungeon::remove_event() { return wire(false); }
 
 bool special_dungeon::wire(bool in_add) {
-    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
+    if (!(in_add ? dungeon_ready_part_abstract::add_event() : dungeon_ready_part_abstract::remove_event()))
+        return false;
     add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
         key_info_->refresh();
         refresh_btn();
@@ -1596,11 +1606,12 @@ bool special_dungeon::wire(bool in_add) {
     });
     auto& boss = logic::boss_dungeon::boss_dungeon_manager::getInstance();
     add_listener(in_add, boss, logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_COUNT, this, [this](int) {
-        if (special_list_) special_list_->refresh_boss_dungeon_clear_count();
+        if (auto* const rows = own_list<list::list>(list_obj_)) rows->refresh_boss_dungeon_clear_count();
     });
     add_listener(in_add, boss, logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT, this,
                  [this](int in_count) {
-                     if (special_list_) special_list_->set_boss_dungeon_clear_user_count(in_count);
+                     if (auto* const rows = own_list<list::list>(list_obj_))
+                         rows->set_boss_dungeon_clear_user_count(in_count);
                  });
     add_listener(in_add, logic::dungeon::dungeon_cooltime_manager::getInstance(),
                  logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, this,
@@ -1659,7 +1670,7 @@ void special_dungeon::on_dispose() {
     cooltime_.dispose_and_reset();
     engine::clear_timer(std::exchange(cooltime_timer_, 0));
     remain_cooltime_ = -1;
-    list_page::on_dispose();
+    dungeon_ready_part_abstract::on_dispose();
 }
 
 namespace {
@@ -1714,8 +1725,7 @@ namespace infinite_dungeon {
 // The entrance on top and its three services under it, all four standing still in the page; no list.
 void infinite_dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
-    txt_desc_count_ = add_free_count(this);
-    txt_desc_count_->set_text(lang_text(lang_enum::UNLIMIT));
+    txt_desc_count_ = add_free_count(this, lang_text(lang_enum::UNLIMIT));
     entrance_ = add_child(engine::make<entrance>(atlas_.get()).get());
     entrance_->set_position(LIST_BOX.x, LIST_BOX.y);
     double y = LIST_BOX.y + ENTRANCE_HEIGHT + BRIDGE_ROW_GAP;
@@ -1813,12 +1823,15 @@ public:
 
 } // namespace list
 
-bool cube_dungeon::init_list() { return init_own_list(cube_list_); }
+bool cube_dungeon::init_list() { return make_own_list<list::list>(list_obj_, atlas_.get(), this); }
 
-bool cube_dungeon::make_list() { return cube_list_ && cube_list_->make(atlas_.get(), {}); }
+bool cube_dungeon::make_list() {
+    auto* const rows = own_list<list::list>(list_obj_);
+    return rows && rows->make(atlas_.get(), {});
+}
 
 void cube_dungeon::refresh_btn() {
-    if (cube_list_) cube_list_->refresh_btn();
+    if (auto* const rows = own_list<list::list>(list_obj_)) rows->refresh_btn();
 }
 
 int cube_dungeon::free_count() const { return logic::cube_dungeon::cube_dungeon_manager::getInstance().free_count(); }
@@ -1827,7 +1840,7 @@ void cube_dungeon::init() { init_keyed(lang_text(lang_enum::CUBE_DUNGEON_DESC2_2
 
 bool cube_dungeon::show() {
     keyed_page::show();
-    if (cube_list_) cube_list_->refresh_fix_grade_a_count();
+    if (auto* const rows = own_list<list::list>(list_obj_)) rows->refresh_fix_grade_a_count();
     return true;
 }
 
@@ -1840,7 +1853,7 @@ bool cube_dungeon::wire(bool in_add) {
     add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_FREE_COUNT, this,
                  [this] { refresh_entries(); });
     add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_PLAY_COUNT, this,
-                 [this] { cube_list_->refresh_fix_grade_a_count(); });
+                 [this] { own_list<list::list>(list_obj_)->refresh_fix_grade_a_count(); });
     wire_server_status(in_add);
     return true;
 }
@@ -1882,12 +1895,12 @@ public:
 
 } // namespace list
 
-bool shop::init_list() {
-    list::list* own = nullptr;
-    return init_own_list(own);
-}
+bool shop::init_list() { return make_own_list<list::list>(list_obj_, atlas_.get(), this); }
 
-bool shop::make_list() { return list_ && static_cast<list::list*>(list_)->make(atlas_.get(), {}); }
+bool shop::make_list() {
+    auto* const rows = own_list<list::list>(list_obj_);
+    return rows && rows->make(atlas_.get(), {});
+}
 
 void shop::init() {
     init_text(lang_text(lang_enum::KEY_SHOP));
@@ -1902,21 +1915,22 @@ bool shop::reset() {
 }
 
 bool shop::show() {
-    list_page::show();
+    dungeon_ready_part_abstract::show();
     key_info_->refresh();
     return true;
 }
 
 void shop::on_dispose() {
     key_info_.dispose_and_reset();
-    list_page::on_dispose();
+    dungeon_ready_part_abstract::on_dispose();
 }
 
 bool shop::add_event() { return wire(true); }
 bool shop::remove_event() { return wire(false); }
 
 bool shop::wire(bool in_add) {
-    if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
+    if (!(in_add ? dungeon_ready_part_abstract::add_event() : dungeon_ready_part_abstract::remove_event()))
+        return false;
     add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this,
                  [this] { key_info_->refresh(); });
     return true;

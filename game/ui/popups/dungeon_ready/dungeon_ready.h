@@ -141,30 +141,11 @@ protected:
     engine::ref<engine::text_field> txt_desc_;
 };
 
-/// A page of rows in a list that scrolls: built at its first showing, refreshed at every later one.
-class list_page : public dungeon_ready_part_abstract {
-public:
-    using dungeon_ready_part_abstract::dungeon_ready_part_abstract;
-
-protected:
-    /// Takes `List` as the page's own list, once, made in the page as it stands.
-    /// False when the list exists already.
-    template <class List> bool init_own_list(List*& io_list) {
-        if (list_) return false;
-        io_list = engine::make<List>(atlas_.get(), this).get();
-        list_ = io_list;
-        list_obj_ = list_;
-        return true;
-    }
-
-    list_obj* list_ = nullptr;
-};
-
 /// A page of dungeons that keys open: its own list, the keys held, and the free entries of the day with when they
 /// come back.
-class keyed_page : public list_page {
+class keyed_page : public dungeon_ready_part_abstract {
 public:
-    using list_page::list_page;
+    using dungeon_ready_part_abstract::dungeon_ready_part_abstract;
     bool show() override;
 
 protected:
@@ -176,7 +157,7 @@ protected:
     bool wire_keyed(bool in_add);
     /// Adds or removes the server's status, which each page hears after its own manager's counts.
     void wire_server_status(bool in_add);
-    /// Frees the second line, the free entries and the key box, then what the list page holds.
+    /// Frees the second line, the free entries and the key box, then what the page base holds.
     void on_dispose() override;
     /// Sets every row's buttons anew from the free entries and the keys.
     virtual void refresh_btn() = 0;
@@ -219,8 +200,6 @@ private:
     void on_tutorial_request(int in_state);
     /// Where the free entry button of that dungeon's row stands, while it shows one.
     std::optional<engine::rect> get_dungeon_enter_btn_rect(int in_dungeon) const;
-
-    list::list* dungeon_list_ = nullptr;
 };
 
 } // namespace dungeon
@@ -233,9 +212,9 @@ class item;
 } // namespace list
 
 /// The boss dungeon, and the entry tokens that the special modes share, counted down to the next.
-class special_dungeon : public list_page {
+class special_dungeon : public dungeon_ready_part_abstract {
 public:
-    explicit special_dungeon(engine::texture_atlas* in_atlas) : list_page(in_atlas) {}
+    explicit special_dungeon(engine::texture_atlas* in_atlas) : dungeon_ready_part_abstract(in_atlas) {}
     bool init_list() override;
     bool show() override;
 
@@ -264,7 +243,6 @@ private:
     engine::ref<engine::text_field> txt_desc2_;
     engine::ref<key_info> key_info_;
     engine::ref<cooltime_list> cooltime_;
-    list::list* special_list_ = nullptr;
     /// Ticks every second while a countdown runs; 0 while none does.
     engine::timer_id cooltime_timer_ = 0;
     /// Seconds until the next token; -1 while no countdown runs.
@@ -328,8 +306,6 @@ protected:
 
 private:
     bool wire(bool in_add);
-
-    list::list* cube_list_ = nullptr;
 };
 
 } // namespace cube_dungeon
@@ -342,9 +318,9 @@ class item;
 } // namespace list
 
 /// Keys for rubies.
-class shop : public list_page {
+class shop : public dungeon_ready_part_abstract {
 public:
-    explicit shop(engine::texture_atlas* in_atlas) : list_page(in_atlas) {}
+    explicit shop(engine::texture_atlas* in_atlas) : dungeon_ready_part_abstract(in_atlas) {}
     bool show() override;
     bool init_list() override;
 
@@ -355,7 +331,7 @@ protected:
     bool reset() override;
     bool add_event() override;
     bool remove_event() override;
-    /// Frees the key box, then what the list page holds.
+    /// Frees the key box, then what the page base holds.
     void on_dispose() override;
 
 private:
