@@ -45,6 +45,13 @@ engine::ref<unit_model> unit::unit::init_model() const { return engine::make<uni
 engine::ref<unit_model> unit::unit::init_model_front() const { return engine::make<unit_model>(); }
 
 void unit::unit::init() {
+    // Its parts are made here, not when it is made: an empty target list, the brain, the abilities, the stats and the
+    // timers.
+    attack_target_vec_ = {};
+    brain_ = brain(this);
+    ability_data_ = {};
+    stat_ = {};
+    cooltime_.reset();
     cooltime_.add_event_listener(cooltime::EVENT_COOLTIME_END, this, &unit::unit::end_cooltime);
     cooltime_.add_event_listener(
         cooltime::EVENT_COOLTIME_1SEC_PASSED, this,
@@ -327,18 +334,15 @@ bool unit::unit::is_skill_ani_ing() const { return model_ && model_->is_skill_an
 bool unit::unit::is_attack_ani_ing() const { return model_ && model_->is_attack_ani_ing(); }
 bool unit::unit::is_ani_ing() const { return is_hurt_ani_ing() || is_skill_ani_ing() || is_attack_ani_ing(); }
 
-effect_bright& unit::unit::brightness() {
-    if (!effect_bright_) effect_bright_ = engine::make<effect_bright>(this);
-    return *effect_bright_;
-}
-
 bool unit::unit::set_bright(double in_value) {
-    brightness().bright(in_value);
+    if (!effect_bright_) effect_bright_ = engine::make<effect_bright>(this);
+    effect_bright_->bright(in_value);
     return true;
 }
 
 bool unit::unit::bright_ani(double in_duration, double in_value) {
-    brightness().play(in_duration, in_value);
+    if (!effect_bright_) effect_bright_ = engine::make<effect_bright>(this);
+    effect_bright_->play(in_duration, in_value);
     return true;
 }
 

@@ -412,7 +412,6 @@ private:
     bool start_rage(int in_cooltime_type, double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
                     double in_defence_ratio);
     bool end_rage(int in_id, bool in_need_rearm);
-    effect_bright& brightness();
 
     int id_;
     int index_;
