@@ -56,10 +56,11 @@ double row_contents::init_ground(std::string_view in_frame, double in_height, gr
         // The common slot takes the item rows' own width and height, round the picture's middle.
         const engine::point middle = picture.center();
         const engine::rect slot{middle.x - SLOT_SIZE.x / 2, middle.y - SLOT_SIZE.y / 2, SLOT_SIZE.x, SLOT_SIZE.y};
-        engine::image* const frame = kit::add_icon(this, slot, common_texture(embed_image_common_name::slot_bg));
-        frame->set_position(slot.x, slot.y);
-        frame->set_width(slot.width);
-        frame->set_height(slot.height);
+        if (engine::image* const frame = ui_util::init_img_using_texture(
+                this, common_texture(embed_image_common_name::slot_bg), slot.x, slot.y)) {
+            frame->set_width(slot.width);
+            frame->set_height(slot.height);
+        }
         left = std::max(left, slot.right() + PAD);
     } else if (in_ground == ground::picture_frame) {
         ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4);

@@ -8,7 +8,7 @@ namespace packbound::contents::cube_dungeon::logic::data {
 /// The weekday dungeons' table. It is read when wanted: the stage and the help each make a reader of their own.
 class local_data : public table_reader<cube_dungeon_data> {
 public:
-    local_data() : table_reader("dungeon_cube", answer::later, null_row::skip, lookup::linear) {}
+    local_data() : table_reader("dungeon_cube", answer::later, null_row::fail, lookup::linear) {}
 
     /// Null for a negative index, whatever the rows hold.
     const cube_dungeon_data* get_data_using_index(int in_index) const {

@@ -231,7 +231,7 @@ TEST_F(cube_dungeon_rules, a_dungeon_row_reads_only_numbers_and_keeps_its_slots_
 }
 
 // A negative index finds nothing, even a row that holds one; of two rows of one index the first is found.
-TEST_F(cube_dungeon_rules, a_dungeon_lookup_refuses_a_negative_index_and_takes_the_first_row) {
+TEST_F(cube_dungeon_rules, a_dungeon_lookup_refuses_a_negative_index_and_takes_the_first_row_of_a_whole_reading) {
     const std::optional<engine::json> rows =
         engine::json::parse(R"([{"i": -1, "m_l": 1}, {"i": 2, "m_l": 10}, {"i": 2, "m_l": 20}])");
     ASSERT_TRUE(rows);
@@ -241,6 +241,13 @@ TEST_F(cube_dungeon_rules, a_dungeon_lookup_refuses_a_negative_index_and_takes_t
     ASSERT_NE(table.get_data_using_index(2), nullptr);
     EXPECT_EQ(table.get_data_using_index(2)->monster_lv(), 10);
     EXPECT_EQ(table.get_data_using_index(6), nullptr);
+
+    // A null element makes no row: the reading fails there, keeping the rows before it.
+    const std::optional<engine::json> broken = engine::json::parse(R"([{"i": 3, "m_l": 45}, null, {"i": 4}])");
+    ASSERT_TRUE(broken);
+    EXPECT_FALSE(table.load_document(*broken));
+    ASSERT_EQ(table.data().size(), 1U);
+    EXPECT_EQ(table.data()[0].index(), 3);
 }
 
 TEST_F(cube_dungeon_rules, a_negative_free_count_from_the_server_leaves_the_count_as_it_was) {
