@@ -67,7 +67,7 @@ bool pet_inventory::set_info(int in_pet_index) {
     // The bag hears of the new pet with the target as it stood; then the slots are cleared, and the target with them.
     panel_->set_unit_info(target().unit_type, target().unit_index, target().equipment_type);
     slot_->unselect();
-    refresh_slots();
+    slot_->refresh(obj::pet_info_manager::getInstance().get_item(pet_index_));
     select_type_ = -1;
     // The order of the cubes and their dimming depend on the pet; the accessories are the same for every pet.
     const auto* const bag = dynamic_cast<const pet_equipment*>(panel_.get());
@@ -123,13 +123,6 @@ void pet_inventory::select_slot(int in_slot_type) {
     select_type_ = in_slot_type;
 }
 
-void pet_inventory::set_target(int in_slot_type) {
-    select_slot(in_slot_type);
-    panel_->set_unit_info(target().unit_type, target().unit_index, target().equipment_type);
-}
-
-void pet_inventory::refresh_slots() { slot_->refresh(obj::pet_info_manager::getInstance().get_item(pet_index_)); }
-
 void pet_inventory::show_item(stat_obj_info* in_item, unsigned in_equip_state, unsigned in_equipment_type) {
     // The panel of the item's kind first, then the other one goes.
     if (auto* const cube = dynamic_cast<cube_info*>(in_item)) return show_cube(cube, in_equip_state);
@@ -170,7 +163,11 @@ void pet_inventory::on_touch_slot(const slot_touch& in_touch) {
 }
 
 void pet_inventory::onTouchInventory(int in_inventory_index, unsigned) {
-    if (target().equipment_type == equipment_kind::NONE) set_target(slot::slot_list::TYPE_ACC);
+    // Without an accessory slot as the target the first one becomes it, and the bag hears of it.
+    if (target().equipment_type == equipment_kind::NONE) {
+        select_slot(slot::slot_list::TYPE_ACC);
+        panel_->set_unit_info(target().unit_type, target().unit_index, target().equipment_type);
+    }
     equipment_info* const piece = find_piece(in_inventory_index, loose_state());
     show_item(piece, loose_state());
     select_in_own_grid(piece);

@@ -39,9 +39,6 @@ private:
 
     /// Selects the slot and makes it the target, without a slot event; -1 clears both.
     void select_slot(int in_slot_type);
-    /// The same, and the bag hears of it.
-    void set_target(int in_slot_type);
-    void refresh_slots();
     /// Shows one of the two panels and then hides the other; null hides both.
     void show_item(stat_obj_info* in_item, unsigned in_equip_state) {
         show_item(in_item, in_equip_state, target().equipment_type);

@@ -7,6 +7,7 @@
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
+#include "game/stages/game/game_ui/hud_kit.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
 #include "game/stages/world/ui/menu/menu.h"
 #include "game/stages/world/ui/menu/menu_enum.h"
@@ -65,8 +66,7 @@ void infinite_bridge_lobby::init_contents() {
     init_group();
     // A nearly clear ground the size of the screen gives the lobby its area, and lets every touch through.
     img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, BACKING_ALPHA, false);
-    txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::LABEL.sized(FLOOR_SIZE));
-    txt_floor_->set_font(font_finder::floor_font());
+    txt_floor_ = stages::game_ui::add_bitmap_text(group_, FLOOR_BOX, FLOOR_SIZE, font_finder::floor_font());
     stat_ = group_->add_child(engine::make<stages::world::ui::stat::stat>());
     // Empty until a fighter is chosen: its lines are only filled by a refresh.
     stat_->set_position(STAT_X, 0);
@@ -74,15 +74,35 @@ void infinite_bridge_lobby::init_contents() {
     party_picker(this, stat_.get(), selected_unit_, pet_arrow_.get()).listen_to_arrows(true);
     deco_start_ = deco_util::init_deco(group_, "kinemo/worldmap/start_btn", "start_btn", START_X,
                                        enums::HEIGHT() * 0.5 - START_ABOVE_MIDDLE, false);
-    kit::on_tap(deco_start_, {this, &infinite_bridge_lobby::on_start});
+    // The floor starts once, whether at once or from the keeper's warning.
+    const engine::callback<> start{this, [this] {
+                                       if (!claim_click()) return;
+                                       hide();
+                                       game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+                                   }};
+    kit::on_tap(deco_start_, {this, [this, start] {
+                                  if (did_click_) return;
+                                  play_click();
+                                  if (!infinite_bridge_manager::getInstance().check_show_rebirth_keeper_warning_popup(
+                                          progress().current_stage(), start))
+                                      start();
+                              }});
 
     menu_platform_ = stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_PLATFORM,
                                                        HUB_MENU_PLACE.x, HUB_MENU_PLACE.y);
     menu_sync_ = stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_SYNC,
                                                    HUB_MENU_PLACE.x, HUB_MENU_PLACE.y + HUB_MENU_STEP);
     const double menu_top = enums::HEIGHT() - MENU_ABOVE_BOTTOM;
-    btn_world_ = ui_util::init_btn(group_, atlas_, "btn_world", "", {this, &infinite_bridge_lobby::on_world}, MENU_X,
-                                   menu_top, true);
+    btn_world_ = ui_util::init_btn(group_, atlas_, "btn_world", "",
+                                   {this,
+                                    [this] {
+                                        if (did_click_) return;
+                                        play_click();
+                                        claim_click();
+                                        hide();
+                                        game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+                                    }},
+                                   MENU_X, menu_top, true);
     btn_inventory_ =
         ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory), nullptr,
                                         {this,
@@ -93,8 +113,21 @@ void infinite_bridge_lobby::init_contents() {
                                         MENU_X + MENU_STEP, menu_top, true);
 
     // The lobby shows itself once its rebirth sign has loaded too.
-    engine::ref<btn_rebirth> rebirth =
-        engine::make<btn_rebirth>(engine::callback<>{this, &infinite_bridge_lobby::on_rebirth});
+    engine::ref<btn_rebirth> rebirth = engine::make<btn_rebirth>(
+        engine::callback<>{this, [this] {
+                               if (did_click_) return;
+                               play_click();
+                               const int reserved = progress().reserve_stage();
+                               infinite_bridge_manager::getInstance().show_common_popup(
+                                   lang_text(lang_enum::TXT_CONFIRM),
+                                   reserved == -1 ? lang_text(lang_enum::REBIRTH_CONFIRM)
+                                                  : lang_text(lang_enum::REBIRTH_WARNING, reserved),
+                                   {this, [this] {
+                                        if (!claim_click()) return;
+                                        hide();
+                                        game_manager::getInstance().dispatch_event(game_enum::EVENT_REBIRTH_BG_LOAD);
+                                    }});
+                           }});
     rebirth->add_event_listener(btn_rebirth::EVENT_LOADED, this, [this] {
         is_loaded_rebirth_btn_ = true;
         complete_init();
@@ -157,44 +190,6 @@ bool infinite_bridge_lobby::show(popup_arg in_arg) {
     btn_speed_->refresh();
     btn_control_->refresh();
     return true;
-}
-
-void infinite_bridge_lobby::on_start() {
-    if (did_click_) return;
-    play_click();
-    if (!infinite_bridge_manager::getInstance().check_show_rebirth_keeper_warning_popup(
-            progress().current_stage(), {this, &infinite_bridge_lobby::start}))
-        start();
-}
-
-void infinite_bridge_lobby::start() {
-    if (!claim_click()) return;
-    hide();
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
-}
-
-void infinite_bridge_lobby::on_world() {
-    if (did_click_) return;
-    play_click();
-    claim_click();
-    hide();
-    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
-}
-
-void infinite_bridge_lobby::on_rebirth() {
-    if (did_click_) return;
-    play_click();
-    const int reserved = progress().reserve_stage();
-    infinite_bridge_manager::getInstance().show_common_popup(
-        lang_text(lang_enum::TXT_CONFIRM),
-        reserved == -1 ? lang_text(lang_enum::REBIRTH_CONFIRM) : lang_text(lang_enum::REBIRTH_WARNING, reserved),
-        {this, &infinite_bridge_lobby::start_rebirth});
-}
-
-void infinite_bridge_lobby::start_rebirth() {
-    if (!claim_click()) return;
-    hide();
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_REBIRTH_BG_LOAD);
 }
 
 void infinite_bridge_lobby::onHide() {

@@ -53,12 +53,6 @@ protected:
     void on_dispose() override;
 
 private:
-    void on_start();
-    void start();
-    void on_world();
-    void on_rebirth();
-    void start_rebirth();
-
     engine::ref<engine::text_field> txt_floor_;
     engine::ref<stages::world::ui::stat::stat> stat_;
     engine::ref<boss_dungeon_lobby::pet_arrow> pet_arrow_;
