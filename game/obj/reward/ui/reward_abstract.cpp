@@ -99,13 +99,10 @@ bool reward_abstract::touch_reward(double in_delay, int /*in_take_reward_mode*/)
     return true;
 }
 
-void reward_abstract::start_hiding() {
+void reward_abstract::hide_effect(double in_delay) {
+    // The drop is hiding, and its arrival ends where it stands.
     is_hiding_ = true;
     engine::kill_tweens_of(this);
-}
-
-void reward_abstract::hide_effect(double in_delay) {
-    start_hiding();
     engine::tween_to(this, RISE_SECONDS)
         .y(y() - RISE_HEIGHT)
         .alpha(RISEN_ALPHA)
@@ -120,14 +117,14 @@ void reward_abstract::onCompleteHideEffect() {
 
 void reward_abstract::show_detail_popup() const {
     reward_manager::getInstance().show_detail_popup(type(), index(), value(), true);
-    pause_battle();
+    pause_the_battle();
 }
 
-void reward_abstract::pause_battle() { game_manager::getInstance().dispatch_event(game_enum::EVENT_PAUSE); }
-
-void reward_abstract::count_gold() const {
-    const stages::stage_ingame_abstract* const stage = stage_of(owner_.get());
-    if (stages::game_ui::gold_ui* const counter = stage ? stage->gold_ui() : nullptr) counter->add_gold(value());
+void add_to_gold_counter(const reward_list* in_layer, int in_amount) {
+    const stages::stage_ingame_abstract* const stage = stage_of(in_layer);
+    if (stages::game_ui::gold_ui* const counter = stage ? stage->gold_ui() : nullptr) counter->add_gold(in_amount);
 }
+
+void pause_the_battle() { game_manager::getInstance().dispatch_event(game_enum::EVENT_PAUSE); }
 
 } // namespace packbound::obj

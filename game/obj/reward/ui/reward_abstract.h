@@ -56,23 +56,16 @@ public:
 protected:
     /// A toast at the top of the screen, for two seconds.
     static void show_notice_popup(std::string in_text, std::uint32_t in_txt_color = 0xFFFFFF);
-    /// Where every hide effect begins: the drop is hiding, and its arrival ends where it stands.
-    void start_hiding();
-    /// Counts its value into the HUD's gold counter.
-    void count_gold() const;
-    /// Lets the battle wait for the popup just opened.
-    static void pause_battle();
 
     reward_data reward_;
-
-private:
     bool is_hiding_ = false;
-
-protected:
     bool is_init_ok_ = true;
-
-private:
     engine::weak<reward_list> owner_;
 };
+
+/// Counts an amount into the gold counter of the HUD of the layer's stage.
+void add_to_gold_counter(const reward_list* in_layer, int in_amount);
+/// Lets the battle wait for the popup just opened.
+void pause_the_battle();
 
 } // namespace packbound::obj

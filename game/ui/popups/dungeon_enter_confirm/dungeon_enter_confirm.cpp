@@ -46,11 +46,14 @@ std::optional<price_face> face_of(entry::payment in_payment, const dungeon_entry
     case entry::payment::free:
         return price_face{nullptr, lang_text(lang_enum::ENTER_FREE), dungeon_enter_confirm::TXT_COLOR_FREE};
     case entry::payment::keys:
-        return price_face{embed_image_common_name::key, fill_text("x{0}", in_row.key_cost()), game_enum::TXT_COLOR_KEY};
+        return price_face{embed_image_common_name::key, fill_text("{0}{1}", "x", in_row.key_cost()),
+                          game_enum::TXT_COLOR_KEY};
     case entry::payment::gold:
-        return price_face{embed_image_common_name::gold, fill_text("{0}", in_row.cost()), game_enum::TXT_COLOR_GOLD};
+        return price_face{embed_image_common_name::gold, fill_text("{0}{1}", "", in_row.cost()),
+                          game_enum::TXT_COLOR_GOLD};
     case entry::payment::ruby:
-        return price_face{embed_image_common_name::ruby2, fill_text("x{0}", in_row.cost()), game_enum::TXT_COLOR_RUBY};
+        return price_face{embed_image_common_name::ruby2, fill_text("{0}{1}", "x", in_row.cost()),
+                          game_enum::TXT_COLOR_RUBY};
     case entry::payment::none: break;
     }
     return std::nullopt;

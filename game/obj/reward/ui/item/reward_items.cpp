@@ -28,6 +28,7 @@
 #include "game/ui/user_pic/user_pic.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/text_align_enum.h"
+#include <functional>
 #include <iterator>
 
 namespace packbound::obj {
@@ -61,13 +62,13 @@ void add_loaded_icon(engine::container* in_drop, const std::string& in_path) {
     pic->set_touchable(true);
 }
 
-} // namespace
-
-bool reward_with_detail::touch_reward(double in_delay, int in_take_reward_mode) {
-    if (!reward_abstract::touch_reward(in_delay, in_take_reward_mode)) return false;
-    if (in_take_reward_mode != game_enum::TAKE_REWARD_MODE_TYPE_NONE) show_detail_popup();
-    return true;
+// Once the base steps have taken a drop, outside the ordinary mode its detail opens.
+bool then_detail(bool in_taken, int in_take_reward_mode, const std::function<void()>& in_show_detail) {
+    if (in_taken && in_take_reward_mode != game_enum::TAKE_REWARD_MODE_TYPE_NONE) in_show_detail();
+    return in_taken;
 }
+
+} // namespace
 
 void reward_coin::init() {
     const engine::texture_atlas* const atlas =
@@ -85,7 +86,8 @@ void reward_coin::init() {
 }
 
 void reward_coin::hide_effect(double in_delay) {
-    start_hiding();
+    is_hiding_ = true;
+    engine::kill_tweens_of(this);
     shadow_.dispose_and_reset();
     engine::tween_to(this, COIN_FLIGHT_SECONDS)
         .x(GOLD_COUNTER.x())
@@ -96,7 +98,7 @@ void reward_coin::hide_effect(double in_delay) {
 }
 
 void reward_coin::onCompleteHideEffect() {
-    count_gold();
+    add_to_gold_counter(owner_.get(), value());
     sound_manager::getInstance().play_effect(sound_enum::SOUND_GOLD_PICK);
     reward_abstract::onCompleteHideEffect();
 }
@@ -117,14 +119,19 @@ void reward_goods::init() {
     amount_->set_fleeting(true);
 }
 
+bool reward_goods::touch_reward(double in_delay, int in_take_reward_mode) {
+    return then_detail(reward_abstract::touch_reward(in_delay, in_take_reward_mode), in_take_reward_mode,
+                       [this] { show_detail_popup(); });
+}
+
 void reward_goods::hide_effect(double in_delay) {
     if (amount_) amount_->set_visible(true);
-    reward_with_detail::hide_effect(in_delay);
+    reward_abstract::hide_effect(in_delay);
 }
 
 void reward_goods::onCompleteHideEffect() {
-    if (type() == reward_enum::TYPE_GOLD_BOX) count_gold();
-    reward_with_detail::onCompleteHideEffect();
+    if (type() == reward_enum::TYPE_GOLD_BOX) add_to_gold_counter(owner_.get(), value());
+    reward_abstract::onCompleteHideEffect();
 }
 
 void reward_goods::show_notice() const {
@@ -139,15 +146,15 @@ bool reward_img::touch_reward(double in_delay, int in_take_reward_mode) {
     if (is_ordinary) return true;
     if (type() == reward_enum::TYPE_CARD) {
         logic::card::card_manager::getInstance().show_pick_card(index(), true, false);
-        pause_battle();
+        pause_the_battle();
     } else if (type() == reward_enum::TYPE_ITEM) {
         show_detail_popup();
     } else if (shows_all && type() == reward_enum::TYPE_DECK) {
         logic::deck::deck_manager::getInstance().show_detail_popup(index());
-        pause_battle();
+        pause_the_battle();
     } else if (shows_all && type() == reward_enum::TYPE_STORY_NOTE) {
         reward_manager::getInstance().show_detail_popup(type(), index(), 1, true);
-        pause_battle();
+        pause_the_battle();
     }
     return true;
 }
@@ -202,9 +209,14 @@ void reward_equipment_card::init() {
     add_figure(this, std::string("kinemo/reward/") + CARDS[card]);
 }
 
+bool reward_equipment_card::touch_reward(double in_delay, int in_take_reward_mode) {
+    return then_detail(reward_abstract::touch_reward(in_delay, in_take_reward_mode), in_take_reward_mode,
+                       [this] { show_detail_popup(); });
+}
+
 void reward_equipment_card::show_detail_popup() const {
     reward_manager::getInstance().show_detail_popup_equipment_card(index(), true);
-    pause_battle();
+    pause_the_battle();
 }
 
 logic::equipment::info::equipment_info* reward_equipment::piece() const {
@@ -220,11 +232,16 @@ void reward_equipment::init() {
     add_loaded_icon(this, piece()->base_data()->icon_file_path());
 }
 
+bool reward_equipment::touch_reward(double in_delay, int in_take_reward_mode) {
+    return then_detail(reward_abstract::touch_reward(in_delay, in_take_reward_mode), in_take_reward_mode,
+                       [this] { show_detail_popup(); });
+}
+
 void reward_equipment::show_detail_popup() const {
     reward_manager::getInstance().show_detail_popup_equipment(piece()->obj_index(), piece(), true, true, true,
                                                               logic::equipment::equipment_kind::NONE,
                                                               logic::equipment::equipment_kind::NONE);
-    pause_battle();
+    pause_the_battle();
 }
 
 // The touch area lies under the showcase.
@@ -233,9 +250,14 @@ void reward_item_card::init() {
     add_child(engine::make<item_show_window>(ITEM_CARD_BOX.width, ITEM_CARD_BOX.height))->show();
 }
 
+bool reward_item_card::touch_reward(double in_delay, int in_take_reward_mode) {
+    return then_detail(reward_abstract::touch_reward(in_delay, in_take_reward_mode), in_take_reward_mode,
+                       [this] { show_detail_popup(); });
+}
+
 void reward_item_card::show_detail_popup() const {
     reward_manager::getInstance().show_detail_popup_item_card(0, true);
-    pause_battle();
+    pause_the_battle();
 }
 
 logic::rebirth_piece::rebirth_piece_info* reward_rebirth_piece::piece() const {
@@ -251,14 +273,24 @@ void reward_rebirth_piece::init() {
                logic::rebirth_piece::rebirth_piece_enum::get_deco_tex_name(piece()->type()));
 }
 
+bool reward_rebirth_piece::touch_reward(double in_delay, int in_take_reward_mode) {
+    return then_detail(reward_abstract::touch_reward(in_delay, in_take_reward_mode), in_take_reward_mode,
+                       [this] { show_detail_popup(); });
+}
+
 void reward_rebirth_piece::show_detail_popup() const {
     reward_manager::getInstance().show_detail_popup_rebirth_piece(piece(), false);
-    pause_battle();
+    pause_the_battle();
 }
 
 void reward_ingredient::init() {
     add_figure(this, "kinemo/ingredient/ingredient", "main",
                logic::ingredient::ingredient_enum::get_deco_tex_name(index()));
+}
+
+bool reward_ingredient::touch_reward(double in_delay, int in_take_reward_mode) {
+    return then_detail(reward_abstract::touch_reward(in_delay, in_take_reward_mode), in_take_reward_mode,
+                       [this] { show_detail_popup(); });
 }
 
 void reward_ingredient::show_detail_popup() const {
@@ -273,10 +305,15 @@ void reward_cube::init() {
                    logic::cube::cube_enum::get_deco_tex_name(cube()->data()->grade()));
 }
 
+bool reward_cube::touch_reward(double in_delay, int in_take_reward_mode) {
+    return then_detail(reward_abstract::touch_reward(in_delay, in_take_reward_mode), in_take_reward_mode,
+                       [this] { show_detail_popup(); });
+}
+
 void reward_cube::show_detail_popup() const {
     reward_manager::getInstance().show_detail_popup(reward_.type(), reward_.index(), reward_.value(),
                                                     reward_.additional_data());
-    pause_battle();
+    pause_the_battle();
 }
 
 } // namespace packbound::obj

@@ -9,13 +9,6 @@
 // The kinds of drop, one for each way a reward lies on the field (reward_factory chooses among them).
 namespace packbound::obj {
 
-/// A kind that opens its detail popup when it is taken outside the ordinary mode.
-class reward_with_detail : public reward_abstract {
-public:
-    using reward_abstract::reward_abstract;
-    bool touch_reward(double in_delay, int in_take_reward_mode) override;
-};
-
 /// Spins where it lands, and flies to the gold counter when taken.
 class reward_coin : public reward_abstract {
 public:
@@ -30,12 +23,13 @@ private:
 };
 
 /// A gold box or some ruby; it shows its amount as it rises.
-class reward_goods : public reward_with_detail {
+class reward_goods : public reward_abstract {
 public:
-    using reward_with_detail::reward_with_detail;
+    using reward_abstract::reward_abstract;
 
 private:
     void init() override;
+    bool touch_reward(double in_delay, int in_take_reward_mode) override;
     void hide_effect(double in_delay) override;
     void onCompleteHideEffect() override;
     void show_notice() const override;
@@ -58,77 +52,83 @@ private:
     void show_notice() const override;
 };
 
-class reward_equipment_card : public reward_with_detail {
+class reward_equipment_card : public reward_abstract {
 public:
-    using reward_with_detail::reward_with_detail;
+    using reward_abstract::reward_abstract;
 
 private:
     void init() override;
+    bool touch_reward(double in_delay, int in_take_reward_mode) override;
     void show_detail_popup() const override;
 };
 
-class reward_equipment : public reward_with_detail {
+class reward_equipment : public reward_abstract {
 public:
     /// The piece that the reward stands for comes with it.
     reward_equipment(reward_list* in_owner, int in_type, int in_index, double in_value,
                      engine::ref<engine::object> in_record)
-        : reward_with_detail(in_owner, in_type, in_index, in_value) {
+        : reward_abstract(in_owner, in_type, in_index, in_value) {
         reward_.additional_data(std::move(in_record));
     }
 
 private:
     logic::equipment::info::equipment_info* piece() const;
     void init() override;
+    bool touch_reward(double in_delay, int in_take_reward_mode) override;
     void show_detail_popup() const override;
 };
 
-class reward_item_card : public reward_with_detail {
+class reward_item_card : public reward_abstract {
 public:
-    using reward_with_detail::reward_with_detail;
+    using reward_abstract::reward_abstract;
 
 private:
     void init() override;
+    bool touch_reward(double in_delay, int in_take_reward_mode) override;
     void show_detail_popup() const override;
 };
 
-class reward_rebirth_piece : public reward_with_detail {
+class reward_rebirth_piece : public reward_abstract {
 public:
     /// The rebirth piece that the reward stands for comes with it.
     reward_rebirth_piece(reward_list* in_owner, int in_type, int in_index, double in_value,
                          engine::ref<engine::object> in_record)
-        : reward_with_detail(in_owner, in_type, in_index, in_value) {
+        : reward_abstract(in_owner, in_type, in_index, in_value) {
         reward_.additional_data(std::move(in_record));
     }
 
 private:
     logic::rebirth_piece::rebirth_piece_info* piece() const;
     void init() override;
+    bool touch_reward(double in_delay, int in_take_reward_mode) override;
     void show_detail_popup() const override;
 };
 
 /// Its detail lets the battle go on.
-class reward_ingredient : public reward_with_detail {
+class reward_ingredient : public reward_abstract {
 public:
-    using reward_with_detail::reward_with_detail;
+    using reward_abstract::reward_abstract;
 
 private:
     void init() override;
+    bool touch_reward(double in_delay, int in_take_reward_mode) override;
     void show_detail_popup() const override;
 };
 
 /// Outside the ordinary mode it opens the cube's own detail, as every other prize does.
-class reward_cube : public reward_with_detail {
+class reward_cube : public reward_abstract {
 public:
     /// The cube that the reward stands for comes with it.
     reward_cube(reward_list* in_owner, int in_type, int in_index, double in_value,
                 engine::ref<engine::object> in_record)
-        : reward_with_detail(in_owner, in_type, in_index, in_value) {
+        : reward_abstract(in_owner, in_type, in_index, in_value) {
         reward_.additional_data(std::move(in_record));
     }
 
 private:
     logic::cube::info::cube_info* cube() const;
     void init() override;
+    bool touch_reward(double in_delay, int in_take_reward_mode) override;
     void show_detail_popup() const override;
 };
 
