@@ -11,6 +11,19 @@ constexpr engine::point PICTURE_POS{-8, 41};
 constexpr engine::point TOUCH_POINT_POS{10, -70};
 constexpr std::string_view REBIRTH = "rebirth";
 
+// A copy, so that a tomb can be disposed while going through them.
+std::vector<tomb*> tombs_of(const tomb_list& in_list) {
+    std::vector<tomb*> all;
+    for (engine::display_object* child : in_list.children()) all.push_back(static_cast<tomb*>(child));
+    return all;
+}
+
+std::vector<tomb*> waiting_tombs_of(const tomb_list& in_list) {
+    std::vector<tomb*> waiting = tombs_of(in_list);
+    std::erase_if(waiting, [](const tomb* in_tomb) { return in_tomb->is_playing_revival_ani(); });
+    return waiting;
+}
+
 } // namespace
 
 tomb::tomb(int in_unit_type, int in_unit_index) : unit_type_(in_unit_type), unit_index_(in_unit_index) {}
@@ -18,7 +31,12 @@ tomb::~tomb() = default;
 
 void tomb::init() {
     picture_ = deco_util::init_deco(this, "kinemo/game_ui/tombstone", "tombstone", PICTURE_POS.x, PICTURE_POS.y, false);
-    picture_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &tomb::on_complete_ani);
+    picture_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, [this](decoration*, const std::string& in_name) {
+        if (in_name != REBIRTH) return;
+        is_rebirth_asked_ = false;
+        hide();
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL_ANI_END);
+    });
     touch_point_ = deco_util::init_deco(this, "kinemo/game_ui/select_arrow", "select_arrow", TOUCH_POINT_POS.x,
                                         TOUCH_POINT_POS.y, false, 1, 1, "", "", {}, -1, false);
     set_visible_touch_point(false);
@@ -42,13 +60,6 @@ void tomb::on_dispose() {
     sprite::on_dispose();
 }
 
-void tomb::on_complete_ani(decoration*, const std::string& in_name) {
-    if (in_name != REBIRTH) return;
-    is_rebirth_asked_ = false;
-    hide();
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL_ANI_END);
-}
-
 void tomb::set_visible_touch_point(bool in_visible) {
     touch_point_->set_visible(in_visible);
     set_touchable(in_visible);
@@ -58,18 +69,6 @@ void tomb::hide() {
     is_rebirth_asked_ = false;
     picture_->hide();
     set_visible(false);
-}
-
-std::vector<tomb*> tomb_list::tombs() const {
-    std::vector<tomb*> all;
-    for (engine::display_object* child : children()) all.push_back(static_cast<tomb*>(child));
-    return all;
-}
-
-std::vector<tomb*> tomb_list::waiting_tombs() const {
-    std::vector<tomb*> waiting = tombs();
-    std::erase_if(waiting, [](const tomb* in_tomb) { return in_tomb->is_playing_revival_ani(); });
-    return waiting;
 }
 
 bool tomb_list::add_tomb(int in_unit_type, int in_unit_index, double in_x, double in_y) {
@@ -83,7 +82,7 @@ bool tomb_list::add_tomb(int in_unit_type, int in_unit_index, double in_x, doubl
 
 tomb* tomb_list::get_item(int in_unit_type, int in_unit_index) const {
     const bool is_hero = in_unit_type == unit_enum::UNIT_TYPE_HERO;
-    for (tomb* grave : tombs()) {
+    for (tomb* grave : tombs_of(*this)) {
         if (grave->unit_type() == in_unit_type && (is_hero || grave->unit_index() == in_unit_index)) return grave;
     }
     return nullptr;
@@ -95,12 +94,12 @@ std::optional<position> tomb_list::get_tomb_pos(int in_unit_type, int in_unit_in
 }
 
 tomb* tomb_list::get_first_item_for_rebirth() const {
-    const std::vector<tomb*> waiting = waiting_tombs();
+    const std::vector<tomb*> waiting = waiting_tombs_of(*this);
     return waiting.empty() ? nullptr : waiting.front();
 }
 
 tomb* tomb_list::get_last_item_for_rebirth() const {
-    const std::vector<tomb*> waiting = waiting_tombs();
+    const std::vector<tomb*> waiting = waiting_tombs_of(*this);
     return waiting.empty() ? nullptr : waiting.back();
 }
 
@@ -109,10 +108,10 @@ bool tomb_list::ani_rebirth(int in_unit_type, int in_unit_index) {
     return grave && grave->ani_rebirth();
 }
 
-bool tomb_list::is_playing_revival_ani() const { return waiting_tombs().size() < children().size(); }
+bool tomb_list::is_playing_revival_ani() const { return waiting_tombs_of(*this).size() < children().size(); }
 
 bool tomb_list::check_remove() {
-    for (tomb* grave : tombs()) {
+    for (tomb* grave : tombs_of(*this)) {
         if (grave->visible()) continue;
         // Disposing it takes it off the list as well.
         grave->dispose();
@@ -122,12 +121,12 @@ bool tomb_list::check_remove() {
 }
 
 bool tomb_list::move(double in_distance) {
-    for (tomb* grave : tombs()) grave->set_y(grave->y() + in_distance);
+    for (tomb* grave : tombs_of(*this)) grave->set_y(grave->y() + in_distance);
     return num_children() > 0;
 }
 
 void tomb_list::set_visible_touch_point(bool in_visible) {
-    for (tomb* grave : tombs()) grave->set_visible_touch_point(in_visible);
+    for (tomb* grave : tombs_of(*this)) grave->set_visible_touch_point(in_visible);
 }
 
 } // namespace packbound::obj

@@ -33,8 +33,6 @@ protected:
     void on_dispose() override;
 
 private:
-    void on_complete_ani(decoration* in_picture, const std::string& in_name);
-
     int unit_type_;
     int unit_index_;
     engine::ref<decoration> picture_;
@@ -61,10 +59,6 @@ public:
     void set_visible_touch_point(bool in_visible);
     bool is_playing_revival_ani() const;
     void reset() { remove_children(true); }
-
-private:
-    std::vector<tomb*> tombs() const;
-    std::vector<tomb*> waiting_tombs() const;
 };
 
 } // namespace packbound::obj

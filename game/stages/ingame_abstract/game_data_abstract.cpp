@@ -71,7 +71,6 @@ bool game_data_abstract::clear() {
     is_pause = false;
     select_skill_index = -1;
     select_item_index = -1;
-    select_src_unit = nullptr;
     revival_count = -1;
     stage_exp_ = 0;
     gold_per_coin_ = 0;

@@ -2,6 +2,7 @@
 
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/contents/character_manage/inventory/inven/panels.h"
+#include "game/contents/character_manage/inventory/inventory.h"
 #include "game/contents/character_manage/pet_inventory/pet_inventory.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
@@ -138,7 +139,7 @@ void gear_part_of<Fields>::show_piece(equipment_info* in_piece, unsigned in_equi
         info_->hide();
 }
 
-template class gear_part_of<gear_part_fields>;
+template class gear_part_of<inventory::inventory_fields>;
 template class gear_part_of<pet_inventory::pet_inventory_fields>;
 
 } // namespace packbound::contents::character_manage

@@ -8,12 +8,6 @@ namespace packbound::contents::character_manage {
 /// Where an equipment part stands its slots on the sheet, inside the strip beside the change button.
 engine::rect gear_slot_strip(const engine::texture_atlas* in_atlas);
 
-/// What an equipment part keeps beside the base's: the info panel and the current panel.
-struct gear_part_fields {
-    engine::ref<inventory::info::info_equipment> info_;
-    engine::ref<inventory::inven::inven_abstract> panel_;
-};
-
 /// What the equipment parts of the hero and of a pet share: an info panel, a strip for the slots, and below it either
 /// the bag or the warehouse. Every show starts in the bag. `Fields` holds `info_` and `panel_` in the
 /// order of the part's own kind, with whatever else the kind keeps between them.
@@ -69,11 +63,7 @@ protected:
     /// The state of an item that is not worn.
     unsigned loose_state() const;
     equipment_info* find_piece(int in_inventory_index, unsigned in_equip_state) const;
-    /// Shows it beside what the target wears; null hides the panel.
-    void show_piece(equipment_info* in_piece, unsigned in_equip_state) {
-        show_piece(in_piece, in_equip_state, target().equipment_type);
-    }
-    /// The same against a slot's equipment type of its own.
+    /// Shows it beside what the target wears in a slot of that equipment type; null hides the panel.
     void show_piece(equipment_info* in_piece, unsigned in_equip_state, unsigned in_equipment_type);
     /// The very record the info panel shows, or null.
     equipment_info* shown_piece() const { return info_->piece(); }
@@ -90,7 +80,5 @@ private:
     void stop_hearing_panel();
     void on_change_mode();
 };
-
-using gear_part = gear_part_of<gear_part_fields>;
 
 } // namespace packbound::contents::character_manage

@@ -12,17 +12,17 @@ namespace packbound::contents::character_manage::inventory {
 using logic::equipment::equipment_enum;
 using logic::equipment::equipment_manager;
 
-inventory::inventory(engine::texture_atlas* in_atlas) : gear_part(character_manage::TYPE_INVENTORY, in_atlas) {}
+inventory::inventory(engine::texture_atlas* in_atlas) : gear_part_of(character_manage::TYPE_INVENTORY, in_atlas) {}
 
 void inventory::init(engine::texture_atlas* in_atlas) {
-    gear_part::init(in_atlas);
+    gear_part_of::init(in_atlas);
     slot_ = add_child(engine::make<slot::slot_list>(atlas_));
 }
 
 void inventory::release_own() { slot_.dispose_and_reset(); }
 
 void inventory::show() {
-    gear_part::show();
+    gear_part_of::show();
     reset();
     // The panel stays as it was, unless a pet's part sold or stored its piece meanwhile: a panel left on it would
     // act on a record that is gone.
@@ -37,7 +37,7 @@ bool inventory::reset() {
     if (did_reset_ || !obj::outfit::current_row() || !obj::outfit::current_info()) return false;
     did_reset_ = true;
     slot_->unselect();
-    refresh_slots();
+    slot_->refresh(obj::outfit::current_info());
     return true;
 }
 
@@ -56,41 +56,45 @@ void inventory::on_fresh_panel() {
     slot_->unselect();
 }
 
-void inventory::refresh_slots() { slot_->refresh(obj::outfit::current_info()); }
-
 void inventory::onTouchInventory(int in_inventory_index, unsigned in_equip_state) {
     const bool is_worn = in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED;
     const unsigned state = is_worn ? equipment_enum::EQUIP_STATE_EQUIPPED : loose_state();
-    equipment_info* const piece = find_piece(in_inventory_index, state);
-    show_piece(piece, state);
+    const wearer hero = target();
+    info_->set_info(hero.unit_type, hero.unit_index, in_inventory_index, hero.equipment_type, state);
+    info_->show();
     // A worn piece has no cell: the warehouse numbers its own pieces apart, so one may carry the worn piece's number.
     if (is_worn) {
         panel_->list_unselect();
         return;
     }
     slot_->unselect();
-    select_in_panel(in_inventory_index);
-}
-
-void inventory::select_in_panel(int in_inventory_index) {
     if (!panel_->list_select(in_inventory_index)) panel_->list_unselect();
 }
 
 void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
-    if (!obj::outfit::current_info()) return;
-    refresh_slots();
+    const auto* const record = obj::outfit::current_info();
+    if (!record) return;
+    slot_->refresh(record);
     panel_->refresh_list(true);
+    const wearer hero = target();
     if (in_inventory_index < 0) {
         // In the warehouse the panel goes and the selections stay; in the bag the piece comes back into the grid.
         if (!is_bag_mode()) return hide_info();
-        equipment_info* const shown = shown_piece();
-        show_piece(shown, equipment_enum::EQUIP_STATE_INVENTORY);
+        const equipment_info* const shown = shown_piece();
+        const int shown_index = shown ? shown->inventory_index() : -1;
+        // After a sale the panel has forgotten its piece and stays hidden.
+        if (shown) {
+            info_->set_info(hero.unit_type, hero.unit_index, shown_index, hero.equipment_type,
+                            equipment_enum::EQUIP_STATE_INVENTORY);
+            info_->show();
+        }
         slot_->unselect();
-        select_in_panel(shown ? shown->inventory_index() : -1);
+        if (!panel_->list_select(shown_index)) panel_->list_unselect();
         return;
     }
-    show_piece(find_piece(in_inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED),
-               equipment_enum::EQUIP_STATE_EQUIPPED);
+    info_->set_info(hero.unit_type, hero.unit_index, in_inventory_index, hero.equipment_type,
+                    equipment_enum::EQUIP_STATE_EQUIPPED);
+    info_->show();
     panel_->list_unselect();
     slot_->select_using_type(in_slot);
 }

@@ -5,8 +5,15 @@
 
 namespace packbound::contents::character_manage::inventory {
 
+/// The hero's part keeps its info panel, its slot row and its current panel, in that order.
+struct inventory_fields {
+    engine::ref<info::info_equipment> info_;
+    engine::ref<slot::slot_list> slot_;
+    engine::ref<inven::inven_abstract> panel_;
+};
+
 /// The part in which the hero's equipment is compared, worn, sold, locked and stored.
-class inventory : public gear_part {
+class inventory : public gear_part_of<inventory_fields> {
 public:
     /// The picture-loading category under which the bag cells queue their pictures.
     static constexpr const char* CATEGORY = item_cell::CATEGORY;
@@ -18,9 +25,8 @@ protected:
     /// Once in the part's life: drops the slot selection and draws the slots, when the set in use is known.
     bool reset();
     wearer target() const override;
-    void refresh_slots();
 
-    engine::ref<slot::slot_list> slot_;
+    using inventory_fields::slot_;
 
 private:
     void init(engine::texture_atlas* in_atlas) override;
@@ -31,8 +37,6 @@ private:
     void on_fresh_panel() override;
     void onTouchInventory(int in_inventory_index, unsigned in_equip_state) override;
     void onEquipEquipment(unsigned in_slot, int in_inventory_index) override;
-    /// Marks that piece's cell through the panel, quietly, or clears the grid's selection when no cell holds it.
-    void select_in_panel(int in_inventory_index);
 };
 
 } // namespace packbound::contents::character_manage::inventory

@@ -266,6 +266,26 @@ TEST_F(hero_in_battle, ATombRisesOnceAndIsThenRemoved) {
     EXPECT_EQ(tombs->num_children(), 1);
 }
 
+// The earliest and the latest fall that is not rising yet, in the order of falling; the ground carries them all.
+TEST_F(hero_in_battle, TombsAreChosenByTheirFallAndScrollWithTheGround) {
+    tomb_list* tombs = field->add_child(engine::make<tomb_list>());
+    EXPECT_FALSE(tombs->move(12)) << "nothing to move";
+    tombs->add_tomb(unit_enum::UNIT_TYPE_PET, 3, 0, 100);
+    tombs->add_tomb(unit_enum::UNIT_TYPE_HERO, -1, 0, 200);
+    tombs->add_tomb(unit_enum::UNIT_TYPE_PET, 5, 0, 300);
+    EXPECT_EQ(tombs->get_first_item_for_rebirth()->unit_index(), 3);
+    EXPECT_EQ(tombs->get_last_item_for_rebirth()->unit_index(), 5);
+
+    tombs->ani_rebirth(unit_enum::UNIT_TYPE_PET, 3);
+    tombs->ani_rebirth(unit_enum::UNIT_TYPE_PET, 5);
+    EXPECT_EQ(tombs->get_first_item_for_rebirth(), tombs->get_item(unit_enum::UNIT_TYPE_HERO, 7));
+    EXPECT_EQ(tombs->get_last_item_for_rebirth(), tombs->get_item(unit_enum::UNIT_TYPE_HERO, 7));
+
+    EXPECT_TRUE(tombs->move(12));
+    EXPECT_EQ(tombs->get_tomb_pos(unit_enum::UNIT_TYPE_PET, 3)->y(), 112);
+    EXPECT_EQ(tombs->get_tomb_pos(unit_enum::UNIT_TYPE_PET, 5)->y(), 312);
+}
+
 } // namespace
 } // namespace packbound::obj
 
