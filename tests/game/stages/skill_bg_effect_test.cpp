@@ -94,6 +94,11 @@ TEST_F(skill_bg_effect_test, a_flash_tints_the_plain_white_picture_and_a_second_
     EXPECT_GT(flash->alpha(), 0);
     run(0.3);
     EXPECT_FALSE(flash->visible());
+
+    // The white picture is the flash's own and goes with it.
+    const engine::ref<engine::texture> picture = white->get_texture();
+    layer->dispose();
+    EXPECT_TRUE(picture->disposed());
 }
 
 TEST_F(skill_bg_effect_test, a_shown_bubble_takes_a_touch_and_stays_in_its_place) {

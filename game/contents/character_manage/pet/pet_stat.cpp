@@ -65,10 +65,11 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const pet_stat_look& i
     const engine::rect ability = kit::take_bottom(room, ABILITY_HEIGHT, theme::GRID);
 
     // Built in this order: the card's ground and the picture, the name, the six lines, the ability.
-    portrait_ = kit::init_sprite(this, room.x, room.y);
-    img_ground_ = ui_util::init_img(portrait_, in_atlas, "character_bg/type2");
-    pic_ = kit::add_pic(portrait_, PET_CARD_PICTURE);
-    portrait_->set_alpha(in_look.picture_alpha);
+    img_ground_ = ui_util::init_img(this, in_atlas, "character_bg/type2", room.x, room.y);
+    if (img_ground_) img_ground_->set_alpha(in_look.picture_alpha);
+    pic_ = kit::add_pic(this, {room.x + PET_CARD_PICTURE.x, room.y + PET_CARD_PICTURE.y, PET_CARD_PICTURE.width,
+                               PET_CARD_PICTURE.height});
+    pic_->set_alpha(in_look.picture_alpha);
     const theme::text_style line_style = theme::BODY.colored(in_look.line).sized(TEXT_SIZE).titled();
     txt_name_ = kit::add_text(this, name, "", line_style, text_align_enum::CENTER);
     kit::take_left(room, PET_CARD.width, theme::GAP);
@@ -104,7 +105,6 @@ void pet_stat::dispose_parts() {
     txt_ability_.dispose_and_reset();
     dispose_button();
     pic_.dispose_and_reset();
-    portrait_.dispose_and_reset();
 }
 
 bool pet_stat::reset() {

@@ -52,7 +52,6 @@ private:
     void fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat,
               bool in_shows_ability = true);
 
-    engine::ref<engine::sprite> portrait_;
     engine::ref<engine::image> img_ground_;
     engine::ref<user_pic> pic_;
     /// Range, attack, defence, hp, critical and attack speed, from top to bottom.

@@ -39,12 +39,17 @@ constexpr engine::point TOP_LABEL_SIZE{186, 81};
 
 reward_slot_abstract::reward_slot_abstract(std::optional<reward_data> in_reward, bool in_touchable, double in_width,
                                            double in_height)
-    : data_(std::move(in_reward)), width_(in_width > 0 ? in_width : DEFAULT_SIZE),
-      height_(in_height > 0 ? in_height : DEFAULT_SIZE) {
+    : data_(std::move(in_reward)), width_(in_width > 0 ? in_width : default_width()),
+      height_(in_height > 0 ? in_height : default_height()) {
     set_touchable(in_touchable);
 }
 
-bool reward_slot_stat_obj::set_symbol_pos(double in_x, double in_y) {
+bool reward_slot_equipment::set_symbol_pos(double in_x, double in_y) {
+    if (pic_) pic_->set_symbol_pos(in_x, in_y);
+    return pic_;
+}
+
+bool reward_slot_cube::set_symbol_pos(double in_x, double in_y) {
     if (pic_) pic_->set_symbol_pos(in_x, in_y);
     return pic_;
 }
@@ -96,9 +101,8 @@ template <class Showcase> void add_random_prize(engine::container* in_slot, doub
 }
 
 template <class Picture>
-stat_obj_pic* add_stat_obj(engine::container* in_slot, const reward_data& in_reward, double in_width,
-                           double in_height) {
-    stat_obj_pic* const pic = in_slot->add_child(engine::make<Picture>("", in_width, in_height));
+Picture* add_stat_obj(engine::container* in_slot, const reward_data& in_reward, double in_width, double in_height) {
+    Picture* const pic = in_slot->add_child(engine::make<Picture>("", in_width, in_height));
     pic->set_info(in_reward.index(), false);
     return pic;
 }

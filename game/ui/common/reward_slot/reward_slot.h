@@ -10,7 +10,8 @@
 
 namespace packbound {
 
-class stat_obj_pic;
+class equipment_pic;
+class cube_pic;
 namespace logic::deck::data {
 class deck_data;
 }
@@ -42,15 +43,12 @@ public:
     const obj::reward_data* data() const { return data_ ? &*data_ : nullptr; }
 
 protected:
-    double default_width() const { return DEFAULT_SIZE; }
-    double default_height() const { return DEFAULT_SIZE; }
+    double default_width() const { return 103; }
+    double default_height() const { return 103; }
 
     std::optional<obj::reward_data> data_;
     double width_;
     double height_;
-
-private:
-    static constexpr double DEFAULT_SIZE = 103;
 };
 
 /// The reward's picture alone.
@@ -97,8 +95,8 @@ protected:
     void init() override;
 };
 
-/// What the piece's and the cube's slots share: they keep their picture, whose legend symbol a list may move.
-class reward_slot_stat_obj : public reward_slot_abstract {
+/// A piece of equipment with its grade and set symbol.
+class reward_slot_equipment : public reward_slot_abstract {
 public:
     using reward_slot_abstract::reward_slot_abstract;
 
@@ -106,25 +104,25 @@ public:
     bool set_symbol_pos(double in_x, double in_y);
 
 protected:
-    engine::weak<stat_obj_pic> pic_;
-};
-
-/// A piece of equipment with its grade and set symbol.
-class reward_slot_equipment : public reward_slot_stat_obj {
-public:
-    using reward_slot_stat_obj::reward_slot_stat_obj;
-
-protected:
     void init() override;
+
+private:
+    engine::weak<equipment_pic> pic_;
 };
 
 /// A cube or a cube card.
-class reward_slot_cube : public reward_slot_stat_obj {
+class reward_slot_cube : public reward_slot_abstract {
 public:
-    using reward_slot_stat_obj::reward_slot_stat_obj;
+    using reward_slot_abstract::reward_slot_abstract;
+
+    /// Moves the legend symbol of the picture; false without one.
+    bool set_symbol_pos(double in_x, double in_y);
 
 protected:
     void init() override;
+
+private:
+    engine::weak<cube_pic> pic_;
 };
 
 /// The showcase of the pieces an equipment card can give.

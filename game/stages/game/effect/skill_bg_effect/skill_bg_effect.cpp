@@ -7,6 +7,7 @@
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/enums.h"
 #include "game/ui/util/kinemo/util.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages {
 
@@ -68,7 +69,8 @@ bool img_alpha_ani::hide() {
 
 void img_alpha_ani::on_dispose() {
     engine::kill_tweens_of(this);
-    img_.dispose_and_reset();
+    // The white picture was made for the flash alone, so it goes with the image.
+    img_ = ui_util::clear_img(img_.get());
     sprite::on_dispose();
 }
 
