@@ -66,8 +66,13 @@ class list_item : public pet_card_row {
 public:
     explicit list_item(const engine::texture_atlas* in_atlas) {
         card_ = kit::init_sprite(this);
-        // The card is the row's button.
-        const auto made = add_pet_card_button(card_, in_atlas, unless_dragged({this, [this] { on_click(); }}));
+        // The card is the row's button: the list selects this row and tells the screen, then the card clicks.
+        const auto made = add_pet_card_button(
+            card_, in_atlas, unless_dragged({this, [this] {
+                                                 if (auto* const cards = dynamic_cast<pet_card_list*>(owner()))
+                                                     cards->select(index(), true, false);
+                                                 play_click();
+                                             }}));
         btn_ = made.btn;
         pic_ = made.pic;
         // The lock lies over the card's top left corner.
@@ -187,7 +192,6 @@ void pet_manage::init_list(engine::texture_atlas*) {
     const double height = LIST.start_y + PET_CARD.height;
     const engine::rect strip{0, shelf.bottom() - height, enums::WIDTH(), height + theme::GRID};
     list_obj_ = engine::make<pet::list::list>(strip, atlas_.get(), this);
-    pet_list()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
 }
 
 bool pet_manage::add_event() {
@@ -230,12 +234,6 @@ void pet_manage::show_stat(int in_pet_index, int in_slot_index) {
     info_skill_->hide();
     // A pet missing from the table leaves every stat panel hidden.
     stat_->refresh(in_pet_index, in_slot_index);
-}
-
-void pet_manage::on_click(int in_position) {
-    if (in_position == pet_list()->selected_index()) return;
-    pet_list()->select(in_position, true, false);
-    play_click();
 }
 
 void pet_manage::on_dispose() {

@@ -75,7 +75,6 @@ private:
     /// The pet list, once built.
     pet::list::list* pet_list() const { return static_cast<pet::list::list*>(list_obj_.get()); }
     void show_stat(int in_pet_index, int in_slot_index);
-    void on_click(int in_position);
     void on_dispose() override;
     void on_refresh_slot(obj::pet_slot_change in_change);
 
