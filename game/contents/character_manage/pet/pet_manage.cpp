@@ -35,6 +35,9 @@ double CENTRE_X() { return (enums::WIDTH() - ROW_PITCH) / 2; }
 
 obj::pet_info_manager& pets() { return obj::pet_info_manager::getInstance(); }
 
+/// The part's list holder is its pet list.
+pet::list::list* pet_list(list_obj* in_holder) { return static_cast<pet::list::list*>(in_holder); }
+
 /// The team in the order of its slots, then the other owned pets, then the rest.
 std::vector<const pet_data*> listed_pets() {
     const obj::pet_table& table = obj::pet_table::getInstance();
@@ -196,7 +199,14 @@ void pet_manage::init_list(engine::texture_atlas*) {
 
 bool pet_manage::add_event() {
     if (!manage_part_abstract::add_event()) return false;
-    listen(obj::pet_manager::getInstance(), obj::pet_manager::EVENT_REFRESH_SLOT, this, &pet_manage::on_refresh_slot);
+    listen(obj::pet_manager::getInstance(), obj::pet_manager::EVENT_REFRESH_SLOT, this,
+           [this](obj::pet_slot_change in_change) {
+               const int pet_index = pets().get_use_index(in_change.slot_index);
+               if (pet_index == pet_index_) return;
+               stat_->set_visible(true);
+               info_skill_->hide();
+               stat_->refresh(pet_index, in_change.slot_index);
+           });
     return true;
 }
 
@@ -209,14 +219,17 @@ void pet_manage::show() {
 
 bool pet_manage::make_list(const engine::json&) {
     if (!list_obj_) return false;
-    pet_list()->make(atlas_.get(), engine::json());
+    pet_list(list_obj_.get())->make(atlas_.get(), engine::json());
     return true;
 }
 
 bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list) {
     pet_index_ = in_pet_index;
-    show_stat(in_pet_index, in_slot_index);
-    if (in_need_refresh_list) pet_list()->select_using_pet_index(in_pet_index, false, true);
+    stat_->set_visible(true);
+    info_skill_->hide();
+    // A pet missing from the table leaves every stat panel hidden.
+    stat_->refresh(in_pet_index, in_slot_index);
+    if (in_need_refresh_list) pet_list(list_obj_.get())->select_using_pet_index(in_pet_index, false, true);
     return true;
 }
 
@@ -229,24 +242,12 @@ bool pet_manage::show_skill_info() {
     return info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
 }
 
-void pet_manage::show_stat(int in_pet_index, int in_slot_index) {
-    stat_->set_visible(true);
-    info_skill_->hide();
-    // A pet missing from the table leaves every stat panel hidden.
-    stat_->refresh(in_pet_index, in_slot_index);
-}
-
 void pet_manage::on_dispose() {
     remove_event();
     stat_.dispose_and_reset();
     info_skill_.dispose_and_reset();
     pet_index_ = -1;
     manage_part_abstract::on_dispose();
-}
-
-void pet_manage::on_refresh_slot(obj::pet_slot_change in_change) {
-    const int pet_index = pets().get_use_index(in_change.slot_index);
-    if (pet_index != pet_index_) show_stat(pet_index, in_change.slot_index);
 }
 
 } // namespace pet
