@@ -731,6 +731,29 @@ TEST_F(character_screen, the_lower_half_follows_the_pet_on_the_stage) {
     EXPECT_TRUE(shows(lang_text(lang_enum::COOLTIME, base.skill_cooltime)));
 }
 
+// A team slot's change is heard while the pet part shows: the slot of the pet on show changes nothing, another
+// slot's change brings the stat panel back over the skill.
+TEST_F(character_screen, the_pet_part_answers_a_slot_change_only_for_another_pet) {
+    enter("mid");
+    open();
+    slide(1);
+    game->run(1);
+    ASSERT_NE(pets().get_use_index(0), pets().get_use_index(1));
+    tap_pet_skill();
+    const obj::unit_base_stat& base =
+        obj::pet_table::getInstance().get_data_using_index(pets().get_use_index(0))->base_stat();
+    const std::string cooltime = lang_text(lang_enum::COOLTIME, base.skill_cooltime);
+    ASSERT_TRUE(shows(cooltime));
+
+    auto& manager = obj::pet_manager::getInstance();
+    manager.dispatch_event(obj::pet_manager::EVENT_REFRESH_SLOT, obj::pet_slot_change{.slot_index = 0});
+    game->run(0.1);
+    EXPECT_TRUE(shows(cooltime)) << "the slot of the pet on show";
+    manager.dispatch_event(obj::pet_manager::EVENT_REFRESH_SLOT, obj::pet_slot_change{.slot_index = 1});
+    game->run(0.1);
+    EXPECT_FALSE(shows(cooltime)) << "another pet's slot shows the stat panel";
+}
+
 TEST_F(character_screen, the_pet_guide_points_into_the_pets_equipment_only_while_it_shows) {
     enter("mid");
     const int first = pets().get_use_index(0);

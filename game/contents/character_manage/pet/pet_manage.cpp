@@ -35,6 +35,9 @@ double CENTRE_X() { return (enums::WIDTH() - ROW_PITCH) / 2; }
 
 obj::pet_info_manager& pets() { return obj::pet_info_manager::getInstance(); }
 
+/// The part's list holder is its pet list.
+pet::list::list* pet_list(list_obj* in_holder) { return static_cast<pet::list::list*>(in_holder); }
+
 /// The team in the order of its slots, then the other owned pets, then the rest.
 std::vector<const pet_data*> listed_pets() {
     const obj::pet_table& table = obj::pet_table::getInstance();
@@ -66,8 +69,13 @@ class list_item : public pet_card_row {
 public:
     explicit list_item(const engine::texture_atlas* in_atlas) {
         card_ = kit::init_sprite(this);
-        // The card is the row's button.
-        const auto made = add_pet_card_button(card_, in_atlas, unless_dragged({this, [this] { on_click(); }}));
+        // The card is the row's button: the list selects this row and tells the screen, then the card clicks.
+        const auto made = add_pet_card_button(
+            card_, in_atlas, unless_dragged({this, [this] {
+                                                 if (auto* const cards = dynamic_cast<pet_card_list*>(owner()))
+                                                     cards->select(index(), true, false);
+                                                 play_click();
+                                             }}));
         btn_ = made.btn;
         pic_ = made.pic;
         // The lock lies over the card's top left corner.
@@ -187,12 +195,18 @@ void pet_manage::init_list(engine::texture_atlas*) {
     const double height = LIST.start_y + PET_CARD.height;
     const engine::rect strip{0, shelf.bottom() - height, enums::WIDTH(), height + theme::GRID};
     list_obj_ = engine::make<pet::list::list>(strip, atlas_.get(), this);
-    pet_list()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
 }
 
 bool pet_manage::add_event() {
     if (!manage_part_abstract::add_event()) return false;
-    listen(obj::pet_manager::getInstance(), obj::pet_manager::EVENT_REFRESH_SLOT, this, &pet_manage::on_refresh_slot);
+    listen(obj::pet_manager::getInstance(), obj::pet_manager::EVENT_REFRESH_SLOT, this,
+           [this](obj::pet_slot_change in_change) {
+               const int pet_index = pets().get_use_index(in_change.slot_index);
+               if (pet_index == pet_index_) return;
+               stat_->set_visible(true);
+               info_skill_->hide();
+               stat_->refresh(pet_index, in_change.slot_index);
+           });
     return true;
 }
 
@@ -205,14 +219,17 @@ void pet_manage::show() {
 
 bool pet_manage::make_list(const engine::json&) {
     if (!list_obj_) return false;
-    pet_list()->make(atlas_.get(), engine::json());
+    pet_list(list_obj_.get())->make(atlas_.get(), engine::json());
     return true;
 }
 
 bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list) {
     pet_index_ = in_pet_index;
-    show_stat(in_pet_index, in_slot_index);
-    if (in_need_refresh_list) pet_list()->select_using_pet_index(in_pet_index, false, true);
+    stat_->set_visible(true);
+    info_skill_->hide();
+    // A pet missing from the table leaves every stat panel hidden.
+    stat_->refresh(in_pet_index, in_slot_index);
+    if (in_need_refresh_list) pet_list(list_obj_.get())->select_using_pet_index(in_pet_index, false, true);
     return true;
 }
 
@@ -225,30 +242,12 @@ bool pet_manage::show_skill_info() {
     return info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
 }
 
-void pet_manage::show_stat(int in_pet_index, int in_slot_index) {
-    stat_->set_visible(true);
-    info_skill_->hide();
-    // A pet missing from the table leaves every stat panel hidden.
-    stat_->refresh(in_pet_index, in_slot_index);
-}
-
-void pet_manage::on_click(int in_position) {
-    if (in_position == pet_list()->selected_index()) return;
-    pet_list()->select(in_position, true, false);
-    play_click();
-}
-
 void pet_manage::on_dispose() {
     remove_event();
     stat_.dispose_and_reset();
     info_skill_.dispose_and_reset();
     pet_index_ = -1;
     manage_part_abstract::on_dispose();
-}
-
-void pet_manage::on_refresh_slot(obj::pet_slot_change in_change) {
-    const int pet_index = pets().get_use_index(in_change.slot_index);
-    if (pet_index != pet_index_) show_stat(pet_index, in_change.slot_index);
 }
 
 } // namespace pet

@@ -72,12 +72,7 @@ public:
 private:
     void init(engine::texture_atlas* in_atlas) override;
     bool add_event() override;
-    /// The pet list, once built.
-    pet::list::list* pet_list() const { return static_cast<pet::list::list*>(list_obj_.get()); }
-    void show_stat(int in_pet_index, int in_slot_index);
-    void on_click(int in_position);
     void on_dispose() override;
-    void on_refresh_slot(obj::pet_slot_change in_change);
 
     engine::ref<pet::stat::stat> stat_;
     engine::ref<pet::info::info_skill> info_skill_;

@@ -14,6 +14,17 @@ engine::json equipment_fix_grade_info::save() const {
         {{KEY_GRADE_TYPE, grade_type_}, {KEY_EQUIPMENT_TYPE, equipment_type_}, {KEY_COUNT, count_}});
 }
 
+namespace {
+
+/// The counter of a pair, or none.
+template <class Counters> auto* find(Counters& in_counters, int in_grade_type, int in_equipment_type) {
+    for (auto& counter : in_counters)
+        if (counter.grade_type() == in_grade_type && counter.equipment_type() == in_equipment_type) return &counter;
+    return static_cast<decltype(&in_counters.front())>(nullptr);
+}
+
+} // namespace
+
 equipment_fix_grade_info_manager::equipment_fix_grade_info_manager() {
     for (const int type : {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ACCESSORY,
                            equipment_enum::TYPE_ALL})
@@ -22,40 +33,31 @@ equipment_fix_grade_info_manager::equipment_fix_grade_info_manager() {
         counters_.emplace_back(equipment_enum::GRADE_TYPE_PREMIUM, type);
 }
 
-int equipment_fix_grade_info_manager::find(int in_grade_type, int in_equipment_type) const {
-    for (int position = 0; position < std::ssize(counters_); ++position) {
-        const equipment_fix_grade_info& counter = counters_[position];
-        if (counter.grade_type() == in_grade_type && counter.equipment_type() == in_equipment_type) return position;
-    }
-    return -1;
+int equipment_fix_grade_info_manager::add_count(int in_grade_type, int in_equipment_type) {
+    equipment_fix_grade_info* counter = find(counters_, in_grade_type, in_equipment_type);
+    if (counter == nullptr) return 0;
+    counter->count(counter->count() + 1);
+    data::save_data_fix_grade::getInstance().save();
+    sync_saves();
+    return counter->count();
 }
 
-bool equipment_fix_grade_info_manager::change_count(int in_grade_type, int in_equipment_type, int in_count) {
-    const int position = find(in_grade_type, in_equipment_type);
-    if (position < 0) return false;
-    counters_[position].count(in_count);
+bool equipment_fix_grade_info_manager::reset_count(int in_grade_type, int in_equipment_type) {
+    equipment_fix_grade_info* counter = find(counters_, in_grade_type, in_equipment_type);
+    if (counter == nullptr) return false;
+    counter->count(0);
     data::save_data_fix_grade::getInstance().save();
     sync_saves();
     return true;
 }
 
-int equipment_fix_grade_info_manager::add_count(int in_grade_type, int in_equipment_type) {
-    const int count = get_count(in_grade_type, in_equipment_type) + 1;
-    change_count(in_grade_type, in_equipment_type, count);
-    return count;
-}
-
-bool equipment_fix_grade_info_manager::reset_count(int in_grade_type, int in_equipment_type) {
-    return change_count(in_grade_type, in_equipment_type, 0);
-}
-
 int equipment_fix_grade_info_manager::get_count(int in_grade_type, int in_equipment_type) const {
-    const int position = find(in_grade_type, in_equipment_type);
-    return position < 0 ? -1 : counters_[position].count();
+    const equipment_fix_grade_info* counter = find(counters_, in_grade_type, in_equipment_type);
+    return counter == nullptr ? -1 : counter->count();
 }
 
 bool equipment_fix_grade_info_manager::is_enable_type(int in_grade_type, int in_equipment_type) const {
-    return find(in_grade_type, in_equipment_type) >= 0;
+    return find(counters_, in_grade_type, in_equipment_type) != nullptr;
 }
 
 std::string equipment_fix_grade_info_manager::str_desc(int in_grade_type, int in_equipment_type,
@@ -83,9 +85,9 @@ engine::json equipment_fix_grade_info_manager::save_info() const { return lists:
 
 bool equipment_fix_grade_info_manager::load_info(const engine::json& in_data) {
     for (const engine::json* entry : lists::entries(in_data)) {
-        const int position = find((*entry)[equipment_fix_grade_info::KEY_GRADE_TYPE].as_int(),
-                                  (*entry)[equipment_fix_grade_info::KEY_EQUIPMENT_TYPE].as_int());
-        if (position >= 0) counters_[position].count((*entry)[equipment_fix_grade_info::KEY_COUNT].as_int());
+        equipment_fix_grade_info* counter = find(counters_, (*entry)[equipment_fix_grade_info::KEY_GRADE_TYPE].as_int(),
+                                                 (*entry)[equipment_fix_grade_info::KEY_EQUIPMENT_TYPE].as_int());
+        if (counter != nullptr) counter->count((*entry)[equipment_fix_grade_info::KEY_COUNT].as_int());
     }
     return !in_data.is_null();
 }

@@ -56,10 +56,6 @@ public:
     const std::vector<equipment_fix_grade_info>& item_vec() const { return counters_; }
 
 private:
-    /// The counter's position, or -1.
-    int find(int in_grade_type, int in_equipment_type) const;
-    bool change_count(int in_grade_type, int in_equipment_type, int in_count);
-
     std::vector<equipment_fix_grade_info> counters_;
 };
 
