@@ -9,21 +9,23 @@ namespace packbound::stages::boss_dungeon {
 namespace scene {
 
 // The bridge is made, and starts to load, when the layer joins the field.
-void act_bg_scene::init() { kit::on_first_joining(this, {this, &act_bg_scene::build}); }
-
-void act_bg_scene::build() {
-    bg_ = add_child(make_list());
-    bg_->add_event_listener(boss_dungeon::bg::bridge_list::EVENT_COMPLETE_LOAD, this, [this] {
-        is_loaded_ = true;
-        dispatch_event(EVENT_COMPLETE_LOAD);
-    });
+void act_bg_scene::init() {
+    kit::on_first_joining(this, {this, [this] {
+                                     bg_ = add_child(make_list());
+                                     bg_->add_event_listener(boss_dungeon::bg::bridge_list::EVENT_COMPLETE_LOAD, this,
+                                                             [this] {
+                                                                 is_loaded_ = true;
+                                                                 dispatch_event(EVENT_COMPLETE_LOAD);
+                                                             });
+                                 }});
 }
 
 bool act_bg_scene::reset() { return bg_ && bg_->reset(0); }
 
-void act_deco_btm_scene::init() { kit::on_first_joining(this, {this, &act_deco_btm_scene::build}); }
-
-void act_deco_btm_scene::build() { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>()); }
+void act_deco_btm_scene::init() {
+    kit::on_first_joining(this,
+                          {this, [this] { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>()); }});
+}
 
 engine::ref<stages::magic_print> deco_scene::make_print() const { return engine::make<deco::magic_print>(); }
 

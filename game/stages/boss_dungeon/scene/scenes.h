@@ -28,9 +28,8 @@ public:
     boss_dungeon::bg::bridge_list* bg() const { return bg_; }
 
 protected:
+    /// Makes the list, which loads the bridge, once the layer joins the field.
     void init() override;
-    /// Makes the list, which loads the bridge.
-    void build();
     /// The mode's list of its bridge.
     virtual engine::ref<boss_dungeon::bg::bridge_list> make_list() const = 0;
 
@@ -58,8 +57,6 @@ protected:
     void init() override;
 
 private:
-    void build();
-
     engine::ref<stages::skill_bg_effect> skill_bg_effect_;
 };
 

@@ -84,7 +84,10 @@ bool deck_shop::init_list() {
     return true;
 }
 
-bool deck_shop::make_list(int) { return decks() && decks()->make(atlas_.get(), {}); }
+bool deck_shop::make_list(int) {
+    auto* const decks = static_cast<shop::list::list*>(list_obj_.get());
+    return decks && decks->make(atlas_.get(), {});
+}
 
 bool shop::list::list::make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
     // The list keeps its offset and empties before the offer is gathered.

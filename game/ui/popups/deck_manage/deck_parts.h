@@ -49,8 +49,6 @@ public:
 private:
     void init() override;
     bool make_list(int in_type) override;
-    /// The list owner's list, once made.
-    shop::list::list* decks() const { return static_cast<shop::list::list*>(list_obj_.get()); }
 };
 
 /// The owned decks whose reward is still to be taken, by type, the fullest first.

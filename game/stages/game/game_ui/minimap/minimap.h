@@ -11,6 +11,10 @@ namespace packbound::stages::game::game_ui::minimap {
 
 /// A bar along which the hero's marker walks from wave to wave.
 class minimap : public ui_sprite {
+    engine::ref<engine::image> img_map_;
+    engine::ref<engine::image> img_boss_;
+    engine::ref<engine::image> img_hero_;
+
 public:
     /// The marker's row on the bar.
     static constexpr double CHARACTER_POS_Y = -13;
@@ -25,11 +29,6 @@ protected:
     void init() override;
     /// Stops the marker and lets go of the pictures.
     void on_dispose() override;
-
-private:
-    engine::ref<engine::image> img_map_;
-    engine::ref<engine::image> img_boss_;
-    engine::ref<engine::image> img_hero_;
 };
 
 } // namespace packbound::stages::game::game_ui::minimap
