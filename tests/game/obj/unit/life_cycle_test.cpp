@@ -35,7 +35,10 @@ TEST_F(fighter_life, a_fighter_makes_its_parts_when_it_first_joins_the_screen_an
     const std::vector<const std::type_info*> layers = {
         &typeid(unit::ui::ui_btm_scene), &typeid(unit_model),         &typeid(unit_model),
         &typeid(unit::deco::deco_scene), &typeid(equipment_sub_list), &typeid(unit::ui::ui_scene)};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(typeid(*fighter->child_at(i)), *layers[i]) << i;
+    for (int i = 0; i < 6; ++i) {
+        const auto& layer = *fighter->child_at(i);
+        EXPECT_EQ(typeid(layer), *layers[i]) << i;
+    }
     EXPECT_FALSE(fighter->child_at(1)->visible());
     EXPECT_TRUE(fighter->child_at(2)->visible());
     EXPECT_EQ(fighter->equipment_sub_list(), fighter->child_at(4));
