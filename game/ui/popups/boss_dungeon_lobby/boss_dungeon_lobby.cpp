@@ -4,6 +4,7 @@
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
+#include "game/stages/game/game_ui/hud_kit.h"
 #include "game/stages/world/ui/menu/menu.h"
 #include "game/stages/world/ui/menu/menu_enum.h"
 #include "game/stages/world/ui/stat/stat.h"
@@ -118,8 +119,7 @@ template <class Widgets> bool act_lobby<Widgets>::show(popup_arg in_arg) {
 }
 
 void boss_dungeon_lobby::add_own_texts() {
-    txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::BODY_LIGHT.sized(FLOOR_SIZE));
-    txt_floor_->set_font(font_finder::floor_font());
+    txt_floor_ = stages::game_ui::add_bitmap_text(group_, FLOOR_BOX, FLOOR_SIZE, font_finder::floor_font());
 }
 
 void boss_dungeon_lobby::refresh_own_texts() {
