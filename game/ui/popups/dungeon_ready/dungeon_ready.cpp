@@ -1239,8 +1239,8 @@ bool key_info::refresh() {
 
 bool dungeon_ready_part_abstract::init_text(std::string_view in_text) {
     txt_desc_ = ui_util::init_text(this, DESC_BOX.x, DESC_BOX.y, DESC_BOX.width, DESC_BOX.height, PAGE_DESC_SIZE,
-                                   theme::LIGHT, font_finder::title_font_vexel(), text_align_enum::LEFT);
-    txt_desc_->set_leading(CLOSE_LEADING);
+                                   theme::LIGHT, font_finder::title_font_vexel(), text_align_enum::LEFT,
+                                   text_align_enum::TOP, static_cast<int>(CLOSE_LEADING));
     txt_desc_->set_text(in_text);
     return true;
 }
