@@ -42,6 +42,17 @@ namespace {
 /// The size of a slot made with none of its own.
 constexpr double SLOT_DEFAULT_SIZE = 103;
 
+/// Where a shown node stands, in design units, against the box it should fill.
+void expect_in_box(const engine::shown_node& in_node, const engine::rect& in_box, bool in_checks_height = true) {
+    const std::optional<engine::rect> placed = in_node.node->global_bounds();
+    ASSERT_TRUE(placed);
+    const double ratio = enums::RESOLUTION_RATIO();
+    EXPECT_NEAR(placed->x / ratio, in_box.x, 0.5);
+    EXPECT_NEAR(placed->y / ratio, in_box.y, 0.5);
+    EXPECT_NEAR(placed->width / ratio, in_box.width, 0.5);
+    if (in_checks_height) EXPECT_NEAR(placed->height / ratio, in_box.height, 0.5);
+}
+
 /// The first child of that kind: the button that an offer makes on its face, if it made one.
 template <class Kind> const Kind* child_of_kind(const engine::container* in_parent) {
     for (int at = 0; at < in_parent->num_children(); ++at)
@@ -548,20 +559,12 @@ TEST_F(reward_screens, a_price_button_keeps_its_places_on_any_picture_and_stays_
                 return in_node.description.text == each.text;
             });
             ASSERT_NE(cost, nodes.end());
-            const std::optional<engine::rect> shown = cost->node->global_bounds();
-            const double ratio = enums::RESOLUTION_RATIO();
-            EXPECT_NEAR(shown->x / ratio, each.text_box.x, 0.5);
-            EXPECT_NEAR(shown->y / ratio, each.text_box.y, 0.5);
-            EXPECT_NEAR(shown->width / ratio, each.text_box.width, 0.5);
+            expect_in_box(*cost, each.text_box, false);
             const auto icon = std::find_if(nodes.begin(), nodes.end(), [&](const engine::shown_node& in_node) {
                 return in_node.description.name == each.icon;
             });
             ASSERT_NE(icon, nodes.end());
-            const std::optional<engine::rect> placed = icon->node->global_bounds();
-            EXPECT_NEAR(placed->x / ratio, each.icon_box.x, 0.5);
-            EXPECT_NEAR(placed->y / ratio, each.icon_box.y, 0.5);
-            EXPECT_NEAR(placed->width / ratio, each.icon_box.width, 0.5);
-            EXPECT_NEAR(placed->height / ratio, each.icon_box.height, 0.5);
+            expect_in_box(*icon, each.icon_box);
             const int sounds = effects_started();
             const int before = presses;
             EXPECT_TRUE(press(each.text));
@@ -614,12 +617,7 @@ TEST_F(reward_screens, a_price_button_changes_currency_on_its_one_icon) {
             return in_node.description.name == each.icon;
         });
         ASSERT_NE(icon, nodes.end());
-        const std::optional<engine::rect> placed = icon->node->global_bounds();
-        const double ratio = enums::RESOLUTION_RATIO();
-        EXPECT_NEAR(placed->x / ratio, each.icon_box.x, 0.5);
-        EXPECT_NEAR(placed->y / ratio, each.icon_box.y, 0.5);
-        EXPECT_NEAR(placed->width / ratio, each.icon_box.width, 0.5);
-        EXPECT_NEAR(placed->height / ratio, each.icon_box.height, 0.5);
+        expect_in_box(*icon, each.icon_box);
     }
 }
 
