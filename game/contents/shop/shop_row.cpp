@@ -130,7 +130,7 @@ bool row_contents::refresh_cost_internal(buy_btn* in_button, int in_pay_type, do
     return in_button && in_cost >= 0 && in_button->set_info(in_pay_type, in_cost);
 }
 
-void shop_row::refresh() {
+void offer_row::refresh() {
     // During a strong fling the row shows what it last built, or nothing; the list draws it when the fling ends.
     if (is_strong_auto_move()) return;
     const offer want = wanted();
@@ -148,10 +148,10 @@ void shop_row::refresh() {
     remake();
 }
 
-bool shop_row::refresh_pick() {
+bool offer_row::refresh_pick() {
     if (index() < 0) return false;
     const offer want = wanted();
-    if (!pick_contents::find(want.kind) && !equipment::cube_list::contents::find_cube_row(want.kind)) return false;
+    if (!pick_contents::find(want.kind)) return false;
     // Contents of the row's kind are brought up to date in place, whatever else they were made with.
     if (contents_ && contents_->shown().kind == want.kind) {
         contents_->refresh();
@@ -161,18 +161,17 @@ bool shop_row::refresh_pick() {
     return true;
 }
 
-void shop_row::remake() {
+void offer_row::remake() {
     const offer want = wanted();
-    // The cube rows, the special armours, the gold packs and the battle items stand on frames that the row itself
-    // draws beneath them.
+    // The special armours, the gold packs and the battle items stand on frames that the row itself draws beneath
+    // them.
     const bool is_goods =
         want.kind == offer_kind::GOODS || want.kind == offer_kind::GOODS_AD || want.kind == offer_kind::EVENT_GOODS_AD;
     const bool is_item = want.kind >= offer_kind::ITEM_NORMAL && want.kind <= offer_kind::ITEM_AD;
-    const std::string_view frame = equipment::cube_list::contents::find_cube_row(want.kind) ? "list_type5"
-                                   : want.kind == offer_kind::ARMOR                         ? "list_type3"
-                                   : is_goods                                               ? "list_type2"
-                                   : is_item                                                ? "list_type1"
-                                                                                            : "";
+    const std::string_view frame = want.kind == offer_kind::ARMOR ? "list_type3"
+                                   : is_goods                     ? "list_type2"
+                                   : is_item                      ? "list_type1"
+                                                                  : "";
     if (frame != bg_frame_) {
         if (img_bg_) img_bg_.dispose_and_reset();
         if (img_layer_) img_layer_.dispose_and_reset();
@@ -185,11 +184,6 @@ void shop_row::remake() {
     if (!contents_) return;
     add_child(contents_);
     if (contents_->is_filled_by_row()) contents_->set_data(want.index);
-}
-
-void shop_row::on_dispose() {
-    if (frees_frame_first() && img_bg_) img_bg_.dispose_and_reset();
-    row_layer::on_dispose();
 }
 
 bool shop_list::refresh_pick() {

@@ -9,6 +9,9 @@
 namespace packbound::contents::shop {
 
 class shop_row;
+namespace equipment::cube_list {
+class item;
+} // namespace equipment::cube_list
 
 /// The size of a row of every shop list but the special armours'.
 inline constexpr double ROW_WIDTH = 599;
@@ -37,7 +40,8 @@ public:
 
 protected:
     /// The row asks what its contents show, to keep them while the offer stays the same.
-    friend class shop_row;
+    friend class offer_row;
+    friend class equipment::cube_list::item;
 
     const offer& shown() const { return offer_; }
     /// A touch counts only while the list stands still.
@@ -153,34 +157,39 @@ int slot_reset_goods(int in_equipment_type);
 /// in the same turn. The spending's result, `enums::BUY_OK` when done.
 int buy_slot_goods(int in_equipment_type, bool in_is_add);
 
-/// One row of a shop list. During a strong fling it shows what it last built, and the list redraws it afterwards.
+/// One row of a shop list, as its list and its contents ask of it.
 class shop_row : public row_layer {
 public:
-    explicit shop_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    /// After a pick, brings a pick row up to date in place; false for the other rows.
+    virtual bool refresh_pick() = 0;
+    /// Hands the time left of the random shop to its offer; false for other contents.
+    virtual bool set_random_equipment_remain_time(std::string_view) { return false; }
+    using row_layer::enable_click_list;
+};
+
+/// A row that shows the offer its record names. During a strong fling it shows what it last built, and the list
+/// redraws it afterwards.
+class offer_row : public shop_row {
+public:
+    explicit offer_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
     /// The equipment tab's rows are made anew each time they come into view; the other tabs' keep what they show,
     /// untouched, while their offer stays the same.
     void refresh() override;
-    /// After a pick, brings a pick row up to date in place; false for the other rows.
-    bool refresh_pick();
-    /// Hands the time left of the random shop to its offer; false for other contents.
-    bool set_random_equipment_remain_time(std::string_view in_text) {
+    bool refresh_pick() override;
+    bool set_random_equipment_remain_time(std::string_view in_text) override {
         return contents_ && contents_->set_remain_time(in_text);
     }
-    using row_layer::enable_click_list;
 
 protected:
     /// What the row's record offers.
     virtual offer wanted() const = 0;
-    /// Whether the row frees its frame before its contents when it goes; the other way round by default.
-    virtual bool frees_frame_first() const { return false; }
     /// Whether its last build made contents; a kind without any leaves the row empty.
     bool has_contents() const { return static_cast<bool>(contents_); }
 
 private:
     void on_click() override {}
     void remake();
-    void on_dispose() override;
 
     const engine::texture_atlas* atlas_;
     engine::ref<engine::image> img_bg_;
@@ -197,9 +206,9 @@ inline offer to_offer(const offer& in_offer) { return in_offer; }
 inline offer to_offer(int in_item_type) { return {in_item_type}; }
 
 /// A row of a list whose records are `Record`s, each naming its offer through `to_offer`.
-template <class Record> class shop_row_of : public list_row<Record, shop_row> {
+template <class Record> class shop_row_of : public list_row<Record, offer_row> {
 public:
-    using list_row<Record, shop_row>::list_row;
+    using list_row<Record, offer_row>::list_row;
 
 private:
     offer wanted() const override { return to_offer(this->info()); }

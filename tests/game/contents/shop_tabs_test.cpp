@@ -552,6 +552,33 @@ TEST_F(shop_tabs, only_the_level_51_cube_row_counts_down_to_its_grade_a_cube) {
     EXPECT_EQ(title_y[kinds::CUBE_PICK_NORMAL] - title_y[kinds::CUBE_PICK_NORMAL_51], 6);
 }
 
+// A cube row draws its own frame beneath the pick of its entry's item type, and a finished pick brings that pick up to
+// date in place rather than building it anew.
+TEST_F(shop_tabs, a_cube_row_stands_its_pick_on_its_frame_and_keeps_it_through_a_pick) {
+    using row = contents::shop::equipment::cube_list::item;
+    auto* const list =
+        add_list<row>(game_manager::getInstance().vexel_root(), {0, 200, 768, 600},
+                      {.item_height = contents::shop::ROW_HEIGHT, .gap_v = contents::shop::ROW_GAP}, atlas.get());
+    list->make_list({16, 17, 15}, false, atlas.get());
+    run(0.1);
+    const std::vector<row_layer*> rows = list->shown_rows();
+    ASSERT_EQ(rows.size(), 3u);
+    std::vector<const engine::display_object*> picks;
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const auto* const cube = static_cast<const row*>(rows[at]);
+        EXPECT_EQ(cube->item_type(), (std::array{16, 17, 15})[at]);
+        ASSERT_EQ(cube->num_children(), 2) << at;
+        const auto* const frame = dynamic_cast<const engine::image*>(cube->child_at(0));
+        ASSERT_NE(frame, nullptr) << at;
+        EXPECT_EQ(frame->get_texture()->name(), "list_type5");
+        picks.push_back(cube->child_at(1));
+    }
+    for (row_layer* const shown : rows) EXPECT_TRUE(static_cast<row*>(shown)->refresh_pick());
+    for (std::size_t at = 0; at < rows.size(); ++at) EXPECT_EQ(rows[at]->child_at(1), picks[at]) << at;
+    list->make_list({});
+    run(0.1);
+}
+
 // A pick or cube row shows exactly one of its price and card buttons; on an atlas without the button picture it builds
 // neither and stands without a button.
 TEST_F(shop_tabs, a_pick_row_without_the_button_picture_builds_no_button) {

@@ -1191,14 +1191,6 @@ private:
 
 namespace {
 
-void add_listener(bool in_add, engine::event_dispatcher& in_source, const auto& in_event, engine::object* in_owner,
-                  auto in_handler) {
-    if (in_add)
-        in_source.add_event_listener(in_event, in_owner, in_handler);
-    else
-        in_source.remove_event_listener(in_event, in_owner);
-}
-
 // A page's own list, made in the page as it stands and held as the page's list; false when the page has one already.
 template <class List>
 bool make_own_list(engine::ref<list_obj>& io_holder, engine::texture_atlas* in_atlas, engine::container* in_page) {
@@ -1250,59 +1242,22 @@ void dungeon_ready_part_abstract::on_dispose() {
     part_abstract::on_dispose();
 }
 
-void keyed_page::init_keyed(std::string_view in_desc2) {
-    init_text(lang_text(lang_enum::DUNGEON_DETAIL));
-    txt_desc2_ = add_desc2(this, in_desc2);
-    // The texts, then the key box.
-    txt_free_count_ = add_free_count(this);
-    key_info_ = add_child(engine::make<key_info>(atlas_.get()));
-    // The box stands in the page's top right corner.
-    key_info_->set_position(KEY_BOX.x, KEY_BOX.y);
+namespace {
+
+// The key box, standing in the page's top right corner.
+key_info* add_key_info(engine::container* in_page, const engine::texture_atlas* in_atlas) {
+    key_info* const box = in_page->add_child(engine::make<key_info>(in_atlas).get());
+    box->set_position(KEY_BOX.x, KEY_BOX.y);
+    return box;
 }
 
-void keyed_page::on_dispose() {
-    txt_desc2_.dispose_and_reset();
-    txt_free_count_.dispose_and_reset();
-    key_info_.dispose_and_reset();
-    dungeon_ready_part_abstract::on_dispose();
-}
+std::string free_count_text(int in_count) { return lang_text(lang_enum::ENTER_FREE_COUNT2, in_count); }
 
-bool keyed_page::show() {
-    dungeon_ready_part_abstract::show();
-    key_info_->refresh();
-    refresh_free_count();
-    return true;
-}
+int dungeon_free_count() { return logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count(); }
 
-bool keyed_page::reset() {
-    if (part_abstract::reset()) return true;
-    refresh_btn();
-    return true;
-}
+int cube_free_count() { return logic::cube_dungeon::cube_dungeon_manager::getInstance().free_count(); }
 
-bool keyed_page::wire_keyed(bool in_add) {
-    if (!(in_add ? dungeon_ready_part_abstract::add_event() : dungeon_ready_part_abstract::remove_event()))
-        return false;
-    add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
-        key_info_->refresh();
-        refresh_btn();
-    });
-    return true;
-}
-
-void keyed_page::wire_server_status(bool in_add) {
-    add_listener(in_add, game_manager::getInstance(), game_enum::EVENT_SERVER_STATUS_RESULT, this,
-                 [this](bool) { refresh_entries(); });
-}
-
-void keyed_page::refresh_free_count() {
-    txt_free_count_->set_text(lang_text(lang_enum::ENTER_FREE_COUNT2, free_count()));
-}
-
-void keyed_page::refresh_entries() {
-    refresh_btn();
-    refresh_free_count();
-}
+} // namespace
 
 // The dungeons.
 
@@ -1408,6 +1363,13 @@ public:
 
 } // namespace list
 
+void dungeon::init() {
+    init_text(lang_text(lang_enum::DUNGEON_DETAIL));
+    txt_desc2_ = add_desc2(this, lang_text(lang_enum::FREE_COUNT_RESET));
+    txt_free_count_ = add_free_count(this);
+    key_info_ = add_key_info(this, atlas_.get());
+}
+
 bool dungeon::init_list() { return make_own_list<list::list>(list_obj_, atlas_.get(), this); }
 
 bool dungeon::make_list() {
@@ -1415,41 +1377,65 @@ bool dungeon::make_list() {
     return rows && rows->make(atlas_.get(), {});
 }
 
-void dungeon::refresh_btn() {
+bool dungeon::reset() {
+    if (part_abstract::reset()) return true;
     if (auto* const rows = own_list<list::list>(list_obj_)) rows->refresh_btn();
-}
-
-int dungeon::free_count() const { return logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count(); }
-
-void dungeon::init() { init_keyed(lang_text(lang_enum::FREE_COUNT_RESET)); }
-
-bool dungeon::add_event() { return wire(true); }
-bool dungeon::remove_event() { return wire(false); }
-
-bool dungeon::wire(bool in_add) {
-    if (!wire_keyed(in_add)) return false;
-    add_listener(in_add, logic::dungeon::dungeon_manager::getInstance(),
-                 logic::dungeon::dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, [this] { refresh_entries(); });
-    wire_server_status(in_add);
-    add_listener(in_add, tutorial_manager::getInstance(), tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
-                 [this](int in_state) { on_tutorial_request(in_state); });
     return true;
 }
 
-void dungeon::on_tutorial_request(int in_state) {
-    tutorial_manager& guide = tutorial_manager::getInstance();
-    if (in_state != tutorial::tutorial_enum::STATE_DUNGEON_ENTER_BTN_FIND ||
-        !guide.is_playing(tutorial::tutorial_enum::TYPE_NONE))
-        return;
-    if (const std::optional<engine::rect> target = get_dungeon_enter_btn_rect(TUTORIAL_DUNGEON))
-        guide.next_step(0, *target);
-    else
-        guide.end();
+bool dungeon::show() {
+    dungeon_ready_part_abstract::show();
+    key_info_->refresh();
+    txt_free_count_->set_text(free_count_text(dungeon_free_count()));
+    return true;
 }
 
-std::optional<engine::rect> dungeon::get_dungeon_enter_btn_rect(int in_dungeon) const {
-    const auto* const rows = own_list<list::list>(list_obj_);
-    return rows ? rows->get_dungeon_enter_btn_rect(in_dungeon) : std::nullopt;
+bool dungeon::add_event() {
+    if (!dungeon_ready_part_abstract::add_event()) return false;
+    const auto refresh_entries = [this] {
+        if (auto* const rows = own_list<list::list>(list_obj_)) rows->refresh_btn();
+        txt_free_count_->set_text(free_count_text(dungeon_free_count()));
+    };
+    user_data::getInstance().add_event_listener(user_data::EVENT_REFRESH_KEY, this, [this] {
+        key_info_->refresh();
+        if (auto* const rows = own_list<list::list>(list_obj_)) rows->refresh_btn();
+    });
+    logic::dungeon::dungeon_manager::getInstance().add_event_listener(
+        logic::dungeon::dungeon_manager::EVENT_REFRESH_FREE_COUNT, this, refresh_entries);
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
+                                                   [refresh_entries](bool) { refresh_entries(); });
+    // The dungeon tutorial looks for the free entry of its dungeon.
+    tutorial_manager::getInstance().add_event_listener(
+        tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, [this](int in_state) {
+            tutorial_manager& guide = tutorial_manager::getInstance();
+            if (in_state != tutorial::tutorial_enum::STATE_DUNGEON_ENTER_BTN_FIND ||
+                !guide.is_playing(tutorial::tutorial_enum::TYPE_NONE))
+                return;
+            const auto* const rows = own_list<list::list>(list_obj_);
+            if (const std::optional<engine::rect> target =
+                    rows ? rows->get_dungeon_enter_btn_rect(TUTORIAL_DUNGEON) : std::nullopt)
+                guide.next_step(0, *target);
+            else
+                guide.end();
+        });
+    return true;
+}
+
+bool dungeon::remove_event() {
+    if (!dungeon_ready_part_abstract::remove_event()) return false;
+    user_data::getInstance().remove_event_listener(user_data::EVENT_REFRESH_KEY, this);
+    logic::dungeon::dungeon_manager::getInstance().remove_event_listener(
+        logic::dungeon::dungeon_manager::EVENT_REFRESH_FREE_COUNT, this);
+    game_manager::getInstance().remove_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this);
+    tutorial_manager::getInstance().remove_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this);
+    return true;
+}
+
+void dungeon::on_dispose() {
+    txt_desc2_.dispose_and_reset();
+    txt_free_count_.dispose_and_reset();
+    key_info_.dispose_and_reset();
+    dungeon_ready_part_abstract::on_dispose();
 }
 
 } // namespace dungeon
@@ -1549,119 +1535,129 @@ private:
 
 } // namespace list
 
-bool special_dungeon::init_list() { return make_own_list<list::list>(list_obj_, atlas_.get(), this); }
+namespace {
 
-// Later showings set the buttons again, with the time as it stands.
-bool special_dungeon::reset() {
-    if (part_abstract::reset()) return true;
-    refresh_btn();
-    return true;
+// The boss dungeon's buttons, the time until the next token over the price while one is owed, once the list is made.
+void refresh_boss_btn(const engine::ref<list_obj>& in_rows, bool in_did_reset, double in_remain) {
+    if (auto* const rows = own_list<list::list>(in_rows); rows && in_did_reset)
+        rows->refresh_btn(in_remain >= 1 ? util_time::time_to_str_num(in_remain) : std::string());
 }
 
-void special_dungeon::refresh_btn() {
-    if (auto* const rows = own_list<list::list>(list_obj_); rows && did_reset_)
-        rows->refresh_btn(remain_cooltime_ >= 1 ? util_time::time_to_str_num(remain_cooltime_) : std::string());
+// The countdown is over: no time left, no timer, no time on the buttons.
+void stop_countdown(double& io_remain, engine::timer_id& io_timer, const engine::ref<list_obj>& in_rows,
+                    bool in_did_reset) {
+    io_remain = -1;
+    engine::clear_timer(std::exchange(io_timer, 0));
+    refresh_boss_btn(in_rows, in_did_reset, io_remain);
 }
+
+// Shows the time left, or asks for the owed token once it is up. A new answer starts the second's beat over; the beat
+// goes on behind the other tabs.
+void count_down(engine::object* in_page, double& io_remain, engine::timer_id& io_timer,
+                const engine::ref<list_obj>& in_rows, const bool& in_did_reset, bool in_start_timer) {
+    if (io_remain < 1) {
+        stop_countdown(io_remain, io_timer, in_rows, in_did_reset);
+        logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
+        return;
+    }
+    refresh_boss_btn(in_rows, in_did_reset, io_remain);
+    if (!in_start_timer) return;
+    engine::clear_timer(std::exchange(io_timer, 0));
+    io_timer = engine::set_interval({in_page,
+                                     [in_page, &io_remain, &io_timer, &in_rows, &in_did_reset] {
+                                         --io_remain;
+                                         count_down(in_page, io_remain, io_timer, in_rows, in_did_reset, false);
+                                     }},
+                                    TICK_MS);
+}
+
+} // namespace
 
 void special_dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
     txt_desc2_ = add_desc2(this, lang_text(lang_enum::BOSS_DUNGEON_FREE));
-    key_info_ = add_child(engine::make<key_info>(atlas_.get()));
-    // The box stands in the page's top right corner.
-    key_info_->set_position(KEY_BOX.x, KEY_BOX.y);
+    key_info_ = add_key_info(this, atlas_.get());
     cooltime_ = add_child(engine::make<cooltime_list>());
     cooltime_->set_position(FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
-    kit::on_tap(cooltime_, {this, &special_dungeon::tell_cooltime});
+    // While a token is owed, a touch on the tokens tells the time until it comes back.
+    kit::on_tap(cooltime_,
+                {this, [this] {
+                     if (remain_cooltime_ < 1) return;
+                     const auto left = util_time::time_to_str(remain_cooltime_);
+                     if (!left) return;
+                     popups().show_common_popup(lang_text(lang_enum::BOSS_DUNGEON_COOLTIME,
+                                                          left->day() * 24 + left->hour(), left->min(), left->sec()),
+                                                common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
+                 }});
 }
+
+bool special_dungeon::init_list() { return make_own_list<list::list>(list_obj_, atlas_.get(), this); }
 
 bool special_dungeon::make_list() {
     auto* const rows = own_list<list::list>(list_obj_);
     return rows && rows->make(atlas_.get(), {});
 }
 
+bool special_dungeon::reset() {
+    if (part_abstract::reset()) return true;
+    refresh_boss_btn(list_obj_, did_reset_, remain_cooltime_);
+    return true;
+}
+
 bool special_dungeon::show() {
     dungeon_ready_part_abstract::show();
     key_info_->refresh();
-    refresh_tokens();
+    cooltime_->refresh(atlas_.get());
     logic::boss_dungeon::boss_dungeon_connect_manager::getInstance().clear_user_get(
         logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count());
     logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
     return true;
 }
 
-bool special_dungeon::add_event() { return wire(true); }
-bool special_dungeon::remove_event() { return wire(false); }
-
-bool special_dungeon::wire(bool in_add) {
-    if (!(in_add ? dungeon_ready_part_abstract::add_event() : dungeon_ready_part_abstract::remove_event()))
-        return false;
-    add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
+bool special_dungeon::add_event() {
+    if (!dungeon_ready_part_abstract::add_event()) return false;
+    user_data::getInstance().add_event_listener(user_data::EVENT_REFRESH_KEY, this, [this] {
         key_info_->refresh();
-        refresh_btn();
+        refresh_boss_btn(list_obj_, did_reset_, remain_cooltime_);
     });
     // Offline the tokens are gone and online they are asked for anew: the countdown stops either way.
-    add_listener(in_add, game_manager::getInstance(), game_enum::EVENT_SERVER_STATUS_RESULT, this, [this](bool) {
-        refresh_tokens();
-        stop_cooltime();
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this, [this](bool) {
+        cooltime_->refresh(atlas_.get());
+        stop_countdown(remain_cooltime_, cooltime_timer_, list_obj_, did_reset_);
     });
     auto& boss = logic::boss_dungeon::boss_dungeon_manager::getInstance();
-    add_listener(in_add, boss, logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_COUNT, this, [this](int) {
+    boss.add_event_listener(logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_COUNT, this, [this](int) {
         if (auto* const rows = own_list<list::list>(list_obj_)) rows->refresh_boss_dungeon_clear_count();
     });
-    add_listener(in_add, boss, logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT, this,
-                 [this](int in_count) {
-                     if (auto* const rows = own_list<list::list>(list_obj_))
-                         rows->set_boss_dungeon_clear_user_count(in_count);
-                 });
-    add_listener(in_add, logic::dungeon::dungeon_cooltime_manager::getInstance(),
-                 logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, this,
-                 [this](double in_remain_sec) { on_cooltime(in_remain_sec); });
+    boss.add_event_listener(logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT, this,
+                            [this](int in_count) {
+                                if (auto* const rows = own_list<list::list>(list_obj_))
+                                    rows->set_boss_dungeon_clear_user_count(in_count);
+                            });
+    logic::dungeon::dungeon_cooltime_manager::getInstance().add_event_listener(
+        logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, this, [this](double in_remain_sec) {
+            const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
+            remain_cooltime_ = in_remain_sec;
+            cooltime_->refresh(atlas_.get());
+            if (tokens.count() < tokens.max_count())
+                count_down(this, remain_cooltime_, cooltime_timer_, list_obj_, did_reset_, true);
+            else
+                stop_countdown(remain_cooltime_, cooltime_timer_, list_obj_, did_reset_);
+        });
     return true;
 }
 
-void special_dungeon::on_cooltime(double in_remain_sec) {
-    const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
-    remain_cooltime_ = in_remain_sec;
-    refresh_tokens();
-    if (tokens.count() >= tokens.max_count()) return stop_cooltime();
-    count_down(true);
+bool special_dungeon::remove_event() {
+    if (!dungeon_ready_part_abstract::remove_event()) return false;
+    user_data::getInstance().remove_event_listener(user_data::EVENT_REFRESH_KEY, this);
+    game_manager::getInstance().remove_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this);
+    auto& boss = logic::boss_dungeon::boss_dungeon_manager::getInstance();
+    boss.remove_event_listener(logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_COUNT, this);
+    boss.remove_event_listener(logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT, this);
+    logic::dungeon::dungeon_cooltime_manager::getInstance().remove_event_listener(
+        logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, this);
+    return true;
 }
-
-// A second a step, on the one timer that keeps running; the countdown goes on behind the other tabs.
-void special_dungeon::tick() {
-    --remain_cooltime_;
-    count_down(false);
-}
-
-// Once the time is up the server is asked for the token it owes. A new answer starts the second's beat over.
-void special_dungeon::count_down(bool in_start_timer) {
-    if (remain_cooltime_ < 1) {
-        stop_cooltime();
-        logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
-        return;
-    }
-    refresh_btn();
-    if (!in_start_timer) return;
-    engine::clear_timer(std::exchange(cooltime_timer_, 0));
-    cooltime_timer_ = engine::set_interval({this, &special_dungeon::tick}, TICK_MS);
-}
-
-void special_dungeon::stop_cooltime() {
-    remain_cooltime_ = -1;
-    engine::clear_timer(std::exchange(cooltime_timer_, 0));
-    refresh_btn();
-}
-
-void special_dungeon::tell_cooltime() {
-    if (remain_cooltime_ < 1) return;
-    const auto left = util_time::time_to_str(remain_cooltime_);
-    if (!left) return;
-    popups().show_common_popup(
-        lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, left->day() * 24 + left->hour(), left->min(), left->sec()),
-        common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
-}
-
-void special_dungeon::refresh_tokens() { cooltime_->refresh(atlas_.get()); }
 
 void special_dungeon::on_dispose() {
     txt_desc2_.dispose_and_reset();
@@ -1750,10 +1746,6 @@ bool infinite_dungeon::reset() {
     return true;
 }
 
-void infinite_dungeon::refresh() {
-    if (entrance_ && did_reset_) entrance_->refresh(false);
-}
-
 void infinite_dungeon::on_dispose() {
     txt_desc_count_.dispose_and_reset();
     for (engine::display_object* const slot : std::initializer_list<engine::display_object*>{
@@ -1764,13 +1756,23 @@ void infinite_dungeon::on_dispose() {
     dungeon_ready_part_abstract::on_dispose();
 }
 
-bool infinite_dungeon::add_event() { return wire(true); }
-bool infinite_dungeon::remove_event() { return wire(false); }
+bool infinite_dungeon::add_event() {
+    if (did_add_event_) return false;
+    did_add_event_ = true;
+    // The bridge's news redraws the entrance, keeping its picture.
+    infinite_bridge_info_manager::getInstance().add_event_listener(infinite_bridge_info_manager::EVENT_REFRESH, this,
+                                                                   [this] {
+                                                                       if (entrance_ && did_reset_)
+                                                                           entrance_->refresh(false);
+                                                                   });
+    return true;
+}
 
-bool infinite_dungeon::wire(bool in_add) {
-    if (std::exchange(did_add_event_, in_add) == in_add) return false;
-    add_listener(in_add, infinite_bridge_info_manager::getInstance(), infinite_bridge_info_manager::EVENT_REFRESH, this,
-                 [this] { refresh(); });
+bool infinite_dungeon::remove_event() {
+    if (!did_add_event_) return false;
+    did_add_event_ = false;
+    infinite_bridge_info_manager::getInstance().remove_event_listener(infinite_bridge_info_manager::EVENT_REFRESH,
+                                                                      this);
     return true;
 }
 
@@ -1823,6 +1825,13 @@ public:
 
 } // namespace list
 
+void cube_dungeon::init() {
+    init_text(lang_text(lang_enum::DUNGEON_DETAIL));
+    txt_desc2_ = add_desc2(this, lang_text(lang_enum::CUBE_DUNGEON_DESC2_2));
+    txt_free_count_ = add_free_count(this);
+    key_info_ = add_key_info(this, atlas_.get());
+}
+
 bool cube_dungeon::init_list() { return make_own_list<list::list>(list_obj_, atlas_.get(), this); }
 
 bool cube_dungeon::make_list() {
@@ -1830,32 +1839,56 @@ bool cube_dungeon::make_list() {
     return rows && rows->make(atlas_.get(), {});
 }
 
-void cube_dungeon::refresh_btn() {
+bool cube_dungeon::reset() {
+    if (part_abstract::reset()) return true;
     if (auto* const rows = own_list<list::list>(list_obj_)) rows->refresh_btn();
+    return true;
 }
 
-int cube_dungeon::free_count() const { return logic::cube_dungeon::cube_dungeon_manager::getInstance().free_count(); }
-
-void cube_dungeon::init() { init_keyed(lang_text(lang_enum::CUBE_DUNGEON_DESC2_2)); }
-
 bool cube_dungeon::show() {
-    keyed_page::show();
+    dungeon_ready_part_abstract::show();
+    key_info_->refresh();
+    txt_free_count_->set_text(free_count_text(cube_free_count()));
     if (auto* const rows = own_list<list::list>(list_obj_)) rows->refresh_fix_grade_a_count();
     return true;
 }
 
-bool cube_dungeon::add_event() { return wire(true); }
-bool cube_dungeon::remove_event() { return wire(false); }
-
-bool cube_dungeon::wire(bool in_add) {
-    if (!wire_keyed(in_add)) return false;
+bool cube_dungeon::add_event() {
+    if (!dungeon_ready_part_abstract::add_event()) return false;
+    const auto refresh_entries = [this] {
+        if (auto* const rows = own_list<list::list>(list_obj_)) rows->refresh_btn();
+        txt_free_count_->set_text(free_count_text(cube_free_count()));
+    };
+    user_data::getInstance().add_event_listener(user_data::EVENT_REFRESH_KEY, this, [this] {
+        key_info_->refresh();
+        if (auto* const rows = own_list<list::list>(list_obj_)) rows->refresh_btn();
+    });
     auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
-    add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_FREE_COUNT, this,
-                 [this] { refresh_entries(); });
-    add_listener(in_add, cubes, logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_PLAY_COUNT, this,
-                 [this] { own_list<list::list>(list_obj_)->refresh_fix_grade_a_count(); });
-    wire_server_status(in_add);
+    cubes.add_event_listener(logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_FREE_COUNT, this,
+                             refresh_entries);
+    cubes.add_event_listener(logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_PLAY_COUNT, this, [this] {
+        if (auto* const rows = own_list<list::list>(list_obj_)) rows->refresh_fix_grade_a_count();
+    });
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
+                                                   [refresh_entries](bool) { refresh_entries(); });
     return true;
+}
+
+bool cube_dungeon::remove_event() {
+    if (!dungeon_ready_part_abstract::remove_event()) return false;
+    user_data::getInstance().remove_event_listener(user_data::EVENT_REFRESH_KEY, this);
+    auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
+    cubes.remove_event_listener(logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_FREE_COUNT, this);
+    cubes.remove_event_listener(logic::cube_dungeon::cube_dungeon_manager::EVENT_REFRESH_PLAY_COUNT, this);
+    game_manager::getInstance().remove_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this);
+    return true;
+}
+
+void cube_dungeon::on_dispose() {
+    txt_desc2_.dispose_and_reset();
+    txt_free_count_.dispose_and_reset();
+    key_info_.dispose_and_reset();
+    dungeon_ready_part_abstract::on_dispose();
 }
 
 } // namespace cube_dungeon
@@ -1895,18 +1928,16 @@ public:
 
 } // namespace list
 
+void shop::init() {
+    init_text(lang_text(lang_enum::KEY_SHOP));
+    key_info_ = add_key_info(this, atlas_.get());
+}
+
 bool shop::init_list() { return make_own_list<list::list>(list_obj_, atlas_.get(), this); }
 
 bool shop::make_list() {
     auto* const rows = own_list<list::list>(list_obj_);
     return rows && rows->make(atlas_.get(), {});
-}
-
-void shop::init() {
-    init_text(lang_text(lang_enum::KEY_SHOP));
-    key_info_ = add_child(engine::make<key_info>(atlas_.get()));
-    // The box stands in the page's top right corner.
-    key_info_->set_position(KEY_BOX.x, KEY_BOX.y);
 }
 
 bool shop::reset() {
@@ -1920,20 +1951,21 @@ bool shop::show() {
     return true;
 }
 
+bool shop::add_event() {
+    if (!dungeon_ready_part_abstract::add_event()) return false;
+    user_data::getInstance().add_event_listener(user_data::EVENT_REFRESH_KEY, this, [this] { key_info_->refresh(); });
+    return true;
+}
+
+bool shop::remove_event() {
+    if (!dungeon_ready_part_abstract::remove_event()) return false;
+    user_data::getInstance().remove_event_listener(user_data::EVENT_REFRESH_KEY, this);
+    return true;
+}
+
 void shop::on_dispose() {
     key_info_.dispose_and_reset();
     dungeon_ready_part_abstract::on_dispose();
-}
-
-bool shop::add_event() { return wire(true); }
-bool shop::remove_event() { return wire(false); }
-
-bool shop::wire(bool in_add) {
-    if (!(in_add ? dungeon_ready_part_abstract::add_event() : dungeon_ready_part_abstract::remove_event()))
-        return false;
-    add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this,
-                 [this] { key_info_->refresh(); });
-    return true;
 }
 
 } // namespace shop

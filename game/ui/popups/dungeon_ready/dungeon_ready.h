@@ -141,38 +141,6 @@ protected:
     engine::ref<engine::text_field> txt_desc_;
 };
 
-/// A page of dungeons that keys open: its own list, the keys held, and the free entries of the day with when they
-/// come back.
-class keyed_page : public dungeon_ready_part_abstract {
-public:
-    using dungeon_ready_part_abstract::dungeon_ready_part_abstract;
-    bool show() override;
-
-protected:
-    /// The page's texts and key box, `in_desc2` under what it offers.
-    void init_keyed(std::string_view in_desc2);
-    /// Later showings set the rows' buttons again, in the order taken at the first.
-    bool reset() override;
-    /// Adds or removes what both pages hear first: the keys.
-    bool wire_keyed(bool in_add);
-    /// Adds or removes the server's status, which each page hears after its own manager's counts.
-    void wire_server_status(bool in_add);
-    /// Frees the second line, the free entries and the key box, then what the page base holds.
-    void on_dispose() override;
-    /// Sets every row's buttons anew from the free entries and the keys.
-    virtual void refresh_btn() = 0;
-    /// The free entries left today.
-    virtual int free_count() const = 0;
-    void refresh_free_count();
-    /// The rows' buttons and the free entries, both anew.
-    void refresh_entries();
-
-private:
-    engine::ref<engine::text_field> txt_desc2_;
-    engine::ref<engine::text_field> txt_free_count_;
-    engine::ref<key_info> key_info_;
-};
-
 namespace dungeon {
 
 namespace list {
@@ -181,25 +149,34 @@ class item;
 } // namespace list
 
 /// The five-act dungeons, with the free entries of the day.
-class dungeon : public keyed_page {
+class dungeon : public dungeon_ready_part_abstract {
 public:
-    explicit dungeon(engine::texture_atlas* in_atlas) : keyed_page(in_atlas) {}
-    bool init_list() override;
+    explicit dungeon(engine::texture_atlas* in_atlas) : dungeon_ready_part_abstract(in_atlas) {}
 
 protected:
     void init() override;
+
+public:
+    bool init_list() override;
+
+protected:
     bool make_list() override;
+    /// Later showings set the rows' buttons again.
+    bool reset() override;
+
+public:
+    bool show() override;
+
+protected:
     bool add_event() override;
     bool remove_event() override;
-    void refresh_btn() override;
-    int free_count() const override;
+    /// Frees the second line, the free entries and the key box, then what the page base holds.
+    void on_dispose() override;
 
 private:
-    bool wire(bool in_add);
-    /// The dungeon tutorial looks for the free entry of its dungeon.
-    void on_tutorial_request(int in_state);
-    /// Where the free entry button of that dungeon's row stands, while it shows one.
-    std::optional<engine::rect> get_dungeon_enter_btn_rect(int in_dungeon) const;
+    engine::ref<engine::text_field> txt_desc2_;
+    engine::ref<engine::text_field> txt_free_count_;
+    engine::ref<key_info> key_info_;
 };
 
 } // namespace dungeon
@@ -215,31 +192,28 @@ class item;
 class special_dungeon : public dungeon_ready_part_abstract {
 public:
     explicit special_dungeon(engine::texture_atlas* in_atlas) : dungeon_ready_part_abstract(in_atlas) {}
-    bool init_list() override;
-    bool show() override;
 
 protected:
     void init() override;
-    bool reset() override;
+
+public:
+    bool init_list() override;
+
+protected:
     bool make_list() override;
+    /// Later showings set the buttons again, with the time as it stands.
+    bool reset() override;
+
+public:
+    bool show() override;
+
+protected:
     bool add_event() override;
     bool remove_event() override;
     /// The countdown ends with the page.
     void on_dispose() override;
 
 private:
-    bool wire(bool in_add);
-    void on_cooltime(double in_remain_sec);
-    void tick();
-    /// Shows the time left, or asks for the owed token once it is up; a new answer also starts the timer.
-    void count_down(bool in_start_timer);
-    void stop_cooltime();
-    /// The time until the next token, when one is owed.
-    void tell_cooltime();
-    void refresh_tokens();
-    /// The list's buttons with the time until the next token, once the list is made.
-    void refresh_btn();
-
     engine::ref<engine::text_field> txt_desc2_;
     engine::ref<key_info> key_info_;
     engine::ref<cooltime_list> cooltime_;
@@ -260,7 +234,7 @@ public:
 
 protected:
     void init() override;
-    /// Without a list, `make_list` stays the base's and answers false.
+    /// Without a list, `init_list` and `make_list` stay the base's and answer false.
     bool reset() override;
     /// On the base's flag, without the base's steps: it has no list for the base to wire.
     bool add_event() override;
@@ -269,9 +243,6 @@ protected:
     void on_dispose() override;
 
 private:
-    bool wire(bool in_add);
-    void refresh();
-
     engine::ref<engine::text_field> txt_desc_count_;
     /// The entrance, then moving to floor 1, choosing a floor and reserving one, top to bottom.
     entrance* entrance_ = nullptr;
@@ -290,22 +261,34 @@ class item;
 } // namespace list
 
 /// The weekday dungeons, today's free ones first.
-class cube_dungeon : public keyed_page {
+class cube_dungeon : public dungeon_ready_part_abstract {
 public:
-    explicit cube_dungeon(engine::texture_atlas* in_atlas) : keyed_page(in_atlas) {}
-    bool show() override;
-    bool init_list() override;
+    explicit cube_dungeon(engine::texture_atlas* in_atlas) : dungeon_ready_part_abstract(in_atlas) {}
 
 protected:
     void init() override;
+
+public:
+    bool init_list() override;
+
+protected:
     bool make_list() override;
+    /// Later showings set the rows' buttons again.
+    bool reset() override;
+
+public:
+    bool show() override;
+
+protected:
     bool add_event() override;
     bool remove_event() override;
-    void refresh_btn() override;
-    int free_count() const override;
+    /// Frees the second line, the free entries and the key box, then what the page base holds.
+    void on_dispose() override;
 
 private:
-    bool wire(bool in_add);
+    engine::ref<engine::text_field> txt_desc2_;
+    engine::ref<engine::text_field> txt_free_count_;
+    engine::ref<key_info> key_info_;
 };
 
 } // namespace cube_dungeon
@@ -321,22 +304,28 @@ class item;
 class shop : public dungeon_ready_part_abstract {
 public:
     explicit shop(engine::texture_atlas* in_atlas) : dungeon_ready_part_abstract(in_atlas) {}
-    bool show() override;
-    bool init_list() override;
 
 protected:
     void init() override;
+
+public:
+    bool init_list() override;
+
+protected:
     bool make_list() override;
     /// Built once; the offers do not change.
     bool reset() override;
+
+public:
+    bool show() override;
+
+protected:
     bool add_event() override;
     bool remove_event() override;
     /// Frees the key box, then what the page base holds.
     void on_dispose() override;
 
 private:
-    bool wire(bool in_add);
-
     engine::ref<key_info> key_info_;
 };
 

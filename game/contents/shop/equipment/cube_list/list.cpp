@@ -52,6 +52,41 @@ list::list(const engine::rect& in_area, const list_layout& in_layout, row_factor
            engine::container* in_parent)
     : shop_list_of(in_area, in_layout, std::move(in_make_row), cube_offers, in_parent) {}
 
+namespace {
+bool is_cube_pick(int in_type) {
+    return in_type >= kind::CUBE_PICK_NORMAL && in_type <= kind::CUBE_PICK_GRADE_A_51_SELECT;
+}
+} // namespace
+
+void item::refresh() {
+    if (is_strong_auto_move()) return;
+    if (!img_bg_) img_bg_ = ui_util::init_img(this, atlas(), "list_type5");
+    if (contents_) contents_.dispose_and_reset();
+    if (!is_cube_pick(item_type_)) return;
+    contents_ = cube_list::make_contents(this, atlas(), offer{item_type_});
+    if (contents_) add_child(contents_);
+}
+
+bool item::refresh_answer() const { return !is_strong_auto_move() && is_cube_pick(item_type_); }
+
+bool item::refresh_pick() {
+    if (!is_cube_pick(item_type_)) return false;
+    // A pick of the row's own class is brought up to date in place.
+    if (contents_ && contents_->shown().kind == item_type_) {
+        contents_->refresh();
+    } else {
+        refresh();
+    }
+    return true;
+}
+
+void item::on_dispose() {
+    img_bg_.dispose_and_reset();
+    contents_.dispose_and_reset();
+    item_type_ = kind::CUBE_PICK_NORMAL;
+    shop_row::on_dispose();
+}
+
 bool list::make(const engine::texture_atlas* in_atlas, const bool* in_start_at_top) {
     if (!in_start_at_top) return false;
     make_rows(in_atlas, goods_enum::SUB_TAB_CUBE, !*in_start_at_top);

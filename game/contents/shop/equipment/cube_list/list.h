@@ -5,23 +5,31 @@
 namespace packbound::contents::shop {
 
 namespace equipment::cube_list {
-/// A row of the cube picks; its record is the item type.
-class item : public shop_row_of<int> {
+/// A row of the cube picks: the frame beneath, and the pick of its entry's item type.
+class item : public list_row<int, shop_row>, public keeps_record<int> {
 public:
-    using shop_row_of::shop_row_of;
+    /// The tab's atlas comes with the row that the list makes for it.
+    explicit item(const engine::texture_atlas*) {}
 
-    /// The item type shown; the plain cube pick's while none is.
-    int item_type() const { return row_layer::item() ? info() : offer_kind::CUBE_PICK_NORMAL; }
+    /// Takes the entry as its item type; true.
+    bool set_info(const int& in_entry) override {
+        item_type_ = in_entry;
+        return true;
+    }
+    /// Builds the pick of its item type anew, unless a strong fling runs.
+    void refresh() override;
+    bool refresh_pick() override;
+    int item_type() const { return item_type_; }
 
 private:
-    /// A cube row lets its frame go before the pick it shows.
-    bool frees_frame_first() const override { return true; }
-    /// A refresh that waits for a strong fling to end, or finds no cube pick to show, answers false.
-    bool refresh_answer() const override {
-        const int type = item_type();
-        return !is_strong_auto_move() && type >= offer_kind::CUBE_PICK_NORMAL &&
-               type <= offer_kind::CUBE_PICK_GRADE_A_51_SELECT;
-    }
+    /// False during a strong fling, or for an item type that no cube pick shows.
+    bool refresh_answer() const override;
+    /// Lets go of the frame and the pick, and goes back to the plain cube pick's type.
+    void on_dispose() override;
+
+    int item_type_ = offer_kind::CUBE_PICK_NORMAL;
+    engine::ref<engine::image> img_bg_;
+    engine::ref<row_contents> contents_;
 };
 /// The three cube picks.
 class list : public shop_list_of<int> {

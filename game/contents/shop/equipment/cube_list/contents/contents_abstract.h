@@ -65,7 +65,7 @@ protected:
     void on_dispose() override;
 };
 
-/// Null for a kind that no cube row describes; the shop's row asks it whether a kind is a cube pick.
+/// Null for a kind that no cube row describes.
 const cube_row* find_cube_row(int in_kind);
 
 /// A row that sells cubes of its grade: its figure, its texts and its picks.

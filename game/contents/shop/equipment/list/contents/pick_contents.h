@@ -64,7 +64,7 @@ public:
 
 protected:
     // The shop's row asks whether a kind is a pick; the members of the family find their rows.
-    friend class ::packbound::contents::shop::shop_row;
+    friend class ::packbound::contents::shop::offer_row;
     /// Null for a kind that no pick row describes.
     static const pick_row* find(int in_kind);
 
