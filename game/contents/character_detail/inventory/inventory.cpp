@@ -60,7 +60,8 @@ constexpr double TEXT_LINE_SIZE = 18;
 
 namespace info {
 
-piece_panel::piece_panel(const engine::texture_atlas* in_atlas) {
+piece_panel::piece_panel(const engine::texture_atlas* in_atlas, theme::color in_color, bool in_shows_level)
+    : color_(in_color), shows_level_(in_shows_level) {
     // From the panel's top, where the grade stands: the frame under the grade, the name and the lines beside it.
     const engine::rect frame{0, GRADE_HEIGHT + theme::GRID, PIECE_FRAME, PIECE_FRAME};
     // Frame and picture first, then the grade and the name.
@@ -72,24 +73,21 @@ piece_panel::piece_panel(const engine::texture_atlas* in_atlas) {
     pic_->set_touchable(true);
     pic_->add_event_listener(engine::TOUCH, this, &piece_panel::onTouch);
     txt_grade_ = kit::add_text(this, {(PIECE_FRAME - GRADE_WIDTH) / 2, 0, GRADE_WIDTH, GRADE_HEIGHT}, "",
-                               theme::BODY.sized(20).titled());
+                               theme::BODY.sized(20).colored(in_color).titled());
     txt_name_ = kit::add_text(this, {LINES_X, NAME_Y_FEW, NAME_WIDTH, GRADE_HEIGHT}, "",
-                              theme::HEADING.sized(20).titled(), text_align_enum::LEFT);
+                              theme::HEADING.sized(20).colored(in_color).titled(), text_align_enum::LEFT);
 }
 
 void piece_panel::init() {
-    stat_ = add_child(make_stat());
+    stat_ = add_child(make_stat(color_));
     stat_->set_position(LINES_X, LINES_Y_FEW);
-    stat_->set_color(text_color());
-    txt_grade_->set_color(text_color());
-    txt_name_->set_color(text_color());
 }
 
 bool piece_panel::set_info(equipment_info* in_piece) {
     if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;
     item_ = in_piece;
     pic_->set_info(in_piece->equipment_index(), true);
-    if (shows_level()) pic_->set_lv(in_piece->lv());
+    if (shows_level_) pic_->set_lv(in_piece->lv());
     set_name(*in_piece);
     set_grade(*in_piece);
     refresh_pos(*in_piece);
@@ -147,20 +145,19 @@ void piece_panel::onTouch(const engine::touch_event& in_touch) {
                                                                    logic::equipment::equipment_kind::NONE);
 }
 
-void piece_lines::init() {
-    for (auto& line : stats_)
+piece_lines::piece_lines(theme::color in_color) {
+    // Each stat line takes the colour as it is made; the text lines are made in it.
+    for (auto& line : stats_) {
         line = add_child(engine::make<character_manage::inventory::info::stat_obj>(
             NAME_WIDTH, DIFFERENCE_WIDTH, STAT_HEIGHT, theme::BODY_LIGHT.sized(STAT_SIZE)));
+        line->color(in_color);
+    }
     for (auto& line : lines_) {
         line = kit::add_text(this, {0, 0, TEXT_LINE_WIDTH, TEXT_LINE_HEIGHT}, "",
-                             theme::BODY_LIGHT.sized(TEXT_LINE_SIZE), text_align_enum::LEFT, text_align_enum::TOP);
+                             theme::BODY_LIGHT.sized(TEXT_LINE_SIZE).colored(in_color), text_align_enum::LEFT,
+                             text_align_enum::TOP);
         line->set_visible(false);
     }
-}
-
-void piece_lines::set_color(theme::color in_color) {
-    for (const auto& line : stats_) line->color(in_color);
-    for (const auto& line : lines_) line->set_color(in_color);
 }
 
 bool piece_lines::set_info(const equipment_info* in_piece, int /*in_grade*/) {
