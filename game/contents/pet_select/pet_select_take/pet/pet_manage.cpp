@@ -221,7 +221,7 @@ void pet_manage::init_list(engine::texture_atlas*) {
 
 bool pet_manage::make_list(const engine::json& in_data) {
     if (!list_obj_) return false;
-    strip()->make(atlas_, in_data);
+    static_cast<list::list*>(list_obj_.get())->make(atlas_, in_data);
     return true;
 }
 
@@ -230,7 +230,7 @@ void pet_manage::show() {
     if (did_reset_) return;
     // The first candidate stands on the stage at once; only then is the first show over.
     make_list();
-    strip()->select_using_index(0);
+    static_cast<list::list*>(list_obj_.get())->select_using_index(0);
     did_reset_ = true;
 }
 
@@ -239,7 +239,8 @@ bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refr
     stat_->show();
     info_skill_->hide();
     stat_->refresh(in_pet_index, in_slot_index);
-    if (in_need_refresh_list && list_obj_) strip()->select_using_pet_index(in_pet_index, false, true);
+    if (in_need_refresh_list && list_obj_)
+        static_cast<list::list*>(list_obj_.get())->select_using_pet_index(in_pet_index, false, true);
     return true;
 }
 

@@ -106,7 +106,6 @@ public:
 private:
     /// Deaf; the stat holder and the skill panel go, then the strip with the base.
     void on_dispose() override;
-    list::list* strip() const { return static_cast<list::list*>(list_obj_.get()); }
 
     engine::ref<stat::stat> stat_;
     engine::ref<character_manage::pet::info::info_skill> info_skill_;
