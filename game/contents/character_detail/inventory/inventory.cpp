@@ -164,9 +164,10 @@ bool piece_lines::set_info(const equipment_info* in_piece, int /*in_grade*/) {
     // Every line keeps the panel's colour, whatever the grade.
     if (!in_piece) return false;
     set_stat(*in_piece);
-    set_ability(*in_piece);
-    set_equipment_sub(*in_piece);
-    set_set_ability(*in_piece);
+    std::size_t used = 0;
+    set_ability(*in_piece, used);
+    set_equipment_sub(*in_piece, used);
+    set_set_ability(*in_piece, used);
     refresh_ability_pos(*in_piece);
     return true;
 }
@@ -199,34 +200,34 @@ void piece_lines::set_stat(const equipment_info& in_piece) {
     }
 }
 
-void piece_lines::set_ability(const equipment_info& in_piece) {
+void piece_lines::set_ability(const equipment_info& in_piece, std::size_t& io_used) {
     for (const auto& line : lines_) {
         line->set_visible(false);
         line->set_text("");
     }
-    used_lines_ = 0;
+    io_used = 0;
     const auto& words = logic::ability::ability_manager::getInstance();
     for (const auto& option : lists::or_empty(in_piece.ability_vec()))
-        add_line(words.str_ability_using_data(option, in_piece.type()));
+        add_line(words.str_ability_using_data(option, in_piece.type()), io_used);
 }
 
-void piece_lines::set_equipment_sub(const equipment_info& in_piece) {
+void piece_lines::set_equipment_sub(const equipment_info& in_piece, std::size_t& io_used) {
     const auto* const row =
         logic::equipment::data::local_data::getInstance().get_data_using_index(in_piece.equipment_index());
     if (!row || row->equipment_sub_index() == -1) return;
     if (const auto* const sub =
             obj::equipment_sub_table::getInstance().get_data_using_index(row->equipment_sub_index()))
-        add_line(sub->str());
+        add_line(sub->str(), io_used);
 }
 
-void piece_lines::set_set_ability(const equipment_info& in_piece) {
+void piece_lines::set_set_ability(const equipment_info& in_piece, std::size_t& io_used) {
     if (equipment_kind::is_lava_berserker_piece(in_piece.equipment_index()))
-        add_line(lang_text(lang_enum::BERSERKER_ADD));
+        add_line(lang_text(lang_enum::BERSERKER_ADD), io_used);
 }
 
-void piece_lines::add_line(const std::string& in_text) {
-    if (used_lines_ >= lines_.size()) return;
-    engine::text_field& line = *lines_[used_lines_++];
+void piece_lines::add_line(const std::string& in_text, std::size_t& io_used) {
+    if (io_used >= lines_.size()) return;
+    engine::text_field& line = *lines_[io_used++];
     line.set_text(in_text);
     line.set_visible(true);
 }

@@ -38,16 +38,16 @@ public:
 
 private:
     void set_stat(const equipment_info& in_piece);
-    void set_ability(const equipment_info& in_piece);
-    void set_equipment_sub(const equipment_info& in_piece);
-    void set_set_ability(const equipment_info& in_piece);
+    /// Each text step counts the text lines it takes into `io_used`, which the fill starts at 0.
+    void set_ability(const equipment_info& in_piece, std::size_t& io_used);
+    void set_equipment_sub(const equipment_info& in_piece, std::size_t& io_used);
+    void set_set_ability(const equipment_info& in_piece, std::size_t& io_used);
     /// The next free text line shows the text; nothing when all three are taken.
-    void add_line(const std::string& in_text);
+    void add_line(const std::string& in_text, std::size_t& io_used);
     void refresh_ability_pos(const equipment_info& in_piece);
 
     std::array<engine::ref<character_manage::inventory::info::stat_obj>, 4> stats_;
     std::array<engine::ref<engine::text_field>, 3> lines_;
-    std::size_t used_lines_ = 0;
     double interval_y_ = 0;
 };
 
