@@ -186,10 +186,6 @@ bool list::make(const engine::texture_atlas* in_atlas, const engine::json& /*in_
 
 void list::clear() {
     if (ui::vexel::list::list* const cards = ui::common::list_view_base::list()) cards->clear();
-    forget();
-}
-
-void list::forget() {
     atlas_ = nullptr;
     // Only the mark goes: the cards are already let go of, so nothing is redrawn.
     mark_selected(-1);
@@ -198,7 +194,8 @@ void list::forget() {
 // The list owner's disposal clears the strip once; what the strip kept goes after it.
 void list::on_dispose() {
     pet_card_list::on_dispose();
-    forget();
+    atlas_ = nullptr;
+    mark_selected(-1);
 }
 
 } // namespace list

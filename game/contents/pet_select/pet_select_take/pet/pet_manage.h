@@ -70,12 +70,10 @@ public:
     void clear();
 
 protected:
+    /// The list owner's disposal, then the atlas and the selected card are forgotten.
     void on_dispose() override;
 
 private:
-    /// Forgets the atlas and the selected card.
-    void forget();
-
     const engine::texture_atlas* atlas_ = nullptr;
 };
 
