@@ -1227,6 +1227,51 @@ TEST_F(forge_popups, the_scene_tells_each_outcome_once_also_for_pictures_already
     EXPECT_EQ(told.size(), 3u);
 }
 
+// Counted from the second picture: the slide takes 3 s and the flash 1 s, the outcome comes at 4 s and the overlay is
+// gone at 5 s, still white. The next run starts black, its pieces back at their places in their own colours.
+TEST_F(forge_popups, the_scene_keeps_its_timing_and_the_next_run_starts_black_with_its_pieces_back) {
+    using contents::blacksmith_reinforcement::equipment_ani;
+    using contents::blacksmith_reinforcement::reinforcement_ani;
+    auto* const ani = game_manager::getInstance().vexel_root()->add_child(engine::make<reinforcement_ani>());
+    int told = 0;
+    ani->add_event_listener(reinforcement_ani::EVENT_SHOW_RESULT, {screen, [&](bool) { ++told; }});
+    auto* const main = dynamic_cast<equipment_ani*>(ani->child_at(1));
+    auto* const sub = dynamic_cast<equipment_ani*>(ani->child_at(2));
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(sub, nullptr);
+
+    ani->set_info(ROW_D, ROW_C, true);
+    ani->show();
+    run(7);
+    ASSERT_EQ(told, 1);
+    EXPECT_FALSE(ani->visible());
+    EXPECT_EQ(ani->bright(), 1);
+    EXPECT_EQ(main->x(), reinforcement_ani::DEST_POS_X);
+    EXPECT_EQ(sub->x(), reinforcement_ani::DEST_POS_X);
+    EXPECT_EQ(main->bright(), 1);
+
+    // The pictures are in memory now, so this run's scene starts as it is set.
+    ani->set_info(ROW_D, ROW_C, false);
+    ani->show();
+    EXPECT_TRUE(ani->visible());
+    EXPECT_EQ(ani->alpha(), 1);
+    EXPECT_EQ(ani->bright(), 0);
+    for (const auto& [piece, start_x] :
+         {std::pair{main, reinforcement_ani::MAIN_POS_X}, std::pair{sub, reinforcement_ani::SUB_POS_X}}) {
+        EXPECT_EQ(piece->x(), start_x);
+        EXPECT_EQ(piece->y(), reinforcement_ani::MAIN_POS_Y);
+        EXPECT_EQ(piece->bright(), 0);
+    }
+    run(3.9);
+    EXPECT_EQ(told, 1);
+    run(0.2);
+    EXPECT_EQ(told, 2);
+    EXPECT_TRUE(ani->visible());
+    run(1);
+    EXPECT_FALSE(ani->visible());
+    ani->dispose();
+}
+
 TEST_F(forge_popups, a_forge_put_away_while_its_pictures_load_takes_its_circle_with_it) {
     popup_manager& popups = popup_manager::getInstance();
     const loading_manager& circle = loading_manager::getInstance();

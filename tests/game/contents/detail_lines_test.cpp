@@ -1,6 +1,7 @@
 #include "game/contents/character_detail/inventory/inventory.h"
 #include "game/contents/character_detail/view/character_view.h"
 
+#include <functional>
 #include <type_traits>
 
 #include "game/contents/character_detail/character_detail.h"
@@ -51,7 +52,7 @@ protected:
         saved.set("s", stats);
         EXPECT_TRUE(piece->load(saved));
         EXPECT_EQ(piece->stat_size(), in_stat_count);
-        block = game_manager::getInstance().vexel_root()->add_child(engine::make<info_stat>());
+        block = game_manager::getInstance().vexel_root()->add_child(engine::make<info_stat>(0xFF0000));
         block->interval_y(INTERVAL);
         EXPECT_TRUE(block->set_info(piece, piece->data()->grade()));
         shown result;
@@ -112,7 +113,7 @@ TEST_F(detail_lines, every_piece_s_text_lines_fit_their_width_in_every_language)
     const auto& pieces = logic::equipment::info::equipment_info_manager::getInstance();
     for (const auto language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
         lang_manager::getInstance().set_lang(language);
-        block = game_manager::getInstance().vexel_root()->add_child(engine::make<info_stat>());
+        block = game_manager::getInstance().vexel_root()->add_child(engine::make<info_stat>(0xFF0000));
         block->interval_y(INTERVAL);
         for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
             piece = pieces.make_info(row.index());
@@ -346,6 +347,38 @@ TEST_F(detail_lines, a_skill_part_gone_while_shown_hears_no_picked_skill) {
     EXPECT_FALSE(game.has_event_listener(game_enum::EVENT_SELECT_SKILL));
     game.dispatch_event(game_enum::EVENT_SELECT_SKILL, 1);
     run(0.1);
+}
+
+// Every text shown on either twin's piece panel, grade, name, stat and text lines alike, is in that twin's one
+// colour, whatever the piece's grade.
+TEST_F(detail_lines, every_text_of_a_piece_panel_is_in_its_twin_s_one_colour) {
+    const engine::ref<engine::texture_atlas> atlas = loaded_atlas("popups/character_manage/character_manage");
+    ASSERT_TRUE(atlas);
+    const auto piece = logic::equipment::info::equipment_info_manager::getInstance().make_info(147);
+    ASSERT_TRUE(piece);
+    auto* const root = game_manager::getInstance().vexel_root();
+    const std::vector<std::pair<engine::ref<piece_panel>, std::uint32_t>> panels{
+        {root->add_child(engine::make<info_equipment>(atlas.get())), 0xFF0000u},
+        {root->add_child(engine::make<ui::popups::rebirth_keeper_detail::inventory::info::info_equipment>(atlas.get())),
+         0xCC0000u}};
+    for (const auto& [panel, colour] : panels) {
+        ASSERT_TRUE(panel->set_info(piece.get()));
+        int texts = 0;
+        const std::function<void(const engine::container&)> walk = [&](const engine::container& in_node) {
+            for (const auto& child : in_node.children()) {
+                if (!child->visible()) continue;
+                if (const auto* const text = dynamic_cast<const engine::text_field*>(child.get())) {
+                    ++texts;
+                    EXPECT_EQ(text->format().color, colour) << text->text();
+                }
+                if (const auto* const inner = dynamic_cast<const engine::container*>(child.get())) walk(*inner);
+            }
+        };
+        walk(*panel);
+        // The grade, the name, its stats, its two options and the berserk line.
+        EXPECT_GE(texts, 2 + 1 + 3);
+        panel->dispose();
+    }
 }
 
 } // namespace

@@ -60,7 +60,8 @@ constexpr double TEXT_LINE_SIZE = 18;
 
 namespace info {
 
-piece_panel::piece_panel(const engine::texture_atlas* in_atlas) {
+piece_panel::piece_panel(const engine::texture_atlas* in_atlas, theme::color in_color, bool in_shows_level)
+    : color_(in_color), shows_level_(in_shows_level) {
     // From the panel's top, where the grade stands: the frame under the grade, the name and the lines beside it.
     const engine::rect frame{0, GRADE_HEIGHT + theme::GRID, PIECE_FRAME, PIECE_FRAME};
     // Frame and picture first, then the grade and the name.
@@ -72,24 +73,21 @@ piece_panel::piece_panel(const engine::texture_atlas* in_atlas) {
     pic_->set_touchable(true);
     pic_->add_event_listener(engine::TOUCH, this, &piece_panel::onTouch);
     txt_grade_ = kit::add_text(this, {(PIECE_FRAME - GRADE_WIDTH) / 2, 0, GRADE_WIDTH, GRADE_HEIGHT}, "",
-                               theme::BODY.sized(20).titled());
+                               theme::BODY.sized(20).colored(in_color).titled());
     txt_name_ = kit::add_text(this, {LINES_X, NAME_Y_FEW, NAME_WIDTH, GRADE_HEIGHT}, "",
-                              theme::HEADING.sized(20).titled(), text_align_enum::LEFT);
+                              theme::HEADING.sized(20).colored(in_color).titled(), text_align_enum::LEFT);
 }
 
 void piece_panel::init() {
-    stat_ = add_child(make_stat());
+    stat_ = add_child(make_stat(color_));
     stat_->set_position(LINES_X, LINES_Y_FEW);
-    stat_->set_color(text_color());
-    txt_grade_->set_color(text_color());
-    txt_name_->set_color(text_color());
 }
 
 bool piece_panel::set_info(equipment_info* in_piece) {
     if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;
     item_ = in_piece;
     pic_->set_info(in_piece->equipment_index(), true);
-    if (shows_level()) pic_->set_lv(in_piece->lv());
+    if (shows_level_) pic_->set_lv(in_piece->lv());
     set_name(*in_piece);
     set_grade(*in_piece);
     refresh_pos(*in_piece);
@@ -147,29 +145,29 @@ void piece_panel::onTouch(const engine::touch_event& in_touch) {
                                                                    logic::equipment::equipment_kind::NONE);
 }
 
-void piece_lines::init() {
-    for (auto& line : stats_)
+piece_lines::piece_lines(theme::color in_color) {
+    // Each stat line takes the colour as it is made; the text lines are made in it.
+    for (auto& line : stats_) {
         line = add_child(engine::make<character_manage::inventory::info::stat_obj>(
             NAME_WIDTH, DIFFERENCE_WIDTH, STAT_HEIGHT, theme::BODY_LIGHT.sized(STAT_SIZE)));
+        line->color(in_color);
+    }
     for (auto& line : lines_) {
         line = kit::add_text(this, {0, 0, TEXT_LINE_WIDTH, TEXT_LINE_HEIGHT}, "",
-                             theme::BODY_LIGHT.sized(TEXT_LINE_SIZE), text_align_enum::LEFT, text_align_enum::TOP);
+                             theme::BODY_LIGHT.sized(TEXT_LINE_SIZE).colored(in_color), text_align_enum::LEFT,
+                             text_align_enum::TOP);
         line->set_visible(false);
     }
-}
-
-void piece_lines::set_color(theme::color in_color) {
-    for (const auto& line : stats_) line->color(in_color);
-    for (const auto& line : lines_) line->set_color(in_color);
 }
 
 bool piece_lines::set_info(const equipment_info* in_piece, int /*in_grade*/) {
     // Every line keeps the panel's colour, whatever the grade.
     if (!in_piece) return false;
     set_stat(*in_piece);
-    set_ability(*in_piece);
-    set_equipment_sub(*in_piece);
-    set_set_ability(*in_piece);
+    std::size_t used = 0;
+    set_ability(*in_piece, used);
+    set_equipment_sub(*in_piece, used);
+    set_set_ability(*in_piece, used);
     refresh_ability_pos(*in_piece);
     return true;
 }
@@ -202,34 +200,34 @@ void piece_lines::set_stat(const equipment_info& in_piece) {
     }
 }
 
-void piece_lines::set_ability(const equipment_info& in_piece) {
+void piece_lines::set_ability(const equipment_info& in_piece, std::size_t& io_used) {
     for (const auto& line : lines_) {
         line->set_visible(false);
         line->set_text("");
     }
-    used_lines_ = 0;
+    io_used = 0;
     const auto& words = logic::ability::ability_manager::getInstance();
     for (const auto& option : lists::or_empty(in_piece.ability_vec()))
-        add_line(words.str_ability_using_data(option, in_piece.type()));
+        add_line(words.str_ability_using_data(option, in_piece.type()), io_used);
 }
 
-void piece_lines::set_equipment_sub(const equipment_info& in_piece) {
+void piece_lines::set_equipment_sub(const equipment_info& in_piece, std::size_t& io_used) {
     const auto* const row =
         logic::equipment::data::local_data::getInstance().get_data_using_index(in_piece.equipment_index());
     if (!row || row->equipment_sub_index() == -1) return;
     if (const auto* const sub =
             obj::equipment_sub_table::getInstance().get_data_using_index(row->equipment_sub_index()))
-        add_line(sub->str());
+        add_line(sub->str(), io_used);
 }
 
-void piece_lines::set_set_ability(const equipment_info& in_piece) {
+void piece_lines::set_set_ability(const equipment_info& in_piece, std::size_t& io_used) {
     if (equipment_kind::is_lava_berserker_piece(in_piece.equipment_index()))
-        add_line(lang_text(lang_enum::BERSERKER_ADD));
+        add_line(lang_text(lang_enum::BERSERKER_ADD), io_used);
 }
 
-void piece_lines::add_line(const std::string& in_text) {
-    if (used_lines_ >= lines_.size()) return;
-    engine::text_field& line = *lines_[used_lines_++];
+void piece_lines::add_line(const std::string& in_text, std::size_t& io_used) {
+    if (io_used >= lines_.size()) return;
+    engine::text_field& line = *lines_[io_used++];
     line.set_text(in_text);
     line.set_visible(true);
 }

@@ -27,6 +27,8 @@ namespace info {
 /// lines for its options, its sub-equipment and the lava pieces' berserk line. Nothing is compared.
 class piece_lines : public engine::sprite {
 public:
+    /// Every line is made in the panel's one colour.
+    explicit piece_lines(theme::color in_color);
     /// False for no piece. The grade is its table row's.
     bool set_info(const equipment_info* in_piece, int in_grade);
     /// Empties and hides every line.
@@ -34,25 +36,18 @@ public:
     /// The distance between lines, which the panel sets before each fill.
     void interval_y(double in_interval_y) { interval_y_ = in_interval_y; }
 
-protected:
-    /// The stat lines are as wide as the panel leaves them.
-    void init() override;
-
 private:
-    friend class piece_panel;
-    /// Every line is written in the panel's one colour, given once when the panel builds the block.
-    void set_color(theme::color in_color);
     void set_stat(const equipment_info& in_piece);
-    void set_ability(const equipment_info& in_piece);
-    void set_equipment_sub(const equipment_info& in_piece);
-    void set_set_ability(const equipment_info& in_piece);
+    /// Each text step counts the text lines it takes into `io_used`, which the fill starts at 0.
+    void set_ability(const equipment_info& in_piece, std::size_t& io_used);
+    void set_equipment_sub(const equipment_info& in_piece, std::size_t& io_used);
+    void set_set_ability(const equipment_info& in_piece, std::size_t& io_used);
     /// The next free text line shows the text; nothing when all three are taken.
-    void add_line(const std::string& in_text);
+    void add_line(const std::string& in_text, std::size_t& io_used);
     void refresh_ability_pos(const equipment_info& in_piece);
 
     std::array<engine::ref<character_manage::inventory::info::stat_obj>, 4> stats_;
     std::array<engine::ref<engine::text_field>, 3> lines_;
-    std::size_t used_lines_ = 0;
     double interval_y_ = 0;
 };
 
@@ -60,7 +55,8 @@ private:
 /// all in one colour whatever the grade. A touch on the picture opens the piece's detail.
 class piece_panel : public engine::sprite {
 protected:
-    explicit piece_panel(const engine::texture_atlas* in_atlas);
+    /// Every text in the one colour; the picture shows the piece's level badge only when asked.
+    piece_panel(const engine::texture_atlas* in_atlas, theme::color in_color, bool in_shows_level);
 
 public:
     /// False, and nothing changed, without the piece or one of its rows. It does not show the panel.
@@ -71,12 +67,8 @@ public:
     void reset();
 
 protected:
-    /// The one colour of every text of the panel.
-    virtual theme::color text_color() const = 0;
-    /// Whether the picture shows the piece's level badge.
-    virtual bool shows_level() const = 0;
-    /// The line block, made once the panel is built, with the width its lines have.
-    virtual engine::ref<piece_lines> make_stat() const = 0;
+    /// The line block in the panel's colour, made once the panel is built.
+    virtual engine::ref<piece_lines> make_stat(theme::color in_color) const = 0;
     void init() override;
     /// Frees the frame, the texts and the picture with its listener.
     void on_dispose() override;
@@ -97,20 +89,25 @@ private:
     engine::ref<engine::text_field> txt_name_;
     engine::ref<piece_lines> stat_;
     engine::ref<equipment_info> item_;
+    theme::color color_;
+    bool shows_level_;
 };
 
 /// The duel's lines of a piece.
-class info_stat : public piece_lines {};
+class info_stat : public piece_lines {
+public:
+    using piece_lines::piece_lines;
+};
 
 /// The duel's piece: every text in its red, with the piece's level badge.
 class info_equipment : public piece_panel {
 public:
-    explicit info_equipment(const engine::texture_atlas* in_atlas) : piece_panel(in_atlas) {}
+    explicit info_equipment(const engine::texture_atlas* in_atlas) : piece_panel(in_atlas, 0xFF0000, true) {}
 
 protected:
-    theme::color text_color() const override { return 0xFF0000; }
-    bool shows_level() const override { return true; }
-    engine::ref<piece_lines> make_stat() const override { return engine::make<info_stat>(); }
+    engine::ref<piece_lines> make_stat(theme::color in_color) const override {
+        return engine::make<info_stat>(in_color);
+    }
 };
 
 } // namespace info

@@ -22,7 +22,7 @@ void picture_tab::init(const engine::texture_atlas* in_atlas, engine::texture* i
     const double width = btn_->width();
     txt_ = kit::add_text(
         this, {(width - look_.caption_width) / 2, btn_->height() + 2, look_.caption_width, look_.caption_height},
-        in_caption, theme::BODY.sized(look_.caption_size));
+        in_caption, theme::BODY.sized(look_.caption_size).colored(look_.normal));
     // Only the picture takes the touch; the caption under it is a label.
     txt_->set_touchable(false);
     // The mark comes last, over the picture and the caption.

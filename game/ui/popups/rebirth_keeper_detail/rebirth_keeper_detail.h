@@ -115,18 +115,20 @@ namespace inventory {
 namespace info {
 
 /// The keeper's piece's lines, in the panel's red.
-class info_stat : public contents::character_detail::inventory::info::piece_lines {};
+class info_stat : public contents::character_detail::inventory::info::piece_lines {
+public:
+    using piece_lines::piece_lines;
+};
 
 /// The keeper's piece: every text in its red, and no level badge.
 class info_equipment : public contents::character_detail::inventory::info::piece_panel {
 public:
-    explicit info_equipment(const engine::texture_atlas* in_atlas) : piece_panel(in_atlas) {}
+    explicit info_equipment(const engine::texture_atlas* in_atlas) : piece_panel(in_atlas, PIECE_COLOR, false) {}
 
 protected:
-    theme::color text_color() const override { return PIECE_COLOR; }
-    bool shows_level() const override { return false; }
-    engine::ref<contents::character_detail::inventory::info::piece_lines> make_stat() const override {
-        return engine::make<info_stat>();
+    engine::ref<contents::character_detail::inventory::info::piece_lines>
+    make_stat(theme::color in_color) const override {
+        return engine::make<info_stat>(in_color);
     }
 };
 

@@ -186,10 +186,6 @@ bool list::make(const engine::texture_atlas* in_atlas, const engine::json& /*in_
 
 void list::clear() {
     if (ui::vexel::list::list* const cards = ui::common::list_view_base::list()) cards->clear();
-    forget();
-}
-
-void list::forget() {
     atlas_ = nullptr;
     // Only the mark goes: the cards are already let go of, so nothing is redrawn.
     mark_selected(-1);
@@ -198,7 +194,8 @@ void list::forget() {
 // The list owner's disposal clears the strip once; what the strip kept goes after it.
 void list::on_dispose() {
     pet_card_list::on_dispose();
-    forget();
+    atlas_ = nullptr;
+    mark_selected(-1);
 }
 
 } // namespace list
@@ -221,7 +218,7 @@ void pet_manage::init_list(engine::texture_atlas*) {
 
 bool pet_manage::make_list(const engine::json& in_data) {
     if (!list_obj_) return false;
-    strip()->make(atlas_, in_data);
+    static_cast<list::list*>(list_obj_.get())->make(atlas_, in_data);
     return true;
 }
 
@@ -230,7 +227,7 @@ void pet_manage::show() {
     if (did_reset_) return;
     // The first candidate stands on the stage at once; only then is the first show over.
     make_list();
-    strip()->select_using_index(0);
+    static_cast<list::list*>(list_obj_.get())->select_using_index(0);
     did_reset_ = true;
 }
 
@@ -239,7 +236,8 @@ bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refr
     stat_->show();
     info_skill_->hide();
     stat_->refresh(in_pet_index, in_slot_index);
-    if (in_need_refresh_list && list_obj_) strip()->select_using_pet_index(in_pet_index, false, true);
+    if (in_need_refresh_list && list_obj_)
+        static_cast<list::list*>(list_obj_.get())->select_using_pet_index(in_pet_index, false, true);
     return true;
 }
 

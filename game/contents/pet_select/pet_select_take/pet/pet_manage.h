@@ -70,12 +70,10 @@ public:
     void clear();
 
 protected:
+    /// The list owner's disposal, then the atlas and the selected card are forgotten.
     void on_dispose() override;
 
 private:
-    /// Forgets the atlas and the selected card.
-    void forget();
-
     const engine::texture_atlas* atlas_ = nullptr;
 };
 
@@ -106,7 +104,6 @@ public:
 private:
     /// Deaf; the stat holder and the skill panel go, then the strip with the base.
     void on_dispose() override;
-    list::list* strip() const { return static_cast<list::list*>(list_obj_.get()); }
 
     engine::ref<stat::stat> stat_;
     engine::ref<character_manage::pet::info::info_skill> info_skill_;
