@@ -504,6 +504,24 @@ TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
     check_bar(album_bar);
 }
 
+// The album's main bar without the atlas's check still makes every tab it has a picture for; only the mark is missing.
+TEST_F(widgets_test, the_album_bar_without_its_check_keeps_its_tabs) {
+    engine::ref<engine::texture_atlas> album_atlas;
+    packbound::load_atlas(atlas_paths::of("popups/album/album"),
+                          {owner(), [&](engine::texture_atlas* in_atlas) { album_atlas = in_atlas; }});
+    run(1);
+    ASSERT_TRUE(album_atlas);
+    const engine::ref<engine::texture_atlas> no_check = engine::make<engine::texture_atlas>("no check");
+    for (const char* icon : {"menu/equipment", "menu/deck", "menu/pet", "menu/story"})
+        no_check->add_texture(icon, album_atlas->get_texture(icon));
+    auto* const bar = root()->add_child(engine::make<contents::album::tab::tab_list>(no_check.get()).get());
+    for (const int type : {0, 1, 2, 4}) EXPECT_NE(find_tab(bar, type), nullptr) << type;
+    EXPECT_EQ(find_tab(bar, 3), nullptr) << "a tab without its picture is left out";
+    EXPECT_TRUE(bar->reset(2));
+    EXPECT_FALSE(find_tab(bar, 2)->enabled());
+    EXPECT_TRUE(find_tab(bar, 4)->enabled());
+}
+
 // The cube dungeon's help bar makes its tabs from the atlas as it is made, and opens through its reset, which tells
 // the choice like a touch.
 TEST_F(widgets_test, the_cube_dungeon_helps_bar_tells_its_reset) {

@@ -170,7 +170,22 @@ void album_equipment::init_tab_item() {
 
 bool album_equipment::init_list() {
     if (list_obj_) return false;
-    list_obj_ = make_list_view(list_room(tab_.get(), EQUIPMENT_LIST_HEIGHT));
+    const engine::rect area = list_room(tab_.get(), EQUIPMENT_LIST_HEIGHT);
+    const double width = CARD.x * SCALE_OFFSET;
+    const double height = CARD.y * SCALE_OFFSET;
+    list_obj_ = add_list_in_place<equipment::list::item, equipment::list::list>(
+        this, area,
+        {.axis = list_axis::horizontal,
+         .item_width = width,
+         .item_height = height,
+         .line_length = 2,
+         .gap_h = CARD_GAP_H,
+         .gap_v = CARD_GAP_V,
+         .start_x = CARD_START_X,
+         .start_y = std::floor((area.height - 2 * height - CARD_GAP_V) / 2),
+         .pool_lines = 6,
+         .starts_scrolling = false},
+        atlas_.get());
     return true;
 }
 
@@ -183,25 +198,6 @@ bool album_equipment::make_list(int in_type) {
 void album_equipment::on_dispose() {
     file_loader_one_by_one::getInstance().reset_category(CATEGORY);
     album_part_abstract::on_dispose();
-}
-
-list_obj* album_equipment::make_list_view(const engine::rect& in_area) {
-    const double width = CARD.x * SCALE_OFFSET;
-    const double height = CARD.y * SCALE_OFFSET;
-    list_obj* const made = add_list_in_place<equipment::list::item, equipment::list::list>(
-        this, in_area,
-        {.axis = list_axis::horizontal,
-         .item_width = width,
-         .item_height = height,
-         .line_length = 2,
-         .gap_h = CARD_GAP_H,
-         .gap_v = CARD_GAP_V,
-         .start_x = CARD_START_X,
-         .start_y = std::floor((in_area.height - 2 * height - CARD_GAP_V) / 2),
-         .pool_lines = 6,
-         .starts_scrolling = false},
-        atlas_.get());
-    return made;
 }
 
 } // namespace packbound::contents::album

@@ -202,13 +202,6 @@ void album_story::init_tab_item() {
 
 bool album_story::init_list() {
     if (list_obj_) return false;
-    list_obj_ = make_list_view(list_room(tab_.get(), STORY_LIST_HEIGHT));
-    return true;
-}
-
-bool album_story::reset(int in_tab) { return reset_to(tab_.get(), in_tab, TAB_STORY); }
-
-list_obj* album_story::make_list_view(const engine::rect& in_area) {
     const list_layout layout{.axis = list_axis::horizontal,
                              .item_width = STORY_CELL.x,
                              .item_height = STORY_CELL.y,
@@ -216,11 +209,14 @@ list_obj* album_story::make_list_view(const engine::rect& in_area) {
                              .start_x = STORY_GAP / 2,
                              .pool_lines = 5,
                              .starts_scrolling = false};
-    return engine::make<story::list::list>(in_area, layout, this).get();
+    list_obj_ = engine::make<story::list::list>(list_room(tab_.get(), STORY_LIST_HEIGHT), layout, this).get();
+    return true;
 }
 
-story::list::list* album_story::view() const { return static_cast<story::list::list*>(list_obj_.get()); }
+bool album_story::make_list(int in_type) {
+    return list_obj_ && static_cast<story::list::list*>(list_obj_.get())->make(atlas_.get(), in_type);
+}
 
-bool album_story::make_list(int in_type) { return view() && view()->make(atlas_.get(), in_type); }
+bool album_story::reset(int in_tab) { return reset_to(tab_.get(), in_tab, TAB_STORY); }
 
 } // namespace packbound::contents::album

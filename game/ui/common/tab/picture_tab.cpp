@@ -32,6 +32,7 @@ void picture_tab::init(const engine::texture_atlas* in_atlas, engine::texture* i
 }
 
 void picture_tab::init_img_check(const engine::texture_atlas* /*in_atlas*/) {
+    if (!check_) return;
     img_check_ = ui_util::init_img_using_texture(this, check_);
     img_check_->set_position(btn_->width() - img_check_->width() + 4, -6);
     img_check_->set_touchable(false);
