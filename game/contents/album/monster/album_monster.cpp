@@ -41,23 +41,8 @@ private:
     }
 };
 
-/// The monsters marked for the album, of the fields or the bosses, by their boss order.
-class list : public list_view<const obj::monster_data*> {
-public:
-    using list_view::list_view;
-
-    /// False when no monster fits the sub-tab.
-    bool make(const engine::texture_atlas* in_atlas, int in_type) {
-        // The entries leave their cells before the table is walked.
-        make_list_gathered([in_type] { return monsters_of(in_type); }, false, in_atlas);
-        return !records().empty();
-    }
-
-private:
-    static std::vector<const obj::monster_data*> monsters_of(int in_type);
-};
-
-std::vector<const obj::monster_data*> list::monsters_of(int in_type) {
+/// The monsters of the album that fit the sub-tab, by ascending boss order; none for another sub-tab.
+std::vector<const obj::monster_data*> monsters_of(int in_type) {
     std::vector<const obj::monster_data*> rows;
     for (const auto& row : obj::monster_table::getInstance().data()) {
         if (row.name() == "-" || !row.is_album_enable()) continue;
@@ -69,6 +54,19 @@ std::vector<const obj::monster_data*> list::monsters_of(int in_type) {
                      [](auto* in_left, auto* in_right) { return in_left->sort_order() < in_right->sort_order(); });
     return rows;
 }
+
+/// The monsters marked for the album, of the fields or the bosses, by their boss order.
+class list : public list_view<const obj::monster_data*> {
+public:
+    using list_view::list_view;
+
+    /// False when no monster fits the sub-tab.
+    bool make(const engine::texture_atlas* in_atlas, int in_type) {
+        // The entries leave their cells before the table is walked.
+        make_list_gathered([in_type] { return monsters_of(in_type); }, false, in_atlas);
+        return !records().empty();
+    }
+};
 
 } // namespace monster::list
 

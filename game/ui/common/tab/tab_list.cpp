@@ -19,15 +19,13 @@ public:
 protected:
     void init(const engine::texture_atlas* /*in_atlas*/, engine::texture* /*in_texture*/,
               std::string_view in_label) override {
-        // The face is silent: the tab's own press clicks.
-        kit::button* const face = kit::add_button(this, box_, kit::hue::slate, "", {this, &kit_tab::onClick}, false);
+        // The face is silent: the tab's own press clicks. Its label is made at the bar's size, without an outline.
+        kit::button* const face = kit::add_button(this, box_, kit::button_face(kit::hue::slate), in_label,
+                                                  {this, &kit_tab::onClick}, false, theme::BUTTON.sized(colors_.size));
         face->is_gray_when_disabled = false;
         btn_ = face;
         if (is_dark(colors_.normal)) kit::add_surface(face->contents(), kit::surface::paper, box_);
         txt_ = face->caption();
-        txt_->set_outline(std::nullopt);
-        txt_->set_text(in_label);
-        txt_->set_font_size(colors_.size);
         txt_->parent()->set_child_index(txt_, -1);
         face->mAlphaWhenDisabled = 1;
         enabled(true);
