@@ -102,9 +102,6 @@ private:
     void init() override;
     void on_backdrop_loaded(const std::string& in_path, engine::texture* in_picture);
     void init_contents() override;
-    void init_frame();
-    /// The five tabs' parts, made once the frame is complete.
-    void build_parts();
 
 public:
     bool show(popup_arg in_arg = {}) override;
