@@ -447,7 +447,7 @@ TEST_F(widgets_test, a_face_bar_makes_its_tabs_as_it_is_made_and_owns_them) {
     EXPECT_THAT(seen, ElementsAre(1));
 
     // Taken down, the bar takes its tabs with it: no number, no button, and nothing selected.
-    const engine::ref<tab_btn_abstract> kept = find_tab(bar.get(), 1);
+    const engine::ref<tab_btn_abstract> kept = static_cast<tab_btn_abstract*>(find_tab(bar.get(), 1));
     bar->dispose();
     EXPECT_EQ(kept->type(), -1);
     EXPECT_FALSE(kept->enabled());

@@ -21,7 +21,7 @@ namespace tab {
 
 tab_btn::tab_btn(int in_type, engine::texture* in_icon, engine::texture* in_check, std::string_view in_caption,
                  tab_list_abstract* in_owner)
-    : picture_tab(in_type, in_icon, in_check, in_caption, in_owner, TAB_LOOK) {}
+    : picture_tab_of(in_type, in_icon, in_check, in_caption, in_owner, TAB_LOOK) {}
 
 tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) { reset_dispatches_ = false; }
 
