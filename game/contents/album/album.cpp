@@ -120,6 +120,12 @@ void album_part_abstract::show(int in_tab) {
     set_visible(true);
 }
 
+bool album_part_abstract::hide() {
+    remove_event();
+    set_visible(false);
+    return true;
+}
+
 void album_part_abstract::on_dispose() {
     remove_event();
     // The sub-tab bar, then the list with its entries.
