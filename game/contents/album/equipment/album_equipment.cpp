@@ -40,8 +40,21 @@ private:
         pic_->set_position(CARD_PIC.x, CARD_PIC.y);
         pic_->set_symbol_pos(LEGEND_PLACE.x, LEGEND_PLACE.y);
         pic_->set_touchable(true);
-        // Only the picture opens the kind's detail.
-        kit::on_tap(pic_, unless_dragged({this, &item::open}));
+        // Only the picture opens the kind's detail; a test build also hands the tester one piece of the kind.
+        const auto open = [this] {
+            if (index() < 0) return;
+            play_click();
+            obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_EQUIPMENT, info()->index(), 1);
+            if (conf::is_test() &&
+                logic::equipment::info::equipment_info_manager::getInstance().add_item_using_data_index(
+                    info()->index(), -1, 0, true, true) >= 0)
+                notice_manager::getInstance().show_notice(
+                    logic::equipment::equipment_manager::getInstance().str_name(
+                        logic::equipment::base_data::local_data::getInstance().get_data_using_index(
+                            info()->base_index())) +
+                    " +1");
+        };
+        kit::on_tap(pic_, unless_dragged({this, open}));
         // Every line of the card is written in the title font: the name, who wears it, the main stat, "???" and the
         // first option, from the top.
         const auto add_line = [this](double in_height, const theme::text_style& in_style, text_align_enum in_valign) {
@@ -102,18 +115,6 @@ private:
         if (pic_) pic_->reset();
     }
     void on_click() override {}
-    void open() {
-        if (index() < 0) return;
-        play_click();
-        obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_EQUIPMENT, info()->index(), 1);
-        // A test build hands the tester one piece of the kind.
-        if (conf::is_test() && logic::equipment::info::equipment_info_manager::getInstance().add_item_using_data_index(
-                                   info()->index(), -1, 0, true, true) >= 0)
-            notice_manager::getInstance().show_notice(
-                logic::equipment::equipment_manager::getInstance().str_name(
-                    logic::equipment::base_data::local_data::getInstance().get_data_using_index(info()->base_index())) +
-                " +1");
-    }
 
     engine::ref<engine::image> img_slot_;
     engine::ref<equipment_pic> pic_;

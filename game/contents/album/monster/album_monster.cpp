@@ -25,20 +25,17 @@ private:
         set_caption(row->name(), row->desc());
         // The figure is made anew, the one before it gone first.
         reset();
-        add_model();
-        set_chain();
-    }
-    int last_row() const override { return obj::monster_table::getInstance().last_monster_index(); }
-    void add_model() {
         obj::monster::monster* const model = obj::monster_factory().make(
-            -1, static_cast<unsigned>(info()->index()), 1, obj::monster_enum::TYPE_NORMAL, nullptr, nullptr);
+            -1, static_cast<unsigned>(row->index()), 1, obj::monster_enum::TYPE_NORMAL, nullptr, nullptr);
         add_figure(model);
         model->remove_touch_event();
         model->hide_hp_gauge();
         // Its battle model, as the field draws it, standing on the plinth.
         model->show_back();
         model->set_position(FEET.x, FEET.y);
+        set_chain();
     }
+    int last_row() const override { return obj::monster_table::getInstance().last_monster_index(); }
 };
 
 /// The monsters of the album that fit the sub-tab, by ascending boss order; none for another sub-tab.

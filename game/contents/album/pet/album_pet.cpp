@@ -25,12 +25,6 @@ private:
         set_caption(pet->name(), pet->desc());
         // The figure is made anew, the one before it gone first.
         reset();
-        add_pet_figure(*pet);
-        set_chain();
-    }
-    int last_row() const override { return obj::pet_table::getInstance().last_pet_index(); }
-    void add_pet_figure(const obj::pet_data& in_pet) {
-        const obj::pet_data* const pet = &in_pet;
         decoration* const figure = deco_util::init_deco(nullptr, "kinemo/pet/" + pet->armature_name_front(),
                                                         pet->armature_name_front(), 0, 0, false);
         add_figure(figure);
@@ -38,7 +32,9 @@ private:
                                 pet->offset_width_front(), pet->offset_height_front());
         figure->add_event_listener(decoration::EVENT_LOADED, this,
                                    [](decoration* in_figure) { in_figure->start_ani("normal"); });
+        set_chain();
     }
+    int last_row() const override { return obj::pet_table::getInstance().last_pet_index(); }
 };
 
 /// Every pet of the table, owned or not, in table order.

@@ -82,14 +82,13 @@ private:
     void refresh() override {
         // A fast fling draws nothing; the list draws the cells in view once it ends.
         if (is_strong_auto_move()) return;
-        const logic::story::story_data* const scene = this->scene();
+        const logic::story::story_data* const scene = record<logic::story::story_data>();
         if (!scene) return;
         draw("story", scene->index(), logic::story::story_data_manager::getInstance().is_exist(scene->index()),
              lang_text(lang_enum::TXT_SCENE, scene->str_number()));
     }
-    const logic::story::story_data* scene() const { return record<logic::story::story_data>(); }
     void open() override {
-        const logic::story::story_data* const scene = this->scene();
+        const logic::story::story_data* const scene = record<logic::story::story_data>();
         if (!scene) return;
         play_click();
         if (logic::story::story_data_manager::getInstance().is_exist(scene->index())) {
@@ -120,7 +119,7 @@ private:
     void refresh() override {
         // A fast fling draws nothing; the list draws the cells in view once it ends.
         if (is_strong_auto_move()) return;
-        const logic::story_note::story_note_data* const note = this->note();
+        const logic::story_note::story_note_data* const note = record<logic::story_note::story_note_data>();
         if (!note) return;
         const bool is_found = logic::story_note::story_note_data_manager::getInstance().is_exist(note->index());
         draw("note", note->index(), is_found,
@@ -128,9 +127,8 @@ private:
         // A note still to be found takes no touch.
         pic_->set_touchable(is_found);
     }
-    const logic::story_note::story_note_data* note() const { return record<logic::story_note::story_note_data>(); }
     void open() override {
-        const logic::story_note::story_note_data* const note = this->note();
+        const logic::story_note::story_note_data* const note = record<logic::story_note::story_note_data>();
         if (!note || !logic::story_note::story_note_data_manager::getInstance().is_exist(note->index())) return;
         play_click();
         logic::story_note::story_note_manager::getInstance().show_detail_popup(note->index(), true);
