@@ -21,21 +21,23 @@ private:
         if (is_strong_auto_move()) return;
         const obj::monster_data* const row = info();
         if (!row) return reset();
-        set_plinth();
-        set_caption(row->name(), row->desc());
+        set_plinth(plinth_img_.get(), atlas_, plinth_, row->index());
+        txt_name_->set_text(fill_text("<{0}>", row->name()));
+        txt_line_->set_text(row->desc());
         // The figure is made anew, the one before it gone first.
         reset();
         obj::monster::monster* const model = obj::monster_factory().make(
             -1, static_cast<unsigned>(row->index()), 1, obj::monster_enum::TYPE_NORMAL, nullptr, nullptr);
-        add_figure(model);
+        figure_ = model;
+        add_above_plinth(contents_, plinth_img_.get(), model);
         model->remove_touch_event();
         model->hide_hp_gauge();
         // Its battle model, as the field draws it, standing on the plinth.
         model->show_back();
         model->set_position(FEET.x, FEET.y);
-        set_chain();
+        // The last row of the table has no chain, wherever the sort puts it.
+        if (chain_) chain_->set_visible(row->index() != obj::monster_table::getInstance().last_monster_index());
     }
-    int last_row() const override { return obj::monster_table::getInstance().last_monster_index(); }
 };
 
 /// The monsters of the album that fit the sub-tab, by ascending boss order; none for another sub-tab.
