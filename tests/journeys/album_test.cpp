@@ -451,9 +451,19 @@ TEST_F(album_book, a_deck_entry_opens_its_detail_and_offers_nothing_else) {
     game->run(1);
     EXPECT_TRUE(game->state().shows(popup_enums::POPUP_DECK_DETAIL_BOSS) ||
                 game->state().shows(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS));
-    ASSERT_TRUE(game->close(game->state().shows(popup_enums::POPUP_DECK_DETAIL_BOSS)
-                                ? popup_enums::POPUP_DECK_DETAIL_BOSS
-                                : popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS));
+    const auto close_boss_detail = [this] {
+        return game->close(game->state().shows(popup_enums::POPUP_DECK_DETAIL_BOSS)
+                               ? popup_enums::POPUP_DECK_DETAIL_BOSS
+                               : popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS);
+    };
+    ASSERT_TRUE(close_boss_detail());
+    game->run(1);
+    // The boss card on the poster lets the touch through to the entry's button.
+    game->tap({area->box.x + 104, area->box.y + 136});
+    game->run(1);
+    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_DECK_DETAIL_BOSS) ||
+                game->state().shows(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS));
+    ASSERT_TRUE(close_boss_detail());
     game->run(1);
 
     // The item decks of this save: owned ones, and one on sale.

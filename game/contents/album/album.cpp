@@ -120,6 +120,12 @@ void album_part_abstract::show(int in_tab) {
     set_visible(true);
 }
 
+bool album_part_abstract::hide() {
+    remove_event();
+    set_visible(false);
+    return true;
+}
+
 void album_part_abstract::on_dispose() {
     remove_event();
     // The sub-tab bar, then the list with its entries.
@@ -189,7 +195,8 @@ void album::init_contents() {
     img_bg_btm_ = ui_util::init_img(group_, atlas_, "bg_btm", 0, DESK_Y);
     book_ = deco_util::init_deco(group_, "kinemo/deck_home/noel_book", "noel_book", 0, LEDGE_Y, false, 1, 1, "", "", {},
                                  -1, false);
-    init_frame();
+    tab_ = group_->add_child(engine::make<tab::tab_list>(atlas_.get()));
+    tab_->set_y(TAB_Y);
     if (engine::texture* const close = atlas_->get_texture("btn_close"))
         btn_close_ = kit::init_text_btn(group_, close,
                                         {this,
@@ -201,10 +208,6 @@ void album::init_contents() {
                                         "", CLOSE_PLACE.x, CLOSE_PLACE.y);
 
     complete_init();
-    build_parts();
-}
-
-void album::build_parts() {
     // Once the frame is complete, each tab's part is made, placed in the lower area in front of everything, given its
     // list and hidden, in tab order.
     const auto add = [this](engine::ref<album_part_abstract> in_part) {
@@ -219,11 +222,6 @@ void album::build_parts() {
     add(engine::make<album_pet>(atlas_.get()));
     add(engine::make<album_monster>(atlas_.get()));
     add(engine::make<album_story>(atlas_.get()));
-}
-
-void album::init_frame() {
-    tab_ = group_->add_child(engine::make<tab::tab_list>(atlas_.get()));
-    tab_->set_y(TAB_Y);
 }
 
 bool album::show(popup_arg in_arg) {

@@ -32,6 +32,12 @@ public:
 protected:
     /// A tab builds its fixed pictures here, and its bar with `init_tab`; empty in the base.
     void init() override {}
+
+public:
+    /// A tab makes its list here, once, where it stands; false in the base.
+    bool init_list() override { return false; }
+
+protected:
     /// The bar of sub-tabs, filled by `init_tab_item`.
     void init_tab();
     /// A tab adds its sub-tab buttons here with `add_sub_tab`; empty in the base.
@@ -54,6 +60,8 @@ public:
     virtual bool reset(int /*in_tab*/) { return false; }
     /// Listening, the sub-tab opened (-1 the tab's own default), then visible.
     void show(int in_tab);
+    /// Deaf, then invisible; the list keeps its entries.
+    bool hide() override;
 
 protected:
     void on_dispose() override;
@@ -102,9 +110,6 @@ private:
     void init() override;
     void on_backdrop_loaded(const std::string& in_path, engine::texture* in_picture);
     void init_contents() override;
-    void init_frame();
-    /// The five tabs' parts, made once the frame is complete.
-    void build_parts();
 
 public:
     bool show(popup_arg in_arg = {}) override;

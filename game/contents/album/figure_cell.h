@@ -30,6 +30,21 @@ inline constexpr list_layout FIGURE_LAYOUT{.axis = list_axis::horizontal,
                                            .pool_lines = 4,
                                            .starts_scrolling = false};
 
+/// The plinth of a row's parity, "1" for an even index and "2" for an odd one after the stem, standing under the feet.
+inline void set_plinth(engine::image* in_plinth, const engine::texture_atlas* in_atlas, const std::string& in_stem,
+                       int in_index) {
+    if (!in_plinth) return;
+    if (engine::texture* const frame = in_atlas->get_texture(in_stem + std::to_string(1 + in_index % 2)))
+        in_plinth->set_texture(frame);
+    in_plinth->set_position(std::round(FEET.x - in_plinth->width() / 2), PLINTH_TOP);
+}
+
+/// Puts a figure just above the plinth, beneath the chain and the lines.
+inline void add_above_plinth(engine::container* in_contents, engine::image* in_plinth,
+                             engine::display_object* in_figure) {
+    in_contents->add_child_at(in_figure, in_plinth ? in_contents->child_index(in_plinth) + 1 : 0);
+}
+
 /// A figure on its plinth, with its name above it, a line about it under the plinth, and a chain to the next plinth.
 /// The plinth, the chain and the lines are made once; the figure is made for each record and goes when the cell leaves
 /// its record.
@@ -40,9 +55,6 @@ public:
         : album_cell<Record>(in_atlas), plinth_(in_plinth), line_box_(in_line_box), line_size_(in_line_size) {}
 
 protected:
-    /// The last row of the table, whose figure the chain leaves out wherever it stands in the list.
-    virtual int last_row() const = 0;
-
     // The plinths stand on the page, and their lines are written on it in ink, in the title font.
     void init() override {
         album_cell<Record>::init();
@@ -59,29 +71,6 @@ protected:
         figure_.reset();
     }
 
-    /// The plinth of the row's parity.
-    void set_plinth() {
-        if (!plinth_img_) return;
-        const int index = this->info()->index();
-        if (engine::texture* const frame = this->atlas_->get_texture(plinth_ + std::to_string(1 + index % 2)))
-            plinth_img_->set_texture(frame);
-        plinth_img_->set_position(std::round(FEET.x - plinth_img_->width() / 2), PLINTH_TOP);
-    }
-    /// The chain, unless the row is the table's last; set once the figure stands.
-    void set_chain() {
-        if (chain_) chain_->set_visible(this->info()->index() != last_row());
-    }
-    void set_caption(std::string_view in_name, std::string_view in_line) {
-        txt_name_->set_text(fill_text("<{0}>", in_name));
-        txt_line_->set_text(in_line);
-    }
-    /// The figure stands just above the plinth, beneath the chain and the lines.
-    void add_figure(engine::display_object* in_figure) {
-        figure_ = in_figure;
-        this->contents_->add_child_at(in_figure, plinth_img_ ? this->contents_->child_index(plinth_img_) + 1 : 0);
-    }
-
-private:
     std::string plinth_;
     engine::rect line_box_;
     double line_size_;

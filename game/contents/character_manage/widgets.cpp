@@ -60,14 +60,11 @@ void type_tab_list::fill(const engine::texture_atlas* in_atlas, const std::vecto
     engine::texture* const face = in_atlas->get_texture("tab");
     if (!face) return;
     for (const auto& [type, label] : in_tabs) {
-        const engine::ref<type_tab> tab = in_make ? in_make(type, face, label) : make_tab(type, face, label);
+        const engine::ref<type_tab> tab =
+            in_make ? in_make(type, face, label) : engine::make<type_tab>(type, this, face, label, selected_);
         tab->set_x(duel::TAB_PITCH * count_++);
         add_tab(this, tab);
     }
-}
-
-engine::ref<type_tab> type_tab_list::make_tab(int in_type, engine::texture* in_face, std::string_view in_caption) {
-    return engine::make<type_tab>(in_type, this, in_face, in_caption, selected_);
 }
 
 tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::texture_atlas* in_atlas,
@@ -76,7 +73,7 @@ tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::textu
                                engine::ref<type_tab_list> in_bar) {
     type_tab_list* const bar = in_parent->add_child(in_bar ? in_bar : engine::make<type_tab_list>(in_selected));
     bar->set_position(in_origin.x, in_origin.y);
-    bar->fill(in_atlas, in_tabs);
+    if (!in_bar) bar->fill(in_atlas, in_tabs);
     if (!in_on_select.expired()) bar->add_event_listener(tab_enum::EVENT_SELECT, std::move(in_on_select));
     return bar;
 }

@@ -70,14 +70,12 @@ public:
     /// Makes a tab of a class of its own from its type, picture and caption.
     using tab_maker = std::function<engine::ref<type_tab>(int, engine::texture*, std::string_view)>;
 
-    /// Adds those tabs on the atlas's "tab" picture; none without it. A bar that names its tabs' class in its own
-    /// constructor hands the maker in; the others make theirs through `make_tab`.
+    /// Adds those tabs on the atlas's "tab" picture; none without it. A bar whose tabs are of a class of its own
+    /// fills itself in its constructor and hands the maker in; without one the tabs are plain type tabs.
     void fill(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs,
               const tab_maker& in_make = {});
 
 protected:
-    /// A bar whose tabs are of a class of their own makes them here.
-    virtual engine::ref<type_tab> make_tab(int in_type, engine::texture* in_face, std::string_view in_caption);
     theme::color selected() const { return selected_; }
 
 private:
@@ -91,7 +89,7 @@ private:
 inline int tab_count(const type_tab_list& in_bar) { return in_bar.count_; }
 
 /// A bar of tabs on the screen's "tab" picture, 149 apart from the given top left, with black labels, and one of the
-/// given colour on the selected tab. A part whose tabs are of a class of their own hands its bar in.
+/// given colour on the selected tab. A part whose tabs are of a class of their own hands in its bar, filled already.
 tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::texture_atlas* in_atlas,
                                engine::point in_origin, const std::vector<tab_entry>& in_tabs,
                                engine::callback<int> in_on_select, theme::color in_selected = TAB_SELECTED,

@@ -345,7 +345,7 @@ TEST_F(duel_loadout, the_bag_s_chosen_tab_reads_in_the_duel_s_red) {
     };
     walk(*part);
     ASSERT_TRUE(bar);
-    const tab_btn_abstract* const chosen = find_tab(bar, bar->select_type());
+    const tab_btn_base* const chosen = find_tab(bar, bar->select_type());
     ASSERT_TRUE(chosen);
     std::vector<std::uint32_t> colors;
     for (int at = 0; at < chosen->num_children(); ++at)

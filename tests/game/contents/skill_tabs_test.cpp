@@ -33,8 +33,8 @@ protected:
 TEST_F(skill_tabs, a_tab_is_chosen_before_its_click_sounds) {
     const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
-    auto bar = game_manager::getInstance().vexel_root()->add_child(engine::make<skill::tab::tab_list>());
-    bar->fill(atlas.get(), {{-1, "Tab"}, {0, "Tab"}, {1, "Tab"}});
+    auto bar = game_manager::getInstance().vexel_root()->add_child(
+        engine::make<skill::tab::tab_list>(atlas.get(), std::vector<tab_entry>{{-1, "Tab"}, {0, "Tab"}, {1, "Tab"}}));
     ASSERT_EQ(tab_count(*bar), 3);
     bar->select_using_type(-1);
 

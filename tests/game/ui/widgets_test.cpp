@@ -447,7 +447,7 @@ TEST_F(widgets_test, a_face_bar_makes_its_tabs_as_it_is_made_and_owns_them) {
     EXPECT_THAT(seen, ElementsAre(1));
 
     // Taken down, the bar takes its tabs with it: no number, no button, and nothing selected.
-    const engine::ref<tab_btn_abstract> kept = find_tab(bar.get(), 1);
+    const engine::ref<tab_btn_abstract> kept = static_cast<tab_btn_abstract*>(find_tab(bar.get(), 1));
     bar->dispose();
     EXPECT_EQ(kept->type(), -1);
     EXPECT_FALSE(kept->enabled());
@@ -502,6 +502,24 @@ TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
     };
     check_bar(level_up_bar);
     check_bar(album_bar);
+}
+
+// The album's main bar without the atlas's check still makes every tab it has a picture for; only the mark is missing.
+TEST_F(widgets_test, the_album_bar_without_its_check_keeps_its_tabs) {
+    engine::ref<engine::texture_atlas> album_atlas;
+    packbound::load_atlas(atlas_paths::of("popups/album/album"),
+                          {owner(), [&](engine::texture_atlas* in_atlas) { album_atlas = in_atlas; }});
+    run(1);
+    ASSERT_TRUE(album_atlas);
+    const engine::ref<engine::texture_atlas> no_check = engine::make<engine::texture_atlas>("no check");
+    for (const char* icon : {"menu/equipment", "menu/deck", "menu/pet", "menu/story"})
+        no_check->add_texture(icon, album_atlas->get_texture(icon));
+    auto* const bar = root()->add_child(engine::make<contents::album::tab::tab_list>(no_check.get()).get());
+    for (const int type : {0, 1, 2, 4}) EXPECT_NE(find_tab(bar, type), nullptr) << type;
+    EXPECT_EQ(find_tab(bar, 3), nullptr) << "a tab without its picture is left out";
+    EXPECT_TRUE(bar->reset(2));
+    EXPECT_FALSE(find_tab(bar, 2)->enabled());
+    EXPECT_TRUE(find_tab(bar, 4)->enabled());
 }
 
 // The cube dungeon's help bar makes its tabs from the atlas as it is made, and opens through its reset, which tells

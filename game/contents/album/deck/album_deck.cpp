@@ -87,10 +87,8 @@ private:
         const bool is_received = logic::deck::info::deck_info_manager::getInstance().did_receive_reward(deck_.index());
         card_->remove_children(true);
         if (const auto card = reward_slot_factory::getInstance().make_for_deck(&deck_, false, is_received ? 1 : 0,
-                                                                               CARD_BOX.width, CARD_BOX.height)) {
-            card->set_touchable(false);
+                                                                               CARD_BOX.width, CARD_BOX.height))
             card_->add_child(card);
-        }
         // A bounty paid out is no longer on the poster.
         pic_prize_->set_visible(!is_received);
         txt_bounty_->set_visible(!is_received);
@@ -138,21 +136,18 @@ private:
         txt_name_->set_text(lang_text(lang_enum::TXT_DECK_NAME, deck_.name()));
         txt_name_->set_color(is_owned ? OWNED_COLOR : theme::WHITE);
         txt_have_->set_text(lang_text(is_owned ? lang_enum::TXT_DECK_HAVE : lang_enum::TXT_DECK_NOT_HAVE));
-        txt_count_->set_text(
-            is_owned ? lang_text(lang_enum::TXT_DECK_CARD_COUNT,
-                                 logic::deck::deck_manager::getInstance().get_have_count_using_data(&deck_, false),
-                                 deck_.card_count())
-                     : std::string());
+        if (is_owned)
+            txt_count_->set_text(lang_text(
+                lang_enum::TXT_DECK_CARD_COUNT,
+                logic::deck::deck_manager::getInstance().get_have_count_using_data(&deck_, false), deck_.card_count()));
         txt_count_->set_visible(is_owned);
         marks_->refresh(&deck_);
         const double width = (deck_.card_count() - 1) * MARK_PITCH + MARK_WIDTH;
         marks_->set_position(std::round((DECK_CELL.x - width) / 2), marks_top_);
         prize_->remove_children(true);
         if (const auto prize =
-                reward_slot_factory::getInstance().make_for_deck(&deck_, false, 1, PRIZE_BOX.width, PRIZE_BOX.height)) {
-            prize->set_touchable(false);
+                reward_slot_factory::getInstance().make_for_deck(&deck_, false, 1, PRIZE_BOX.width, PRIZE_BOX.height))
             prize_->add_child(prize);
-        }
     }
 
     static constexpr theme::color OWNED_COLOR = 0x00CCCC;

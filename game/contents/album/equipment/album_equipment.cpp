@@ -40,8 +40,21 @@ private:
         pic_->set_position(CARD_PIC.x, CARD_PIC.y);
         pic_->set_symbol_pos(LEGEND_PLACE.x, LEGEND_PLACE.y);
         pic_->set_touchable(true);
-        // Only the picture opens the kind's detail.
-        kit::on_tap(pic_, unless_dragged({this, &item::open}));
+        // Only the picture opens the kind's detail; a test build also hands the tester one piece of the kind.
+        const auto open = [this] {
+            if (index() < 0) return;
+            play_click();
+            obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_EQUIPMENT, info()->index(), 1);
+            if (conf::is_test() &&
+                logic::equipment::info::equipment_info_manager::getInstance().add_item_using_data_index(
+                    info()->index(), -1, 0, true, true) >= 0)
+                notice_manager::getInstance().show_notice(
+                    logic::equipment::equipment_manager::getInstance().str_name(
+                        logic::equipment::base_data::local_data::getInstance().get_data_using_index(
+                            info()->base_index())) +
+                    " +1");
+        };
+        kit::on_tap(pic_, unless_dragged({this, open}));
         // Every line of the card is written in the title font: the name, who wears it, the main stat, "???" and the
         // first option, from the top.
         const auto add_line = [this](double in_height, const theme::text_style& in_style, text_align_enum in_valign) {
@@ -102,18 +115,6 @@ private:
         if (pic_) pic_->reset();
     }
     void on_click() override {}
-    void open() {
-        if (index() < 0) return;
-        play_click();
-        obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_EQUIPMENT, info()->index(), 1);
-        // A test build hands the tester one piece of the kind.
-        if (conf::is_test() && logic::equipment::info::equipment_info_manager::getInstance().add_item_using_data_index(
-                                   info()->index(), -1, 0, true, true) >= 0)
-            notice_manager::getInstance().show_notice(
-                logic::equipment::equipment_manager::getInstance().str_name(
-                    logic::equipment::base_data::local_data::getInstance().get_data_using_index(info()->base_index())) +
-                " +1");
-    }
 
     engine::ref<engine::image> img_slot_;
     engine::ref<equipment_pic> pic_;
@@ -170,7 +171,22 @@ void album_equipment::init_tab_item() {
 
 bool album_equipment::init_list() {
     if (list_obj_) return false;
-    list_obj_ = make_list_view(list_room(tab_.get(), EQUIPMENT_LIST_HEIGHT));
+    const engine::rect area = list_room(tab_.get(), EQUIPMENT_LIST_HEIGHT);
+    const double width = CARD.x * SCALE_OFFSET;
+    const double height = CARD.y * SCALE_OFFSET;
+    list_obj_ = add_list_in_place<equipment::list::item, equipment::list::list>(
+        this, area,
+        {.axis = list_axis::horizontal,
+         .item_width = width,
+         .item_height = height,
+         .line_length = 2,
+         .gap_h = CARD_GAP_H,
+         .gap_v = CARD_GAP_V,
+         .start_x = CARD_START_X,
+         .start_y = std::floor((area.height - 2 * height - CARD_GAP_V) / 2),
+         .pool_lines = 6,
+         .starts_scrolling = false},
+        atlas_.get());
     return true;
 }
 
@@ -183,25 +199,6 @@ bool album_equipment::make_list(int in_type) {
 void album_equipment::on_dispose() {
     file_loader_one_by_one::getInstance().reset_category(CATEGORY);
     album_part_abstract::on_dispose();
-}
-
-list_obj* album_equipment::make_list_view(const engine::rect& in_area) {
-    const double width = CARD.x * SCALE_OFFSET;
-    const double height = CARD.y * SCALE_OFFSET;
-    list_obj* const made = add_list_in_place<equipment::list::item, equipment::list::list>(
-        this, in_area,
-        {.axis = list_axis::horizontal,
-         .item_width = width,
-         .item_height = height,
-         .line_length = 2,
-         .gap_h = CARD_GAP_H,
-         .gap_v = CARD_GAP_V,
-         .start_x = CARD_START_X,
-         .start_y = std::floor((in_area.height - 2 * height - CARD_GAP_V) / 2),
-         .pool_lines = 6,
-         .starts_scrolling = false},
-        atlas_.get());
-    return made;
 }
 
 } // namespace packbound::contents::album

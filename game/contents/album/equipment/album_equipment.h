@@ -29,7 +29,6 @@ public:
 private:
     /// The tab's pictures still waiting in the queue are not wanted any more.
     void on_dispose() override;
-    list_obj* make_list_view(const engine::rect& in_area);
 };
 
 } // namespace packbound::contents::album

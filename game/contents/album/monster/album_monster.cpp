@@ -21,25 +21,38 @@ private:
         if (is_strong_auto_move()) return;
         const obj::monster_data* const row = info();
         if (!row) return reset();
-        set_plinth();
-        set_caption(row->name(), row->desc());
+        set_plinth(plinth_img_.get(), atlas_, plinth_, row->index());
+        txt_name_->set_text(fill_text("<{0}>", row->name()));
+        txt_line_->set_text(row->desc());
         // The figure is made anew, the one before it gone first.
         reset();
-        add_model();
-        set_chain();
-    }
-    int last_row() const override { return obj::monster_table::getInstance().last_monster_index(); }
-    void add_model() {
         obj::monster::monster* const model = obj::monster_factory().make(
-            -1, static_cast<unsigned>(info()->index()), 1, obj::monster_enum::TYPE_NORMAL, nullptr, nullptr);
-        add_figure(model);
+            -1, static_cast<unsigned>(row->index()), 1, obj::monster_enum::TYPE_NORMAL, nullptr, nullptr);
+        figure_ = model;
+        add_above_plinth(contents_, plinth_img_.get(), model);
         model->remove_touch_event();
         model->hide_hp_gauge();
         // Its battle model, as the field draws it, standing on the plinth.
         model->show_back();
         model->set_position(FEET.x, FEET.y);
+        // The last row of the table has no chain, wherever the sort puts it.
+        if (chain_) chain_->set_visible(row->index() != obj::monster_table::getInstance().last_monster_index());
     }
 };
+
+/// The monsters of the album that fit the sub-tab, by ascending boss order; none for another sub-tab.
+std::vector<const obj::monster_data*> monsters_of(int in_type) {
+    std::vector<const obj::monster_data*> rows;
+    for (const auto& row : obj::monster_table::getInstance().data()) {
+        if (row.name() == "-" || !row.is_album_enable()) continue;
+        if ((in_type == album_monster::TAB_NORMAL && row.sort_order() == -1) ||
+            (in_type == album_monster::TAB_BOSS && row.sort_order() != -1))
+            rows.push_back(&row);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](auto* in_left, auto* in_right) { return in_left->sort_order() < in_right->sort_order(); });
+    return rows;
+}
 
 /// The monsters marked for the album, of the fields or the bosses, by their boss order.
 class list : public list_view<const obj::monster_data*> {
@@ -52,23 +65,7 @@ public:
         make_list_gathered([in_type] { return monsters_of(in_type); }, false, in_atlas);
         return !records().empty();
     }
-
-private:
-    static std::vector<const obj::monster_data*> monsters_of(int in_type);
 };
-
-std::vector<const obj::monster_data*> list::monsters_of(int in_type) {
-    std::vector<const obj::monster_data*> rows;
-    for (const auto& row : obj::monster_table::getInstance().data()) {
-        if (row.name() == "-" || !row.is_album_enable()) continue;
-        if ((in_type == album_monster::TAB_NORMAL && row.sort_order() == -1) ||
-            (in_type == album_monster::TAB_BOSS && row.sort_order() != -1))
-            rows.push_back(&row);
-    }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](auto* in_left, auto* in_right) { return in_left->sort_order() < in_right->sort_order(); });
-    return rows;
-}
 
 } // namespace monster::list
 

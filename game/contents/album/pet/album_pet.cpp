@@ -21,23 +21,21 @@ private:
         if (is_strong_auto_move()) return;
         const obj::pet_data* const pet = info();
         if (!pet) return reset();
-        set_plinth();
-        set_caption(pet->name(), pet->desc());
+        set_plinth(plinth_img_.get(), atlas_, plinth_, pet->index());
+        txt_name_->set_text(fill_text("<{0}>", pet->name()));
+        txt_line_->set_text(pet->desc());
         // The figure is made anew, the one before it gone first.
         reset();
-        add_pet_figure(*pet);
-        set_chain();
-    }
-    int last_row() const override { return obj::pet_table::getInstance().last_pet_index(); }
-    void add_pet_figure(const obj::pet_data& in_pet) {
-        const obj::pet_data* const pet = &in_pet;
         decoration* const figure = deco_util::init_deco(nullptr, "kinemo/pet/" + pet->armature_name_front(),
                                                         pet->armature_name_front(), 0, 0, false);
-        add_figure(figure);
+        figure_ = figure;
+        add_above_plinth(contents_, plinth_img_.get(), figure);
         deco_util::set_deco_pos(figure, FEET.x, FEET.y, pet->offset_x_front(), pet->offset_y_front(),
                                 pet->offset_width_front(), pet->offset_height_front());
         figure->add_event_listener(decoration::EVENT_LOADED, this,
                                    [](decoration* in_figure) { in_figure->start_ani("normal"); });
+        // The last row of the table has no chain, wherever it stands in the list.
+        if (chain_) chain_->set_visible(pet->index() != obj::pet_table::getInstance().last_pet_index());
     }
 };
 

@@ -26,6 +26,26 @@ constexpr double STORY_CAPTION_SIZE = 22;
 // A scene or note still to come is greyed and faded to this.
 constexpr double FADED_ALPHA = 0.7;
 
+/// The record as a row of that table; null for the other kind.
+template <class Row> const Row* record_of(const story_record& in_record) {
+    const auto* const held = std::get_if<const Row*>(&in_record);
+    return held ? *held : nullptr;
+}
+
+/// A record's picture from its folder and its caption, the picture greyed and faded while still to come.
+void draw_record(user_pic* in_pic, engine::text_field* in_caption, std::string_view in_folder, int in_index,
+                 bool in_is_open, std::string_view in_text) {
+    in_pic->set_pic_using_url(
+        "", img_path("overview_img/story_album/" + std::string(in_folder) + "/" + std::to_string(in_index) + ".png"));
+    in_caption->set_text(in_text);
+    if (in_is_open) {
+        in_pic->reset_filter();
+    } else {
+        in_pic->set_gray_filter();
+    }
+    in_pic->set_alpha(in_is_open ? 1 : FADED_ALPHA);
+}
+
 /// A scene or a note: its picture at its own size over its caption, both made once and set by the record.
 class story_cell : public album_cell<story_record> {
 public:
@@ -36,7 +56,6 @@ protected:
         album_cell::init();
         pic_ = contents_->add_child(engine::make<user_pic>());
         pic_->set_position(0, STORY_TOP);
-        kit::on_tap(pic_, unless_dragged({this, &story_cell::open}));
         txt_caption_ = kit::add_text(contents_, {0, STORY_CAPTION_Y, STORY_CELL.x, STORY_CAPTION_HEIGHT}, "",
                                      theme::HEADING.sized(STORY_CAPTION_SIZE).titled(), text_align_enum::CENTER,
                                      text_align_enum::TOP);
@@ -44,25 +63,6 @@ protected:
     // The cell keeps its picture and caption for its record.
     void reset() override {}
     void on_click() override {}
-    virtual void open() = 0;
-    /// The record as a row of that table; null for the other kind.
-    template <class Row> const Row* record() const {
-        const auto* const held = std::get_if<const Row*>(&info());
-        return held ? *held : nullptr;
-    }
-
-    /// The record's picture from its folder and its caption, the picture greyed and faded while still to come.
-    void draw(std::string_view in_folder, int in_index, bool in_is_open, std::string_view in_caption) {
-        pic_->set_pic_using_url("", img_path("overview_img/story_album/" + std::string(in_folder) + "/" +
-                                             std::to_string(in_index) + ".png"));
-        txt_caption_->set_text(in_caption);
-        if (in_is_open) {
-            pic_->reset_filter();
-        } else {
-            pic_->set_gray_filter();
-        }
-        pic_->set_alpha(in_is_open ? 1 : FADED_ALPHA);
-    }
 
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_caption_;
@@ -79,30 +79,36 @@ public:
     }
 
 private:
+    void init() override {
+        story_cell::init();
+        // A scene seen plays again; one still to come tells after which stage it opens.
+        const auto open = [this] {
+            const logic::story::story_data* const scene = record_of<logic::story::story_data>(info());
+            if (!scene) return;
+            play_click();
+            if (logic::story::story_data_manager::getInstance().is_exist(scene->index())) {
+                popup_manager::getInstance().show(popup_enums::POPUP_STORY, {scene->index()});
+                return;
+            }
+            // The condition is read from the scenes' own table.
+            const logic::story::story_data* const row =
+                logic::story::story_manager::getInstance().get_data(scene->index());
+            if (!row) return;
+            popup_manager::getInstance().show_common_popup(
+                lang_text(lang_enum::SHOW_AFTER_CLEAR, logic::stage_data::stage_data_enum::str_lv(row->show_lv()),
+                          row->show_stage_lv()),
+                common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
+        };
+        kit::on_tap(pic_, unless_dragged({this, open}));
+    }
     void refresh() override {
         // A fast fling draws nothing; the list draws the cells in view once it ends.
         if (is_strong_auto_move()) return;
-        const logic::story::story_data* const scene = this->scene();
+        const logic::story::story_data* const scene = record_of<logic::story::story_data>(info());
         if (!scene) return;
-        draw("story", scene->index(), logic::story::story_data_manager::getInstance().is_exist(scene->index()),
-             lang_text(lang_enum::TXT_SCENE, scene->str_number()));
-    }
-    const logic::story::story_data* scene() const { return record<logic::story::story_data>(); }
-    void open() override {
-        const logic::story::story_data* const scene = this->scene();
-        if (!scene) return;
-        play_click();
-        if (logic::story::story_data_manager::getInstance().is_exist(scene->index())) {
-            popup_manager::getInstance().show(popup_enums::POPUP_STORY, {scene->index()});
-            return;
-        }
-        // The condition is read from the scenes' own table.
-        const logic::story::story_data* const row = logic::story::story_manager::getInstance().get_data(scene->index());
-        if (!row) return;
-        popup_manager::getInstance().show_common_popup(
-            lang_text(lang_enum::SHOW_AFTER_CLEAR, logic::stage_data::stage_data_enum::str_lv(row->show_lv()),
-                      row->show_stage_lv()),
-            common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
+        draw_record(pic_.get(), txt_caption_.get(), "story", scene->index(),
+                    logic::story::story_data_manager::getInstance().is_exist(scene->index()),
+                    lang_text(lang_enum::TXT_SCENE, scene->str_number()));
     }
 };
 
@@ -117,23 +123,28 @@ public:
     }
 
 private:
+    void init() override {
+        story_cell::init();
+        // A note found opens its detail; one still to be found takes no touch.
+        const auto open = [this] {
+            const logic::story_note::story_note_data* const note =
+                record_of<logic::story_note::story_note_data>(info());
+            if (!note || !logic::story_note::story_note_data_manager::getInstance().is_exist(note->index())) return;
+            play_click();
+            logic::story_note::story_note_manager::getInstance().show_detail_popup(note->index(), true);
+        };
+        kit::on_tap(pic_, unless_dragged({this, open}));
+    }
     void refresh() override {
         // A fast fling draws nothing; the list draws the cells in view once it ends.
         if (is_strong_auto_move()) return;
-        const logic::story_note::story_note_data* const note = this->note();
+        const logic::story_note::story_note_data* const note = record_of<logic::story_note::story_note_data>(info());
         if (!note) return;
         const bool is_found = logic::story_note::story_note_data_manager::getInstance().is_exist(note->index());
-        draw("note", note->index(), is_found,
-             lang_text(lang_enum::TXT_NOTE_ALBUM_NAME, note->str_number(), note->name()));
+        draw_record(pic_.get(), txt_caption_.get(), "note", note->index(), is_found,
+                    lang_text(lang_enum::TXT_NOTE_ALBUM_NAME, note->str_number(), note->name()));
         // A note still to be found takes no touch.
         pic_->set_touchable(is_found);
-    }
-    const logic::story_note::story_note_data* note() const { return record<logic::story_note::story_note_data>(); }
-    void open() override {
-        const logic::story_note::story_note_data* const note = this->note();
-        if (!note || !logic::story_note::story_note_data_manager::getInstance().is_exist(note->index())) return;
-        play_click();
-        logic::story_note::story_note_manager::getInstance().show_detail_popup(note->index(), true);
     }
 };
 
@@ -202,13 +213,6 @@ void album_story::init_tab_item() {
 
 bool album_story::init_list() {
     if (list_obj_) return false;
-    list_obj_ = make_list_view(list_room(tab_.get(), STORY_LIST_HEIGHT));
-    return true;
-}
-
-bool album_story::reset(int in_tab) { return reset_to(tab_.get(), in_tab, TAB_STORY); }
-
-list_obj* album_story::make_list_view(const engine::rect& in_area) {
     const list_layout layout{.axis = list_axis::horizontal,
                              .item_width = STORY_CELL.x,
                              .item_height = STORY_CELL.y,
@@ -216,11 +220,14 @@ list_obj* album_story::make_list_view(const engine::rect& in_area) {
                              .start_x = STORY_GAP / 2,
                              .pool_lines = 5,
                              .starts_scrolling = false};
-    return engine::make<story::list::list>(in_area, layout, this).get();
+    list_obj_ = engine::make<story::list::list>(list_room(tab_.get(), STORY_LIST_HEIGHT), layout, this).get();
+    return true;
 }
 
-story::list::list* album_story::view() const { return static_cast<story::list::list*>(list_obj_.get()); }
+bool album_story::make_list(int in_type) {
+    return list_obj_ && static_cast<story::list::list*>(list_obj_.get())->make(atlas_.get(), in_type);
+}
 
-bool album_story::make_list(int in_type) { return view() && view()->make(atlas_.get(), in_type); }
+bool album_story::reset(int in_tab) { return reset_to(tab_.get(), in_tab, TAB_STORY); }
 
 } // namespace packbound::contents::album

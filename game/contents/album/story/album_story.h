@@ -4,10 +4,6 @@
 
 namespace packbound::contents::album {
 
-namespace story::list {
-class list;
-}
-
 /// Tab 4: the story scenes and notes, those still to come greyed. The scenes and the notes are cells of two kinds
 /// in one list: each listing disposes every row and cell of the one before and makes its own anew.
 class album_story : public album_part_abstract {
@@ -35,10 +31,6 @@ public:
 private:
     /// Frees the panel picture, then the base.
     void on_dispose() override;
-
-    list_obj* make_list_view(const engine::rect& in_area);
-    /// The list that the base's holder keeps; null until it is made.
-    story::list::list* view() const;
 
     engine::ref<engine::image> img_layer_;
 };

@@ -21,7 +21,7 @@ namespace tab {
 
 tab_btn::tab_btn(int in_type, engine::texture* in_icon, engine::texture* in_check, std::string_view in_caption,
                  tab_list_abstract* in_owner)
-    : picture_tab(in_type, in_icon, in_check, in_caption, in_owner, TAB_LOOK) {}
+    : picture_tab_of(in_type, in_icon, in_check, in_caption, in_owner, TAB_LOOK) {}
 
 tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) { reset_dispatches_ = false; }
 
@@ -31,12 +31,13 @@ void tab_list::init(const engine::texture_atlas* in_atlas) {
                                            {TAB_PET, "menu/pet", lang_enum::TXT_ALBUM_PET},
                                            {TAB_MONSTER, "menu/monster", lang_enum::TXT_ALBUM_MONSTER},
                                            {TAB_STORY, "menu/story", lang_enum::TXT_ALBUM_STORY}};
-    // A tab whose picture or check the atlas lacks is left out; each keeps its own place in the row.
+    // A tab whose picture the atlas lacks is left out, each keeping its own place in the row; without the check
+    // the tabs stand without it.
     engine::texture* const check = in_atlas ? in_atlas->get_texture("check") : nullptr;
     const double count = static_cast<double>(std::size(TABS));
     for (size_t at = 0; at < std::size(TABS); ++at) {
         engine::texture* const icon = in_atlas ? in_atlas->get_texture(TABS[at].icon) : nullptr;
-        if (!icon || !check) continue;
+        if (!icon) continue;
         const engine::ref<tab_btn> made =
             engine::make<tab_btn>(TABS[at].type, icon, check, lang_text(TABS[at].caption), this);
         add_tab(this, made.get());

@@ -7,8 +7,9 @@ namespace packbound::contents::album {
 
 namespace tab {
 
-/// A main tab: its picture is its button, with the caption under it.
-class tab_btn : public picture_tab {
+/// A main tab: its picture is its button, with the caption under it. It holds its id and its bar ahead of its button,
+/// caption and check.
+class tab_btn : public picture_tab_of<tab_btn_fields_type_first> {
 public:
     /// The caption's colours: a tab not shown, and the tab shown.
     static constexpr theme::color TXT_COLOR_NORMAL = 0x666666;

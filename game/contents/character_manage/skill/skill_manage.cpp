@@ -207,7 +207,7 @@ void skill::skill_manage::init(engine::texture_atlas* /*in_atlas*/) {
     const engine::point tabs_at =
         tab_bar_origin(atlas_, static_cast<int>(tabs.size()), kit::take_top(room, layout::TAB_HEIGHT, gap));
     // The part hears its tabs only while it listens, as it hears its slots.
-    tab_ = add_tab_bar(this, atlas_, tabs_at, tabs, {}, TAB_SELECTED, make_tab_list());
+    tab_ = add_tab_bar(this, atlas_, tabs_at, tabs, {}, TAB_SELECTED, make_tab_list(atlas_, tabs));
 
     list_room_ = room;
 }

@@ -35,19 +35,23 @@ public:
     using tab_btn_of::tab_btn_of;
 };
 
-/// A bar of type tabs of the class `Tab`, captioned in that class's colours.
+/// A bar of type tabs of the class `Tab`, captioned in that class's colours; it makes them on the atlas's "tab" as it
+/// is made.
 template <class Tab> class tab_list_of : public type_tab_list {
 public:
-    tab_list_of() : type_tab_list(Tab::TXT_COLOR_SELECT) {}
-
-protected:
-    engine::ref<type_tab> make_tab(int in_type, engine::texture* in_face, std::string_view in_caption) override {
-        return engine::make<Tab>(in_type, this, in_face, in_caption);
+    tab_list_of(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs)
+        : type_tab_list(Tab::TXT_COLOR_SELECT) {
+        fill(in_atlas, in_tabs, [this](int in_type, engine::texture* in_face, std::string_view in_caption) {
+            return engine::make<Tab>(in_type, this, in_face, in_caption);
+        });
     }
 };
 
 /// The three type tabs side by side: all, attack, support.
-class tab_list : public tab_list_of<tab_btn> {};
+class tab_list : public tab_list_of<tab_btn> {
+public:
+    using tab_list_of::tab_list_of;
+};
 
 } // namespace skill::tab
 
@@ -176,7 +180,9 @@ protected:
                                                                 const engine::rect& in_box,
                                                                 const list_layout& in_layout, row_factory in_make_row,
                                                                 engine::container* in_part) const = 0;
-    virtual engine::ref<type_tab_list> make_tab_list() const = 0;
+    /// The tab bar with those tabs, of the part's own classes.
+    virtual engine::ref<type_tab_list> make_tab_list(const engine::texture_atlas* in_atlas,
+                                                     const std::vector<tab_entry>& in_tabs) const = 0;
     /// The slot row with its three slots, each where its kind stands. A second touch on a selected slot empties it.
     virtual engine::ref<skill::slot::skill_slot_row>
     make_slot_list(const engine::texture_atlas* in_atlas,
@@ -227,7 +233,10 @@ protected:
                                                         const engine::rect& in_box, const list_layout& in_layout,
                                                         row_factory in_make_row,
                                                         engine::container* in_part) const override;
-    engine::ref<type_tab_list> make_tab_list() const override { return engine::make<skill::tab::tab_list>(); }
+    engine::ref<type_tab_list> make_tab_list(const engine::texture_atlas* in_atlas,
+                                             const std::vector<tab_entry>& in_tabs) const override {
+        return engine::make<skill::tab::tab_list>(in_atlas, in_tabs);
+    }
     engine::ref<skill::slot::skill_slot_row>
     make_slot_list(const engine::texture_atlas* in_atlas,
                    const skill::slot::skill_slot_row::place_at& in_place_at) const override {

@@ -17,6 +17,7 @@ public:
 /// The three type tabs, 149 apart: all, attack, support.
 class tab_list : public character_manage::skill::tab::tab_list_of<tab_btn> {
 public:
+    using tab_list_of::tab_list_of;
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 };
@@ -100,8 +101,10 @@ protected:
                     row_factory in_make_row, engine::container* in_part) const override {
         return engine::make<list::list>(in_atlas, in_box, in_layout, std::move(in_make_row), in_part);
     }
-    engine::ref<character_manage::type_tab_list> make_tab_list() const override {
-        return engine::make<tab::tab_list>();
+    engine::ref<character_manage::type_tab_list>
+    make_tab_list(const engine::texture_atlas* in_atlas,
+                  const std::vector<character_manage::tab_entry>& in_tabs) const override {
+        return engine::make<tab::tab_list>(in_atlas, in_tabs);
     }
     engine::ref<character_manage::skill::slot::skill_slot_row>
     make_slot_list(const engine::texture_atlas* in_atlas,

@@ -9,29 +9,34 @@
 
 namespace packbound {
 
-/// A tab whose picture is its button: the caption stands under it, and the mark "check" over its top right corner
-/// while it is selected. Only the picture takes a touch, and the selected tab's none.
-class picture_tab : public tab_btn_abstract {
-public:
-    struct look {
-        /// The caption's box is this wide, centred under the picture.
-        double caption_width;
-        double caption_size = 18;
-        double caption_height = 26;
-        theme::color selected;
-        theme::color normal;
-    };
+/// How a picture tab draws its caption.
+struct picture_tab_look {
+    /// The caption's box is this wide, centred under the picture.
+    double caption_width;
+    double caption_size = 18;
+    double caption_height = 26;
+    theme::color selected;
+    theme::color normal;
+};
 
-    /// A tab of a bar's table: its type, its picture and the text id of its caption.
-    struct entry {
-        int type;
-        const char* icon;
-        int caption;
-    };
+/// A tab of a picture tab bar's table: its type, its picture and the text id of its caption.
+struct picture_tab_entry {
+    int type;
+    const char* icon;
+    int caption;
+};
+
+/// A tab whose picture is its button: the caption stands under it, and the mark "check" over its top right corner
+/// while it is selected. Only the picture takes a touch, and the selected tab's none. Its fields are in the order of
+/// `Fields`.
+template <class Fields> class picture_tab_of : public tab_btn_abstract_of<Fields> {
+public:
+    using look = picture_tab_look;
+    using entry = picture_tab_entry;
 
     /// Makes the tabs of a table in its order, each of the bar's own tab class, for the bar to add. The answer holds
     /// one place per entry, null where the atlas lacks the entry's picture or the mark, so that the tab is left out.
-    template <class Tab = picture_tab>
+    template <class Tab = picture_tab_of>
     static std::vector<Tab*> make_all(const engine::texture_atlas* in_atlas, std::initializer_list<entry> in_entries,
                                       const look& in_look, tab_list_abstract* in_owner = nullptr) {
         std::vector<Tab*> made;
@@ -41,7 +46,7 @@ public:
     }
 
     /// Answers null, making nothing, when the atlas lacks the picture or the mark.
-    template <class Tab = picture_tab>
+    template <class Tab = picture_tab_of>
     static Tab* make(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_icon,
                      std::string_view in_caption, const look& in_look, tab_list_abstract* in_owner = nullptr) {
         if (!has_pictures(in_atlas, in_icon)) return nullptr;
@@ -51,8 +56,8 @@ public:
 
     /// The tab's number, its picture, its mark, its caption and the bar that it asks to select it, drawn with the
     /// bar's look.
-    picture_tab(int in_type, engine::texture* in_icon, engine::texture* in_check, std::string_view in_caption,
-                tab_list_abstract* in_owner, const look& in_look);
+    picture_tab_of(int in_type, engine::texture* in_icon, engine::texture* in_check, std::string_view in_caption,
+                   tab_list_abstract* in_owner, const look& in_look);
 
 protected:
     /// The picture, the caption under it, then the mark over both.
@@ -66,5 +71,10 @@ private:
     engine::texture* check_;
     look look_;
 };
+
+extern template class picture_tab_of<tab_btn_fields>;
+extern template class picture_tab_of<tab_btn_fields_type_first>;
+/// The picture tab of most bars.
+using picture_tab = picture_tab_of<tab_btn_fields>;
 
 } // namespace packbound

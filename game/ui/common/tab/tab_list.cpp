@@ -19,15 +19,13 @@ public:
 protected:
     void init(const engine::texture_atlas* /*in_atlas*/, engine::texture* /*in_texture*/,
               std::string_view in_label) override {
-        // The face is silent: the tab's own press clicks.
-        kit::button* const face = kit::add_button(this, box_, kit::hue::slate, "", {this, &kit_tab::onClick}, false);
+        // The face is silent: the tab's own press clicks. Its label is made at the bar's size, without an outline.
+        kit::button* const face = kit::add_button(this, box_, kit::button_face(kit::hue::slate), in_label,
+                                                  {this, &kit_tab::onClick}, false, theme::BUTTON.sized(colors_.size));
         face->is_gray_when_disabled = false;
         btn_ = face;
         if (is_dark(colors_.normal)) kit::add_surface(face->contents(), kit::surface::paper, box_);
         txt_ = face->caption();
-        txt_->set_outline(std::nullopt);
-        txt_->set_text(in_label);
-        txt_->set_font_size(colors_.size);
         txt_->parent()->set_child_index(txt_, -1);
         face->mAlphaWhenDisabled = 1;
         enabled(true);
@@ -68,23 +66,25 @@ private:
 
 } // namespace
 
-void tab_btn_abstract::enabled(bool in_enabled) {
-    if (!btn_) return;
-    btn_->set_enabled(in_enabled);
-    if (img_check_) img_check_->set_visible(!in_enabled);
-    if (txt_) txt_->set_color(in_enabled ? txt_color_normal_ : txt_color_select_);
+template <class Fields> void ui::common::tab::tab_btn_abstract_of<Fields>::enabled(bool in_enabled) {
+    if (!this->btn_) return;
+    this->btn_->set_enabled(in_enabled);
+    if (this->img_check_) this->img_check_->set_visible(!in_enabled);
+    if (this->txt_) this->txt_->set_color(in_enabled ? txt_color_normal_ : txt_color_select_);
 }
 
-void tab_btn_abstract::init() {
+void ui::common::tab::tab_btn_base::init() {
     const std::string text = std::move(init_text_);
     init_text_.clear();
     init(std::exchange(init_atlas_, nullptr), std::exchange(init_texture_, nullptr), text);
 }
 
-void tab_btn_abstract::init(const engine::texture_atlas* in_atlas, engine::texture* in_texture,
-                            std::string_view in_text) {
-    btn_ = ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, &tab_btn_abstract::onClick}, 0, 0, true);
-    if (btn_) btn_->mAlphaWhenDisabled = 1;
+template <class Fields>
+void ui::common::tab::tab_btn_abstract_of<Fields>::init(const engine::texture_atlas* in_atlas,
+                                                        engine::texture* in_texture, std::string_view in_text) {
+    this->btn_ =
+        ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, &tab_btn_abstract_of::onClick}, 0, 0, true);
+    if (this->btn_) this->btn_->mAlphaWhenDisabled = 1;
     init_img_check(in_atlas);
     init_text(in_text);
     enabled(true);
@@ -122,38 +122,41 @@ engine::text_field* add_tab_caption(engine::container* in_tab, const tab_label& 
     return caption;
 }
 
-void tab_btn_abstract::on_dispose() {
-    auto* const plain = dynamic_cast<engine::button*>(btn_.get());
-    btn_ = plain ? ui_util::clear_btn(plain) : kit::clear(btn_.get());
-    txt_ = ui_util::clear_text(txt_);
-    img_check_ = ui_util::clear_img(img_check_);
-    type_ = -1;
-    owner_.reset();
+template <class Fields> void ui::common::tab::tab_btn_abstract_of<Fields>::on_dispose() {
+    auto* const plain = dynamic_cast<engine::button*>(this->btn_.get());
+    this->btn_ = plain ? ui_util::clear_btn(plain) : kit::clear(this->btn_.get());
+    this->txt_ = ui_util::clear_text(this->txt_);
+    this->img_check_ = ui_util::clear_img(this->img_check_);
+    this->type_ = -1;
+    this->owner_.reset();
     sprite::on_dispose();
 }
 
-void tab_btn_abstract::onClick() {
-    if (!owner_) return;
+template <class Fields> void ui::common::tab::tab_btn_abstract_of<Fields>::onClick() {
+    if (!this->owner_) return;
     play_click();
-    owner_->select(this);
+    this->owner_->select(this);
 }
 
-void ui::common::tab::add_tab(tab_list_abstract* in_bar, tab_btn_abstract* in_tab) {
-    in_tab->owner_ = in_bar;
+template class ui::common::tab::tab_btn_abstract_of<tab_btn_fields>;
+template class ui::common::tab::tab_btn_abstract_of<tab_btn_fields_type_first>;
+
+void ui::common::tab::add_tab(tab_list_abstract* in_bar, tab_btn_base* in_tab) {
+    in_tab->set_owner(in_bar);
     in_bar->item_vec_.emplace_back(in_bar->add_child(in_tab));
 }
 
-tab_btn_abstract* ui::common::tab::get_tab(const tab_list_abstract* in_bar, int in_type) {
-    for (tab_btn_abstract* const tab : in_bar->item_vec_) {
+tab_btn_base* ui::common::tab::get_tab(const tab_list_abstract* in_bar, int in_type) {
+    for (tab_btn_base* const tab : in_bar->item_vec_) {
         if (tab->type() == in_type) return tab;
     }
     return nullptr;
 }
 
-tab_btn_abstract* find_tab(const tab_list_abstract* in_bar, int in_type) {
+tab_btn_base* find_tab(const tab_list_abstract* in_bar, int in_type) {
     if (!in_bar) return nullptr;
     for (const auto& child : in_bar->children()) {
-        auto* const tab = dynamic_cast<tab_btn_abstract*>(child.get());
+        auto* const tab = dynamic_cast<tab_btn_base*>(child.get());
         if (tab && tab->type() == in_type) return tab;
     }
     return nullptr;
@@ -170,7 +173,7 @@ bool tab_list_abstract::select(tab_btn_interface* in_tab, bool in_need_dispatch)
 }
 
 void tab_list_abstract::on_dispose() {
-    for (tab_btn_abstract* const tab : item_vec_) ui_util::clear_sprite(tab);
+    for (tab_btn_base* const tab : item_vec_) ui_util::clear_sprite(tab);
     item_vec_.clear();
     select_item_ = nullptr;
     select_hold_.reset();

@@ -37,36 +37,88 @@ protected:
 };
 
 class tab_list_abstract;
-class tab_btn_abstract;
+class tab_btn_base;
 
 /// Makes the bar the tab's owner, adds it as the bar's child and appends it to the bar's `item_vec_`.
-void add_tab(tab_list_abstract* in_bar, tab_btn_abstract* in_tab);
+void add_tab(tab_list_abstract* in_bar, tab_btn_base* in_tab);
 /// The first of the bar's `item_vec_` that has that type, or null.
-tab_btn_abstract* get_tab(const tab_list_abstract* in_bar, int in_type);
+tab_btn_base* get_tab(const tab_list_abstract* in_bar, int in_type);
 
-/// One tab. The selected one ignores touches, shows its mark and has its label in the selected colour.
-class tab_btn_abstract : public engine::sprite, public tab_btn_interface {
+/// One tab as its bar holds it. The selected one ignores touches, shows its mark and has its label in the selected
+/// colour.
+class tab_btn_base : public engine::sprite, public tab_btn_interface {
 public:
-    /// Stores its number, its bar (which it asks to select it; a bar that adds it becomes its owner) and its colours.
-    /// Made, it runs `init(atlas, texture, text)`, its own class's, with what it holds by then.
-    tab_btn_abstract(std::uint32_t in_type, const engine::texture_atlas* in_atlas, engine::texture* in_texture,
-                     std::string_view in_text, tab_list_abstract* in_owner, theme::color in_color_select,
-                     theme::color in_color_normal)
-        : type_(static_cast<int>(in_type)), owner_(in_owner), txt_color_select_(in_color_select),
-          txt_color_normal_(in_color_normal), init_atlas_(in_atlas), init_texture_(in_texture), init_text_(in_text) {}
+    /// Enabled is not selected: the tab takes touches. False without a button.
+    virtual bool enabled() const = 0;
 
 protected:
+    /// Stores its colours. Made, it runs `init(atlas, texture, text)`, its own class's, with what it holds by then.
+    tab_btn_base(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text,
+                 theme::color in_color_select, theme::color in_color_normal)
+        : txt_color_select_(in_color_select), txt_color_normal_(in_color_normal), init_atlas_(in_atlas),
+          init_texture_(in_texture), init_text_(in_text) {}
+
     using engine::sprite::init;
     void init() override;
-    /// Makes the tab: its button of that picture, darkened while pressed and unchanged while selected, then the mark
-    /// and the caption above it; not selected. A tab drawn otherwise makes `btn_` (calling `onClick`), `img_check_`
-    /// and `txt_` here itself.
-    virtual void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text);
-    virtual void onClick();
+    /// Makes the tab; see `tab_btn_abstract_of`.
+    virtual void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text) = 0;
     /// Makes the selection mark, after the button and before the caption; a tab without one makes nothing.
     virtual void init_img_check(const engine::texture_atlas* /*in_atlas*/) {}
     /// Makes the caption; a tab without one makes nothing.
     virtual void init_text(std::string_view /*in_caption*/) {}
+
+    theme::color txt_color_select_;
+    theme::color txt_color_normal_;
+
+private:
+    friend void add_tab(tab_list_abstract* in_bar, tab_btn_base* in_tab);
+    virtual void set_owner(tab_list_abstract* in_bar) = 0;
+
+    /// Lent until `init` has made the tab.
+    const engine::texture_atlas* init_atlas_;
+    engine::texture* init_texture_;
+    std::string init_text_;
+};
+
+/// What a tab holds: its button, caption and mark, then its number and its bar.
+struct tab_btn_fields {
+    tab_btn_fields(int in_type, tab_list_abstract* in_owner) : type_(in_type), owner_(in_owner) {}
+
+    engine::ref<engine::button_base> btn_;
+    engine::ref<engine::text_field> txt_;
+    engine::ref<engine::image> img_check_;
+    int type_;
+    engine::weak<tab_list_abstract> owner_;
+};
+
+/// The same with its number and its bar ahead of what it shows, for a tab that holds them so.
+struct tab_btn_fields_type_first {
+    tab_btn_fields_type_first(int in_type, tab_list_abstract* in_owner) : type_(in_type), owner_(in_owner) {}
+
+    int type_;
+    engine::weak<tab_list_abstract> owner_;
+    engine::ref<engine::button_base> btn_;
+    engine::ref<engine::text_field> txt_;
+    engine::ref<engine::image> img_check_;
+};
+
+/// One tab, holding its fields in the order of `Fields`.
+template <class Fields> class tab_btn_abstract_of : public tab_btn_base, protected Fields {
+public:
+    /// Stores its number, its bar (which it asks to select it; a bar that adds it becomes its owner) and its colours.
+    tab_btn_abstract_of(std::uint32_t in_type, const engine::texture_atlas* in_atlas, engine::texture* in_texture,
+                        std::string_view in_text, tab_list_abstract* in_owner, theme::color in_color_select,
+                        theme::color in_color_normal)
+        : tab_btn_base(in_atlas, in_texture, in_text, in_color_select, in_color_normal),
+          Fields(static_cast<int>(in_type), in_owner) {}
+
+protected:
+    using tab_btn_base::init;
+    /// Makes the tab: its button of that picture, darkened while pressed and unchanged while selected, then the mark
+    /// and the caption above it; not selected. A tab drawn otherwise makes `btn_` (calling `onClick`), `img_check_`
+    /// and `txt_` here itself.
+    void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text) override;
+    virtual void onClick();
 
 public:
     /// Both answer true.
@@ -78,36 +130,23 @@ public:
         enabled(true);
         return true;
     }
-    /// Enabled is not selected: the tab takes touches. False without a button.
-    bool enabled() const { return btn_ && btn_->enabled(); }
+    bool enabled() const override { return this->btn_ && this->btn_->enabled(); }
     /// Disabled, it shows its mark and its label in the selected colour; nothing without a button.
     void enabled(bool in_enabled);
-    int type() const override { return type_; }
+    int type() const override { return this->type_; }
 
 protected:
     /// A tab taken down clears its button, caption and mark, and has no number and no bar.
     void on_dispose() override;
 
-    engine::ref<engine::button_base> btn_;
-    engine::ref<engine::text_field> txt_;
-    engine::ref<engine::image> img_check_;
-
 private:
-    friend void add_tab(tab_list_abstract* in_bar, tab_btn_abstract* in_tab);
-
-    int type_;
-
-protected:
-    engine::weak<tab_list_abstract> owner_;
-    theme::color txt_color_select_;
-    theme::color txt_color_normal_;
-
-private:
-    /// Lent until `init` has made the tab.
-    const engine::texture_atlas* init_atlas_;
-    engine::texture* init_texture_;
-    std::string init_text_;
+    void set_owner(tab_list_abstract* in_bar) override { this->owner_ = in_bar; }
 };
+
+extern template class tab_btn_abstract_of<tab_btn_fields>;
+extern template class tab_btn_abstract_of<tab_btn_fields_type_first>;
+/// The tab of most bars: its button, caption and mark ahead of its number and its bar.
+using tab_btn_abstract = tab_btn_abstract_of<tab_btn_fields>;
 
 /// A bar of tabs of which at most one is selected; none is at first.
 class tab_list_abstract : public engine::sprite, public tab_list_interface {
@@ -138,13 +177,13 @@ protected:
     void on_dispose() override;
 
     /// The tabs in bar order, which are also its children.
-    std::vector<engine::ref<tab_btn_abstract>> item_vec_;
+    std::vector<engine::ref<tab_btn_base>> item_vec_;
     /// Whether `reset` sends tab_enum::EVENT_SELECT; a bar whose `reset` only marks its tab clears it when made.
     bool reset_dispatches_ = true;
 
 private:
-    friend void add_tab(tab_list_abstract* in_bar, tab_btn_abstract* in_tab);
-    friend tab_btn_abstract* get_tab(const tab_list_abstract* in_bar, int in_type);
+    friend void add_tab(tab_list_abstract* in_bar, tab_btn_base* in_tab);
+    friend tab_btn_base* get_tab(const tab_list_abstract* in_bar, int in_type);
 
     tab_btn_interface* select_item_ = nullptr;
     /// Keeps the selected tab readable while it is selected.
@@ -157,12 +196,16 @@ private:
 
 namespace tab_enum = ui::common::tab::tab_enum;
 using ui::common::tab::tab_btn_abstract;
+using ui::common::tab::tab_btn_abstract_of;
+using ui::common::tab::tab_btn_base;
+using ui::common::tab::tab_btn_fields;
+using ui::common::tab::tab_btn_fields_type_first;
 using ui::common::tab::tab_btn_interface;
 using ui::common::tab::tab_list_abstract;
 using ui::common::tab::tab_list_interface;
 
 /// The first of a bar's tabs, which are its children, that has that type; null when none has it or without a bar.
-tab_btn_abstract* find_tab(const tab_list_abstract* in_bar, int in_type);
+tab_btn_base* find_tab(const tab_list_abstract* in_bar, int in_type);
 
 /// A bar of two tabs: a shop's, then an inventory's.
 class shop_inventory_tab_list : public tab_list_abstract {
