@@ -48,6 +48,8 @@ constexpr double HELP_PITCH = 25;
 constexpr double ABILITY_SIZE = 17;
 constexpr int ABILITY_LINES = 4;
 constexpr double ENTRY_GAP = 24;
+// The normal entry ends with its fixed-stats line under its six stat lines, whatever it fills.
+constexpr double NORMAL_ENTRY_HEIGHT = NAME_HEIGHT + STAT_LINES * STAT_PITCH + NAME_HEIGHT;
 // The first pet's two level-51 cubes stand for the two kinds that every dungeon pays.
 constexpr int SAMPLE_CUBE_51 = 1;
 constexpr int SAMPLE_CUBE_A_51 = 2;
@@ -94,10 +96,7 @@ constexpr double DESC_BOX_HEIGHT = PICTURE_SIZE - NAME_HEIGHT;
 
 } // namespace
 
-void cube_dungeon_help::set_arg(const cube_dungeon_help_arg& in_arg) {
-    popup_with::set_arg(in_arg);
-    cube_dungeon_index_ = in_arg.index;
-}
+void cube_dungeon_help::set_arg(const cube_dungeon_help_arg& in_arg) { cube_dungeon_index_ = in_arg.index; }
 
 const logic::data::cube_dungeon_data* cube_dungeon_help::row() const {
     return is_loaded_data_ && dungeon_data_ ? dungeon_data_->get_data_using_index(cube_dungeon_index_) : nullptr;
@@ -173,7 +172,7 @@ void cube_dungeon_help::set_pic() {
 }
 
 void cube_dungeon_help::onHide() {
-    popup_with::onHide();
+    popup_taking::onHide();
     popup_manager::getInstance().remove_item(id());
 }
 
@@ -182,18 +181,19 @@ void cube_dungeon_help::on_dispose() {
     dungeon_data_.reset();
     is_loaded_normal_ = false;
     is_loaded_data_ = false;
-    popup_with::on_dispose();
+    popup_taking::on_dispose();
 }
 
 namespace help {
 
 part_cube_dungeon_help::part_cube_dungeon_help(engine::texture_atlas* in_atlas,
                                                const logic::data::cube_dungeon_data* in_row,
-                                               std::vector<help_page::build> in_pages)
-    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages), false), cube_dungeon_data_(in_row) {}
+                                               std::vector<help_page::build> in_pages, page_arrows in_arrows)
+    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages), false, in_arrows), cube_dungeon_data_(in_row) {
+}
 
 desc::part_desc::part_desc(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
-    : part_cube_dungeon_help(in_atlas, in_row, init_page_vec(in_atlas, in_row)) {}
+    : part_cube_dungeon_help(in_atlas, in_row, init_page_vec(in_atlas, in_row), page_arrows::always) {}
 
 std::vector<help_page::build> desc::part_desc::init_page_vec(engine::texture_atlas* in_atlas,
                                                              const logic::data::cube_dungeon_data* in_row) {
@@ -225,7 +225,8 @@ std::vector<std::pair<int, int>> part_cube::init_page_vec(const logic::data::cub
 
 // Each page builds itself from its pair of cubes; the part only counts them.
 part_cube::part_cube(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
-    : part_cube_dungeon_help(in_atlas, in_row, std::vector<help_page::build>(init_page_vec(in_row).size())),
+    : part_cube_dungeon_help(in_atlas, in_row, std::vector<help_page::build>(init_page_vec(in_row).size()),
+                             page_arrows::always),
       page_cubes_(init_page_vec(in_row)) {}
 
 page_cube::page_cube(engine::rect in_room, const engine::texture_atlas* in_atlas, int in_cube_index_grade_normal_51,
@@ -234,11 +235,10 @@ page_cube::page_cube(engine::rect in_room, const engine::texture_atlas* in_atlas
           in_room,
           [in_atlas, in_cube_index_grade_normal_51, in_cube_index_grade_a_51](help_page* in_page, engine::rect in_box) {
               engine::texture* const slot = in_atlas ? in_atlas->get_texture("slot") : nullptr;
-              cube_item_abstract* const normal =
-                  in_page->add_child(engine::make<cube_item_grade_normal_51>(in_cube_index_grade_normal_51, slot));
-              normal->set_position(in_box.x, in_box.y);
+              in_page->add_child(engine::make<cube_item_grade_normal_51>(in_cube_index_grade_normal_51, slot))
+                  ->set_position(in_box.x, in_box.y);
               in_page->add_child(engine::make<cube_item_grade_a_51>(in_cube_index_grade_a_51, slot))
-                  ->set_position(in_box.x, in_box.y + normal->used_height() + ENTRY_GAP);
+                  ->set_position(in_box.x, in_box.y + NORMAL_ENTRY_HEIGHT + ENTRY_GAP);
           }),
       cube_index_grade_normal_51_(in_cube_index_grade_normal_51), cube_index_grade_a_51_(in_cube_index_grade_a_51) {}
 
@@ -283,12 +283,6 @@ void cube_item_grade_normal_51::init() {
     txt_fix_ = add_entry_text(this, {TEXT_X, NAME_HEIGHT + STAT_LINES * STAT_PITCH, ENTRY_WIDTH, NAME_HEIGHT},
                               lang_text(lang_enum::STAT_FIX), BODY.sized(ENTRY_TEXT_SIZE).colored(theme::LIGHT_MUTED));
     set_info(cube_index_);
-}
-
-double cube_item_abstract::used_height() const { return PICTURE_SIZE; }
-
-double cube_item_grade_normal_51::used_height() const {
-    return std::max(PICTURE_SIZE, NAME_HEIGHT + STAT_LINES * STAT_PITCH + NAME_HEIGHT);
 }
 
 bool cube_item_grade_normal_51::set_info(int in_cube_index) { return set_stat(in_cube_index); }
@@ -343,16 +337,9 @@ bool cube_item_grade_a_51::set_ability(int in_cube_index) {
         line.set_y(y);
         line.set_text(abilities.str_ability_minmax_using_data(row->ability_vec()[at], true));
         line.set_visible(true);
-        y += std::max(line.text_bounds().height, ABILITY_SIZE);
+        y += line.text_bounds().height;
     }
     return true;
-}
-
-double cube_item_grade_a_51::used_height() const {
-    double y = ABILITY_START_POS_Y;
-    for (const engine::ref<engine::text_field>& line : ability_vec_)
-        if (line->visible()) y += std::max(line->text_bounds().height, ABILITY_SIZE);
-    return std::max(PICTURE_SIZE, y);
 }
 
 engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
@@ -390,7 +377,7 @@ void monster::list::list::push_vec(std::vector<obj::unit_index_lv_data>& out_vec
 }
 
 monster::part_monster::part_monster(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
-    : part_cube_dungeon_help(in_atlas, in_row, {}) {}
+    : part_cube_dungeon_help(in_atlas, in_row, {}, page_arrows::when_paged) {}
 
 bool monster::part_monster::init_list() {
     if (list_) return false;
