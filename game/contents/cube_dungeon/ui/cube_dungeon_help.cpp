@@ -69,6 +69,12 @@ std::string dungeon_title(const logic::data::cube_dungeon_data* in_row) {
     return lang_text(lang_enum::CUBE_DUNGEON, names);
 }
 
+/// The row of that dungeon in the help's own reader once it has answered; null without it.
+const logic::data::cube_dungeon_data* dungeon_row(const logic::data::local_data* in_reader, bool in_is_loaded,
+                                                  int in_index) {
+    return in_is_loaded && in_reader ? in_reader->get_data_using_index(in_index) : nullptr;
+}
+
 const packbound::logic::cube::data::cube_data* cube_row(int in_index) {
     return packbound::logic::cube::data::local_data::getInstance().get_data_using_index(in_index);
 }
@@ -97,12 +103,6 @@ constexpr double DESC_BOX_HEIGHT = PICTURE_SIZE - NAME_HEIGHT;
 } // namespace
 
 void cube_dungeon_help::set_arg(const cube_dungeon_help_arg& in_arg) { cube_dungeon_index_ = in_arg.index; }
-
-const logic::data::cube_dungeon_data* cube_dungeon_help::row() const {
-    return is_loaded_data_ && dungeon_data_ ? dungeon_data_->get_data_using_index(cube_dungeon_index_) : nullptr;
-}
-
-std::string cube_dungeon_help::title() const { return dungeon_title(row()); }
 
 void help::tab::tab_list::init(const engine::texture_atlas* in_atlas) {
     make_tabs(in_atlas,
@@ -140,7 +140,8 @@ void cube_dungeon_help::check_complete_load() {
 }
 
 void cube_dungeon_help::init_part_vec() {
-    const logic::data::cube_dungeon_data* const dungeon = row();
+    const logic::data::cube_dungeon_data* const dungeon =
+        dungeon_row(dungeon_data_.get(), is_loaded_data_, cube_dungeon_index_);
     if (!dungeon) return;
     using help::tab::tab_list;
     for (const int tab : {tab_list::TYPE_DESC, tab_list::TYPE_CUBE, tab_list::TYPE_MONSTER})
@@ -164,7 +165,9 @@ void cube_dungeon_help::set_info() {
     set_pic();
 }
 
-void cube_dungeon_help::set_title() { txt_title_->set_text(title()); }
+void cube_dungeon_help::set_title() {
+    txt_title_->set_text(dungeon_title(dungeon_row(dungeon_data_.get(), is_loaded_data_, cube_dungeon_index_)));
+}
 
 void cube_dungeon_help::set_pic() {
     const int special_row = cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(cube_dungeon_index_);
@@ -380,13 +383,14 @@ monster::part_monster::part_monster(engine::texture_atlas* in_atlas, const logic
     : part_cube_dungeon_help(in_atlas, in_row, {}, page_arrows::when_paged) {}
 
 bool monster::part_monster::init_list() {
-    if (list_) return false;
-    list_ = packbound::ui::popups::add_still_monster_list<list::list>(this);
-    list_obj_ = list_;
+    if (list_obj_) return false;
+    list_obj_ = packbound::ui::popups::add_still_monster_list<list::list>(this);
     return true;
 }
 
-bool monster::part_monster::make_list() { return list_ && list_->make(atlas_.get(), cube_dungeon_data_); }
+bool monster::part_monster::make_list() {
+    return list_obj_ && static_cast<list::list&>(*list_obj_).make(atlas_.get(), cube_dungeon_data_);
+}
 
 } // namespace help
 

@@ -234,9 +234,6 @@ public:
 
 protected:
     bool make_list() override;
-
-private:
-    engine::ref<list::list> list_;
 };
 } // namespace monster
 
@@ -279,8 +276,6 @@ private:
     engine::ref<part_abstract> make_part(int in_tab, const logic::data::cube_dungeon_data* in_row) const;
     void set_title();
     void set_pic();
-    const logic::data::cube_dungeon_data* row() const;
-    std::string title() const;
 
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_desc_;
