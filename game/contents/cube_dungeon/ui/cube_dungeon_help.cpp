@@ -226,11 +226,10 @@ std::vector<std::pair<int, int>> part_cube::init_page_vec(const logic::data::cub
     return pages;
 }
 
-// Each page builds itself from its pair of cubes; the part only counts them.
+// Each page builds itself from its pair of cubes, read from the row as the page is made; here they are counted.
 part_cube::part_cube(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
     : part_cube_dungeon_help(in_atlas, in_row, std::vector<help_page::build>(init_page_vec(in_row).size()),
-                             page_arrows::always),
-      page_cubes_(init_page_vec(in_row)) {}
+                             page_arrows::always) {}
 
 page_cube::page_cube(engine::rect in_room, const engine::texture_atlas* in_atlas, int in_cube_index_grade_normal_51,
                      int in_cube_index_grade_a_51)
@@ -351,7 +350,7 @@ engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_roo
 }
 
 engine::ref<help_page> part_cube::make_page(int in_at, engine::rect in_room, help_page::build /*in_build*/) {
-    const std::pair<int, int> cubes = page_cubes_.at(static_cast<std::size_t>(in_at));
+    const std::pair<int, int> cubes = init_page_vec(cube_dungeon_data_).at(static_cast<std::size_t>(in_at));
     return init_page(in_room, cubes.first, cubes.second);
 }
 

@@ -193,8 +193,6 @@ private:
     /// The page of one pet's two cubes.
     engine::ref<page_cube> init_page(engine::rect in_room, int in_cube_index_grade_normal_51,
                                      int in_cube_index_grade_a_51) const;
-
-    std::vector<std::pair<int, int>> page_cubes_;
 };
 
 namespace monster {
