@@ -53,8 +53,8 @@ void character_manage_pvp::build(const std::string&, engine::texture* in_backgro
     init_group();
     // A sheet all but clear that gives the group its size.
     img_bg_ = kit::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::BLACK, NEAR_CLEAR, true);
-    img_background_ = ui_util::init_img_using_texture(group_, in_background);
-    img_background_->set_y((duel::FRAME.y - img_background_->height()) / 2);
+    img_background_ =
+        ui_util::init_img_using_texture(group_, in_background, 0, (duel::FRAME.y - in_background->height()) * 0.5);
     // The backdrop is grey in the duel; the view greys its ground and the hero itself.
     img_background_->set_filter(gray_filter_);
     view_ = group_->add_child(engine::make<duel_view::character_view>(atlas_));

@@ -78,15 +78,18 @@ engine::rect row_contents::init_texts(engine::ref<engine::text_field>& out_name,
     const std::string font =
         in_face && in_face->is_title_font ? font_finder::title_font_vexel() : font_finder::string_font_vexel();
     const auto add_line = [&](const engine::rect& in_box, std::string_view in_text, double in_size,
-                              theme::color in_fill, text_align_enum in_valign) {
-        engine::text_field* const line = ui_util::init_text(this, in_box.x, in_box.y, in_box.width, in_box.height,
-                                                            in_size, in_fill, font, text_align_enum::LEFT, in_valign);
+                              theme::color in_fill, text_align_enum in_valign, int in_leading) {
+        engine::text_field* const line =
+            ui_util::init_text(this, in_box.x, in_box.y, in_box.width, in_box.height, in_size, in_fill, font,
+                               text_align_enum::LEFT, in_valign, in_leading);
         line->set_text(in_text);
         return line;
     };
-    out_name =
-        add_line(kit::take_top(text, TITLE_HEIGHT, TEXT_GAP), in_title, title_size, in_color, text_align_enum::CENTER);
-    out_desc = add_line(text, in_desc, DESC_SIZE, in_desc_color, text_align_enum::TOP);
+    out_name = add_line(kit::take_top(text, TITLE_HEIGHT, TEXT_GAP), in_title, title_size, in_color,
+                        text_align_enum::CENTER, 0);
+    const double foot = in_face ? in_face->foot : 0;
+    out_desc = add_line({text.x, text.y, text.width, std::max(0.0, text.height - foot)}, in_desc, DESC_SIZE,
+                        in_desc_color, text_align_enum::TOP, in_face ? in_face->desc_leading : 0);
     return text;
 }
 

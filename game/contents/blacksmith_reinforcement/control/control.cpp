@@ -18,24 +18,21 @@ engine::rect control_button_box(const engine::rect& in_box) {
 namespace control {
 
 equipment_slot::equipment_slot(const engine::texture_atlas* in_atlas, std::string in_frame, double in_size,
-                               int in_placeholder, engine::callback<> in_on_tap)
-    : atlas_(in_atlas), frame_(std::move(in_frame)), box_{0, 0, in_size, in_size}, placeholder_(in_placeholder),
-      on_tap_(std::move(in_on_tap)) {}
-
-void equipment_slot::init() {
-    img_slot_ = ui_util::init_img(this, atlas_, frame_, box_.x, box_.y);
-    img_slot_on_ = ui_util::init_img(this, atlas_, frame_ + "_on", box_.x, box_.y);
+                               int in_placeholder, engine::callback<> in_on_tap) {
+    const engine::rect box{0, 0, in_size, in_size};
+    img_slot_ = ui_util::init_img(this, in_atlas, in_frame, box.x, box.y);
+    img_slot_on_ = ui_util::init_img(this, in_atlas, in_frame + "_on", box.x, box.y);
     // An unseen button of the empty frame over the whole slot.
-    btn_ = ui_util::init_btn(this, atlas_, frame_, "", {this, [this] { on_tap_(); }}, box_.x, box_.y, true);
+    btn_ = ui_util::init_btn(this, in_atlas, in_frame, "", std::move(in_on_tap), box.x, box.y, true);
     if (btn_) btn_->set_alpha(INVISIBLE_ALPHA);
     const double size = PIC_SIZE;
     pic_ = add_child(engine::make<equipment_pic>(std::string{}, size, size));
-    pic_->set_position(box_.x + (box_.width - size) / 2, box_.y + (box_.height - size) / 2);
-    txt_name_ = kit::add_text(
-        this, {box_.x + (box_.width - SLOT_NAME_WIDTH) / 2, box_.bottom() + 4, SLOT_NAME_WIDTH, LINE_HEIGHT}, "",
-        theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
+    pic_->set_position(box.x + (box.width - size) / 2, box.y + (box.height - size) / 2);
+    txt_name_ =
+        kit::add_text(this, {box.x + (box.width - SLOT_NAME_WIDTH) / 2, box.bottom() + 4, SLOT_NAME_WIDTH, LINE_HEIGHT},
+                      "", theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
     txt_placeholder_ =
-        kit::add_text(this, box_.grown(-10), lang_text(placeholder_), theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
+        kit::add_text(this, box.grown(-10), lang_text(in_placeholder), theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
     set_info(nullptr);
 }
 
@@ -76,9 +73,7 @@ equipment_slot_main::equipment_slot_main(const engine::texture_atlas* in_atlas, 
 equipment_slot_sub::equipment_slot_sub(const engine::texture_atlas* in_atlas, engine::callback<> in_on_tap)
     : equipment_slot(in_atlas, "slot_sub", SUB_SIZE, lang_enum::TXT_REINFORCEMENT_DEST_SELECT, std::move(in_on_tap)) {}
 
-control::control(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-
-void control::init() {
+control::control(const engine::texture_atlas* in_atlas) {
     // The slots and the button are given in the frame's units; the control stands at its band's top.
     const double top = control_slot_top(CONTROL_BOX) - CONTROL_Y;
     engine::rect button = control_button_box(CONTROL_BOX);
@@ -86,14 +81,14 @@ void control::init() {
     txt_plus_ = kit::add_text(
         this, {MAIN_SLOT_X + MAIN_SIZE, top + MAIN_SIZE / 2 - 40, SUB_SLOT_X - MAIN_SLOT_X - MAIN_SIZE, 80}, "+",
         theme::BODY_LIGHT.sized(60).colored(COLOR_PLUS));
-    slot_main_ = add_child(engine::make<equipment_slot_main>(atlas_, engine::callback<>{this, &control::tap_main}));
+    slot_main_ = add_child(engine::make<equipment_slot_main>(in_atlas, engine::callback<>{this, &control::tap_main}));
     slot_main_->set_position(MAIN_SLOT_X, top);
-    slot_sub_ = add_child(engine::make<equipment_slot_sub>(atlas_, engine::callback<>{this, &control::tap_sub}));
+    slot_sub_ = add_child(engine::make<equipment_slot_sub>(in_atlas, engine::callback<>{this, &control::tap_sub}));
     slot_sub_->set_position(SUB_SLOT_X, top + (MAIN_SIZE - SUB_SIZE) / 2);
-    btn_reinforcement_ = add_child(engine::make<btn_reinforcement>(atlas_, engine::callback<>{this, [this] {
-                                                                                                  play_click();
-                                                                                                  confirm();
-                                                                                              }}));
+    btn_reinforcement_ = add_child(engine::make<btn_reinforcement>(in_atlas, engine::callback<>{this, [this] {
+                                                                                                    play_click();
+                                                                                                    confirm();
+                                                                                                }}));
     btn_reinforcement_->set_position(button.x, button.y);
     refresh_btn();
 }

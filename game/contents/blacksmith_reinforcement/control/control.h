@@ -23,8 +23,6 @@ public:
     int equipment_index() const { return equipment_index_; }
 
 private:
-    void init() override;
-
     engine::ref<equipment_info> info_;
     int equipment_index_ = -1;
     /// The ground while empty and while it holds a piece.
@@ -35,12 +33,6 @@ private:
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_placeholder_;
-    // What it is built from.
-    const engine::texture_atlas* atlas_;
-    std::string frame_;
-    engine::rect box_;
-    int placeholder_;
-    engine::callback<> on_tap_;
 };
 
 /// The main slot: the piece to raise, on the large frames "slot_main" and "slot_main_on".
@@ -70,7 +62,7 @@ public:
     static constexpr int SELECT_TYPE_MAIN = ::packbound::contents::blacksmith_reinforcement::SELECT_TYPE_MAIN;
     static constexpr int SELECT_TYPE_SUB = ::packbound::contents::blacksmith_reinforcement::SELECT_TYPE_SUB;
 
-    /// The screen places it at its band's top.
+    /// Builds the "+", the two slots and the button, which starts disabled; the screen places it at its band's top.
     explicit control(const engine::texture_atlas* in_atlas);
 
     /// Into the slot being chosen; false while none is. A material that no longer pairs leaves.
@@ -91,13 +83,11 @@ public:
     void is_use_item_safe(bool in_is_use) { is_use_item_safe_ = in_is_use; }
 
 private:
-    void init() override;
     void tap_main();
     void tap_sub();
     void refresh_btn();
     void confirm();
 
-    const engine::texture_atlas* atlas_;
     int select_type_ = -1;
     /// Whether the attempt uses the probability item and the safe item; the screen writes them.
     bool is_use_item_add_ = false;

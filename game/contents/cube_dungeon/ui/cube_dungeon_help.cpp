@@ -48,6 +48,8 @@ constexpr double HELP_PITCH = 25;
 constexpr double ABILITY_SIZE = 17;
 constexpr int ABILITY_LINES = 4;
 constexpr double ENTRY_GAP = 24;
+// The normal entry ends with its fixed-stats line under its six stat lines, whatever it fills.
+constexpr double NORMAL_ENTRY_HEIGHT = NAME_HEIGHT + STAT_LINES * STAT_PITCH + NAME_HEIGHT;
 // The first pet's two level-51 cubes stand for the two kinds that every dungeon pays.
 constexpr int SAMPLE_CUBE_51 = 1;
 constexpr int SAMPLE_CUBE_A_51 = 2;
@@ -65,6 +67,12 @@ std::string dungeon_title(const logic::data::cube_dungeon_data* in_row) {
         is_first = false;
     }
     return lang_text(lang_enum::CUBE_DUNGEON, names);
+}
+
+/// The row of that dungeon in the help's own reader once it has answered; null without it.
+const logic::data::cube_dungeon_data* dungeon_row(const logic::data::local_data* in_reader, bool in_is_loaded,
+                                                  int in_index) {
+    return in_is_loaded && in_reader ? in_reader->get_data_using_index(in_index) : nullptr;
 }
 
 const packbound::logic::cube::data::cube_data* cube_row(int in_index) {
@@ -94,16 +102,7 @@ constexpr double DESC_BOX_HEIGHT = PICTURE_SIZE - NAME_HEIGHT;
 
 } // namespace
 
-void cube_dungeon_help::set_arg(const cube_dungeon_help_arg& in_arg) {
-    popup_with::set_arg(in_arg);
-    cube_dungeon_index_ = in_arg.index;
-}
-
-const logic::data::cube_dungeon_data* cube_dungeon_help::row() const {
-    return is_loaded_data_ && dungeon_data_ ? dungeon_data_->get_data_using_index(cube_dungeon_index_) : nullptr;
-}
-
-std::string cube_dungeon_help::title() const { return dungeon_title(row()); }
+void cube_dungeon_help::set_arg(const cube_dungeon_help_arg& in_arg) { cube_dungeon_index_ = in_arg.index; }
 
 void help::tab::tab_list::init(const engine::texture_atlas* in_atlas) {
     make_tabs(in_atlas,
@@ -141,7 +140,8 @@ void cube_dungeon_help::check_complete_load() {
 }
 
 void cube_dungeon_help::init_part_vec() {
-    const logic::data::cube_dungeon_data* const dungeon = row();
+    const logic::data::cube_dungeon_data* const dungeon =
+        dungeon_row(dungeon_data_.get(), is_loaded_data_, cube_dungeon_index_);
     if (!dungeon) return;
     using help::tab::tab_list;
     for (const int tab : {tab_list::TYPE_DESC, tab_list::TYPE_CUBE, tab_list::TYPE_MONSTER})
@@ -165,7 +165,9 @@ void cube_dungeon_help::set_info() {
     set_pic();
 }
 
-void cube_dungeon_help::set_title() { txt_title_->set_text(title()); }
+void cube_dungeon_help::set_title() {
+    txt_title_->set_text(dungeon_title(dungeon_row(dungeon_data_.get(), is_loaded_data_, cube_dungeon_index_)));
+}
 
 void cube_dungeon_help::set_pic() {
     const int special_row = cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(cube_dungeon_index_);
@@ -173,7 +175,7 @@ void cube_dungeon_help::set_pic() {
 }
 
 void cube_dungeon_help::onHide() {
-    popup_with::onHide();
+    popup_taking::onHide();
     popup_manager::getInstance().remove_item(id());
 }
 
@@ -182,18 +184,19 @@ void cube_dungeon_help::on_dispose() {
     dungeon_data_.reset();
     is_loaded_normal_ = false;
     is_loaded_data_ = false;
-    popup_with::on_dispose();
+    popup_taking::on_dispose();
 }
 
 namespace help {
 
 part_cube_dungeon_help::part_cube_dungeon_help(engine::texture_atlas* in_atlas,
                                                const logic::data::cube_dungeon_data* in_row,
-                                               std::vector<help_page::build> in_pages)
-    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages), false), cube_dungeon_data_(in_row) {}
+                                               std::vector<help_page::build> in_pages, page_arrows in_arrows)
+    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages), false, in_arrows), cube_dungeon_data_(in_row) {
+}
 
 desc::part_desc::part_desc(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
-    : part_cube_dungeon_help(in_atlas, in_row, init_page_vec(in_atlas, in_row)) {}
+    : part_cube_dungeon_help(in_atlas, in_row, init_page_vec(in_atlas, in_row), page_arrows::always) {}
 
 std::vector<help_page::build> desc::part_desc::init_page_vec(engine::texture_atlas* in_atlas,
                                                              const logic::data::cube_dungeon_data* in_row) {
@@ -223,10 +226,10 @@ std::vector<std::pair<int, int>> part_cube::init_page_vec(const logic::data::cub
     return pages;
 }
 
-// Each page builds itself from its pair of cubes; the part only counts them.
+// Each page builds itself from its pair of cubes, read from the row as the page is made; here they are counted.
 part_cube::part_cube(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
-    : part_cube_dungeon_help(in_atlas, in_row, std::vector<help_page::build>(init_page_vec(in_row).size())),
-      page_cubes_(init_page_vec(in_row)) {}
+    : part_cube_dungeon_help(in_atlas, in_row, std::vector<help_page::build>(init_page_vec(in_row).size()),
+                             page_arrows::always) {}
 
 page_cube::page_cube(engine::rect in_room, const engine::texture_atlas* in_atlas, int in_cube_index_grade_normal_51,
                      int in_cube_index_grade_a_51)
@@ -234,11 +237,10 @@ page_cube::page_cube(engine::rect in_room, const engine::texture_atlas* in_atlas
           in_room,
           [in_atlas, in_cube_index_grade_normal_51, in_cube_index_grade_a_51](help_page* in_page, engine::rect in_box) {
               engine::texture* const slot = in_atlas ? in_atlas->get_texture("slot") : nullptr;
-              cube_item_abstract* const normal =
-                  in_page->add_child(engine::make<cube_item_grade_normal_51>(in_cube_index_grade_normal_51, slot));
-              normal->set_position(in_box.x, in_box.y);
+              in_page->add_child(engine::make<cube_item_grade_normal_51>(in_cube_index_grade_normal_51, slot))
+                  ->set_position(in_box.x, in_box.y);
               in_page->add_child(engine::make<cube_item_grade_a_51>(in_cube_index_grade_a_51, slot))
-                  ->set_position(in_box.x, in_box.y + normal->used_height() + ENTRY_GAP);
+                  ->set_position(in_box.x, in_box.y + NORMAL_ENTRY_HEIGHT + ENTRY_GAP);
           }),
       cube_index_grade_normal_51_(in_cube_index_grade_normal_51), cube_index_grade_a_51_(in_cube_index_grade_a_51) {}
 
@@ -283,12 +285,6 @@ void cube_item_grade_normal_51::init() {
     txt_fix_ = add_entry_text(this, {TEXT_X, NAME_HEIGHT + STAT_LINES * STAT_PITCH, ENTRY_WIDTH, NAME_HEIGHT},
                               lang_text(lang_enum::STAT_FIX), BODY.sized(ENTRY_TEXT_SIZE).colored(theme::LIGHT_MUTED));
     set_info(cube_index_);
-}
-
-double cube_item_abstract::used_height() const { return PICTURE_SIZE; }
-
-double cube_item_grade_normal_51::used_height() const {
-    return std::max(PICTURE_SIZE, NAME_HEIGHT + STAT_LINES * STAT_PITCH + NAME_HEIGHT);
 }
 
 bool cube_item_grade_normal_51::set_info(int in_cube_index) { return set_stat(in_cube_index); }
@@ -343,16 +339,9 @@ bool cube_item_grade_a_51::set_ability(int in_cube_index) {
         line.set_y(y);
         line.set_text(abilities.str_ability_minmax_using_data(row->ability_vec()[at], true));
         line.set_visible(true);
-        y += std::max(line.text_bounds().height, ABILITY_SIZE);
+        y += line.text_bounds().height;
     }
     return true;
-}
-
-double cube_item_grade_a_51::used_height() const {
-    double y = ABILITY_START_POS_Y;
-    for (const engine::ref<engine::text_field>& line : ability_vec_)
-        if (line->visible()) y += std::max(line->text_bounds().height, ABILITY_SIZE);
-    return std::max(PICTURE_SIZE, y);
 }
 
 engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
@@ -361,7 +350,7 @@ engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_roo
 }
 
 engine::ref<help_page> part_cube::make_page(int in_at, engine::rect in_room, help_page::build /*in_build*/) {
-    const std::pair<int, int> cubes = page_cubes_.at(static_cast<std::size_t>(in_at));
+    const std::pair<int, int> cubes = init_page_vec(cube_dungeon_data_).at(static_cast<std::size_t>(in_at));
     return init_page(in_room, cubes.first, cubes.second);
 }
 
@@ -390,16 +379,17 @@ void monster::list::list::push_vec(std::vector<obj::unit_index_lv_data>& out_vec
 }
 
 monster::part_monster::part_monster(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
-    : part_cube_dungeon_help(in_atlas, in_row, {}) {}
+    : part_cube_dungeon_help(in_atlas, in_row, {}, page_arrows::when_paged) {}
 
 bool monster::part_monster::init_list() {
-    if (list_) return false;
-    list_ = packbound::ui::popups::add_still_monster_list<list::list>(this);
-    list_obj_ = list_;
+    if (list_obj_) return false;
+    list_obj_ = packbound::ui::popups::add_still_monster_list<list::list>(this);
     return true;
 }
 
-bool monster::part_monster::make_list() { return list_ && list_->make(atlas_.get(), cube_dungeon_data_); }
+bool monster::part_monster::make_list() {
+    return list_obj_ && static_cast<list::list&>(*list_obj_).make(atlas_.get(), cube_dungeon_data_);
+}
 
 } // namespace help
 

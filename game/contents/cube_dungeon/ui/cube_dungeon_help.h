@@ -2,6 +2,7 @@
 
 #include "game/contents/cube_dungeon/logic/data/local_data.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
+#include "game/ui/popup/vexel/popup_taking.h"
 #include "game/ui/popups/help/help_popup.h"
 
 namespace packbound {
@@ -36,11 +37,13 @@ protected:
 };
 } // namespace tab
 
-/// A panel of the help, which builds its pages from the dungeon's row while it is made.
+/// A panel of the help, which builds its pages from the dungeon's row while it is made. A panel of pages has its
+/// arrows, hidden while it has one page or none.
 class part_cube_dungeon_help : public packbound::ui::popups::paged_part {
 public:
     part_cube_dungeon_help(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row,
-                           std::vector<packbound::ui::popups::help_page::build> in_pages);
+                           std::vector<packbound::ui::popups::help_page::build> in_pages,
+                           packbound::ui::popups::page_arrows in_arrows);
 
 protected:
     /// Null without the row.
@@ -117,11 +120,6 @@ public:
     cube_item_abstract(int in_cube_index, engine::texture* in_slot) : cube_index_(in_cube_index), slot_(in_slot) {}
 
 protected:
-    // The page stands the grade-A entry under the normal one by the height that one takes.
-    friend class page_cube;
-
-    /// The height it takes, to its last line.
-    virtual double used_height() const;
     void init() override;
     /// Fills what the grade adds; false without the cube's row.
     virtual bool set_info(int in_cube_index) = 0;
@@ -142,7 +140,6 @@ public:
     using cube_item_abstract::cube_item_abstract;
 
 private:
-    double used_height() const override;
     void init() override;
     bool set_info(int in_cube_index) override;
     /// The stat lines in order, one per stat of the row; the rest hidden.
@@ -161,7 +158,6 @@ public:
     using cube_item_abstract::cube_item_abstract;
 
 private:
-    double used_height() const override;
     void init() override;
     bool set_info(int in_cube_index) override;
     bool set_ability(int in_cube_index);
@@ -197,8 +193,6 @@ private:
     /// The page of one pet's two cubes.
     engine::ref<page_cube> init_page(engine::rect in_room, int in_cube_index_grade_normal_51,
                                      int in_cube_index_grade_a_51) const;
-
-    std::vector<std::pair<int, int>> page_cubes_;
 };
 
 namespace monster {
@@ -238,9 +232,6 @@ public:
 
 protected:
     bool make_list() override;
-
-private:
-    engine::ref<list::list> list_;
 };
 } // namespace monster
 
@@ -248,7 +239,7 @@ private:
 
 /// Explains one weekday dungeon before it is entered: the two cubes any dungeon pays, the cubes of each of its
 /// monsters' pets, and the monsters themselves. It opens on the cubes.
-class cube_dungeon_help : public popup_with<cube_dungeon_help_arg, packbound::ui::popups::help_popup_abstract> {
+class cube_dungeon_help : public popup_taking<cube_dungeon_help_arg, packbound::ui::popups::help_popup_abstract> {
 protected:
     void set_arg(const cube_dungeon_help_arg& in_arg) override;
     void init() override {
@@ -283,8 +274,6 @@ private:
     engine::ref<part_abstract> make_part(int in_tab, const logic::data::cube_dungeon_data* in_row) const;
     void set_title();
     void set_pic();
-    const logic::data::cube_dungeon_data* row() const;
-    std::string title() const;
 
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_desc_;

@@ -286,13 +286,18 @@ private:
     build build_;
 };
 
+/// When a part of pages makes its two arrows: only with more than one page, or always, to stand hidden while it has
+/// one page or none.
+enum class page_arrows { when_paged, always };
+
 /// A part of pages that turn with two arrows, over the part base `Base`; one page shows no arrows.
 template <class Base> class help_paged_part : public Base {
 public:
     /// Its arrows click as they turn a page unless `in_arrows_click` is false.
     help_paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::vector<help_page::build> in_pages,
-                    bool in_arrows_click = true)
-        : Base(in_atlas), room_(in_room), builds_(std::move(in_pages)), arrows_click_(in_arrows_click) {}
+                    bool in_arrows_click = true, page_arrows in_arrows = page_arrows::when_paged)
+        : Base(in_atlas), room_(in_room), builds_(std::move(in_pages)), arrows_click_(in_arrows_click),
+          arrows_(in_arrows) {}
     /// The same with texts of the part's own, made before the pages, which stay in sight whichever page shows.
     help_paged_part(engine::texture_atlas* in_atlas, engine::rect in_room,
                     std::function<void(engine::container*)> in_own, std::vector<help_page::build> in_pages,
@@ -312,7 +317,7 @@ protected:
         if (own_) own_(this);
         for (int at = 0; at < std::ssize(builds_); ++at)
             this->add_page(this->add_child(make_page(at, paged_room(), std::move(builds_[at])).get()));
-        if (builds_.size() > 1) this->init_arrow(arrows_click_);
+        if (builds_.size() > 1 || arrows_ == page_arrows::always) this->init_arrow(arrows_click_);
     }
 
 private:
@@ -320,6 +325,7 @@ private:
     std::function<void(engine::container*)> own_;
     std::vector<help_page::build> builds_;
     bool arrows_click_ = true;
+    page_arrows arrows_ = page_arrows::when_paged;
 };
 
 /// A help part of pages, whose tab may also show a list.

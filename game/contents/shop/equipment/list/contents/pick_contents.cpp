@@ -101,17 +101,16 @@ constexpr theme::color PITY_COLOR = 0x07D48E;
 constexpr double PITY_HEIGHT = 22;
 constexpr double PITY_SIZE = 17;
 // The premium picks set their lines closer.
-constexpr double CLOSE_LEADING = -5;
+constexpr int CLOSE_LEADING = -5;
 constexpr double SHOWCASE_SIZE = 103;
 
 } // namespace
 
 engine::text_field* equipment::add_pity_line(engine::container* in_parent, engine::rect& out_text) {
-    engine::text_field* const line =
-        kit::add_text(in_parent, kit::take_bottom(out_text, PITY_HEIGHT, 0), "",
-                      theme::BODY_LIGHT.sized(PITY_SIZE).colored(PITY_COLOR).titled(), text_align_enum::LEFT);
-    line->set_leading(CLOSE_LEADING);
-    return line;
+    const engine::rect box = kit::take_bottom(out_text, PITY_HEIGHT, 0);
+    return ui_util::init_text(in_parent, box.x, box.y, box.width, box.height, PITY_SIZE, PITY_COLOR,
+                              font_finder::title_font_vexel(), text_align_enum::LEFT, text_align_enum::CENTER,
+                              CLOSE_LEADING);
 }
 
 const pick_row* pick_contents::find(int in_kind) {
@@ -156,14 +155,15 @@ void pick_contents::init() {
 
     // The title and the description share the row's colour.
     const theme::color color = row_.grade_type != ee::GRADE_TYPE_NORMAL ? PICK_PREMIUM_COLOR : NORMAL_COLOR;
-    // The picks write their lines in the title font.
-    engine::rect text = init_texts(text_left, "", "", color, ROW_HEIGHT, color, text_face{PICK_TITLE_SIZE, true});
-    if (row_.kind == kind::PICK_PREMIUM || row_.kind == kind::PICK_PREMIUM_LV61) txt_desc_->set_leading(CLOSE_LEADING);
-    if (row_.has_pity) {
-        txt_fix_grade_b_desc_ = add_pity_line(this, text);
-        // The pity line stands under the description, whose box ends where the line begins.
-        txt_desc_->set_height(std::max(0.0, txt_fix_grade_b_desc_->y() - txt_desc_->y()));
-    }
+    // The picks write their lines in the title font; the pity line stands under the description, whose box ends
+    // where the line begins.
+    const bool is_close = row_.kind == kind::PICK_PREMIUM || row_.kind == kind::PICK_PREMIUM_LV61;
+    engine::rect text = init_texts(text_left, "", "", color, ROW_HEIGHT, color,
+                                   text_face{.title_size = PICK_TITLE_SIZE,
+                                             .is_title_font = true,
+                                             .desc_leading = is_close ? CLOSE_LEADING : 0,
+                                             .foot = row_.has_pity ? PITY_HEIGHT : 0});
+    if (row_.has_pity) txt_fix_grade_b_desc_ = add_pity_line(this, text);
 
     // Both buttons are the atlas's button picture; without it the row stands without a button.
     if (button_face().texture) {
