@@ -11,7 +11,6 @@
 #include "game/ui/tween/tween_alpha.h"
 
 namespace packbound {
-struct atlas_paths;
 namespace drive {
 struct popup_lookup;
 }
@@ -136,9 +135,7 @@ private:
     bool is_hiding() const { return tween_state() == tween_enum::STATE_PLAYING_HIDE; }
     /// It has been asked for, and its first show is still to come.
     bool is_opening() const { return !is_built_ || is_first_show_pending_; }
-    tween_alpha* fade();
     void release_circle();
-    bool load_atlas(const atlas_paths& in_paths);
 
     timeout_obj first_show_;
     /// Set by the manager; none for a screen that it has not made.
