@@ -31,9 +31,6 @@ public:
     popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha = 0.6, theme::color in_bg_color = theme::BLACK);
 
 protected:
-    /// The id that the manager made it for, which a screen that closes for good hands back to `remove_item`.
-    unsigned id() const { return id_; }
-
     /// Listen for touches on the backdrop, and stop; nothing without one. Every show listens.
     virtual void add_click_event();
     virtual void remove_click_event();
@@ -89,6 +86,8 @@ public:
     tween_enum::tween_state tween_state() const { return util_tween_ ? util_tween_->state() : tween_enum::STATE_STOP; }
 
 protected:
+    /// The id that the manager made it for, which a screen that closes for good hands back to `remove_item`.
+    unsigned id() const { return id_; }
     // Made, it waits to join its layer before `init` starts it.
     void made() override {}
     /// Calls `init_contents` a millisecond later, for a screen drawn from the shared atlases only.
