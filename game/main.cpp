@@ -32,8 +32,12 @@ namespace {
 
 constexpr double AFTER_ACTIVATE_DELAY_MS = 10;
 
+/// The width of the screen that the classic helpers were drawn for.
+constexpr double NORMAL_WIDTH = 500;
+
 engine::host& host() { return engine::host::getInstance(); }
 game_manager& hub() { return game_manager::getInstance(); }
+engine::device::screen& screen() { return engine::device::screen::getInstance(); }
 
 bool is_low_spec(const engine::device::screen& in_screen) {
     const engine::point size{in_screen.full_screen_width(), in_screen.full_screen_height()};
@@ -55,8 +59,6 @@ protected:
 
     /// The start-up steps, in their order, once it stands on the screen.
     void init() override {
-        engine::stage* const runtime_stage = dynamic_cast<engine::stage*>(parent());
-        vexel_ = runtime_stage;
         if (!make_ane_handler()) return onExitGame();
         set_full_screen();
         measure_screen();
@@ -67,23 +69,15 @@ protected:
         init_vexel();
         init_data_update();
         add_child(&common_lib::layer::layer_manager::getInstance());
-        hub().stage = runtime_stage;
+        hub().stage = dynamic_cast<engine::stage*>(parent());
         host().keep_awake = true;
         init_event();
         init_handler();
-        // The game's root starts once every step above has run; it stays under the classic layers.
-        runtime_stage->add_child_at(root_, 0);
-    }
-
-    void on_dispose() override {
-        sprite::on_dispose();
-        root_.dispose_and_reset();
+        // The display list makes its root once every step above has run; the root stays under the classic layers.
+        vexel_->add_child_at(engine::make<vexel_main>(), 0);
     }
 
 private:
-    /// The width of the screen that the classic helpers were drawn for.
-    static constexpr double NORMAL_WIDTH = 500;
-
     /// Android has a native handler and iOS none; any other system may not run the game.
     bool make_ane_handler() {
         if (enums::is_ios()) return true;
@@ -96,19 +90,14 @@ private:
         if (ane_handler_) ane_handler_->set_full_screen(&screen());
     }
 
+    /// The usable screen's two sides in pixels, in either order, give the metrics.
     void measure_screen() {
-        if (ane_handler_) {
-            set_screen_metrics(ane_handler_->full_screen_width_get(&screen()),
-                               ane_handler_->full_screen_height_get(&screen()));
-        } else {
-            set_screen_metrics(screen().full_screen_width(), screen().full_screen_height());
-        }
-    }
-
-    /// The usable screen's two sides in pixels, in either order.
-    static void set_screen_metrics(double in_width, double in_height) {
-        const double short_side = std::min(in_width, in_height);
-        const double long_side = std::max(in_width, in_height);
+        const double width =
+            ane_handler_ ? ane_handler_->full_screen_width_get(&screen()) : screen().full_screen_width();
+        const double height =
+            ane_handler_ ? ane_handler_->full_screen_height_get(&screen()) : screen().full_screen_height();
+        const double short_side = std::min(width, height);
+        const double long_side = std::max(width, height);
         enums::WIDTH() = STATIC_WIDTH;
         enums::RESOLUTION_RATIO() = short_side / STATIC_WIDTH;
         enums::HEIGHT() = long_side / enums::RESOLUTION_RATIO();
@@ -131,23 +120,15 @@ private:
     static void init_platform_temp() { platform::platform_mgr::getInstance().set_platform_using_factory(0); }
 
     void init_vexel() {
-        fill_registries();
-        root_ = engine::make<vexel_main>();
+        // On this platform the display list is the stage that the application stands on.
+        vexel_ = dynamic_cast<engine::stage*>(parent());
+        vexel_->start();
         hub().vexel = vexel_.get();
     }
 
     void init_data_update() { data_update_ = engine::make<data_update>(); }
 
     void init_handler() { ga_handler_ = engine::make<logic::log::ga_handler>(); }
-
-    static engine::device::screen& screen() { return engine::device::screen::getInstance(); }
-
-    static void fill_registries() {
-        app::register_stages();
-        app::register_tables();
-        app::register_resets();
-        app::register_hooks();
-    }
 
     void init_event() {
         host().add_event_listener(engine::host::ACTIVATE, this, &main::onActivate);
@@ -187,8 +168,7 @@ private:
 
     static void send_packet_after_activate() {
         const stage_enum::stage_id id = stage_manager::getInstance().current_stage_id();
-        if (id == 0 || id == stage_enum::ID_LOGIN || id == stage_enum::ID_PROLOGUE || id == stage_enum::ID_STORY)
-            return;
+        if (id == stage_enum::ID_LOGIN || id == stage_enum::ID_PROLOGUE || id == stage_enum::ID_STORY) return;
         logic::user::user_connect_manager::getInstance().send_my_info_req();
         for (const registry::action check : registry::getInstance().after_activation) check();
     }
@@ -214,13 +194,16 @@ private:
     engine::ref<handler::ane_handler_android> ane_handler_;
     engine::ref<logic::log::ga_handler> ga_handler_;
     std::unique_ptr<timeout_obj> timeout_obj_;
-    /// The game's root on the display list.
-    engine::ref<vexel_main> root_;
 };
 
 } // namespace
 
 void start_game(engine::stage* in_stage) {
+    // The kernel finds the game's stages, tables, resets and hooks by these, so they are filled before anything starts.
+    app::register_stages();
+    app::register_tables();
+    app::register_resets();
+    app::register_hooks();
     in_stage->add_child(&main::getInstance());
     // What a phone's services show themselves, drawn here for the desktop's stand-ins.
     engine::instance<handler::device::device_screens>();

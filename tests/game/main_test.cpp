@@ -7,12 +7,14 @@
 #include "game/common_lib/layer/layer_manager.h"
 #include "game/common_lib/layer/vexel/layer_manager.h"
 #include "game/common_lib/registry.h"
+#include "game/common_lib/stage/stage_manager.h"
 #include "game/conf.h"
 #include "game/logic/Session.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/save_data.h"
+#include "game/logic/network/server_info_manager.h"
 #include "game/logic/save_data/save_obj_info_manager.h"
 #include "game/logic/util/util_lang.h"
 #include "game/sound/sound_item.h"
@@ -20,6 +22,7 @@
 #include "tests/support/embed_probe.h"
 #include "tests/support/game_test.h"
 #include "tests/support/kernel_probe.h"
+#include "tests/support/scripted_server.h"
 #include "tests/support/sound_probe.h"
 
 namespace packbound {
@@ -186,6 +189,37 @@ TEST_F(application_test, only_the_sign_in_may_take_the_foreground_without_a_paus
         EXPECT_FALSE(screen->is_started());
         host().dispatch_event(engine::host::ACTIVATE);
         EXPECT_EQ(heard, expected);
+    }
+}
+
+TEST_F(application_test, coming_back_asks_the_server_clock_each_time_except_on_the_way_in) {
+    const scripted_server server([](const std::string&) { return scripted_server::response("x|1767614400"); });
+    conf::use_server(true);
+    logic::Session::getInstance().network_status(1);
+    logic::network::server_info_manager::getInstance().reset();
+    logic::network::server_info_manager::getInstance().push_ip(server.address());
+    const auto asked = [&] {
+        return std::ranges::count_if(server.requests(), [](const std::string& in_request) {
+            return in_request.find("/get_my_info2_req.php") != std::string::npos;
+        });
+    };
+    const struct {
+        const char* name;
+        stage_enum::stage_id stage;
+        long asked;
+    } cases[] = {
+        {"before the first stage", 0, 2}, {"prologue", stage_enum::ID_PROLOGUE, 0}, {"hub", stage_enum::ID_WORLD, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.stage != 0) ASSERT_TRUE(stage_manager::getInstance().change_stage(c.stage));
+        run(0.5);
+        const long before = asked();
+        for (int round = 0; round < 2; ++round) {
+            host().dispatch_event(engine::host::DEACTIVATE);
+            host().dispatch_event(engine::host::ACTIVATE);
+            run(0.3);
+        }
+        EXPECT_EQ(asked() - before, c.asked);
     }
 }
 

@@ -11,7 +11,7 @@ namespace packbound::drive {
 /// What the driver and the tests read of the popup manager beyond what the game asks of it.
 struct popup_lookup {
     /// The screen of an id, in whatever state; null when it does not exist.
-    static ui::popup::vexel::popup* get_popup(unsigned in_id) { return manager().live_popup(in_id); }
+    static ui::popup::vexel::popup* get_popup(unsigned in_id) { return manager().fetch_popup(in_id, false); }
 
     /// The ids whose screens show, in drawing order: topmost last.
     static std::vector<unsigned> showing_ids() {
@@ -29,8 +29,8 @@ struct popup_lookup {
     /// is live.
     static bool adopt(unsigned in_id, ui::popup::vexel::popup* in_screen) {
         ui::popup::vexel::popup_manager& popups = manager();
-        if (!in_screen || popups.live_popup(in_id)) return false;
-        popups.add_to_layer(in_id, in_screen, popups.layer_of(in_id));
+        if (!in_screen || popups.fetch_popup(in_id, false)) return false;
+        popups.add_to_layer(in_id, in_screen, ui::popup::vexel::popup_layer(in_id));
         return true;
     }
 

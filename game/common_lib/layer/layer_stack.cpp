@@ -3,6 +3,13 @@
 #include "game/logic/enums.h"
 
 namespace packbound::common_lib::layer {
+namespace {
+
+engine::container* layer_of(const std::vector<engine::weak<engine::sprite>>& in_layers, std::uint32_t in_layer) {
+    return in_layer < in_layers.size() ? in_layers[in_layer].get() : nullptr;
+}
+
+} // namespace
 
 void layer_stack::init() {
     const double ratio = enums::RESOLUTION_RATIO();
@@ -17,21 +24,17 @@ bool layer_stack::init_layer() {
 }
 
 bool layer_stack::add_obj(std::uint32_t in_layer, engine::display_object* in_obj, int in_index) {
-    engine::container* const target = get_layer(in_layer);
+    engine::container* const target = layer_of(layers_, in_layer);
     if (!target || !in_obj) return false;
     target->add_child_at(in_obj, in_index);
     return true;
 }
 
 bool layer_stack::remove_obj(std::uint32_t in_layer, engine::display_object* in_obj) {
-    engine::container* const target = get_layer(in_layer);
+    engine::container* const target = layer_of(layers_, in_layer);
     if (!target || !in_obj) return false;
     target->remove_child(in_obj);
     return true;
-}
-
-engine::container* layer_stack::get_layer(std::uint32_t in_layer) const {
-    return in_layer < layers_.size() ? layers_[in_layer].get() : nullptr;
 }
 
 } // namespace packbound::common_lib::layer

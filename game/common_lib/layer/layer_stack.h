@@ -22,8 +22,6 @@ protected:
     void init() override;
 
 private:
-    engine::container* get_layer(std::uint32_t in_layer) const;
-
     /// Entry i is the layer of id i; empty until the layers are made.
     std::vector<engine::weak<engine::sprite>> layers_;
 };

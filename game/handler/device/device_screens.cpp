@@ -72,7 +72,7 @@ void device_screens::init() {
 
 bool device_screens::show_list(unsigned in_id) {
     popup_manager& popups = popup_manager::getInstance();
-    if (!popups.live_popup(in_id)) {
+    if (!popups.fetch_popup(in_id, false)) {
         // The game's factory makes none of these: the lists stand above every screen of the game.
         engine::ref<popup_base> list;
         if (in_id == device_popups::POPUP_LEADERBOARDS) list = engine::make<leaderboard_list>();

@@ -76,19 +76,15 @@ void popup::show_loading_circle() {
 }
 
 bool popup::make_atlas(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf) {
-    return load_atlas({img_path(in_path_xml), img_path(in_path_png), img_path(in_path_atf)});
+    packbound::load_atlas(
+        {img_path(in_path_xml), img_path(in_path_png), img_path(in_path_atf)},
+        {this, [this](engine::texture_atlas* in_atlas) { in_atlas ? onLoadedAtlas(in_atlas) : fail_load(); }});
+    return true;
 }
 
 bool popup::make_atlas(const std::string& in_base, const std::string& in_atf) {
     const std::string name = in_base.substr(in_base.rfind('/') + 1);
     return make_atlas(in_base + ".xml", in_base + ".png", in_atf.empty() ? "atf/" + name + ".atf" : in_atf);
-}
-
-bool popup::load_atlas(const atlas_paths& in_paths) {
-    packbound::load_atlas(in_paths, {this, [this](engine::texture_atlas* in_atlas) {
-                                         in_atlas ? onLoadedAtlas(in_atlas) : fail_load();
-                                     }});
-    return true;
 }
 
 void popup::onLoadedAtlas(engine::texture_atlas* in_atlas) {
@@ -193,19 +189,18 @@ bool popup::init_tween() {
     return true;
 }
 
-tween_alpha* popup::fade() {
-    init_tween();
-    return util_tween_;
-}
-
 bool popup::show_tween() {
-    if (fade()) fade()->start_show({this, &popup::onShow});
-    return fade() != nullptr;
+    init_tween();
+    if (!util_tween_) return false;
+    util_tween_->start_show({this, &popup::onShow});
+    return true;
 }
 
 bool popup::hide_tween() {
-    if (fade()) fade()->start_hide({this, &popup::onHide});
-    return fade() != nullptr;
+    init_tween();
+    if (!util_tween_) return false;
+    util_tween_->start_hide({this, &popup::onHide});
+    return true;
 }
 
 bool popup::set_dark_alpha(double in_alpha, bool in_is_touchable) {

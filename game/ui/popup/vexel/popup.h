@@ -11,7 +11,6 @@
 #include "game/ui/tween/tween_alpha.h"
 
 namespace packbound {
-struct atlas_paths;
 namespace drive {
 struct popup_lookup;
 }
@@ -32,9 +31,6 @@ public:
     popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha = 0.6, theme::color in_bg_color = theme::BLACK);
 
 protected:
-    /// The id that the manager made it for, which a screen that closes for good hands back to `remove_item`.
-    unsigned id() const { return id_; }
-
     /// Listen for touches on the backdrop, and stop; nothing without one. Every show listens.
     virtual void add_click_event();
     virtual void remove_click_event();
@@ -90,6 +86,8 @@ public:
     tween_enum::tween_state tween_state() const { return util_tween_ ? util_tween_->state() : tween_enum::STATE_STOP; }
 
 protected:
+    /// The id that the manager made it for, which a screen that closes for good hands back to `remove_item`.
+    unsigned id() const { return id_; }
     // Made, it waits to join its layer before `init` starts it.
     void made() override {}
     /// Calls `init_contents` a millisecond later, for a screen drawn from the shared atlases only.
@@ -136,9 +134,7 @@ private:
     bool is_hiding() const { return tween_state() == tween_enum::STATE_PLAYING_HIDE; }
     /// It has been asked for, and its first show is still to come.
     bool is_opening() const { return !is_built_ || is_first_show_pending_; }
-    tween_alpha* fade();
     void release_circle();
-    bool load_atlas(const atlas_paths& in_paths);
 
     timeout_obj first_show_;
     /// Set by the manager; none for a screen that it has not made.

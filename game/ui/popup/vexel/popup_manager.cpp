@@ -111,9 +111,21 @@ constexpr unsigned NEVER_STACKED[] = {
     popup_enums::POPUP_CUBE_DUNGEON_LOBBY,
 };
 
+/// Null when the id has no live screen.
+popup* live_popup(const std::map<unsigned, engine::ref<popup>>& in_popups, unsigned in_id) {
+    const auto found = in_popups.find(in_id);
+    return found == in_popups.end() ? nullptr : found->second.get();
+}
+
 } // namespace
 
-bool popup_manager::open(unsigned in_id, popup_arg in_arg) {
+std::uint32_t popup_layer(unsigned in_id) {
+    const auto* const found =
+        std::ranges::find_if(LAYERS, [in_id](const layer_row& in_row) { return in_row.id == in_id; });
+    return found == std::end(LAYERS) ? LAYER_POPUP : found->layer;
+}
+
+bool popup_manager::show(unsigned in_id, popup_arg in_arg) {
     popup* const screen = fetch_popup(in_id, true);
     if (!screen) return false;
     push_index(in_id);
@@ -122,18 +134,13 @@ bool popup_manager::open(unsigned in_id, popup_arg in_arg) {
 }
 
 popup* popup_manager::fetch_popup(unsigned in_id, bool in_make) {
-    popup* const screen = live_popup(in_id);
+    popup* const screen = live_popup(popups_, in_id);
     return screen || !in_make ? screen : make_popup(in_id);
-}
-
-popup* popup_manager::live_popup(unsigned in_id) const {
-    const auto found = popups_.find(in_id);
-    return found == popups_.end() ? nullptr : found->second.get();
 }
 
 popup* popup_manager::make_popup(unsigned in_id) {
     popup* const screen = popup_factory::getInstance().make_popup(in_id);
-    if (screen) add_to_layer(in_id, screen, layer_of(in_id));
+    if (screen) add_to_layer(in_id, screen, popup_layer(in_id));
     return screen;
 }
 
@@ -142,12 +149,6 @@ void popup_manager::add_to_layer(unsigned in_id, popup* in_screen, std::uint32_t
     in_screen->id_ = in_id;
     layer_manager::getInstance().add_obj(in_layer, in_screen);
     popups_[in_id] = in_screen;
-}
-
-std::uint32_t popup_manager::layer_of(unsigned in_id) {
-    const auto* const found =
-        std::ranges::find_if(LAYERS, [in_id](const layer_row& in_row) { return in_row.id == in_id; });
-    return found == std::end(LAYERS) ? LAYER_POPUP : found->layer;
 }
 
 bool popup_manager::is_never_stacked(unsigned in_id) { return std::ranges::count(NEVER_STACKED, in_id) > 0; }
@@ -191,7 +192,7 @@ bool popup_manager::hide_all() {
 }
 
 bool popup_manager::is_show(unsigned in_id) const {
-    const popup* const screen = live_popup(in_id);
+    const popup* const screen = live_popup(popups_, in_id);
     return screen && screen->visible() && !screen->is_hiding();
 }
 

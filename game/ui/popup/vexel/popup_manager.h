@@ -25,11 +25,12 @@ class popup;
 /// Opens, stacks and disposes the screens by id. It keeps at most one of each, and the stack that the back key closes.
 class popup_manager : public engine::object, public engine::singleton<popup_manager> {
 public:
-    /// Makes the screen if need be; it shows itself once it is built. False for an id without a screen.
-    bool show(unsigned in_id) { return open(in_id, {}); }
-    /// The same, handing the screen its argument; a screen already live takes it in the same instance.
+    /// Makes the screen if need be and hands it the argument; it shows itself once it is built, and a screen already
+    /// live takes the argument in the same instance. False for an id without a screen.
+    bool show(unsigned in_id, popup_arg in_arg = {});
+    /// The same, with the record that the id names.
     template <class Arg> bool show(popup_id<Arg> in_id, const std::type_identity_t<Arg>& in_arg) {
-        return open(in_id, popup_arg{&in_arg});
+        return show(in_id.value, popup_arg{&in_arg});
     }
 
     /// Fades a screen out; false when it does not exist.
@@ -63,14 +64,10 @@ private:
     friend class handler::device::device_screens;
     friend struct drive::popup_lookup;
 
-    bool open(unsigned in_id, popup_arg in_arg);
     /// The live screen of an id, made when asked and the factory knows the id.
     popup* fetch_popup(unsigned in_id, bool in_make);
-    /// Null when the id has no live screen.
-    popup* live_popup(unsigned in_id) const;
     popup* make_popup(unsigned in_id);
     void add_to_layer(unsigned in_id, popup* in_screen, std::uint32_t in_layer);
-    static std::uint32_t layer_of(unsigned in_id);
     static bool is_never_stacked(unsigned in_id);
     void push_index(unsigned in_id);
     /// Takes the first occurrence from the bottom off the stack; false when there is none.
@@ -79,6 +76,9 @@ private:
     std::map<unsigned, engine::ref<popup>> popups_;
     std::vector<unsigned> show_popup_index_vec_;
 };
+
+/// The display layer of an id's screen.
+std::uint32_t popup_layer(unsigned in_id);
 
 } // namespace ui::popup::vexel
 
