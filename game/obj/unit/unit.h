@@ -250,11 +250,6 @@ protected:
     /// A volley at one target: one bullet for each of its bullet infos, 0.2 seconds apart.
     bool attack_internal_multiple(unit& in_target, const std::vector<unit_bullet_info>& in_bullets, int in_attack,
                                   double in_ratio, int in_skill_index, const optional_effect& in_effect);
-    unit_vec attack_targets() const { return {attack_target_vec_.begin(), attack_target_vec_.end()}; }
-    void set_attack_targets(const unit_vec& in_targets) {
-        attack_target_vec_.assign(in_targets.begin(), in_targets.end());
-        ++attack_target_generation_;
-    }
     /// False when the list is empty already.
     bool attack_target_reset() {
         if (attack_target_vec_.empty()) return false;
@@ -441,7 +436,7 @@ protected:
     std::vector<engine::ref<unit>> attack_target_vec_;
 
 private:
-    /// Counts the times the target list was replaced, so that a shot leaves a list made during it alone.
+    /// Counts the attacks begun, so that a shot leaves the list of an attack begun during it alone.
     unsigned attack_target_generation_ = 0;
     bool did_add_event_ = false;
 

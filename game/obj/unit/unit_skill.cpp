@@ -72,9 +72,9 @@ bool unit::unit::use_skill_using_target(int in_skill_index, const unit_vec& in_t
     if (skill->trigger_type() != skill_enum::TRIGGER_TYPE_BULLET)
         return skill_obj_manager::getInstance().make_skill(in_skill_index, this, in_target_vec, in_need_notice,
                                                            in_skill_effect_data);
-    unit_vec targets = in_target_vec;
-    std::erase(targets, nullptr);
-    set_attack_targets(targets);
+    attack_target_vec_.clear();
+    for (unit* target : in_target_vec)
+        if (target) attack_target_vec_.emplace_back(target);
     attack_internal(true, in_skill_index);
     return true;
 }

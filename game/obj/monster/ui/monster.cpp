@@ -154,7 +154,7 @@ bool monster::monster::attack_same_line(int in_range) {
     });
     // A row attack starts its timer before it aims.
     add_cooltime_attack(false);
-    set_attack_targets(targets);
+    attack_target_vec_.assign(targets.begin(), targets.end());
     if (!ani_attack_start()) {
         attack_internal(true, -1);
         ani_idle();
