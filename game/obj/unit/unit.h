@@ -403,10 +403,6 @@ private:
     void onAttack(bool in_need_remove_target) { attack_internal(in_need_remove_target, -1); }
     void onSkill();
     void onMove() { set_move(); }
-    bool end_ability_cooltime(int in_type);
-    bool start_rage(int in_cooltime_type, double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
-                    double in_defence_ratio);
-    bool end_rage(int in_id, bool in_need_rearm);
 
     int id_;
     int index_;
