@@ -216,7 +216,7 @@ bool unit::is_martin_mini(const unit& in_unit) {
 
 bool unit::unit::update(double in_elapsed_time, bool in_need_update_cooltime) {
     data_.need_update_cooltime = in_need_update_cooltime;
-    brain_.state_machine().update(in_elapsed_time);
+    if (unit_state_machine* const machine = brain_.state_machine()) machine->update(in_elapsed_time);
     return true;
 }
 

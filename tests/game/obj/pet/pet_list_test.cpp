@@ -144,14 +144,14 @@ TEST_F(pets_in_battle, OnlyAMeleeWalkStartsSidewaysAndOnlyTheHeroWalksOnFromATar
     field_team({INDEX_ROEN});
     pet::pet* roen = pets->get_pet_using_list_index(0);
     roen->data().move_horizontal_v = 0;
-    roen->state_machine().change_state(&pet_states::state_move::getInstance());
+    enter_state(*roen, &pet_states::state_move::getInstance());
     EXPECT_EQ(roen->data().move_horizontal_v, 0) << "a ranged walk keeps its sideways speed";
-    roen->state_machine().change_state(&pet_states::state_move_short_range::getInstance());
+    enter_state(*roen, &pet_states::state_move_short_range::getInstance());
     EXPECT_EQ(roen->data().move_horizontal_v, roen->move_vel());
 
     for (unit::unit* fighter : unit_vec{leader.get(), roen}) fighter->reset_target();
-    leader->state_machine().change_state(&hero_states::state_attack::getInstance());
-    roen->state_machine().change_state(&pet_states::state_attack::getInstance());
+    enter_state(*leader, &hero_states::state_attack::getInstance());
+    enter_state(*roen, &pet_states::state_attack::getInstance());
     EXPECT_TRUE(leader->is_moving());
     EXPECT_TRUE(is_in<pet_states::state_attack>(*roen)) << "a pet stands until its next turn finds no target";
 }

@@ -253,8 +253,7 @@ TEST_F(damage, ASwingThatCannotStartStrikesAtOnceAndStandsIdle) {
     EXPECT_FALSE(leader->is_attack_ani_ing());
 }
 
-// Clearing the brain leaves its state without a word: no exit runs and no state is left to run, while the fighter's
-// readers still find a machine.
+// Clearing the brain leaves its state without a word: no exit runs and the machine is gone, so nothing runs either.
 TEST_F(damage, AClearedBrainForgetsItsStateWithoutLeavingIt) {
     struct counting : unit_state {
         int exits = 0, runs = 0;
@@ -263,10 +262,9 @@ TEST_F(damage, AClearedBrainForgetsItsStateWithoutLeavingIt) {
     };
     const engine::ref<counting> state = engine::make<counting>();
     brain held(leader);
-    ASSERT_TRUE(held.state_machine().change_state(state.get()));
+    ASSERT_TRUE(held.state_machine()->change_state(state.get()));
     EXPECT_TRUE(held.clear());
-    EXPECT_EQ(held.state_machine().current_state(), nullptr);
-    held.state_machine().update(1);
+    EXPECT_EQ(held.state_machine(), nullptr);
     EXPECT_EQ(state->exits + state->runs, 0);
 }
 
