@@ -227,9 +227,7 @@ bool unit::unit::reset() {
     set_alpha(1);
     stat_.hp = stat_.max_hp;
     refresh_hp_gauge();
-    // A status whose timer is dropped would never end.
     reset_cooltime();
-    reset_buff();
     attack_target_reset();
     reset_equipment_sub_cooltime();
     data_.reset_target();

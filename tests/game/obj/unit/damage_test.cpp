@@ -86,7 +86,8 @@ TEST_F(damage, ACloakDodgesBlowsButNotSkills) {
     EXPECT_TRUE(dummy->hurt(nullptr, 10, DAMAGE_TYPE_SKILL, 0, -1, -1, false));
 }
 
-TEST_F(damage, AShieldOutlastsItsTimerByTheFadeButNeverAReset) {
+// A reset drops the timers alone; the battle's reset drops the statuses with `reset_buff` as well.
+TEST_F(damage, AShieldOutlastsItsTimerByTheFadeButNeverABattleReset) {
     const auto blow = [&] { return leader->hurt(nullptr, 10, DAMAGE_TYPE_REFLECT, 0, -1, -1, false); };
     leader->unbeatable_start(1);
     fight(1.1);
@@ -96,6 +97,8 @@ TEST_F(damage, AShieldOutlastsItsTimerByTheFadeButNeverAReset) {
 
     leader->unbeatable_start(5);
     leader->reset();
+    EXPECT_FALSE(blow()) << "its icon stays over the fighter until the statuses are dropped";
+    leader->reset_buff();
     EXPECT_TRUE(blow());
 }
 
