@@ -48,7 +48,7 @@ void unit::unit::init() {
     // Its parts are made here, not when it is made: an empty target list, the brain, the abilities, the stats and the
     // timers.
     attack_target_vec_ = {};
-    brain_ = brain(this);
+    brain_.emplace(this);
     ability_data_ = {};
     stat_ = {};
     cooltime_.reset();
@@ -128,7 +128,7 @@ void unit::unit::on_dispose() {
         ui_->clear();
         remove_child(ui_.get());
     }
-    brain_.clear();
+    if (brain_) brain_->clear();
     ui_util::clear_sprite(equipment_sub_list_.get());
     ui_util::clear_sprite(deco_scene_.get());
     clear_model(true);
@@ -216,7 +216,7 @@ bool unit::is_martin_mini(const unit& in_unit) {
 
 bool unit::unit::update(double in_elapsed_time, bool in_need_update_cooltime) {
     data_.need_update_cooltime = in_need_update_cooltime;
-    if (unit_state_machine* const machine = brain_.state_machine()) machine->update(in_elapsed_time);
+    if (unit_state_machine* const machine = state_machine()) machine->update(in_elapsed_time);
     return true;
 }
 

@@ -123,9 +123,9 @@ public:
     bool use_ability_revival() { return ability_data_.use_revival(); }
 
     // States. Each kind enters those that it has.
-    /// Null once it is disposed.
-    unit_state_machine* state_machine() { return brain_.state_machine(); }
-    const unit_state_machine* state_machine() const { return brain_.state_machine(); }
+    /// Null until it is built and once it is disposed.
+    unit_state_machine* state_machine() { return brain_ ? brain_->state_machine() : nullptr; }
+    const unit_state_machine* state_machine() const { return brain_ ? brain_->state_machine() : nullptr; }
 
     // Timers.
     int add_cooltime(int in_type, double in_duration, bool in_is_buff_type, bool in_is_unique);
@@ -426,7 +426,8 @@ protected:
     engine::ref<deco::deco_scene> deco_scene_;
 
 private:
-    brain brain_{this};
+    /// Made by `init`.
+    std::optional<brain> brain_;
     engine::ref<effect_bright> effect_bright_;
 
 protected:

@@ -301,6 +301,7 @@ TEST_F(pets_in_battle, APetBuildsOnceWhenItFirstJoinsTheScreen) {
     const engine::ref<pet::pet> known = pet_factory().make(2, INDEX_ROEN);
     EXPECT_FALSE(known->did_init());
     EXPECT_EQ(model_of(*known), nullptr);
+    EXPECT_EQ(known->state_machine(), nullptr) << "its brain is one of the parts it builds";
     EXPECT_FALSE(known->reset());
     std::vector<bool> dressed;
     when_built(*known, {known.get(), [&] { dressed.push_back(known->did_init() && model_of(*known)); }});
@@ -308,6 +309,7 @@ TEST_F(pets_in_battle, APetBuildsOnceWhenItFirstJoinsTheScreen) {
 
     field->add_child(known);
     EXPECT_TRUE(known->did_init());
+    EXPECT_NE(known->state_machine(), nullptr);
     EXPECT_EQ(dressed, std::vector<bool>{true});
     unit_model* const model = model_of(*known);
     field->remove_child(known);
@@ -317,6 +319,7 @@ TEST_F(pets_in_battle, APetBuildsOnceWhenItFirstJoinsTheScreen) {
     when_built(*known, {known.get(), [&] { dressed.push_back(true); }});
     EXPECT_EQ(dressed.size(), 2u);
     known->dispose();
+    EXPECT_EQ(known->state_machine(), nullptr) << "disposed, its brain has dropped the machine";
 
     const engine::ref<pet::pet> stray = pet_factory().make(1, 30);
     field->add_child(stray);
