@@ -152,7 +152,7 @@ bool hero::hero::remove_event() {
 void hero::hero::onLoadedArmatureSet() {
     model_->init_body(this);
     ani_idle();
-    if (!has_state(*this)) state_machine().change_state(&hero_states::state_idle::getInstance());
+    if (!has_state(*this)) enter_state(*this, &hero_states::state_idle::getInstance());
     did_init_ = true;
     if (is_model_loaded_ || !is_loaded(*model_) || !is_loaded(*model_front_)) return;
     is_model_loaded_ = true;
@@ -312,7 +312,7 @@ bool hero::hero::hurt(unit* in_from, int in_damage, int in_damage_type, double i
             else
                 in_from->dead();
         }
-        state_machine().change_state(&engine::instance<hero_states::state_dead>());
+        enter_state(*this, &engine::instance<hero_states::state_dead>());
     }
     return true;
 }

@@ -48,7 +48,7 @@ void unit::unit::init() {
     // Its parts are made here, not when it is made: an empty target list, the brain, the abilities, the stats and the
     // timers.
     attack_target_vec_ = {};
-    brain_ = brain(this);
+    brain_.emplace(this);
     ability_data_ = {};
     stat_ = {};
     cooltime_.reset();
@@ -128,7 +128,7 @@ void unit::unit::on_dispose() {
         ui_->clear();
         remove_child(ui_.get());
     }
-    brain_.clear();
+    if (brain_) brain_->clear();
     ui_util::clear_sprite(equipment_sub_list_.get());
     ui_util::clear_sprite(deco_scene_.get());
     clear_model(true);
@@ -216,7 +216,7 @@ bool unit::is_martin_mini(const unit& in_unit) {
 
 bool unit::unit::update(double in_elapsed_time, bool in_need_update_cooltime) {
     data_.need_update_cooltime = in_need_update_cooltime;
-    brain_.state_machine().update(in_elapsed_time);
+    if (unit_state_machine* const machine = state_machine()) machine->update(in_elapsed_time);
     return true;
 }
 
@@ -227,9 +227,7 @@ bool unit::unit::reset() {
     set_alpha(1);
     stat_.hp = stat_.max_hp;
     refresh_hp_gauge();
-    // A status whose timer is dropped would never end.
     reset_cooltime();
-    reset_buff();
     attack_target_reset();
     reset_equipment_sub_cooltime();
     data_.reset_target();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,19 +47,19 @@ using unit_state_machine = state_machine<unit::unit>;
 /// Holds a fighter's state machine, whose owner is the fighter that made it.
 class brain {
 public:
-    explicit brain(unit::unit* in_owner) : owner_(in_owner), state_machine_(in_owner) {}
-    /// Drops the machine without exiting its state; always true.
+    explicit brain(unit::unit* in_owner) { state_machine_.emplace(in_owner); }
+    /// Drops the machine without exiting its state; always true. A state that disposes its own fighter may still be
+    /// running, so the machine's place stays in the fighter until the fighter goes.
     bool clear() {
-        state_machine_ = unit_state_machine(owner_);
+        state_machine_.reset();
         return true;
     }
-    unit_state_machine& state_machine() { return state_machine_; }
-    const unit_state_machine& state_machine() const { return state_machine_; }
+    /// Null once dropped.
+    unit_state_machine* state_machine() { return state_machine_ ? &*state_machine_ : nullptr; }
+    const unit_state_machine* state_machine() const { return state_machine_ ? &*state_machine_ : nullptr; }
 
 private:
-    // The machine tells nobody its owner, so the brain keeps it to make a fresh one.
-    unit::unit* owner_;
-    unit_state_machine state_machine_;
+    std::optional<unit_state_machine> state_machine_;
 };
 
 namespace unit {
@@ -122,8 +123,9 @@ public:
     bool use_ability_revival() { return ability_data_.use_revival(); }
 
     // States. Each kind enters those that it has.
-    unit_state_machine& state_machine() { return brain_.state_machine(); }
-    const unit_state_machine& state_machine() const { return brain_.state_machine(); }
+    /// Null until it is built and once it is disposed.
+    unit_state_machine* state_machine() { return brain_ ? brain_->state_machine() : nullptr; }
+    const unit_state_machine* state_machine() const { return brain_ ? brain_->state_machine() : nullptr; }
 
     // Timers.
     int add_cooltime(int in_type, double in_duration, bool in_is_buff_type, bool in_is_unique);
@@ -250,11 +252,6 @@ protected:
     /// A volley at one target: one bullet for each of its bullet infos, 0.2 seconds apart.
     bool attack_internal_multiple(unit& in_target, const std::vector<unit_bullet_info>& in_bullets, int in_attack,
                                   double in_ratio, int in_skill_index, const optional_effect& in_effect);
-    unit_vec attack_targets() const { return {attack_target_vec_.begin(), attack_target_vec_.end()}; }
-    void set_attack_targets(const unit_vec& in_targets) {
-        attack_target_vec_.assign(in_targets.begin(), in_targets.end());
-        ++attack_target_generation_;
-    }
     /// False when the list is empty already.
     bool attack_target_reset() {
         if (attack_target_vec_.empty()) return false;
@@ -408,10 +405,6 @@ private:
     void onAttack(bool in_need_remove_target) { attack_internal(in_need_remove_target, -1); }
     void onSkill();
     void onMove() { set_move(); }
-    bool end_ability_cooltime(int in_type);
-    bool start_rage(int in_cooltime_type, double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
-                    double in_defence_ratio);
-    bool end_rage(int in_id, bool in_need_rearm);
 
     int id_;
     int index_;
@@ -433,7 +426,8 @@ protected:
     engine::ref<deco::deco_scene> deco_scene_;
 
 private:
-    brain brain_{this};
+    /// Made by `init`.
+    std::optional<brain> brain_;
     engine::ref<effect_bright> effect_bright_;
 
 protected:
@@ -441,7 +435,7 @@ protected:
     std::vector<engine::ref<unit>> attack_target_vec_;
 
 private:
-    /// Counts the times the target list was replaced, so that a shot leaves a list made during it alone.
+    /// Counts the attacks begun, so that a shot leaves the list of an attack begun during it alone.
     unsigned attack_target_generation_ = 0;
     bool did_add_event_ = false;
 
@@ -477,12 +471,19 @@ void init_hp_gauge(ui::ui_scene& io_ui, double in_unit_height, std::string_view 
 bool attack_spread(unit& io_shooter, const unit_vec& in_targets, double in_interval);
 
 template <class State> bool is_in(const unit& in_unit) {
-    return in_unit.state_machine().current_state() == &engine::instance<State>();
+    return in_unit.state_machine() && in_unit.state_machine()->current_state() == &engine::instance<State>();
 }
 inline bool is_in_state(const unit& in_unit, const unit_state& in_state) {
-    return in_unit.state_machine().current_state() == &in_state;
+    return in_unit.state_machine() && in_unit.state_machine()->current_state() == &in_state;
 }
-inline bool has_state(const unit& in_unit) { return in_unit.state_machine().current_state() != nullptr; }
+/// Enters that state; false once the fighter is disposed and has no machine left.
+inline bool enter_state(unit& io_unit, unit_state* in_state) {
+    unit_state_machine* const machine = io_unit.state_machine();
+    return machine && machine->change_state(in_state);
+}
+inline bool has_state(const unit& in_unit) {
+    return in_unit.state_machine() && in_unit.state_machine()->current_state() != nullptr;
+}
 /// Its HP as a share of its max HP; 0 without a max.
 inline double hp_ratio(const unit& in_unit) {
     const unit_stat& stat = in_unit.stat();

@@ -41,7 +41,9 @@ bool unit::unit::reset_target() {
 
 bool unit::unit::attack(unit* in_target) {
     if (!in_target || in_target->is_dead() || disposed()) return false;
-    set_attack_targets({in_target});
+    attack_target_vec_.clear();
+    attack_target_vec_.emplace_back(in_target);
+    ++attack_target_generation_;
     add_cooltime_attack(false);
     // Without a figure to swing it shoots at once.
     if (!ani_attack_start()) {
@@ -70,7 +72,7 @@ bool unit::unit::ani_attack_point() { return model_ && model_->ani_attack_point(
 bool unit::unit::attack_internal(bool in_need_remove_target, int in_skill_index) {
     // A hit may land at once and provoke an attack of this fighter's own that replaces the list: the shot walks a
     // copy, and leaves a list made meanwhile to that attack.
-    const unit_vec targets = attack_targets();
+    const unit_vec targets(attack_target_vec_.begin(), attack_target_vec_.end());
     if (targets.empty()) return false;
     const unsigned walked = attack_target_generation_;
 

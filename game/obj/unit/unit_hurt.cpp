@@ -156,7 +156,15 @@ bool unit::unit::skill_stat_change(int in_buff_type, double in_ratio, double in_
 
 bool unit::unit::end_cooltime(int in_type, int in_id) {
     // Abilities first, then mana, then statuses.
-    if (end_ability_cooltime(in_type)) return true;
+    for (const auto& ability : ability_triggers::timed_abilities()) {
+        if (ability_enum::convert_to_cooltime_type(ability.index) != in_type) continue;
+        const bool did_fire = ability_triggers::use_timed_ability(*this, ability.index);
+        // The next rage is counted from the end of this one.
+        const bool is_raging = did_fire && ability.index == ability_enum::TYPE_BERSERKER_MODE;
+        if (!is_raging)
+            check_add_ability_cooltime(ability_triggers::table_access::record(ability_data_, ability.index));
+        return true;
+    }
     const int buff_type = cooltime_enum::convert_buff_type_from_cooltime_type(in_type);
     switch (in_type) {
     case cooltime_enum::TYPE_BERSERKER_MODE:

@@ -67,7 +67,8 @@ protected:
     /// Disposes one fighter without any effect or event; false when it is not here.
     bool remove_item(Unit* in_item) {
         if (std::erase_if(items_, [in_item](const Unit* in_listed) { return in_listed == in_item; }) == 0) return false;
-        in_item->state_machine().reset(); // one that falls while casting must not leave the field dark
+        if (unit_state_machine* const machine = in_item->state_machine())
+            machine->reset(); // one that falls while casting must not leave the field dark
         in_item->dispose();
         return true;
     }

@@ -20,6 +20,28 @@ constexpr double RAGE_BRIGHTNESS = -1;
 /// An ability with a shorter cooltime has no timer.
 constexpr double MIN_ABILITY_COOLTIME = 1;
 
+/// Rage under a timer of that type: dark, with its buffs under the timer's id, and a new attack pace.
+bool start_rage(unit::unit& io_unit, int in_cooltime_type, double in_duration, double in_attack_ratio,
+                double in_attack_speed_ratio, double in_defence_ratio) {
+    if (io_unit.is_dead()) return false;
+    const int id = io_unit.add_cooltime(in_cooltime_type, std::min(in_duration, MAX_RAGE_SECONDS), true, true);
+    if (id == -1) return false;
+    io_unit.set_bright(RAGE_BRIGHTNESS);
+    io_unit.stat().buff_attack(in_attack_ratio, id);
+    io_unit.stat().buff_attack_speed(in_attack_speed_ratio, id);
+    io_unit.stat().buff_defence(in_defence_ratio, id);
+    io_unit.add_cooltime_attack(true);
+    return true;
+}
+
+/// The rage's brightness and buffs go.
+void calm_down(unit::unit& io_unit, int in_id) {
+    io_unit.set_bright(0);
+    io_unit.stat().restore_attack(in_id);
+    io_unit.stat().restore_attack_speed(in_id);
+    io_unit.stat().restore_defence(in_id);
+}
+
 } // namespace
 
 int unit::unit::skill_cooltime() const {
@@ -72,9 +94,9 @@ bool unit::unit::use_skill_using_target(int in_skill_index, const unit_vec& in_t
     if (skill->trigger_type() != skill_enum::TRIGGER_TYPE_BULLET)
         return skill_obj_manager::getInstance().make_skill(in_skill_index, this, in_target_vec, in_need_notice,
                                                            in_skill_effect_data);
-    unit_vec targets = in_target_vec;
-    std::erase(targets, nullptr);
-    set_attack_targets(targets);
+    attack_target_vec_.clear();
+    for (unit* target : in_target_vec)
+        if (target) attack_target_vec_.emplace_back(target);
     attack_internal(true, in_skill_index);
     return true;
 }
@@ -103,39 +125,27 @@ bool unit::unit::start_mp_auto_add() {
 
 bool unit::unit::berserker_mode_start(double in_duration, double in_buff_attack_add_ratio,
                                       double in_buff_attack_spped_add_ratio, double in_buff_defence_add_ratio) {
-    return start_rage(cooltime_enum::TYPE_BERSERKER_MODE, in_duration, in_buff_attack_add_ratio,
+    return start_rage(*this, cooltime_enum::TYPE_BERSERKER_MODE, in_duration, in_buff_attack_add_ratio,
                       in_buff_attack_spped_add_ratio, in_buff_defence_add_ratio);
 }
 
 bool unit::unit::elly_berserker_mode_start(double in_duration, double in_buff_attack_add_ratio,
                                            double in_buff_attack_spped_add_ratio, double in_buff_defence_add_ratio) {
-    return start_rage(cooltime_enum::TYPE_ELLY_BERSERKER_MODE, in_duration, in_buff_attack_add_ratio,
+    return start_rage(*this, cooltime_enum::TYPE_ELLY_BERSERKER_MODE, in_duration, in_buff_attack_add_ratio,
                       in_buff_attack_spped_add_ratio, in_buff_defence_add_ratio);
 }
 
-bool unit::unit::berserker_mode_end(int in_id) { return end_rage(in_id, true); }
-bool unit::unit::elly_berserker_mode_end(int in_id) { return end_rage(in_id, false); }
-
-bool unit::unit::start_rage(int in_cooltime_type, double in_duration, double in_attack_ratio,
-                            double in_attack_speed_ratio, double in_defence_ratio) {
+bool unit::unit::berserker_mode_end(int in_id) {
     if (is_dead()) return false;
-    const int id = add_cooltime(in_cooltime_type, std::min(in_duration, MAX_RAGE_SECONDS), true, true);
-    if (id == -1) return false;
-    set_bright(RAGE_BRIGHTNESS);
-    stat_.buff_attack(in_attack_ratio, id);
-    stat_.buff_attack_speed(in_attack_speed_ratio, id);
-    stat_.buff_defence(in_defence_ratio, id);
+    calm_down(*this, in_id);
+    check_add_ability_cooltime(ability_data_.ability_berserker_mode());
     add_cooltime_attack(true);
     return true;
 }
 
-bool unit::unit::end_rage(int in_id, bool in_need_rearm) {
+bool unit::unit::elly_berserker_mode_end(int in_id) {
     if (is_dead()) return false;
-    set_bright(0);
-    stat_.restore_attack(in_id);
-    stat_.restore_attack_speed(in_id);
-    stat_.restore_defence(in_id);
-    if (in_need_rearm) check_add_ability_cooltime(ability_data_.ability_berserker_mode());
+    calm_down(*this, in_id);
     add_cooltime_attack(true);
     return true;
 }
@@ -156,19 +166,6 @@ bool unit::unit::check_add_ability_cooltime(const ability_stat_data* in_ability_
     if (!in_ability_data || in_ability_data->cooltime() < MIN_ABILITY_COOLTIME) return false;
     const int type = ability_enum::convert_to_cooltime_type(in_ability_data->index());
     return type != -1 && add_cooltime(type, in_ability_data->cooltime(), false, true) != -1;
-}
-
-bool unit::unit::end_ability_cooltime(int in_type) {
-    for (const auto& ability : ability_triggers::timed_abilities()) {
-        if (ability_enum::convert_to_cooltime_type(ability.index) != in_type) continue;
-        const bool did_fire = ability_triggers::use_timed_ability(*this, ability.index);
-        // The next rage is counted from the end of this one.
-        const bool is_raging = did_fire && ability.index == ability_enum::TYPE_BERSERKER_MODE;
-        if (!is_raging)
-            check_add_ability_cooltime(ability_triggers::table_access::record(ability_data_, ability.index));
-        return true;
-    }
-    return false;
 }
 
 } // namespace packbound::obj

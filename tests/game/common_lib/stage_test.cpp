@@ -47,20 +47,19 @@ struct owner_noting_state : state<obj::unit::unit> {
     void exit(obj::unit::unit*) override { exited = true; }
 };
 
-// A cleared fighter's brain starts a new machine for the same fighter, and leaves the old state without its exit.
-TEST_F(stage_flow_test, a_cleared_brain_runs_its_next_state_for_the_same_fighter) {
+// A fighter's brain runs its states for the fighter that made it; cleared, it drops the machine and leaves the state
+// without its exit.
+TEST_F(stage_flow_test, a_cleared_brain_drops_its_machine_without_the_exit) {
     alignas(obj::unit::unit) unsigned char place[sizeof(obj::unit::unit)];
     auto* const fighter = reinterpret_cast<obj::unit::unit*>(place);
     obj::brain brain(fighter);
     const auto first = engine::make<owner_noting_state>();
-    const auto second = engine::make<owner_noting_state>();
-    ASSERT_TRUE(brain.state_machine().change_state(first.get()));
+    ASSERT_NE(brain.state_machine(), nullptr);
+    ASSERT_TRUE(brain.state_machine()->change_state(first.get()));
+    EXPECT_EQ(first->entered_with, fighter);
     EXPECT_TRUE(brain.clear());
     EXPECT_FALSE(first->exited);
-    EXPECT_EQ(brain.state_machine().current_state(), nullptr);
-    EXPECT_EQ(brain.state_machine().prev_state(), nullptr);
-    ASSERT_TRUE(brain.state_machine().change_state(second.get()));
-    EXPECT_EQ(second->entered_with, fighter);
+    EXPECT_EQ(brain.state_machine(), nullptr);
 }
 
 /// Loads until it is told that its contents are in.

@@ -268,7 +268,7 @@ TEST_F(field_objects, the_enemy_objects_states_leave_any_other_fighter_as_it_is)
     start_fight();
     monster::monster* const stranger = add_monster(monster_enum::INDEX_SKELETON, 384, 300);
     const double y_before = stranger->y();
-    stranger->state_machine().change_state(&engine::instance<game_obj_enemy_team::state_move_short_range>());
+    enter_state(*stranger, &engine::instance<game_obj_enemy_team::state_move_short_range>());
     fight(1);
     EXPECT_EQ(stranger->y(), y_before) << "it takes no step";
     EXPECT_EQ(stranger->data().target_id, -1) << "nor a target";

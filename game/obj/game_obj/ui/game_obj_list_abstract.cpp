@@ -40,7 +40,8 @@ bool game_obj_list_abstract::remove_item(unit::unit* in_obj) {
     const auto is_it = [in_obj](const unit::unit* in_listed) { return in_listed == in_obj; };
     if (std::ranges::none_of(items_, is_it)) return false;
     in_obj->remove_event_listener(unit_enum::EVENT_LOADED, this);
-    in_obj->state_machine().reset(); // one that falls while casting must not leave the field dark
+    if (unit_state_machine* const machine = in_obj->state_machine())
+        machine->reset(); // one that falls while casting must not leave the field dark
     in_obj->remove_from_parent();
     in_obj->dispose();
     std::erase_if(items_, is_it);
@@ -84,7 +85,8 @@ void game_obj_list_abstract::remove_dead(unit::unit& in_obj) {
     const int index = in_obj.index();
     const double center_x = in_obj.center_x();
     const double center_y = in_obj.center_y();
-    in_obj.state_machine().reset(); // one that falls while casting must not leave the field dark
+    if (unit_state_machine* const machine = in_obj.state_machine())
+        machine->reset(); // one that falls while casting must not leave the field dark
     in_obj.remove_from_parent();
     in_obj.dispose();
     std::erase_if(items_, [&in_obj](const unit::unit* in_listed) { return in_listed == &in_obj; });

@@ -154,7 +154,7 @@ bool monster::monster::attack_same_line(int in_range) {
     });
     // A row attack starts its timer before it aims.
     add_cooltime_attack(false);
-    set_attack_targets(targets);
+    attack_target_vec_.assign(targets.begin(), targets.end());
     if (!ani_attack_start()) {
         attack_internal(true, -1);
         ani_idle();
@@ -164,7 +164,7 @@ bool monster::monster::attack_same_line(int in_range) {
 
 bool monster::monster::set_skill_state() {
     if (disposed() || skill_index() == -1 || !is_skill_cooltime_ok()) return false;
-    state_machine().change_state(&enemy_team::state_use_skill::getInstance());
+    enter_state(*this, &enemy_team::state_use_skill::getInstance());
     return true;
 }
 
@@ -202,7 +202,7 @@ bool monster::monster::set_backstep() {
 bool monster::monster::set_bridge_state(double in_duration, unit_state* in_next_state) {
     bridge_data_.duration = in_duration;
     bridge_data_.next_state = in_next_state;
-    state_machine().change_state(&engine::instance<enemy_team::state_bridge>());
+    enter_state(*this, &engine::instance<enemy_team::state_bridge>());
     return true;
 }
 

@@ -96,7 +96,8 @@ void monster_list::on_loaded(unit::unit* in_monster) {
 bool monster_list::remove_item(monster::monster* in_monster) {
     const auto is_it = [in_monster](const monster::monster* in_listed) { return in_listed == in_monster; };
     if (std::ranges::none_of(items_, is_it)) return false;
-    in_monster->state_machine().reset(); // one that falls while casting must not leave the field dark
+    if (unit_state_machine* const machine = in_monster->state_machine())
+        machine->reset(); // one that falls while casting must not leave the field dark
     in_monster->dispose();
     std::erase_if(items_, is_it);
     return true;

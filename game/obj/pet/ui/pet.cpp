@@ -59,7 +59,7 @@ void pet::pet::init() {
 void pet::pet::onLoadedArmatureSet() {
     model_->init_body(this);
     if (!has_state(*this))
-        state_machine().change_state(&pet_states::state_idle::getInstance());
+        enter_state(*this, &pet_states::state_idle::getInstance());
     else
         ani_idle();
 }

@@ -29,20 +29,20 @@ void state_held::execute(unit::unit* in_unit, double in_elapsed_time) {
 
 bool enter_unless_dead(unit::unit& in_unit, unit_state& in_state) {
     if (in_unit.is_dead()) return false;
-    in_unit.state_machine().change_state(&in_state);
+    enter_state(in_unit, &in_state);
     return true;
 }
 
 bool enter_unless_disposed(unit::unit& in_unit, unit_state& in_state) {
     if (in_unit.disposed()) return false;
-    in_unit.state_machine().change_state(&in_state);
+    enter_state(in_unit, &in_state);
     return true;
 }
 
 bool go_home(unit::unit& in_unit, double in_duration, unit_state& in_return_home) {
     if (in_unit.disposed()) return false;
     in_unit.data().return_home_duration = in_duration;
-    in_unit.state_machine().change_state(&in_return_home);
+    enter_state(in_unit, &in_return_home);
     return true;
 }
 
@@ -68,14 +68,14 @@ bool going_home::move(unit::unit& in_unit, double in_elapsed_time) {
 
 void state_going_home::enter(unit::unit* in_unit) {
     if (!going_home::set_ready(*in_unit)) {
-        in_unit->state_machine().change_state(&idle_state());
+        enter_state(*in_unit, &idle_state());
         return;
     }
     ani_on_the_way(*in_unit);
 }
 
 void state_going_home::execute(unit::unit* in_unit, double in_elapsed_time) {
-    if (!going_home::move(*in_unit, in_elapsed_time)) in_unit->state_machine().change_state(&idle_state());
+    if (!going_home::move(*in_unit, in_elapsed_time)) enter_state(*in_unit, &idle_state());
 }
 
 void state_casting::enter(unit::unit* in_unit) {
@@ -133,7 +133,7 @@ void state_closing_in::enter(unit::unit* in_unit) {
 
 void state_walking::engage(unit::unit& in_unit, const unit::unit& in_target, unit_state& in_attack_state) {
     in_unit.data().target_dist_x = util_unit::getInstance().calc_dist_x_interval(in_unit, in_target);
-    in_unit.state_machine().change_state(&in_attack_state);
+    enter_state(in_unit, &in_attack_state);
 }
 
 bool state_striking::keep_target(unit::unit& in_unit, const unit::unit* in_target) {

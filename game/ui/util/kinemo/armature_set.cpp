@@ -8,6 +8,12 @@
 #include "game/logic/log/log.h"
 
 namespace packbound {
+namespace {
+
+/// A file whose armature cannot be built is read this often.
+constexpr int MAX_LOAD_TRIES = 3;
+
+} // namespace
 
 bool armature_set::init_using_loader(const std::string& in_filename, const std::string& in_armature_name,
                                      bool in_is_load_force) {
@@ -16,16 +22,13 @@ bool armature_set::init_using_loader(const std::string& in_filename, const std::
     armature_name_ = in_armature_name;
     is_load_force_ = in_is_load_force;
     load_tries_ = 0;
-    if (is_load_force_ ||
-        !kinemo_factory::getInstance().check_preloading(armature_name_, {this, &armature_set::on_built})) {
-        read_file();
+    if (!is_load_force_ &&
+        kinemo_factory::getInstance().check_preloading(armature_name_, {this, &armature_set::on_built})) {
+        return true;
     }
-    return true;
-}
-
-void armature_set::read_file() {
     ++load_tries_;
     file_loader::getInstance().load_obj(filename_, {this, &armature_set::on_bytes});
+    return true;
 }
 
 bool armature_set::init_using_byte_array(const std::string& /*in_filename*/, const std::string* in_bytes,
@@ -43,9 +46,16 @@ void armature_set::on_built(const armature_data* in_data) {
         if (armature_name_.empty() || armature_) return;
         logic::log::log::getInstance().print_trace("armature set", "set armature error! remake");
         factory.remove_data(armature_name_, armature_name_, true);
-        if (load_tries_ >= MAX_LOAD_TRIES) return give_up();
-        is_load_force_ = true;
-        return read_file();
+        if (load_tries_ >= MAX_LOAD_TRIES) {
+            engine::report_problem("skeleton not loaded: " + filename_);
+            dispatch_event(EVENT_LOAD_FAIL);
+            return;
+        }
+        // The read answers on a later turn, so the count of reads carries over the new start.
+        const int tries = load_tries_;
+        init_using_loader(filename_, armature_name_, true);
+        load_tries_ += tries;
+        return;
     }
     engine::kinemo::armature* const in_armature = in_data->armature();
     if (armature_ || in_armature->name() != armature_name_) {
@@ -57,11 +67,6 @@ void armature_set::on_built(const armature_data* in_data) {
     animation_ = in_data->animation();
     stop();
     dispatch_event(EVENT_LOADED, in_armature);
-}
-
-void armature_set::give_up() {
-    engine::report_problem("skeleton not loaded: " + filename_);
-    dispatch_event(EVENT_LOAD_FAIL);
 }
 
 bool armature_set::clear(bool in_remove_from_cache) {
@@ -129,10 +134,6 @@ void armature_base_set::on_complete(const std::string& in_name) {
 bool armature_base_set::set_fps(double in_fps) {
     if (animation_) animation_->set_time_scale(in_fps / enums::FPS_NORMAL);
     return animation_ != nullptr;
-}
-
-void armature_set::set_visible(bool in_visible) {
-    if (armatureClip_) armatureClip_->set_visible(in_visible);
 }
 
 std::string_view armature_base_set::ani_name() const {

@@ -66,28 +66,27 @@ public:
     bool clear(bool in_remove_from_cache) override;
     /// Takes the armature off its parent and disposes it; false when there is none.
     bool clear_clip() override;
-    void show() override { set_visible(true); }
-    void hide() override { set_visible(false); }
+    void show() override {
+        if (armatureClip_) armatureClip_->set_visible(true);
+    }
+    void hide() override {
+        if (armatureClip_) armatureClip_->set_visible(false);
+    }
 
     /// The node that shows the armature; null until built.
     engine::display_object* armatureClip() const { return armatureClip_; }
 
 private:
-    /// A file whose armature cannot be built is read this often.
-    static constexpr int MAX_LOAD_TRIES = 3;
-
-    void read_file();
     /// A file that cannot be read leaves the set waiting, and tells nobody.
     void on_bytes(const std::string&, const std::string* in_bytes) {
         if (in_bytes) init_using_byte_array(filename_, in_bytes, armature_name_);
     }
     void on_built(const armature_data* in_data);
-    void give_up();
-    void set_visible(bool in_visible);
 
     engine::display_object* armatureClip_ = nullptr;
     std::string filename_;
     bool is_load_force_ = false;
+    /// The reads of this file since the caller asked for it.
     int load_tries_ = 0;
 };
 

@@ -147,7 +147,7 @@ TEST_F(monsters_in_battle, ABackStepHoldsTheBattleUntilTheChange) {
     monsters->add_event_listener(monster_list::EVENT_CHANGE_MODE_READY, owner(), [&] { ++holds; });
     monster::monster* dummy = add_dummy();
     leader->set_idle();
-    dummy->state_machine().change_state(&engine::instance<enemy_team::state_back_step>());
+    enter_state(*dummy, &engine::instance<enemy_team::state_back_step>());
     EXPECT_FALSE(monsters->is_battle_enable_state());
     ASSERT_TRUE(fight_until([&] { return is_in<enemy_team::state_change_mode>(*dummy); }));
     EXPECT_EQ(dummy->y(), 150);

@@ -144,14 +144,14 @@ TEST_F(pets_in_battle, OnlyAMeleeWalkStartsSidewaysAndOnlyTheHeroWalksOnFromATar
     field_team({INDEX_ROEN});
     pet::pet* roen = pets->get_pet_using_list_index(0);
     roen->data().move_horizontal_v = 0;
-    roen->state_machine().change_state(&pet_states::state_move::getInstance());
+    enter_state(*roen, &pet_states::state_move::getInstance());
     EXPECT_EQ(roen->data().move_horizontal_v, 0) << "a ranged walk keeps its sideways speed";
-    roen->state_machine().change_state(&pet_states::state_move_short_range::getInstance());
+    enter_state(*roen, &pet_states::state_move_short_range::getInstance());
     EXPECT_EQ(roen->data().move_horizontal_v, roen->move_vel());
 
     for (unit::unit* fighter : unit_vec{leader.get(), roen}) fighter->reset_target();
-    leader->state_machine().change_state(&hero_states::state_attack::getInstance());
-    roen->state_machine().change_state(&pet_states::state_attack::getInstance());
+    enter_state(*leader, &hero_states::state_attack::getInstance());
+    enter_state(*roen, &pet_states::state_attack::getInstance());
     EXPECT_TRUE(leader->is_moving());
     EXPECT_TRUE(is_in<pet_states::state_attack>(*roen)) << "a pet stands until its next turn finds no target";
 }
@@ -301,6 +301,7 @@ TEST_F(pets_in_battle, APetBuildsOnceWhenItFirstJoinsTheScreen) {
     const engine::ref<pet::pet> known = pet_factory().make(2, INDEX_ROEN);
     EXPECT_FALSE(known->did_init());
     EXPECT_EQ(model_of(*known), nullptr);
+    EXPECT_EQ(known->state_machine(), nullptr) << "its brain is one of the parts it builds";
     EXPECT_FALSE(known->reset());
     std::vector<bool> dressed;
     when_built(*known, {known.get(), [&] { dressed.push_back(known->did_init() && model_of(*known)); }});
@@ -308,6 +309,7 @@ TEST_F(pets_in_battle, APetBuildsOnceWhenItFirstJoinsTheScreen) {
 
     field->add_child(known);
     EXPECT_TRUE(known->did_init());
+    EXPECT_NE(known->state_machine(), nullptr);
     EXPECT_EQ(dressed, std::vector<bool>{true});
     unit_model* const model = model_of(*known);
     field->remove_child(known);
@@ -317,6 +319,7 @@ TEST_F(pets_in_battle, APetBuildsOnceWhenItFirstJoinsTheScreen) {
     when_built(*known, {known.get(), [&] { dressed.push_back(true); }});
     EXPECT_EQ(dressed.size(), 2u);
     known->dispose();
+    EXPECT_EQ(known->state_machine(), nullptr) << "disposed, its brain has dropped the machine";
 
     const engine::ref<pet::pet> stray = pet_factory().make(1, 30);
     field->add_child(stray);

@@ -86,7 +86,8 @@ TEST_F(damage, ACloakDodgesBlowsButNotSkills) {
     EXPECT_TRUE(dummy->hurt(nullptr, 10, DAMAGE_TYPE_SKILL, 0, -1, -1, false));
 }
 
-TEST_F(damage, AShieldOutlastsItsTimerByTheFadeButNeverAReset) {
+// A reset drops the timers alone; the battle's reset drops the statuses with `reset_buff` as well.
+TEST_F(damage, AShieldOutlastsItsTimerByTheFadeButNeverABattleReset) {
     const auto blow = [&] { return leader->hurt(nullptr, 10, DAMAGE_TYPE_REFLECT, 0, -1, -1, false); };
     leader->unbeatable_start(1);
     fight(1.1);
@@ -96,6 +97,8 @@ TEST_F(damage, AShieldOutlastsItsTimerByTheFadeButNeverAReset) {
 
     leader->unbeatable_start(5);
     leader->reset();
+    EXPECT_FALSE(blow()) << "its icon stays over the fighter until the statuses are dropped";
+    leader->reset_buff();
     EXPECT_TRUE(blow());
 }
 
@@ -253,8 +256,7 @@ TEST_F(damage, ASwingThatCannotStartStrikesAtOnceAndStandsIdle) {
     EXPECT_FALSE(leader->is_attack_ani_ing());
 }
 
-// Clearing the brain leaves its state without a word: no exit runs and no state is left to run, while the fighter's
-// readers still find a machine.
+// Clearing the brain leaves its state without a word: no exit runs and the machine is gone, so nothing runs either.
 TEST_F(damage, AClearedBrainForgetsItsStateWithoutLeavingIt) {
     struct counting : unit_state {
         int exits = 0, runs = 0;
@@ -263,10 +265,9 @@ TEST_F(damage, AClearedBrainForgetsItsStateWithoutLeavingIt) {
     };
     const engine::ref<counting> state = engine::make<counting>();
     brain held(leader);
-    ASSERT_TRUE(held.state_machine().change_state(state.get()));
+    ASSERT_TRUE(held.state_machine()->change_state(state.get()));
     EXPECT_TRUE(held.clear());
-    EXPECT_EQ(held.state_machine().current_state(), nullptr);
-    held.state_machine().update(1);
+    EXPECT_EQ(held.state_machine(), nullptr);
     EXPECT_EQ(state->exits + state->runs, 0);
 }
 

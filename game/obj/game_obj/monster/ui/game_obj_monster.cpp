@@ -14,14 +14,14 @@ namespace packbound::obj {
 bool game_obj_monster::set_move() {
     if (is_dead()) return false;
     if (move_vel() == 0)
-        state_machine().change_state(&engine::instance<game_obj_enemy_team::state_find_target>());
+        enter_state(*this, &engine::instance<game_obj_enemy_team::state_find_target>());
     else
-        state_machine().change_state(&engine::instance<game_obj_enemy_team::state_move_short_range>());
+        enter_state(*this, &engine::instance<game_obj_enemy_team::state_move_short_range>());
     return true;
 }
 
 bool game_obj_monster::set_idle() {
-    state_machine().change_state(&engine::instance<game_obj_enemy_team::state_idle>());
+    enter_state(*this, &engine::instance<game_obj_enemy_team::state_idle>());
     return true;
 }
 

@@ -10,23 +10,23 @@ namespace packbound::obj {
 bool game_obj_my::set_move() {
     if (is_dead()) return false;
     if (move_vel() == 0)
-        state_machine().change_state(&engine::instance<game_obj_my_team::state_find_target>());
+        enter_state(*this, &engine::instance<game_obj_my_team::state_find_target>());
     else if (range() == game_enum::RANGE_TYPE_SHORT)
-        state_machine().change_state(&engine::instance<game_obj_my_team::state_move_short_range>());
+        enter_state(*this, &engine::instance<game_obj_my_team::state_move_short_range>());
     else
-        state_machine().change_state(&engine::instance<game_obj_my_team::state_move>());
+        enter_state(*this, &engine::instance<game_obj_my_team::state_move>());
     return true;
 }
 
 bool game_obj_my::set_idle() {
-    state_machine().change_state(&engine::instance<game_obj_my_team::state_idle>());
+    enter_state(*this, &engine::instance<game_obj_my_team::state_idle>());
     return true;
 }
 
 // Like a monster's, its cast asks nothing of its life: a fallen one waits for the list to take it away.
 bool game_obj_my::set_skill_state() {
     if (disposed() || skill_index() == -1 || !is_skill_cooltime_ok()) return false;
-    state_machine().change_state(&engine::instance<game_obj_my_team::state_use_skill>());
+    enter_state(*this, &engine::instance<game_obj_my_team::state_use_skill>());
     return true;
 }
 

@@ -122,7 +122,7 @@ void state_bridge::execute(unit::unit* in_unit, double in_elapsed_time) {
     auto& pause = as_monster(in_unit).bridge_data();
     pause.total_time += in_elapsed_time;
     if (pause.total_time < pause.duration) return;
-    in_unit->state_machine().change_state(pause.next_state ? pause.next_state : &state_idle::getInstance());
+    enter_state(*in_unit, pause.next_state ? pause.next_state : &state_idle::getInstance());
 }
 
 void state_bridge::exit(unit::unit* in_unit) {

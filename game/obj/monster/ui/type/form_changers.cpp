@@ -65,7 +65,7 @@ bool monster_form_changer::is_due_to_change() const {
 
 void monster_form_changer::start_change() {
     ani_idle();
-    state_machine().change_state(&engine::instance<enemy_team::state_back_step>());
+    enter_state(*this, &engine::instance<enemy_team::state_back_step>());
 }
 
 void monster_form_changer::resume_battle() {

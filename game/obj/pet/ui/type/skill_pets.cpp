@@ -164,7 +164,7 @@ void pet_miu::stat_buff_passive() {
 }
 
 bool pet_miu::attack_internal(bool in_need_remove_target, int) {
-    unit_vec targets = attack_targets();
+    unit_vec targets(attack_target_vec_.begin(), attack_target_vec_.end());
     if (targets.empty()) return false;
     const auto is_another = [&targets](const unit& in_monster) {
         return !in_monster.is_dead() && !in_monster.is_clocking() &&
@@ -174,8 +174,8 @@ bool pet_miu::attack_internal(bool in_need_remove_target, int) {
         targets.push_back(second);
     if (targets.size() == 1) targets.push_back(targets.front());
     // The widened volley is her own target list, kept when no bullet flies.
-    set_attack_targets(targets);
-    if (!obj::unit::attack_spread(*this, attack_targets(), MIU_BULLET_INTERVAL)) return false;
+    attack_target_vec_.assign(targets.begin(), targets.end());
+    if (!obj::unit::attack_spread(*this, targets, MIU_BULLET_INTERVAL)) return false;
     if (in_need_remove_target) attack_target_reset();
     attack_sound();
     return true;
@@ -225,14 +225,14 @@ void pet_mumu::on_dispose() {
 }
 
 bool pet_dark_arron::attack_internal(bool in_need_remove_target, int) {
-    if (attack_targets().empty()) return false;
+    if (attack_target_vec_.empty()) return false;
     // The volley becomes the pet's own target list, so a later attack point of the same swing finds it emptied
     // when nobody was in sight.
     unit_vec targets = battlefield::enemy_side();
     std::erase_if(targets, [](const unit* in_unit) { return !is_skill_targetable(*in_unit); });
-    set_attack_targets(targets);
+    attack_target_vec_.assign(targets.begin(), targets.end());
     if (targets.empty()) return false;
-    if (!obj::unit::attack_spread(*this, attack_targets(), DARK_ARRON_BULLET_INTERVAL)) return false;
+    if (!obj::unit::attack_spread(*this, targets, DARK_ARRON_BULLET_INTERVAL)) return false;
     if (in_need_remove_target) attack_target_reset();
     attack_sound();
     return true;

@@ -19,7 +19,7 @@ void state_find_target::enter(unit::unit* in_unit) {
 
 void state_find_target::execute(unit::unit* in_unit, double) {
     if (takes(in_unit) && approach::find_target(*in_unit, false))
-        in_unit->state_machine().change_state(&engine::instance<state_attack>());
+        enter_state(*in_unit, &engine::instance<state_attack>());
 }
 
 void state_move_short_range::act(unit::unit& in_unit, double in_elapsed_time) {

@@ -14,13 +14,12 @@ using hero_walk = hero_states::state_move_short_range;
 } // namespace
 
 void state_find_target::execute(unit::unit* in_unit, double) {
-    if (hero_walk::find_target(*in_unit, false))
-        in_unit->state_machine().change_state(&engine::instance<state_attack>());
+    if (hero_walk::find_target(*in_unit, false)) enter_state(*in_unit, &engine::instance<state_attack>());
 }
 
 void state_move::act(unit::unit& in_unit, double in_elapsed_time) {
     hero_walk::move_y(in_unit, in_unit.move_vel() * in_elapsed_time, nullptr, false);
-    if (hero_walk::find_target(in_unit, true)) in_unit.state_machine().change_state(&engine::instance<state_attack>());
+    if (hero_walk::find_target(in_unit, true)) enter_state(in_unit, &engine::instance<state_attack>());
 }
 
 void state_move_short_range::act(unit::unit& in_unit, double in_elapsed_time) {
@@ -29,7 +28,7 @@ void state_move_short_range::act(unit::unit& in_unit, double in_elapsed_time) {
     util_unit::getInstance().move_x_my_item(in_unit, in_elapsed_time, *target);
     const int result = hero_walk::move_y(in_unit, in_unit.move_vel() * in_elapsed_time, target, false);
     if (result == unit_enum::MOVE_Y_RESULT_FAIL_COLLISION) {
-        in_unit.state_machine().change_state(&engine::instance<state_attack>());
+        enter_state(in_unit, &engine::instance<state_attack>());
     } else if (result == unit_enum::MOVE_Y_RESULT_FAIL_TARGET_WAIT && target->range() != game_enum::RANGE_TYPE_SHORT) {
         in_unit.reset_target();
         hero_walk::find_target(in_unit, true);

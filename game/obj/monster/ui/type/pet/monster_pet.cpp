@@ -105,7 +105,7 @@ bool monster_pet_lena::remove_event() {
 
 bool monster_pet_lena::attack(unit* in_target) {
     if (!in_target || in_target->is_dead()) return false;
-    set_attack_targets({});
+    attack_target_vec_.clear();
     add_cooltime_attack(false);
     if (!ani_attack_start()) {
         attack_internal(true, -1);
@@ -149,13 +149,13 @@ void monster_pet_lena::on_dispose() {
 }
 
 bool monster_pet_dark_arron::attack_internal(bool in_need_remove_target, int) {
-    if (attack_targets().empty() || stat().bullet_info_vec().empty()) return false;
+    if (attack_target_vec_.empty() || stat().bullet_info_vec().empty()) return false;
     // The whole team stands in the volley's way, pets that sit the fight out too; it passes over the dead and the
     // cloaked only, and goes off even when nobody is left to take it. The volley becomes the archer's own target list.
     unit_vec targets = battlefield::my_side(true);
     std::erase_if(targets, [](const unit* in_unit) { return in_unit->is_dead() || in_unit->is_clocking(); });
-    set_attack_targets(targets);
-    if (!obj::unit::attack_spread(*this, attack_targets(), VOLLEY_INTERVAL)) return false;
+    attack_target_vec_.assign(targets.begin(), targets.end());
+    if (!obj::unit::attack_spread(*this, targets, VOLLEY_INTERVAL)) return false;
     if (in_need_remove_target) attack_target_reset();
     attack_sound();
     return true;

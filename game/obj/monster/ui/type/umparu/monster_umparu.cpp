@@ -10,9 +10,9 @@ engine::ref<unit_model> monster_umparu::init_model() const { return engine::make
 bool monster_umparu::use_skill() {
     if (is_dead()) return false;
     is_skill_ing_ = true;
-    if (attack_targets().empty()) {
+    if (attack_target_vec_.empty()) {
         if (unit* target = enemy_team::state_move_short_range::get_unit_using_target_id(data_.target_id))
-            set_attack_targets({target});
+            attack_target_vec_.emplace_back(target);
     }
     attack_internal(false, -1);
     return true;

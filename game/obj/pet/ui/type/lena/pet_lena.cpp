@@ -38,7 +38,7 @@ bool pet_lena::remove_event() {
 
 bool pet_lena::attack(unit* in_target) {
     if (!in_target || in_target->is_dead() || disposed()) return false;
-    set_attack_targets({});
+    attack_target_vec_.clear();
     add_cooltime_attack(false);
     if (!ani_attack_start()) {
         attack_internal(true, -1);
