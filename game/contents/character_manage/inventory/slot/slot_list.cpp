@@ -29,7 +29,7 @@ bool slot::set_info(stat_obj_info* in_item) {
         reset();
         return false;
     }
-    item_ = in_item;
+    inventory_index_ = in_item->inventory_index();
     // The outline of what belongs there stays under the piece.
     item_pic_->set_item(in_item);
     return true;

@@ -51,9 +51,9 @@ void slot_abstract::init(const engine::texture_atlas* in_atlas, std::string_view
 }
 
 void slot_abstract::on_dispose() {
-    item_pic_.reset();
-    item_.reset();
+    inventory_index_ = -1;
     img_icon_.reset();
+    item_pic_.reset();
     slot_base::on_dispose();
 }
 

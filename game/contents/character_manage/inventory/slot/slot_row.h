@@ -89,7 +89,7 @@ public:
     /// Hides the selection mark, forgets the item and clears the picture. True.
     bool reset() override {
         unselect();
-        item_.reset();
+        inventory_index_ = -1;
         if (item_pic_) item_pic_->set_item(nullptr);
         return true;
     }
@@ -101,16 +101,18 @@ protected:
 
 public:
     /// The item it shows, -1 while empty.
-    virtual int inventory_index() const { return item_ ? item_->inventory_index() : -1; }
+    virtual int inventory_index() const { return inventory_index_; }
+
+protected:
+    /// Of what it shows, -1 while empty.
+    int inventory_index_ = -1;
+
+private:
+    engine::ref<engine::image> img_icon_;
 
 protected:
     /// The picture of what it shows, made by a subclass; none in a plain slot.
     engine::ref<item_icon> item_pic_;
-    /// What it shows, null while empty.
-    engine::ref<stat_obj_info> item_;
-
-private:
-    engine::ref<engine::image> img_icon_;
 };
 
 /// Slots side by side, of which at most one is selected. A touch on that one asks to empty it.
