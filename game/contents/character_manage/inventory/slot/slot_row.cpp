@@ -28,13 +28,13 @@ void slot_base::init_select_mark() {
 }
 
 void slot_base::onTouch(const engine::touch_event& in_touch) {
-    if (!owner_ || !ui_util::is_touch_end(in_touch, touched_)) return;
+    if (!owner_ || !ui_util::is_touch_end(in_touch, touch_target())) return;
     owner_->touch_slot(*this);
 }
 
 void slot_base::on_dispose() {
-    if (touched_) touched_->remove_event_listener(engine::TOUCH, this, &slot_base::onTouch);
-    touched_ = nullptr;
+    if (engine::display_object* const target = owner_ ? touch_target() : nullptr)
+        target->remove_event_listener(engine::TOUCH, this, &slot_base::onTouch);
     owner_ = nullptr;
     img_bg_.reset();
     contents_.reset();
@@ -77,9 +77,9 @@ void slot_row::add_slot(slot_abstract* in_slot, const engine::texture_atlas* in_
 void slot_row::add_slot(slot_base* in_slot) {
     item_vec_.emplace_back(add_child(in_slot));
     in_slot->owner_ = this;
-    in_slot->touched_ = in_slot->touch_target();
-    in_slot->touched_->set_touchable(true);
-    in_slot->touched_->add_event_listener(engine::TOUCH, in_slot, &slot_base::onTouch);
+    engine::display_object* const target = in_slot->touch_target();
+    target->set_touchable(true);
+    target->add_event_listener(engine::TOUCH, in_slot, &slot_base::onTouch);
 }
 
 bool slot_row::select(ui::common::tab::tab_btn_interface* in_tab, bool in_need_dispatch) {

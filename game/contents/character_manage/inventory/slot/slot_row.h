@@ -69,8 +69,6 @@ private:
 
     int type_;
     slot_row* owner_ = nullptr;
-    /// What the row listens on, as the slot gave it when it joined.
-    engine::display_object* touched_ = nullptr;
     engine::rect face_;
     engine::ref<engine::image> img_bg_;
     engine::ref<engine::sprite> contents_;
