@@ -19,7 +19,8 @@ constexpr const char* OUTLINES[] = {"weapon", "shield", "accessory", "armor"};
 } // namespace
 
 void slot::init_pic() {
-    item_pic_ = contents()->add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
+    item_pic_ = add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
+    item_pic_->set_touchable(false);
     item_pic_->make_piece_pic();
 }
 

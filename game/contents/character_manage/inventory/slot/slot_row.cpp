@@ -17,9 +17,6 @@ void slot_base::init_ground(const engine::texture_atlas* in_atlas) {
     face_ = {0, 0, ground ? ground->width() : SLOT_SIZE, ground ? ground->height() : SLOT_SIZE};
     img_bg_ = kit::add_icon(this, face_, ground);
     img_bg_->set_touchable(true);
-    // What lies on the ground lets the touches through to it.
-    contents_ = kit::init_sprite(this);
-    contents_->set_touchable(false);
 }
 
 void slot_base::init_select_mark() {
@@ -37,7 +34,6 @@ void slot_base::on_dispose() {
         target->remove_event_listener(engine::TOUCH, this, &slot_base::onTouch);
     owner_ = nullptr;
     img_bg_.reset();
-    contents_.reset();
     deco_select_.reset();
     engine::sprite::on_dispose();
 }
@@ -45,7 +41,9 @@ void slot_base::on_dispose() {
 void slot_abstract::init(const engine::texture_atlas* in_atlas, std::string_view in_icon, double in_icon_x,
                          double in_icon_y) {
     init_ground(in_atlas);
-    if (!in_icon.empty()) img_icon_ = ui_util::init_img(contents(), in_atlas, in_icon, in_icon_x, in_icon_y);
+    // What lies on the ground lets the touches through to it.
+    if (!in_icon.empty()) img_icon_ = ui_util::init_img(this, in_atlas, in_icon, in_icon_x, in_icon_y);
+    if (img_icon_) img_icon_->set_touchable(false);
     init_pic();
     init_select_mark();
 }

@@ -47,7 +47,7 @@ public:
     virtual bool is_enable_touch() const { return true; }
 
 protected:
-    /// The ground at its frame's size and, over it, the layer that lets touches through to it.
+    /// The ground at its frame's size, which takes the touches.
     void init_ground(const engine::texture_atlas* in_atlas);
     /// The selection mark over everything; then the slot starts empty, unless its own build empties it later.
     void init_select_mark();
@@ -58,7 +58,6 @@ protected:
     virtual engine::display_object* touch_target() { return ground(); }
     /// A slot whose own build ends in `reset` clears this, so that it is emptied once, after all its parts.
     bool resets_when_built_ = true;
-    engine::sprite* contents() const { return contents_; }
     const engine::rect& face() const { return face_; }
     /// The ground picture, which takes the touches.
     engine::image* ground() const { return img_bg_; }
@@ -71,7 +70,6 @@ private:
     slot_row* owner_ = nullptr;
     engine::rect face_;
     engine::ref<engine::image> img_bg_;
-    engine::ref<engine::sprite> contents_;
     engine::ref<select_mark> deco_select_;
 };
 

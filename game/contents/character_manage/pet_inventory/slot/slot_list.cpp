@@ -39,7 +39,8 @@ public:
 protected:
     /// The cube's picture, centred on the ground, drawn from its row by its grade, with the level's badge.
     void init_pic() override {
-        item_pic_ = contents()->add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
+        item_pic_ = add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
+        item_pic_->set_touchable(false);
         item_pic_->marks_cube_by_grade = true;
         // The pet bag's cubes carry their level-51 mark over the picture's corner.
         item_pic_->cube_grade_lv_pos = engine::point{-6, -6};
