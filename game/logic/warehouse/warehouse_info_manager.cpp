@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "game/logic/stat_obj/stat_obj_enum.h"
-#include "game/logic/warehouse/data/save_data.h"
 
 namespace packbound::logic::warehouse {
 
@@ -27,11 +26,6 @@ bool warehouse_info_manager::load_from_client() {
 bool warehouse_info_manager::load_info_from_server(const network::reply& in_reply) {
     did_load_from_save_data_ = true;
     return equipment_store::load_info_from_server(in_reply);
-}
-
-common_lib::save_data::save_data_abstract& warehouse_info_manager::record(unsigned in_type) const {
-    return record_of<data::save_data_weapon, data::save_data_shield, data::save_data_acc, data::save_data_armor>(
-        in_type);
 }
 
 } // namespace packbound::logic::warehouse

@@ -11,6 +11,9 @@ public:
     /// Stores and saves a copy; answers its warehouse index, or -1 when it is refused.
     int add_item(const equipment::info::equipment_info* in_item);
     bool is_max() const;
+    // The conversions of the four records.
+    engine::json save_info(unsigned in_type) const { return save_pieces(*this, in_type); }
+    bool load_info(unsigned in_type, const engine::json& in_data) { return load_pieces(*this, in_type, in_data); }
     /// Works once; false after that, and after a server's list.
     bool load_from_client() override;
     bool load_info_from_server(const network::reply& in_reply) override;
@@ -18,7 +21,6 @@ public:
 private:
     // Each change saves its own record.
     using equipment_store::save_to_client;
-    common_lib::save_data::save_data_abstract& record(unsigned in_type) const override;
 
     bool did_load_from_save_data_ = false;
 };

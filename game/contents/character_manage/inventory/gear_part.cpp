@@ -2,7 +2,6 @@
 
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/contents/character_manage/inventory/inven/panels.h"
-#include "game/contents/character_manage/inventory/inventory.h"
 #include "game/contents/character_manage/pet_inventory/pet_inventory.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
@@ -29,16 +28,13 @@ engine::rect gear_slot_strip(const engine::texture_atlas* in_atlas) {
 
 template <class Fields> void gear_part_of<Fields>::init(engine::texture_atlas* /*in_atlas*/) {
     // The info panel and the bag panels find their own places on the same sheet.
-    add_info();
+    info_ = add_child(engine::make<inventory::info::info_equipment>(atlas_));
 }
 
 template <class Fields> void gear_part_of<Fields>::on_dispose() {
-    // A shown part hears the panel's change button too; a hidden one stopped hearing it as it hid.
-    const bool hears_panel = is_listening();
     remove_event();
-    if (drops_change_mode_first() && hears_panel) stop_hearing_panel();
     file_loader_one_by_one::getInstance().reset_category(item_cell::CATEGORY);
-    if (!drops_change_mode_first()) stop_hearing_panel();
+    stop_hearing_panel();
     panel_.dispose_and_reset();
     info_.dispose_and_reset();
     release_own();
@@ -75,7 +71,7 @@ template <class Fields> void gear_part_of<Fields>::hide() {
 template <class Fields> void gear_part_of<Fields>::open_mode(bool in_is_bag) {
     const bool is_fresh = !panel_ || is_bag_mode() != in_is_bag;
     if (is_fresh) {
-        if (unhears_replaced_panel()) stop_hearing_panel();
+        stop_hearing_panel();
         panel_.dispose_and_reset();
         panel_ = in_is_bag ? make_bag()
                            : engine::ref<inventory::inven::inven_abstract>(
@@ -108,7 +104,7 @@ template <class Fields> void gear_part_of<Fields>::on_change_mode() {
 }
 
 template <class Fields> void gear_part_of<Fields>::on_piece_gone() {
-    hide_info();
+    info_->hide();
     panel_->refresh();
 }
 
@@ -139,7 +135,6 @@ void gear_part_of<Fields>::show_piece(equipment_info* in_piece, unsigned in_equi
         info_->hide();
 }
 
-template class gear_part_of<inventory::inventory_fields>;
 template class gear_part_of<pet_inventory::pet_inventory_fields>;
 
 } // namespace packbound::contents::character_manage

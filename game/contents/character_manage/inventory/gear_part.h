@@ -8,8 +8,8 @@ namespace packbound::contents::character_manage {
 /// Where an equipment part stands its slots on the sheet, inside the strip beside the change button.
 engine::rect gear_slot_strip(const engine::texture_atlas* in_atlas);
 
-/// What the equipment parts of the hero and of a pet share: an info panel, a strip for the slots, and below it either
-/// the bag or the warehouse. Every show starts in the bag. `Fields` holds `info_` and `panel_` in the
+/// A pet's equipment part: an info panel, a strip for the slots, and below it either the bag or the warehouse. Every
+/// show starts in the bag. `Fields` holds `info_` and `panel_` in the
 /// order of the part's own kind, with whatever else the kind keeps between them.
 template <class Fields> class gear_part_of : public manage_part_abstract, protected Fields {
 public:
@@ -30,22 +30,9 @@ protected:
 
     /// What a kind of part holds beside its panels: released after them, before the base.
     virtual void release_own() {}
-    /// Whether the dispose stops hearing the panel's change button with the other listeners, before the queued
-    /// pictures are dropped, rather than as the panel goes.
-    virtual bool drops_change_mode_first() const { return false; }
-    /// Whether a panel that gives way to the other kind stops being heard before it goes; its dispose forgets every
-    /// listener anyway.
-    virtual bool unhears_replaced_panel() const { return true; }
     virtual engine::ref<inventory::inven::inven_abstract> make_bag() const = 0;
     /// A fresh panel builds its grids once it stands in the part.
     virtual void init_lists(inventory::inven::inven_abstract& in_panel) { in_panel.init_list(); }
-    /// The panel of the touched piece, in its box.
-    virtual engine::ref<inventory::info::info_equipment> make_info() const {
-        return engine::make<inventory::info::info_equipment>(atlas_);
-    }
-    /// Makes the piece's panel in its box; a part with a panel of its own makes that.
-    virtual void add_info() { info_ = add_child(make_info()); }
-    virtual void hide_info() { info_->hide(); }
     /// Whose slot an equip fills now.
     virtual wearer target() const = 0;
     /// A new panel has taken the place of the last: selects its first tab and drops the slot selection.

@@ -105,7 +105,7 @@ wearer pet_inventory::target() const {
     return {obj::unit_enum::UNIT_TYPE_PET, pet_index_, equipment_type_of(select_type_)};
 }
 
-void pet_inventory::leave_mode() { hide_info(); }
+void pet_inventory::leave_mode() { info_->hide(); }
 
 void pet_inventory::on_fresh_panel() {
     panel_->reset_tab(is_bag_mode() ? static_cast<int>(tab::tab_list::TAB_ACC)

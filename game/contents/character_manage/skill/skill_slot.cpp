@@ -30,7 +30,7 @@ void skill::slot::skill_slot_base::show_lock() {
     if (img_lock_) img_lock_->set_visible(type() == logic::skill::skill_enum::SLOT_3);
 }
 
-void skill::slot::skill_slot_base::init_pic() { pic_ = kit::add_pic(contents(), face()); }
+void skill::slot::skill_slot_base::init_pic() { pic_ = kit::add_pic(this, face()); }
 
 void skill::slot::skill_slot_base::add_lock(engine::container* in_parent) {
     // At its own size, in the middle of the slot.
@@ -42,10 +42,7 @@ void skill::slot::skill_slot_base::add_lock(engine::container* in_parent) {
                             std::round(face().center().y - picture->height() / 2));
 }
 
-engine::display_object* skill::slot::skill_slot_base::touch_target() {
-    contents()->set_touchable(true);
-    return pic_;
-}
+engine::display_object* skill::slot::skill_slot_base::touch_target() { return pic_; }
 
 bool skill::slot::skill_slot_base::set_info(int in_skill_index) {
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);

@@ -5,7 +5,6 @@
 #include "game/logic/achievement/achievement_manager.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/equipment/data/local_data.h"
-#include "game/logic/equipment/data/save_data.h"
 #include "game/logic/equipment/equipment_connect_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
@@ -92,11 +91,6 @@ bool equipment_info_manager::check_exception() {
     }
     if (did_roll) save_to_client(equipment_enum::TYPE_ACCESSORY);
     return did_roll;
-}
-
-common_lib::save_data::save_data_abstract& equipment_info_manager::record(unsigned in_type) const {
-    return record_of<data::save_data_weapon, data::save_data_shield, data::save_data_acc, data::save_data_armor>(
-        in_type);
 }
 
 } // namespace packbound::logic::equipment::info

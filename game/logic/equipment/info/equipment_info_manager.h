@@ -25,8 +25,8 @@ public:
     bool remove_item(int in_inventory_index, bool in_is_save) override;
 
     // The conversions of the four records of one type each.
-    engine::json save_info2(unsigned in_type) const { return save_info(in_type); }
-    bool load_info2(unsigned in_type, const engine::json& in_data) { return load_info(in_type, in_data); }
+    engine::json save_info2(unsigned in_type) const { return save_pieces(*this, in_type); }
+    bool load_info2(unsigned in_type, const engine::json& in_data) { return load_pieces(*this, in_type, in_data); }
 
     /// Rolls again the rings whose defence lies beyond their range; true when there were any.
     bool check_exception();
@@ -36,13 +36,8 @@ public:
     bool is_exist_armor() const;
 
     // The whole inventory as one list, numbered across the types; nothing reads or writes it.
-    using equipment_store::load_info;
-    using equipment_store::save_info;
-    engine::json save_info() const { return save_info(equipment_enum::TYPE_ALL); }
-    bool load_info(const engine::json& in_data) { return load_info(equipment_enum::TYPE_ALL, in_data); }
-
-private:
-    common_lib::save_data::save_data_abstract& record(unsigned in_type) const override;
+    engine::json save_info() const { return save_pieces(*this, equipment_enum::TYPE_ALL); }
+    bool load_info(const engine::json& in_data) { return load_pieces(*this, equipment_enum::TYPE_ALL, in_data); }
 };
 
 } // namespace packbound::logic::equipment::info

@@ -8,9 +8,11 @@
 #include "engine/runtime/numbers.h"
 #include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/data/save_data.h"
 #include "game/logic/equipment/info/server_piece.h"
 #include "game/logic/network/reply.h"
 #include "game/logic/util/lists.h"
+#include "game/logic/warehouse/data/save_data.h"
 
 namespace packbound::logic::equipment::info {
 
@@ -26,14 +28,25 @@ enum piece_field : std::size_t { PIECE_INDEX, PIECE_ROW, PIECE_VALUES };
 constexpr std::size_t PIECE_LOCK = PIECE_VALUES + SERVER_PIECE_VALUE_COUNT;
 constexpr std::size_t PIECE_FIELD_COUNT = PIECE_LOCK + 1;
 
+/// The save object of one type among a store's four.
+template <class Weapons, class Shields, class Accessories, class Armors>
+common_lib::save_data::save_data_abstract& records_of(unsigned in_type) {
+    switch (in_type) {
+    case equipment_enum::TYPE_WEAPON: return Weapons::getInstance();
+    case equipment_enum::TYPE_SHIELD: return Shields::getInstance();
+    case equipment_enum::TYPE_ACCESSORY: return Accessories::getInstance();
+    default: return Armors::getInstance();
+    }
+}
+
 bool is_piece_type(unsigned in_type) {
     return std::find(equipment_kind::PIECE_TYPES.begin(), equipment_kind::PIECE_TYPES.end(), in_type) !=
            equipment_kind::PIECE_TYPES.end();
 }
 
 /// The store's own list of a piece type, which it lends through `get_item_vec`.
-equipment_store::piece_vec& live_vec(equipment_store& in_store, unsigned in_type) {
-    return *const_cast<equipment_store::piece_vec*>(in_store.get_item_vec(in_type).get());
+piece_vec& live_vec(equipment_store& in_store, unsigned in_type) {
+    return *const_cast<piece_vec*>(in_store.get_item_vec(in_type).get());
 }
 
 } // namespace
@@ -59,9 +72,9 @@ bool equipment_store::is_exist_equipment(int in_equipment_index) const {
     return vec && get_item_using_equipment_index(*vec.get(), in_equipment_index);
 }
 
-const equipment_store::piece_vec& equipment_store::piece_list::list() const { return lists::or_empty(vec_.get()); }
+const piece_vec& piece_list::list() const { return lists::or_empty(vec_.get()); }
 
-equipment_store::piece_list equipment_store::get_item_vec(unsigned in_type) const {
+piece_list equipment_store::get_item_vec(unsigned in_type) const {
     if (in_type == equipment_enum::TYPE_ALL) {
         auto all = std::make_shared<piece_vec>();
         for (const piece_vec* vec : {&weapon_vec_, &shield_vec_, &acc_vec_, &armor_vec_})
@@ -155,26 +168,36 @@ bool equipment_store::reset(bool in_need_save) {
 
 bool equipment_store::save_to_client(unsigned in_type, bool in_is_force) {
     for (const unsigned type : RECORD_ORDER)
-        if (type == in_type || !is_piece_type(in_type)) record(type).save(in_is_force);
+        if (type == in_type || !is_piece_type(in_type)) store_record(*this, type).save(in_is_force);
     return true;
 }
 
 bool equipment_store::load_from_client() {
-    for (const unsigned type : RECORD_ORDER) record(type).load();
+    for (const unsigned type : RECORD_ORDER) store_record(*this, type).load();
     return true;
 }
 
-engine::json equipment_store::save_info(unsigned in_type) const { return lists::save(get_item_vec(in_type)); }
+engine::json save_pieces(const equipment_store& in_store, unsigned in_type) {
+    return lists::save(in_store.get_item_vec(in_type));
+}
 
-bool equipment_store::load_info(unsigned in_type, const engine::json& in_data) {
+bool load_pieces(equipment_store& in_store, unsigned in_type, const engine::json& in_data) {
     for (const unsigned type : equipment_kind::PIECE_TYPES)
-        if (type == in_type || in_type == equipment_enum::TYPE_ALL) live_vec(*this, type).clear();
+        if (type == in_type || in_type == equipment_enum::TYPE_ALL) live_vec(in_store, type).clear();
     for (const engine::json* entry : lists::entries(in_data)) {
         const auto piece = engine::make<equipment_info>(-1, -1);
         piece->load(*entry);
-        if (can_hold(*this, piece->equipment_index())) push(*this, piece);
+        if (can_hold(in_store, piece->equipment_index())) push(in_store, piece);
     }
     return !in_data.is_null();
+}
+
+common_lib::save_data::save_data_abstract& store_record(const equipment_store& in_store, unsigned in_type) {
+    if (dynamic_cast<const warehouse::warehouse_info_manager*>(&in_store))
+        return records_of<warehouse::data::save_data_weapon, warehouse::data::save_data_shield,
+                          warehouse::data::save_data_acc, warehouse::data::save_data_armor>(in_type);
+    return records_of<data::save_data_weapon, data::save_data_shield, data::save_data_acc, data::save_data_armor>(
+        in_type);
 }
 
 bool equipment_store::load_info_from_server(const network::reply& in_reply) {

@@ -13,33 +13,33 @@ class reply;
 
 namespace packbound::logic::equipment::info {
 
+using piece_vec = std::vector<engine::ref<equipment_info>>;
+
+/// A list as a store answers it: one of its own lists lent, a new list of its own, or none at all (false).
+/// Held by value, it keeps a new list alive for as long as it is walked.
+class piece_list {
+public:
+    piece_list() = default;
+    explicit piece_list(std::shared_ptr<const piece_vec> in_vec) : vec_(std::move(in_vec)) {}
+
+    explicit operator bool() const { return vec_ != nullptr; }
+    const piece_vec* get() const { return vec_.get(); }
+    piece_vec::const_iterator begin() const { return list().begin(); }
+    piece_vec::const_iterator end() const { return list().end(); }
+    std::size_t size() const { return list().size(); }
+    bool empty() const { return list().empty(); }
+    equipment_info* front() const { return list().front(); }
+    equipment_info* at(std::size_t in_at) const { return list().at(in_at); }
+
+private:
+    const piece_vec& list() const;
+
+    std::shared_ptr<const piece_vec> vec_;
+};
+
 /// A collection of equipment that is saved in one record for each type: the inventory or the warehouse.
 class equipment_store {
 public:
-    using piece_vec = std::vector<engine::ref<equipment_info>>;
-
-    /// A list as the store answers it: one of its own lists lent, a new list of its own, or none at all (false).
-    /// Held by value, it keeps a new list alive for as long as it is walked.
-    class piece_list {
-    public:
-        piece_list() = default;
-        explicit piece_list(std::shared_ptr<const piece_vec> in_vec) : vec_(std::move(in_vec)) {}
-
-        explicit operator bool() const { return vec_ != nullptr; }
-        const piece_vec* get() const { return vec_.get(); }
-        piece_vec::const_iterator begin() const { return list().begin(); }
-        piece_vec::const_iterator end() const { return list().end(); }
-        std::size_t size() const { return list().size(); }
-        bool empty() const { return list().empty(); }
-        equipment_info* front() const { return list().front(); }
-        equipment_info* at(std::size_t in_at) const { return list().at(in_at); }
-
-    private:
-        const piece_vec& list() const;
-
-        std::shared_ptr<const piece_vec> vec_;
-    };
-
     virtual ~equipment_store() = default;
 
     equipment_info* get_item_using_inventory_index(int in_inventory_index) const;
@@ -61,27 +61,10 @@ public:
     bool save_to_client(unsigned in_type, bool in_is_force = false);
     /// Reads all four records from the local store again.
     virtual bool load_from_client();
-    // These two also take TYPE_ALL, for the whole collection as one list.
-    engine::json save_info(unsigned in_type) const;
-    /// Replaces the pieces, dropping those that cannot be held; null leaves none and answers false.
-    bool load_info(unsigned in_type, const engine::json& in_data);
     /// Replaces every piece by those of a server's list and saves; false for an empty list. Nothing sends one.
     virtual bool load_info_from_server(const network::reply& in_reply);
 
 protected:
-    /// The save object of one of the four types.
-    virtual common_lib::save_data::save_data_abstract& record(unsigned in_type) const = 0;
-
-    template <class Weapons, class Shields, class Accessories, class Armors>
-    static common_lib::save_data::save_data_abstract& record_of(unsigned in_type) {
-        switch (in_type) {
-        case equipment_enum::TYPE_WEAPON: return Weapons::getInstance();
-        case equipment_enum::TYPE_SHIELD: return Shields::getInstance();
-        case equipment_enum::TYPE_ACCESSORY: return Accessories::getInstance();
-        default: return Armors::getInstance();
-        }
-    }
-
     // Each piece lives in the list of its own type; the numbering runs across all four.
     piece_vec weapon_vec_;
     piece_vec shield_vec_;
@@ -91,6 +74,12 @@ protected:
     engine::weak<equipment_info> last_push_info_;
 };
 
+/// The save object of one of the store's four types.
+common_lib::save_data::save_data_abstract& store_record(const equipment_store& in_store, unsigned in_type);
+/// The pieces of one type, or with TYPE_ALL the whole collection as one list.
+engine::json save_pieces(const equipment_store& in_store, unsigned in_type);
+/// Replaces the pieces of one type (or all), dropping those that cannot be held; null leaves none and answers false.
+bool load_pieces(equipment_store& in_store, unsigned in_type, const engine::json& in_data);
 /// The lowest index that no piece of the store carries.
 int lowest_free_index(const equipment_store& in_store);
 /// The push rule: the row is known, its type has a list and, if unique, the store holds none of it yet.

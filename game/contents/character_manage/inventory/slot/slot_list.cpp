@@ -19,7 +19,8 @@ constexpr const char* OUTLINES[] = {"weapon", "shield", "accessory", "armor"};
 } // namespace
 
 void slot::init_pic() {
-    item_pic_ = contents()->add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
+    item_pic_ = add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
+    item_pic_->set_touchable(false);
     item_pic_->make_piece_pic();
 }
 
@@ -29,7 +30,7 @@ bool slot::set_info(stat_obj_info* in_item) {
         reset();
         return false;
     }
-    item_ = in_item;
+    inventory_index_ = in_item->inventory_index();
     // The outline of what belongs there stays under the piece.
     item_pic_->set_item(in_item);
     return true;

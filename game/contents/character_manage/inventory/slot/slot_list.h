@@ -22,7 +22,7 @@ protected:
 public:
     /// Only an equipment piece with its row fills it; anything else empties it and answers false.
     bool set_info(stat_obj_info* in_item) override;
-    bool is_enable_touch() const override { return item_ != nullptr; }
+    bool is_enable_touch() const override { return inventory_index_ != -1; }
 };
 
 /// What a hero wears: weapon, shield, ring and, when the bag holds armour, armour. The slots' types are those of the

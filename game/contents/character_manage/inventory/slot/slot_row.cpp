@@ -17,9 +17,6 @@ void slot_base::init_ground(const engine::texture_atlas* in_atlas) {
     face_ = {0, 0, ground ? ground->width() : SLOT_SIZE, ground ? ground->height() : SLOT_SIZE};
     img_bg_ = kit::add_icon(this, face_, ground);
     img_bg_->set_touchable(true);
-    // What lies on the ground lets the touches through to it.
-    contents_ = kit::init_sprite(this);
-    contents_->set_touchable(false);
 }
 
 void slot_base::init_select_mark() {
@@ -28,16 +25,15 @@ void slot_base::init_select_mark() {
 }
 
 void slot_base::onTouch(const engine::touch_event& in_touch) {
-    if (!owner_ || !ui_util::is_touch_end(in_touch, touched_)) return;
+    if (!owner_ || !ui_util::is_touch_end(in_touch, touch_target())) return;
     owner_->touch_slot(*this);
 }
 
 void slot_base::on_dispose() {
-    if (touched_) touched_->remove_event_listener(engine::TOUCH, this, &slot_base::onTouch);
-    touched_ = nullptr;
+    if (engine::display_object* const target = owner_ ? touch_target() : nullptr)
+        target->remove_event_listener(engine::TOUCH, this, &slot_base::onTouch);
     owner_ = nullptr;
     img_bg_.reset();
-    contents_.reset();
     deco_select_.reset();
     engine::sprite::on_dispose();
 }
@@ -45,15 +41,17 @@ void slot_base::on_dispose() {
 void slot_abstract::init(const engine::texture_atlas* in_atlas, std::string_view in_icon, double in_icon_x,
                          double in_icon_y) {
     init_ground(in_atlas);
-    if (!in_icon.empty()) img_icon_ = ui_util::init_img(contents(), in_atlas, in_icon, in_icon_x, in_icon_y);
+    // What lies on the ground lets the touches through to it.
+    if (!in_icon.empty()) img_icon_ = ui_util::init_img(this, in_atlas, in_icon, in_icon_x, in_icon_y);
+    if (img_icon_) img_icon_->set_touchable(false);
     init_pic();
     init_select_mark();
 }
 
 void slot_abstract::on_dispose() {
-    item_pic_.reset();
-    item_.reset();
+    inventory_index_ = -1;
     img_icon_.reset();
+    item_pic_.reset();
     slot_base::on_dispose();
 }
 
@@ -77,9 +75,9 @@ void slot_row::add_slot(slot_abstract* in_slot, const engine::texture_atlas* in_
 void slot_row::add_slot(slot_base* in_slot) {
     item_vec_.emplace_back(add_child(in_slot));
     in_slot->owner_ = this;
-    in_slot->touched_ = in_slot->touch_target();
-    in_slot->touched_->set_touchable(true);
-    in_slot->touched_->add_event_listener(engine::TOUCH, in_slot, &slot_base::onTouch);
+    engine::display_object* const target = in_slot->touch_target();
+    target->set_touchable(true);
+    target->add_event_listener(engine::TOUCH, in_slot, &slot_base::onTouch);
 }
 
 bool slot_row::select(ui::common::tab::tab_btn_interface* in_tab, bool in_need_dispatch) {

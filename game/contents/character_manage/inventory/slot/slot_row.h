@@ -47,7 +47,7 @@ public:
     virtual bool is_enable_touch() const { return true; }
 
 protected:
-    /// The ground at its frame's size and, over it, the layer that lets touches through to it.
+    /// The ground at its frame's size, which takes the touches.
     void init_ground(const engine::texture_atlas* in_atlas);
     /// The selection mark over everything; then the slot starts empty, unless its own build empties it later.
     void init_select_mark();
@@ -58,7 +58,6 @@ protected:
     virtual engine::display_object* touch_target() { return ground(); }
     /// A slot whose own build ends in `reset` clears this, so that it is emptied once, after all its parts.
     bool resets_when_built_ = true;
-    engine::sprite* contents() const { return contents_; }
     const engine::rect& face() const { return face_; }
     /// The ground picture, which takes the touches.
     engine::image* ground() const { return img_bg_; }
@@ -69,11 +68,8 @@ private:
 
     int type_;
     slot_row* owner_ = nullptr;
-    /// What the row listens on, as the slot gave it when it joined.
-    engine::display_object* touched_ = nullptr;
     engine::rect face_;
     engine::ref<engine::image> img_bg_;
-    engine::ref<engine::sprite> contents_;
     engine::ref<select_mark> deco_select_;
 };
 
@@ -89,7 +85,7 @@ public:
     /// Hides the selection mark, forgets the item and clears the picture. True.
     bool reset() override {
         unselect();
-        item_.reset();
+        inventory_index_ = -1;
         if (item_pic_) item_pic_->set_item(nullptr);
         return true;
     }
@@ -101,16 +97,18 @@ protected:
 
 public:
     /// The item it shows, -1 while empty.
-    virtual int inventory_index() const { return item_ ? item_->inventory_index() : -1; }
+    virtual int inventory_index() const { return inventory_index_; }
+
+protected:
+    /// Of what it shows, -1 while empty.
+    int inventory_index_ = -1;
+
+private:
+    engine::ref<engine::image> img_icon_;
 
 protected:
     /// The picture of what it shows, made by a subclass; none in a plain slot.
     engine::ref<item_icon> item_pic_;
-    /// What it shows, null while empty.
-    engine::ref<stat_obj_info> item_;
-
-private:
-    engine::ref<engine::image> img_icon_;
 };
 
 /// Slots side by side, of which at most one is selected. A touch on that one asks to empty it.

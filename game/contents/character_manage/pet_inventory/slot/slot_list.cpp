@@ -31,7 +31,7 @@ public:
             reset();
             return false;
         }
-        item_ = in_item;
+        inventory_index_ = in_item->inventory_index();
         item_pic_->set_item(in_item);
         return true;
     }
@@ -39,7 +39,8 @@ public:
 protected:
     /// The cube's picture, centred on the ground, drawn from its row by its grade, with the level's badge.
     void init_pic() override {
-        item_pic_ = contents()->add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
+        item_pic_ = add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
+        item_pic_->set_touchable(false);
         item_pic_->marks_cube_by_grade = true;
         // The pet bag's cubes carry their level-51 mark over the picture's corner.
         item_pic_->cube_grade_lv_pos = engine::point{-6, -6};
@@ -84,31 +85,39 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas) {
     const engine::rect strip{-width / 2, 0, width, size};
     const auto box = [&](int in_type) { return place(strip, in_type, COUNT, theme::GAP); };
     // Made left to right: cube, accessory, second accessory.
-    slots_.push_back(engine::make<slot_cube>());
-    slots_.push_back(engine::make<slot_acc>());
-    slots_.push_back(engine::make<slot_acc2>());
-    constexpr const char* ICONS[] = {"icon_equipment/cube", "icon_equipment/accessory", "icon_equipment/accessory"};
-    for (int type = TYPE_CUBE; type <= TYPE_ACC2; ++type) add_slot(slots_[type], in_atlas, ICONS[type], box(type));
+    add_slot(engine::make<slot_cube>(), in_atlas, "icon_equipment/cube", box(TYPE_CUBE));
+    add_slot(engine::make<slot_acc>(), in_atlas, "icon_equipment/accessory", box(TYPE_ACC));
+    add_slot(engine::make<slot_acc2>(), in_atlas, "icon_equipment/accessory", box(TYPE_ACC2));
 }
+
+namespace {
+
+/// The row's slots are the three it made, in their type's place.
+inventory::slot::slot_abstract& slot_at(const std::vector<engine::ref<inventory::slot::slot_base>>& in_slots,
+                                        int in_type) {
+    return static_cast<inventory::slot::slot_abstract&>(*in_slots.at(static_cast<std::size_t>(in_type)));
+}
+
+} // namespace
 
 bool slot_list::refresh(const obj::pet_info* in_pet) {
     if (!in_pet) return false;
     pet_index_ = in_pet->index();
-    for (inventory::slot::slot_abstract* const entry : slots_) refresh_slot(*entry, *in_pet);
+    for (int type = TYPE_CUBE; type <= TYPE_ACC2; ++type) refresh_slot(slot_at(slots(), type), *in_pet);
     return true;
 }
 
 bool slot_list::refresh_current_item(const obj::pet_info* in_pet) {
     if (!in_pet || select_type() < 0) return false;
     const int selected = select_type();
-    refresh_slot(*slots_[selected], *in_pet);
+    refresh_slot(slot_at(slots(), selected), *in_pet);
     select_using_type(selected);
     return true;
 }
 
 void slot_list::selected_by_touch(int in_type) {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_SLOT_TOUCH,
-                                               {in_type, slots_[in_type]->inventory_index()});
+                                               {in_type, slot_at(slots(), in_type).inventory_index()});
 }
 
 bool slot_list::take_off(int in_type) {
@@ -143,8 +152,7 @@ void slot_list::refresh_slot(inventory::slot::slot_abstract& in_slot, const obj:
 }
 
 void slot_list::on_dispose() {
-    for (engine::ref<inventory::slot::slot_abstract>& entry : slots_) entry.dispose_and_reset();
-    slots_.clear();
+    for (inventory::slot::slot_base* const entry : slots()) entry->dispose();
     // The row forgets its selection, then the pet.
     slot_row::on_dispose();
     pet_index_ = -1;

@@ -35,7 +35,6 @@ protected:
 private:
     void refresh_slot(inventory::slot::slot_abstract& in_slot, const obj::pet_info& in_pet);
 
-    std::vector<engine::ref<inventory::slot::slot_abstract>> slots_;
     int pet_index_ = -1;
 };
 
