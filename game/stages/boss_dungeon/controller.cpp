@@ -22,17 +22,8 @@ namespace packbound::stages::boss_dungeon {
 
 void act_controller_base::init_util_reward() { util_reward_ = engine::make<boss_dungeon::util::util_reward>(); }
 
-act_stage& act_controller_base::stage() const { return static_cast<act_stage&>(*stage_); }
-
-void act_controller_base::listen_monster_dead() {
-    if (mode_of(stage()).shows_every_monster)
-        listen_own(*stage_->monster_list(), obj::monster_list::EVENT_MONSTER_DEAD,
-                   [this](int in_id, int in_index) { onMonsterDead(in_id, in_index); });
-}
-
-void act_controller_base::remove_own_events() {
-    for (const own_subscription& each : std::exchange(own_subscriptions_, {}))
-        if (each.source) each.source->remove_event_listener(each.event, own_listener_.get());
+bool hears_monster_deaths(const stage_ingame_abstract* in_stage) {
+    return mode_of(static_cast<const act_stage&>(*in_stage)).shows_every_monster;
 }
 
 bool act_controller_base::start_game() {
@@ -41,7 +32,7 @@ bool act_controller_base::start_game() {
     loading_manager::getInstance().hide_circle();
     loading_manager::getInstance().hide_curtain(true);
     // A run still in its intro is not started again.
-    return stage().start_game_internal();
+    return static_cast<act_stage&>(*stage_).start_game_internal();
 }
 
 void act_controller_base::onPlayBgm() {

@@ -2,6 +2,7 @@
 
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
+#include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/stages/boss_dungeon/state/states.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
@@ -24,33 +25,17 @@ public:
 
 protected:
     void init_util_reward() override;
-    act_stage& stage() const;
-    /// Hears the monsters' deaths where the mode's panel shows every monster.
-    void listen_monster_dead();
-    /// The mode's own subscriptions, which go after the base's: heard for `own_listener_`.
-    template <class Event, class Handler>
-    void listen_own(engine::event_dispatcher& in_source, const Event& in_event, Handler in_handler) {
-        in_source.add_event_listener(in_event, own_listener_.get(), std::move(in_handler));
-        own_subscriptions_.push_back({&in_source, in_event});
-    }
-    /// Lets go of the mode's own subscriptions, one by one in the order they were made.
-    void remove_own_events();
+    void onMonsterDead(int in_id, int in_index);
 
 private:
     void onPlayBgm() override;
     void onEventPetDead(const pet_death& in_death) override;
     bool check_show_boss_info() override;
     std::string loading_img_path() const override;
-
-    void onMonsterDead(int in_id, int in_index);
-
-    struct own_subscription {
-        engine::weak<engine::event_dispatcher> source;
-        engine::event_name event;
-    };
-    engine::ref<engine::object> own_listener_ = engine::make<engine::object>();
-    std::vector<own_subscription> own_subscriptions_;
 };
+
+/// Whether the stage's boss panel shows every monster, so that the run hears the monsters' deaths.
+bool hears_monster_deaths(const stage_ingame_abstract* in_stage);
 
 /// The same with the steps that lead from state to state, into the mode's own states that `Mode` names: the lobby's
 /// start, the bridge's end, the act's groups, and the walk on to the next run.
@@ -58,29 +43,40 @@ template <class Mode> class act_controller : public act_controller_base {
 public:
     using act_controller_base::act_controller_base;
 
+    /// The mode's own listeners go after the base's, heard for the controller itself but kept apart from the base's
+    /// table, so that the base lets go of its own first.
     bool add_event() override {
         if (!controller_with_hud::add_event()) return false;
         game_manager& hub = game_manager::getInstance();
-        listen_own(obj::pet_manager::getInstance(), obj::pet_manager::EVENT_REFRESH_SUB_PET_POS, [this] {
+        obj::pet_manager::getInstance().add_event_listener(obj::pet_manager::EVENT_REFRESH_SUB_PET_POS, this, [this] {
             if (stage_->state_machine()->current_state() == &engine::instance<typename Mode::state_intro>())
                 Mode::state_intro_title_show::set_sub_pet_pos(stage_->pet_list());
         });
-        listen_own(hub, game_enum::EVENT_DUNGEON_START, [this] {
+        hub.add_event_listener(game_enum::EVENT_DUNGEON_START, this, [this] {
             if (stage_->state_machine()->current_state() == &engine::instance<typename Mode::state_intro>())
                 stage_->state_machine()->change_state(&engine::instance<typename Mode::state_move_bridge>());
         });
-        listen_own(hub, game_enum::EVENT_MOVE_BRIDGE_END, [this] {
+        hub.add_event_listener(game_enum::EVENT_MOVE_BRIDGE_END, this, [this] {
             if (stage_->state_machine()->current_state() == &engine::instance<typename Mode::state_move_bridge>())
                 stage_->state_machine()->change_state(&engine::instance<typename Mode::state_make_monster>());
         });
-        listen_monster_dead();
-        listen_own(hub, game_enum::EVENT_RETRY_STAGE, [this] { onRetryStage(); });
+        if (hears_monster_deaths(stage_))
+            stage_->monster_list()->add_event_listener(
+                obj::monster_list::EVENT_MONSTER_DEAD, this,
+                [this](int in_id, int in_index) { onMonsterDead(in_id, in_index); });
+        hub.add_event_listener(game_enum::EVENT_RETRY_STAGE, this, [this] { onRetryStage(); });
         return true;
     }
-    /// The base's listeners go first, then the mode's own.
+    /// The base's listeners go first, then the mode's own, in the order they were added.
     bool remove_event() override {
         if (!controller_with_hud::remove_event()) return false;
-        remove_own_events();
+        game_manager& hub = game_manager::getInstance();
+        obj::pet_manager::getInstance().remove_event_listener(obj::pet_manager::EVENT_REFRESH_SUB_PET_POS, this);
+        hub.remove_event_listener(game_enum::EVENT_DUNGEON_START, this);
+        hub.remove_event_listener(game_enum::EVENT_MOVE_BRIDGE_END, this);
+        if (stage_ && hears_monster_deaths(stage_) && stage_->monster_list())
+            stage_->monster_list()->remove_event_listener(obj::monster_list::EVENT_MONSTER_DEAD, this);
+        hub.remove_event_listener(game_enum::EVENT_RETRY_STAGE, this);
         return true;
     }
 

@@ -13,6 +13,7 @@
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/popups/help/help_popup.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
 #include "tests/support/sound_probe.h"
@@ -92,6 +93,26 @@ TEST_F(act_info, the_boss_dungeons_account_keeps_its_page_and_its_bosses_fill_at
     run(0.5);
     EXPECT_TRUE(shows(second_page));
     EXPECT_FALSE(shows(first_boss));
+}
+
+// A redraw writes a row's monster again over what it shows, keeping the picture up while it loads; a monster that the
+// table lacks leaves its row empty.
+TEST_F(act_info, a_monster_row_redrawn_keeps_its_picture_and_a_missing_monster_leaves_its_row_empty) {
+    constexpr int MISSING = 9999;
+    ASSERT_EQ(obj::monster_table::getInstance().get_data_using_index(MISSING), nullptr);
+    const std::string picture = obj::monster_table::getInstance().get_data_using_index(65)->file_path();
+    const std::string name = fill_text("<{0}>", obj::monster_table::getInstance().get_data_using_index(65)->name());
+    auto* const monsters = ui::popups::add_monster_list(root(), {0, 0, 463, 440});
+    monsters->make_list({{65, 80}, {MISSING, 75}});
+    run(1);
+    ASSERT_TRUE(shows(picture));
+    ASSERT_TRUE(shows(name));
+    monsters->refresh();
+    EXPECT_TRUE(shows(picture));
+    EXPECT_TRUE(shows(name));
+    // The second row shows nothing of its own.
+    EXPECT_FALSE(shows("<>"));
+    monsters->remove_from_parent(true);
 }
 
 TEST_F(act_info, the_fire_mountains_armours_are_told_from_their_tables_with_every_set_bonus_lit) {

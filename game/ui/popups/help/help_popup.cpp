@@ -47,7 +47,11 @@ template <class Tab> Tab* tab_of_type(const std::vector<engine::ref<Tab>>& in_ta
 
 void monster_item::init() {
     pic_ = kit::add_pic(this, {0, 0, MONSTER_ROW_HEIGHT, MONSTER_ROW_HEIGHT});
-    kit::on_tap(pic_, unless_dragged({this, &monster_item::open}));
+    // Whichever picture is touched, the details show every monster of the list.
+    kit::on_tap(pic_, unless_dragged({this, [this] {
+                                          play_click();
+                                          static_cast<const monster_list*>(owner())->show_detail_popup();
+                                      }}));
     const double x = MONSTER_ROW_HEIGHT + theme::MARGIN;
     name_ = kit::add_text(this, {x, 0, width_ - x, MONSTER_ROW_HEIGHT}, "",
                           help_style::SUBHEADING.sized(name_size_).colored(name_color()), text_align_enum::LEFT);
@@ -56,24 +60,16 @@ void monster_item::init() {
 void monster_item::refresh() {
     // A hard fling leaves the rows as they are; they are drawn again when it ends.
     if (is_strong_auto_move()) return;
-    // A row passes from monster to monster as the list scrolls; one missing from the table leaves it empty.
     const auto* const row = obj::monster_table::getInstance().get_data_using_index(info().index());
-    set_name(row);
-    set_pic(row);
-}
-
-void monster_item::set_name(const obj::monster_data* in_row) {
-    name_->set_text(in_row ? fill_text("<{0}>", in_row->name()) : "");
-}
-
-void monster_item::set_pic(const obj::monster_data* in_row) {
-    pic_->reset();
-    if (in_row) pic_->set_pic_using_url("", in_row->file_path());
-}
-
-void monster_item::open() {
-    play_click();
-    static_cast<const monster_list*>(owner())->show_detail_popup();
+    if (!row) {
+        // A row passes from monster to monster as the list scrolls: one missing from the table leaves it empty,
+        // rather than showing the monster it last drew.
+        name_->set_text("");
+        pic_->reset();
+        return;
+    }
+    name_->set_text(fill_text("<{0}>", row->name()));
+    pic_->set_pic_using_url("", row->file_path());
 }
 
 monster_list::monster_list(const engine::rect& in_area, row_factory in_make_row, double in_row_width,

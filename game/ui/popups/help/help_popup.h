@@ -52,11 +52,6 @@ protected:
     void refresh() override;
 
 private:
-    // The two halves of a redraw; an empty name and no picture for a monster missing from the table.
-    void set_name(const obj::monster_data* in_row);
-    void set_pic(const obj::monster_data* in_row);
-    void open();
-
     double width_;
     double name_size_;
     engine::ref<user_pic> pic_;
