@@ -9,15 +9,22 @@
 
 namespace packbound::obj {
 
-template <class Unit> class unit_list;
+/// The layer a list's fighters stand on, and the fighters. A list that holds more beside them, in an order of its own,
+/// gives the list a record of its own with these two among its fields.
+template <class Unit> struct unit_list_fields {
+    engine::weak<engine::container> layer_;
+    std::vector<engine::ref<Unit>> items_;
+};
+
+template <class Unit, class Fields = unit_list_fields<Unit>> class unit_list;
 
 /// The fighters of a list as it stands now, which a walk may add to or remove from.
-template <class Unit> std::vector<Unit*> units_of(const unit_list<Unit>& in_list) {
+template <class Unit, class Fields> std::vector<Unit*> units_of(const unit_list<Unit, Fields>& in_list) {
     return {in_list.data().begin(), in_list.data().end()};
 }
 
 /// The first fighter of a list that passes a test, or null.
-template <class Unit, class Test> Unit* find_unit(const unit_list<Unit>& in_list, Test in_test) {
+template <class Unit, class Fields, class Test> Unit* find_unit(const unit_list<Unit, Fields>& in_list, Test in_test) {
     const auto& items = in_list.data();
     const auto found = std::find_if(items.begin(), items.end(), [&](Unit* in_item) { return in_test(*in_item); });
     return found == items.end() ? nullptr : found->get();
@@ -25,7 +32,8 @@ template <class Unit, class Test> Unit* find_unit(const unit_list<Unit>& in_list
 
 /// Does something to every fighter of a list that is not disposed by the time its turn comes; false when the list
 /// was empty.
-template <class Unit, class Action> bool for_each_unit(const unit_list<Unit>& in_list, Action in_action) {
+template <class Unit, class Fields, class Action>
+bool for_each_unit(const unit_list<Unit, Fields>& in_list, Action in_action) {
     const std::vector<Unit*> present = units_of(in_list);
     for (Unit* item : present) {
         if (!item->disposed()) in_action(*item);
@@ -35,9 +43,9 @@ template <class Unit, class Action> bool for_each_unit(const unit_list<Unit>& in
 
 /// Owns the fighters of one kind that stand on a layer, and passes calls on to all of them.
 /// Each such call answers false when the list is empty. Disposing the list disposes its fighters.
-template <class Unit> class unit_list : public engine::event_dispatcher {
+template <class Unit, class Fields> class unit_list : public engine::event_dispatcher, protected Fields {
 public:
-    explicit unit_list(engine::container* in_layer) : layer_(in_layer) {}
+    explicit unit_list(engine::container* in_layer) { this->layer_ = in_layer; }
 
     /// In the order of their making. Walk a copy (`units_of`) if the walk may add or remove one.
     const std::vector<engine::ref<Unit>>& data() const { return items_; }
@@ -139,8 +147,8 @@ protected:
         return !present.empty();
     }
 
-    engine::weak<engine::container> layer_;
-    std::vector<engine::ref<Unit>> items_;
+    using Fields::items_;
+    using Fields::layer_;
 };
 
 } // namespace packbound::obj

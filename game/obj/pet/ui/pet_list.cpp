@@ -26,8 +26,9 @@ bool has_reserve() {
 
 } // namespace
 
-pet_list::pet_list(engine::container* in_layer, bool in_is_listening)
-    : unit_list(in_layer), is_listening_(in_is_listening) {}
+pet_list::pet_list(engine::container* in_layer, bool in_is_listening) : unit_list(in_layer) {
+    is_listening_ = in_is_listening;
+}
 
 void pet_list::init() {
     if (!is_listening_) return;

@@ -11,8 +11,22 @@ namespace packbound::obj {
 
 struct pet_slot_change;
 
+/// What a pet list holds, in this order.
+struct pet_list_fields {
+    std::vector<engine::ref<pet::pet>> items_;
+    std::vector<engine::ref<pet::pet>> sub_items_;
+    std::optional<pet_factory> factory_{std::in_place};
+    engine::weak<engine::container> layer_;
+    int last_id_ = 0;
+    bool is_listening_ = false;
+    int dead_count_ = 0;
+    bool is_battle_enabled_ = true;
+    /// The team was dropped for good: the list takes no team again.
+    bool is_items_dropped_ = false;
+};
+
 /// The pets that one scene shows: the team, and in some modes a reserve that steps in as the team falls.
-class pet_list : public unit_list<pet::pet> {
+class pet_list : public unit_list<pet::pet, pet_list_fields> {
 public:
     /// A list that listens follows changes of the saved slots by itself.
     pet_list(engine::container* in_layer, bool in_is_listening);
@@ -114,14 +128,6 @@ private:
     /// Puts the slot's new pet where the one it replaces stands; null when it joins no pet.
     pet::pet* change_slot(const pet_slot_change& in_change);
     void change_sub_slot(const pet_slot_change& in_change);
-
-    std::vector<engine::ref<pet::pet>> sub_items_;
-    std::optional<pet_factory> factory_{std::in_place};
-    int last_id_ = 0;
-    bool is_listening_;
-    int dead_count_ = 0;
-    bool is_battle_enabled_ = true;
-    bool is_items_dropped_ = false;
 };
 
 } // namespace packbound::obj

@@ -13,19 +13,25 @@ void common_confirm::init_contents() {
     complete_init();
 }
 
+void common_confirm::set_arg(const common_confirm_arg& in_arg) {
+    btn_str_ = in_arg.btn_str;
+    desc_ = in_arg.desc;
+    callback_ = in_arg.callback;
+}
+
 bool common_confirm::show(popup_arg in_arg) {
-    if (!popup_with::show(in_arg)) return false;
+    if (!popup_taking::show(in_arg)) return false;
     ++requests_shown_;
     remove_click_event();
-    btn_action_->text(arg_.btn_str);
-    set_message(arg_.desc);
+    btn_action_->text(btn_str_);
+    set_message(desc_);
     return true;
 }
 
 void common_confirm::on_action() {
     if (did_click_) return;
     const unsigned asked = requests_shown_;
-    arg_.callback();
+    callback_();
     // An action that has asked its next question here leaves the popup open for that one, or it would fade away, and
     // takes no guard, or the new question could not be answered; the press still clicks.
     const bool asked_again = requests_shown_ != asked;
@@ -41,7 +47,7 @@ void common_confirm::onClose() {
 }
 
 void common_confirm::onHide() {
-    popup_with::onHide();
+    popup_taking::onHide();
     popup_manager::getInstance().remove_item(id());
 }
 

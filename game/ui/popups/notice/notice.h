@@ -14,6 +14,7 @@ public:
 
     notice();
 
+    bool show(popup_arg in_arg = {}) override;
     /// Refused while the notice still fades in: it tells of the very change that a cloud answer closes it for, and has
     /// not been read yet. Its own timed hide always goes.
     bool hide(bool in_use_tween = true) override;
@@ -26,10 +27,6 @@ protected:
     }
     void init_contents() override;
 
-public:
-    bool show(popup_arg in_arg = {}) override;
-
-protected:
 private:
     double top_edge() const;
 
