@@ -201,7 +201,7 @@ bool pet_manage::add_event() {
            [this](obj::pet_slot_change in_change) {
                const int pet_index = pets().get_use_index(in_change.slot_index);
                if (pet_index == pet_index_) return;
-               stat_->set_visible(true);
+               stat_->show();
                info_skill_->hide();
                stat_->refresh(pet_index, in_change.slot_index);
            });
@@ -223,7 +223,7 @@ bool pet_manage::make_list(const engine::json&) {
 
 bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list) {
     pet_index_ = in_pet_index;
-    stat_->set_visible(true);
+    stat_->show();
     info_skill_->hide();
     // A pet missing from the table leaves every stat panel hidden.
     stat_->refresh(in_pet_index, in_slot_index);
@@ -232,7 +232,7 @@ bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refr
 }
 
 bool pet_manage::show_skill_info() {
-    stat_->set_visible(false);
+    stat_->hide();
     info_skill_->show();
     const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_index_);
     if (!pet) return false;
