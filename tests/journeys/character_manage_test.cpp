@@ -648,6 +648,7 @@ TEST_F(character_screen, the_carousel_reaches_one_slot_past_the_team_and_wraps) 
     EXPECT_EQ(view->slot_index(), 1);
     game->run(1);
     EXPECT_EQ(view->character_index(), free_pet);
+    EXPECT_NEAR(places("layer_btm").at(0).x, enums::CENTER_X(), 1) << "the ground rests in the middle once in";
 }
 
 // A card that scrolls out of the list and back is drawn again at once: its picture stays up and, selected, it stays
