@@ -257,6 +257,22 @@ TEST_F(character_screen, a_piece_is_compared_and_equipped_and_stays_on) {
     EXPECT_EQ(weapon_look(), new_look);
 }
 
+// The hero tries on a piece touched in the bag, but never one touched in the warehouse.
+TEST_F(character_screen, the_hero_tries_on_a_bag_piece_but_not_a_stored_one) {
+    enter("early");
+    empty_bag();
+    const int better = add_piece(equipment_enum::INDEX_WEAPON_RICH);
+    open();
+    push(EQUIPMENT_EMBLEM);
+    const std::string worn_look = weapon_look();
+    gear().dispatch_touch(better, equipment_enum::EQUIP_STATE_WAREHOUSE);
+    game->run(engine::FRAME_SECONDS);
+    EXPECT_EQ(weapon_look(), worn_look);
+    gear().dispatch_touch(better, equipment_enum::EQUIP_STATE_INVENTORY);
+    game->run(engine::FRAME_SECONDS);
+    EXPECT_NE(weapon_look(), worn_look);
+}
+
 TEST_F(character_screen, pieces_are_locked_stored_and_sold) {
     enter("early");
     empty_bag();
@@ -632,6 +648,7 @@ TEST_F(character_screen, the_carousel_reaches_one_slot_past_the_team_and_wraps) 
     EXPECT_EQ(view->slot_index(), 1);
     game->run(1);
     EXPECT_EQ(view->character_index(), free_pet);
+    EXPECT_NEAR(places("layer_btm").at(0).x, enums::CENTER_X(), 1) << "the ground rests in the middle once in";
 }
 
 // A card that scrolls out of the list and back is drawn again at once: its picture stays up and, selected, it stays

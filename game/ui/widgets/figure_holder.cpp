@@ -21,39 +21,73 @@ void hide_mp_gauge(obj::unit::unit& in_figure) {
         opponent->hide_mp_gauge();
 }
 
+/// The holder's figure, when it is the hero.
+obj::hero::hero* hero_of(obj::unit::unit* in_figure) { return dynamic_cast<obj::hero::hero*>(in_figure); }
+
 } // namespace
 
-void figure_holder::init() {
+void stand_figure(engine::sprite& in_holder, engine::ref<obj::unit::unit>& in_slot, obj::unit::unit* in_figure,
+                  bool in_place_last) {
+    in_slot.dispose_and_reset();
+    in_slot = in_holder.add_child(in_figure);
+    if (!in_place_last) in_slot->set_position(0, 0);
+    in_slot->remove_touch_event();
+    in_slot->hide_hp_gauge();
+    hide_mp_gauge(*in_slot);
+    // A new figure stands from its front model's own idle; the holder's show is not run for it.
+    in_slot->show_front();
+    if (in_place_last) in_slot->set_position(0, 0);
+}
+
+void hear_touch_began(engine::sprite& in_holder, std::function<void()> in_touched) {
     // A touch on the figure reaches the holder.
-    add_event_listener(engine::TOUCH, this, &figure_holder::on_touch);
+    in_holder.add_event_listener(engine::TOUCH, &in_holder,
+                                 [&in_holder, touched = std::move(in_touched)](const engine::touch_event& in_touch) {
+                                     if (ui_util::is_touch_began(in_touch, &in_holder)) touched();
+                                 });
+}
+
+void unit_holder::init() {
+    figure_holder::init();
+    hear_touch_began(*this, [this] {
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
+                                                   character_id{character_type_, character_index_});
+        play_click();
+    });
 }
 
 template <class Holder> void fitting_figure<Holder>::init() {
     Holder::init();
     if (std::exchange(did_add_event_, true)) return;
     auto& pieces = logic::equipment::equipment_manager::getInstance();
-    pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_TOUCH, this, &fitting_figure::on_touch_piece);
-    pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_EQUIP, this, &fitting_figure::on_equip);
+    pieces.add_event_listener(
+        logic::equipment::equipment_manager::EVENT_TOUCH, this, [this](int in_inventory_index, unsigned in_state) {
+            // The touched piece's look in place of the last one tried on; a warehouse piece is not tried.
+            obj::hero::hero* const hero = hero_of(this->unit_.get());
+            if (!hero || in_state == logic::equipment::equipment_enum::EQUIP_STATE_WAREHOUSE) return;
+            const auto* const piece =
+                logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
+                    in_inventory_index);
+            if (!piece || !piece->base_data()) return;
+            hero->reset_equip_model_front();
+            hero->set_equip_model_front(
+                logic::dress::local_data::getInstance().get_data_using_index(piece->base_data()->dress_index()));
+        });
+    pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_EQUIP, this,
+                              [this](unsigned, int in_inventory_index) {
+                                  obj::hero::hero* const hero = hero_of(this->unit_.get());
+                                  if (hero && in_inventory_index >= 0) hero->ani_equip();
+                              });
 }
 
-template <class Holder> void fitting_figure<Holder>::stop_following_pieces() {
-    if (std::exchange(did_add_event_, false))
-        logic::equipment::equipment_manager::getInstance().remove_event_listeners(this);
+void stop_following_pieces(engine::object* in_holder, bool& in_did_add_event) {
+    if (std::exchange(in_did_add_event, false))
+        logic::equipment::equipment_manager::getInstance().remove_event_listeners(in_holder);
 }
 
 template <class Holder> void fitting_figure<Holder>::on_dispose() {
-    stop_following_pieces();
+    stop_following_pieces(this, did_add_event_);
     Holder::on_dispose();
-}
-
-template <class Holder> void fitting_figure<Holder>::on_touch_piece(int in_inventory_index, unsigned in_equip_state) {
-    if (!is_hero() || in_equip_state == logic::equipment::equipment_enum::EQUIP_STATE_WAREHOUSE) return;
-    const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
-    if (const auto* const piece = bag.get_item_using_inventory_index(in_inventory_index)) try_on(*piece);
-}
-
-template <class Holder> void fitting_figure<Holder>::on_equip(unsigned, int in_inventory_index) {
-    if (in_inventory_index >= 0) ani_equip();
 }
 
 bool unit_holder::refresh(int in_type, int in_index) {
@@ -62,27 +96,15 @@ bool unit_holder::refresh(int in_type, int in_index) {
     character_type_ = in_type;
     character_index_ = in_index;
     // The unit shown before goes first; a unit that cannot be made leaves the holder empty.
-    clear();
+    unit_.dispose_and_reset();
     engine::ref<obj::unit::unit> figure;
     if (in_type == obj::unit_enum::UNIT_TYPE_HERO)
         figure = engine::make<obj::hero::hero>(false);
     else
         figure = pet_factory_.make(-1, in_index);
     if (!figure) return false;
-    stand(figure, true);
+    stand_figure(*this, unit_, figure, true);
     return true;
-}
-
-void figure_holder::stand(obj::unit::unit* in_figure, bool in_place_last) {
-    unit_.dispose_and_reset();
-    unit_ = add_child(in_figure);
-    if (!in_place_last) unit_->set_position(0, 0);
-    unit_->remove_touch_event();
-    unit_->hide_hp_gauge();
-    hide_mp_gauge(*unit_);
-    // A new figure stands from its front model's own idle; the holder's show is not run for it.
-    unit_->show_front();
-    if (in_place_last) unit_->set_position(0, 0);
 }
 
 void figure_holder::show() {
@@ -93,33 +115,6 @@ void figure_holder::show() {
 void figure_holder::hide() {
     if (unit_) unit_->hide();
     set_visible(false);
-}
-
-void figure_holder::clear() { unit_.dispose_and_reset(); }
-
-void figure_holder::on_touch(const engine::touch_event& in_touch) {
-    if (ui_util::is_touch_began(in_touch, this)) touched();
-}
-
-void unit_holder::touched() {
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
-                                               character_id{character_type_, character_index_});
-    play_click();
-}
-
-template <class Holder> void fitting_figure<Holder>::try_on(const logic::equipment::info::equipment_info& in_piece) {
-    if (!in_piece.base_data()) return;
-    this->unit_->reset_equip_model_front();
-    this->unit_->set_equip_model_front(
-        logic::dress::local_data::getInstance().get_data_using_index(in_piece.base_data()->dress_index()));
-}
-
-template <class Holder> void fitting_figure<Holder>::ani_equip() {
-    if (is_hero()) this->unit_->ani_equip();
-}
-
-template <class Holder> bool fitting_figure<Holder>::is_hero() const {
-    return dynamic_cast<const obj::hero::hero*>(this->unit_.get()) != nullptr;
 }
 
 template class fitting_figure<figure_holder>;

@@ -22,20 +22,15 @@ public:
     void hide();
 
 protected:
-    /// A touch began on the figure.
-    virtual void touched() = 0;
-    void init() override;
-    /// Takes over a figure made elsewhere, with whatever it wears, in place of the last: placed at the origin as it is
-    /// added, or once it stands still and faces front.
-    void stand(obj::unit::unit* in_figure, bool in_place_last = false);
-    /// Nobody stands there.
-    void clear();
-
     engine::ref<obj::unit::unit> unit_;
-
-private:
-    void on_touch(const engine::touch_event& in_touch);
 };
+
+/// Puts a figure made elsewhere, with whatever it wears, in the holder's slot in place of the last: placed at the
+/// origin as it is added, or once it stands still and faces front.
+void stand_figure(engine::sprite& in_holder, engine::ref<obj::unit::unit>& in_slot, obj::unit::unit* in_figure,
+                  bool in_place_last = false);
+/// Runs the action when a touch begins on the holder's figure.
+void hear_touch_began(engine::sprite& in_holder, std::function<void()> in_touched);
 
 /// Holds the hero or one pet, named by its type and index; a touch that begins on it tells the screens which unit
 /// stands there, then clicks. The character screen's and the pet choice's holders stand on it.
@@ -48,7 +43,7 @@ public:
     int character_index() const { return character_index_; }
 
 protected:
-    void touched() override;
+    void init() override;
 
 private:
     obj::pet_factory pet_factory_;
@@ -58,26 +53,18 @@ private:
 };
 
 /// A hero's holder whose figure follows the pieces the player touches and wears, for the hero screen (on a holder of a
-/// named unit) and the duel loadout (on a plain one).
+/// named unit) and the duel loadout (on a plain one): a touched piece is tried on, a worn one celebrated. A pet ignores
+/// both.
 template <class Holder> class fitting_figure : public Holder {
 protected:
     void init() override;
     void on_dispose() override;
-    /// Stops hearing the pieces touched and worn; the dispose does it too, for a holder that has not.
-    void stop_following_pieces();
-
-private:
-    // A pet ignores both.
-    /// Shows the piece's look in place of the last one tried on.
-    void try_on(const logic::equipment::info::equipment_info& in_piece);
-    void ani_equip();
-    // The hero follows the pieces by itself: a touched one is tried on, a worn one celebrated.
-    void on_touch_piece(int in_inventory_index, unsigned in_equip_state);
-    void on_equip(unsigned in_slot, int in_inventory_index);
-    bool is_hero() const;
 
     bool did_add_event_ = false;
 };
+
+/// Stops a fitting figure hearing the pieces touched and worn; its dispose does it too, for a holder that has not.
+void stop_following_pieces(engine::object* in_holder, bool& in_did_add_event);
 
 extern template class fitting_figure<figure_holder>;
 extern template class fitting_figure<unit_holder>;

@@ -44,7 +44,7 @@ bool character::refresh(bool in_is_hero) {
     set_name(in_is_hero ? std::string{} : duel.enemy_name());
     // The fighter shown before goes first, then the new one stands behind the name; the duel's hero wears the duel
     // loadout.
-    clear();
+    unit_.dispose_and_reset();
     engine::ref<obj::unit::unit> figure;
     if (in_is_hero)
         figure = engine::make<obj::hero::hero>(true);
@@ -70,6 +70,10 @@ bool character::refresh(bool in_is_hero) {
 
 void character::init() {
     figure_holder::init();
+    hear_touch_began(*this, [] {
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, std::nullopt);
+        play_click();
+    });
     gray_filter_ = GRAY;
     // The name under the figure, hidden until an opponent is shown.
     txt_name_ = ui_util::init_text(this, NAME_BOX.x, NAME_BOX.y, NAME_BOX.width, NAME_BOX.height, NAME_SIZE, NAME_COLOR,
@@ -87,11 +91,6 @@ void character::on_dispose() {
 void character::set_name(const std::string& in_name) {
     txt_name_->set_text(in_name);
     txt_name_->set_visible(!in_name.empty());
-}
-
-void character::touched() {
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, std::nullopt);
-    play_click();
 }
 
 layer_land::layer_land(const engine::texture_atlas* in_atlas) {

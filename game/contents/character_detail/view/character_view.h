@@ -47,8 +47,7 @@ public:
     bool refresh(bool in_is_hero);
 
 protected:
-    /// Tells the popup the figure was touched, naming no unit, then clicks.
-    void touched() override;
+    /// A touch that begins on the figure tells the popup, naming no unit, then clicks.
     void init() override;
     /// The fighter, the name, then the grey.
     void on_dispose() override;

@@ -68,19 +68,18 @@ namespace pet::list {
 class list_item : public pet_card_row {
 public:
     explicit list_item(const engine::texture_atlas* in_atlas) {
-        card_ = kit::init_sprite(this);
         // The card is the row's button: the list selects this row and tells the screen, then the card clicks.
         const auto made = add_pet_card_button(
-            card_, in_atlas, unless_dragged({this, [this] {
-                                                 if (auto* const cards = dynamic_cast<pet_card_list*>(owner()))
-                                                     cards->select(index(), true, false);
-                                                 play_click();
-                                             }}));
+            this, in_atlas, unless_dragged({this, [this] {
+                                                if (auto* const cards = dynamic_cast<pet_card_list*>(owner()))
+                                                    cards->select(index(), true, false);
+                                                play_click();
+                                            }}));
         btn_ = made.btn;
         pic_ = made.pic;
         // The lock lies over the card's top left corner.
-        img_lock_ = ui_util::init_img(card_, in_atlas, "lock", 0, 0);
-        txt_progress_ = kit::add_text(card_, PET_CARD_CAPTION, "", theme::BODY_LIGHT);
+        img_lock_ = ui_util::init_img(this, in_atlas, "lock", 0, 0);
+        txt_progress_ = kit::add_text(this, PET_CARD_CAPTION, "", theme::BODY_LIGHT);
     }
 
     void refresh() override {
@@ -93,16 +92,17 @@ public:
         txt_progress_->set_text(progress);
         txt_progress_->set_visible(!progress.empty());
     }
-    /// Raised, its button taking no touch; a selected row differs from the others only by its raise. True.
+    /// The row's layer raised, its button taking no touch; a selected row differs from the others only by its raise.
+    /// True.
     bool select() override {
         if (btn_) btn_->set_enabled(false);
-        card_->set_y(-RAISE);
+        set_y(-RAISE);
         return true;
     }
     /// Back in its row, its button taking touches again; true.
     bool unselect() override {
         if (btn_) btn_->set_enabled(true);
-        card_->set_y(0);
+        set_y(0);
         return true;
     }
     /// The row's pet; -1 while it holds none.
@@ -117,11 +117,9 @@ private:
         img_lock_.dispose_and_reset();
         txt_progress_.dispose_and_reset();
         pic_.dispose_and_reset();
-        card_.dispose_and_reset();
         list_row::on_dispose();
     }
 
-    engine::ref<engine::sprite> card_;
     engine::ref<engine::button> btn_;
     engine::ref<user_pic> pic_;
     engine::ref<engine::image> img_lock_;
@@ -203,7 +201,7 @@ bool pet_manage::add_event() {
            [this](obj::pet_slot_change in_change) {
                const int pet_index = pets().get_use_index(in_change.slot_index);
                if (pet_index == pet_index_) return;
-               stat_->set_visible(true);
+               stat_->show();
                info_skill_->hide();
                stat_->refresh(pet_index, in_change.slot_index);
            });
@@ -225,7 +223,7 @@ bool pet_manage::make_list(const engine::json&) {
 
 bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list) {
     pet_index_ = in_pet_index;
-    stat_->set_visible(true);
+    stat_->show();
     info_skill_->hide();
     // A pet missing from the table leaves every stat panel hidden.
     stat_->refresh(in_pet_index, in_slot_index);
@@ -234,7 +232,7 @@ bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refr
 }
 
 bool pet_manage::show_skill_info() {
-    stat_->set_visible(false);
+    stat_->hide();
     info_skill_->show();
     const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_index_);
     if (!pet) return false;

@@ -25,6 +25,39 @@ unsigned equipment_type_of(int in_slot_type) {
     return in_slot_type == slot::slot_list::TYPE_ACC2 ? equipment_enum::TYPE_ACCESSORY2 : equipment_kind::NONE;
 }
 
+cube_info* cube_at(int in_inventory_index) {
+    return logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
+}
+
+/// Selects the slot without a slot event and answers the new target; -1 clears the selection, since the row has no
+/// slot of that type.
+int select_slot(slot::slot_list& in_slots, int in_slot_type) {
+    if (in_slot_type < 0)
+        in_slots.unselect();
+    else
+        in_slots.select_using_type(in_slot_type);
+    return in_slot_type;
+}
+
+/// The cube panel shows the cube or goes, then the info panel goes; a missing cube hides both.
+void show_cube(info::info_cube& in_cube_panel, inventory::info::info_equipment& in_info, const cube_info* in_cube,
+               unsigned in_equip_state, int in_pet_index) {
+    if (in_cube && in_cube_panel.set_info(in_cube->inventory_index(), in_equip_state, in_pet_index))
+        in_cube_panel.show();
+    else
+        in_cube_panel.hide();
+    in_info.hide();
+}
+
+/// The item where the grid on show lists its kind, else null: cubes and pieces number apart, so a cell is matched only
+/// in a grid of the item's own kind.
+const stat_obj_info* of_grid_kind(const inventory::inven::inven_abstract* in_panel, const stat_obj_info* in_item) {
+    const auto* const bag = dynamic_cast<const pet_equipment*>(in_panel);
+    const bool lists_cubes = bag && bag->current_list_type() == pet_equipment::LIST_TYPE_CUBE;
+    const bool is_cube = dynamic_cast<const cube_info*>(in_item) != nullptr;
+    return in_item && is_cube == lists_cubes ? in_item : nullptr;
+}
+
 } // namespace
 
 pet_inventory::pet_inventory(engine::texture_atlas* in_atlas)
@@ -44,12 +77,52 @@ void pet_inventory::add_listeners() {
     equipment_manager& pieces = equipment_manager::getInstance();
     cube_manager& cubes = cube_manager::getInstance();
     listen(pieces, equipment_manager::EVENT_TOUCH, this, &pet_inventory::onTouchInventory);
-    listen(cubes, cube_manager::EVENT_TOUCH, this, &pet_inventory::on_touch_cube);
-    listen(game_manager::getInstance(), game_enum::EVENT_SLOT_TOUCH, this, &pet_inventory::on_touch_slot);
+    listen(cubes, cube_manager::EVENT_TOUCH, this, [this](int in_inventory_index, unsigned) {
+        // A cube goes into its own slot whatever the bag was told.
+        if (select_type_ != slot::slot_list::TYPE_CUBE) select_type_ = select_slot(*slot_, slot::slot_list::TYPE_CUBE);
+        cube_info* const cube = cube_at(in_inventory_index);
+        show_cube(*info_cube_, *info_, cube, loose_state(), pet_index_);
+        select_in_grid(of_grid_kind(panel_.get(), cube));
+    });
+    listen(game_manager::getInstance(), game_enum::EVENT_SLOT_TOUCH, this, [this](const slot_touch& in_touch) {
+        // A pet has no slot of another type.
+        if (in_touch.type < slot::slot_list::TYPE_CUBE || in_touch.type > slot::slot_list::TYPE_ACC2) return;
+        if (in_touch.type == slot::slot_list::TYPE_CUBE) {
+            show_cube(*info_cube_, *info_, cube_at(in_touch.inventory_index), equipment_enum::EQUIP_STATE_EQUIPPED,
+                      pet_index_);
+        } else {
+            show_piece(find_piece(in_touch.inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED),
+                       equipment_enum::EQUIP_STATE_EQUIPPED, equipment_type_of(in_touch.type));
+            info_cube_->hide();
+        }
+        // The row has selected the touched slot itself; the target follows it.
+        select_type_ = in_touch.type;
+        select_in_grid(nullptr);
+        panel_->set_unit_info(target().unit_type, target().unit_index, target().equipment_type);
+    });
     listen(pieces, equipment_manager::EVENT_EQUIP, this, &pet_inventory::onEquipEquipment);
-    listen(cubes, cube_manager::EVENT_EQUIP, this, &pet_inventory::on_equip_cube);
+    listen(cubes, cube_manager::EVENT_EQUIP, this, [this](int in_inventory_index) {
+        slot_->refresh_current_item(obj::pet_info_manager::getInstance().get_item(pet_index_));
+        panel_->refresh_list(true);
+        if (in_inventory_index >= 0) {
+            show_cube(*info_cube_, *info_, cube_at(in_inventory_index), equipment_enum::EQUIP_STATE_EQUIPPED,
+                      pet_index_);
+            return select_in_grid(nullptr);
+        }
+        // The cube on show keeps its number when it comes off.
+        if (!is_bag_mode()) {
+            info_cube_->hide();
+            return select_in_grid(nullptr);
+        }
+        cube_info* const cube = cube_at(info_cube_->inventory_index());
+        show_cube(*info_cube_, *info_, cube, equipment_enum::EQUIP_STATE_INVENTORY, pet_index_);
+        select_in_grid(of_grid_kind(panel_.get(), cube));
+    });
     listen(pieces, equipment_manager::EVENT_SELL, this, &pet_inventory::on_piece_gone);
-    listen(cubes, cube_manager::EVENT_SELL, this, &pet_inventory::on_sell_cube);
+    listen(cubes, cube_manager::EVENT_SELL, this, [this] {
+        info_cube_->hide();
+        panel_->refresh();
+    });
     listen(logic::warehouse::warehouse_manager::getInstance(), logic::warehouse::warehouse_manager::EVENT_TRANSFER,
            this, &pet_inventory::on_piece_gone);
 }
@@ -111,75 +184,19 @@ void pet_inventory::on_fresh_panel() {
     panel_->reset_tab(is_bag_mode() ? static_cast<int>(tab::tab_list::TAB_ACC)
                                     : static_cast<int>(equipment_enum::TYPE_SHIELD));
     // The bag was told the target before; clearing it tells nothing.
-    select_slot(-1);
-}
-
-void pet_inventory::select_slot(int in_slot_type) {
-    // The slot first, then the target follows it; -1 clears the selection, since the row has no slot of that type.
-    if (in_slot_type < 0)
-        slot_->unselect();
-    else
-        slot_->select_using_type(in_slot_type);
-    select_type_ = in_slot_type;
-}
-
-void pet_inventory::show_item(stat_obj_info* in_item, unsigned in_equip_state, unsigned in_equipment_type) {
-    // The panel of the item's kind first, then the other one goes.
-    if (auto* const cube = dynamic_cast<cube_info*>(in_item)) return show_cube(cube, in_equip_state);
-    show_piece(dynamic_cast<equipment_info*>(in_item), in_equip_state, in_equipment_type);
-    info_cube_->hide();
-}
-
-void pet_inventory::show_cube(cube_info* in_cube, unsigned in_equip_state) {
-    if (in_cube && info_cube_->set_info(in_cube->inventory_index(), in_equip_state, pet_index_))
-        info_cube_->show();
-    else
-        info_cube_->hide();
-    info_->hide();
-}
-
-void pet_inventory::select_in_own_grid(const stat_obj_info* in_item) {
-    // Cubes and pieces number apart, so a cell is matched only in a grid that lists the item's own kind.
-    const auto* const bag = dynamic_cast<const pet_equipment*>(panel_.get());
-    const bool lists_cubes = bag && bag->current_list_type() == pet_equipment::LIST_TYPE_CUBE;
-    const bool is_cube = dynamic_cast<const cube_info*>(in_item) != nullptr;
-    select_in_grid(in_item && is_cube == lists_cubes ? in_item : nullptr);
-}
-
-void pet_inventory::on_touch_slot(const slot_touch& in_touch) {
-    // A pet has no slot of another type.
-    if (in_touch.type < slot::slot_list::TYPE_CUBE || in_touch.type > slot::slot_list::TYPE_ACC2) return;
-    if (in_touch.type == slot::slot_list::TYPE_CUBE)
-        show_cube(logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(
-                      in_touch.inventory_index),
-                  equipment_enum::EQUIP_STATE_EQUIPPED);
-    else
-        show_item(find_piece(in_touch.inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED),
-                  equipment_enum::EQUIP_STATE_EQUIPPED, equipment_type_of(in_touch.type));
-    // The row has selected the touched slot itself; the target follows it.
-    select_type_ = in_touch.type;
-    select_in_grid(nullptr);
-    panel_->set_unit_info(target().unit_type, target().unit_index, target().equipment_type);
+    select_type_ = select_slot(*slot_, -1);
 }
 
 void pet_inventory::onTouchInventory(int in_inventory_index, unsigned) {
     // Without an accessory slot as the target the first one becomes it, and the bag hears of it.
     if (target().equipment_type == equipment_kind::NONE) {
-        select_slot(slot::slot_list::TYPE_ACC);
+        select_type_ = select_slot(*slot_, slot::slot_list::TYPE_ACC);
         panel_->set_unit_info(target().unit_type, target().unit_index, target().equipment_type);
     }
     equipment_info* const piece = find_piece(in_inventory_index, loose_state());
-    show_item(piece, loose_state());
-    select_in_own_grid(piece);
-}
-
-void pet_inventory::on_touch_cube(int in_inventory_index, unsigned) {
-    // A cube goes into its own slot whatever the bag was told.
-    if (select_type_ != slot::slot_list::TYPE_CUBE) select_slot(slot::slot_list::TYPE_CUBE);
-    cube_info* const cube =
-        logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
-    show_cube(cube, loose_state());
-    select_in_own_grid(cube);
+    show_piece(piece, loose_state(), target().equipment_type);
+    info_cube_->hide();
+    select_in_grid(of_grid_kind(panel_.get(), piece));
 }
 
 void pet_inventory::onEquipEquipment(unsigned, int in_inventory_index) {
@@ -188,43 +205,21 @@ void pet_inventory::onEquipEquipment(unsigned, int in_inventory_index) {
     if (in_inventory_index < 0) {
         // The piece on show comes back as a loose one; in the warehouse the info panel goes.
         equipment_info* const piece = is_bag_mode() ? shown_piece() : nullptr;
-        if (is_bag_mode())
-            show_item(piece, equipment_enum::EQUIP_STATE_INVENTORY);
-        else
+        if (is_bag_mode()) {
+            show_piece(piece, equipment_enum::EQUIP_STATE_INVENTORY, target().equipment_type);
+            info_cube_->hide();
+        } else {
             info_->hide();
-        return select_in_own_grid(piece);
+        }
+        return select_in_grid(of_grid_kind(panel_.get(), piece));
     }
     // The piece's detail popup may have put it on the hero instead.
     const bool is_on_pet = equipment_manager::getInstance().get_equip_index(target().equipment_type, target().unit_type,
                                                                             pet_index_) == in_inventory_index;
-    show_item(is_on_pet ? find_piece(in_inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED) : nullptr,
-              equipment_enum::EQUIP_STATE_EQUIPPED);
-    select_in_grid(nullptr);
-}
-
-void pet_inventory::on_equip_cube(int in_inventory_index) {
-    slot_->refresh_current_item(obj::pet_info_manager::getInstance().get_item(pet_index_));
-    panel_->refresh_list(true);
-    if (in_inventory_index >= 0) {
-        show_cube(
-            logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index),
-            equipment_enum::EQUIP_STATE_EQUIPPED);
-        return select_in_grid(nullptr);
-    }
-    // The cube on show keeps its number when it comes off.
-    if (!is_bag_mode()) {
-        info_cube_->hide();
-        return select_in_own_grid(nullptr);
-    }
-    cube_info* const cube = logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(
-        info_cube_->inventory_index());
-    show_cube(cube, equipment_enum::EQUIP_STATE_INVENTORY);
-    select_in_own_grid(cube);
-}
-
-void pet_inventory::on_sell_cube() {
+    show_piece(is_on_pet ? find_piece(in_inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED) : nullptr,
+               equipment_enum::EQUIP_STATE_EQUIPPED, target().equipment_type);
     info_cube_->hide();
-    panel_->refresh();
+    select_in_grid(nullptr);
 }
 
 } // namespace packbound::contents::character_manage::pet_inventory

@@ -37,23 +37,6 @@ private:
     void onTouchInventory(int in_inventory_index, unsigned in_equip_state) override;
     void onEquipEquipment(unsigned in_slot, int in_inventory_index) override;
 
-    /// Selects the slot and makes it the target, without a slot event; -1 clears both.
-    void select_slot(int in_slot_type);
-    /// Shows one of the two panels and then hides the other; null hides both.
-    void show_item(stat_obj_info* in_item, unsigned in_equip_state) {
-        show_item(in_item, in_equip_state, target().equipment_type);
-    }
-    /// The same, a piece against a slot's equipment type of its own.
-    void show_item(stat_obj_info* in_item, unsigned in_equip_state, unsigned in_equipment_type);
-    /// The cube panel, then the info panel goes; a missing cube hides both.
-    void show_cube(cube_info* in_cube, unsigned in_equip_state);
-    /// Selects the item's cell where the grid on show lists its kind; else clears the grid's selection.
-    void select_in_own_grid(const stat_obj_info* in_item);
-    void on_touch_slot(const slot_touch& in_touch);
-    void on_touch_cube(int in_inventory_index, unsigned in_equip_state);
-    void on_equip_cube(int in_inventory_index);
-    void on_sell_cube();
-
     int pet_index_ = -1;
     /// The slot that an equip fills, always the selected one: slot_list::TYPE_*, or -1.
     int select_type_ = -1;

@@ -59,9 +59,11 @@ void show_unit(character_view& in_view, layer_land& in_land, int in_position, in
 } // namespace
 
 character_view::character_view(const engine::texture_atlas* in_atlas) {
+    // The carousel's origin stands across the screen from the middle, so that the ground rests at x 0 between slides.
     const double feet = layout::stage_height() - FEET_ABOVE_SHEET;
-    layer_land_ = engine::make<layer_land>(in_atlas);
-    kit::init_sprite(this, enums::CENTER_X(), feet)->add_child(layer_land_);
+    set_x(enums::CENTER_X());
+    layer_land_ = add_child(engine::make<layer_land>(in_atlas));
+    layer_land_->set_y(feet);
 
     // An arrow press moves the position at once and slides the ground out; the unit changes once it is out.
     const auto move = [this](int in_step) {
@@ -88,8 +90,8 @@ character_view::character_view(const engine::texture_atlas* in_atlas) {
         return ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left, "",
                                  {this, [move, in_step] { move(in_step); }}, in_x, feet - ARROW_ABOVE_FEET);
     };
-    btn_arrow_left_ = add_arrow(-1, ARROW_MARGIN);
-    btn_arrow_right_ = add_arrow(1, enums::WIDTH() - ARROW_MARGIN);
+    btn_arrow_left_ = add_arrow(-1, ARROW_MARGIN - enums::CENTER_X());
+    btn_arrow_right_ = add_arrow(1, enums::WIDTH() - ARROW_MARGIN - enums::CENTER_X());
     btn_arrow_right_->set_scale_x(-1);
     if (!std::exchange(did_add_event_, true))
         layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, [this](int in_menu) {

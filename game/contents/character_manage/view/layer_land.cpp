@@ -60,7 +60,8 @@ bool layer_land::refresh_character_pet(int in_pet_index) {
     if (!pet || !character_->refresh(obj::unit_enum::UNIT_TYPE_PET, in_pet_index)) return false;
     land_obj_hero_->hide();
     land_obj_pet_->show();
-    return land_obj_pet_->refresh(pet);
+    land_obj_pet_->refresh(pet);
+    return true;
 }
 
 } // namespace packbound::contents::character_manage::view

@@ -125,14 +125,17 @@ character::character() { set_filter(GRAY); }
 
 bool character::refresh(int /*in_unit_type*/, int /*in_index*/) {
     // The hero shown before goes before the new one is made.
-    clear();
-    stand(engine::make<obj::hero::hero>(true));
+    unit_.dispose_and_reset();
+    stand_figure(*this, unit_, engine::make<obj::hero::hero>(true));
     return true;
 }
 
-void character::touched() {
-    play_click();
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, std::nullopt);
+void character::init() {
+    fitting_figure::init();
+    hear_touch_began(*this, [] {
+        play_click();
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, std::nullopt);
+    });
 }
 
 layer_land::layer_land(const engine::texture_atlas* in_atlas) {
@@ -146,8 +149,8 @@ layer_land::layer_land(const engine::texture_atlas* in_atlas) {
 void character::on_dispose() {
     // Deaf to touches and to the pieces first, then the hero goes, then the grey.
     remove_event_listener(engine::TOUCH, this);
-    stop_following_pieces();
-    clear();
+    stop_following_pieces(this, did_add_event_);
+    unit_.dispose_and_reset();
     set_filter(std::nullopt);
     fitting_figure::on_dispose();
 }

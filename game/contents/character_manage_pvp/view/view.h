@@ -86,8 +86,8 @@ public:
     bool refresh(int in_unit_type, int in_index);
 
 protected:
-    /// Clicks, then tells the editor the hero was touched, naming no unit.
-    void touched() override;
+    /// A touch that begins on the hero clicks, then tells the editor, naming no unit.
+    void init() override;
     /// Lets the hero go, then its grey.
     void on_dispose() override;
 };
