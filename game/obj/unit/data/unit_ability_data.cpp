@@ -33,13 +33,9 @@ int base_index_of(const unit_ability_data::equipment_info* in_piece) { return in
 } // namespace
 
 const unit_ability_data::item* unit_ability_data::get_item(int in_index) const {
-    const auto entry = dic_.find(in_index);
-    return entry == dic_.end() ? nullptr : &entry->second;
-}
-
-template <typename Kind> const Kind* unit_ability_data::find(int in_index) const {
-    const item* entry = get_item(in_index);
-    return entry ? std::get_if<Kind>(entry) : nullptr;
+    if (!dic_) return nullptr;
+    const auto entry = dic_->find(in_index);
+    return entry == dic_->end() ? nullptr : &entry->second;
 }
 
 double unit_ability_data::check_exception_ratio(double in_ratio) { return std::clamp(in_ratio, 0.0, 1.0); }
@@ -67,7 +63,7 @@ bool unit_ability_data::refresh_ability_using_equipment_info(const equipment_inf
                                                              const equipment_info* in_accessory,
                                                              const equipment_info* in_accessory2,
                                                              const equipment_info* in_armor) {
-    if (is_cleared_) return false;
+    if (!dic_) return false;
     reset_ability();
     // The order matters: of two records with one id, the first keeps its ratio, cooltime and duration.
     for (const equipment_info* piece : {in_weapon, in_shield, in_accessory, in_accessory2, in_armor}) {
@@ -93,13 +89,13 @@ bool unit_ability_data::refresh_ability_using_ability_data(const std::optional<a
 }
 
 bool unit_ability_data::refresh_ability_using_cube(const logic::cube::info::cube_info* in_cube) {
-    if (!in_cube || is_cleared_) return false;
+    if (!in_cube || !dic_) return false;
     for (const ability_stat_data& ability : lists::or_empty(in_cube->ability_vec())) refresh_ability_internal(ability);
     return in_cube->ability_size() > 0;
 }
 
 bool unit_ability_data::refresh_ability_internal(const ability_stat_data& in_data) {
-    if (is_cleared_) return false;
+    if (!dic_) return false;
     const auto* row = ability_table::getInstance().get_data_using_index(in_data.index());
     switch (row ? row->effect_type() : -1) {
     case ability_enum::EFFECT_TYPE_ONCE_PER_STAGE:
@@ -111,42 +107,40 @@ bool unit_ability_data::refresh_ability_internal(const ability_stat_data& in_dat
 }
 
 bool unit_ability_data::init_item_using_etc(const ability_stat_data& in_data) {
-    if (is_cleared_) return false;
+    if (!dic_) return false;
     switch (in_data.index()) {
     case ability_enum::TYPE_REVIVAL:
         if (game_manager::getInstance().game_type() != game_enum::GAME_TYPE_BOSS_DUNGEON) return false;
         [[fallthrough]];
     case ability_enum::TYPE_STATUS_IMMUNITY:
     case ability_enum::TYPE_DRAGON_RING:
-    case ability_enum::TYPE_AGRO: dic_[in_data.index()] = true; return true;
+    case ability_enum::TYPE_AGRO: (*dic_)[in_data.index()] = true; return true;
     default: return false;
     }
 }
 
 bool unit_ability_data::attack_skill_damage_add_ratio_add(double in_ratio) {
-    return !is_cleared_ && in_ratio != 0 && init_item_using_stat(ability_enum::TYPE_ATTACK_SKILL_DAMAGE_ADD, in_ratio);
+    return dic_ && in_ratio != 0 && init_item_using_stat(ability_enum::TYPE_ATTACK_SKILL_DAMAGE_ADD, in_ratio);
 }
 
 bool unit_ability_data::attack_damage_add_ratio_add(double in_ratio) {
-    return !is_cleared_ && in_ratio != 0 && init_item_using_stat(ability_enum::TYPE_ATTACK_DAMAGE_ADD, in_ratio);
+    return dic_ && in_ratio != 0 && init_item_using_stat(ability_enum::TYPE_ATTACK_DAMAGE_ADD, in_ratio);
 }
 
 double unit_ability_data::get_stat_value(int in_index) const {
-    const double* value = find<double>(in_index);
+    const item* entry = get_item(in_index);
+    const double* value = entry ? std::get_if<double>(entry) : nullptr;
     return value ? *value : 0;
 }
 
-int unit_ability_data::whole(int in_index) const { return engine::to_int(get_stat_value(in_index)); }
-
-bool unit_ability_data::get_bool_value(int in_index) const { return find<bool>(in_index) != nullptr; }
-
-const unit_ability_data::ability_stat_data* unit_ability_data::get_ability_stat_data(int in_index) const {
-    return find<ability_stat_data>(in_index);
+bool unit_ability_data::get_bool_value(int in_index) const {
+    const item* entry = get_item(in_index);
+    return entry && std::holds_alternative<bool>(*entry);
 }
 
-bool unit_ability_data::roll(int in_index) const {
-    const ability_stat_data* ability = get_ability_stat_data(in_index);
-    return ability && ability->is_enable_use(1, false);
+const unit_ability_data::ability_stat_data* unit_ability_data::get_ability_stat_data(int in_index) const {
+    const item* entry = get_item(in_index);
+    return entry ? std::get_if<ability_stat_data>(entry) : nullptr;
 }
 
 double unit_ability_data::counter_attack_prob() const {
@@ -157,16 +151,16 @@ double unit_ability_data::counter_attack_prob() const {
 bool unit_ability_data::use_revival() { return remove_item(ability_enum::TYPE_REVIVAL); }
 
 void unit_ability_data::init_item_using_data(const ability_stat_data& in_data) {
-    const auto [entry, is_new] = dic_.try_emplace(in_data.index(), clone_data(in_data));
+    const auto [entry, is_new] = dic_->try_emplace(in_data.index(), clone_data(in_data));
     auto* kept = std::get_if<ability_stat_data>(&entry->second);
     if (!is_new && kept) kept->probability(check_exception_ratio(kept->probability() + in_data.probability()));
 }
 
 bool unit_ability_data::init_item_using_stat(int in_index, double in_ratio) {
     const double kept = get_stat_value(in_index);
-    dic_[in_index] = ability_enum::is_percent_ratio(in_index)
-                         ? check_exception_ratio(kept + check_exception_ratio(in_ratio))
-                         : kept + in_ratio;
+    (*dic_)[in_index] = ability_enum::is_percent_ratio(in_index)
+                            ? check_exception_ratio(kept + check_exception_ratio(in_ratio))
+                            : kept + in_ratio;
     return true;
 }
 

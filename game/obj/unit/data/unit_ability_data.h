@@ -5,6 +5,7 @@
 #include <optional>
 #include <variant>
 
+#include "engine/runtime/numbers.h"
 #include "game/logic/ability/ability_enum.h"
 #include "game/logic/ability/data/ability_stat_data.h"
 #include "game/obj/unit/unit_fwd.h"
@@ -57,9 +58,8 @@ public:
     }
     /// Ends the table: every reader answers empty and every adder refuses; always true.
     bool clear() {
-        reset_ability();
+        dic_.reset();
         temp_berserker_mode_ability_data_.reset();
-        is_cleared_ = true;
         return true;
     }
 
@@ -100,13 +100,19 @@ public:
 #define ABILITY_NUMBER(name, id)                                                                                       \
     double name() const { return get_stat_value(ability_enum::id); }
 #define ABILITY_WHOLE(name, id)                                                                                        \
-    int name() const { return whole(ability_enum::id); }
+    int name() const { return engine::to_int(get_stat_value(ability_enum::id)); }
 #define ABILITY_FLAG(name, id)                                                                                         \
     bool name() const { return get_bool_value(ability_enum::id); }
 #define ABILITY_ROLL(name, id)                                                                                         \
-    bool name() const { return roll(ability_enum::id); }
+    bool name() const {                                                                                                \
+        const ability_stat_data* ability = get_ability_stat_data(ability_enum::id);                                    \
+        return ability && ability->is_enable_use(1, false);                                                            \
+    }
 #define ABILITY_ROLLED_RATIO(name, id)                                                                                 \
-    double name() const { return rolled_ratio(ability_enum::id); }
+    double name() const {                                                                                              \
+        const ability_stat_data* ability = get_ability_stat_data(ability_enum::id);                                    \
+        return ability && ability->is_enable_use(1, false) ? ability->ratio() : 0;                                     \
+    }
 #define ABILITY_RECORD(name, id)                                                                                       \
     const ability_stat_data* name() const { return get_ability_stat_data(ability_enum::id); }
     ABILITY_NUMBER(skill_damage_reduce_ratio, TYPE_SKILL_DAMAGE_REDUCE)
@@ -224,13 +230,6 @@ private:
 
     using item = std::variant<double, bool, ability_stat_data>;
 
-    /// The kept number cut to a whole one.
-    int whole(int in_index) const;
-    /// Rolls a record's probability anew at every call.
-    bool roll(int in_index) const;
-    /// The record's ratio when its roll succeeds, else 0.
-    double rolled_ratio(int in_index) const { return roll(in_index) ? get_ability_stat_data(in_index)->ratio() : 0; }
-
     /// The raw entry of an index, of whichever kind.
     const item* get_item(int in_index) const;
     /// Valid until the ability is removed or the table is rebuilt.
@@ -239,9 +238,8 @@ private:
     double get_stat_value(int in_index) const;
     bool get_bool_value(int in_index) const;
     /// False when the index holds nothing.
-    bool remove_item(int in_index) { return dic_.erase(in_index) > 0; }
-    template <typename Kind> const Kind* find(int in_index) const;
-    void reset_ability() { dic_ = {}; }
+    bool remove_item(int in_index) { return dic_ && dic_->erase(in_index) > 0; }
+    void reset_ability() { dic_.emplace(); }
     /// The table keeps a copy of its own, never the item's record.
     static ability_stat_data clone_data(const ability_stat_data& in_data);
     /// Holds a share within 0..1.
@@ -258,10 +256,10 @@ private:
         return get_stat_value(ability_enum::TYPE_BERSERKER_MODE_COOLTIME_REDUCE);
     }
 
-    std::map<int, item> dic_;
+    /// Dropped for good by `clear`.
+    std::optional<std::map<int, item>> dic_{std::in_place};
     /// A set's berserker bonus, held back while the other bonuses of a set pass are added; empty otherwise.
     std::optional<ability_stat_data> temp_berserker_mode_ability_data_;
-    bool is_cleared_ = false;
 };
 
 /// Starts a fighter's abilities over from a duel or keeper loadout, with its set bonuses.

@@ -24,7 +24,7 @@ logic::equipment::info::equipment_info* find_in_bag(int in_inventory_index) {
 } // namespace
 
 bool unit_equipment_info::equip_equipment(unsigned in_slot, int in_inventory_index) {
-    if (!is_slot(in_slot)) return false;
+    if (in_slot >= EQUIPMENT_SLOT_COUNT) return false;
     const auto* piece = find_in_bag(in_inventory_index);
     const unsigned type = piece ? piece->type() : equipment_kind::NONE;
     if (type == equipment_kind::NONE) return false;
@@ -39,7 +39,7 @@ bool unit_equipment_info::equip_equipment(unsigned in_slot, int in_inventory_ind
 }
 
 bool unit_equipment_info::unequip_equipment(unsigned in_slot) {
-    if (!is_slot(in_slot)) return false;
+    if (in_slot >= EQUIPMENT_SLOT_COUNT) return false;
     slots_[in_slot] = -1;
     return true;
 }

@@ -32,12 +32,10 @@ public:
     bool equip_equipment(unsigned in_slot, int in_inventory_index);
     /// False only for a number that is no slot.
     bool unequip_equipment(unsigned in_slot);
-    int get_inventory_index(unsigned in_slot) const { return is_slot(in_slot) ? slots_[in_slot] : -1; }
+    int get_inventory_index(unsigned in_slot) const { return in_slot < EQUIPMENT_SLOT_COUNT ? slots_[in_slot] : -1; }
     bool is_equipped_equipment(int in_inventory_index) const;
 
 private:
-    static bool is_slot(unsigned in_slot) { return in_slot < EQUIPMENT_SLOT_COUNT; }
-
     std::array<int, EQUIPMENT_SLOT_COUNT> slots_{-1, -1, -1, -1, -1};
 };
 

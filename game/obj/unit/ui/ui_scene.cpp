@@ -113,8 +113,13 @@ bool unit::ui::ui_scene::refresh_hp_gauge(double in_hp, double in_max_hp) {
     return hp_gauge_ != nullptr;
 }
 
-bool unit::ui::ui_scene::set_visible_hp_gauge(bool in_visible) {
-    if (hp_gauge_) hp_gauge_->set_visible(in_visible);
+bool unit::ui::ui_scene::show_hp_gauge() {
+    if (hp_gauge_) hp_gauge_->show();
+    return hp_gauge_ != nullptr;
+}
+
+bool unit::ui::ui_scene::hide_hp_gauge() {
+    if (hp_gauge_) hp_gauge_->hide();
     return hp_gauge_ != nullptr;
 }
 
@@ -148,15 +153,12 @@ bool item_use_list::make_deco(int in_item_index) {
     if (!armature || !overlay) return false;
     decoration* potion =
         deco_util::init_deco(nullptr, std::string("kinemo/effect/use_potion/") + armature, armature, 0, 0, false);
-    potion->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &item_use_list::on_potion_end);
+    // Disposing it releases its skeleton from the cache and takes it out of the list.
+    potion->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
+                               [](decoration* in_potion, const std::string& /*in_name*/) { in_potion->dispose(); });
     potion->set_position(POTION_X, -(overlay->height() + POTION_ABOVE_HEAD));
     add_child(potion);
     return true;
-}
-
-void item_use_list::on_potion_end(decoration* in_potion, const std::string& /*in_name*/) {
-    // Disposing it releases its skeleton from the cache and takes it out of the list.
-    in_potion->dispose();
 }
 
 bool item_use_list::clear() {

@@ -27,9 +27,6 @@ public:
     bool make_deco(int in_item_index);
     /// Releases every one still playing; always true.
     bool clear();
-
-private:
-    void on_potion_end(decoration* in_potion, const std::string& in_name);
 };
 
 namespace unit::ui {
@@ -56,8 +53,8 @@ public:
     /// A fighter shows no level over its head: nothing changes.
     bool set_text_lv(int /*in_level*/) { return false; }
     bool refresh_hp_gauge(double in_hp, double in_max_hp);
-    bool show_hp_gauge() { return set_visible_hp_gauge(true); }
-    bool hide_hp_gauge() { return set_visible_hp_gauge(false); }
+    bool show_hp_gauge();
+    bool hide_hp_gauge();
     bool show_bubble_msg(int in_type);
     /// False for an item that has no animation.
     bool item_use_ani(int in_item_index);
@@ -72,8 +69,6 @@ public:
 
 private:
     friend stat_gauge* add_mp_gauge(ui_scene& in_overlay, std::optional<double> in_drop);
-
-    bool set_visible_hp_gauge(bool in_visible);
 
     engine::ref<decoration> point_;
     engine::ref<stat_gauge> hp_gauge_;

@@ -87,6 +87,27 @@ TEST_F(abilities, revival_holds_once_and_only_in_the_boss_dungeon) {
     EXPECT_FALSE(table.use_revival());
 }
 
+// A disposed fighter's table answers empty and takes nothing more, not even a rebuild.
+TEST_F(abilities, a_cleared_table_reads_empty_and_refuses_every_addition) {
+    obj::unit_ability_data table;
+    table.refresh_ability_internal({ability_enum::TYPE_ATTACK_DAMAGE_ADD, 0.5, -1, -1, -1});
+    table.refresh_ability_internal({ability_enum::TYPE_AGRO, 1, 1, -1, -1});
+    table.refresh_ability_internal({ability_enum::TYPE_SKILL_IMMUNITY, 1, 1, -1, -1});
+    ASSERT_TRUE(table.is_agro() && table.is_skill_immunity());
+    EXPECT_TRUE(table.clear());
+
+    EXPECT_EQ(table.attack_damage_add_ratio(), 0);
+    EXPECT_FALSE(table.is_agro());
+    EXPECT_FALSE(table.is_skill_immunity());
+    EXPECT_FALSE(table.refresh_ability_internal({ability_enum::TYPE_ATTACK_DAMAGE_ADD, 0.5, -1, -1, -1}));
+    EXPECT_FALSE(table.init_item_using_etc({ability_enum::TYPE_AGRO, 1, 1, -1, -1}));
+    EXPECT_FALSE(table.attack_skill_damage_add_ratio_add(0.2));
+    EXPECT_FALSE(table.refresh_ability_using_equipment_info(nullptr, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(table.use_revival());
+    EXPECT_EQ(table.attack_damage_add_ratio(), 0);
+    EXPECT_FALSE(table.is_agro());
+}
+
 TEST_F(abilities, a_missing_row_is_kept_as_a_row_of_no_kind) {
     auto& table = logic::ability::data::local_data::getInstance();
     table.load_document(parse(R"([null, {"i":7,"d":"ABILITY_DESC8"}])"));
