@@ -73,7 +73,9 @@ engine::texture* image_manager::get_texture_from_atlas(std::string_view in_atlas
 
 engine::texture* image_manager::get_texture(std::string_view in_name, bool in_reuse) const {
     if (engine::texture* const kept = in_reuse ? asset_mgr_->get_texture(in_name) : nullptr) return kept;
-    engine::texture* const made = embed_image::make(in_name);
+    // The white picture is the only one built in.
+    if (in_name != embed_image_name::bg_white) return nullptr;
+    engine::texture* const made = engine::texture::from_bytes(embed_image::bg_white, embed_image_name::bg_white);
     if (made && in_reuse) asset_mgr_->add_texture(std::string(in_name), made);
     return made;
 }
