@@ -16,9 +16,4 @@ constexpr std::array<unsigned char, 72> BG_WHITE_PNG{
 
 const std::string_view embed_image::bg_white(reinterpret_cast<const char*>(BG_WHITE_PNG.data()), BG_WHITE_PNG.size());
 
-engine::texture* embed_image::make(std::string_view in_name) {
-    if (in_name != embed_image_name::bg_white) return nullptr;
-    return engine::texture::from_bytes(bg_white, embed_image_name::bg_white);
-}
-
 } // namespace packbound

@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "engine/vexel/texture.h"
-
 namespace packbound {
 
 /// The names of the pictures built into the program.
@@ -15,9 +13,6 @@ struct embed_image_name {
 struct embed_image {
     /// The white picture, as PNG data.
     static const std::string_view bg_white;
-
-    /// A new texture of that picture, owned by the caller; null for a name that is no built-in picture.
-    static engine::texture* make(std::string_view in_name);
 };
 
 } // namespace packbound

@@ -10,15 +10,24 @@ namespace packbound {
 
 void image_manager::init() { asset_mgr_ = game_manager::getInstance().asset_manager(); }
 
-bool image_manager::init_one(const std::string& in_name) {
-    if (get_atlas(in_name)) return true;
-    load_file(in_name);
+bool image_manager::init_common() {
+    if (get_atlas(TEXTURE_ATLAS_COMMON)) return true;
+    load_file(TEXTURE_ATLAS_COMMON);
+    return false;
+}
+
+bool image_manager::init_outgame() {
+    if (get_atlas(TEXTURE_ATLAS_OUTGAME)) return true;
+    load_file(TEXTURE_ATLAS_OUTGAME);
     return false;
 }
 
 bool image_manager::init_game() {
-    const bool has_ingame = init_one(TEXTURE_ATLAS_INGAME);
-    return init_one(TEXTURE_ATLAS_EFFECT) && has_ingame;
+    const bool has_ingame = get_atlas(TEXTURE_ATLAS_INGAME) != nullptr;
+    if (!has_ingame) load_file(TEXTURE_ATLAS_INGAME);
+    const bool has_effect = get_atlas(TEXTURE_ATLAS_EFFECT) != nullptr;
+    if (!has_effect) load_file(TEXTURE_ATLAS_EFFECT);
+    return has_ingame && has_effect;
 }
 
 bool image_manager::load_file(const std::string& in_name) {
@@ -64,7 +73,9 @@ engine::texture* image_manager::get_texture_from_atlas(std::string_view in_atlas
 
 engine::texture* image_manager::get_texture(std::string_view in_name, bool in_reuse) const {
     if (engine::texture* const kept = in_reuse ? asset_mgr_->get_texture(in_name) : nullptr) return kept;
-    engine::texture* const made = embed_image::make(in_name);
+    // The white picture is the only one built in.
+    if (in_name != embed_image_name::bg_white) return nullptr;
+    engine::texture* const made = engine::texture::from_bytes(embed_image::bg_white, embed_image_name::bg_white);
     if (made && in_reuse) asset_mgr_->add_texture(std::string(in_name), made);
     return made;
 }

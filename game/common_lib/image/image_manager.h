@@ -29,8 +29,9 @@ public:
     static constexpr const char* TEXTURE_ATLAS_EFFECT = "effect";
 
     /// True when the atlas is there already; else it loads behind the circle, and EVENT_COMPLETE_LOAD follows.
-    bool init_common() { return init_one(TEXTURE_ATLAS_COMMON); }
-    bool init_outgame() { return init_one(TEXTURE_ATLAS_OUTGAME); }
+    /// They look only at the store: an atlas asked for again while on its way is started once more.
+    bool init_common();
+    bool init_outgame();
     /// "ingame" and "effect".
     bool init_game();
 
@@ -46,8 +47,6 @@ protected:
     void init() override;
 
 private:
-    /// Looks only at the store: an atlas asked for again while on its way is started once more.
-    bool init_one(const std::string& in_name);
     /// Starts one of the four shared atlases; false, and nothing, for any other name.
     bool load_file(const std::string& in_name);
     void onLoadedIngameAtlas(engine::texture_atlas* in_atlas) { loading_complete(TEXTURE_ATLAS_INGAME, in_atlas); }

@@ -72,7 +72,6 @@ void texture_atlas_loader::onLoadedAtf(const std::string& in_url, const std::str
     });
     if (!data) return;
     engine::texture* const made = engine::texture::from_bytes(*in_content, in_url);
-    if (!made) return complete(data, nullptr);
     make_atlas(data, made);
 }
 
@@ -92,20 +91,18 @@ void texture_atlas_loader::on_fail(const std::string& in_url) {
         if (!in_data.xml_data) return in_data.path_xml == in_url;
         return (conf::is_mobile() ? in_data.path_atf : in_data.path_png) == in_url;
     });
-    if (data) complete(data, nullptr);
+    if (data) make_atlas(data, nullptr);
 }
 
 void texture_atlas_loader::make_atlas(texture_atlas_loader_data* in_data, engine::texture* in_texture) {
-    complete(in_data, engine::texture_atlas::from_xml(in_texture, *in_data->xml_data));
-}
-
-void texture_atlas_loader::complete(texture_atlas_loader_data* in_data, engine::texture_atlas* in_atlas) {
+    engine::texture_atlas* const atlas =
+        in_texture ? engine::texture_atlas::from_xml(in_texture, *in_data->xml_data) : nullptr;
     const atlas_callback callback = std::move(in_data->callback);
     const auto found = std::ranges::find(loading_vec_, in_data, &pending::get);
     const pending taken = std::move(*found);
     loading_vec_.erase(found);
     taken->clear();
-    callback(in_atlas);
+    callback(atlas);
 }
 
 bool load_atlas(const atlas_paths& in_paths, atlas_callback in_callback) {

@@ -54,9 +54,8 @@ private:
     void onLoadedImg(const std::string& in_url, engine::texture* in_bitmap);
     /// A file that cannot be read, or a picture that makes no texture: the request is answered with null.
     void on_fail(const std::string& in_url);
+    /// Builds the atlas, forgets the request and hands the atlas over; null without a texture.
     void make_atlas(texture_atlas_loader_data* in_data, engine::texture* in_texture);
-    /// Hands over the answer and forgets the request.
-    void complete(texture_atlas_loader_data* in_data, engine::texture_atlas* in_atlas);
 
     /// The requests in the order they were made.
     std::vector<pending> loading_vec_;

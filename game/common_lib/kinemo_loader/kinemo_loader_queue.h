@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,10 +42,10 @@ private:
     void on_bytes(const std::string& in_path, const std::string* in_bytes);
     void finish_head(const armature_data* in_data);
 
-    /// The pending entries, the head being worked on, and those finished, loaded or not.
-    std::vector<kinemo_loader_data> load_data_vec_;
+    /// The pending entries, the head being worked on, gone once the queue is cleared; and those finished, loaded or
+    /// not.
+    std::optional<std::vector<kinemo_loader_data>> load_data_vec_{std::in_place};
     std::vector<kinemo_loader_data> loaded_data_vec_;
-    bool is_cleared_ = false;
 };
 
 } // namespace packbound

@@ -543,6 +543,10 @@ TEST_F(loading_test, a_skeleton_goes_with_its_last_user_and_a_queue_takes_no_pai
     battle->clear(false);
     EXPECT_EQ(kinemo_probe::user_count("effect_bomb"), 0);
     EXPECT_FALSE(battle->push_data(bomb, "effect_bomb"));
+    int completions = 0;
+    battle->add_event_listener(kinemo_loader_queue::EVENT_COMPLETE_LOAD, owner(), [&] { ++completions; });
+    EXPECT_FALSE(battle->start_load());
+    EXPECT_EQ(completions, 0) << "a cleared queue has nothing left to report";
     // Nothing is kept once the last user has let go: the next request reads the file again.
     load({"effect_bomb"})->clear(false);
     EXPECT_EQ(reads, 1);
