@@ -154,15 +154,10 @@ protected:
     void made() override { set_visible(false); }
     void on_dispose() override;
 
-    /// For a mode's `init`: runs `init_internal` shortly, once the loading circle has had a frame to show.
-    void init_internal_later();
-    /// For a mode's `check_complete_load_atlas`: once the battle's atlases are in and the mode's too, starts the
-    /// skeletons' load, once a visit; false while an atlas is missing.
-    bool start_skeleton_load_when(bool in_mode_atlases_loaded);
-    /// For a mode's `check_complete_load`: true, once a visit, when the contents are built, the shared atlases are in
-    /// and the mode's own layers are in. A layer that reports inside `init_contents` would otherwise start the battle
-    /// twice.
-    bool report_load_when(bool in_mode_loaded);
+    friend void init_internal_later(stage_ingame_abstract& in_stage);
+    friend bool start_skeleton_load_when(stage_ingame_abstract& in_stage, bool in_mode_atlases_loaded);
+    friend bool report_load_when(stage_ingame_abstract& in_stage, bool in_mode_loaded);
+
     engine::ref<stages::scene> scene_;
     engine::ref<stages::character_scene> character_scene_;
     engine::ref<stages::effect_scene> effect_scene_;
@@ -178,8 +173,6 @@ private:
     // The wave watchdog draws its wave again and makes it at once: the load it gave up on may still end, and must
     // not make that wave a second time.
     friend class state_make_monster_abstract;
-    /// Forgets a monster load that is still under way: its end makes nothing.
-    void abandon_monster_load();
 
     engine::ref<stages::stage_helper> stage_helper_;
 
@@ -199,8 +192,17 @@ private:
 
     /// Debug builds only: the line of the "debug_text" event, over the whole stage.
     engine::weak<engine::text_field> debug_text_;
-    bool did_report_load_ = false;
 };
+
+/// For a mode's `init`: runs `init_internal` shortly, once the loading circle has had a frame to show.
+void init_internal_later(stage_ingame_abstract& in_stage);
+/// For a mode's `check_complete_load_atlas`: once the battle's atlases are in and the mode's too, starts the
+/// skeletons' load, once a visit; false while an atlas is missing.
+bool start_skeleton_load_when(stage_ingame_abstract& in_stage, bool in_mode_atlases_loaded);
+/// For a mode's `check_complete_load`: true when the contents are built, the shared atlases are in and the mode's own
+/// layers are in, until the load is complete. A layer that reports inside `init_contents` would otherwise start the
+/// battle twice.
+bool report_load_when(stage_ingame_abstract& in_stage, bool in_mode_loaded);
 
 /// For a mode's `clear_contents`: the mode's popups go with the visit, to be made anew on the next.
 void remove_mode_popups(std::initializer_list<int> in_popups);
