@@ -159,20 +159,20 @@ void stage_ingame_abstract::show() {
 
 void stage_ingame_abstract::hide() {
     // A battle that left for a story from its start keeps all it has, and starts without a second load.
-    if (visible()) leave();
+    if (visible()) leave_battle(*this);
 }
 
-void stage_ingame_abstract::leave() {
-    if (!brain_) return;
+void leave_battle(stage_ingame_abstract& in_stage) {
+    if (!in_stage.brain_) return;
     buff_doll_time_manager::getInstance().sub_remain_time();
     buff_doll_time_manager::getInstance().stop_timer();
-    if (battle_state_machine* const states = brain_->state_machine()) states->reset();
-    remove_event();
-    hide_internal();
-    controller_->set_visible_ui(false);
+    if (battle_state_machine* const states = in_stage.brain_->state_machine()) states->reset();
+    in_stage.remove_event();
+    in_stage.hide_internal();
+    in_stage.controller_->set_visible_ui(false);
     logic::stage_data::stage_data_manager::getInstance().reset_did_clear_challenge_stage_this_time();
     logic::save_data::save_data_manager::getInstance().sync();
-    clear_contents();
+    in_stage.clear_contents();
 }
 
 void stage_ingame_abstract::clear_contents() {
