@@ -132,7 +132,7 @@ private:
         std::vector<engine::weak<unit::unit>> fighters;
         for (const unit_vec& side : {battlefield::my_side(), battlefield::enemy_side()})
             fighters.insert(fighters.end(), side.begin(), side.end());
-        field_stage().leave();
+        stages::leave_battle(field_stage());
         game->run(5);
         for (const unit::unit* fighter : fighters) EXPECT_EQ(fighter, nullptr) << "a fighter outlived the battle";
     }

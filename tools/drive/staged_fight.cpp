@@ -65,7 +65,7 @@ void enter_field() {
         stage_manager::getInstance().change_stage(stage_enum::ID_FIELD);
         return;
     }
-    field_stage().leave();
+    stages::leave_battle(field_stage());
     field_stage().show();
 }
 

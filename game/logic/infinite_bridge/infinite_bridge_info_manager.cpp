@@ -18,6 +18,20 @@ constexpr double NOTICE_DELAY_MS = 1000;
 
 void save_progress() { data::save_data::getInstance().save(); }
 
+/// The move notice, or with `in_is_reserve` the reservation notice, 1000 ms later. Every notice has its own timer;
+/// a floor below the first shows nothing when it runs out.
+void show_notice_later(infinite_bridge_info_manager& in_owner, int in_stage_lv, bool in_is_reserve) {
+    infinite_bridge_info_manager* const owner = &in_owner;
+    const auto show = [owner, in_stage_lv, in_is_reserve] {
+        if (in_stage_lv < 1) return;
+        const std::string text =
+            in_is_reserve ? lang_text(lang_enum::TXT_IB_RESERVE, in_stage_lv) : lang_text(lang_enum::SELECT_OK);
+        infinite_bridge_manager::getInstance().show_common_popup(lang_text(lang_enum::TXT_CONFIRM), text,
+                                                                 {owner, [] {}});
+    };
+    engine::set_timeout({owner, show}, NOTICE_DELAY_MS);
+}
+
 } // namespace
 
 void infinite_bridge_info_manager::revival_count(int in_count) {
@@ -54,7 +68,7 @@ bool infinite_bridge_info_manager::move_1f() {
     current_stage(1);
     reserve_stage_set(-1, false);
     dispatch_event(EVENT_REFRESH);
-    show_notice_later(1, false);
+    show_notice_later(*this, 1, false);
     infinite_bridge_connect_manager::getInstance().set_info(revival_count(), current_stage());
     return true;
 }
@@ -63,7 +77,7 @@ bool infinite_bridge_info_manager::move_stage(int in_stage_lv) {
     if (in_stage_lv < 1) return false;
     current_stage(in_stage_lv);
     dispatch_event(EVENT_REFRESH);
-    show_notice_later(in_stage_lv, false);
+    show_notice_later(*this, in_stage_lv, false);
     infinite_bridge_connect_manager::getInstance().set_info(revival_count(), current_stage());
     return true;
 }
@@ -71,20 +85,8 @@ bool infinite_bridge_info_manager::move_stage(int in_stage_lv) {
 bool infinite_bridge_info_manager::reserve_stage_set(int in_stage_lv, bool in_is_notice) {
     reserve_stage(in_stage_lv);
     infinite_bridge_connect_manager::getInstance().reserve_stage_set(in_stage_lv);
-    if (in_is_notice) show_notice_later(in_stage_lv, true);
+    if (in_is_notice) show_notice_later(*this, in_stage_lv, true);
     return true;
-}
-
-void infinite_bridge_info_manager::show_notice_later(int in_stage_lv, bool in_is_reserve) {
-    // Every notice has its own timer; a floor below the first shows nothing when it runs out.
-    const auto show = [this, in_stage_lv, in_is_reserve] {
-        if (in_stage_lv < 1) return;
-        const std::string text =
-            in_is_reserve ? lang_text(lang_enum::TXT_IB_RESERVE, in_stage_lv) : lang_text(lang_enum::SELECT_OK);
-        infinite_bridge_manager::getInstance().show_common_popup(lang_text(lang_enum::TXT_CONFIRM), text,
-                                                                 {this, [] {}});
-    };
-    engine::set_timeout({this, show}, NOTICE_DELAY_MS);
 }
 
 bool infinite_bridge_info_manager::reset() {
@@ -111,7 +113,7 @@ engine::json infinite_bridge_info_manager::save() const {
 }
 
 bool infinite_bridge_info_manager::load(const engine::json& in_data) {
-    if (!in_data.is_object()) return false;
+    if (in_data.is_null()) return false;
     revival_count_ = in_data["r_c"].as_int();
     current_stage_ = std::max(in_data["c_s"].as_int(), 1);
     max_stage_ = std::max(in_data["m_s"].as_int(), 1);

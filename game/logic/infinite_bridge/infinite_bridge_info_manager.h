@@ -52,9 +52,6 @@ public:
     bool reserve_stage_set(int in_stage_lv, bool in_is_notice);
 
 private:
-    /// The move notice, or with `in_is_reserve` the reservation notice, 1000 ms later.
-    void show_notice_later(int in_stage_lv, bool in_is_reserve);
-
     int revival_count_ = 0;
     int current_stage_ = 1;
     int max_stage_ = 1;

@@ -88,7 +88,10 @@ bool stage_data_manager::is_clear(int in_level, int in_stage) const {
 }
 
 bool stage_data_manager::is_enable_play(int in_level, int in_stage) const {
-    return conf::is_test() || (in_stage >= 1 && is_clear(in_level, in_stage - 1));
+    if (conf::is_test()) return true;
+    if (in_stage < 1) return false;
+    if (in_level >= LEVEL_HARD && in_level <= LEVEL_BLOOD && !is_enable_level(in_level - 1)) return false;
+    return is_clear(in_level, in_stage - 1);
 }
 
 bool stage_data_manager::clear_challenge_stage(int in_level, int in_stage) {
@@ -216,7 +219,7 @@ engine::json stage_data_manager::save() const {
 }
 
 bool stage_data_manager::load(const engine::json& in_data) {
-    if (!in_data.is_object()) return false;
+    if (in_data.is_null()) return false;
     current_level_ = LEVEL_NORMAL;
     current_stages_ = FIRST_CURRENT_STAGES;
     last_clear_stages_ = FIRST_LAST_CLEAR_STAGES;

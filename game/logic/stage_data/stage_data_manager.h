@@ -12,6 +12,10 @@
 
 namespace packbound::logic::stage_data {
 
+/// Each level's stages start there: the first selected, none cleared.
+inline constexpr std::array<int, LEVEL_COUNT> FIRST_CURRENT_STAGES{1, 1, 1, 1};
+inline constexpr std::array<int, LEVEL_COUNT> FIRST_LAST_CLEAR_STAGES{};
+
 /// One stage of one difficulty.
 struct stage_data_level {
     const int level = 0;
@@ -93,10 +97,6 @@ public:
     bool check_enable_start(bool in_need_notice);
 
 private:
-    /// Each level's stages start there: the first selected, none cleared.
-    static constexpr std::array<int, LEVEL_COUNT> FIRST_CURRENT_STAGES{1, 1, 1, 1};
-    static constexpr std::array<int, LEVEL_COUNT> FIRST_LAST_CLEAR_STAGES{};
-
     void open_map_from_world();
 
     int current_level_ = stage_data_enum::LEVEL_NORMAL;

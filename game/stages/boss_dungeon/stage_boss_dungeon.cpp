@@ -141,7 +141,7 @@ stages::skill_bg_effect* act_stage::skill_bg_effect() const {
 }
 
 bool act_stage::check_complete_load() {
-    if (!report_load_when(is_loaded_bg_scene_)) return false;
+    if (!report_load_when(*this, is_loaded_bg_scene_)) return false;
     ui_scene()->init_gold_ui();
     complete_load();
     timeout_obj_.set_timeout({this, &act_stage::show}, SHOW_DELAY_MS);

@@ -51,10 +51,10 @@ public:
 protected:
     void init() override {
         stage_ingame_abstract::init();
-        init_internal_later();
+        init_internal_later(*this);
     }
     void init_atlas() override;
-    bool check_complete_load_atlas() override { return start_skeleton_load_when(atlas_dungeon_); }
+    bool check_complete_load_atlas() override { return start_skeleton_load_when(*this, atlas_dungeon_); }
     bool init_contents() override;
     bool check_complete_load() override;
 

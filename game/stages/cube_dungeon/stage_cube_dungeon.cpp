@@ -74,7 +74,7 @@ bool stage_cube_dungeon::init_contents() {
 cube_dungeon::bg::bg_list* stage_cube_dungeon::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
 bool stage_cube_dungeon::check_complete_load() {
-    if (!report_load_when(is_loaded_brain_ && is_loaded_bg_scene_)) return false;
+    if (!report_load_when(*this, is_loaded_brain_ && is_loaded_bg_scene_)) return false;
     complete_load();
     timeout_obj_.set_timeout({this, &stage_cube_dungeon::show}, SHOW_DELAY_MS);
     return true;

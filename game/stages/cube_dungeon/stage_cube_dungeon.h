@@ -36,10 +36,10 @@ public:
 private:
     void init() override {
         stage_ingame_abstract::init();
-        init_internal_later();
+        init_internal_later(*this);
     }
     void init_atlas() override;
-    bool check_complete_load_atlas() override { return start_skeleton_load_when(atlas_dungeon_ != nullptr); }
+    bool check_complete_load_atlas() override { return start_skeleton_load_when(*this, atlas_dungeon_ != nullptr); }
     bool init_contents() override;
     void init_brain() override;
     void init_controller() override;

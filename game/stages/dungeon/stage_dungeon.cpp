@@ -75,7 +75,7 @@ bool stage_dungeon::init_contents() {
 }
 
 bool stage_dungeon::check_complete_load() {
-    if (!report_load_when(is_loaded_intro_ && is_loaded_bg_scene_)) return false;
+    if (!report_load_when(*this, is_loaded_intro_ && is_loaded_bg_scene_)) return false;
     ui_scene_->init_gold_ui();
     complete_load();
     timeout_obj_.set_timeout({this, [this] { show(); }}, START_DELAY_MS);

@@ -67,7 +67,7 @@ stages::deco_btm_scene* stage_field::deco_btm_scene() const { return deco_btm_sc
 stages::deco_scene* stage_field::deco_scene() const { return deco_scene_; }
 
 bool stage_field::check_complete_load() {
-    if (!report_load_when(is_loaded_bg_scene_)) return false;
+    if (!report_load_when(*this, is_loaded_bg_scene_)) return false;
     ui_scene()->init_gold_ui();
     complete_load();
     show();

@@ -74,12 +74,12 @@ private:
 
     void init() override {
         stage_ingame_abstract::init();
-        init_internal_later();
+        init_internal_later(*this);
     }
     void init_brain() override;
     void init_controller() override;
     bool init_contents() override;
-    bool check_complete_load_atlas() override { return start_skeleton_load_when(true); }
+    bool check_complete_load_atlas() override { return start_skeleton_load_when(*this, true); }
     bool check_complete_load() override;
     void clear_contents() override;
     bool onEnterFrame() override;

@@ -100,7 +100,7 @@ bool stage_infinite_bridge::clear_brain() {
 }
 
 bool stage_infinite_bridge::check_complete_load() {
-    if (!report_load_when(is_loaded_bg_scene_ && is_loaded_brain_)) return false;
+    if (!report_load_when(*this, is_loaded_bg_scene_ && is_loaded_brain_)) return false;
     ui_scene_->init_gold_ui();
     complete_load();
     timeout_obj_.set_timeout({this, &stage_infinite_bridge::show}, SHOW_DELAY_MS);

@@ -63,8 +63,8 @@ void stage_ingame_abstract::init() {
     vexel_main_ = game_manager::getInstance().vexel_root();
 }
 
-void stage_ingame_abstract::init_internal_later() {
-    timeout_obj_.set_timeout({this, [this] { init_internal(); }}, SETUP_DELAY_MS);
+void init_internal_later(stage_ingame_abstract& in_stage) {
+    in_stage.timeout_obj_.set_timeout({&in_stage, [&in_stage] { in_stage.init_internal(); }}, SETUP_DELAY_MS);
 }
 
 bool stage_ingame_abstract::init_internal() {
@@ -91,9 +91,9 @@ void stage_ingame_abstract::on_game_atlas_loaded() {
     check_complete_load_atlas();
 }
 
-bool stage_ingame_abstract::start_skeleton_load_when(bool in_mode_atlases_loaded) {
-    if (!loaded_atlas_ || !in_mode_atlases_loaded) return false;
-    if (!asset_loader_) init_asset_loader();
+bool start_skeleton_load_when(stage_ingame_abstract& in_stage, bool in_mode_atlases_loaded) {
+    if (!in_stage.loaded_atlas_ || !in_mode_atlases_loaded) return false;
+    if (!in_stage.asset_loader_) in_stage.init_asset_loader();
     return true;
 }
 
@@ -136,10 +136,9 @@ bool stage_ingame_abstract::init_contents() {
     return true;
 }
 
-bool stage_ingame_abstract::report_load_when(bool in_mode_loaded) {
-    if (did_report_load_ || !loaded_normal_ || !loaded_atlas_ || !in_mode_loaded) return false;
-    did_report_load_ = true;
-    return true;
+bool report_load_when(stage_ingame_abstract& in_stage, bool in_mode_loaded) {
+    return in_stage.loading_state() != stage_abstract::COMPLETE_LOAD && in_stage.loaded_normal_ &&
+           in_stage.loaded_atlas_ && in_mode_loaded;
 }
 
 bool stage_ingame_abstract::clear_brain() {
@@ -160,20 +159,20 @@ void stage_ingame_abstract::show() {
 
 void stage_ingame_abstract::hide() {
     // A battle that left for a story from its start keeps all it has, and starts without a second load.
-    if (visible()) leave();
+    if (visible()) leave_battle(*this);
 }
 
-void stage_ingame_abstract::leave() {
-    if (!brain_) return;
+void leave_battle(stage_ingame_abstract& in_stage) {
+    if (!in_stage.brain_) return;
     buff_doll_time_manager::getInstance().sub_remain_time();
     buff_doll_time_manager::getInstance().stop_timer();
-    if (battle_state_machine* const states = brain_->state_machine()) states->reset();
-    remove_event();
-    hide_internal();
-    controller_->set_visible_ui(false);
+    if (battle_state_machine* const states = in_stage.brain_->state_machine()) states->reset();
+    in_stage.remove_event();
+    in_stage.hide_internal();
+    in_stage.controller_->set_visible_ui(false);
     logic::stage_data::stage_data_manager::getInstance().reset_did_clear_challenge_stage_this_time();
     logic::save_data::save_data_manager::getInstance().sync();
-    clear_contents();
+    in_stage.clear_contents();
 }
 
 void stage_ingame_abstract::clear_contents() {
@@ -214,7 +213,7 @@ void stage_ingame_abstract::clear_contents() {
     asset_loader_.dispose_and_reset();
     timeout_obj_.clear();
     reset_load();
-    loaded_normal_ = loaded_atlas_ = did_report_load_ = false;
+    loaded_normal_ = loaded_atlas_ = false;
     stage_helper_.dispose_and_reset();
     vexel_main_.reset();
     popup_manager::getInstance().remove_item(popup_enums::POPUP_PAUSE);
@@ -354,10 +353,6 @@ bool stage_ingame_abstract::move_tomb_list(double in_dy) {
 
 bool stage_ingame_abstract::load_monster_db_data(const std::vector<int>& in_monster_indexes) {
     return asset_loader_ && asset_loader_->load_monster_info(in_monster_indexes);
-}
-
-void stage_ingame_abstract::abandon_monster_load() {
-    if (asset_loader_) asset_loader_->abandon(asset_loader::LOAD_TYPE_MONSTER);
 }
 
 battle_state_machine* stage_ingame_abstract::state_machine() const {

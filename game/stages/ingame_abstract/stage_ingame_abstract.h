@@ -43,6 +43,11 @@ protected:
     virtual bool init_internal();
     /// Makes the asset loader and starts the normal skeleton load.
     virtual void init_asset_loader();
+
+private:
+    void on_assets_loaded(int in_load_type);
+
+protected:
     /// Builds the parts every battle shares. A mode adds its layers after the base's, then calls
     /// `check_complete_load`, and calls it again whenever one of them has loaded. Always true.
     virtual bool init_contents();
@@ -143,8 +148,6 @@ public:
     virtual stages::skill_bg_effect* skill_bg_effect() const { return nullptr; }
     virtual game_ui::boss_info* boss_info() const { return nullptr; }
 
-    /// Ends the visit and frees its contents, visible or not.
-    void leave();
     /// One step of the whole fight. The seconds are already multiplied by the game speed. Always true.
     virtual bool update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts = {});
     /// The HUD's share of that step; nothing here. Always true.
@@ -154,15 +157,11 @@ protected:
     void made() override { set_visible(false); }
     void on_dispose() override;
 
-    /// For a mode's `init`: runs `init_internal` shortly, once the loading circle has had a frame to show.
-    void init_internal_later();
-    /// For a mode's `check_complete_load_atlas`: once the battle's atlases are in and the mode's too, starts the
-    /// skeletons' load, once a visit; false while an atlas is missing.
-    bool start_skeleton_load_when(bool in_mode_atlases_loaded);
-    /// For a mode's `check_complete_load`: true, once a visit, when the contents are built, the shared atlases are in
-    /// and the mode's own layers are in. A layer that reports inside `init_contents` would otherwise start the battle
-    /// twice.
-    bool report_load_when(bool in_mode_loaded);
+    friend void leave_battle(stage_ingame_abstract& in_stage);
+    friend void init_internal_later(stage_ingame_abstract& in_stage);
+    friend bool start_skeleton_load_when(stage_ingame_abstract& in_stage, bool in_mode_atlases_loaded);
+    friend bool report_load_when(stage_ingame_abstract& in_stage, bool in_mode_loaded);
+
     engine::ref<stages::scene> scene_;
     engine::ref<stages::character_scene> character_scene_;
     engine::ref<stages::effect_scene> effect_scene_;
@@ -178,8 +177,6 @@ private:
     // The wave watchdog draws its wave again and makes it at once: the load it gave up on may still end, and must
     // not make that wave a second time.
     friend class state_make_monster_abstract;
-    /// Forgets a monster load that is still under way: its end makes nothing.
-    void abandon_monster_load();
 
     engine::ref<stages::stage_helper> stage_helper_;
 
@@ -195,12 +192,22 @@ protected:
 
 private:
     void on_game_atlas_loaded();
-    void on_assets_loaded(int in_load_type);
 
     /// Debug builds only: the line of the "debug_text" event, over the whole stage.
     engine::weak<engine::text_field> debug_text_;
-    bool did_report_load_ = false;
 };
+
+/// Ends the visit and frees its contents, visible or not.
+void leave_battle(stage_ingame_abstract& in_stage);
+/// For a mode's `init`: runs `init_internal` shortly, once the loading circle has had a frame to show.
+void init_internal_later(stage_ingame_abstract& in_stage);
+/// For a mode's `check_complete_load_atlas`: once the battle's atlases are in and the mode's too, starts the
+/// skeletons' load, once a visit; false while an atlas is missing.
+bool start_skeleton_load_when(stage_ingame_abstract& in_stage, bool in_mode_atlases_loaded);
+/// For a mode's `check_complete_load`: true when the contents are built, the shared atlases are in and the mode's own
+/// layers are in, until the load is complete. A layer that reports inside `init_contents` would otherwise start the
+/// battle twice.
+bool report_load_when(stage_ingame_abstract& in_stage, bool in_mode_loaded);
 
 /// For a mode's `clear_contents`: the mode's popups go with the visit, to be made anew on the next.
 void remove_mode_popups(std::initializer_list<int> in_popups);

@@ -64,7 +64,7 @@ stages::skill_bg_effect* stage_pvp_hero::skill_bg_effect() const {
 pvp_hero::bg::bg_list* stage_pvp_hero::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
 bool stage_pvp_hero::check_complete_load() {
-    if (!report_load_when(is_loaded_bg_scene_)) return false;
+    if (!report_load_when(*this, is_loaded_bg_scene_)) return false;
     complete_load();
     timeout_obj_.set_timeout({this, &stage_pvp_hero::show}, SHOW_DELAY_MS);
     return true;

@@ -50,10 +50,10 @@ private:
     void init_controller() override;
     void init() override {
         stage_ingame_abstract::init();
-        init_internal_later();
+        init_internal_later(*this);
     }
     void init_atlas() override;
-    bool check_complete_load_atlas() override { return start_skeleton_load_when(atlas_ != nullptr); }
+    bool check_complete_load_atlas() override { return start_skeleton_load_when(*this, atlas_ != nullptr); }
     bool init_contents() override;
     bool check_complete_load() override;
     void clear_contents() override;

@@ -95,7 +95,7 @@ void stage_story::enter_next() {
     // A run that waited for an ending is not played: from the hub another mode may free the battle pictures that it
     // holds.
     if (auto* const field = dynamic_cast<stage_ingame_abstract*>(stages.get_stage(stage_enum::ID_FIELD)))
-        field->leave();
+        leave_battle(*field);
     stages.change_stage(stage_enum::ID_WORLD);
 }
 

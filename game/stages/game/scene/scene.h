@@ -29,13 +29,13 @@ public:
     /// Puts the node on top of that layer; false, and nothing added, past the last layer.
     bool add_child(unsigned in_layer, engine::display_object* in_item) {
         if (in_layer >= scene_enum::SCENE_MAX || !in_item) return false;
-        layer(in_layer)->add_child(in_item);
+        child_at(int(in_layer))->as_container()->add_child(in_item);
         return true;
     }
     /// False past the last layer; true otherwise, whether or not the layer held the node.
     bool remove_child(unsigned in_layer, engine::display_object* in_item) {
         if (in_layer >= scene_enum::SCENE_MAX) return false;
-        layer(in_layer)->remove_child(in_item);
+        child_at(int(in_layer))->as_container()->remove_child(in_item);
         return true;
     }
     void show() { set_visible(true); }
@@ -46,9 +46,6 @@ protected:
         for (unsigned made = scene_enum::SCENE_START; made < scene_enum::SCENE_MAX; ++made)
             add_child(engine::make<engine::sprite>().get());
     }
-
-private:
-    engine::container* layer(unsigned in_layer) const { return child_at(int(in_layer))->as_container(); }
 };
 
 /// Makes a node and puts it on top of what that layer of the scene holds.

@@ -26,6 +26,7 @@
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
+#include "game/stages/ingame_abstract/util/asset_loader.h"
 
 namespace packbound::stages {
 namespace {
@@ -111,7 +112,7 @@ void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, doubl
     if (traces_retry()) logic::log::log::getInstance().print_trace("state_make_monster", "reset_make_monster");
     if (restarts_count_before_retry()) total_time_ = 0;
     // The load given up on may still finish, and must not make the new wave a second time.
-    in_stage->abandon_monster_load();
+    if (in_stage->asset_loader_) in_stage->asset_loader_->abandon(asset_loader::LOAD_TYPE_MONSTER);
     in_stage->monster_list()->clear_reserve_data();
     in_stage->monster_list()->clear_items(false);
     if (!restarts_count_before_retry()) total_time_ = 0;

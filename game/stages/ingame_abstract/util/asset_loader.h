@@ -34,8 +34,8 @@ protected:
     void on_dispose() override;
 
 private:
-    // The stage gives up on a wave's load when its watchdog makes that wave itself.
-    friend class stage_ingame_abstract;
+    // The wave watchdog gives up on a wave's load when it makes that wave itself.
+    friend class state_make_monster_abstract;
     friend struct asset_loader_probe;
     /// A load of that type that is under way ends without its report.
     void abandon(int in_load_type);

@@ -47,6 +47,12 @@ TEST_F(side_modes, a_saved_bridge_raises_only_floors_below_the_first) {
     EXPECT_EQ(bridge().save(), parse(R"({"r_c": -2, "c_s": 1500000, "m_s": 1, "r_s": -1})"));
     bridge().current_stage(3);
     EXPECT_EQ(bridge().max_stage(), 3);
+
+    // Only a missing record is refused; one that holds none of the keys reads as all of them absent.
+    EXPECT_FALSE(bridge().load(engine::json()));
+    EXPECT_EQ(bridge().current_stage(), 3);
+    ASSERT_TRUE(bridge().load(parse("7")));
+    EXPECT_EQ(bridge().save(), parse(R"({"r_c": 0, "c_s": 1, "m_s": 1, "r_s": -1})"));
 }
 
 TEST_F(side_modes, a_strong_keeper_is_announced_on_new_tenth_floors_only) {

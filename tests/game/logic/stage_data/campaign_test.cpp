@@ -82,6 +82,12 @@ TEST_F(campaign, a_save_without_the_blood_keys_keeps_their_first_values_and_noth
     EXPECT_EQ(progress().get_current_stage_using_level(LEVEL_HARD), 3);
     EXPECT_EQ(progress().current_stage(), 0);
     EXPECT_FALSE(progress().is_enable_play(LEVEL_NORMAL, progress().current_stage()));
+
+    // Only a missing record is refused; one that holds none of the keys reads as all of them absent.
+    ASSERT_TRUE(progress().load(parse("7")));
+    EXPECT_EQ(selections, 2);
+    EXPECT_EQ(progress().get_last_clear_stage_using_level(LEVEL_NORMAL), 0);
+    EXPECT_EQ(progress().get_current_stage_using_level(LEVEL_BLOOD), 1);
 }
 
 TEST_F(campaign, floors_and_bosses_follow_from_the_number) {
