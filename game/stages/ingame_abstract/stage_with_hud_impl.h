@@ -26,13 +26,13 @@ template <class Hud, class Holder> game_ui::gain_reward* stage_with_hud<Hud, Hol
     return from_hud([](Hud& in_hud) { return in_hud.gain_reward(); });
 }
 template <class Hud, class Holder> game_ui::gold_ui* stage_with_hud<Hud, Holder>::gold_ui() const {
-    if constexpr (std::is_base_of_v<hud_layer_with_boss_panel, Hud>) {
+    if constexpr (requires(Hud & in_hud) { in_hud.gold_ui(); }) {
         return from_hud([](Hud& in_hud) { return in_hud.gold_ui(); });
     }
     return nullptr;
 }
 template <class Hud, class Holder> game_ui::boss_info* stage_with_hud<Hud, Holder>::boss_info() const {
-    if constexpr (std::is_base_of_v<hud_layer_with_boss_panel, Hud>) {
+    if constexpr (requires(Hud & in_hud) { in_hud.gold_ui(); }) {
         return from_hud([](Hud& in_hud) { return in_hud.boss_info(); });
     }
     return nullptr;

@@ -85,7 +85,7 @@ namespace packbound::stages::cube_dungeon::scene {
 
 /// The vault's HUD: the rewards gained at the top left, the bottom bar without its repeat button, the buff dolls, the
 /// revival countdown, the pet portraits, the skills and potions, the title and the clear word, in that order.
-class ui_scene : public hud_layer {
+class ui_scene : public plain_hud_layer {
 public:
     /// Makes the widgets; the title is drawn from the mode's atlas.
     void init(const engine::texture_atlas* in_atlas);

@@ -16,9 +16,8 @@ namespace packbound::stages::game::scene {
 /// The HUD's widgets, as every mode names them.
 namespace game_ui = stages::game_ui;
 
-/// The widgets every battle's HUD holds under the same names: the rewards gained, the bottom bar, the revival
-/// countdown, the pets' portraits, the skills, the potions and their picker, and the clear word. Each mode's own layer
-/// builds them in its order, with its own widgets between them, and shows and resets them in its order.
+/// What every battle's HUD answers, whichever mode it is: its widgets under the same names, shown, reset and ticked
+/// in the mode's own order. The widgets themselves are held by each mode's layer, in the order its fields give.
 class hud_layer : public engine::sprite {
 public:
     /// Passes the flag to every widget; nothing before the build.
@@ -29,14 +28,14 @@ public:
     /// build.
     bool update(double in_time_elapsed, bool in_need_update_cooltime);
 
-    game_ui::hud_btm* hud_btm() const { return hud_btm_; }
-    game_ui::skill* skill() const { return skill_; }
-    game_ui::potion* potion() const { return potion_; }
-    game_ui::potion_select* potion_select() const { return potion_select_; }
-    game_ui::revival_time* revival_time() const { return revival_time_; }
-    game_ui::result_clear* result_clear() const { return result_clear_; }
-    game_ui::gain_reward* gain_reward() const { return gain_reward_; }
-    game_ui::pet_pic* pet_pic() const { return pet_pic_; }
+    virtual game_ui::hud_btm* hud_btm() const = 0;
+    virtual game_ui::skill* skill() const = 0;
+    virtual game_ui::potion* potion() const = 0;
+    virtual game_ui::potion_select* potion_select() const = 0;
+    virtual game_ui::revival_time* revival_time() const = 0;
+    virtual game_ui::result_clear* result_clear() const = 0;
+    virtual game_ui::gain_reward* gain_reward() const = 0;
+    virtual game_ui::pet_pic* pet_pic() const = 0;
 
 protected:
     /// Adds a widget on top of what was built before it.
@@ -48,12 +47,6 @@ protected:
         widget->set_position(in_place.x, in_place.y);
         return widget;
     }
-    /// The rewards gained, under the gold counter at the top left.
-    void add_gain_reward();
-    /// In this order: the revival countdown, the pets' portraits along the bottom, the skills, the potions and the
-    /// potions' picker.
-    void add_team_widgets();
-
     /// Passes the flag on; a word only follows it out.
     static void follow(ui_sprite* in_widget, bool in_visible);
     static void follow(game_ui::potion_select* in_picker, bool in_visible);
@@ -63,13 +56,11 @@ protected:
     template <class... Widgets> static void dispose_all(Widgets&... in_widgets) {
         (in_widgets.dispose_and_reset(), ...);
     }
-    /// The bottom bar, the skills, the potions and the picker follow the flag, in that order; false, doing nothing,
-    /// before the build.
-    bool follow_controls(bool in_visible);
-    /// The bottom bar is reset, the skills and the potions rebuilt unusable, the picker hidden; false, doing nothing,
-    /// before the build.
-    bool reset_controls();
+};
 
+/// The widgets of every HUD: the bottom bar, the skills, the potions and their picker, the revival countdown, the
+/// clear word, the rewards gained and the pets' portraits.
+struct hud_fields {
     engine::ref<game_ui::hud_btm> hud_btm_;
     engine::ref<game_ui::skill> skill_;
     engine::ref<game_ui::potion> potion_;
@@ -80,17 +71,60 @@ protected:
     engine::ref<game_ui::pet_pic> pet_pic_;
 };
 
+/// Those of a HUD that also counts the gold picked up and has a win word and a boss panel.
+struct boss_panel_hud_fields : hud_fields {
+    engine::ref<game_ui::result_win> result_win_;
+    engine::ref<game_ui::gold_ui> gold_ui_;
+    engine::ref<game_ui::boss_info> boss_info_;
+};
+
+/// Those of a HUD of waves, with the wave bar, the start word and the buff dolls too.
+struct wave_hud_fields : boss_panel_hud_fields {
+    engine::ref<buff_doll_list> buff_doll_list_;
+    engine::ref<game_ui::minimap> minimap_;
+    engine::ref<game_ui::game_start> game_start_;
+};
+
+/// Those of a HUD that also has the boss stage's banner.
+template <class Fields> struct boss_stage_hud_fields : Fields { engine::ref<game_ui::boss_stage> boss_stage_; };
+
+/// The shared steps over a mode's widgets, which `Fields` holds in the mode's order.
+template <class Fields> class hud_layer_of : public hud_layer, protected Fields {
+public:
+    game_ui::hud_btm* hud_btm() const override { return this->hud_btm_; }
+    game_ui::skill* skill() const override { return this->skill_; }
+    game_ui::potion* potion() const override { return this->potion_; }
+    game_ui::potion_select* potion_select() const override { return this->potion_select_; }
+    game_ui::revival_time* revival_time() const override { return this->revival_time_; }
+    game_ui::result_clear* result_clear() const override { return this->result_clear_; }
+    game_ui::gain_reward* gain_reward() const override { return this->gain_reward_; }
+    game_ui::pet_pic* pet_pic() const override { return this->pet_pic_; }
+
+protected:
+    /// The rewards gained, under the gold counter at the top left.
+    void add_gain_reward();
+    /// In this order: the revival countdown, the pets' portraits along the bottom, the skills, the potions and the
+    /// potions' picker.
+    void add_team_widgets();
+    /// The bottom bar, the skills, the potions and the picker follow the flag, in that order; false, doing nothing,
+    /// before the build.
+    bool follow_controls(bool in_visible);
+    /// The bottom bar is reset, the skills and the potions rebuilt unusable, the picker hidden; false, doing nothing,
+    /// before the build.
+    bool reset_controls();
+};
+
 /// A HUD that also counts the gold picked up, has a word for a won wave and a panel for the boss.
-class hud_layer_with_boss_panel : public hud_layer {
+template <class Fields> class hud_layer_with_boss_panel_of : public hud_layer_of<Fields> {
 public:
     /// Makes the gold counter on top, once.
     void init_gold_ui();
     /// Makes the boss panel on top, hidden, once.
     void init_boss_info();
 
-    game_ui::gold_ui* gold_ui() const { return gold_ui_; }
-    game_ui::result_win* result_win() const { return result_win_; }
-    game_ui::boss_info* boss_info() const { return boss_info_; }
+    game_ui::gold_ui* gold_ui() const { return this->gold_ui_; }
+    game_ui::result_win* result_win() const { return this->result_win_; }
+    game_ui::boss_info* boss_info() const { return this->boss_info_; }
 
 protected:
     /// The win word, then the clear word.
@@ -100,17 +134,13 @@ protected:
     /// The gold counter, the revival countdown, the rewards, the win and clear words and the portraits follow the
     /// flag, in that order.
     void follow_act_widgets(bool in_visible);
-
-    engine::ref<game_ui::result_win> result_win_;
-    engine::ref<game_ui::gold_ui> gold_ui_;
-    engine::ref<game_ui::boss_info> boss_info_;
 };
 
 /// A HUD of waves: it also has the wave bar, the start word and the buff dolls.
-class wave_hud_layer : public hud_layer_with_boss_panel {
+template <class Fields> class wave_hud_layer_of : public hud_layer_with_boss_panel_of<Fields> {
 public:
-    game_ui::minimap* minimap() const { return minimap_; }
-    game_ui::game_start* game_start() const { return game_start_; }
+    game_ui::minimap* minimap() const { return this->minimap_; }
+    game_ui::game_start* game_start() const { return this->game_start_; }
 
 protected:
     /// The wave bar at the top left.
@@ -120,26 +150,21 @@ protected:
     /// The wave bar, the gold counter, the countdown, the start word, the rewards, the win and clear words, the
     /// portraits and the dolls follow the flag, in that order.
     void follow_wave_widgets(bool in_visible);
-
-    engine::ref<buff_doll_list> buff_doll_list_;
-    engine::ref<game_ui::minimap> minimap_;
-    engine::ref<game_ui::game_start> game_start_;
 };
 
-/// The boss stage's banner of a HUD; the banner and the boss panel may be let go and made anew.
+/// A HUD that has the boss stage's banner; the banner and the boss panel may be let go and made anew.
 class boss_stage_holder {
 public:
-    game_ui::boss_stage* boss_stage() const { return boss_stage_; }
+    virtual game_ui::boss_stage* boss_stage() const = 0;
 
 protected:
     ~boss_stage_holder() = default;
-
-    engine::ref<game_ui::boss_stage> boss_stage_;
 };
 
 /// A HUD that also has the boss stage's banner.
 template <class Base> class with_boss_stage : public Base, public boss_stage_holder {
 public:
+    game_ui::boss_stage* boss_stage() const override { return this->boss_stage_; }
     /// Makes the banner on top, once.
     void init_boss_stage();
     /// False when there is none.
@@ -156,18 +181,28 @@ protected:
     void reset_boss_words();
 };
 
-extern template class with_boss_stage<hud_layer_with_boss_panel>;
-extern template class with_boss_stage<wave_hud_layer>;
-
 /// The HUD of a run of acts with a boss stage.
-using hud_layer_with_boss_stage = with_boss_stage<hud_layer_with_boss_panel>;
+using hud_layer_with_boss_stage =
+    with_boss_stage<hud_layer_with_boss_panel_of<boss_stage_hud_fields<boss_panel_hud_fields>>>;
+/// The HUD of a run of waves without a boss stage.
+using wave_hud_layer = wave_hud_layer_of<wave_hud_fields>;
+/// A HUD of the widgets every mode has, and no more.
+using plain_hud_layer = hud_layer_of<hud_fields>;
+
+extern template class hud_layer_of<hud_fields>;
+extern template class hud_layer_of<boss_stage_hud_fields<boss_panel_hud_fields>>;
+extern template class hud_layer_with_boss_panel_of<boss_stage_hud_fields<boss_panel_hud_fields>>;
+extern template class with_boss_stage<hud_layer_with_boss_panel_of<boss_stage_hud_fields<boss_panel_hud_fields>>>;
+extern template class hud_layer_of<wave_hud_fields>;
+extern template class hud_layer_with_boss_panel_of<wave_hud_fields>;
+extern template class wave_hud_layer_of<wave_hud_fields>;
 
 } // namespace packbound::stages::game::scene
 
 namespace packbound::stages {
 using game::scene::boss_stage_holder;
 using game::scene::hud_layer;
-using game::scene::hud_layer_with_boss_panel;
 using game::scene::hud_layer_with_boss_stage;
+using game::scene::plain_hud_layer;
 using game::scene::wave_hud_layer;
 } // namespace packbound::stages

@@ -1,4 +1,5 @@
 #include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/game/scene/hud_layer_impl.h"
 
 #include "game/logic/enums.h"
 #include "game/obj/item/logic/item_enum.h"
@@ -18,6 +19,11 @@
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages::game::scene {
+
+template class hud_layer_of<field_hud_fields>;
+template class hud_layer_with_boss_panel_of<field_hud_fields>;
+template class wave_hud_layer_of<field_hud_fields>;
+template class with_boss_stage<wave_hud_layer_of<field_hud_fields>>;
 
 ui_scene::ui_scene(stage_field* in_stage_field) : stage_field_(in_stage_field) {}
 

@@ -19,8 +19,13 @@ namespace packbound::stages {
 
 void asset_loader::init() {
     kinemo_loader_ = engine::make<kinemo_loader_queue>();
-    kinemo_loader_->add_event_listener(kinemo_loader_queue::EVENT_COMPLETE_LOAD, this,
-                                       &asset_loader::on_queue_complete);
+    // The end of a load is reported once; a load given up on is not reported at all.
+    kinemo_loader_->add_event_listener(kinemo_loader_queue::EVENT_COMPLETE_LOAD,
+                                       {this, [this] {
+                                            if (did_load_ || load_type_ < 0) return;
+                                            did_load_ = true;
+                                            dispatch_event(EVENT_COMPLETE_LOAD, load_type_);
+                                        }});
 }
 
 void asset_loader::on_dispose() {
@@ -85,7 +90,7 @@ bool asset_loader::load() {
     load_type_ = LOAD_TYPE_NORMAL;
     did_load_ = false;
     const auto push_for_battle = [this](const std::string& in_path, const std::string& in_name) {
-        push(in_path, in_name);
+        kinemo_loader_->push_data(kinemo_file_url(in_path), in_name);
     };
     if (const auto* const hero = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info())
         for (unsigned slot = 0; slot < logic::dress::full_set::SKILL_SLOT_COUNT; ++slot)
@@ -113,7 +118,9 @@ bool asset_loader::load() {
 
 bool asset_loader::load_monster_info(const std::vector<int>& in_monster_indexes) {
     if (!kinemo_loader_ || in_monster_indexes.empty()) return false;
-    const auto push_it = [this](const std::string& in_path, const std::string& in_name) { push(in_path, in_name); };
+    const auto push_it = [this](const std::string& in_path, const std::string& in_name) {
+        kinemo_loader_->push_data(kinemo_file_url(in_path), in_name);
+    };
     for (const int index : in_monster_indexes) visit_monster(index, push_it);
     load_type_ = LOAD_TYPE_MONSTER;
     did_load_ = false;
@@ -121,18 +128,8 @@ bool asset_loader::load_monster_info(const std::vector<int>& in_monster_indexes)
     return true;
 }
 
-void asset_loader::push(const std::string& in_path, const std::string& in_name) {
-    kinemo_loader_->push_data(kinemo_file_url(in_path), in_name);
-}
-
 void asset_loader::abandon(int in_load_type) {
     if (load_type_ == in_load_type) did_load_ = true;
-}
-
-void asset_loader::on_queue_complete() {
-    if (did_load_ || load_type_ < 0) return;
-    did_load_ = true;
-    dispatch_event(EVENT_COMPLETE_LOAD, load_type_);
 }
 
 } // namespace packbound::stages

@@ -40,9 +40,6 @@ private:
     /// A load of that type that is under way ends without its report.
     void abandon(int in_load_type);
 
-    void push(const std::string& in_path, const std::string& in_name);
-    void on_queue_complete();
-
     engine::ref<kinemo_loader_queue> kinemo_loader_;
     /// The end of the current load was already reported.
     bool did_load_ = false;

@@ -27,6 +27,20 @@ constexpr double COUNT_SIZE = 20;
 constexpr double TOUCH_ALPHA = 0.01;
 constexpr double SHADE_ALPHA = 0.6;
 
+/// The shade and the seconds go, then the times.
+void stop_shade(engine::gauge* in_gauge, engine::text_field* in_text, double& io_total_time, double& io_cooltime) {
+    if (in_gauge) in_gauge->set_visible(false);
+    if (in_text) in_text->set_visible(false);
+    io_total_time = 0;
+    io_cooltime = 0;
+}
+
+/// The shade covers what is left of the cooltime, and the seconds count it, rounded up.
+void draw_shade(engine::gauge* in_gauge, engine::text_field* in_text, double in_total_time, double in_cooltime) {
+    if (in_gauge) in_gauge->set_ratio(1 - std::clamp(in_total_time / in_cooltime, 0.0, 1.0));
+    if (in_text) in_text->set_text(to_text(engine::to_int(std::ceil(in_cooltime - in_total_time))));
+}
+
 } // namespace
 
 /// One potion: its icon, how many are left and its cooltime.
@@ -55,7 +69,7 @@ public:
         // A picture in memory comes inside this call, so the first refresh already sets the look.
         if (const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(index_))
             file_loader::getInstance().load_img(row->icon_file_path, {this, &potion_item::on_icon}, nullptr, true);
-        stop_cooltime();
+        stop_shade(gauge_cooltime_, txt_cooltime_, total_time_, cooltime_);
         refresh(false);
     }
 
@@ -63,18 +77,18 @@ public:
         const int count = obj::item_manager::getInstance().get_count(index_);
         txt_count_->set_text(to_text(count));
         // Until its icon has come the slot keeps the state it has.
-        if (img_icon_) enabled(in_is_enable_state && count > 0 && !is_running());
+        if (img_icon_) enabled(in_is_enable_state && count > 0 && cooltime_ <= 0);
         return true;
     }
     /// False while no cooltime runs.
     bool update(double in_elapsed_time) {
-        if (!is_running()) return false;
+        if (cooltime_ <= 0) return false;
         total_time_ += in_elapsed_time;
         if (total_time_ > cooltime_) {
-            stop_cooltime();
+            stop_shade(gauge_cooltime_, txt_cooltime_, total_time_, cooltime_);
             refresh(true);
         } else {
-            refresh_gauge();
+            draw_shade(gauge_cooltime_, txt_cooltime_, total_time_, cooltime_);
         }
         return true;
     }
@@ -85,14 +99,14 @@ public:
         total_time_ = 0;
         cooltime_ = seconds;
         // A cooltime of no length shows nothing: it would never run down, and its shade would stay for good.
-        if (gauge_cooltime_) gauge_cooltime_->set_visible(is_running());
-        if (txt_cooltime_) txt_cooltime_->set_visible(is_running());
-        if (is_running()) refresh_gauge();
+        if (gauge_cooltime_) gauge_cooltime_->set_visible(cooltime_ > 0);
+        if (txt_cooltime_) txt_cooltime_->set_visible(cooltime_ > 0);
+        if (cooltime_ > 0) draw_shade(gauge_cooltime_, txt_cooltime_, total_time_, cooltime_);
         enabled(false);
         return true;
     }
     bool reset(bool in_is_enable_state) {
-        stop_cooltime();
+        stop_shade(gauge_cooltime_, txt_cooltime_, total_time_, cooltime_);
         return refresh(in_is_enable_state);
     }
     int index() const { return index_; }
@@ -118,18 +132,6 @@ protected:
     }
 
 private:
-    bool is_running() const { return cooltime_ > 0; }
-    /// The shade and the seconds go, then the times.
-    void stop_cooltime() {
-        if (gauge_cooltime_) gauge_cooltime_->set_visible(false);
-        if (txt_cooltime_) txt_cooltime_->set_visible(false);
-        total_time_ = 0;
-        cooltime_ = 0;
-    }
-    void refresh_gauge() {
-        if (gauge_cooltime_) gauge_cooltime_->set_ratio(1 - std::clamp(total_time_ / cooltime_, 0.0, 1.0));
-        if (txt_cooltime_) txt_cooltime_->set_text(to_text(engine::to_int(std::ceil(cooltime_ - total_time_))));
-    }
     void on_icon(const std::string&, engine::texture* in_icon) {
         if (!in_icon || img_icon_) return;
         // Just above the touch area, under the count and the cooltime.
@@ -150,6 +152,18 @@ private:
     /// Length of the running cooltime in seconds; 0 while none runs.
     double cooltime_ = 0;
 };
+
+namespace {
+
+/// The slot of that item, or null.
+potion_item* slot_of(const std::vector<engine::ref<potion_item>>& in_slots, int in_item_index) {
+    for (potion_item* item : in_slots) {
+        if (item->index() == in_item_index) return item;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 bool potion::update(double in_elapsed_time) {
     if (!visible() || item_vec_.empty()) return false;
@@ -175,13 +189,15 @@ bool potion::refresh(bool in_is_enable_state) {
     return !item_vec_.empty();
 }
 
+// An item without a cooltime has its slot still: the answer says only whether there is one.
 bool potion::start_cooltime(int in_item_index, double in_reduce_ratio) {
-    potion_item* const item = get_item(in_item_index);
-    return item && item->start_cooltime(in_reduce_ratio);
+    potion_item* const item = slot_of(item_vec_, in_item_index);
+    if (item) item->start_cooltime(in_reduce_ratio);
+    return item != nullptr;
 }
 
 bool potion::refresh_item(int in_item_index, bool in_is_enable_state) {
-    potion_item* const item = get_item(in_item_index);
+    potion_item* const item = slot_of(item_vec_, in_item_index);
     if (item) item->refresh(in_is_enable_state);
     return item != nullptr;
 }
@@ -194,13 +210,6 @@ bool potion::select(potion_item* in_item) {
     }
     obj::item_manager::getInstance().dispatch_touch_item(in_item->index());
     return true;
-}
-
-potion_item* potion::get_item(int in_item_index) const {
-    for (potion_item* item : item_vec_) {
-        if (item->index() == in_item_index) return item;
-    }
-    return nullptr;
 }
 
 } // namespace packbound::stages::game_ui

@@ -23,8 +23,6 @@ public:
     bool select(potion_item* in_item);
 
 private:
-    potion_item* get_item(int in_item_index) const;
-
     std::vector<engine::ref<potion_item>> item_vec_;
 };
 

@@ -18,6 +18,12 @@ constexpr engine::rect PORTRAIT_BOX{3, 3, 113, 113};
 constexpr double BACKDROP_HEIGHT_FACTOR = 1.2;
 constexpr double BACKDROP_ALPHA = 0.01;
 
+/// Disposes the portraits and empties their list.
+void dispose_portraits(std::vector<engine::ref<potion_select_item>>& io_items) {
+    for (potion_select_item* const item : io_items) item->dispose();
+    io_items.clear();
+}
+
 } // namespace
 
 void potion_select::init() {
@@ -28,53 +34,43 @@ void potion_select::init() {
 
 bool potion_select::refresh() {
     if (!item_vec_) return false;
-    clear_items();
+    dispose_portraits(*item_vec_);
+    const auto add_portrait = [this](int in_unit_type, int in_unit_index) {
+        auto item = engine::make<potion_select_item>(in_unit_type, in_unit_index);
+        item->set_position(COLUMN_X, enums::HEIGHT() - FIRST_ABOVE_BOTTOM + STEP * std::ssize(*item_vec_));
+        item_vec_->emplace_back(add_child(item.get()));
+    };
     const game_manager& game = game_manager::getInstance();
-    if (game.hero && !game.hero->is_dead()) add_item({obj::unit_enum::UNIT_TYPE_HERO, game.hero->index()});
+    if (game.hero && !game.hero->is_dead()) add_portrait(obj::unit_enum::UNIT_TYPE_HERO, game.hero->index());
     for (const obj::pet::pet* pet : game.pet_list ? units_of(*game.pet_list) : std::vector<obj::pet::pet*>()) {
-        if (!pet->is_dead()) add_item({obj::unit_enum::UNIT_TYPE_PET, pet->index()});
+        if (!pet->is_dead()) add_portrait(obj::unit_enum::UNIT_TYPE_PET, pet->index());
     }
     engine::sprite::set_visible(true);
     if (!did_add_event_ && img_dark_) {
-        img_dark_->add_event_listener(engine::TOUCH, this, &potion_select::on_touch_dark);
+        // A touch that ends on the backdrop cancels: the picker goes, then the battle hears of it.
+        img_dark_->add_event_listener(engine::TOUCH, {this, [this](const engine::touch_event& in_touch) {
+                                                          if (!ui_util::is_touch_end(in_touch, img_dark_)) return;
+                                                          hide();
+                                                          game_manager::getInstance().dispatch_event(
+                                                              game_enum::EVENT_INGAME_TOUCH_RESET);
+                                                      }});
         did_add_event_ = true;
     }
     return true;
 }
 
 bool potion_select::hide() {
-    remove_dark_listener();
+    if (img_dark_) img_dark_->remove_event_listener(engine::TOUCH, this);
+    did_add_event_ = false;
     engine::sprite::set_visible(false);
     return true;
 }
 
-void potion_select::remove_dark_listener() {
+void potion_select::on_dispose() {
     if (img_dark_) img_dark_->remove_event_listener(engine::TOUCH, this);
     did_add_event_ = false;
-}
-
-void potion_select::on_touch_dark(const engine::touch_event& in_touch) {
-    if (!ui_util::is_touch_end(in_touch, img_dark_)) return;
-    hide();
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_INGAME_TOUCH_RESET);
-}
-
-void potion_select::add_item(unit_id in_unit) {
-    auto item = engine::make<potion_select_item>(in_unit.unit_type, in_unit.unit_index);
-    item->set_position(COLUMN_X, enums::HEIGHT() - FIRST_ABOVE_BOTTOM + STEP * std::ssize(*item_vec_));
-    item_vec_->emplace_back(add_child(item.get()));
-}
-
-void potion_select::clear_items() {
-    if (!item_vec_) return;
-    for (potion_select_item* const item : *item_vec_) item->dispose();
-    item_vec_->clear();
-}
-
-void potion_select::on_dispose() {
-    remove_dark_listener();
     img_dark_ = ui_util::clear_img(img_dark_);
-    clear_items();
+    if (item_vec_) dispose_portraits(*item_vec_);
     item_vec_.reset();
     engine::sprite::on_dispose();
 }
@@ -94,13 +90,14 @@ void potion_select_item::init() {
             picture = row->file_path();
     }
     pic_->set_pic_using_url({}, picture);
-    img_shape_->add_event_listener(engine::TOUCH, this, &potion_select_item::on_touch_shape);
+    // A touch that ends on the frame names who drinks.
+    img_shape_->add_event_listener(
+        engine::TOUCH,
+        {this, [this](const engine::touch_event& in_touch) {
+             if (!ui_util::is_touch_end(in_touch, img_shape_)) return;
+             game_manager::getInstance().dispatch_event(game_enum::EVENT_POTION_USE, unit_id{unit_type_, unit_index_});
+         }});
     did_add_event_ = true;
-}
-
-void potion_select_item::on_touch_shape(const engine::touch_event& in_touch) {
-    if (!ui_util::is_touch_end(in_touch, img_shape_)) return;
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_POTION_USE, unit_id{unit_type_, unit_index_});
 }
 
 void potion_select_item::on_dispose() {

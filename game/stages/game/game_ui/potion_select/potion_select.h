@@ -23,8 +23,6 @@ protected:
     void on_dispose() override;
 
 private:
-    void on_touch_shape(const engine::touch_event& in_touch);
-
     /// 0 the hero, 1 a pet; -1 once disposed.
     int unit_type_;
     /// The hero's index or the pet's; -1 once disposed.
@@ -52,11 +50,6 @@ protected:
     void on_dispose() override;
 
 private:
-    void add_item(unit_id in_unit);
-    void clear_items();
-    void remove_dark_listener();
-    void on_touch_dark(const engine::touch_event& in_touch);
-
     /// Over the whole field, all but clear: a touch that ends on it cancels.
     engine::ref<engine::image> img_dark_;
     /// Absent once disposed.

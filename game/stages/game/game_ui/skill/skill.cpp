@@ -82,26 +82,29 @@ void skill_item::onClick() {
 
 void skill::init_item_vec() {
     if (!item_vec_) item_vec_.emplace();
-    const full_set_info* const set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
-    if (!set) return;
-    if (game_manager::getInstance().is_game_type_pvp()) {
-        add_item(set->pvp_data().skill_index, DUEL_PLACE);
+    const bool is_duel = game_manager::getInstance().is_game_type_pvp();
+    // An empty slot, the dragon's fire in the duel or a skill without a row adds nothing, and leaves no gap.
+    const auto add_item = [this, is_duel](int in_skill_index, engine::point in_base) {
+        if (in_skill_index == -1) return;
+        if (in_skill_index == skill_enum::INDEX_DRAGON_FIRE_VARID && is_duel) return;
+        const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
+        if (!row) return;
+        const engine::ref<skill_item> item = engine::make<skill_item>(in_skill_index, row->icon_file_path());
+        item->set_position(in_base.x, enums::HEIGHT() - in_base.y - STEP * std::ssize(*item_vec_));
+        add_child(item);
+        item_vec_->emplace_back(item);
+    };
+    const auto& full_sets = logic::dress::full_set::full_set_manager::getInstance();
+    if (is_duel) {
+        if (const full_set_info* const set = full_sets.current_full_set_info())
+            add_item(set->pvp_data().skill_index, DUEL_PLACE);
         return;
     }
+    const full_set_info* const set = full_sets.current_full_set_info();
+    if (!set) return;
     for (unsigned slot = 0; slot < logic::dress::full_set::SKILL_SLOT_COUNT; ++slot)
         add_item(set->get_skill_index(slot), FIRST_PLACE);
     if (has_dark_ring_skill()) add_item(skill_enum::INDEX_THUNDER_BLACK, FIRST_PLACE);
-}
-
-void skill::add_item(int in_skill_index, engine::point in_base) {
-    if (in_skill_index == -1) return;
-    if (in_skill_index == skill_enum::INDEX_DRAGON_FIRE_VARID && game_manager::getInstance().is_game_type_pvp()) return;
-    const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
-    if (!row) return;
-    const engine::ref<skill_item> item = engine::make<skill_item>(in_skill_index, row->icon_file_path());
-    item->set_position(in_base.x, enums::HEIGHT() - in_base.y - STEP * std::ssize(*item_vec_));
-    add_child(item);
-    item_vec_->emplace_back(item);
 }
 
 } // namespace packbound::stages::game_ui

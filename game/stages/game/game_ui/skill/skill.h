@@ -21,9 +21,6 @@ protected:
 class skill : public skill_abstract {
 protected:
     void init_item_vec() override;
-
-private:
-    void add_item(int in_skill_index, engine::point in_base);
 };
 
 } // namespace packbound::stages::game_ui

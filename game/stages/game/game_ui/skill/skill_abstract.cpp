@@ -22,7 +22,6 @@ void skill_item_abstract::init() {
     gauge_cooltime_->set_alpha(SHADE_ALPHA);
     // A shade: what lies under it still reads through it.
     gauge_cooltime_->set_dimming(true);
-    stretch(gauge_cooltime_, SKILL_ICON_BOX);
     txt_cooltime_ = add_seconds_text(this, SKILL_SECONDS_BOX);
     stop_cooltime(true);
 }
