@@ -59,6 +59,11 @@ private:
 /// The battle's pause: its two buttons run what the battle hands it.
 class pause : public popup_taking<pause_arg, pause_abstract> {
 protected:
+    /// The circle, then the atlas; the battle's pause does not rescale itself first.
+    void init() override {
+        show_loading_circle();
+        make_atlas("popups/pause/pause");
+    }
     /// False outside a battle: the box closes again at once.
     bool stays_open() const override;
     bool builds_resume_first() const override { return true; }
