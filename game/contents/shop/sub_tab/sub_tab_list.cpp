@@ -13,13 +13,6 @@ constexpr theme::color COLOR_NORMAL = 0xFFFFFF;
 
 } // namespace
 
-sub_tab_item::sub_tab_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
-                           const tab_label& in_label, theme::color in_color_select, theme::color in_color_normal)
-    : tab_btn_abstract(in_type, nullptr, in_face, in_caption, nullptr, in_color_select, in_color_normal),
-      label_(in_label) {
-    if (label_.box.is_empty()) label_.box = sub_tab_caption_box(in_face);
-}
-
 sub_tab_item::sub_tab_item(unsigned in_type, tab_list_abstract* in_owner, engine::texture* in_face,
                            std::string_view in_caption, double in_font_size, double in_text_y)
     : tab_btn_abstract(in_type, nullptr, in_face, in_caption, in_owner, COLOR_SELECT, COLOR_NORMAL),
@@ -32,13 +25,11 @@ void sub_tab_item::init_text(std::string_view in_caption) {
 bool sub_tab_list::init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
                              double in_font_size, double in_text_y) {
     if (!in_face) return false;
-    place_item(engine::make<sub_tab_item>(in_type, this, in_face, in_caption, in_font_size, in_text_y));
+    const engine::ref<sub_tab_item> tab =
+        engine::make<sub_tab_item>(in_type, this, in_face, in_caption, in_font_size, in_text_y);
+    tab->set_x(offset_x_ * static_cast<double>(item_vec_.size()));
+    add_tab(this, tab);
     return true;
-}
-
-void sub_tab_list::place_item(sub_tab_item* in_tab) {
-    in_tab->set_x(offset_x_ * static_cast<double>(item_vec_.size()));
-    add_tab(this, in_tab);
 }
 
 } // namespace contents::shop::sub_tab

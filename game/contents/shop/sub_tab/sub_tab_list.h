@@ -17,27 +17,34 @@ public:
                  double in_font_size, double in_text_y);
 
 protected:
-    /// For a screen's own tab class: the type is the user's own, which the bar's selection sends, and the caption
-    /// takes the two colours given.
-    sub_tab_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label,
-                 theme::color in_color_select, theme::color in_color_normal);
-
     void init_text(std::string_view in_caption) override;
 
 private:
-    /// Its box already taken from the face when none was given.
+    /// Where the caption goes, kept from the making until the tab is made.
     tab_label label_;
 };
 
-/// A tab of a sub-tab bar whose caption takes the two colours given.
-template <theme::color Select, theme::color Normal> class sub_tab_item_coloured : public sub_tab_item {
+/// A face tab drawn as the sub-tab bar's are, for a screen's own tab class: the type is the user's own, which the
+/// bar's selection sends, and the caption takes the two colours given.
+template <theme::color Select, theme::color Normal> class sub_tab_item_coloured : public tab_btn_abstract {
 public:
     static constexpr theme::color TXT_COLOR_SELECT = Select;
     static constexpr theme::color TXT_COLOR_NORMAL = Normal;
 
     sub_tab_item_coloured(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
                           const tab_label& in_label)
-        : sub_tab_item(in_type, in_face, in_caption, in_label, Select, Normal) {}
+        : tab_btn_abstract(in_type, nullptr, in_face, in_caption, nullptr, Select, Normal), label_(in_label) {
+        if (label_.box.is_empty()) label_.box = sub_tab_caption_box(in_face);
+    }
+
+protected:
+    void init_text(std::string_view in_caption) override {
+        txt_ = add_tab_caption(this, label_, in_caption, theme::BODY_LIGHT);
+    }
+
+private:
+    /// Its box already taken from the face when none was given.
+    tab_label label_;
 };
 
 /// A row of sub-tabs inside a screen's part, each `offset_x` to the right of the one before, in the order added.
@@ -50,10 +57,7 @@ public:
                    double in_text_y = 14);
 
 protected:
-    /// Each tab `offset_x_` to the right of the one before.
-    void place_item(sub_tab_item* in_tab);
-
-private:
+    /// From the left edge of one tab to that of the next.
     double offset_x_;
 };
 
@@ -66,7 +70,9 @@ public:
     bool init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
                    const tab_label& in_label = {}) {
         if (!in_face) return false;
-        place_item(engine::make<Item>(in_type, in_face, in_caption, in_label));
+        const engine::ref<Item> tab = engine::make<Item>(in_type, in_face, in_caption, in_label);
+        tab->set_x(offset_x_ * static_cast<double>(item_vec_.size()));
+        add_tab(this, tab);
         return true;
     }
 };

@@ -1,12 +1,11 @@
 #include "game/logic/stage_data/data/stage_data.h"
 
-#include <algorithm>
-
 #include "game/logic/util/text_format.h"
 
 namespace packbound::logic::stage_data::data {
 
 namespace {
+constexpr int WAVE_COUNT = 3;
 constexpr int ENEMY_COLUMNS = 5;
 
 /// A key's whole number; anything that is not a number, or a missing key, reads 0.
@@ -21,8 +20,10 @@ bool stage_data::load(const engine::json& in_row) {
     stage_ = read_int(in_row, "s");
     exp_ = read_int(in_row, "exp");
     coin_value_ = read_int(in_row, "c_v");
-    for (int wave = 1; wave <= WAVE_COUNT; ++wave)
-        enemy_counts_[wave - 1] = std::max(read_int(in_row, fill_text("ec_w{0}", wave)), 0);
+    for (int wave = 1; wave <= WAVE_COUNT; ++wave) {
+        const int count = read_int(in_row, fill_text("ec_w{0}", wave));
+        if (count >= 1) enemy_counts_[wave] = count;
+    }
 
     const auto read_enemy = [&in_row](const std::string& in_prefix) {
         return obj::unit_index_lv_data{read_int(in_row, in_prefix + "_i"), read_int(in_row, in_prefix + "_l")};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -26,16 +26,16 @@ public:
     int reward_index() const { return reward_index_; }
     /// The monsters of a wave, counting from 1 (the boss among those of the last); 0 for any other.
     int get_enemy_count(int in_wave) const {
-        return in_wave >= 1 && in_wave <= WAVE_COUNT ? enemy_counts_[in_wave - 1] : 0;
+        const auto found = enemy_counts_.find(in_wave);
+        return found == enemy_counts_.end() ? 0 : found->second;
     }
 
 private:
-    static constexpr int WAVE_COUNT = 3;
-
     int stage_ = 0;
     int exp_ = 0;
     int coin_value_ = 0;
-    std::array<int, WAVE_COUNT> enemy_counts_{};
+    /// By wave number, only the waves that bring one monster or more.
+    std::map<int, int> enemy_counts_;
     std::vector<obj::unit_index_lv_data> enemy_data_;
     std::optional<obj::unit_index_lv_data> boss_data_;
     int reward_index_ = -1;

@@ -6,7 +6,6 @@
 namespace packbound {
 namespace {
 
-constexpr double MESSAGE_SIZE = 28;
 constexpr std::uint32_t MESSAGE_COLOR = 0x000000;
 constexpr double BUTTON_ROW_Y = 377;
 constexpr double BUTTON_HALF_GAP = 5;
@@ -25,7 +24,7 @@ void message_panel::init_contents() {
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
     txt_desc_ = ui_util::init_text(group_, message_box_.x, message_box_.y, message_box_.width, message_box_.height,
-                                   MESSAGE_SIZE, MESSAGE_COLOR, font_finder::string_font_vexel(),
+                                   message_size_, MESSAGE_COLOR, font_finder::string_font_vexel(),
                                    text_align_enum::CENTER, text_align_enum::CENTER);
 }
 

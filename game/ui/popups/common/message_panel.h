@@ -11,13 +11,16 @@ class message_panel : public popup_base {
 protected:
     enum class button_place { center, left, right };
 
-    /// The message and confirm popups write into 350 x 335 from (10, 25); the popups that stop play a little wider.
+    /// The message and confirm popups write into 350 x 335 from (10, 25) at size 28; the popups that stop play a
+    /// little wider and larger.
     static constexpr engine::rect MESSAGE_BOX{10, 25, 350, 335};
+    static constexpr double MESSAGE_SIZE = 28;
     static constexpr engine::rect STOP_MESSAGE_BOX{8, 25, 354, 335};
+    static constexpr double STOP_MESSAGE_SIZE = 30;
 
     /// With the backdrop and the fade.
-    explicit message_panel(engine::rect in_message_box = MESSAGE_BOX)
-        : popup_base(true, true), message_box_(in_message_box) {}
+    explicit message_panel(engine::rect in_message_box = MESSAGE_BOX, double in_message_size = MESSAGE_SIZE)
+        : popup_base(true, true), message_box_(in_message_box), message_size_(in_message_size) {}
 
     void init() override;
     /// Whether `init` rescales the screen between the circle and the atlas; the message popup goes straight on.
@@ -38,6 +41,7 @@ protected:
 
 private:
     engine::rect message_box_;
+    double message_size_;
 };
 
 } // namespace packbound

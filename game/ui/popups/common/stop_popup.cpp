@@ -6,9 +6,7 @@
 namespace packbound {
 
 void stop_popup::init_contents() {
-    constexpr double TEXT_SIZE = 30;
     message_panel::init_contents();
-    txt_desc_->set_font_size(TEXT_SIZE);
     add_buttons();
     complete_init();
 }
@@ -18,7 +16,7 @@ void stop_popup::add_stop_button(button_place in_place, const char* in_frame, in
     const auto on_press = [this, in_action] {
         if (claim_click()) in_action();
     };
-    buttons_.emplace_back(add_button(in_frame, lang_text(in_caption_id), {this, on_press}, in_place), in_place);
+    buttons_.emplace_back(add_button(in_frame, lang_text(in_caption_id), {this, on_press}, std::nullopt), in_place);
 }
 
 bool stop_popup::show(popup_arg in_arg) {

@@ -13,10 +13,10 @@ public:
     bool show(popup_arg in_arg = {}) override;
 
 protected:
-    explicit stop_popup(int in_text_id) : message_panel(STOP_MESSAGE_BOX), text_id_(in_text_id) {}
+    explicit stop_popup(int in_text_id) : message_panel(STOP_MESSAGE_BOX, STOP_MESSAGE_SIZE), text_id_(in_text_id) {}
 
     virtual void add_buttons() = 0;
-    /// Only the first press of any button counts.
+    /// Only the first press of any button counts. The button takes its place on each show.
     void add_stop_button(button_place in_place, const char* in_frame, int in_caption_id, engine::callback<> in_action);
 
 private:

@@ -7,7 +7,8 @@ namespace packbound::ui::popups {
 
 namespace {
 
-// The caption's box, centred under the face whatever its width.
+// The caption's box, centred under the face whatever its width; without a face, under one of this width.
+constexpr double FACELESS_WIDTH = 120;
 constexpr double CAPTION_Y = 134;
 constexpr double CAPTION_WIDTH = 159;
 constexpr double CAPTION_HEIGHT = 60;
@@ -26,7 +27,7 @@ void btn_select::init_btn(const engine::texture_atlas* in_atlas) {
 }
 
 void btn_select::init_text_name(std::string_view in_text) {
-    const double width = btn_ ? btn_->width() : WIDTH;
+    const double width = btn_ ? btn_->width() : FACELESS_WIDTH;
     txt_name_ = kit::add_text(this, {(width - CAPTION_WIDTH) / 2, CAPTION_Y, CAPTION_WIDTH, CAPTION_HEIGHT}, in_text,
                               CAPTION_STYLE);
 }

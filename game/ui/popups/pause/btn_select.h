@@ -44,9 +44,6 @@ protected:
     engine::ref<engine::text_field> txt_name_;
 
 private:
-    /// The face's width when it has no picture.
-    static constexpr double WIDTH = 120;
-
     void made() override { init(atlas_); }
 
     int type_ = -1;

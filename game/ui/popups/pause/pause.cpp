@@ -80,7 +80,7 @@ void pause::set_arg(const pause_arg& in_arg) {
 bool pause::stays_open() const { return stage_enum::is_ingame_stage(stage_manager::getInstance().current_stage_id()); }
 
 void pause::onHide() {
-    popup_with::onHide();
+    popup_taking::onHide();
     popup_manager::getInstance().remove_item(id());
 }
 
@@ -124,7 +124,7 @@ void pause_abstract::on_dispose() {
 
 void pause::on_dispose() {
     // The callbacks go after the pictures, texts, buttons and toggles.
-    popup_with::on_dispose();
+    popup_taking::on_dispose();
     callback1_ = {};
     callback2_ = {};
 }

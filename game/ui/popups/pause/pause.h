@@ -2,6 +2,7 @@
 
 #include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/pause_arg.h"
+#include "game/ui/popup/vexel/popup_taking.h"
 #include "game/ui/popups/pause/btn_select.h"
 
 namespace packbound::ui::popups {
@@ -56,8 +57,13 @@ private:
 };
 
 /// The battle's pause: its two buttons run what the battle hands it.
-class pause : public popup_with<pause_arg, pause_abstract> {
+class pause : public popup_taking<pause_arg, pause_abstract> {
 protected:
+    /// The circle, then the atlas; the battle's pause does not rescale itself first.
+    void init() override {
+        show_loading_circle();
+        make_atlas("popups/pause/pause");
+    }
     /// False outside a battle: the box closes again at once.
     bool stays_open() const override;
     bool builds_resume_first() const override { return true; }
