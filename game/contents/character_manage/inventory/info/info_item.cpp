@@ -96,8 +96,8 @@ item_panel::head_room item_panel::build_head() {
     // Both text buttons stand at the size of the one face, the screen's light "btn_type2", with ink captions.
     engine::texture* const face = atlas_->get_texture(BUTTON_FACE);
     engine::rect right = kit::take_right(room, face->width(), theme::GRID);
-    txt_name_ = kit::add_text(this, kit::take_top(room, NAME_HEIGHT, 0), "", theme::BODY_LIGHT.sized(theme::SIZE_TAB),
-                              text_align_enum::LEFT);
+    txt_name_ = kit::add_text(this, kit::take_top(room, NAME_HEIGHT, 0), "",
+                              theme::BODY_LIGHT.sized(theme::SIZE_TAB).colored(name_color()), text_align_enum::LEFT);
     return {room, right, face, layout::stretched(2, layout::GAP)};
 }
 
@@ -189,7 +189,6 @@ void info_item::show_controls(unsigned in_equip_state) {
     item_panel::show_controls(in_equip_state);
     stat_obj_info* const shown = item();
     btn_equip_->text(equip_caption(in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED));
-    btn_equip_->fontColor(theme::INK);
     btn_sell_->set_visible(in_equip_state == equipment_enum::EQUIP_STATE_INVENTORY);
     btn_lock_->set_visible(in_equip_state == equipment_enum::EQUIP_STATE_INVENTORY);
     // Elsewhere the hidden lock button keeps the number and face it last had.
