@@ -80,12 +80,10 @@ item_panel::head_room item_panel::build_head() {
     engine::rect left = kit::take_left(room, PICTURE_SIZE, layout::GAP);
     const engine::rect picture = kit::take_top(left, PICTURE_SIZE, 0);
     icon_ = add_child(engine::make<item_icon>(picture, "", atlas_->get_texture("btn_type3"), INFO_PICTURE));
-    // A touch that ends on the picture itself, not on the frame's rim round it, opens its piece's detail, with a click
-    // where the panel's kind gives one, and only while a piece is on show: the duel's blank panel has none.
+    // A touch that ends on the picture itself, not on the frame's rim round it, opens its item's detail, only while an
+    // item is on show: the duel's blank panel has none. The picture is no button, so it opens without a click.
     const auto open_detail = [this] {
-        if (!item_) return;
-        if (clicks_on_picture()) play_click();
-        show_detail();
+        if (item_) show_detail();
     };
     picture_touch_ = add_touch_area(this, kit::centered(picture, INFO_PICTURE, INFO_PICTURE), {this, open_detail});
     if (has_grade_line())

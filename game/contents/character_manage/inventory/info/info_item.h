@@ -142,8 +142,6 @@ protected:
     virtual theme::color name_color() const { return theme::LIGHT; }
     /// Whether the panel is made hidden; one whose part hides it at its first show is made as it is.
     virtual bool starts_hidden() const { return true; }
-    /// Whether a touch on the shown item's picture clicks before its detail opens.
-    virtual bool clicks_on_picture() const { return true; }
     virtual void show_detail() = 0;
     /// Releases the texts, the equip button, the picture with its touch and the lines.
     void on_dispose() override;
