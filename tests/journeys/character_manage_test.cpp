@@ -921,6 +921,7 @@ TEST_F(character_screen, skills_fill_the_first_two_slots) {
     EXPECT_EQ(slots(), (std::array{static_cast<int>(support.index()), -1, -1}));
 }
 
+// The picture is no button: a touch on it opens the detail without a click.
 TEST_F(character_screen, a_picture_opens_the_detail_of_its_piece_or_cube) {
     enter("mid");
     const int pet = pets().get_use_index(0);
@@ -939,15 +940,19 @@ TEST_F(character_screen, a_picture_opens_the_detail_of_its_piece_or_cube) {
     tap({frame.x + 2, frame.y + 2});
     game->run(0.5);
     EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_REWARD_DETAIL_CUBE_HAVE));
+    int before = effects_started();
     tap_picture();
     ASSERT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_CUBE_HAVE));
+    EXPECT_EQ(effects_started(), before) << "the cube's picture";
     game->back();
     game->run(1);
 
     tap_slot(2);
     tap_cell(0);
+    before = effects_started();
     tap_picture();
     ASSERT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));
+    EXPECT_EQ(effects_started(), before) << "the piece's picture";
     push(lang_text(lang_enum::TXT_EQUIP));
     game->run(1);
     EXPECT_EQ(hero().get_inventory_index(equipment_enum::TYPE_ACCESSORY), ring);

@@ -11,7 +11,6 @@ using logic::cube::cube_manager;
 void info_cube::init() {
     info_item::init();
     icon_->cube_symbol_pos = engine::point{76, -21};
-    txt_name_->set_color(theme::LIGHT_VIOLET);
 }
 
 bool info_cube::set_info(int in_inventory_index, unsigned in_equip_state, int in_pet_index) {
@@ -33,7 +32,7 @@ void info_cube::set_equip(int in_inventory_index) {
 
 std::string info_cube::sell_question(const std::string& in_price) const {
     return lang_text(lang_enum::CUBE_SELL_CONFIRM, in_price,
-                     cube_manager::getInstance().str_name_using_data(cube()->data(), false));
+                     cube_manager::getInstance().str_name_using_data(static_cast<cube_info*>(item())->data(), false));
 }
 
 void info_cube::sell(const stat_obj_info& in_item) {
@@ -47,7 +46,8 @@ stat_obj_info* info_cube::bag_item(int in_inventory_index) const {
 }
 
 void info_cube::show_detail() {
-    obj::reward_manager::getInstance().show_detail_popup_cube(cube()->cube_index(), cube(), false, -1);
+    auto* const shown = static_cast<cube_info*>(item());
+    obj::reward_manager::getInstance().show_detail_popup_cube(shown->cube_index(), shown, false, -1);
 }
 
 } // namespace packbound::contents::character_manage::pet_inventory::info

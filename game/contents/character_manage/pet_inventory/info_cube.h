@@ -22,9 +22,8 @@ public:
     bool set_info(int in_inventory_index, unsigned in_equip_state, int in_pet_index);
 
 private:
-    /// The name stands in one colour, whatever the cube's grade.
+    /// The cube's marks stand at the panel's own places on its picture.
     void init() override;
-    cube_info* cube() const { return static_cast<cube_info*>(item()); }
     wording words() const override { return {lang_enum::LOCK_CUBE_NOT_SELL, lang_enum::CUBE_LOCK}; }
     void set_equip(int in_inventory_index) override;
     std::string sell_question(const std::string& in_price) const override;
@@ -36,6 +35,8 @@ private:
         return engine::make<lock_btn>(atlas_.get());
     }
     bool has_grade_line() const override { return false; }
+    /// The name stands in one colour, whatever the cube's grade.
+    theme::color name_color() const override { return theme::LIGHT_VIOLET; }
 
     int pet_index_ = -1;
 };

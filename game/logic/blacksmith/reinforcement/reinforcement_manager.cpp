@@ -60,6 +60,12 @@ const point_tier* find_tier(int in_type) { return lists::at(TIERS, in_type - POI
 
 bool is_step(int in_lv) { return in_lv >= 1 && in_lv <= STEP_COUNT; }
 
+/// The tier is worked out from the total at each query.
+bool has_tier(int in_type) {
+    return reinforcement_manager::getInstance().get_point_type(reinforcement_info_manager::getInstance().point()) >=
+           in_type;
+}
+
 /// A screen may still hold a piece that has left the inventory, and whose index now names another.
 bool is_owned(const equipment::info::equipment_info& in_piece) {
     return equipment_info_manager::getInstance().get_item_using_inventory_index(in_piece.inventory_index()) ==
@@ -157,10 +163,6 @@ int reinforcement_manager::get_point_type(int in_point) const {
     return -1;
 }
 
-bool reinforcement_manager::has_tier(int in_type) const {
-    return get_point_type(reinforcement_info_manager::getInstance().point()) >= in_type;
-}
-
 int reinforcement_manager::get_target_point(int in_type) const {
     const point_tier* tier = find_tier(in_type);
     return tier ? tier->min_point : -1;
@@ -175,5 +177,9 @@ std::string reinforcement_manager::set_point_buff(int in_type, bool in_is_short)
     const point_tier* tier = find_tier(in_type);
     return tier ? lang_text(in_is_short ? tier->short_benefit : tier->long_benefit) : std::string();
 }
+
+bool reinforcement_manager::is_item_safe_sale_using_point_type() const { return has_tier(POINT_TYPE_1); }
+
+bool reinforcement_manager::is_item_prob_add_sale_using_point_type() const { return has_tier(POINT_TYPE_2); }
 
 } // namespace packbound::logic::blacksmith::reinforcement

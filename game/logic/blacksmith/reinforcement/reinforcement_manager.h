@@ -39,11 +39,8 @@ public:
     std::string str_point_type(int in_type) const;
     /// The description of a tier's benefit.
     std::string set_point_buff(int in_type, bool in_is_short) const;
-    bool is_item_safe_sale_using_point_type() const { return has_tier(reinforcement_enum::POINT_TYPE_1); }
-    bool is_item_prob_add_sale_using_point_type() const { return has_tier(reinforcement_enum::POINT_TYPE_2); }
-
-private:
-    bool has_tier(int in_type) const;
+    bool is_item_safe_sale_using_point_type() const;
+    bool is_item_prob_add_sale_using_point_type() const;
 };
 
 } // namespace packbound::logic::blacksmith::reinforcement

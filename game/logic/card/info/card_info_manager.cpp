@@ -27,6 +27,13 @@ int one_more(int in_count) { return engine::to_int(in_count + 1.0); }
 
 constexpr const char* PENDING_PICKS_KEY = "pick";
 
+/// The owned entry of a card, to change it.
+card_info* find(std::vector<card_info>& in_items, int in_index) {
+    const auto known = std::find_if(in_items.begin(), in_items.end(),
+                                    [in_index](const card_info& in_item) { return in_item.index() == in_index; });
+    return known == in_items.end() ? nullptr : &*known;
+}
+
 /// Places a new boss card into the first owned boss deck of this difficulty that waits for it.
 bool auto_equip_boss_card(int in_card_index) {
     const int level = stage_data::stage_data_manager::getInstance().current_level();
@@ -73,7 +80,7 @@ bool card_info::sub_count() {
 const card_info* card_info_manager::add_item(int in_index, int in_pay_type, double in_cost, bool in_need_save,
                                              bool in_need_auto_equip) {
     if (!is_card(in_index)) return nullptr;
-    if (card_info* const known = find(in_index)) {
+    if (card_info* const known = find(items_, in_index)) {
         known->add_count();
     } else {
         items_.emplace_back(in_index);
@@ -88,18 +95,13 @@ const card_info* card_info_manager::add_item(int in_index, int in_pay_type, doub
 }
 
 bool card_info_manager::sub_count(int in_index) {
-    card_info* const known = find(in_index);
+    card_info* const known = find(items_, in_index);
     if (!known || !known->sub_count()) return false;
     data::save_data::getInstance().save();
     return true;
 }
 
 const card_info* card_info_manager::get_item(int in_index) const { return lists::find_index(items_, in_index); }
-
-card_info* card_info_manager::find(int in_index) {
-    const card_info* known = get_item(in_index);
-    return known ? &items_[known - items_.data()] : nullptr;
-}
 
 int card_info_manager::get_count(int in_index) const {
     const card_info* item = get_item(in_index);
@@ -147,7 +149,7 @@ bool card_info_manager::load_info(const engine::json& in_data) {
     for (const auto& [key, record] : in_data.members()) {
         const int index = util::index_of_key(key);
         if (!record.is_object() || !is_card(index)) continue;
-        card_info* const known = find(index);
+        card_info* const known = find(items_, index);
         card_info& loaded = known ? *known : items_.emplace_back(index);
         loaded.load(record);
     }

@@ -66,8 +66,6 @@ public:
     bool take_pending_pick(int in_index);
 
 private:
-    card_info* find(int in_index);
-
     std::vector<card_info> items_;
     std::vector<std::vector<int>> pending_picks_;
 };

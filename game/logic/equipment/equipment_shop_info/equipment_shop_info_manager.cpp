@@ -38,6 +38,33 @@ engine::ref<equipment_info> read_offer(const network::reply& in_reply, std::size
     return offer;
 }
 
+const data::equipment_data* draw_row(int in_type) {
+    const equipment_prob_manager& odds = equipment_prob_manager::getInstance();
+    const int grade = chance::roll({{odds.shop_random_prob_a(), equipment_enum::GRADE_A},
+                                    {odds.shop_random_prob_b(), equipment_enum::GRADE_B},
+                                    {odds.shop_random_prob_c(), equipment_enum::GRADE_C}},
+                                   equipment_enum::GRADE_D);
+    const auto rows = data::local_data::getInstance().get_data_vec_using_type_and_grade(in_type, grade);
+    const auto* row = rows ? chance::choose(*rows) : nullptr;
+    return row && row->pick_enable() ? row : nullptr;
+}
+
+/// Appends one piece of a row that no slot offers yet; false after the last failed draw.
+bool make_offer(int in_type, std::vector<engine::ref<equipment_info>>& in_slots) {
+    for (int draw = 0; draw < MAX_FAILED_DRAWS; ++draw) {
+        const data::equipment_data* row = draw_row(in_type);
+        const auto offers_row = [row](const equipment_info* in_offer) {
+            return in_offer && in_offer->equipment_index() == row->index();
+        };
+        if (!row || std::any_of(in_slots.begin(), in_slots.end(), offers_row)) continue;
+        in_slots.push_back(info::equipment_info_manager::getInstance().make_info_using_data(row));
+        equipment_connect_manager::getInstance().equipment_shop_set(in_type, static_cast<int>(in_slots.size()) - 1,
+                                                                    in_slots.back());
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int equipment_shop_info::slot_count() const {
@@ -48,11 +75,11 @@ int equipment_shop_info::slot_count() const {
 bool equipment_shop_info::refresh() {
     const int count = slot_count();
     info_vec_.clear();
-    for (int slot = 0; slot < count; ++slot) make_offer();
+    for (int slot = 0; slot < count; ++slot) make_offer(type_, info_vec_);
     return true;
 }
 
-bool equipment_shop_info::slot_add() { return is_enable_slot_add() && make_offer(); }
+bool equipment_shop_info::slot_add() { return is_enable_slot_add() && make_offer(type_, info_vec_); }
 
 bool equipment_shop_info::buy_item(const equipment_info* in_info) {
     const auto slot = std::find(info_vec_.begin(), info_vec_.end(), in_info);
@@ -66,32 +93,6 @@ void equipment_shop_info::load_info_from_server(const network::reply& in_reply) 
     info_vec_.clear();
     for (std::size_t field = FIRST_SLOT_FIELD; field + SLOT_FIELD_COUNT <= in_reply.size(); field += SLOT_FIELD_COUNT)
         info_vec_.push_back(read_offer(in_reply, field));
-}
-
-const data::equipment_data* equipment_shop_info::draw_row() const {
-    const equipment_prob_manager& odds = equipment_prob_manager::getInstance();
-    const int grade = chance::roll({{odds.shop_random_prob_a(), equipment_enum::GRADE_A},
-                                    {odds.shop_random_prob_b(), equipment_enum::GRADE_B},
-                                    {odds.shop_random_prob_c(), equipment_enum::GRADE_C}},
-                                   equipment_enum::GRADE_D);
-    const auto rows = data::local_data::getInstance().get_data_vec_using_type_and_grade(type_, grade);
-    const auto* row = rows ? chance::choose(*rows) : nullptr;
-    return row && row->pick_enable() ? row : nullptr;
-}
-
-bool equipment_shop_info::make_offer() {
-    for (int draw = 0; draw < MAX_FAILED_DRAWS; ++draw) {
-        const data::equipment_data* row = draw_row();
-        const auto offers_row = [row](const equipment_info* in_offer) {
-            return in_offer && in_offer->equipment_index() == row->index();
-        };
-        if (!row || std::any_of(info_vec_.begin(), info_vec_.end(), offers_row)) continue;
-        info_vec_.push_back(info::equipment_info_manager::getInstance().make_info_using_data(row));
-        equipment_connect_manager::getInstance().equipment_shop_set(type_, static_cast<int>(info_vec_.size()) - 1,
-                                                                    info_vec_.back());
-        return true;
-    }
-    return false;
 }
 
 equipment_shop_info* equipment_shop_info_manager::get_info_using_type(int in_equipment_type) {

@@ -33,9 +33,6 @@ public:
     bool is_enable_slot_add() const { return slot_count() < equipment_enum::SHOP_MAX_COUNT; }
 
 private:
-    bool make_offer();
-    const data::equipment_data* draw_row() const;
-
     int type_;
     double refresh_cooltime_end_sec_ = -1;
     std::vector<engine::ref<info::equipment_info>> info_vec_;

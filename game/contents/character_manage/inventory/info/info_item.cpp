@@ -80,12 +80,10 @@ item_panel::head_room item_panel::build_head() {
     engine::rect left = kit::take_left(room, PICTURE_SIZE, layout::GAP);
     const engine::rect picture = kit::take_top(left, PICTURE_SIZE, 0);
     icon_ = add_child(engine::make<item_icon>(picture, "", atlas_->get_texture("btn_type3"), INFO_PICTURE));
-    // A touch that ends on the picture itself, not on the frame's rim round it, opens its piece's detail, with a click
-    // where the panel's kind gives one, and only while a piece is on show: the duel's blank panel has none.
+    // A touch that ends on the picture itself, not on the frame's rim round it, opens its item's detail, only while an
+    // item is on show: the duel's blank panel has none. The picture is no button, so it opens without a click.
     const auto open_detail = [this] {
-        if (!item_) return;
-        if (clicks_on_picture()) play_click();
-        show_detail();
+        if (item_) show_detail();
     };
     picture_touch_ = add_touch_area(this, kit::centered(picture, INFO_PICTURE, INFO_PICTURE), {this, open_detail});
     if (has_grade_line())
@@ -96,8 +94,8 @@ item_panel::head_room item_panel::build_head() {
     // Both text buttons stand at the size of the one face, the screen's light "btn_type2", with ink captions.
     engine::texture* const face = atlas_->get_texture(BUTTON_FACE);
     engine::rect right = kit::take_right(room, face->width(), theme::GRID);
-    txt_name_ = kit::add_text(this, kit::take_top(room, NAME_HEIGHT, 0), "", theme::BODY_LIGHT.sized(theme::SIZE_TAB),
-                              text_align_enum::LEFT);
+    txt_name_ = kit::add_text(this, kit::take_top(room, NAME_HEIGHT, 0), "",
+                              theme::BODY_LIGHT.sized(theme::SIZE_TAB).colored(name_color()), text_align_enum::LEFT);
     return {room, right, face, layout::stretched(2, layout::GAP)};
 }
 
@@ -189,7 +187,6 @@ void info_item::show_controls(unsigned in_equip_state) {
     item_panel::show_controls(in_equip_state);
     stat_obj_info* const shown = item();
     btn_equip_->text(equip_caption(in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED));
-    btn_equip_->fontColor(theme::INK);
     btn_sell_->set_visible(in_equip_state == equipment_enum::EQUIP_STATE_INVENTORY);
     btn_lock_->set_visible(in_equip_state == equipment_enum::EQUIP_STATE_INVENTORY);
     // Elsewhere the hidden lock button keeps the number and face it last had.

@@ -138,10 +138,10 @@ protected:
     virtual void set_equip(int in_inventory_index) = 0;
     /// Whether a grade line stands under the picture; a cube shows none.
     virtual bool has_grade_line() const { return true; }
+    /// The colour in which the name is made; a piece's name takes its grade's colour when it is shown.
+    virtual theme::color name_color() const { return theme::LIGHT; }
     /// Whether the panel is made hidden; one whose part hides it at its first show is made as it is.
     virtual bool starts_hidden() const { return true; }
-    /// Whether a touch on the shown item's picture clicks before its detail opens.
-    virtual bool clicks_on_picture() const { return true; }
     virtual void show_detail() = 0;
     /// Releases the texts, the equip button, the picture with its touch and the lines.
     void on_dispose() override;

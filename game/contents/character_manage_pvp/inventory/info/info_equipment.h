@@ -25,8 +25,6 @@ private:
     void show_detail() override;
     /// The duel part hides it at its first show.
     bool starts_hidden() const override { return false; }
-    /// Its picture is no button: a touch only opens the detail.
-    bool clicks_on_picture() const override { return false; }
     logic::equipment::info::equipment_info* piece() const {
         return static_cast<logic::equipment::info::equipment_info*>(item());
     }
