@@ -1,6 +1,7 @@
 #include "engine/runtime/log.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/logic/achievement/achievement_manager.h"
+#include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/skill/data/skill_effect_data.h"
@@ -171,8 +172,12 @@ TEST_F(battle_hud_test, pause_holds_the_fight_and_leaving_grants_nothing) {
     ASSERT_TRUE(press("btn_close"));
     game->run(1);
     EXPECT_TRUE(field().game_data_abstract()->is_pause);
+    // A screen that closes over the pause asks in vain for the fight to go on; once the pause is gone it is heard.
+    EXPECT_FALSE(game_etc_manager::getInstance().dispatch_resume());
+    EXPECT_TRUE(field().game_data_abstract()->is_pause);
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_RESUME)));
     EXPECT_FALSE(field().game_data_abstract()->is_pause);
+    EXPECT_TRUE(game_etc_manager::getInstance().dispatch_resume());
 
     game->back();
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_GO_TO_WORLD)));
