@@ -392,6 +392,13 @@ TEST_F(album_book, the_book_and_the_note_lie_on_the_shared_white_sheet) {
     popup_manager::getInstance().show(popup_enums::POPUP_STORY_NOTE, story_note_arg{3, false});
     ASSERT_TRUE(await_popup(popup_enums::POPUP_STORY_NOTE));
     EXPECT_EQ(sheet_of(popup_enums::POPUP_STORY_NOTE), shared);
+    // The sheet gives the note its size, and the note stands centred on the screen.
+    const engine::rect note =
+        ui::popup::vexel::popup_probe::panel_bounds(drive::popup_lookup::get_popup(popup_enums::POPUP_STORY_NOTE));
+    const engine::point screen = game->screen_size();
+    EXPECT_NEAR(note.width / note.height, 654.0 / 822, 0.001);
+    EXPECT_NEAR(note.center().x, screen.x / 2, 1);
+    EXPECT_NEAR(note.center().y, screen.y / 2, 1);
     ASSERT_TRUE(game->close(popup_enums::POPUP_STORY_NOTE));
     game->run(1);
 

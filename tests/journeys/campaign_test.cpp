@@ -132,6 +132,8 @@ TEST_F(campaign, a_boss_stays_locked_across_a_restart_and_its_story_comes_before
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     ASSERT_TRUE(await_fight());
     EXPECT_EQ(field().controller(), waiting);
+    // The story stage forgets its scene when it is left.
+    EXPECT_EQ(logic::story::story_manager::getInstance().reserved_show_index, -1);
 
     start({.now = engine::wall_clock_ms() / 1000 + 30 * 60});
     EXPECT_TRUE(game->battle(0, 10));

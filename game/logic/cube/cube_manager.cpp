@@ -22,12 +22,33 @@ namespace {
 
 info::cube_info_manager& inventory() { return info::cube_info_manager::getInstance(); }
 
-} // namespace
-
-int cube_manager::check_can_pick(int in_grade_type) {
+/// BUY_OK, or why no pick of that kind can start; the offline answer offers to reconnect.
+int check_can_pick(int in_grade_type) {
     if (!is_cube_grade(in_grade_type)) return enums::BUY_FAIL_REASON_NOT_EXIST;
     if (game_etc_manager::getInstance().check_show_online_connect_popup()) return enums::BUY_FAIL_REASON_OFFLINE;
     return stat_obj::stat_obj_manager::getInstance().is_inventory_max() ? enums::BUY_FAIL_REASON_MAX : enums::BUY_OK;
+}
+
+} // namespace
+
+int cube_manager::pick_normal() {
+    const int refusal = check_can_pick(cube_enum::GRADE_NORMAL);
+    return refusal == enums::BUY_OK ? pick_.pick_paid(cube_enum::GRADE_NORMAL) : refusal;
+}
+
+int cube_manager::pick_normal_51() {
+    const int refusal = check_can_pick(cube_enum::GRADE_NORMAL_51);
+    return refusal == enums::BUY_OK ? pick_.pick_paid(cube_enum::GRADE_NORMAL_51) : refusal;
+}
+
+int cube_manager::pick_grade_a_51() {
+    const int refusal = check_can_pick(cube_enum::GRADE_A_51);
+    return refusal == enums::BUY_OK ? pick_.pick_paid(cube_enum::GRADE_A_51) : refusal;
+}
+
+int cube_manager::pick_free(int in_grade_type, bool in_use_card) {
+    const int refusal = check_can_pick(in_grade_type);
+    return refusal == enums::BUY_OK ? pick_.pick_free(in_grade_type, in_use_card) : refusal;
 }
 
 bool cube_manager::take(const cube_info* in_info) { return inventory().add_item(in_info, -1, 0, true, true) >= 0; }

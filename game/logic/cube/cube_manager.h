@@ -76,16 +76,13 @@ public:
     const data::cube_pet_data* get_cube_pet_data(int in_pet_index) const;
 
     // Picks, whose kinds are named by cube_enum::GRADE_*. They need a login and room in the bag.
-    int pick_normal() { return pick_paid(cube_enum::GRADE_NORMAL); }
-    int pick_normal_51() { return pick_paid(cube_enum::GRADE_NORMAL_51); }
-    int pick_grade_a_51() { return pick_paid(cube_enum::GRADE_A_51); }
+    int pick_normal();
+    int pick_normal_51();
+    int pick_grade_a_51();
     int pick_normal_free(bool in_use_card) { return pick_free(cube_enum::GRADE_NORMAL, in_use_card); }
     int pick_normal_51_free(bool in_use_card) { return pick_free(cube_enum::GRADE_NORMAL_51, in_use_card); }
     int pick_grade_a_51_free(bool in_use_card) { return pick_free(cube_enum::GRADE_A_51, in_use_card); }
-    int pick_free(int in_grade_type, bool in_use_card) {
-        const int refusal = check_can_pick(in_grade_type);
-        return refusal == enums::BUY_OK ? pick_.pick_free(in_grade_type, in_use_card) : refusal;
-    }
+    int pick_free(int in_grade_type, bool in_use_card);
     std::optional<std::vector<const data::cube_data*>> get_pick_enable_vec(int in_grade) const {
         return pick_.get_pick_enable_vec(in_grade);
     }
@@ -106,13 +103,6 @@ public:
     void dispatch_refresh_shop_after_get(int in_type) { dispatch_event(EVENT_REFRESH_SHOP_AFTER_GET, in_type); }
 
 private:
-    int pick_paid(int in_grade_type) {
-        const int refusal = check_can_pick(in_grade_type);
-        return refusal == enums::BUY_OK ? pick_.pick_paid(in_grade_type) : refusal;
-    }
-    /// BUY_OK, or why no pick of that kind can start; the offline answer offers to reconnect.
-    static int check_can_pick(int in_grade_type);
-
     // The helpers, made in this order.
     util::util_equip equip_;
     util::util_sell sell_{*this};

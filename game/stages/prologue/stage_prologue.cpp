@@ -1,13 +1,63 @@
 #include "game/stages/prologue/stage_prologue.h"
 
+#include "engine/runtime/timer.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/logic/game/game_manager.h"
 #include "game/logic/story/story_enum.h"
+#include "game/stages/story/picture_book.h"
 
 namespace packbound::stages::prologue {
+namespace {
 
-int stage_prologue::scene_index() const { return logic::story::story_enum::INDEX_SCENE1; }
+constexpr double OPEN_DELAY_MS = 1;
 
-void stage_prologue::enter_next() { stage_manager::getInstance().change_stage(stage_enum::ID_WORLD); }
+} // namespace
+
+void stage_prologue::init() { engine::set_timeout({this, &stage_prologue::init_internal}, OPEN_DELAY_MS); }
+
+void stage_prologue::init_internal() {
+    picture_book::open(logic::story::story_enum::INDEX_SCENE1);
+    complete_load();
+    show();
+}
+
+void stage_prologue::show() {
+    if (check_loading()) return;
+    if (!std::exchange(did_add_event_, true)) {
+        game_manager& hub = game_manager::getInstance();
+        hub.add_event_listener(game_enum::EVENT_PLAY_BGM, this, &stage_prologue::onPlayBgm);
+        hub.add_event_listener(game_enum::EVENT_STORY_END, this, &stage_prologue::onStoryEnd);
+    }
+    onPlayBgm();
+    set_visible(true);
+    did_action_ = false;
+}
+
+void stage_prologue::hide() {
+    set_visible(false);
+    // Left before the book opened: the book must not open over the next stage.
+    if (loading_state() != COMPLETE_LOAD) {
+        engine::clear_timers(this, &stage_prologue::init_internal);
+        reset_load();
+        return;
+    }
+    game_manager::getInstance().remove_event_listeners(this);
+    did_add_event_ = false;
+    reset_load();
+    did_action_ = false;
+    picture_book::take_down();
+}
+
+void stage_prologue::onPlayBgm() { picture_book::play_music(); }
+
+void stage_prologue::onStoryEnd() {
+    if (!std::exchange(did_action_, true)) next_stage();
+}
+
+void stage_prologue::next_stage() {
+    picture_book::record_and_close(logic::story::story_enum::INDEX_SCENE1,
+                                   {this, [] { stage_manager::getInstance().change_stage(stage_enum::ID_WORLD); }});
+}
 
 } // namespace packbound::stages::prologue

@@ -1,14 +1,26 @@
 #pragma once
 
-#include "game/stages/story/stage_story.h"
+#include "game/common_lib/stage/stage_abstract.h"
 
 namespace packbound::stages::prologue {
 
-/// The opening scene of a new game.
-class stage_prologue : public stages::stage_picture_book {
+/// The opening scene of a new game in the picture book: recorded as seen, then the hub behind the curtain.
+class stage_prologue : public stage_abstract {
+public:
+    void show() override;
+    void hide() override;
+
 protected:
-    int scene_index() const override;
-    void enter_next() override;
+    void init() override;
+
+private:
+    void init_internal();
+    void onPlayBgm();
+    void onStoryEnd();
+    void next_stage();
+
+    bool did_add_event_ = false;
+    bool did_action_ = false;
 };
 
 } // namespace packbound::stages::prologue

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/runtime/singleton.h"
@@ -24,7 +23,7 @@ public:
     bool reset_count(int in_grade_type);
     /// -1 for a kind without a counter.
     int get_count(int in_grade_type) const;
-    bool is_enable_type(int in_grade_type) const { return find(in_grade_type) != nullptr; }
+    bool is_enable_type(int in_grade_type) const;
     /// How many paid picks remain to the sure grade A; empty for a kind without a counter.
     std::string str_desc(int in_grade_type) const;
 
@@ -37,11 +36,6 @@ public:
     bool load_from_server(int in_grade_type, int in_count);
 
 private:
-    const cube_fix_grade_info* find(int in_grade_type) const;
-    cube_fix_grade_info* find(int in_grade_type) {
-        return const_cast<cube_fix_grade_info*>(std::as_const(*this).find(in_grade_type));
-    }
-
     std::vector<cube_fix_grade_info> items_{{cube_enum::GRADE_NORMAL_51, 0}};
 };
 

@@ -53,65 +53,72 @@ ui_scene::ui_scene(stage_world* in_owner) : owner_(in_owner) {}
 
 ui_scene::~ui_scene() = default;
 
-template <class Layer> ui::menu::menu_abstract* menu_scene<Layer>::get_menu(int in_type) const {
-    for (ui::menu::menu_abstract* const held : layer().menu_vec_) {
+ui::menu::menu_abstract* find_menu(const menu_list& in_menus, int in_type) {
+    for (ui::menu::menu_abstract* const held : in_menus) {
         if (held->type() == in_type) return held;
     }
     return nullptr;
 }
 
-template <class Layer>
-void menu_scene<Layer>::add_menu(int in_type, double in_x, double in_y, engine::texture* in_face) {
-    layer().menu_vec_.push_back(ui::menu::add_menu(this, in_type, in_x, in_y, in_face));
+void refresh_menu(const menu_list& in_menus, int in_type) {
+    if (ui::menu::menu_abstract* const found = find_menu(in_menus, in_type)) found->refresh();
 }
-
-template <class Layer> void menu_scene<Layer>::add_event_refresh(int in_type) {
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,
-                                                   [this, in_type] { refresh_menu(in_type); });
-    layer().did_add_event_ = true;
-}
-
-template <class Layer> void menu_scene<Layer>::on_dispose() {
-    if (std::exchange(layer().did_add_event_, false)) game_manager::getInstance().remove_event_listeners(this);
-    // The menus go in the order they were made, before the layer's other children.
-    for (ui::menu::menu_abstract* const held : layer().menu_vec_) held->dispose();
-    layer().menu_vec_.clear();
-    ui_sprite::on_dispose();
-}
-
-template <class Layer> void menu_scene<Layer>::refresh_menu(int in_type) {
-    if (ui::menu::menu_abstract* const found = get_menu(in_type)) found->refresh();
-}
-
-template class menu_scene<ui_btm_scene>;
-template class menu_scene<ui_scene>;
 
 void ui_btm_scene::init() {
     for (const menu_place& place : LOWER_MENUS) {
         if (place.type != TYPE_PLUS_EVENT) {
-            add_menu(place.type, place.x, enums::HEIGHT() - place.y);
+            menu_vec_.push_back(ui::menu::add_menu(this, place.type, place.x, enums::HEIGHT() - place.y));
             continue;
         }
         // Built only while an event is open, so once per arrival.
         engine::texture* const plus = outgame_texture(embed_image_outgame_name::plus_icon);
         if (logic::event::event_manager::getInstance().is_exist_event() && plus)
-            add_menu(place.type, place.x, enums::HEIGHT() - place.y, plus);
+            menu_vec_.push_back(ui::menu::add_menu(this, place.type, place.x, enums::HEIGHT() - place.y, plus));
     }
-    add_event_refresh(TYPE_PLUS_EVENT);
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,
+                                                   [this] { refresh_menu(menu_vec_, TYPE_PLUS_EVENT); });
+    did_add_event_ = true;
+}
+
+void ui_btm_scene::on_dispose() {
+    if (std::exchange(did_add_event_, false)) game_manager::getInstance().remove_event_listeners(this);
+    // The menus go in the order they were made, before the layer's other children.
+    for (ui::menu::menu_abstract* const held : menu_vec_) held->dispose();
+    menu_vec_.clear();
+    ui_sprite::on_dispose();
 }
 
 void ui_scene::init() {
-    btn_option_ =
-        kit::init_text_btn(this, common_texture(embed_image_common_name::btn_option),
-                           {this, &ui_scene::on_touch_option}, lang_text(lang_enum::MENU_OPTION), OPTION_PLACE.x,
-                           OPTION_PLACE.y, {OPTION_CAPTION_BOX, theme::SIZE_CAPTION, theme::WHITE});
+    btn_option_ = kit::init_text_btn(this, common_texture(embed_image_common_name::btn_option),
+                                     {this,
+                                      [] {
+                                          play_click();
+                                          popup_manager::getInstance().show(popup_enums::POPUP_OPTION);
+                                          tutorial::advance_tutorial();
+                                      }},
+                                     lang_text(lang_enum::MENU_OPTION), OPTION_PLACE.x, OPTION_PLACE.y,
+                                     {OPTION_CAPTION_BOX, theme::SIZE_CAPTION, theme::WHITE});
     if (btn_option_) btn_option_->text_halign(text_align_enum::LEFT);
-    for (const menu_place& place : UPPER_MENUS) add_menu(place.type, place.x, place.y);
+    for (const menu_place& place : UPPER_MENUS)
+        menu_vec_.push_back(ui::menu::add_menu(this, place.type, place.x, place.y));
     // It plays "normal" once loaded, and keeps the end of "touch" once touched, until the hub is built again.
     deco_start_arrow_ = deco_util::init_deco(this, "kinemo/worldmap/start_btn", "start_btn", START_ARROW_PLACE.x,
                                              START_ARROW_PLACE.y, false, 1, 1, "", "", {}, -1, false);
     deco_start_arrow_->start_ani("normal");
-    kit::on_tap(deco_start_arrow_, {this, &ui_scene::on_touch_start});
+    kit::on_tap(deco_start_arrow_,
+                {this, [this] {
+                     if (is_start_) return;
+                     const bool is_bridge = infinite_bridge_info_manager::getInstance().is_mode();
+                     game_manager& game = game_manager::getInstance();
+                     game.game_type(is_bridge ? game_enum::GAME_TYPE_INFINITE_DUNGEON : game_enum::GAME_TYPE_NORMAL);
+                     if (!is_bridge && !stage_data_manager::getInstance().check_enable_start(true)) return;
+
+                     is_start_ = true;
+                     deco_start_arrow_->start_ani("touch");
+                     play_click();
+                     game.dispatch_event(game_enum::EVENT_ENTER_GAME);
+                     tutorial::advance_tutorial(tutorial::tutorial_enum::TYPE_INTRO);
+                 }});
     txt_stage_ = ui_util::init_text(this, FLOOR_BOX.x, FLOOR_BOX.y, FLOOR_BOX.width, FLOOR_BOX.height, FLOOR_SIZE,
                                     CAMPAIGN_COLOR, font_finder::number_font_vexel(), text_align_enum::CENTER,
                                     text_align_enum::CENTER);
@@ -126,7 +133,9 @@ void ui_scene::init() {
     stat_item_->set_position(ITEMS_PLACE.x, enums::HEIGHT() - ITEMS_PLACE.y);
     buff_doll_list_ = add_child(engine::make<buff_doll_list>());
     buff_doll_list_->set_position(BUFF_DOLL_LIST_PLACE.x, BUFF_DOLL_LIST_PLACE.y);
-    add_event_refresh(TYPE_EVENT);
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,
+                                                   [this] { refresh_menu(menu_vec_, TYPE_EVENT); });
+    did_add_event_ = true;
 }
 
 void ui_scene::on_dispose() {
@@ -141,13 +150,7 @@ void ui_scene::on_dispose() {
     for (ui::menu::menu_abstract* const held : menu_vec_) held->dispose();
     menu_vec_.clear();
     owner_ = nullptr;
-    menu_scene::on_dispose();
-}
-
-void ui_scene::on_touch_option() {
-    play_click();
-    popup_manager::getInstance().show(popup_enums::POPUP_OPTION);
-    tutorial::advance_tutorial();
+    ui_sprite::on_dispose();
 }
 
 bool ui_scene::reset() {
@@ -171,20 +174,6 @@ bool ui_scene::refresh_stage() {
     txt_stage_->set_text(std::to_string(floor) + "F");
     txt_stage_->set_color(bridge.is_mode() ? BRIDGE_COLOR : CAMPAIGN_COLOR);
     return true;
-}
-
-void ui_scene::on_touch_start() {
-    if (is_start_) return;
-    const bool is_bridge = infinite_bridge_info_manager::getInstance().is_mode();
-    game_manager& game = game_manager::getInstance();
-    game.game_type(is_bridge ? game_enum::GAME_TYPE_INFINITE_DUNGEON : game_enum::GAME_TYPE_NORMAL);
-    if (!is_bridge && !stage_data_manager::getInstance().check_enable_start(true)) return;
-
-    is_start_ = true;
-    deco_start_arrow_->start_ani("touch");
-    play_click();
-    game.dispatch_event(game_enum::EVENT_ENTER_GAME);
-    tutorial::advance_tutorial(tutorial::tutorial_enum::TYPE_INTRO);
 }
 
 } // namespace packbound::stages::world::scene

@@ -20,47 +20,36 @@ class stage_world;
 
 namespace packbound::stages::world::scene {
 
-/// A layer of the hub's controls that holds menus. `Layer` declares, among its own fields, `menu_vec_` (the menus in
-/// the order they were made) and `did_add_event_` (whether it listens for the end of the like event).
-template <class Layer> class menu_scene : public ui_sprite {
-protected:
-    /// Null when it holds none of that type.
-    ui::menu::menu_abstract* get_menu(int in_type) const;
-    void refresh_menu(int in_type);
-    void add_menu(int in_type, double in_x, double in_y, engine::texture* in_face = nullptr);
-    /// The end of the like event refreshes the menu of that type.
-    void add_event_refresh(int in_type);
-    /// The menus go with the layer, and it stops listening.
-    void on_dispose() override;
+using menu_list = std::vector<ui::menu::menu_abstract*>;
 
-private:
-    const Layer& layer() const { return static_cast<const Layer&>(*this); }
-    Layer& layer() { return static_cast<Layer&>(*this); }
-};
+/// The held menu of that type, or null.
+ui::menu::menu_abstract* find_menu(const menu_list& in_menus, int in_type);
+/// Refreshes the held menu of that type, if any.
+void refresh_menu(const menu_list& in_menus, int in_type);
 
 /// The menus along the sides and the bottom, which dim while a character is selected.
-class ui_btm_scene : public menu_scene<ui_btm_scene> {
+class ui_btm_scene : public ui_sprite {
 public:
     /// Shows it at once; its menus stay as they are.
     bool reset() {
         show(0);
         return true;
     }
-    ui::menu::menu_abstract* btn_map() const { return get_menu(ui::menu::menu_enum::TYPE_MAP); }
-    ui::menu::menu_abstract* card() const { return get_menu(ui::menu::menu_enum::TYPE_CARD); }
+    ui::menu::menu_abstract* btn_map() const { return find_menu(menu_vec_, ui::menu::menu_enum::TYPE_MAP); }
+    ui::menu::menu_abstract* card() const { return find_menu(menu_vec_, ui::menu::menu_enum::TYPE_CARD); }
 
 protected:
     void init() override;
+    /// It stops listening, and the menus go with it.
+    void on_dispose() override;
 
 private:
-    friend class menu_scene<ui_btm_scene>;
-
     std::vector<ui::menu::menu_abstract*> menu_vec_;
     bool did_add_event_ = false;
 };
 
 /// The upper menus, the start arrow under the floor sign, and the panels of a selected character.
-class ui_scene : public menu_scene<ui_scene> {
+class ui_scene : public ui_sprite {
 public:
     explicit ui_scene(stage_world* in_owner);
     ~ui_scene() override;
@@ -74,9 +63,9 @@ public:
     world::select_character_arrow* select_character_arrow() const { return select_character_arrow_; }
     stat_item_list* stat_item() const { return stat_item_; }
     decoration* deco_start_arrow() const { return deco_start_arrow_; }
-    ui::menu::menu_abstract* menu_dungeon() const { return get_menu(ui::menu::menu_enum::TYPE_DUNGEON); }
+    ui::menu::menu_abstract* menu_dungeon() const { return find_menu(menu_vec_, ui::menu::menu_enum::TYPE_DUNGEON); }
     ui::menu::menu_abstract* menu_infinite_bridge() const {
-        return get_menu(ui::menu::menu_enum::TYPE_INFINITE_BRIDGE);
+        return find_menu(menu_vec_, ui::menu::menu_enum::TYPE_INFINITE_BRIDGE);
     }
     /// Null when its picture is missing.
     text_button* btn_option() const { return btn_option_; }
@@ -86,11 +75,6 @@ protected:
     void on_dispose() override;
 
 private:
-    friend class menu_scene<ui_scene>;
-
-    void on_touch_start();
-    void on_touch_option();
-
     engine::ref<text_button> btn_option_;
     /// In the order they were made.
     std::vector<ui::menu::menu_abstract*> menu_vec_;

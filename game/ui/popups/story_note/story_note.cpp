@@ -113,7 +113,7 @@ constexpr note_row ROWS[] = {
 
 } // namespace
 
-story_note::story_note() : popup_with(true, true, BACKDROP_ALPHA) {}
+story_note::story_note() : popup_taking(true, true, BACKDROP_ALPHA) {}
 
 void story_note::init() {
     show_loading_circle();
@@ -122,24 +122,24 @@ void story_note::init() {
 
 void story_note::init_contents() {
     init_group();
-    // The sheet holds the group to the note's size.
-    add_story_sheet(group_, {0, 0, WIDTH, HEIGHT});
+    // The sheet gives the group the note's size.
+    img_bg_ = add_story_sheet(group_, {0, 0, WIDTH, HEIGHT});
     pic_ = kit::add_pic(group_, {0, 0, WIDTH, HEIGHT});
     pic_->set_touchable(true);
-    kit::on_tap(pic_, {this, &story_note::close_on_touch});
-    group_width_ = WIDTH;
-    group_height_ = HEIGHT;
+    // Once a showing, as for any close.
+    kit::on_tap(pic_, {this, [this] {
+                           if (claim_click()) hide();
+                       }});
     complete_init();
 }
 
 void story_note::set_arg(const story_note_arg& in_arg) {
-    popup_with::set_arg(in_arg);
     note_index_ = in_arg.note_index;
     need_show_arrow_ = in_arg.need_show_arrow;
 }
 
 bool story_note::show(popup_arg in_arg) {
-    if (!popup_with::show(in_arg)) return false;
+    if (!popup_taking::show(in_arg)) return false;
     note_index_last_ = logic::story_note::story_note_manager::getInstance().item_length() - 1;
     if (note_index_ > note_index_last_) {
         hide(false);
@@ -185,11 +185,7 @@ void story_note::on_dispose() {
     note_index_ = -1;
     note_index_last_ = -1;
     need_show_arrow_ = false;
-    popup_with::on_dispose();
-}
-
-void story_note::close_on_touch() {
-    if (claim_click()) hide();
+    popup_taking::on_dispose();
 }
 
 void story_note::onHide() {

@@ -2,6 +2,7 @@
 
 #include "game/ui/popup/args/story_note_arg.h"
 #include "game/ui/popup/vexel/popup.h"
+#include "game/ui/popup/vexel/popup_taking.h"
 
 namespace packbound {
 class user_pic;
@@ -14,7 +15,7 @@ class txt_multiline;
 namespace packbound::ui::popups::story_note {
 
 /// One note about the game's world: an old sheet with the words laid over it. Any touch closes it.
-class story_note : public popup_with<story_note_arg> {
+class story_note : public popup_taking<story_note_arg, popup_base> {
 public:
     static constexpr double WIDTH = 654;
     static constexpr double HEIGHT = 822;
@@ -36,8 +37,6 @@ public:
 private:
     void onHide() override;
     void on_dispose() override;
-    /// Once a showing, as for any close.
-    void close_on_touch();
 
     engine::ref<user_pic> pic_;
     std::vector<engine::ref<engine::text_field>> txt_vec_;
