@@ -32,7 +32,6 @@ public:
 protected:
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("popups/map/map");
     }
     void init_contents() override;
