@@ -75,6 +75,21 @@ TEST_F(stage_map_test, a_stage_is_selected_by_one_touch_and_confirmed_by_a_secon
     EXPECT_EQ(progress().current_stage(), 53);
 }
 
+// Shown again while open, the map still hears each arrow and each stage once: twice would skip a floor, and take a
+// first touch on a stage for its confirmation.
+TEST_F(stage_map_test, a_second_show_hears_each_touch_once) {
+    enter_hub("mid");
+    open_map();
+    open_map();
+    game->tap({66, game->screen_size().y / 2 - 48});
+    EXPECT_TRUE(shows("51F~60F"));
+    ASSERT_TRUE(press("55"));
+    game->run(1);
+    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_MAP));
+    EXPECT_TRUE(shows("55F"));
+    EXPECT_EQ(progress().current_stage(), 61);
+}
+
 // A floor move leaves the chosen stage as it was, and the drops shown are those of the floor in view.
 TEST_F(stage_map_test, another_floor_in_view_keeps_the_chosen_stage_and_names_its_own_drops) {
     enter_hub("mid");

@@ -39,7 +39,11 @@ void controller::init_util_reward() { util_reward_ = engine::make<util::util_rew
 bool controller::add_event() {
     if (!controller_with_hud::add_event() || !field_of(stage_)) return false;
     game_manager& hub = game_manager::getInstance();
-    listen(hub, game_enum::EVENT_START, this, &controller::onStart);
+    listen(hub, game_enum::EVENT_START, this, [this] {
+        if (!as_field(stage_).game_data()) return;
+        as_field(stage_).game_data()->is_start_consecutively = false;
+        loading_manager::getInstance().show_curtain(true, {this, &controller::start_game}, START_CURTAIN_SECONDS);
+    });
     listen(hub, game_enum::EVENT_RETRY_STAGE, this, [this] {
         if (stage_->brain()->is_result_mode())
             stage_->state_machine()->change_state(&engine::instance<state_go_to_retry>());
@@ -55,28 +59,18 @@ bool controller::add_event() {
     return true;
 }
 
-void controller::onStart() {
-    if (!field_of(stage_) || !as_field(stage_).game_data()) return;
-    as_field(stage_).game_data()->is_start_consecutively = false;
-    loading_manager::getInstance().show_curtain(true, {this, &controller::start_game}, START_CURTAIN_SECONDS);
-}
-
 bool controller::start_game() {
     if (!field_of(stage_)) return false;
-    if (show_due_story()) return true;
+    // A scene due for a cleared stage is shown before the run.
+    if (const logic::story::story_data* const scene = logic::story::find_due_scene()) {
+        logic::story::story_manager::getInstance().reserved_show_index = scene->index();
+        stage_manager::getInstance().change_stage(stage_enum::ID_STORY);
+        return true;
+    }
     stage_->hide_internal();
     if (!as_field(stage_).start_assets_ready()) return false;
     loading_manager::getInstance().hide_curtain(true);
     return as_field(stage_).start_game_internal();
-}
-
-bool controller::show_due_story() {
-    logic::story::story_manager& story = logic::story::story_manager::getInstance();
-    const logic::story::story_data* const scene = logic::story::find_due_scene();
-    if (!scene) return false;
-    story.reserved_show_index = scene->index();
-    stage_manager::getInstance().change_stage(stage_enum::ID_STORY);
-    return true;
 }
 
 void controller::onNextStage() {

@@ -34,10 +34,6 @@ private:
 public:
     /// Drops what the clear gave, out of the chest's mouth.
     bool make_reward_after_stage_clear(double in_src_x, double in_src_y, double in_offset, bool in_is_alpha_ani);
-
-private:
-    bool show_due_story();
-    void onStart();
 };
 
 } // namespace packbound::stages::game

@@ -83,7 +83,7 @@ public:
         total_time_field() = 0;
         if (is_planned && !plans_length_before_clock()) duration_field(planned);
         const double from_begin = begin(in_stage);
-        if (!is_planned) duration_field(from_begin);
+        if (!is_planned && !sets_length_in_begin()) duration_field(from_begin);
     }
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) final;
 
@@ -114,6 +114,8 @@ protected:
     virtual double planned_length(stage_ingame_abstract* /*in_stage*/) const { return -1; }
     /// Whether the planned length is set before the clock starts from 0, rather than after.
     virtual bool plans_length_before_clock() const { return false; }
+    /// Whether `begin` sets the length itself, at its own point of the entry, and it is not set again after.
+    virtual bool sets_length_in_begin() const { return false; }
     /// What the state clears on entering before its clock starts from 0.
     virtual void reset_before_clock(stage_ingame_abstract* /*in_stage*/) {}
 

@@ -35,7 +35,8 @@ constexpr double WALK_IN_SHARE = 0.65;
 constexpr double EMPTY_WALK_IN_SECONDS = 3;
 constexpr double STAND_APPEAR_FLASH_SECONDS = 1.2;
 constexpr double OPEN_APPEARANCE_CHANCE = 0.8;
-constexpr double ALL_HIDDEN_CHANCE = 0.1;
+// Rolls from here on ask for some of the wave to hide.
+constexpr double SOME_HIDDEN_FROM = 0.9;
 constexpr double SURPRISE_SECONDS = 1;
 constexpr double PET_SKILL_CHECK_SECONDS = 2;
 constexpr double RUN_WALK_HOME_MIN_SECONDS = 1;
@@ -102,10 +103,8 @@ void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, doubl
     if (!owns(in_stage)) return;
     total_time_ += real_elapsed_time();
     if (total_time_ <= watchdog_seconds()) {
-        // The ground makes new walls and shadows as it scrolls, except in a boss wave.
         if (scroll_velocity() != 0)
-            scroll_ground(in_stage, scroll_velocity() * in_elapsed_time,
-                          !in_stage->game_data_abstract()->is_boss_appear_phase());
+            scroll_ground(in_stage, scroll_velocity() * in_elapsed_time, makes_new_decorations(in_stage));
         return;
     }
 
@@ -117,6 +116,10 @@ void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, doubl
     in_stage->monster_list()->clear_items(false);
     if (!restarts_count_before_retry()) total_time_ = 0;
     if (reserve_wave(in_stage, true)) in_stage->monster_list()->make_reserved_item();
+}
+
+bool state_make_monster_abstract::makes_new_decorations(stage_ingame_abstract* in_stage) const {
+    return !in_stage->game_data_abstract()->is_boss_appear_phase();
 }
 
 double monster_appear_abstract::calc_duration(const obj::unit::unit* in_unit, double in_offset) {
@@ -146,7 +149,7 @@ void monster_appear_abstract::choose_appearance(stage_ingame_abstract* in_stage)
     obj::monster_list& monsters = *in_stage->monster_list();
     game_data_abstract& run = *in_stage->game_data_abstract();
     const double roll = mode_rules::of(in_stage).may_monsters_hide(run) ? engine::random() : 0;
-    const bool wants_some_hidden = roll >= OPEN_APPEARANCE_CHANCE + ALL_HIDDEN_CHANCE;
+    const bool wants_some_hidden = roll >= SOME_HIDDEN_FROM;
     const mode_rules::appearance_telling telling = mode_rules::of(in_stage).telling();
     appear_type_ = APPEAR_TYPE_NORMAL;
     if (roll >= OPEN_APPEARANCE_CHANCE && !wants_some_hidden) {

@@ -20,6 +20,8 @@ protected:
     virtual bool reserve_wave(stage_ingame_abstract* in_stage, bool in_is_retry) = 0;
     /// How fast the ground scrolls on while the wave loads.
     virtual double scroll_velocity() const { return RUN_VEL; }
+    /// Whether the scrolling ground makes new walls and shadows; not in a boss wave unless a mode keeps its own say.
+    virtual bool makes_new_decorations(stage_ingame_abstract* in_stage) const;
     /// Whether the wait for the monsters is counted afresh at every visit; elsewhere only a retry starts it over.
     virtual bool restarts_watchdog_on_enter() const { return true; }
     /// Real seconds before a wave that has not loaded is drawn again.
@@ -60,6 +62,7 @@ protected:
 
 private:
     double begin(stage_ingame_abstract* in_stage) override;
+    bool sets_length_in_begin() const override { return true; }
     /// A frame scrolls and moves the monsters before it counts its time.
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     bool counts_time_before_step() const override { return false; }

@@ -34,21 +34,18 @@ bool level_select::show(popup_arg in_arg) {
     origin_level_ = progress().current_level();
     tab_list_->select_using_level(origin_level_);
     tab_list_->refresh();
-    tab_list_->add_event_listener(tab::tab_list::EVENT_SELECT, this, &level_select::on_select);
-    tab_list_->add_event_listener(tab::tab_list::EVENT_SELECT_FAIL, this, &level_select::on_select_fail);
+    tab_list_->add_event_listener(tab::tab_list::EVENT_SELECT, this, [this](int in_level) {
+        txt_help_->set_text(lang_text(LV_SELECT_OK, stage_data_enum::str_lv(in_level)));
+        progress().current_level_set(in_level, true);
+        notice_manager::getInstance().show_notice(txt_help_->text());
+    });
+    tab_list_->add_event_listener(tab::tab_list::EVENT_SELECT_FAIL, this, [this](int in_level) {
+        // Only a level above normal has one below it to clear first.
+        if (in_level < 1 || in_level >= logic::stage_data::LEVEL_COUNT) return;
+        txt_help_->set_text(lang_text(LV_SELECT_LIMIT, stage_data_enum::str_lv(in_level - 1),
+                                      stage_data_enum::STAGE_LV_FOR_NEXT_LEVEL));
+    });
     return true;
-}
-
-void level_select::on_select(int in_level) {
-    txt_help_->set_text(lang_text(LV_SELECT_OK, stage_data_enum::str_lv(in_level)));
-    progress().current_level_set(in_level, true);
-    notice_manager::getInstance().show_notice(txt_help_->text());
-}
-
-void level_select::on_select_fail(int in_level) {
-    if (in_level < 1 || in_level >= logic::stage_data::LEVEL_COUNT) return;
-    txt_help_->set_text(
-        lang_text(LV_SELECT_LIMIT, stage_data_enum::str_lv(in_level - 1), stage_data_enum::STAGE_LV_FOR_NEXT_LEVEL));
 }
 
 bool level_select::hide(bool in_use_tween) {

@@ -15,7 +15,6 @@ public:
 protected:
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("popups/level_select/level_select");
     }
     void init_contents() override;
@@ -23,9 +22,6 @@ protected:
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
 private:
-    void on_select(int in_level);
-    void on_select_fail(int in_level);
-
     engine::ref<engine::text_field> txt_help_;
     engine::ref<engine::button> btn_close_;
     engine::ref<tab::tab_list> tab_list_;

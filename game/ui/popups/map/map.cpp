@@ -37,6 +37,19 @@ constexpr double PANEL_STEP = 176;
 
 stage_data_manager& progress() { return stage_data_manager::getInstance(); }
 
+tab_info* add_label(engine::sprite* in_group, const engine::texture_atlas* in_atlas, int in_place) {
+    const engine::rect box = kit::column(LABEL_ROW, in_place, LABEL_COUNT, theme::GRID);
+    tab_info* const label = in_group->add_child(engine::make<tab_info>(in_atlas).get());
+    label->set_position(box.x, box.y);
+    return label;
+}
+
+template <class Menu> Menu* add_menu(engine::sprite* in_group, int in_place, engine::ref<Menu> in_menu) {
+    Menu* const menu = in_group->add_child(std::move(in_menu).get());
+    menu->set_position(FIRST_MENU.x + MENU_STEP * in_place, FIRST_MENU.y);
+    return menu;
+}
+
 } // namespace
 
 void map::init_contents() {
@@ -44,25 +57,31 @@ void map::init_contents() {
     close_clicks_ = false;
     init_panel({});
     img_icon_ = ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
-    txt_level_ = add_label(0);
-    txt_floor_ = add_label(1);
-    txt_stage_ = add_label(2);
+    txt_level_ = add_label(group_, atlas_.get(), 0);
+    txt_floor_ = add_label(group_, atlas_.get(), 1);
+    txt_stage_ = add_label(group_, atlas_.get(), 2);
 
     stage_view_ = group_->add_child(engine::make<stage_view>(atlas_));
     stage_view_->set_position(LEFT, FLOOR_VIEW_Y);
 
-    add_menu<menu::menu_item>(
-        menu::menu_enum::TYPE_ITEM, [](map& in_map) { in_map.show_drops(); }, atlas_.get());
-    add_menu<menu::menu_difficulty>(
-        menu::menu_enum::TYPE_DIFFICULTY, [](map& in_map) { in_map.show_difficulties(); }, atlas_.get());
-    add_menu<menu::menu_last_floor>(
-        menu::menu_enum::TYPE_LAST_FLOOR, [](map& in_map) { in_map.go_to_challenge_stage(); }, atlas_.get());
-    add_menu<menu::menu_select>(menu::menu_enum::TYPE_SELECT, [](map& in_map) {
+    const auto press = [this](void (map::*in_action)()) {
+        return engine::callback<>{this, [this, in_action] { (this->*in_action)(); }};
+    };
+    menu_vec_.emplace_back(add_menu(group_, menu::menu_enum::TYPE_ITEM,
+                                    engine::make<menu::menu_item>(atlas_.get(), press(&map::show_drops))));
+    menu_vec_.emplace_back(add_menu(group_, menu::menu_enum::TYPE_DIFFICULTY,
+                                    engine::make<menu::menu_difficulty>(atlas_.get(), press(&map::show_difficulties))));
+    menu_vec_.emplace_back(
+        add_menu(group_, menu::menu_enum::TYPE_LAST_FLOOR,
+                 engine::make<menu::menu_last_floor>(atlas_.get(), press(&map::go_to_challenge_stage))));
+    const auto confirm = [this] {
         // Only the confirmation waits for a close or a confirmation under way.
-        if (in_map.did_click_) return;
+        if (did_click_) return;
         play_click();
-        in_map.check_select_stage();
-    });
+        check_select_stage();
+    };
+    menu_vec_.emplace_back(add_menu(group_, menu::menu_enum::TYPE_SELECT,
+                                    engine::make<menu::menu_select>(engine::callback<>{this, confirm})));
     add_panel_close();
     // The panels stand on the night grounds that the map's "bg" draws for them.
     reward_list_ = group_->add_child(engine::make<reward::reward_list>());
@@ -75,31 +94,34 @@ void map::init_contents() {
     complete_init();
 }
 
-// The map hears its stages, arrows, a change of difficulty and the tutorial only once it has been shown.
-void map::listen() {
-    if (std::exchange(is_listening_, true)) return;
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_SELECT_STAGE_OVERVIEW, this, &map::on_touch_stage);
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_CURRENT_LEVEL_REFRESH, this, &map::reset);
-    tutorial_manager::getInstance().add_event_listener(
-        tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, [this](int in_state) {
-            if (in_state != tutorial_enum::STATE_LEVEL_SELECT_BTN_FIND ||
-                !tutorial_manager::getInstance().is_playing(tutorial::tutorial_enum::TYPE_NONE))
-                return;
-            const menu::menu_difficulty* const menu = get_level_select_menu();
-            tutorial::point_tutorial_at(menu ? menu->btn() : nullptr);
-        });
-    constexpr int FLOOR = stage_data_enum::MAX_STAGE_IN_FLOOR;
-    stage_view_->add_event_listener(stage_view::EVENT_ARROW_LEFT, this, [this] { view_floor(floor_start_ - FLOOR); });
-    stage_view_->add_event_listener(stage_view::EVENT_ARROW_RIGHT, this, [this] { view_floor(floor_start_ + FLOOR); });
-    reward_list_->add_event();
-    enemy_list_->add_event();
-}
-
-template <class Menu, class... Atlas> void map::add_menu(int in_place, void (*in_action)(map&), Atlas... in_atlas) {
-    const auto press = [this, in_action] { in_action(*this); };
-    Menu* const menu = group_->add_child(engine::make<Menu>(in_atlas..., engine::callback<>{this, press}).get());
-    menu_vec_.emplace_back(menu);
-    menu->set_position(FIRST_MENU.x + MENU_STEP * in_place, FIRST_MENU.y);
+bool map::show(popup_arg in_arg) {
+    if (!panel_popup::show(in_arg)) return false;
+    reset();
+    // The map hears its stages, arrows, a change of difficulty and the tutorial from its first show on, once.
+    if (!stage_view_->has_event_listener(stage_view::EVENT_ARROW_LEFT)) {
+        game_manager::getInstance().add_event_listener(game_enum::EVENT_SELECT_STAGE_OVERVIEW, this,
+                                                       &map::on_touch_stage);
+        game_manager::getInstance().add_event_listener(game_enum::EVENT_CURRENT_LEVEL_REFRESH, this, &map::reset);
+        tutorial_manager::getInstance().add_event_listener(
+            tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, [this](int in_state) {
+                if (in_state != tutorial_enum::STATE_LEVEL_SELECT_BTN_FIND ||
+                    !tutorial_manager::getInstance().is_playing(tutorial::tutorial_enum::TYPE_NONE))
+                    return;
+                const menu::menu_difficulty* const menu = get_level_select_menu();
+                tutorial::point_tutorial_at(menu ? menu->btn() : nullptr);
+            });
+        constexpr int FLOOR = stage_data_enum::MAX_STAGE_IN_FLOOR;
+        stage_view_->add_event_listener(stage_view::EVENT_ARROW_LEFT, this,
+                                        [this] { view_floor(floor_start_ - FLOOR); });
+        stage_view_->add_event_listener(stage_view::EVENT_ARROW_RIGHT, this,
+                                        [this] { view_floor(floor_start_ + FLOOR); });
+        reward_list_->add_event();
+        enemy_list_->add_event();
+    }
+    remove_click_event();
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    tutorial::advance_tutorial(tutorial_enum::TYPE_LEVEL_SELECT);
+    return true;
 }
 
 menu::menu_difficulty* map::get_level_select_menu() const {
@@ -107,23 +129,6 @@ menu::menu_difficulty* map::get_level_select_menu() const {
         if (auto* const difficulty = dynamic_cast<menu::menu_difficulty*>(menu.get())) return difficulty;
     }
     return nullptr;
-}
-
-tab_info* map::add_label(int in_place) {
-    const engine::rect box = kit::column(LABEL_ROW, in_place, LABEL_COUNT, theme::GRID);
-    tab_info* const label = group_->add_child(engine::make<tab_info>(atlas_.get()).get());
-    label->set_position(box.x, box.y);
-    return label;
-}
-
-bool map::show(popup_arg in_arg) {
-    if (!panel_popup::show(in_arg)) return false;
-    reset();
-    listen();
-    remove_click_event();
-    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
-    tutorial::advance_tutorial(tutorial_enum::TYPE_LEVEL_SELECT);
-    return true;
 }
 
 void map::onClose() {
@@ -141,7 +146,7 @@ void map::onHide() {
 }
 
 void map::on_dispose() {
-    if (std::exchange(is_listening_, false)) {
+    if (stage_view_->has_event_listener(stage_view::EVENT_ARROW_LEFT)) {
         game_manager::getInstance().remove_event_listeners(this);
         tutorial_manager::getInstance().remove_event_listeners(this);
         stage_view_->remove_event_listeners(this);

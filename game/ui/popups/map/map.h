@@ -32,7 +32,6 @@ public:
 protected:
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("popups/map/map");
     }
     void init_contents() override;
@@ -49,12 +48,8 @@ protected:
     void on_dispose() override;
 
 private:
-    template <class Menu, class... Atlas> void add_menu(int in_place, void (*in_action)(map&), Atlas... in_atlas);
-    tab_info* add_label(int in_place);
     /// Starts again from the current difficulty and its current stage.
     void reset();
-    /// Subscribes once, at the first show.
-    void listen();
     /// The floor in view and the difficulty; the chosen stage's label and panels too when it changed.
     void refresh_view(bool in_is_stage_changed);
     /// Brings another floor into view, if the difficulty has it.
@@ -77,7 +72,6 @@ private:
     engine::ref<enemy::enemy_list> enemy_list_;
     engine::ref<engine::button> btn_close_;
     engine::ref<engine::image> img_icon_;
-    bool is_listening_ = false;
 };
 
 } // namespace packbound::ui::popups::map

@@ -39,6 +39,26 @@ constexpr engine::rect COOLTIME_BOX{0, -6, 100, 38};
 constexpr theme::text_style COOLTIME_STYLE{theme::SIZE_BUTTON, theme::WHITE};
 constexpr double TICK_MS = 1000;
 
+/// An arrow to a neighbouring floor: it tells the view, and the map moves the floor.
+engine::button* add_arrow(engine::sprite* in_view, engine::point in_place, const engine::event<>& in_event) {
+    const auto press = [in_view, in_event] {
+        in_view->dispatch_event(in_event);
+        play_click();
+    };
+    return ui_util::init_btn(in_view, common_atlas(), embed_image_common_name::btn_arrow_left, "", {in_view, press},
+                             in_place.x, in_place.y, true);
+}
+
+/// Shows the time left of that stage's boss rest with the lock; false when none runs.
+bool check_cooltime(int in_level, int in_stage, engine::text_field& in_text, engine::sprite& in_lock) {
+    auto& records = logic::stage_data::info::stage_data_info_manager::getInstance();
+    const std::optional<time_data> wait = util_time::time_to_str(records.get_cooltime_remain_sec(in_level, in_stage));
+    if (!wait) return false;
+    in_text.set_text(fill_text("{0}:{1}", wait->min(), wait->sec()));
+    in_lock.set_visible(true);
+    return true;
+}
+
 /// The selected stage's frame rings the button and leaves its number and marks in view.
 class ring_image : public engine::image {
 public:
@@ -70,7 +90,11 @@ public:
     static constexpr theme::color TXT_COLOR_NOT_CLEAR = 0x666666;
 
     stage_item(const engine::texture_atlas* in_atlas, stage_list* in_owner) : owner_(in_owner) {
-        btn_ = ui_util::init_btn(this, in_atlas, "btn_not_clear", "", {this, &stage_item::onClick}, 0, 0, true);
+        const auto press = [this] {
+            game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_STAGE_OVERVIEW, stage_level_);
+            play_click();
+        };
+        btn_ = ui_util::init_btn(this, in_atlas, "btn_not_clear", "", {this, press}, 0, 0, true);
         btn_->mAlphaWhenDisabled = 1;
         txt_stage_ = kit::add_text(this, NUMBER_BOX, {}, {theme::SIZE_BODY, TXT_COLOR_CLEAR});
         boss_mark_ = kit::init_sprite(this);
@@ -91,11 +115,18 @@ public:
         stage_level_ = in_row.stage();
         txt_stage_->set_text(to_text(stage_level_));
         boss_mark_->set_visible(stage_data_manager::is_boss_stage(stage_level_));
-        stop_timer();
-        if (check_cooltime())
-            timer_ = engine::set_interval({this, &stage_item::on_tick}, TICK_MS);
-        else
+        engine::clear_timer(std::exchange(timer_, 0));
+        if (!check_cooltime(level_, stage_level_, *txt_cooltime_, *cooltime_mark_)) {
             cooltime_mark_->set_visible(false);
+            return;
+        }
+        // The time left is read again from the clock at every tick, not counted down.
+        const auto tick = [this] {
+            if (check_cooltime(level_, stage_level_, *txt_cooltime_, *cooltime_mark_)) return;
+            cooltime_mark_->set_visible(false);
+            engine::clear_timer(std::exchange(timer_, 0));
+        };
+        timer_ = engine::set_interval({this, tick}, TICK_MS);
     }
     /// Open: it takes touches.
     void set_clear() {
@@ -120,33 +151,8 @@ public:
 
 protected:
     void on_dispose() override {
-        stop_timer();
+        engine::clear_timer(std::exchange(timer_, 0));
         engine::sprite::on_dispose();
-    }
-
-private:
-    /// Shows the time left of the boss's rest with the lock; false when none runs.
-    bool check_cooltime() {
-        auto& records = logic::stage_data::info::stage_data_info_manager::getInstance();
-        const std::optional<time_data> wait =
-            util_time::time_to_str(records.get_cooltime_remain_sec(level_, stage_level_));
-        if (!wait) return false;
-        txt_cooltime_->set_text(fill_text("{0}:{1}", wait->min(), wait->sec()));
-        cooltime_mark_->set_visible(true);
-        return true;
-    }
-
-    void on_tick() {
-        if (check_cooltime()) return;
-        cooltime_mark_->set_visible(false);
-        stop_timer();
-    }
-
-    void stop_timer() { engine::clear_timer(std::exchange(timer_, 0)); }
-
-    void onClick() {
-        game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_STAGE_OVERVIEW, stage_level_);
-        play_click();
     }
 };
 
@@ -189,19 +195,10 @@ stage_view::stage_view(engine::texture_atlas* in_atlas) {
     txt_title_ = kit::add_text(this, LABEL_BOX, "Stage", {theme::SIZE_BODY, LABEL_COLOR}, text_align_enum::LEFT);
     stage_list_ = add_child(engine::make<stage_list>(in_atlas));
     stage_list_->set_position(FIRST_BUTTON.x, FIRST_BUTTON.y);
-    btn_left_ = add_arrow(LEFT_ARROW_PLACE, EVENT_ARROW_LEFT);
-    btn_right_ = add_arrow(RIGHT_ARROW_PLACE, EVENT_ARROW_RIGHT);
+    btn_left_ = add_arrow(this, LEFT_ARROW_PLACE, EVENT_ARROW_LEFT);
+    btn_right_ = add_arrow(this, RIGHT_ARROW_PLACE, EVENT_ARROW_RIGHT);
     btn_right_->set_x(btn_right_->x() + btn_right_->width());
     btn_right_->set_scale_x(-btn_right_->scale_x());
-}
-
-engine::button* stage_view::add_arrow(engine::point in_place, const engine::event<>& in_event) {
-    const auto press = [this, in_event] {
-        dispatch_event(in_event);
-        play_click();
-    };
-    return ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left, "", {this, press},
-                             in_place.x, in_place.y, true);
 }
 
 bool stage_view::refresh(int in_level, int in_floor_start, int in_selected_stage) {

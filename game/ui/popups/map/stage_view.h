@@ -22,9 +22,6 @@ public:
     bool refresh(int in_level, int in_floor_start, int in_selected_stage);
     /// Whether the difficulty's table has that stage; a floor is there when its first stage is.
     static bool is_exist_floor(int in_level, int in_stage);
-
-private:
-    engine::button* add_arrow(engine::point in_place, const engine::event<>& in_event);
 };
 
 } // namespace packbound::ui::popups::map

@@ -91,6 +91,11 @@ void call_for_help(obj::monster_list& in_monsters, monster_pool in_pool) {
 
 bool field_states::owns(stage_ingame_abstract* in_stage) { return dynamic_cast<stage_field*>(in_stage) != nullptr; }
 
+void state_make_monster::enter(stage_ingame_abstract* in_stage) {
+    if (owns(in_stage)) is_make_new_deco_ = !as_field(in_stage).game_data()->is_boss_appear_phase();
+    state_make_monster_abstract::enter(in_stage);
+}
+
 bool state_make_monster::reserve_wave(stage_ingame_abstract* in_stage, bool in_is_retry) {
     const game_data& run = *as_field(in_stage).game_data();
     obj::monster_list& monsters = *in_stage->monster_list();

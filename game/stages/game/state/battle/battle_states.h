@@ -28,10 +28,15 @@ using state_change_mode_ready = own_state<change_mode_ready_abstract, field_stat
 
 /// Draws a wave from the stage's row.
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
+    void enter(stage_ingame_abstract* in_stage) override;
     bool owns(stage_ingame_abstract* in_stage) const override { return field_states::owns(in_stage); }
     bool traces_retry() const override { return true; }
     bool makes_unloaded_wave_at_once() const override { return true; }
     bool reserve_wave(stage_ingame_abstract* in_stage, bool in_is_retry) override;
+    bool makes_new_decorations(stage_ingame_abstract* /*in_stage*/) const override { return is_make_new_deco_; }
+
+    /// Decided once a visit: the boss wave scrolls on past the walls and shadows already made.
+    bool is_make_new_deco_ = true;
 };
 
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {

@@ -36,13 +36,11 @@ logic::stage_data::stage_data_manager& progress() { return logic::stage_data::st
 namespace tab {
 
 tab_item::tab_item(engine::texture_atlas* in_atlas, int in_level, tab_list* in_owner)
-    : atlas_(in_atlas), level_(in_level), owner_(in_owner) {}
-
-void tab_item::init() {
+    : level_(in_level), owner_(in_owner) {
     const std::string folder = LOOKS[level_].folder;
-    tex_normal_ = atlas_->get_texture(folder + "/normal");
-    tex_select_ = atlas_->get_texture(folder + "/select");
-    btn_ = ui_util::init_btn(this, atlas_, folder + "/normal", "",
+    tex_normal_ = in_atlas->get_texture(folder + "/normal");
+    tex_select_ = in_atlas->get_texture(folder + "/select");
+    btn_ = ui_util::init_btn(this, in_atlas, folder + "/normal", "",
                              {this,
                               [this] {
                                   if (owner_) owner_->select(this);
@@ -78,15 +76,14 @@ bool tab_item::unselect() {
 
 void tab_item::disable() { set_alpha(LOCKED_ALPHA); }
 
-void tab_list::init() {
+tab_list::tab_list(engine::texture_atlas* in_atlas) {
     for (int level = 0; level < logic::stage_data::LEVEL_COUNT; ++level) {
-        item_vec_.emplace_back(add_child(engine::make<tab_item>(atlas_, level, this).get()));
+        item_vec_.emplace_back(add_child(engine::make<tab_item>(in_atlas, level, this).get()));
         item_vec_.back()->set_y(ROW_STEP * level);
     }
 }
 
 void tab_list::select_using_level(int in_level) {
-    unselect();
     if (in_level < 0 || in_level >= std::ssize(item_vec_)) return;
     select(item_vec_[in_level].get(), false);
 }

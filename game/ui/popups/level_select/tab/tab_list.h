@@ -25,11 +25,7 @@ public:
     void disable();
     void add_line(int in_text_id);
 
-protected:
-    void init() override;
-
 private:
-    engine::texture_atlas* const atlas_;
     const int level_;
     /// The row's frames, unselected and selected.
     engine::texture* tex_normal_ = nullptr;
@@ -46,7 +42,7 @@ public:
     static constexpr engine::event<int> EVENT_SELECT{"event_select"};
     static constexpr engine::event<int> EVENT_SELECT_FAIL{"event_select_fail"};
 
-    explicit tab_list(engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    explicit tab_list(engine::texture_atlas* in_atlas);
 
     /// Selects the row of that level without telling it; a locked level selects nothing.
     void select_using_level(int in_level);
@@ -58,11 +54,7 @@ public:
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
-protected:
-    void init() override;
-
 private:
-    engine::texture_atlas* const atlas_;
     /// By level.
     std::vector<engine::ref<tab_item>> item_vec_;
     engine::weak<tab_item> selected_;
