@@ -163,15 +163,6 @@ private:
         contents_abstract::on_dispose();
     }
 
-    /// The row shows its armour in them once they stand in it.
-    bool is_filled_by_row() const override { return true; }
-    /// Another armour in the same contents: only the figure, the name and the price change.
-    bool set_data(int in_index) override {
-        set_shown_index(in_index);
-        set_info(in_index);
-        return true;
-    }
-
     engine::ref<reward_obj_armor> preview_;
 };
 
@@ -210,7 +201,7 @@ namespace special::list {
 engine::ref<row_contents> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
                                         const offer& in_offer) {
     if (in_offer.kind != kind::ARMOR) return {};
-    return engine::make<contents::contents_armor>(in_owner, in_atlas, in_offer);
+    return engine::make<filled_by_row<contents::contents_armor>>(in_owner, in_atlas, in_offer);
 }
 } // namespace special::list
 
