@@ -108,6 +108,21 @@ private:
     offer offer_;
 };
 
+/// Contents that their row fills through their own `set_info` once they stand in it, and that take another offer of
+/// their kind in place the same way: only what shows the offer changes.
+template <class Contents> class filled_by_row final : public Contents {
+public:
+    using Contents::Contents;
+
+private:
+    bool is_filled_by_row() const override { return true; }
+    bool set_data(int in_index) override {
+        this->set_shown_index(in_index);
+        this->set_info(in_index);
+        return true;
+    }
+};
+
 /// What most rows keep next: their title and description.
 struct row_text_fields {
     engine::ref<engine::text_field> txt_name_;

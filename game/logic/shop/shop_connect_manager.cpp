@@ -43,6 +43,18 @@ void on_goods_sub(const network::reply& in_reply) {
     if (result == 0 || result == 1) user_connect_manager::getInstance().send_my_info_req();
 }
 
+// The circle goes, and the offline switch is no longer heard for the purchase.
+void stop_waiting(const shop_connect_manager& in_shop) {
+    loading_manager::getInstance().hide_circle();
+    game_manager::getInstance().remove_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, &in_shop);
+}
+
+// The answer step: the circle goes and the server's clock is read again.
+void finish_purchase(const shop_connect_manager& in_shop) {
+    stop_waiting(in_shop);
+    user_connect_manager::getInstance().send_my_info_req();
+}
+
 } // namespace
 
 bool shop_connect_manager::buy_goods(int in_goods_type, bool in_process_offline, bool in_pay_first) {
@@ -55,36 +67,26 @@ bool shop_connect_manager::buy_goods(int in_goods_type, bool in_process_offline,
 
     if (!is_online) {
         grant_goods(shop.get_category(in_goods_type), price->value);
-        finish_purchase();
+        finish_purchase(*this);
         return true;
     }
     auto& loading = loading_manager::getInstance();
     loading.show_circle();
     grant_goods(shop.get_category(in_goods_type), price->value);
     if (!network::send_for_player(network::PacketIDManager::PACKET_BUY_GOODS_REQ, {{"type", in_goods_type}},
-                                  {this, [this](const network::reply&) { finish_purchase(); }})) {
-        // A request the queue refuses gets no answer; an earlier purchase still waiting keeps the circle.
-        if (!is_waiting_) loading.hide_circle();
+                                  {this, [this](const network::reply&) { finish_purchase(*this); }})) {
+        // A request the queue refuses gets no answer.
+        loading.hide_circle();
         return true;
     }
-    // Going offline drops the request, whose answer then never comes: the circle must not stay up for good.
-    if (!std::exchange(is_waiting_, true))
-        game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
-                                                       [this](bool in_is_online) {
-                                                           if (!in_is_online) stop_waiting();
-                                                       });
+    // Going offline drops the request, whose answer then never comes: the circle must not stay up for good. The
+    // listener is the game manager's to hold, once for any number of purchases.
+    auto& game = game_manager::getInstance();
+    game.remove_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this);
+    game.add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this, [this](bool in_is_online) {
+        if (!in_is_online) stop_waiting(*this);
+    });
     return true;
-}
-
-void shop_connect_manager::finish_purchase() {
-    stop_waiting();
-    user_connect_manager::getInstance().send_my_info_req();
-}
-
-void shop_connect_manager::stop_waiting() {
-    loading_manager::getInstance().hide_circle();
-    if (std::exchange(is_waiting_, false))
-        game_manager::getInstance().remove_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this);
 }
 
 bool shop_connect_manager::goods_sub(int in_pay_type, double in_cost, const std::string& in_action,

@@ -17,17 +17,8 @@ public:
     // Currency gained is not reported: these send nothing and change nothing.
     bool gold_add(double, const std::string&, const std::string&) { return true; }
     bool ruby_add(double, const std::string&, const std::string&) { return true; }
-    /// Only a purchase's wait outlives a call, and it ends by itself with the answer or with going offline.
+    /// Nothing to clear: a purchase's wait ends by itself with its answer or with going offline.
     bool reset() { return true; }
-
-private:
-    /// The answer step: the circle goes and the server's clock is read again.
-    void finish_purchase();
-    /// The circle goes, and the offline switch is no longer heard.
-    void stop_waiting();
-
-    /// A purchase's circle is up until its answer, or until going offline drops the request.
-    bool is_waiting_ = false;
 };
 
 } // namespace packbound::logic::shop

@@ -64,8 +64,15 @@ std::vector<special::list::record> special_offers(int in_sub_tab) {
 
 namespace special::list::contents {
 
+/// After the row that holds them: the armour they stand for (-1 until one is set), its name and its price.
+struct armor_fields {
+    int item_index_ = -1;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<buy_btn> btn_buy_;
+};
+
 /// What a special row's contents have in common: the armour's equipment row, its name on one line and its price.
-class contents_abstract : public row_contents_of<> {
+class contents_abstract : public row_contents_of<armor_fields> {
 public:
     using row_contents_of::row_contents_of;
 
@@ -101,11 +108,6 @@ protected:
 
 public:
     int item_index() const { return item_index_; }
-
-protected:
-    /// The armour these contents stand for; -1 until one is set.
-    int item_index_ = -1;
-    engine::ref<buy_btn> btn_buy_;
 };
 
 class contents_armor : public contents_abstract {
@@ -161,16 +163,7 @@ private:
         contents_abstract::on_dispose();
     }
 
-    /// The row shows its armour in them once they stand in it.
-    bool is_filled_by_row() const override { return true; }
-    /// Another armour in the same contents: only the figure, the name and the price change.
-    bool set_data(int in_index) override {
-        set_shown_index(in_index);
-        set_info(in_index);
-        return true;
-    }
-
-    engine::ref<reward_obj_abstract> preview_;
+    engine::ref<reward_obj_armor> preview_;
 };
 
 } // namespace special::list::contents
@@ -208,7 +201,7 @@ namespace special::list {
 engine::ref<row_contents> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
                                         const offer& in_offer) {
     if (in_offer.kind != kind::ARMOR) return {};
-    return engine::make<contents::contents_armor>(in_owner, in_atlas, in_offer);
+    return engine::make<filled_by_row<contents::contents_armor>>(in_owner, in_atlas, in_offer);
 }
 } // namespace special::list
 
