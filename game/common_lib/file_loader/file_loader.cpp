@@ -25,6 +25,12 @@ void debug_msg(const std::string& in_text) {
     if (conf::is_debug()) game_manager::getInstance().dispatch_debug_msg(in_text);
 }
 
+/// A new handle for a read, as a platform loader would be a new object.
+int new_loader() {
+    static int last = NO_LOADER;
+    return ++last;
+}
+
 /// A picture of its own over the pixels of one in memory.
 engine::texture* share(const engine::texture& in_cached) {
     return in_cached.region({0, 0, in_cached.width(), in_cached.height()});
@@ -82,7 +88,7 @@ bool file_loader::load(unsigned in_type, const std::string& in_url, bytes_callba
 }
 
 int file_loader::start_read(file_loader_data in_record) {
-    const int loader = next_loader_++;
+    const int loader = new_loader();
     in_record.loader_obj = loader;
     const std::string url = in_record.url;
     const bool is_picture = in_record.type == TYPE_IMG;

@@ -94,7 +94,6 @@ private:
     std::vector<file_loader_data> loading_vec_;
     std::vector<std::optional<file_loader_data>> ready_vec_;
     std::map<std::string, engine::ref<engine::texture>> bitmap_dic_;
-    int next_loader_ = 0;
 };
 
 } // namespace packbound

@@ -20,37 +20,22 @@ constexpr theme::color TEAL = 0x00CCCC;
 
 } // namespace
 
-void counter_item::refresh() {
-    if (engine::text_field* const text = count_text()) text->set_text(std::to_string(count()));
-}
-
-void counter_item::on_dispose() {
-    type_ = -1;
-    engine::sprite::on_dispose();
-}
-
 void reinforcement_point_stat::init() {
     const theme::text_style line = theme::BODY_LIGHT.sized(POINT_TEXT_SIZE);
-    const auto add_line = [&](std::string_view in_text, const theme::text_style& in_style) {
+    // Each line keeps its own place, whichever of them show.
+    const auto add_line = [&](double in_y, std::string_view in_text, const theme::text_style& in_style) {
         engine::text_field* const text =
-            ui_util::init_text(this, 0, 0, LINE_WIDTH, POINT_LINE_HEIGHT, in_style.size, in_style.fill,
+            ui_util::init_text(this, 0, in_y, LINE_WIDTH, POINT_LINE_HEIGHT, in_style.size, in_style.fill,
                                font_finder::title_font_vexel(), text_align_enum::LEFT, text_align_enum::CENTER);
         text->set_text(in_text);
         return text;
     };
-    txt_title_ = add_line("", line.colored(TEAL));
+    txt_title_ = add_line(0, "", line.colored(TEAL));
     for (int type = 1; type <= 4; ++type)
-        txt_buff_vec_.emplace_back(
-            add_line(reinforcement_manager::getInstance().set_point_buff(type, true), line.colored(TEAL)));
-    txt_point_ = add_line("", line);
-    // Each line keeps its own place, whichever of them show.
-    double y = 0;
-    for (engine::text_field* shown : {txt_title_.get(), txt_buff_vec_[0].get(), txt_buff_vec_[1].get(),
-                                      txt_buff_vec_[2].get(), txt_buff_vec_[3].get()}) {
-        shown->set_position(0, y);
-        y += POINT_LINE_HEIGHT;
-    }
-    txt_point_->set_position(0, y + POINT_GAP);
+        txt_buff_vec_.emplace_back(add_line(type * POINT_LINE_HEIGHT,
+                                            reinforcement_manager::getInstance().set_point_buff(type, true),
+                                            line.colored(TEAL)));
+    txt_point_ = add_line(5 * POINT_LINE_HEIGHT + POINT_GAP, "", line);
     if (!std::exchange(did_add_event_, true))
         reinforcement_info_manager::getInstance().add_event_listener(reinforcement_info_manager::EVENT_REFRESH_POINT,
                                                                      this, [this] { refresh(); });

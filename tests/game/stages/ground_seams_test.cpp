@@ -227,17 +227,23 @@ TEST_F(ground_seams, the_vault_and_the_arena_meet_where_their_two_pictures_are_s
 TEST_F(ground_seams, the_clearings_and_the_boss_room_meet_where_their_pictures_are_stacked) {
     using namespace logic::stage_data::stage_data_enum;
     auto& progress = logic::stage_data::stage_data_manager::getInstance();
-    std::vector<picture_stack*> rooms = {add<result_scene>(false)};
+    // A strip made without its chest holds its three pictures once they are in.
+    const auto strip_is_in = [](const engine::sprite* in_strip) { return in_strip->num_children() == 3; };
+    const auto stack_is_in = [](const engine::sprite* in_stack) {
+        return static_cast<const picture_stack*>(in_stack)->is_loaded();
+    };
+    std::vector<std::pair<engine::sprite*, std::function<bool(const engine::sprite*)>>> rooms = {
+        {add<result_scene>(false), strip_is_in}};
     // The blood difficulty's clearing, which the strip takes as the difficulty stands when it is made.
     for (const int level : {LEVEL_NORMAL, LEVEL_HARD, LEVEL_VERY_HARD}) progress.clear_challenge_stage(level, 100);
     ASSERT_TRUE(progress.current_level_set(LEVEL_BLOOD, false));
-    rooms.push_back(add<result_scene>(false));
+    rooms.emplace_back(add<result_scene>(false), strip_is_in);
     ASSERT_TRUE(progress.current_level_set(LEVEL_NORMAL, false));
-    rooms.push_back(add<infinite_bridge::result_scene::result_scene>());
-    rooms.push_back(add<bg_boss_stage>());
-    for (picture_stack* const room : rooms) room->set_visible(false);
-    for (picture_stack* const room : rooms) {
-        ASSERT_TRUE(room->is_loaded());
+    rooms.emplace_back(add<infinite_bridge::result_scene::result_scene>(), stack_is_in);
+    rooms.emplace_back(add<bg_boss_stage>(), stack_is_in);
+    for (const auto& [room, is_in] : rooms) room->set_visible(false);
+    for (const auto& [room, is_in] : rooms) {
+        ASSERT_TRUE(is_in(room));
         room->set_visible(true);
         for (const double y : {-900.0, -300.0, 300.0, 900.0}) {
             room->set_y(y);

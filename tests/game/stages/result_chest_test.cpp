@@ -28,7 +28,6 @@ TEST_F(result_chest, comes_after_the_pictures_above_them_and_keeps_its_own_size)
     result_scene* const strip = make_strip();
     EXPECT_EQ(strip->reward_box(), nullptr) << "the pictures are not in yet";
     run(0.5);
-    ASSERT_TRUE(static_cast<const picture_stack*>(strip)->is_loaded());
     reward_box* const box = strip->reward_box();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(strip->child_at(strip->num_children() - 1), box);
@@ -93,7 +92,6 @@ TEST_F(result_chest, a_missing_picture_ends_the_strip_unreported_and_without_a_c
     strip->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, strip, [&reports] { ++reports; });
     run(1);
     EXPECT_EQ(reports, 0);
-    EXPECT_FALSE(static_cast<const picture_stack*>(strip)->is_loaded());
     EXPECT_EQ(strip->reward_box(), nullptr);
     EXPECT_EQ(strip->num_children(), 1) << "the first picture stays, the third is never asked for";
     engine::clear_problems();

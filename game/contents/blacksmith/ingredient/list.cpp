@@ -19,7 +19,7 @@ constexpr double INGREDIENT_PITCH = 125;
 
 namespace ingredient {
 
-item::item(int in_type) : counter_item(in_type) {
+item::item(int in_type) : type_(in_type) {
     // The ingredient's own picture is the button, at its own size, and darkens while pressed.
     btn_ = ui_util::init_btn(this, common_atlas(), ingredient_enum::get_tex_name(in_type), "",
                              {this,
@@ -28,21 +28,25 @@ item::item(int in_type) : counter_item(in_type) {
                                   obj::reward_manager::getInstance().show_detail_popup_ingredient(in_type, true);
                               }},
                              0, 0, true);
-    txt_ = kit::add_text(this, COUNT, "", INGREDIENT_COUNT_STYLE, text_align_enum::RIGHT);
+    txt_ = kit::add_text(this, COUNTER_COUNT_BOX, "", INGREDIENT_COUNT_STYLE, text_align_enum::RIGHT);
 }
 
-int item::count() const { return ingredient_info_manager::getInstance().get_count(type_); }
+void item::refresh() { txt_->set_text(std::to_string(ingredient_info_manager::getInstance().get_count(type_))); }
 
 void item::on_dispose() {
     btn_.dispose_and_reset();
     txt_.dispose_and_reset();
-    counter_item::on_dispose();
+    type_ = -1;
+    engine::sprite::on_dispose();
 }
 
 list::list() {
     for (const int type :
-         {ingredient_enum::TYPE_D, ingredient_enum::TYPE_C, ingredient_enum::TYPE_B, ingredient_enum::TYPE_A})
-        add_item(engine::make<item>(type), INGREDIENT_PITCH);
+         {ingredient_enum::TYPE_D, ingredient_enum::TYPE_C, ingredient_enum::TYPE_B, ingredient_enum::TYPE_A}) {
+        engine::ref<item> counter = engine::make<item>(type);
+        counter->set_position(static_cast<double>(item_vec_.size()) * INGREDIENT_PITCH, 0);
+        item_vec_.emplace_back(add_child(std::move(counter)));
+    }
 }
 
 } // namespace ingredient

@@ -7,16 +7,20 @@ namespace packbound::contents::blacksmith {
 namespace ingredient {
 
 /// One ingredient's counter: its picture, which takes the touch, and how many the player holds.
-class item : public counter_item {
+class item : public engine::sprite {
 public:
     explicit item(int in_type);
 
+    /// Shows how many the player holds now.
+    void refresh();
+    /// -1 once disposed.
+    int type() const { return type_; }
+
 private:
-    int count() const override;
-    engine::text_field* count_text() const override { return txt_.get(); }
-    /// The button and the count.
+    /// The button and the count, then the type.
     void on_dispose() override;
 
+    int type_;
     engine::ref<engine::button> btn_;
     engine::ref<engine::text_field> txt_;
 };

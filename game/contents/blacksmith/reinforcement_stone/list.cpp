@@ -22,7 +22,7 @@ constexpr int ITEM_PROB_ADD = obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD;
 
 namespace reinforcement_stone {
 
-item::item(const engine::texture_atlas* in_atlas, int in_index) : counter_item(in_index) {
+item::item(const engine::texture_atlas* in_atlas, int in_index) : type_(in_index) {
     const int tab = in_index == ITEM_SAFE ? blacksmith_shop_arg::TAB_SAFE : blacksmith_shop_arg::TAB_PROB_ADD;
     btn_ = ui_util::init_btn(this, in_atlas, "slot_reinforcement", "",
                              {this,
@@ -38,21 +38,26 @@ item::item(const engine::texture_atlas* in_atlas, int in_index) : counter_item(i
     pic_->set_touchable(false);
     if (const auto* row = obj::item_table::getInstance().get_data_using_index(in_index))
         pic_->set_pic_using_url({}, row->icon_file_path);
-    txt_ = kit::add_text(this, COUNT, "", ITEM_COUNT_STYLE, text_align_enum::RIGHT);
+    txt_ = kit::add_text(this, COUNTER_COUNT_BOX, "", ITEM_COUNT_STYLE, text_align_enum::RIGHT);
 }
 
-int item::count() const { return obj::item_manager::getInstance().get_count(type_); }
+void item::refresh() { txt_->set_text(std::to_string(obj::item_manager::getInstance().get_count(type_))); }
 
 void item::on_dispose() {
     // The button and the count, then the icon, which cancels a load still on its way.
     btn_.dispose_and_reset();
     txt_.dispose_and_reset();
     pic_.dispose_and_reset();
-    counter_item::on_dispose();
+    type_ = -1;
+    engine::sprite::on_dispose();
 }
 
 list::list(const engine::texture_atlas* in_atlas) {
-    for (const int index : {ITEM_SAFE, ITEM_PROB_ADD}) add_item(engine::make<item>(in_atlas, index), ITEM_PITCH);
+    for (const int index : {ITEM_SAFE, ITEM_PROB_ADD}) {
+        engine::ref<item> counter = engine::make<item>(in_atlas, index);
+        counter->set_position(static_cast<double>(item_vec_.size()) * ITEM_PITCH, 0);
+        item_vec_.emplace_back(add_child(std::move(counter)));
+    }
 }
 
 bool list::add_event() {

@@ -7,15 +7,19 @@ namespace packbound::contents::blacksmith {
 namespace reinforcement_stone {
 
 /// One item's counter: its slot, which takes the touch, the item's icon and how many the player holds.
-class item : public counter_item {
+class item : public engine::sprite {
 public:
     item(const engine::texture_atlas* in_atlas, int in_index);
 
+    /// Shows how many the player holds now.
+    void refresh();
+    /// The item index; -1 once disposed.
+    int type() const { return type_; }
+
 private:
-    int count() const override;
-    engine::text_field* count_text() const override { return txt_.get(); }
     void on_dispose() override;
 
+    int type_;
     engine::ref<engine::button> btn_;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_;

@@ -55,8 +55,11 @@ private:
     void open();
 };
 
-/// The clearing into which the field scrolls after its last wave.
-class result_scene : public picture_stack {
+/// The clearing into which the field scrolls after its last wave: its pictures, then the paths still to come.
+class result_scene : public picture_stack_of<picture_fields::pictures_then_paths> {
+    engine::ref<stages::reward_box> reward_box_;
+    bool is_init_reward_box_;
+
 public:
     /// The blood difficulty's clearing is the bridge's, as the difficulty stands when the strip is made.
     explicit result_scene(bool in_is_init_reward_box);
@@ -71,16 +74,11 @@ public:
     stages::reward_box* reward_box() const { return reward_box_; }
 
 private:
-    using picture_stack::is_loaded;
-
     void init() override;
     void arrange(const std::vector<engine::image*>& in_pictures) override;
     /// A strip with a gap would show bare sky under the chest: it keeps what it has and never reports.
     bool stops_at_missing() const override { return true; }
     bool takes_paths_from_end() const override { return true; }
-
-    engine::ref<stages::reward_box> reward_box_;
-    bool is_init_reward_box_;
 };
 
 } // namespace packbound::stages

@@ -11,6 +11,8 @@ namespace packbound::stages {
 
 /// The angel who sometimes waits beside the arch.
 class gabriel : public engine::sprite {
+    engine::ref<decoration> deco_;
+
 public:
     void show();
     void hide();
@@ -20,8 +22,6 @@ public:
 private:
     void init() override;
     void build();
-
-    engine::ref<decoration> deco_;
 };
 
 } // namespace packbound::stages
