@@ -749,6 +749,24 @@ TEST_F(dungeon, the_boss_music_hands_over_to_the_run_on_its_first_frame) {
     EXPECT_TRUE(stage.state_machine()->current_state() == &engine::instance<stages::dungeon::state_run_boss_stage>());
 }
 
+// The run up to the boss room ends on the first frame at which its eight seconds of stage time have passed.
+TEST_F(dungeon, the_run_to_the_boss_room_lasts_eight_stage_seconds) {
+    const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
+    ASSERT_TRUE(mode->is_fighting());
+    stages::dungeon::stage_dungeon& stage = dungeon_stage();
+    const auto* const run = &engine::instance<stages::dungeon::state_run_boss_stage>();
+    stage.state_machine()->change_state(&engine::instance<stages::dungeon::state_run_boss_stage>());
+    constexpr double FRAME = 1.0 / 60;
+    double stage_seconds = 0;
+    while (stage.state_machine()->current_state() == run && stage_seconds < 12) {
+        stage_seconds += FRAME * stage.game_data_abstract()->game_speed;
+        game->run(FRAME);
+    }
+    EXPECT_TRUE(stage.state_machine()->current_state() == &engine::instance<stages::dungeon::state_make_monster>());
+    EXPECT_GE(stage_seconds, 8 - 1e-9);
+    EXPECT_LT(stage_seconds, 8 + FRAME * stage.game_data_abstract()->game_speed + 1e-9);
+}
+
 // The entry scrolls the room, its gate, the gateway and its door; the magic print stays where the run left it.
 TEST_F(dungeon, the_entry_into_the_boss_room_leaves_the_magic_print) {
     const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);

@@ -52,9 +52,10 @@ void stat_board::on_dispose() {
     sprite::on_dispose();
 }
 
-void stat_board::write_stats(int in_level, const obj::unit_stat& in_stat, const write_order& in_order) {
+void write_stats(const std::vector<engine::ref<engine::text_field>>& in_texts, int in_level,
+                 const obj::unit_stat& in_stat, const stat_write_order& in_order) {
     const obj::stat_manager& words = obj::stat_manager::getInstance();
-    const auto text_of = [&](line in_line) {
+    const auto text_of = [&](stat_line in_line) {
         switch (in_line) {
         case LINE_LEVEL: return words.str_level(in_level);
         case LINE_HP: return words.str_hp(in_stat.hp);
@@ -65,8 +66,8 @@ void stat_board::write_stats(int in_level, const obj::unit_stat& in_stat, const 
         default: return words.str_attack_speed(in_stat.attack_speed());
         }
     };
-    for (const line each : in_order)
-        if (static_cast<std::size_t>(each) < texts_.size()) texts_[each]->set_text(text_of(each));
+    for (const stat_line each : in_order)
+        if (static_cast<std::size_t>(each) < in_texts.size()) in_texts[each]->set_text(text_of(each));
 }
 
 bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_set) {
@@ -79,7 +80,7 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     if (!abilities) return false;
     hero.stat_buff_passive(*base, *abilities);
     // The level first, then the stats from the attack on, the mana last.
-    write_stats(hero.level(), *base,
+    write_stats(texts_, hero.level(), *base,
                 {LINE_LEVEL, LINE_ATTACK, LINE_DEFENCE, LINE_HP, LINE_ATTACK_SPEED, LINE_CRITICAL, LINE_MP});
     return true;
 }
@@ -87,7 +88,8 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
 hero_stat::hero_stat(engine::texture_atlas* in_atlas) : stat_part(character_manage::TYPE_HERO_STAT, in_atlas) {}
 
 void hero_stat::init(engine::texture_atlas* /*in_atlas*/) {
-    engine::texture* const board = add_stat<stat>();
+    engine::texture* const board = atlas_->get_texture("stat_bg");
+    stat_ = add_child(engine::make<stat>(board));
     // One board in the middle of the sheet; the carousel above already shows whose stats they are.
     const engine::rect sheet = layout::sheet();
     if (board)
@@ -95,19 +97,15 @@ void hero_stat::init(engine::texture_atlas* /*in_atlas*/) {
                             std::round(sheet.y + (sheet.height - board->height()) / 2));
 }
 
-void stat_part::show() {
+void hero_stat::show() {
     manage_part_abstract::show();
-    refresh_stat(obj::outfit::current_row());
+    stat_->refresh(obj::outfit::current_row());
 }
 
 void stat_part::on_dispose() {
     remove_event();
     stat_.dispose_and_reset();
     manage_part_abstract::on_dispose();
-}
-
-void stat_part::refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set) {
-    stat_->refresh(in_full_set);
 }
 
 } // namespace packbound::contents::character_manage::hero_stat

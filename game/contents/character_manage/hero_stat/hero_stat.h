@@ -35,20 +35,31 @@ protected:
         bool is_outlined = false;
     };
 
-    /// The seven lines, in the order in which they stand on the board.
-    enum line { LINE_LEVEL, LINE_HP, LINE_MP, LINE_ATTACK, LINE_DEFENCE, LINE_CRITICAL, LINE_ATTACK_SPEED, LINE_COUNT };
-    using write_order = std::array<line, LINE_COUNT>;
-
     stat_board(engine::texture* in_background, const look& in_look);
-    /// Writes the level and the summed stats into the seven lines, one after another in the given order.
-    void write_stats(int in_level, const obj::unit_stat& in_stat, const write_order& in_order);
     /// Clears the board and the seven lines.
     void on_dispose() override;
 
-private:
     engine::ref<engine::image> img_bg_;
+    /// The seven lines, in the order of `stat_line`.
     std::vector<engine::ref<engine::text_field>> texts_;
 };
+
+/// The seven lines of a stat board, in the order in which they stand on it.
+enum stat_line {
+    LINE_LEVEL,
+    LINE_HP,
+    LINE_MP,
+    LINE_ATTACK,
+    LINE_DEFENCE,
+    LINE_CRITICAL,
+    LINE_ATTACK_SPEED,
+    LINE_COUNT
+};
+using stat_write_order = std::array<stat_line, LINE_COUNT>;
+
+/// Writes the level and the summed stats into a board's seven lines, one after another in the given order.
+void write_stats(const std::vector<engine::ref<engine::text_field>>& in_texts, int in_level,
+                 const obj::unit_stat& in_stat, const stat_write_order& in_order);
 
 /// The character screen's panel.
 class stat : public stat_board {
@@ -59,22 +70,12 @@ public:
     bool refresh(const logic::dress::full_set::data::full_set_data* in_full_set) override;
 };
 
-/// What the hero's and the duel's stats parts share: one panel on the "stat_bg" board, read anew at every show.
+/// What the hero's and the duel's stats parts keep: one panel on the "stat_bg" board, let go of when the part goes.
 class stat_part : public manage_part_abstract {
 public:
     using manage_part_abstract::manage_part_abstract;
-    /// Shown, then the panel read anew.
-    void show() override;
 
 protected:
-    /// Reads the panel anew from the costume's row.
-    virtual void refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set);
-    /// The panel of that class made on the atlas's board, not yet placed; the board.
-    template <class Panel> engine::texture* add_stat() {
-        engine::texture* const board = atlas_->get_texture("stat_bg");
-        stat_ = add_child(engine::make<Panel>(board));
-        return board;
-    }
     void on_dispose() override;
 
     engine::ref<stat_board> stat_;
@@ -84,6 +85,8 @@ protected:
 class hero_stat : public stat_part {
 public:
     explicit hero_stat(engine::texture_atlas* in_atlas);
+    /// Shown, then the panel read anew.
+    void show() override;
 
 private:
     void init(engine::texture_atlas* in_atlas) override;

@@ -28,19 +28,21 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     hero.stat_buff_passive(*duel, *abilities);
     obj::stat_manager::getInstance().pvp_hero_buff(*duel);
     // The level first, then attack, defence, hp and mana, the speed and the critical rate last.
-    write_stats(hero.level(), *duel,
+    using namespace character_manage::hero_stat;
+    write_stats(texts_, hero.level(), *duel,
                 {LINE_LEVEL, LINE_ATTACK, LINE_DEFENCE, LINE_HP, LINE_MP, LINE_ATTACK_SPEED, LINE_CRITICAL});
     return true;
 }
 
 void hero_stat::init(engine::texture_atlas* /*in_atlas*/) {
-    add_stat<stat>();
+    stat_ = add_child(engine::make<stat>(atlas_->get_texture("stat_bg")));
     stat_->set_position(character_manage::duel::STAT.x, character_manage::duel::STAT.y);
 }
 
 // Without the costume's row the panel is not asked at all.
-void hero_stat::refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set) {
-    if (in_full_set) stat_->refresh(in_full_set);
+void hero_stat::show() {
+    manage_part_abstract::show();
+    if (const logic::dress::full_set::data::full_set_data* const row = obj::outfit::current_row()) stat_->refresh(row);
 }
 
 } // namespace packbound::contents::character_manage_pvp::hero_stat

@@ -22,10 +22,12 @@ public:
     explicit hero_stat(engine::texture_atlas* in_atlas)
         : stat_part(character_manage::character_manage::TYPE_HERO_STAT, in_atlas) {}
 
+    /// Shown, then the panel read anew when the costume has its row.
+    void show() override;
+
 private:
     /// The panel where the editor's frame places it.
     void init(engine::texture_atlas* in_atlas) override;
-    void refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set) override;
 };
 
 } // namespace packbound::contents::character_manage_pvp::hero_stat

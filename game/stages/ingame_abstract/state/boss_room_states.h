@@ -20,7 +20,7 @@ protected:
 };
 
 /// The corridor slows to a stop before the gateway, while the room and its gate come into view above.
-class run_boss_stage_abstract : public timed_state {
+class run_boss_stage_abstract : public timed_state_base {
 protected:
     // Each frame steps first, then counts its time.
     bool counts_time_before_step() const override { return false; }
@@ -41,9 +41,16 @@ private:
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void exit(stage_ingame_abstract* in_stage) override;
 
-    /// The running speed, and its change a second.
+    // The run always takes as long: only its clock is kept.
+    double duration_field() const override { return DURATION; }
+    void duration_field(double /*in_duration*/) override {}
+    double& total_time_field() override { return total_time_; }
+    double total_time_field() const override { return total_time_; }
+
+    /// The running speed, its change a second, and the time spent in the run.
     double velocity_ = 0;
     double accel_ = 0;
+    double total_time_ = 0;
 };
 
 /// The team files through the gateway while the room scrolls into place.
