@@ -505,6 +505,18 @@ TEST_F(reward_screens, badges_follow_grade_and_level) {
     EXPECT_TRUE(shows_part_of("symbol_wood"));
     ASSERT_TRUE(picture->set_info(equipment_enum::INDEX_WEAPON_BLOOD, false));
     EXPECT_FALSE(shows_part_of("symbol/"));
+
+    // A piece's parts stand bottom to top: picture, level 51, legend, the set's symbol, plus.
+    ASSERT_EQ(picture->num_children(), 5);
+    const auto badge_at = [&](int in_at) {
+        const auto* const badge = dynamic_cast<const engine::image*>(picture->children()[in_at].get());
+        return badge && badge->get_texture() ? badge->get_texture()->name() : std::string{};
+    };
+    EXPECT_NE(dynamic_cast<const user_pic*>(picture->children()[0].get()), nullptr);
+    EXPECT_EQ(badge_at(1), "equipment/lv_51");
+    EXPECT_EQ(badge_at(2), "equipment/symbol_legend");
+    EXPECT_NE(dynamic_cast<const user_pic*>(picture->children()[3].get()), nullptr);
+    EXPECT_EQ(badge_at(4), "equipment/plus4");
     picture->dispose();
 
     // A cube's picture lies under its badges, which stand in the order level 51, legend, plus.

@@ -49,6 +49,32 @@ constexpr set_symbol SET_SYMBOLS[] = {
     {equipment_enum::BASE_INDEX_ARMOR_LAVA_HIGH, "lava", {-30, -25}},
 };
 
+/// The picture fills the widget and tells it each time a picture has been set.
+engine::ref<user_pic> add_picture(stat_obj_pic* in_widget, engine::point in_size) {
+    const engine::ref<user_pic> made = kit::add_pic(in_widget, {0, 0, in_size.x, in_size.y});
+    made->set_touchable(in_widget->touchable());
+    made->add_event_listener(user_pic::EVENT_LOAD_COMPLETE, in_widget,
+                             [in_widget] { in_widget->dispatch_event(user_pic::EVENT_LOAD_COMPLETE); });
+    return made;
+}
+
+/// A badge of the shared atlas, hidden until a rule shows it.
+engine::ref<engine::image> add_badge(engine::container* in_parent, std::string_view in_frame, position in_at = {0, 0},
+                                     double in_scale = 1) {
+    const engine::ref<engine::image> made =
+        ui_util::init_img(in_parent, common_atlas(), in_frame, in_at.x(), in_at.y());
+    if (!made) return made;
+    if (in_scale != 1) made->set_scale(in_scale);
+    made->set_visible(false);
+    return made;
+}
+
+bool place(engine::image* in_badge, double in_x, double in_y) {
+    if (!in_badge) return false;
+    in_badge->set_position(in_x, in_y);
+    return true;
+}
+
 } // namespace
 
 stat_obj_pic::stat_obj_pic(std::string in_category, double in_width, double in_height)
@@ -56,32 +82,7 @@ stat_obj_pic::stat_obj_pic(std::string in_category, double in_width, double in_h
     sprite::set_touchable(false);
 }
 
-void stat_obj_pic::init() {
-    init(size_.x, size_.y);
-    hide_badges();
-}
-
-void stat_obj_pic::init_pic(double in_width, double in_height) {
-    pic_ = kit::add_pic(this, {0, 0, in_width, in_height});
-    pic_->set_touchable(touchable());
-    pic_->add_event_listener(user_pic::EVENT_LOAD_COMPLETE, this,
-                             [this] { dispatch_event(user_pic::EVENT_LOAD_COMPLETE); });
-}
-
-void stat_obj_pic::init_img_grade_lv() {
-    img_grade_lv_ = ui_util::init_img(this, common_atlas(), embed_image_common_name::lv51);
-}
-
-void stat_obj_pic::init_img_symbol_legend() {
-    img_symbol_ =
-        ui_util::init_img(this, common_atlas(), embed_image_common_name::symbol_legend, SYMBOL_POS.x(), SYMBOL_POS.y());
-}
-
-void stat_obj_pic::init_img_lv() {
-    img_lv_ =
-        ui_util::init_img(this, common_atlas(), embed_image_common_name::reinforcement_lv_5, LV_POS.x(), LV_POS.y());
-    if (img_lv_) img_lv_->set_scale(LV_SCALE);
-}
+void stat_obj_pic::init() { pic_ = add_picture(this, size_); }
 
 void stat_obj_pic::set_lv(int in_lv) {
     if (!img_lv_) return;
@@ -89,17 +90,17 @@ void stat_obj_pic::set_lv(int in_lv) {
     if (img_lv_->visible()) img_lv_->set_texture(common_texture("equipment/plus" + std::to_string(in_lv)));
 }
 
+bool stat_obj_pic::set_lv_pos(double in_x, double in_y) { return place(img_lv_, in_x, in_y); }
+bool stat_obj_pic::set_grade_lv_pos(double in_x, double in_y) { return place(img_grade_lv_, in_x, in_y); }
+bool stat_obj_pic::set_symbol_pos(double in_x, double in_y) { return place(img_symbol_, in_x, in_y); }
+
 bool stat_obj_pic::reset() {
     if (!pic_) return false;
     pic_->reset();
-    hide_badges();
-    return true;
-}
-
-void stat_obj_pic::hide_badges() {
-    for (engine::image* const badge : {img_grade_lv_, img_symbol_, img_lv_}) {
+    for (engine::image* const badge : {img_lv_.get(), img_grade_lv_.get(), img_symbol_.get()}) {
         if (badge) badge->set_visible(false);
     }
+    return true;
 }
 
 void stat_obj_pic::set_touchable(bool in_touchable) {
@@ -107,18 +108,12 @@ void stat_obj_pic::set_touchable(bool in_touchable) {
     if (pic_) pic_->set_touchable(in_touchable);
 }
 
-void stat_obj_pic::show_obj(const std::string& in_icon, bool in_is_direct, bool in_is_legend, bool in_is_grade_51) {
-    pic_->set_pic_using_url(category_, in_icon, in_is_direct);
-    if (img_symbol_) img_symbol_->set_visible(in_is_legend);
-    if (img_grade_lv_) img_grade_lv_->set_visible(in_is_grade_51);
-}
-
-void equipment_pic::init(double in_width, double in_height) {
-    init_pic(in_width, in_height);
-    init_img_grade_lv();
-    init_img_symbol_legend();
+void equipment_pic::init() {
+    pic_ = add_picture(this, size_);
+    img_grade_lv_ = add_badge(this, embed_image_common_name::lv51);
+    img_symbol_ = add_badge(this, embed_image_common_name::symbol_legend, SYMBOL_POS);
     pic_set_symbol_ = add_child(engine::make<user_pic>());
-    init_img_lv();
+    img_lv_ = add_badge(this, embed_image_common_name::reinforcement_lv_5, LV_POS, LV_SCALE);
 }
 
 bool equipment_pic::set_info(int in_equipment_index, bool in_is_direct) {
@@ -128,10 +123,11 @@ bool equipment_pic::set_info(int in_equipment_index, bool in_is_direct) {
         row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index()) : nullptr;
     if (!base) return false;
 
-    show_obj(base->icon_file_path(), in_is_direct,
-             equipment_enum::get_total_grade(row->grade()) == equipment_enum::GRADE_A &&
-                 !equipment_enum::is_billy_short_sword(index_),
-             equipment_kind::is_grade_61(row->grade()));
+    pic_->set_pic_using_url(category_, base->icon_file_path(), in_is_direct);
+    if (img_symbol_)
+        img_symbol_->set_visible(equipment_enum::get_total_grade(row->grade()) == equipment_enum::GRADE_A &&
+                                 !equipment_enum::is_billy_short_sword(index_));
+    if (img_grade_lv_) img_grade_lv_->set_visible(equipment_kind::is_grade_61(row->grade()));
     const auto symbol = std::ranges::find(SET_SYMBOLS, base->index(), &set_symbol::base_index);
     if (symbol == std::end(SET_SYMBOLS)) {
         pic_set_symbol_->reset();
@@ -149,11 +145,11 @@ bool equipment_pic::reset() {
     return done;
 }
 
-void cube_pic::init(double in_width, double in_height) {
-    init_pic(in_width, in_height);
-    init_img_grade_lv();
-    init_img_symbol_legend();
-    init_img_lv();
+void cube_pic::init() {
+    pic_ = add_picture(this, size_);
+    img_grade_lv_ = add_badge(this, embed_image_common_name::lv51);
+    img_symbol_ = add_badge(this, embed_image_common_name::symbol_legend, SYMBOL_POS);
+    img_lv_ = add_badge(this, embed_image_common_name::reinforcement_lv_5, LV_POS, LV_SCALE);
 }
 
 bool cube_pic::set_info(int in_cube_index, bool in_is_direct) {
@@ -165,8 +161,9 @@ bool cube_pic::set_info_using_data(const logic::cube::data::cube_data* in_data, 
     if (!in_data) return false;
     index_ = in_data->index();
     const bool is_legend = in_data->grade() == cube_enum::GRADE_A_51;
-    show_obj(in_data->icon_file_path(), in_is_direct, is_legend,
-             is_legend || in_data->grade() == cube_enum::GRADE_NORMAL_51);
+    pic_->set_pic_using_url(category_, in_data->icon_file_path(), in_is_direct);
+    if (img_symbol_) img_symbol_->set_visible(is_legend);
+    if (img_grade_lv_) img_grade_lv_->set_visible(is_legend || in_data->grade() == cube_enum::GRADE_NORMAL_51);
     return true;
 }
 

@@ -28,9 +28,9 @@ public:
     void set_lv(int in_lv);
 
     // Places from the picture's top-left corner; false when that badge is not there.
-    bool set_lv_pos(double in_x, double in_y) { return place(img_lv_, in_x, in_y); }
-    bool set_grade_lv_pos(double in_x, double in_y) { return place(img_grade_lv_, in_x, in_y); }
-    bool set_symbol_pos(double in_x, double in_y) { return place(img_symbol_, in_x, in_y); }
+    bool set_lv_pos(double in_x, double in_y);
+    bool set_grade_lv_pos(double in_x, double in_y);
+    bool set_symbol_pos(double in_x, double in_y);
     /// Hides the picture and every badge; false without a picture.
     virtual bool reset();
 
@@ -42,31 +42,15 @@ public:
 protected:
     static constexpr double DEFAULT_SIZE = 103;
 
-    /// Builds the parts, bottom to top; the plain picture has the picture alone.
-    virtual void init(double in_width, double in_height) { init_pic(in_width, in_height); }
-    void init_pic(double in_width, double in_height);
-    void init_img_grade_lv();
-    void init_img_symbol_legend();
-    void init_img_lv();
-    void show_obj(const std::string& in_icon, bool in_is_direct, bool in_is_legend, bool in_is_grade_51);
-    static bool place(engine::image* in_badge, double in_x, double in_y) {
-        if (!in_badge) return false;
-        in_badge->set_position(in_x, in_y);
-        return true;
-    }
-
-private:
-    /// Each badge waits hidden until a rule shows it.
-    void init() final;
-    void hide_badges();
+    /// The plain picture has the picture alone; the pieces and the cubes build theirs, bottom to top.
+    void init() override;
 
     engine::ref<user_pic> pic_;
     std::string category_;
     engine::point size_;
+    // Each badge waits hidden until a rule shows it.
     engine::ref<engine::image> img_lv_;
     engine::ref<engine::image> img_grade_lv_;
-
-protected:
     engine::ref<engine::image> img_symbol_;
     int index_ = -1;
 };
@@ -83,7 +67,7 @@ public:
 
 private:
     /// The armour's set symbol lies over the legend symbol, under the plus badge.
-    void init(double in_width, double in_height) override;
+    void init() override;
 
     engine::ref<user_pic> pic_set_symbol_;
 };
@@ -99,7 +83,7 @@ public:
     int cube_index() const { return index_; }
 
 private:
-    void init(double in_width, double in_height) override;
+    void init() override;
 };
 
 // The colour of the slot (kit::add_slot) behind a piece and behind a cube.

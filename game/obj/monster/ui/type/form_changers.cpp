@@ -188,21 +188,21 @@ bool monster_skeleton_robot::hurt(unit* in_from, int in_damage, int in_damage_ty
     stat_.hp = stat_.max_hp;
     // The boss panel keeps the killing hit's report until the next hit lands.
     refresh_hp_gauge();
-    if (model_) remake_as_skeleton();
+    // A skeleton climbs out of the broken machine.
+    if (model_) {
+        model_->clear(true);
+        const monster_data* pilot = monster_table::getInstance().get_data_using_index(monster_enum::INDEX_SKELETON);
+        if (pilot) {
+            if (!did_add_revival_event_) {
+                did_add_revival_event_ = true;
+                add_event_listener(unit_enum::EVENT_LOADED, this, &monster_skeleton_robot::on_remade);
+            }
+            set_rect(pilot->base_stat().offset_width, pilot->base_stat().offset_height);
+            init_armature_set(pilot->filename(), pilot->base_stat().offset_x, pilot->base_stat().offset_y);
+        }
+    }
     did_revive_ = true;
     return true;
-}
-
-void monster_skeleton_robot::remake_as_skeleton() {
-    model_->clear(true);
-    const monster_data* pilot = monster_table::getInstance().get_data_using_index(monster_enum::INDEX_SKELETON);
-    if (!pilot) return;
-    if (!did_add_revival_event_) {
-        did_add_revival_event_ = true;
-        add_event_listener(unit_enum::EVENT_LOADED, this, &monster_skeleton_robot::on_remade);
-    }
-    set_rect(pilot->base_stat().offset_width, pilot->base_stat().offset_height);
-    init_armature_set(pilot->filename(), pilot->base_stat().offset_x, pilot->base_stat().offset_y);
 }
 
 void monster_skeleton_robot::on_dispose() {

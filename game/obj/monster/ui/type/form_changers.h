@@ -146,7 +146,6 @@ protected:
 
 private:
     void on_remade();
-    void remake_as_skeleton();
 
     bool did_revive_ = false;
     /// Its own listener for the new skeleton's arrival is on.

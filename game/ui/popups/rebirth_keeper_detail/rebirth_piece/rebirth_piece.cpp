@@ -44,7 +44,6 @@ namespace list {
 
 void item::init() {
     pic_ = add_child(engine::make<user_pic>());
-    pic_->set_touchable(false);
     const double text_width = WIDTH - TEXT_X - theme::GRID;
     txt_name_ =
         kit::add_text(this, {TEXT_X, NAME_TOP, text_width, 26}, "", theme::BODY_LIGHT.sized(20), text_align_enum::LEFT);
