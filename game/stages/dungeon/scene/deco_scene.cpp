@@ -9,11 +9,11 @@ void deco_btm_scene::init() { skill_bg_effect_ = add_child(engine::make<stages::
 void deco_btm_scene::init_boss_gate(const engine::texture_atlas* in_atlas) {
     if (boss_gate_ || !in_atlas) return;
     boss_gate_ = add_child(engine::make<stages::boss_gate>(in_atlas).get());
-    boss_gate_->set_visible(false);
+    boss_gate_->hide();
 }
 
 bool deco_btm_scene::reset() {
-    if (boss_gate_) boss_gate_->set_visible(false);
+    if (boss_gate_) boss_gate_->hide();
     return true;
 }
 

@@ -13,16 +13,6 @@
 
 namespace packbound::ui::popups::stat {
 
-/// Where the parts stand, from the half's own corner.
-struct stat_counter_layout {
-    const char* icon;
-    engine::point icon_place;
-    engine::rect count_box;
-    engine::point more_place;
-    /// The whole half hears touches, its button too; else only the icon and the amount.
-    bool touch_whole;
-};
-
 namespace {
 
 namespace shop_enum = logic::shop::shop_enum;
@@ -32,34 +22,57 @@ constexpr double COUNT_SIZE = 26;
 constexpr std::uint32_t COUNT_COLOR = 0xFFFFFF;
 constexpr engine::point GOLD_PLACE{250, 18};
 constexpr engine::point RUBY_PLACE{6, 13};
-constexpr stat_counter_layout GOLD{.icon = embed_image_common_name::gold,
-                                   .icon_place = {0, 2},
-                                   .count_box = {37, 7, 130, 34},
-                                   .more_place = {148, -20},
-                                   .touch_whole = true};
-constexpr stat_counter_layout RUBY{.icon = embed_image_common_name::ruby,
-                                   .icon_place = {0, 0},
-                                   .count_box = {50, 11, 122, 34},
-                                   .more_place = {155, -15},
-                                   .touch_whole = false};
-
 constexpr int SHOP_FIRST_GOODS = 0;
 
 void show_shop(int in_sub_tab) { logic::shop::shop_manager::getInstance().show_shop(shop_enum::TAB_GOODS, in_sub_tab); }
 
 } // namespace
 
-stat_counter::stat_counter(const stat_counter_layout& in_layout) {
-    const engine::callback<> touch_end{this, [this] { on_touch_end(); }};
-    img_ = ui_util::init_img(this, common_atlas(), in_layout.icon, in_layout.icon_place.x, in_layout.icon_place.y);
+/// Where the parts stand, from the half's own corner, and what its touches do.
+struct gold_half {
+    static constexpr const char* icon = embed_image_common_name::gold;
+    static constexpr engine::point icon_place{0, 2};
+    static constexpr engine::rect count_box{37, 7, 130, 34};
+    static constexpr engine::point more_place{148, -20};
+    /// The whole half hears touches, its button too.
+    static constexpr bool touch_whole = true;
+    static double amount() { return user_data::getInstance().gold(); }
+    static void on_button() {
+        play_click();
+        show_shop(shop_enum::SUB_TAB_GOLD);
+    }
+    static void on_touch_end() {
+        show_shop(shop_enum::SUB_TAB_GOLD);
+        play_click();
+    }
+};
+
+struct ruby_half {
+    static constexpr const char* icon = embed_image_common_name::ruby;
+    static constexpr engine::point icon_place{0, 0};
+    static constexpr engine::rect count_box{50, 11, 122, 34};
+    static constexpr engine::point more_place{155, -15};
+    /// Only a touch that ends on the icon or the amount leads on.
+    static constexpr bool touch_whole = false;
+    static double amount() { return user_data::getInstance().ruby(); }
+    static void on_button() {
+        play_click();
+        show_shop(SHOP_FIRST_GOODS);
+    }
+    static void on_touch_end() { on_button(); }
+};
+
+template <class Half> stat_counter<Half>::stat_counter() {
+    const engine::callback<> touch_end{this, [] { Half::on_touch_end(); }};
+    img_ = ui_util::init_img(this, common_atlas(), Half::icon, Half::icon_place.x, Half::icon_place.y);
     img_->set_touchable(true);
-    const engine::rect& box = in_layout.count_box;
+    const engine::rect& box = Half::count_box;
     txt_ = ui_util::init_text(this, box.x, box.y, box.width, box.height, COUNT_SIZE, COUNT_COLOR,
                               font_finder::title_font_vexel(), text_align_enum::RIGHT, text_align_enum::CENTER);
     txt_->set_touchable(true);
     btn_ = ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_goods_more, "",
-                             {this, [this] { on_button(); }}, in_layout.more_place.x, in_layout.more_place.y, true);
-    if (in_layout.touch_whole) {
+                             {this, [] { Half::on_button(); }}, Half::more_place.x, Half::more_place.y, true);
+    if constexpr (Half::touch_whole) {
         kit::on_tap(this, touch_end);
     } else {
         // The half hears its own touches, but only one that ends on the icon or the amount leads on.
@@ -69,13 +82,13 @@ stat_counter::stat_counter(const stat_counter_layout& in_layout) {
     }
 }
 
-bool stat_counter::refresh() {
+template <class Half> bool stat_counter<Half>::refresh() {
     if (!txt_) return false;
-    txt_->set_text(std::to_string(engine::to_int64(amount())));
+    txt_->set_text(std::to_string(engine::to_int64(Half::amount())));
     return true;
 }
 
-void stat_counter::on_dispose() {
+template <class Half> void stat_counter<Half>::on_dispose() {
     const auto release = [](auto& in_part) {
         if (in_part) in_part->remove_from_parent(true);
         in_part.reset();
@@ -86,30 +99,8 @@ void stat_counter::on_dispose() {
     sprite::on_dispose();
 }
 
-stat_gold::stat_gold() : stat_counter(GOLD) {}
-
-double stat_gold::amount() const { return user_data::getInstance().gold(); }
-
-void stat_gold::on_button() {
-    play_click();
-    show_shop(shop_enum::SUB_TAB_GOLD);
-}
-
-void stat_gold::on_touch_end() {
-    show_shop(shop_enum::SUB_TAB_GOLD);
-    play_click();
-}
-
-stat_ruby::stat_ruby() : stat_counter(RUBY) {}
-
-double stat_ruby::amount() const { return user_data::getInstance().ruby(); }
-
-void stat_ruby::on_button() {
-    play_click();
-    show_shop(SHOP_FIRST_GOODS);
-}
-
-void stat_ruby::on_touch_end() { on_button(); }
+template class stat_counter<gold_half>;
+template class stat_counter<ruby_half>;
 
 void stat::init_contents() {
     init_group();

@@ -4,22 +4,20 @@
 
 namespace packbound::ui::popups::stat {
 
-/// Where the parts of a half of the currency bar stand.
-struct stat_counter_layout;
+/// What one half of the currency bar counts, where its parts stand and where it leads.
+struct gold_half;
+struct ruby_half;
 
 /// One half of the currency bar: an icon, the amount held, and a button to the shop. A touch that ends on the half
 /// (the gold) or on its icon or amount (the ruby) leads to the shop as the button does.
-class stat_counter : public engine::sprite {
+template <class Half> class stat_counter : public engine::sprite {
 public:
     /// Writes the amount held in plain digits; false once the text is gone.
     bool refresh();
 
 protected:
-    explicit stat_counter(const stat_counter_layout& in_layout);
+    stat_counter();
 
-    virtual double amount() const = 0;
-    virtual void on_button() = 0;
-    virtual void on_touch_end() = 0;
     void on_dispose() override;
 
 private:
@@ -29,26 +27,10 @@ private:
 };
 
 /// The gold half; it leads to the shop's gold packs.
-class stat_gold : public stat_counter {
-public:
-    stat_gold();
-
-private:
-    double amount() const override;
-    void on_button() override;
-    void on_touch_end() override;
-};
+class stat_gold : public stat_counter<gold_half> {};
 
 /// The ruby half; it leads to the shop's goods.
-class stat_ruby : public stat_counter {
-public:
-    stat_ruby();
-
-private:
-    double amount() const override;
-    void on_button() override;
-    void on_touch_end() override;
-};
+class stat_ruby : public stat_counter<ruby_half> {};
 
 /// The bar along the top of the out-game screens that shows the player's starstones and gold. It is made once and kept.
 class stat : public popup_base {
