@@ -1825,8 +1825,10 @@ TEST_F(dungeon, the_confirm_keeps_its_row_through_a_showing_without_one) {
          [](bool in_with_row) {
              popup_manager::getInstance().show(
                  popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
-                 in_with_row ? dungeon_special_enter_confirm_arg{logic::dungeon_special::dungeon_special_enum::
-                                                                     INDEX_BOSS_DUNGEON}
+                 in_with_row ? dungeon_special_enter_confirm_arg{logic::dungeon_special::data::local_data::getInstance()
+                                                                     .get_data_using_index(
+                                                                         logic::dungeon_special::dungeon_special_enum::
+                                                                             INDEX_BOSS_DUNGEON)}
                              : dungeon_special_enter_confirm_arg{});
          }},
     };
@@ -1934,8 +1936,10 @@ TEST_F(dungeon, an_entry_made_while_a_long_outbox_drains_waits_for_it_and_pays_w
          logic::dungeon::dungeon_entry::DUNGEON.counts},
         {"the boss dungeon",
          [] {
-             popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
-                                               {logic::dungeon_special::dungeon_special_enum::INDEX_BOSS_DUNGEON});
+             popup_manager::getInstance().show(
+                 popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
+                 {logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
+                     logic::dungeon_special::dungeon_special_enum::INDEX_BOSS_DUNGEON)});
          },
          [] { return logic::dungeon::dungeon_cooltime_manager::getInstance().count(); },
          logic::dungeon::dungeon_entry::SPECIAL.counts},

@@ -205,7 +205,9 @@ buff_doll_buy_confirm_arg sample_arg(popup_id<buff_doll_buy_confirm_arg>) {
 
 boss_dungeon_result_arg sample_arg(popup_id<boss_dungeon_result_arg>) { return {boss_run_end()}; }
 
-dungeon_special_enter_confirm_arg sample_arg(popup_id<dungeon_special_enter_confirm_arg>) { return {0}; }
+dungeon_special_enter_confirm_arg sample_arg(popup_id<dungeon_special_enter_confirm_arg>) {
+    return {logic::dungeon_special::data::local_data::getInstance().get_data_using_index(0)};
+}
 
 equipment_pick_overview_arg sample_arg(popup_id<equipment_pick_overview_arg>) {
     return {equipment_enum::TYPE_WEAPON, equipment_enum::GRADE_TYPE_PREMIUM, true};

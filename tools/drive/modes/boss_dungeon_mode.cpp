@@ -40,7 +40,7 @@ public:
         look_in_at_entrance(in_game, dungeon_ready_arg::TAB_SPECIAL_DUNGEON);
         wayfinder way(in_game);
         popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
-                                          dungeon_special_enter_confirm_arg{mode_.special_row});
+                                          dungeon_special_enter_confirm_arg{row});
         way.await_popup(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM);
         way.press(lang_text(lang_enum::TXT_CONFIRM));
         in_game.run(wayfinder::GLANCE_SECONDS);

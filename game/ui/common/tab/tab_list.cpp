@@ -70,7 +70,7 @@ template <class Fields> void ui::common::tab::tab_btn_abstract_of<Fields>::enabl
     if (!this->btn_) return;
     this->btn_->set_enabled(in_enabled);
     if (this->img_check_) this->img_check_->set_visible(!in_enabled);
-    if (this->txt_) this->txt_->set_color(in_enabled ? txt_color_normal_ : txt_color_select_);
+    if (this->txt_) this->txt_->set_color(in_enabled ? this->txt_color_normal_ : this->txt_color_select_);
 }
 
 void ui::common::tab::tab_btn_base::init() {

@@ -53,10 +53,8 @@ public:
 
 protected:
     /// Stores its colours. Made, it runs `init(atlas, texture, text)`, its own class's, with what it holds by then.
-    tab_btn_base(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text,
-                 theme::color in_color_select, theme::color in_color_normal)
-        : txt_color_select_(in_color_select), txt_color_normal_(in_color_normal), init_atlas_(in_atlas),
-          init_texture_(in_texture), init_text_(in_text) {}
+    tab_btn_base(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text)
+        : init_atlas_(in_atlas), init_texture_(in_texture), init_text_(in_text) {}
 
     using engine::sprite::init;
     void init() override;
@@ -66,9 +64,6 @@ protected:
     virtual void init_img_check(const engine::texture_atlas* /*in_atlas*/) {}
     /// Makes the caption; a tab without one makes nothing.
     virtual void init_text(std::string_view /*in_caption*/) {}
-
-    theme::color txt_color_select_;
-    theme::color txt_color_normal_;
 
 private:
     friend void add_tab(tab_list_abstract* in_bar, tab_btn_base* in_tab);
@@ -80,26 +75,45 @@ private:
     std::string init_text_;
 };
 
-/// What a tab holds: its button, caption and mark, then its number and its bar.
+template <class Fields> class tab_btn_abstract_of;
+
+/// What a tab holds: its button, caption and mark, then its number and its bar, then its label's two colours. Its
+/// number is the tab's own: a concrete tab reads it through `type()`.
 struct tab_btn_fields {
-    tab_btn_fields(int in_type, tab_list_abstract* in_owner) : type_(in_type), owner_(in_owner) {}
+    tab_btn_fields(int in_type, tab_list_abstract* in_owner, theme::color in_color_select, theme::color in_color_normal)
+        : type_(in_type), owner_(in_owner), txt_color_select_(in_color_select), txt_color_normal_(in_color_normal) {}
 
     engine::ref<engine::button_base> btn_;
     engine::ref<engine::text_field> txt_;
     engine::ref<engine::image> img_check_;
+
+private:
+    template <class> friend class tab_btn_abstract_of;
     int type_;
+
+public:
     engine::weak<tab_list_abstract> owner_;
+    theme::color txt_color_select_;
+    theme::color txt_color_normal_;
 };
 
 /// The same with its number and its bar ahead of what it shows, for a tab that holds them so.
 struct tab_btn_fields_type_first {
-    tab_btn_fields_type_first(int in_type, tab_list_abstract* in_owner) : type_(in_type), owner_(in_owner) {}
+    tab_btn_fields_type_first(int in_type, tab_list_abstract* in_owner, theme::color in_color_select,
+                              theme::color in_color_normal)
+        : type_(in_type), owner_(in_owner), txt_color_select_(in_color_select), txt_color_normal_(in_color_normal) {}
 
+private:
+    template <class> friend class tab_btn_abstract_of;
     int type_;
+
+public:
     engine::weak<tab_list_abstract> owner_;
     engine::ref<engine::button_base> btn_;
     engine::ref<engine::text_field> txt_;
     engine::ref<engine::image> img_check_;
+    theme::color txt_color_select_;
+    theme::color txt_color_normal_;
 };
 
 /// One tab, holding its fields in the order of `Fields`.
@@ -109,8 +123,8 @@ public:
     tab_btn_abstract_of(std::uint32_t in_type, const engine::texture_atlas* in_atlas, engine::texture* in_texture,
                         std::string_view in_text, tab_list_abstract* in_owner, theme::color in_color_select,
                         theme::color in_color_normal)
-        : tab_btn_base(in_atlas, in_texture, in_text, in_color_select, in_color_normal),
-          Fields(static_cast<int>(in_type), in_owner) {}
+        : tab_btn_base(in_atlas, in_texture, in_text),
+          Fields(static_cast<int>(in_type), in_owner, in_color_select, in_color_normal) {}
 
 protected:
     using tab_btn_base::init;

@@ -132,9 +132,11 @@ void act_result::on_up() {
 }
 
 void act_result::enter_next() {
-    if (!logic::dungeon_special::data::local_data::getInstance().get_data_using_index(rules_.special_row)) return;
+    const auto* const row =
+        logic::dungeon_special::data::local_data::getInstance().get_data_using_index(rules_.special_row);
+    if (!row) return;
     popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
-                                      dungeon_special_enter_confirm_arg{rules_.special_row});
+                                      dungeon_special_enter_confirm_arg{row});
 }
 
 void act_result::on_world() {

@@ -351,8 +351,10 @@ entrance_info special_look(const logic::dungeon_special::data::dungeon_special_d
         if (in_index != special::INDEX_BOSS_DUNGEON && in_index != special::INDEX_FIRE_MOUNTAIN) return;
         after_bag_check(
             [](int in_row) {
-                popups().show(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
-                              dungeon_special_enter_confirm_arg{in_row});
+                popups().show(
+                    popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
+                    dungeon_special_enter_confirm_arg{
+                        logic::dungeon_special::data::local_data::getInstance().get_data_using_index(in_row)});
             },
             in_index);
     };

@@ -22,7 +22,7 @@ private:
 protected:
     /// An argument without a row keeps the row given before.
     void set_arg(const dungeon_special_enter_confirm_arg& in_arg) override {
-        if (in_arg.special_index >= 0) arg_ = in_arg;
+        if (in_arg.data) arg_ = in_arg;
     }
     void onHide() override {
         popup_with::onHide();

@@ -41,6 +41,26 @@ constexpr option::btn_type LAYOUT[] = {BTN_TYPE_BGM,  BTN_TYPE_EFFECT, BTN_TYPE_
 constexpr option::btn_type LAYOUT_IOS[] = {BTN_TYPE_BGM, BTN_TYPE_EFFECT, BTN_TYPE_SAVE, BTN_TYPE_CREDIT,
                                            BTN_TYPE_FACEBOOK};
 
+/// The button of that type; nothing for a type that has none.
+engine::ref<btn_abstract> make_btn(option::btn_type in_type, const engine::texture_atlas* in_atlas) {
+    switch (in_type) {
+    case BTN_TYPE_BGM: return engine::make<btn_bgm>(in_atlas);
+    case BTN_TYPE_EFFECT: return engine::make<btn_effect>(in_atlas);
+    case BTN_TYPE_SAVE: return engine::make<btn_save>(in_atlas);
+    case BTN_TYPE_LEVEL_SELECT: return engine::make<btn_level_select>(in_atlas);
+    case BTN_TYPE_REVIEW: return engine::make<btn_review>(in_atlas);
+    case BTN_TYPE_CREDIT: return engine::make<btn_credit>(in_atlas);
+    case BTN_TYPE_FACEBOOK: return engine::make<btn_facebook>(in_atlas);
+    }
+    return nullptr;
+}
+
+std::string_view reset_question() {
+    const unsigned language = lang_manager::getInstance().lang_type();
+    if (language < lang_enum::LANG_ENG || language > lang_enum::LANG_CN) return RESET_QUESTION[0];
+    return RESET_QUESTION[language - lang_enum::LANG_ENG];
+}
+
 } // namespace
 
 option::option() : panel_popup(true, true, BACKDROP_ALPHA) {}
@@ -62,38 +82,32 @@ void option::init_contents() {
     // The close button stands over the lines, and under the buttons.
     add_panel_close();
 
+    // The grid, in the platform's order: a type without a button takes no place.
     kit::take_top(room, GRID_TOP_MARGIN, 0);
-    init_buttons(room);
-    if (conf::is_debug())
-        ui_util::init_btn(group_, atlas_, "icon", "", kit::with_click(group_, {this, &option::ask_to_reset}),
-                          RESET_PLACE.x, RESET_PLACE.y, true);
-    complete_init();
-}
-
-void option::init_buttons(const engine::rect& in_box) {
     int place = 0;
     for (const btn_type type : enums::is_ios() ? std::span<const btn_type>(LAYOUT_IOS) : LAYOUT) {
-        const engine::rect cell = kit::column(kit::row(in_box, place / COLUMNS, ROWS), place % COLUMNS, COLUMNS);
+        const engine::rect cell = kit::column(kit::row(room, place / COLUMNS, ROWS), place % COLUMNS, COLUMNS);
         const engine::rect box = kit::centered(cell, BUTTON_WIDTH, BUTTON_HEIGHT);
-        const engine::ref<btn_abstract> made = make_btn(type);
+        const engine::ref<btn_abstract> made = make_btn(type, atlas_);
         if (!made) continue;
         group_->add_child(made.get())->set_position(box.x, box.y);
         btn_vec_.push_back(made);
         ++place;
     }
-}
-
-engine::ref<btn::btn_abstract> option::make_btn(btn_type in_type) const {
-    switch (in_type) {
-    case BTN_TYPE_BGM: return engine::make<btn_bgm>(atlas_);
-    case BTN_TYPE_EFFECT: return engine::make<btn_effect>(atlas_);
-    case BTN_TYPE_SAVE: return engine::make<btn_save>(atlas_);
-    case BTN_TYPE_LEVEL_SELECT: return engine::make<btn_level_select>(atlas_);
-    case BTN_TYPE_REVIEW: return engine::make<btn_review>(atlas_);
-    case BTN_TYPE_CREDIT: return engine::make<btn_credit>(atlas_);
-    case BTN_TYPE_FACEBOOK: return engine::make<btn_facebook>(atlas_);
+    if (conf::is_debug()) {
+        // After asking, the popup closes and every saved record of the player goes.
+        const auto ask_to_reset = [this] {
+            const auto reset = [this] {
+                hide(false);
+                game_manager::getInstance().reset_saved_data(true, true);
+            };
+            popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM),
+                                                                   std::string(reset_question()), {this, reset});
+        };
+        ui_util::init_btn(group_, atlas_, "icon", "", kit::with_click(group_, {this, ask_to_reset}), RESET_PLACE.x,
+                          RESET_PLACE.y, true);
     }
-    return nullptr;
+    complete_init();
 }
 
 bool option::refresh_pos(double in_offset_x, double in_offset_y) {
@@ -105,25 +119,6 @@ bool option::show(popup_arg in_arg) {
     txt_user_id_->set_text(lang_text(lang_enum::USER_ID, logic::user::user_data::getInstance().uid_seperate()));
     txt_version_->set_text(lang_text(lang_enum::GAME_VERSION, conf::CURRENT_VERSION()));
     return true;
-}
-
-namespace {
-
-std::string_view reset_question() {
-    const unsigned language = lang_manager::getInstance().lang_type();
-    if (language < lang_enum::LANG_ENG || language > lang_enum::LANG_CN) return RESET_QUESTION[0];
-    return RESET_QUESTION[language - lang_enum::LANG_ENG];
-}
-
-} // namespace
-
-void option::ask_to_reset() {
-    const auto reset = [this] {
-        hide(false);
-        game_manager::getInstance().reset_saved_data(true, true);
-    };
-    popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM),
-                                                           std::string(reset_question()), {this, reset});
 }
 
 void option::onHide() {

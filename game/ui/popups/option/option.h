@@ -28,12 +28,9 @@ public:
 private:
     void init() override {
         show_loading_circle();
-        ui_util::set_origin_scale3(this);
         make_atlas("popups/option/option");
     }
     void init_contents() override;
-    void init_buttons(const engine::rect& in_box);
-    engine::ref<btn::btn_abstract> make_btn(btn_type in_type) const;
     bool refresh_pos(double in_offset_x, double in_offset_y) override;
     void onHide() override;
 
@@ -41,7 +38,6 @@ public:
     bool show(popup_arg in_arg = {}) override;
 
 private:
-    void ask_to_reset();
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
     engine::ref<engine::image> img_icon_;

@@ -5,14 +5,18 @@
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon/dungeon_connect_manager.h"
 #include "game/logic/dungeon/dungeon_cooltime_manager.h"
+#include "game/logic/dungeon/dungeon_entry.h"
 #include "game/logic/dungeon/dungeon_free_count_info_manager.h"
 #include "game/logic/dungeon/reward/local_data.h"
 #include "game/logic/dungeon_special/data/local_data.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/infinite_bridge/reward_data/local_data.h"
 #include "game/logic/network/http_connect.h"
 #include "game/logic/user/user_data.h"
+#include "game/logic/util/util_crypt.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "tests/support/gear_test.h"
@@ -202,6 +206,48 @@ TEST_F(side_modes, entries_are_spent_at_once_and_mirror_the_server) {
     run(0.2);
     EXPECT_EQ(free_entries.get_count(), 2);
     EXPECT_EQ(server->requests().size(), 5u);
+}
+
+// Without a token or keys, each special row pays its price and reports it under its own action, with its row.
+TEST_F(side_modes, a_special_entry_paid_in_ruby_reports_the_mode_it_enters) {
+    struct entry {
+        int row;
+        const char* action;
+        int game_type;
+    };
+    const entry entries[] = {
+        {0, "boss_dungeon_enter", game_enum::GAME_TYPE_BOSS_DUNGEON},
+        {2, "fm_dungeon_enter", game_enum::GAME_TYPE_FIRE_MOUNTAIN},
+    };
+    log_in("x|1");
+    auto& user = logic::user::user_data::getInstance();
+    for (const entry& entered : entries) {
+        SCOPED_TRACE(entered.row);
+        const auto* const row =
+            logic::dungeon_special::data::local_data::getInstance().get_data_using_index(entered.row);
+        ASSERT_TRUE(row);
+        ASSERT_EQ(dungeon_cooltime_manager::getInstance().count(), 0u);
+        user.key_sub(user.key(), "");
+        user.ruby_add(row->cost(), "");
+        const double ruby = user.ruby();
+        const std::size_t sent = server->requests().size();
+        ASSERT_TRUE(dungeon_entry::enter_special(*row));
+        run(0.2);
+        EXPECT_EQ(user.ruby(), ruby - row->cost());
+        EXPECT_EQ(game_manager::getInstance().game_type(), entered.game_type);
+        std::vector<engine::url_variables> spends;
+        const std::vector<std::string> requests = server->requests();
+        for (std::size_t at = sent; at < requests.size(); ++at) {
+            const std::string& request = requests[at];
+            if (request.find("/handler/goods_sub_req.php") == std::string::npos) continue;
+            const std::string data =
+                engine::url_variables::parse(request.substr(request.find("\r\n\r\n") + 4)).get("data");
+            spends.push_back(engine::url_variables::parse(logic::util::util_crypt::getInstance().decrypt(data)));
+        }
+        ASSERT_EQ(spends.size(), 1u);
+        EXPECT_EQ(spends[0].get("action"), entered.action);
+        EXPECT_EQ(spends[0].get("detail"), std::to_string(entered.row));
+    }
 }
 
 } // namespace
