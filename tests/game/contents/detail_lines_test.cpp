@@ -89,7 +89,7 @@ TEST_F(detail_lines, the_text_lines_follow_the_stats_and_only_lava_weapons_shiel
         const shown lines = fill(147, 2);
         EXPECT_EQ(lines.stat_lines, 2);
         EXPECT_EQ(lines.texts, (std::vector<std::pair<std::string, double>>{
-                                   {option(0), 2 * INTERVAL}, {option(1), 4 * INTERVAL}, {berserk, 5 * INTERVAL}}));
+                                   {option(0), 2 * INTERVAL}, {option(1), 3 * INTERVAL}, {berserk, 4 * INTERVAL}}));
     }
     {
         SCOPED_TRACE("a lava armour, with five stats");

@@ -129,13 +129,10 @@ TEST_F(act_info, the_fire_mountains_armours_are_told_from_their_tables_with_ever
         const auto& main_stat = *piece(armour).stat();
         EXPECT_TRUE(shows(obj::stat_manager::getInstance().str_name(main_stat.index())));
         EXPECT_TRUE(shows(equipment_manager::getInstance().str_stat_min_max(main_stat)));
-        // Each ability on one line, at its size, though its text breaks for narrower screens.
-        for (const auto& option : piece(armour).ability_vec()) {
-            std::string line =
-                logic::ability::ability_manager::getInstance().str_ability_using_data(option, design(armour).type());
-            std::ranges::replace(line, '\n', ' ');
-            EXPECT_TRUE(shows(line));
-        }
+        // Each ability its text as it is written, on its one line at its size.
+        for (const auto& option : piece(armour).ability_vec())
+            EXPECT_TRUE(shows(
+                logic::ability::ability_manager::getInstance().str_ability_using_data(option, design(armour).type())));
         EXPECT_EQ(engine::problems(), std::vector<std::string>());
         const auto* const set =
             logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(

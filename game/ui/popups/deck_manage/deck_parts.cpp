@@ -46,22 +46,24 @@ std::pair<double, double> fullness(const logic::deck::data::deck_data* in_deck) 
     return {decks.get_progress_ratio_using_data(in_deck, false), decks.get_progress_ratio_using_data(in_deck, true)};
 }
 
+/// A part's list on the panel's list ground, from that top down, made where the part stands.
+template <class Row, class List>
+List* add_deck_list(engine::sprite* in_part, const engine::texture_atlas* in_atlas, double in_top, double in_row_height,
+                    double in_gap) {
+    return add_list_in_place<Row, List>(
+        in_part, {LIST_LEFT, in_top, LIST_WIDTH, LIST_BOTTOM - in_top},
+        {.item_height = in_row_height, .gap_v = in_gap, .pool_lines = POOL_ROWS, .starts_scrolling = false}, in_atlas);
+}
+
+/// The owned decks' list of a list owner, once made.
+inventory::list::list* owned_decks(list_obj* in_owner) { return static_cast<inventory::list::list*>(in_owner); }
+
 } // namespace
 
 void deck_part_abstract::init_text(int in_title_id, int in_desc_id) {
     txt_title_ = kit::add_text(this, TITLE, lang_text(in_title_id), theme::HEADING.sized(theme::SIZE_TAB),
                                text_align_enum::LEFT);
     txt_desc_ = kit::add_text(this, DESC, lang_text(in_desc_id), theme::CAPTION, text_align_enum::RIGHT);
-}
-
-template <class Row, class List>
-List* deck_part_abstract::add_deck_list(double in_top, double in_row_height, double in_gap) {
-    List* const decks = add_list_in_place<Row, List>(
-        this, {LIST_LEFT, in_top, LIST_WIDTH, LIST_BOTTOM - in_top},
-        {.item_height = in_row_height, .gap_v = in_gap, .pool_lines = POOL_ROWS, .starts_scrolling = false},
-        static_cast<const engine::texture_atlas*>(atlas_.get()));
-    list_obj_ = decks;
-    return decks;
 }
 
 void deck_part_abstract::on_dispose() {
@@ -80,7 +82,8 @@ void deck_shop::init() { init_text(lang_enum::DECK_BUY, lang_enum::DECK_BUY_DESC
 
 bool deck_shop::init_list() {
     if (list_obj_) return false;
-    add_deck_list<shop::list::item, shop::list::list>(SHOP_LIST_TOP, shop::list::ROW_HEIGHT, SHOP_ROW_GAP);
+    list_obj_ = add_deck_list<shop::list::item, shop::list::list>(this, atlas_.get(), SHOP_LIST_TOP,
+                                                                  shop::list::ROW_HEIGHT, SHOP_ROW_GAP);
     return true;
 }
 
@@ -115,15 +118,15 @@ void deck_inventory::init() {
 
 bool deck_inventory::init_list() {
     if (list_obj_) return false;
-    add_deck_list<inventory::list::item, inventory::list::list>(INVENTORY_LIST_TOP, inventory::list::ROW_HEIGHT,
-                                                                INVENTORY_ROW_GAP);
+    list_obj_ = add_deck_list<inventory::list::item, inventory::list::list>(
+        this, atlas_.get(), INVENTORY_LIST_TOP, inventory::list::ROW_HEIGHT, INVENTORY_ROW_GAP);
     return true;
 }
 
 bool deck_inventory::add_event() {
     if (!deck_part_abstract::add_event()) return false;
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_EQUIP_CARD, this, [this] {
-        if (decks()) decks()->refresh();
+        if (list_obj_) owned_decks(list_obj_.get())->refresh();
     });
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { reset(); });
     sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, [this](int in_type) { make_list(in_type); });
@@ -163,8 +166,7 @@ bool deck_inventory::show() {
 }
 
 bool deck_inventory::make_list(int in_type) {
-    // -1 lists the sub-tab on show.
-    return decks() && decks()->make(atlas_.get(), in_type < 0 ? sub_tab_list_->select_type() : in_type);
+    return list_obj_ && owned_decks(list_obj_.get())->make(atlas_.get(), in_type);
 }
 
 bool inventory::list::list::make(const engine::texture_atlas* in_atlas, int in_type) {

@@ -236,11 +236,8 @@ bool equipment_item::set_info(int in_equipment_index) {
     }
     hide_abilities();
     for (int at = 0; at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec())); ++at) {
-        std::string ability =
-            logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec()[at], base->type());
-        // Each ability keeps to its one line, though its text may break where other screens want it narrow.
-        std::ranges::replace(ability, '\n', ' ');
-        ability_vec_[at]->set_text(ability);
+        ability_vec_[at]->set_text(logic::ability::ability_manager::getInstance().str_ability_using_data(
+            row->ability_vec()[at], base->type()));
         ability_vec_[at]->set_visible(true);
     }
     hide_sets();
