@@ -427,7 +427,7 @@ void dungeon_result_detail::set_info() {
     img_clear_->set_visible(clear_wave_ >= logic::dungeon::dungeon_enum::MAX_ACT);
     if (gold_ >= 0) result_gold_->set_info(gold_);
     result_gold_->set_visible(gold_ >= 0);
-    tabs_->select_using_type(TYPE_THUMBNAIL);
+    tabs_->select_using_type(tab::tab_list::TYPE_THUMBNAIL);
 }
 
 void dungeon_result_detail::select(int in_type) {

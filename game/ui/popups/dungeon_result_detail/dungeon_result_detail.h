@@ -293,9 +293,6 @@ protected:
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
 private:
-    static constexpr int TYPE_DETAIL = tab::tab_list::TYPE_DETAIL;
-    static constexpr int TYPE_THUMBNAIL = tab::tab_list::TYPE_THUMBNAIL;
-
     /// The name, the acts, the clear mark and the gold, then the thumbnails' tab with its event.
     void set_info();
     void select(int in_type);
