@@ -1236,10 +1236,18 @@ TEST_F(dungeon, the_reward_overview_shows_each_piece_with_its_main_stat_and_what
         }
     }
     ASSERT_TRUE(piece && piece->stat());
-    EXPECT_FALSE(game->find_all(obj::stat_manager::getInstance().str_name(piece->stat()->index()) + " " +
-                                logic::equipment::equipment_manager::getInstance().str_stat_min_max(*piece->stat()))
-                     .empty());
-    EXPECT_EQ(!game->find_all("???").empty(), !piece->add_stat_vec().empty() || !piece->ability_vec().empty());
+    const auto stat_line =
+        game->find_all(obj::stat_manager::getInstance().str_name(piece->stat()->index()) + " " +
+                       logic::equipment::equipment_manager::getInstance().str_stat_min_max(*piece->stat()));
+    ASSERT_FALSE(stat_line.empty());
+    const auto color_of = [](const auto& in_found) {
+        return dynamic_cast<const engine::text_field*>(in_found.node)->format().color;
+    };
+    EXPECT_EQ(color_of(stat_line.front()), 0x07D48Eu);
+    const auto marks = game->find_all("???");
+    EXPECT_EQ(!marks.empty(), !piece->add_stat_vec().empty() || !piece->ability_vec().empty());
+    // The extra stats' mark is green and the options' orange, whichever rows show them.
+    for (const auto& mark : marks) EXPECT_TRUE(color_of(mark) == 0x07D48Eu || color_of(mark) == 0xF9680Cu);
 
     // A row's slot is made once and opens the detail of what the row shows at the touch, also once the other tab has
     // taken the row over.

@@ -1972,17 +1972,21 @@ void shop::on_dispose() {
 
 } // namespace shop
 
-engine::ref<dungeon_ready_part_abstract> dungeon_ready::make_part(int in_type) const {
-    engine::texture_atlas* const atlas = atlas_.get();
+namespace {
+
+// The page of a tab type; none for another type.
+engine::ref<dungeon_ready_part_abstract> make_part(int in_type, engine::texture_atlas* in_atlas) {
     switch (in_type) {
-    case TAB_DUNGEON: return engine::make<dungeon::dungeon>(atlas);
-    case TAB_SPECIAL_DUNGEON: return engine::make<special_dungeon::special_dungeon>(atlas);
-    case TAB_INFINITE_DUNGEON: return engine::make<infinite_dungeon::infinite_dungeon>(atlas);
-    case TAB_CUBE_DUNGEON: return engine::make<cube_dungeon::cube_dungeon>(atlas);
-    case TAB_SHOP: return engine::make<shop::shop>(atlas);
+    case tab::tab_list::TAB_DUNGEON: return engine::make<dungeon::dungeon>(in_atlas);
+    case tab::tab_list::TAB_SPECIAL_DUNGEON: return engine::make<special_dungeon::special_dungeon>(in_atlas);
+    case tab::tab_list::TAB_INFINITE_DUNGEON: return engine::make<infinite_dungeon::infinite_dungeon>(in_atlas);
+    case tab::tab_list::TAB_CUBE_DUNGEON: return engine::make<cube_dungeon::cube_dungeon>(in_atlas);
+    case tab::tab_list::TAB_SHOP: return engine::make<shop::shop>(in_atlas);
     default: return {};
     }
 }
+
+} // namespace
 
 void dungeon_ready::init_contents() {
     // The panel, the tab bar at its top and the close button; once built, the five pages under the bar.
@@ -1992,8 +1996,8 @@ void dungeon_ready::init_contents() {
     if (engine::button* const close = add_close_button(embed_image_common_name::btn_close3, {}))
         close->set_position(CLOSE_CENTER.x - close->width() / 2, CLOSE_CENTER.y - close->height() / 2);
     complete_init();
-    for (int type = 0; type < TAB_COUNT; ++type) {
-        engine::ref<dungeon_ready_part_abstract> part = make_part(type);
+    for (int type = tab::tab_list::TAB_DUNGEON; type <= tab::tab_list::TAB_SHOP; ++type) {
+        engine::ref<dungeon_ready_part_abstract> part = make_part(type, atlas_.get());
         if (!part) continue;
         part->set_position(0, PAGE_TOP);
         group_->add_child(part.get());
@@ -2007,13 +2011,12 @@ bool dungeon_ready::show(popup_arg in_arg) {
     if (!popup_with::show(in_arg)) return false;
     remove_click_event();
     // The tabs and the tutorial are heard from the first showing on, for the popup's life.
-    if (!is_listening_) {
-        is_listening_ = true;
+    if (!tab_->has_event_listener(tab_enum::EVENT_SELECT)) {
         tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_ready::select);
         tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
                                                            &dungeon_ready::on_tutorial_request);
     }
-    tab_->reset(show_type_ < 0 ? TAB_DUNGEON : show_type_);
+    tab_->reset(show_type_ < 0 ? tab::tab_list::TAB_DUNGEON : show_type_);
     logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
     logic::cube_dungeon::cube_dungeon_connect_manager::getInstance().free_count_refresh();
     tutorial::advance_tutorial();
@@ -2027,11 +2030,8 @@ void dungeon_ready::onHide() {
 
 // Unhears the tabs and the tutorial, and frees the close button, the tab bar and the pages before the rest.
 void dungeon_ready::on_dispose() {
-    if (is_listening_) {
-        is_listening_ = false;
-        tab_->remove_event_listeners(this);
-        tutorial_manager::getInstance().remove_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this);
-    }
+    if (tab_) tab_->remove_event_listeners(this);
+    tutorial_manager::getInstance().remove_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this);
     btn_close_.dispose_and_reset();
     tab_.dispose_and_reset();
     for (engine::ref<dungeon_ready_part_abstract>& part : part_vec_) part.dispose_and_reset();
@@ -2046,7 +2046,7 @@ void dungeon_ready::on_tutorial_request(int in_state) {
     if (!guide.is_playing(tutorial::tutorial_enum::TYPE_NONE) ||
         in_state != tutorial::tutorial_enum::STATE_INFINITE_BRIDGE_TAB_FIND)
         return;
-    const std::optional<engine::rect> tab = tab_->get_btn_rect(TAB_INFINITE_DUNGEON);
+    const std::optional<engine::rect> tab = tab_->get_btn_rect(tab::tab_list::TAB_INFINITE_DUNGEON);
     if (!tab)
         guide.end();
     else

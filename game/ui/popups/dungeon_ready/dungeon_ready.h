@@ -358,15 +358,6 @@ protected:
     void on_dispose() override;
 
 private:
-    static constexpr int TAB_DUNGEON = tab::tab_list::TAB_DUNGEON;
-    static constexpr int TAB_SPECIAL_DUNGEON = tab::tab_list::TAB_SPECIAL_DUNGEON;
-    static constexpr int TAB_INFINITE_DUNGEON = tab::tab_list::TAB_INFINITE_DUNGEON;
-    static constexpr int TAB_CUBE_DUNGEON = tab::tab_list::TAB_CUBE_DUNGEON;
-    static constexpr int TAB_SHOP = tab::tab_list::TAB_SHOP;
-    static constexpr int TAB_COUNT = 5;
-
-    /// The page of a tab type; none for another type.
-    engine::ref<dungeon_ready_part_abstract> make_part(int in_type) const;
     void select(int in_tab);
     /// Answers the bridge tutorial, which looks for the bridge's tab.
     void on_tutorial_request(int in_state);
@@ -378,7 +369,6 @@ private:
     dungeon_ready_part_abstract* select_part_ = nullptr;
     /// The tab that the last showing with an argument asked for; -1 before any, which opens the first.
     int show_type_ = -1;
-    bool is_listening_ = false;
 };
 
 } // namespace packbound::ui::popups::dungeon_ready

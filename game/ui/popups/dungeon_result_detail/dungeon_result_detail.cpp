@@ -47,12 +47,7 @@ constexpr double NAME_HEIGHT = 26;
 constexpr double NAME_SIZE = 22;
 constexpr double STAT_PITCH = 26;
 constexpr double STAT_SIZE = 20;
-// The colours of a candidate's stat lines: its main stat and its random extra stats, and its random options.
-constexpr theme::color STAT_COLOR = 0x07D48E;
-constexpr theme::color ABILITY_COLOR = 0xF9680C;
 constexpr theme::color UNIQUE_COLOR = 0x009999;
-// The line of a piece to win that tells of its options.
-constexpr int TO_WIN_ABILITY_LINE = 2;
 // A piece's legend mark on a row of pieces to win, at the top right of its picture.
 constexpr engine::point SYMBOL_PLACE{65, -15};
 constexpr double BACKDROP_ALPHA = 0.01;
@@ -122,21 +117,15 @@ void reward_name_row::init() {
                                 theme::BODY_LIGHT.sized(NAME_SIZE).colored(UNIQUE_COLOR), text_align_enum::RIGHT);
     txt_unique_->set_visible(false);
     stat_lines_ = make_stat_lines();
-    // A piece to win tells its stat ranges and extra stats in green, its options in orange; a gain's lines are white.
-    if (kind_ == kind::to_win)
-        for (int at = 0; at < std::ssize(stat_lines_); ++at) {
-            stat_lines_[at]->set_color(at < TO_WIN_ABILITY_LINE ? STAT_COLOR : ABILITY_COLOR);
-            if (at > 0) stat_lines_[at]->set_text("???");
-        }
     // The slot is the touch area, made once under the texts' row; the reward's picture over it lets touches through.
     if (face) btn_slot_ = ui_util::init_btn_using_texture(this, face, nullptr, open_detail(), 0, SLOT_Y, false);
 }
 
-engine::text_field* reward_name_row::add_stat_line(int in_at) {
+engine::text_field* reward_name_row::add_stat_line(int in_at, theme::color in_color, std::string_view in_text) {
     const double x = SLOT_SIZE + theme::GAP * 2;
     engine::text_field* const line =
-        kit::add_text(this, {x, NAME_TOP + NAME_HEIGHT + in_at * STAT_PITCH, width_ - x - theme::GAP, STAT_PITCH}, "",
-                      theme::BODY_LIGHT.sized(STAT_SIZE).titled(), text_align_enum::LEFT);
+        kit::add_text(this, {x, NAME_TOP + NAME_HEIGHT + in_at * STAT_PITCH, width_ - x - theme::GAP, STAT_PITCH},
+                      in_text, theme::BODY_LIGHT.sized(STAT_SIZE).colored(in_color).titled(), text_align_enum::LEFT);
     line->set_visible(false);
     return line;
 }
@@ -438,7 +427,7 @@ void dungeon_result_detail::set_info() {
     img_clear_->set_visible(clear_wave_ >= logic::dungeon::dungeon_enum::MAX_ACT);
     if (gold_ >= 0) result_gold_->set_info(gold_);
     result_gold_->set_visible(gold_ >= 0);
-    tabs_->select_using_type(TYPE_THUMBNAIL);
+    tabs_->select_using_type(tab::tab_list::TYPE_THUMBNAIL);
 }
 
 void dungeon_result_detail::select(int in_type) {

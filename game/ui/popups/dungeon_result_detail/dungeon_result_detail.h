@@ -37,8 +37,8 @@ protected:
     virtual obj::reward_data reward() const = 0;
     /// Makes the row's stat lines and answers them, top to bottom.
     virtual std::vector<engine::text_field*> make_stat_lines() = 0;
-    /// A stat line at that place under the name, hidden until a record fills it.
-    engine::text_field* add_stat_line(int in_at);
+    /// A stat line at that place under the name, in its colour and with its text, hidden until a record fills it.
+    engine::text_field* add_stat_line(int in_at, theme::color in_color = theme::LIGHT, std::string_view in_text = {});
 
 private:
     void init() override;
@@ -293,9 +293,6 @@ protected:
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
 private:
-    static constexpr int TYPE_DETAIL = tab::tab_list::TYPE_DETAIL;
-    static constexpr int TYPE_THUMBNAIL = tab::tab_list::TYPE_THUMBNAIL;
-
     /// The name, the acts, the clear mark and the gold, then the thumbnails' tab with its event.
     void set_info();
     void select(int in_type);

@@ -40,6 +40,9 @@ constexpr double REWARD_GAP = 6;
 /// The rows of the result's detail, 15 in from the frame's left and reaching its right edge.
 constexpr engine::rect MONSTER_AREA{14, LIST_Y, 608, 440};
 constexpr int POOL_ROWS = 5;
+// A reward's stat lines: its main stat's range and its random extra stats in green, its random options in orange.
+constexpr theme::color STAT_COLOR = 0x07D48E;
+constexpr theme::color ABILITY_COLOR = 0xF9680C;
 
 // The candidates of a tab, major ones first, as their table rows name them; a row named twice is listed twice.
 std::vector<const logic::dungeon::reward::dungeon_reward_data*>
@@ -83,9 +86,9 @@ obj::reward_data item::reward() const {
 }
 
 std::vector<engine::text_field*> item::make_stat_lines() {
-    txt_stat_ = add_stat_line(0);
-    txt_stat_add_ = add_stat_line(1);
-    txt_ability_ = add_stat_line(2);
+    txt_stat_ = add_stat_line(0, STAT_COLOR);
+    txt_stat_add_ = add_stat_line(1, STAT_COLOR, "???");
+    txt_ability_ = add_stat_line(2, ABILITY_COLOR, "???");
     return {txt_stat_.get(), txt_stat_add_.get(), txt_ability_.get()};
 }
 
