@@ -334,12 +334,20 @@ TEST_F(fail_screen, a_tombstone_that_ends_after_the_hide_revives_nobody) {
     }
 }
 
-// The clear screen's arrows play once they have popped in; the fail screen's stand still, though hiding stops them.
+// The clear screen's arrows play once they have popped in; the fail screens' stand still, though hiding stops them.
+// The bridge's lost floor has two arrows, its lost duel only the way up.
 TEST_F(fail_screen, only_the_clear_screens_arrows_move_once_popped_in) {
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    const std::pair<unsigned, bool> screens[] = {{popup_enums::POPUP_REVIVAL.value, false},
-                                                 {popup_enums::POPUP_RESULT.value, true}};
-    for (const auto& [id, moves] : screens) {
+    struct screen {
+        unsigned id;
+        bool moves;
+        size_t arrows;
+    };
+    const screen screens[] = {{popup_enums::POPUP_REVIVAL.value, false, 2},
+                              {popup_enums::POPUP_RESULT.value, true, 2},
+                              {popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL.value, false, 2},
+                              {popup_enums::POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL.value, false, 1}};
+    for (const auto& [id, moves, arrow_count] : screens) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(game->popup(id));
         ASSERT_TRUE(await_popup(id));
@@ -353,7 +361,7 @@ TEST_F(fail_screen, only_the_clear_screens_arrows_move_once_popped_in) {
                 for (const auto& child : parent->children()) gather(child.get());
         };
         gather(drive::popup_lookup::get_popup(id));
-        ASSERT_EQ(arrows.size(), 2u);
+        ASSERT_EQ(arrows.size(), arrow_count);
         for (const decoration* arrow : arrows) EXPECT_EQ(arrow->armature_set()->is_playing(), moves);
         popup_manager::getInstance().hide_all();
         game->run(1);

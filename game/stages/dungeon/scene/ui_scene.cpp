@@ -12,6 +12,7 @@
 #include "game/stages/game/game_ui/potion_select/potion_select.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/revival_time.h"
+#include "game/stages/game/scene/hud_layer_impl.h"
 #include "game/ui/common/buff_doll/buff_doll_list.h"
 
 namespace packbound::stages::dungeon {
@@ -68,3 +69,9 @@ bool ui_scene::reset() {
 }
 
 } // namespace packbound::stages::dungeon
+
+template class packbound::stages::game::scene::hud_layer_of<packbound::stages::dungeon::ui_scene_fields>;
+template class packbound::stages::game::scene::hud_layer_with_boss_panel_of<
+    packbound::stages::dungeon::ui_scene_fields>;
+template class packbound::stages::game::scene::with_boss_stage<
+    packbound::stages::game::scene::hud_layer_with_boss_panel_of<packbound::stages::dungeon::ui_scene_fields>>;

@@ -7,6 +7,18 @@
 
 namespace packbound::stages::infinite_bridge {
 
+namespace {
+
+/// One of the strip's faces, each as likely as the others.
+engine::texture* any_face(const std::vector<engine::texture*>& in_faces) {
+    return in_faces[std::min(in_faces.size() - 1, static_cast<std::size_t>(engine::random() * in_faces.size()))];
+}
+
+/// A cloud stands centred on the strip's line.
+void centre_on_line(engine::image* in_puff) { in_puff->set_y(-in_puff->height() * 0.5); }
+
+} // namespace
+
 cloud::cloud(const engine::texture_atlas* in_atlas, double in_velocity) : vel_(in_velocity) {
     for (const char* name : {"cloud/type1", "cloud/type2", "cloud/type3"})
         if (engine::texture* const face = in_atlas ? in_atlas->get_texture(name) : nullptr) tex_vec_.push_back(face);
@@ -19,7 +31,8 @@ bool cloud::update(double in_seconds) {
     for (engine::image* const puff : img_vec_) {
         puff->set_x(puff->x() - step);
         if (puff->x() + puff->width() > 0) continue;
-        dress(puff);
+        puff->set_texture(any_face(tex_vec_));
+        centre_on_line(puff);
         double rightmost = enums::WIDTH();
         for (const engine::image* const other : img_vec_) rightmost = std::max(rightmost, other->x() + other->width());
         puff->set_x(rightmost + INTERVAL_X);
@@ -47,14 +60,8 @@ void cloud::on_dispose() {
 void cloud::init() {
     if (tex_vec_.empty()) return;
     for (int made = 0; made < COUNT; ++made)
-        dress(img_vec_.emplace_back(ui_util::init_img_using_texture(this, tex_vec_[0])));
+        centre_on_line(img_vec_.emplace_back(ui_util::init_img_using_texture(this, any_face(tex_vec_))));
     reset();
-}
-
-void cloud::dress(engine::image* in_puff) {
-    in_puff->set_texture(
-        tex_vec_[std::min(tex_vec_.size() - 1, static_cast<std::size_t>(engine::random() * tex_vec_.size()))]);
-    in_puff->set_y(-in_puff->height() * 0.5);
 }
 
 void cloud_list::init() {

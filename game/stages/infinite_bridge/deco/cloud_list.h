@@ -30,7 +30,6 @@ private:
 
     void init() override;
     void on_dispose() override;
-    void dress(engine::image* in_puff);
 
     double vel_;
     std::vector<engine::texture*> tex_vec_;

@@ -10,16 +10,20 @@ class infinite_bridge_rebirth_revival : public revival::revival_abstract {
 public:
     using arg_type = infinite_bridge_rebirth_revival_arg;
 
-    /// The title, the tombstone, the way up and the world button, and nothing else.
+    /// The title, the tombstone, the way up and the world button, and nothing else; the arrow stands still once it
+    /// has popped in.
     infinite_bridge_rebirth_revival()
         : revival_abstract({.has_down = false,
                             .has_panel = false,
                             .has_buff_dolls = false,
                             .has_menus = false,
                             .ground_fills_screen = true,
-                            .stops_hidden_arrows = false}) {}
+                            .stops_hidden_arrows = false,
+                            .plays_popped_arrows = false}) {}
 
 protected:
+    /// Its `init` is the loading circle and the atlas alone.
+    bool rescales_on_init() const override { return false; }
     void build_parts() override;
     void pop_choices() override;
     void on_popped(engine::display_object* in_part) override;

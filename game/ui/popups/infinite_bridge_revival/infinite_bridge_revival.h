@@ -11,7 +11,9 @@ class infinite_bridge_revival : public revival::revival_abstract {
 public:
     using arg_type = infinite_bridge_revival_arg;
 
-    infinite_bridge_revival() : revival_abstract({.ground_fills_screen = true, .stops_hidden_arrows = false}) {}
+    /// Its arrows stand still once they have popped in.
+    infinite_bridge_revival()
+        : revival_abstract({.ground_fills_screen = true, .stops_hidden_arrows = false, .plays_popped_arrows = false}) {}
 
     /// Keeps the floor's gold, wave, rewards and revivals before the base shows.
     bool show(popup_arg in_arg = {}) override {
@@ -24,6 +26,8 @@ public:
     }
 
 protected:
+    /// Its `init` is the loading circle and the atlas alone.
+    bool rescales_on_init() const override { return false; }
     /// The title and the panel, the tombstone, the description, the retry text and arrow, the revival text and
     /// arrow, the gold, the buff dolls and the buttons.
     void build_parts() override;
