@@ -22,23 +22,23 @@ bool act_game_data::clear() {
 }
 
 void act_game_data::drop_act_records() {
-    gain_reward_during_game_act_vec_.clear();
-    gain_equipment_during_game_act_vec_.clear();
-    gain_gold_act_vec_.clear();
+    records().gain_reward_during_game_act_vec_.clear();
+    records().gain_equipment_during_game_act_vec_.clear();
+    records().gain_gold_act_vec_.clear();
     granted_.clear();
     clear_counters();
 }
 
 void act_game_data::make_act_slots() {
     granted_.clear();
-    gain_reward_during_game_act_vec_.assign(MAX_ACT, {});
-    gain_equipment_during_game_act_vec_.assign(MAX_ACT, {});
-    gain_gold_act_vec_.assign(MAX_ACT, 0);
+    records().gain_reward_during_game_act_vec_.assign(MAX_ACT, {});
+    records().gain_equipment_during_game_act_vec_.assign(MAX_ACT, {});
+    records().gain_gold_act_vec_.assign(MAX_ACT, 0);
 }
 
 bool act_game_data::add_gain_gold(int in_wave, int in_gold) {
     if (!has_slot(in_wave - 1)) return false;
-    gain_gold_act_vec_[in_wave - 1] += in_gold;
+    records().gain_gold_act_vec_[in_wave - 1] += in_gold;
     return true;
 }
 
@@ -50,17 +50,17 @@ bool act_game_data::push_reward_during_game(int in_slot, obj::reward_data& io_re
         if (!io_reward.additional_data()) return false;
     }
     if (!has_slot(in_slot)) return false;
-    (is_equipment ? gain_equipment_during_game_act_vec_ : gain_reward_during_game_act_vec_)[in_slot].push_back(
-        io_reward);
+    (is_equipment ? records().gain_equipment_during_game_act_vec_ : records().gain_reward_during_game_act_vec_)[in_slot]
+        .push_back(io_reward);
     return true;
 }
 
 const act_game_data::reward_vec* act_game_data::get_gain_reward_during_game(int in_slot) const {
-    return has_slot(in_slot) ? &gain_reward_during_game_act_vec_[in_slot] : nullptr;
+    return has_slot(in_slot) ? &records().gain_reward_during_game_act_vec_[in_slot] : nullptr;
 }
 
 const act_game_data::reward_vec* act_game_data::get_gain_equipment_during_game(int in_slot) const {
-    return has_slot(in_slot) ? &gain_equipment_during_game_act_vec_[in_slot] : nullptr;
+    return has_slot(in_slot) ? &records().gain_equipment_during_game_act_vec_[in_slot] : nullptr;
 }
 
 bool act_game_data::take_reward(int in_clear_wave) {
@@ -68,10 +68,10 @@ bool act_game_data::take_reward(int in_clear_wave) {
     const int acts = std::min(in_clear_wave, MAX_ACT);
     for (int position = 0; position < acts; ++position) {
         if (!has_slot(position)) break;
-        const int gold = gain_gold_act_vec_[position];
+        const int gold = records().gain_gold_act_vec_[position];
         if (logic::user::user_data::getInstance().gold_add(gold, GRANT_REASON)) add_gain_gold_internal(gold);
-        for (const reward_vec* list :
-             {&gain_reward_during_game_act_vec_[position], &gain_equipment_during_game_act_vec_[position]}) {
+        for (const reward_vec* list : {&records().gain_reward_during_game_act_vec_[position],
+                                       &records().gain_equipment_during_game_act_vec_[position]}) {
             for (const obj::reward_data& reward : *list) {
                 if (!grant(reward)) continue;
                 granted_.push_back(reward);
@@ -97,8 +97,8 @@ std::optional<act_game_data::reward_vec> act_game_data::total_gain_reward_vec(in
     const int acts = std::min(in_clear_act, MAX_ACT);
     for (int position = 0; position < acts; ++position) {
         if (!has_slot(position)) break;
-        const reward_vec& rewards = gain_reward_during_game_act_vec_[position];
-        const reward_vec& equipment = gain_equipment_during_game_act_vec_[position];
+        const reward_vec& rewards = records().gain_reward_during_game_act_vec_[position];
+        const reward_vec& equipment = records().gain_equipment_during_game_act_vec_[position];
         gained.insert(gained.end(), rewards.begin(), rewards.end());
         gained.insert(gained.end(), equipment.begin(), equipment.end());
     }

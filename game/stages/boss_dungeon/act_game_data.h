@@ -5,11 +5,22 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace packbound::stages::boss_dungeon {
 
 class act_stage;
+
+/// What a run of ten acts books to each act, and the groups of the current act still to come; each mode keeps them in
+/// its own order among its fields.
+struct act_record_fields {
+    // Per act slot (act - 1): the drops other than equipment, the equipment, and the coins' gold not yet paid.
+    std::vector<std::vector<obj::reward_data>> gain_reward_during_game_act_vec_;
+    std::vector<std::vector<obj::reward_data>> gain_equipment_during_game_act_vec_;
+    std::vector<int> gain_gold_act_vec_;
+    int appear_count_e_ = 1;
+};
 
 /// The record of one run of ten acts. What an act brings (coins and drops) is booked to that act as it falls, and
 /// only the acts cleared are paid, once, at the result. Acts count from 1; their slots from 0.
@@ -31,8 +42,8 @@ public:
     const reward_vec& granted_reward_vec() const { return granted_; }
     bool is_boss_appear_phase() const override { return wave_phase == MAX_ACT; }
     /// Groups of the current act still to come.
-    int appear_count() const { return appear_count_e_; }
-    void appear_count(int in_count) { appear_count_e_ = in_count; }
+    int appear_count() const { return records().appear_count_e_; }
+    void appear_count(int in_count) { records().appear_count_e_ = in_count; }
     /// Drops the acts' records and the counters, then what the base holds.
     bool clear() override;
 
@@ -44,24 +55,18 @@ protected:
     /// Drops the acts' records, then the run's counters, leaving what the base holds.
     void drop_act_records();
     /// The run's counters back to their start, after the acts' records and before the base's part of a clear.
-    virtual void clear_counters() { appear_count_e_ = 1; }
+    virtual void clear_counters() { records().appear_count_e_ = 1; }
+    /// The acts' records, among the mode's own fields.
+    virtual const act_record_fields& records() const = 0;
+    act_record_fields& records() { return const_cast<act_record_fields&>(std::as_const(*this).records()); }
 
 private:
     static constexpr int MAX_ACT = logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
 
     friend struct act_probe;
 
-    bool has_slot(int in_slot) const { return in_slot >= 0 && in_slot < std::ssize(gain_gold_act_vec_); }
+    bool has_slot(int in_slot) const { return in_slot >= 0 && in_slot < std::ssize(records().gain_gold_act_vec_); }
 
-    // Per act slot (act - 1): the drops other than equipment, the equipment, and the coins' gold not yet paid.
-    std::vector<reward_vec> gain_reward_during_game_act_vec_;
-    std::vector<reward_vec> gain_equipment_during_game_act_vec_;
-    std::vector<int> gain_gold_act_vec_;
-
-protected:
-    int appear_count_e_ = 1;
-
-private:
     reward_vec granted_;
 };
 

@@ -5,7 +5,7 @@
 namespace packbound::stages::boss_dungeon {
 
 /// A boss dungeon run: the table row of the player's clear count, and the cards that its kills have dropped.
-class game_data : public act_game_data {
+class game_data : public act_game_data, private act_record_fields {
 public:
     /// False, after the base's part, without a table row for the clear count.
     bool reset() override;
@@ -18,6 +18,7 @@ public:
     int current_index() const { return current_index_e_; }
 
 private:
+    const act_record_fields& records() const override { return *this; }
     void clear_counters() override;
     bool grant(const obj::reward_data& in_reward) override;
 

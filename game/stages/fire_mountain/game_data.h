@@ -13,11 +13,17 @@ class fire_mountain_data;
 namespace packbound::stages::fire_mountain {
 
 using boss_dungeon::act_game_data;
+using boss_dungeon::act_record_fields;
 using contents::fire_mountain::logic::data::fire_mountain_data;
+
+/// The rewards rolled ahead for each act slot and not handed out yet; they come first among a run's own fields.
+struct pre_rolled_fields {
+    std::vector<act_game_data::reward_vec> gain_reward_act_vec_;
+};
 
 /// A fire mountain run. Its rewards are rolled for every act before the run starts; kills hand them out, and, like
 /// the coins, they are paid only for the acts cleared.
-class game_data : public act_game_data {
+class game_data : public act_game_data, private pre_rolled_fields, private act_record_fields {
 public:
     game_data();
 
@@ -35,7 +41,8 @@ public:
     bool clear() override;
 
 private:
-    std::vector<reward_vec> gain_reward_act_vec_;
+    const act_record_fields& records() const override { return *this; }
+
     std::unique_ptr<util::util_reward_make> util_reward_make_;
     /// The monsters that fill up each group, in this order.
     std::vector<int> enable_monster_index_vec_;

@@ -110,10 +110,6 @@ void set_obj::reset() {
     set_visible(false);
 }
 
-void set_obj::set_font_size(double in_size) {
-    for (engine::text_field* const text : {txt_title_, txt_desc_}) text->set_font_size(in_size);
-}
-
 double set_obj::text_height() const { return txt_desc_->text_bounds().height - SET_TEXT_SLACK; }
 
 stat_obj* stat_sheet::add_stat(int in_stat_index, std::string_view in_value, theme::color in_color) {

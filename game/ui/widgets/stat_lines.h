@@ -67,8 +67,6 @@ public:
     /// Empties and hides it.
     void reset();
     double text_height() const;
-    /// The type size of the title and the description.
-    void set_font_size(double in_size);
 
 private:
     engine::ref<engine::text_field> txt_title_;

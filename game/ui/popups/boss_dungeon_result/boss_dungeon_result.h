@@ -2,6 +2,7 @@
 
 #include "game/logic/util/timeout_obj.h"
 #include "game/ui/popup/args/act_result_arg.h"
+#include "game/ui/popup/vexel/popup_taking.h"
 #include "game/ui/popups/result/run_end_screen.h"
 
 namespace packbound::ui::popups {
@@ -84,16 +85,14 @@ private:
     bool is_ready_ = false;
 };
 
-/// An act result opened with its own kind of argument, which holds what the run paid.
-template <class Arg> class act_result_of : public popup_with<Arg, act_result> {
+/// An act result opened with its own kind of argument, which holds what the run paid; the result keeps it in its
+/// own fields alone.
+template <class Arg> class act_result_of : public popup_taking<Arg, act_result> {
 public:
-    using popup_with<Arg, act_result>::popup_with;
+    using popup_taking<Arg, act_result>::popup_taking;
 
 protected:
-    void set_arg(const Arg& in_arg) override {
-        popup_with<Arg, act_result>::set_arg(in_arg);
-        this->result_ = in_arg;
-    }
+    void set_arg(const Arg& in_arg) override { this->result_ = in_arg; }
 };
 
 /// Popup 78's build over its kind of argument, which the fire mountain's result shares: it completes once its atlas

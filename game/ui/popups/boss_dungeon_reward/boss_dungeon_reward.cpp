@@ -40,6 +40,8 @@ constexpr double REWARD_NOTE_SIZE = 17;
 constexpr double PIECE_STAT_SIZE = 16;
 constexpr double PIECE_NAME_WIDTH = 328;
 constexpr double LINE_GAP = 2;
+/// The pet ring list's caption, one line of the reward size.
+constexpr double LIST_CAPTION_HEIGHT = REWARD_SIZE * 1.4;
 constexpr double RULE_PITCH = 23;
 constexpr double RULE_SIZE = 18;
 constexpr double GROUP_GAP = 10;
@@ -70,6 +72,8 @@ constexpr double DECK_DESC_LEADING = -6;
 constexpr double SECOND_ENTRY_Y = 130;
 constexpr double ENTRY_LINE_SIZE = 17;
 constexpr double ENTRY_LINE_WIDTH = 500;
+/// The left edge of an entry's texts, right of its slot.
+constexpr double ENTRY_TEXT_X = SLOT_SIZE + theme::GAP;
 constexpr double ENTRY_TITLE_HEIGHT = 28;
 constexpr double ENTRY_LINE_HEIGHT = 32;
 constexpr double ENTRY_LINE_PITCH = 22;
@@ -421,7 +425,7 @@ void page1::init() {
     const double desc_bottom = box.y + DECK_TITLE_HEIGHT + txt_desc2_->text_bounds().height;
     engine::rect room = box;
     kit::take_top(room, std::max(SLOT_SIZE, desc_bottom - box.y), ENTRY_GAP);
-    const engine::rect caption = kit::take_top(room, REWARD_SIZE * 1.4, LINE_GAP);
+    const engine::rect caption = kit::take_top(room, LIST_CAPTION_HEIGHT, LINE_GAP);
     txt_list_ = kit::add_text(this, caption, lang_text(lang_enum::PET_RING_DECK_DESC), style.colored(ORANGE).titled(),
                               text_align_enum::LEFT, text_align_enum::TOP);
     if ((slot_ = reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_DECK, 0, 1, 1}, false, SLOT_SIZE,
@@ -429,13 +433,14 @@ void page1::init() {
         slot_->set_touchable(false);
         add_child(slot_.get())->set_position(box.x, box.y);
     }
-    list_area_ = {room.x, room.y, PIECE_LIST_AREA.width, PIECE_LIST_AREA.height};
 }
 
 void page1::init_list() {
     if (list_obj_) return;
-    // Its scrolling waits for the page's first showing.
-    list_obj_ = engine::make<list::list>(list_area_, atlas_, this);
+    // The list stands right under its caption; its scrolling waits for the page's first showing.
+    const engine::rect area{txt_list_->x(), txt_list_->y() + LIST_CAPTION_HEIGHT + LINE_GAP, PIECE_LIST_AREA.width,
+                            PIECE_LIST_AREA.height};
+    list_obj_ = engine::make<list::list>(area, atlas_, this);
 }
 
 void page1::show() {
@@ -462,44 +467,51 @@ void page1::on_dispose() {
     help_page::on_dispose();
 }
 
-void item_abstract::build(const obj::reward_data& in_reward, int in_title, double in_lines_y,
-                          std::initializer_list<int> in_lines) {
-    img_slot_ = ui_util::init_img(this, atlas_, "slot", 0, 0);
-    const double x = SLOT_SIZE + theme::GAP;
-    txt_title_ = kit::add_text(this, {x, 0, ENTRY_LINE_WIDTH, ENTRY_TITLE_HEIGHT}, lang_text(in_title),
-                               theme::BODY_LIGHT.sized(REWARD_SIZE).colored(ORANGE).titled(), text_align_enum::LEFT,
-                               text_align_enum::TOP);
-    add_help(x);
-    txt_desc_ =
-        add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), ENTRY_LINE_SIZE, GREEN, ENTRY_LINE_WIDTH,
-                                              ENTRY_LINE_HEIGHT, ENTRY_LINE_PITCH, text_align_enum::LEFT));
-    txt_desc_->set_position(x, in_lines_y);
-    for (const int line : in_lines) txt_desc_->add(lang_text(line));
-    if ((slot_ = reward_slot_factory::getInstance().make(in_reward, false, SLOT_SIZE, SLOT_SIZE))) {
-        slot_->set_touchable(false);
-        add_child(slot_.get());
+namespace {
+
+// An entry's slot background and title; the lines and the slot come after what stands under the title.
+engine::text_field* add_entry_title(engine::sprite* in_entry, const engine::texture_atlas* in_atlas,
+                                    engine::ref<engine::image>& out_slot_bg, int in_title) {
+    out_slot_bg = ui_util::init_img(in_entry, in_atlas, "slot", 0, 0);
+    return kit::add_text(in_entry, {ENTRY_TEXT_X, 0, ENTRY_LINE_WIDTH, ENTRY_TITLE_HEIGHT}, lang_text(in_title),
+                         theme::BODY_LIGHT.sized(REWARD_SIZE).colored(ORANGE).titled(), text_align_enum::LEFT,
+                         text_align_enum::TOP);
+}
+
+// The lines under an entry's title, from that height down, then its slot over the slot background.
+void add_entry_lines_and_slot(engine::sprite* in_entry, engine::ref<txt_multiline>& out_lines,
+                              engine::ref<reward_slot_abstract>& out_slot, const obj::reward_data& in_reward,
+                              double in_lines_y, std::initializer_list<int> in_lines) {
+    out_lines = in_entry->add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), ENTRY_LINE_SIZE, GREEN,
+                                                                ENTRY_LINE_WIDTH, ENTRY_LINE_HEIGHT, ENTRY_LINE_PITCH,
+                                                                text_align_enum::LEFT));
+    out_lines->set_position(ENTRY_TEXT_X, in_lines_y);
+    for (const int line : in_lines) out_lines->add(lang_text(line));
+    if ((out_slot = reward_slot_factory::getInstance().make(in_reward, false, SLOT_SIZE, SLOT_SIZE))) {
+        out_slot->set_touchable(false);
+        in_entry->add_child(out_slot.get());
     }
 }
 
-void item_deck::init(const engine::texture_atlas* /*in_atlas*/) {
+} // namespace
+
+void item_deck::init(const engine::texture_atlas* in_atlas) {
     using namespace lang_enum;
-    build({obj::reward_enum::TYPE_DECK, 0, 1, 1}, EQUIPMENT_A_51_DECK, ENTRY_LINES_TOP,
-          {EQUIPMENT_A_51_DECK_APPEAR1, EQUIPMENT_A_51_DECK_APPEAR2});
+    txt_title_ = add_entry_title(this, in_atlas, img_slot_, EQUIPMENT_A_51_DECK);
+    add_entry_lines_and_slot(this, txt_desc_, slot_, {obj::reward_enum::TYPE_DECK, 0, 1, 1}, ENTRY_LINES_TOP,
+                             {EQUIPMENT_A_51_DECK_APPEAR1, EQUIPMENT_A_51_DECK_APPEAR2});
 }
 
-void item_reinforcement_safe::init(const engine::texture_atlas* /*in_atlas*/) {
+// The help stands under the title, above the lines, which start lower for it.
+void item_reinforcement_safe::init(const engine::texture_atlas* in_atlas) {
     using namespace lang_enum;
-    build({obj::reward_enum::TYPE_ITEM, 13, 1, 1}, REINFORCEMENT_SAFE, ENTRY_LINES_TOP_UNDER_HELP,
-          {REINFORCEMENT_SAFE_APPEAR1, REINFORCEMENT_SAFE_APPEAR2});
-}
-
-// The help under the title, above the lines, which start lower for it.
-void item_reinforcement_safe::add_help(double in_x) {
-    txt_help_ = kit::add_text(this, {in_x, ENTRY_LINES_TOP, ENTRY_LINE_WIDTH, ENTRY_HELP_HEIGHT},
-                              lang_text(lang_enum::REINFORCEMENT_SAFE_DESC),
-                              theme::BODY_LIGHT.sized(ENTRY_LINE_SIZE).colored(ORANGE).titled(), text_align_enum::LEFT,
-                              text_align_enum::TOP);
+    txt_title_ = add_entry_title(this, in_atlas, img_slot_, REINFORCEMENT_SAFE);
+    txt_help_ = kit::add_text(
+        this, {ENTRY_TEXT_X, ENTRY_LINES_TOP, ENTRY_LINE_WIDTH, ENTRY_HELP_HEIGHT}, lang_text(REINFORCEMENT_SAFE_DESC),
+        theme::BODY_LIGHT.sized(ENTRY_LINE_SIZE).colored(ORANGE).titled(), text_align_enum::LEFT, text_align_enum::TOP);
     txt_help_->set_leading(ENTRY_HELP_LEADING);
+    add_entry_lines_and_slot(this, txt_desc_, slot_, {obj::reward_enum::TYPE_ITEM, 13, 1, 1},
+                             ENTRY_LINES_TOP_UNDER_HELP, {REINFORCEMENT_SAFE_APPEAR1, REINFORCEMENT_SAFE_APPEAR2});
 }
 
 page2::page2(const engine::texture_atlas* in_atlas) : help_page(item_page_room(), {}), atlas_(in_atlas) {}

@@ -247,33 +247,24 @@ private:
     const engine::texture_atlas* atlas_;
     bool did_add_event_ = false;
     bool did_reset_ = false;
-    /// Where the list stands, under its caption.
-    engine::rect list_area_;
 };
 
 /// A reward of the second page: its picture on the slot, its title and the lines under it.
 class item_abstract : public engine::sprite {
-public:
-    explicit item_abstract(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-
 protected:
-    void init() override { init(atlas_); }
+    /// Each entry builds itself with the atlas as it is made.
+    explicit item_abstract(const engine::texture_atlas* /*in_atlas*/) {}
     virtual void init(const engine::texture_atlas* /*in_atlas*/) {}
-    /// The slot and its reward, the title, and the lines from that height down.
-    void build(const obj::reward_data& in_reward, int in_title, double in_lines_y, std::initializer_list<int> in_lines);
-    /// What stands between the title and the lines, from that left edge; nothing by default.
-    virtual void add_help(double /*in_x*/) {}
 
     engine::ref<engine::image> img_slot_;
     engine::ref<reward_slot_abstract> slot_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<txt_multiline> txt_desc_;
-    const engine::texture_atlas* atlas_;
 };
 /// The grade-A level-51 deck.
 class item_deck : public item_abstract {
 public:
-    using item_abstract::item_abstract;
+    explicit item_deck(const engine::texture_atlas* in_atlas) : item_abstract(in_atlas) { init(in_atlas); }
 
 private:
     void init(const engine::texture_atlas* in_atlas) override;
@@ -281,11 +272,12 @@ private:
 /// The safe reinforcement, with a help text under its title.
 class item_reinforcement_safe : public item_abstract {
 public:
-    using item_abstract::item_abstract;
+    explicit item_reinforcement_safe(const engine::texture_atlas* in_atlas) : item_abstract(in_atlas) {
+        init(in_atlas);
+    }
 
 private:
     void init(const engine::texture_atlas* in_atlas) override;
-    void add_help(double in_x) override;
 
     engine::ref<engine::text_field> txt_help_;
 };

@@ -189,9 +189,8 @@ void equipment_item::init() {
     txt_set_ = add_left(this, {TEXT_X, y, ENTRY_WIDTH, SET_HEADING_HEIGHT}, SET_HEADING, SET_SIZE, PURPLE);
     y += SET_HEADING_HEIGHT;
     for (int at = 0; at < SET_LINES; ++at, y += SET_PITCH) {
-        set_vec_.emplace_back(add_child(engine::make<set_obj>(ENTRY_WIDTH - set_obj::TITLE_WIDTH)));
+        set_vec_.emplace_back(add_child(engine::make<set_obj>(ENTRY_WIDTH - set_obj::TITLE_WIDTH, SET_SIZE)));
         set_vec_.back()->set_position(TEXT_X, y);
-        set_vec_.back()->set_font_size(SET_SIZE);
     }
     set_info(index_);
 }
