@@ -967,6 +967,18 @@ TEST_F(popup_test, the_revival_offer_builds_its_ruby_before_its_texts) {
     EXPECT_THAT(order, ElementsAre("ruby", "description", "price", "warning"));
 }
 
+// The cube lobby's almost clear ground sizes its content to the whole screen, so its buttons keep their places at the
+// screen's edges at any height.
+TEST_F(popup_test, the_cube_lobby_s_ground_spreads_its_buttons_over_the_screen) {
+    popups().show(popup_enums::POPUP_CUBE_DUNGEON_LOBBY);
+    run(1);
+    ASSERT_TRUE(drive::popup_lookup::get_popup(popup_enums::POPUP_CUBE_DUNGEON_LOBBY));
+    const std::optional<engine::rect> world = find_shown("btn_world");
+    ASSERT_TRUE(world);
+    EXPECT_NEAR(world->x / enums::RESOLUTION_RATIO(), 641, 1);
+    EXPECT_NEAR(world->y / enums::RESOLUTION_RATIO(), 17, 1);
+}
+
 // The move button writes the floor and the price in the Starstones' colour, the price against the right of its box,
 // and never the gold of the plain price buttons.
 TEST_F(popup_test, the_move_button_shows_floor_and_price_in_the_starstones_colour) {
