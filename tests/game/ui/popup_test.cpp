@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 #include <utility>
 
 #include "engine/runtime/log.h"
@@ -28,6 +29,7 @@
 #include "game/ui/popup/args/shop_arg.h"
 #include "game/ui/popup/popup_manager.h"
 #include "game/ui/popups/common/common_popup.h"
+#include "game/ui/popups/infinite_bridge_map_select/infinite_bridge_map_select.h"
 #include "game/ui/popups/infinite_bridge_rebirth_revival/infinite_bridge_rebirth_revival.h"
 #include "game/ui/popups/infinite_bridge_reserve_select/infinite_bridge_reserve_select.h"
 #include "game/ui/popups/infinite_bridge_result_pause/infinite_bridge_result_pause.h"
@@ -963,6 +965,48 @@ TEST_F(popup_test, the_revival_offer_builds_its_ruby_before_its_texts) {
     };
     walk(*offer);
     EXPECT_THAT(order, ElementsAre("ruby", "description", "price", "warning"));
+}
+
+// The cube lobby's almost clear ground sizes its content to the whole screen, so its buttons keep their places at the
+// screen's edges at any height.
+TEST_F(popup_test, the_cube_lobby_s_ground_spreads_its_buttons_over_the_screen) {
+    popups().show(popup_enums::POPUP_CUBE_DUNGEON_LOBBY);
+    run(1);
+    ASSERT_TRUE(drive::popup_lookup::get_popup(popup_enums::POPUP_CUBE_DUNGEON_LOBBY));
+    const std::optional<engine::rect> world = find_shown("btn_world");
+    ASSERT_TRUE(world);
+    EXPECT_NEAR(world->x / enums::RESOLUTION_RATIO(), 641, 1);
+    EXPECT_NEAR(world->y / enums::RESOLUTION_RATIO(), 17, 1);
+}
+
+// The move button writes the floor and the price in the Starstones' colour, the price against the right of its box,
+// and never the gold of the plain price buttons.
+TEST_F(popup_test, the_move_button_shows_floor_and_price_in_the_starstones_colour) {
+    logic::infinite_bridge::infinite_bridge_info_manager::getInstance().max_stage(150);
+    popups().show(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT);
+    run(1);
+    const auto* const screen_104 = drive::popup_lookup::get_popup(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT);
+    ASSERT_TRUE(screen_104);
+    const ui::popups::infinite_bridge_map_select::btn_move* button = nullptr;
+    const std::function<void(const engine::container&)> walk = [&](const engine::container& in_parent) {
+        for (const auto& child : in_parent.children()) {
+            if (const auto* const found =
+                    dynamic_cast<const ui::popups::infinite_bridge_map_select::btn_move*>(child.get()))
+                button = found;
+            if (const auto* const inner = dynamic_cast<const engine::container*>(child.get())) walk(*inner);
+        }
+    };
+    walk(*screen_104);
+    ASSERT_TRUE(button);
+    std::map<std::string, engine::text_format> texts;
+    for (const auto& child : button->children())
+        if (const auto* const text = dynamic_cast<const engine::text_field*>(child.get()))
+            texts[text->text()] = text->format();
+    ASSERT_TRUE(texts.contains("101F"));
+    ASSERT_TRUE(texts.contains("150"));
+    EXPECT_EQ(texts["101F"].color, 0x00CCCCu);
+    EXPECT_EQ(texts["150"].color, 0x00CCCCu);
+    EXPECT_EQ(texts["150"].halign, engine::text_align::right);
 }
 
 TEST_F(popup_test, the_reserve_pages_turn_silently_between_their_ends_and_keep_the_floor_chosen) {

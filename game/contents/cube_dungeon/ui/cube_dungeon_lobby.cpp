@@ -52,10 +52,8 @@ cube_dungeon_lobby::cube_dungeon_lobby() : popup_with(true, true, 0) {}
 
 void cube_dungeon_lobby::init_contents() {
     init_group();
-    group_width_ = enums::WIDTH();
-    group_height_ = enums::HEIGHT();
     // Almost clear, only to give the panel the screen's size; made without touches.
-    kit::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, 0.01);
+    img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, 0.01);
 
     deco_start_arrow_ =
         deco_util::init_deco(group_, "kinemo/worldmap/start_btn", "start_btn", START_ARROW_PLACE.x,

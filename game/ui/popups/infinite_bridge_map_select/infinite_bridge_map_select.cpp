@@ -139,19 +139,15 @@ bool stage_list::refresh(int in_index) {
 
 namespace infinite_bridge_map_select {
 
-// The Starstones' icon and the price under the floor's line from the start, both texts in the title font and the
-// Starstones' colour, the price against the right of its box. The button keeps nothing but its two texts.
+// The Starstones' icon, the floor's line and the price under it against the right of its box, both texts in the
+// title font and the Starstones' colour. The button keeps nothing but its two texts.
 void btn_move::init_text() {
-    buy_cooltime_btn::init_text();
-    init_img_cost_type(common_texture(embed_image_common_name::ruby2));
-    if (const auto place = ui::common::buy_btn::place_under_line(logic::shop::shop_enum::PAY_TYPE_RUBY)) {
-        set_cost_img_rect(place->icon.x, place->icon.y, place->icon.width, place->icon.height);
-        set_text_rect(place->text.x, place->text.y, place->text.width, place->text.height, place->size);
-    }
-    txt_cost_->set_color(RUBY_TEXT_COLOR);
-    txt_cost_->set_font(font_finder::title_font_vexel());
-    txt_cost_->set_halign(text_align_enum::RIGHT);
-    txt_time_->set_font(font_finder::title_font_vexel());
+    const ui::common::buy_btn::price_place place =
+        *ui::common::buy_btn::place_under_line(logic::shop::shop_enum::PAY_TYPE_RUBY);
+    img_cost_type_ = kit::add_icon(this, place.icon, common_texture(embed_image_common_name::ruby2));
+    txt_time_ = ui::common::buy_btn::add_price_line(this, RUBY_TEXT_COLOR);
+    txt_cost_ = kit::add_text(this, place.text, "", theme::text_style{place.size, RUBY_TEXT_COLOR}.titled(),
+                              text_align_enum::RIGHT);
 }
 
 // The move is shown in Starstones whatever the goods are paid in, its price as a bare number.

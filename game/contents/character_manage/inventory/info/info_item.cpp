@@ -73,7 +73,9 @@ void item_panel::on_dispose() {
     engine::sprite::on_dispose();
 }
 
-item_panel::head_room item_panel::build_head() {
+item_panel::head_room item_panel::build_head() { return build_head(head_look{}); }
+
+item_panel::head_room item_panel::build_head(const head_look& in_look) {
     if (starts_hidden()) set_visible(false);
     engine::rect room = box_.grown(-PADDING);
 
@@ -86,16 +88,26 @@ item_panel::head_room item_panel::build_head() {
         if (item_) show_detail();
     };
     picture_touch_ = add_touch_area(this, kit::centered(picture, INFO_PICTURE, INFO_PICTURE), {this, open_detail});
-    if (has_grade_line())
-        txt_grade_ =
-            kit::add_text(this, kit::take_top(left, GRADE_HEIGHT), "", theme::BODY_LIGHT.sized(theme::SIZE_CAPTION),
-                          text_align_enum::CENTER, text_align_enum::TOP);
+    if (has_grade_line()) {
+        // The grade stays centred under the picture.
+        const engine::rect column = kit::take_top(left, GRADE_HEIGHT);
+        const engine::rect grade = in_look.grade_box.x > 0
+                                       ? engine::rect{column.x + (column.width - in_look.grade_box.x) / 2, column.y,
+                                                      in_look.grade_box.x, in_look.grade_box.y}
+                                       : column;
+        txt_grade_ = kit::add_text(this, grade, "", in_look.grade_style, text_align_enum::CENTER, text_align_enum::TOP);
+    }
 
     // Both text buttons stand at the size of the one face, the screen's light "btn_type2", with ink captions.
     engine::texture* const face = atlas_->get_texture(BUTTON_FACE);
     engine::rect right = kit::take_right(room, face->width(), theme::GRID);
-    txt_name_ = kit::add_text(this, kit::take_top(room, NAME_HEIGHT, 0), "",
-                              theme::BODY_LIGHT.sized(theme::SIZE_TAB).colored(name_color()), text_align_enum::LEFT);
+    if (in_look.name_left > room.x) {
+        room.width -= in_look.name_left - room.x;
+        room.x = in_look.name_left;
+    }
+    engine::rect name = kit::take_top(room, in_look.name_box.y > 0 ? in_look.name_box.y : NAME_HEIGHT, 0);
+    if (in_look.name_box.x > 0) name.width = in_look.name_box.x;
+    txt_name_ = kit::add_text(this, name, "", in_look.name_style.colored(name_color()), text_align_enum::LEFT);
     return {room, right, face, layout::stretched(2, layout::GAP)};
 }
 

@@ -109,8 +109,19 @@ protected:
         double gap;
     };
 
+    /// How the grade line and the name are made; zero sizes keep the panel's column and line heights.
+    struct head_look {
+        engine::point grade_box{};
+        theme::text_style grade_style = theme::BODY_LIGHT.sized(theme::SIZE_CAPTION);
+        engine::point name_box{};
+        theme::text_style name_style = theme::BODY_LIGHT.sized(theme::SIZE_TAB);
+        /// The least x at which the name, and the lines under it, begin.
+        double name_left = 0;
+    };
+
     /// The picture with its touch, the grade line and the name.
     head_room build_head();
+    head_room build_head(const head_look& in_look);
     /// The equip button in its box, with ink captions; a press clicks unless told not to.
     void add_equip_button(const engine::rect& in_box, const kit::text_btn_label& in_label = {.color = theme::INK},
                           bool in_clicks = true);

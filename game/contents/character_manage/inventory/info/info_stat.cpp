@@ -41,11 +41,12 @@ std::vector<std::string> option_texts(const stat_obj_info& in_item, unsigned in_
 
 } // namespace
 
-stat_line::stat_line(double in_width, double in_difference_width, double in_height, const theme::text_style& in_style) {
-    txt_stat_ =
-        kit::add_text(this, {0, 0, in_width, in_height}, "", in_style, text_align_enum::LEFT, text_align_enum::TOP);
-    txt_diff_ = kit::add_text(this, {0, 0, in_difference_width, in_height}, "", in_style, text_align_enum::LEFT,
+stat_line::stat_line(double in_width, double in_difference_width, double in_height,
+                     const theme::text_style& in_stat_style, const theme::text_style& in_difference_style) {
+    txt_stat_ = kit::add_text(this, {0, 0, in_width, in_height}, "", in_stat_style, text_align_enum::LEFT,
                               text_align_enum::TOP);
+    txt_diff_ = kit::add_text(this, {0, 0, in_difference_width, in_height}, "", in_difference_style,
+                              text_align_enum::LEFT, text_align_enum::TOP);
 }
 
 void stat_line::set_info(int, std::string_view in_text) { txt_stat_->set_text(in_text); }

@@ -23,7 +23,11 @@ class stat_line : public engine::sprite {
 public:
     /// Both texts are made in the style given.
     stat_line(double in_width, double in_difference_width, double in_height,
-              const theme::text_style& in_style = theme::BODY_LIGHT);
+              const theme::text_style& in_style = theme::BODY_LIGHT)
+        : stat_line(in_width, in_difference_width, in_height, in_style, in_style) {}
+    /// The stat's text in its own style, the difference in the other.
+    stat_line(double in_width, double in_difference_width, double in_height, const theme::text_style& in_stat_style,
+              const theme::text_style& in_difference_style);
 
     void set_info(int in_stat_index, std::string_view in_text);
     /// An empty difference hides it; else it takes its sign's colour and stands where `diff_x` puts it, given the

@@ -251,17 +251,6 @@ bool item_grid::select(cell_holder* in_cell, bool in_is_touch) {
     return true;
 }
 
-void item_grid::select_item(const stat_obj_info* in_item) {
-    const auto& listed = records();
-    for (int position = 0; in_item && position < std::ssize(listed); ++position) {
-        if (listed[position].item == in_item) {
-            select(static_cast<cell_holder*>(row_at(position)), false);
-            return;
-        }
-    }
-    unselect();
-}
-
 bool item_grid::unselect() {
     if (!selected_cell_) return false;
     selected_cell_->unselect();
@@ -300,8 +289,7 @@ bool item_grid::list_refresh_using_inventory_index(int in_inventory_index) {
 bool item_grid::list_select_using_inventory_index(int in_inventory_index) {
     const int position = position_of(in_inventory_index);
     if (position < 0) return false;
-    select_item(records()[position].item);
-    return true;
+    return select(static_cast<cell_holder*>(row_at(position)), false);
 }
 
 bool item_grid::tuto_accessory_find() const {

@@ -116,8 +116,6 @@ private:
     friend class cell_holder;
     friend struct drive::grid_lookup;
 
-    /// Selects the cell of this item, without a touch; clears the selection when it is not listed.
-    void select_item(const stat_obj_info* in_item);
     /// The position of the listed item of that number, or -1.
     int position_of(int in_inventory_index) const;
     /// A piece's click handler: a touch, then the click.

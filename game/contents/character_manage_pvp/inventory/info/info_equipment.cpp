@@ -31,7 +31,16 @@ info_equipment::info_equipment(engine::texture_atlas* in_atlas)
     : item_panel(in_atlas, character_manage::duel::GEAR_INFO) {}
 
 void info_equipment::init() {
-    head_room room = build_head();
+    // The name and grade are in the title font at their own sizes; the name and the lines begin beyond the legend
+    // symbol.
+    const theme::text_style title = theme::BODY_LIGHT.sized(TITLE_SIZE).titled();
+    head_room room = build_head({.grade_box = GRADE_BOX,
+                                 .grade_style = title,
+                                 .name_box = NAME_BOX,
+                                 .name_style = title,
+                                 .name_left = box_.x + PADDING + (PICTURE_SIZE - INFO_PICTURE) / 2 + SYMBOL_POS.x +
+                                              SYMBOL_WIDTH + theme::GRID});
+    icon_->set_symbol_pos(SYMBOL_POS);
     const engine::rect equip_box = kit::take_top(room.buttons, room.face->height(), room.gap);
     // The one button stands at the top, beside the name, over the lines that go on under it.
     stat_ = add_child(engine::make<info_stat>());
@@ -43,22 +52,6 @@ void info_equipment::init() {
                       .size = theme::SIZE_BODY,
                       .color = character_manage::DUEL_RED},
                      false);
-
-    txt_name_->set_width(NAME_BOX.x);
-    txt_name_->set_height(NAME_BOX.y);
-    txt_name_->set_font_size(TITLE_SIZE);
-    txt_name_->set_font(font_finder::title_font_vexel());
-    // The grade stays centred under the picture.
-    txt_grade_->set_x(txt_grade_->x() + (txt_grade_->width() - GRADE_BOX.x) / 2);
-    txt_grade_->set_width(GRADE_BOX.x);
-    txt_grade_->set_height(GRADE_BOX.y);
-    txt_grade_->set_font_size(TITLE_SIZE);
-    txt_grade_->set_font(font_finder::title_font_vexel());
-    icon_->set_symbol_pos(SYMBOL_POS);
-    const double text_x = std::max(txt_name_->x(), box_.x + PADDING + (PICTURE_SIZE - INFO_PICTURE) / 2 + SYMBOL_POS.x +
-                                                       SYMBOL_WIDTH + theme::GRID);
-    txt_name_->set_x(text_x);
-    stat_->set_x(text_x);
 }
 
 bool info_equipment::set_info(int in_inventory_index, int in_slot_type, unsigned in_equip_state) {

@@ -18,9 +18,11 @@ constexpr double SET_DESC_WIDTH = 200;
 
 } // namespace
 
-stat_obj::stat_obj() : stat_line(STAT_BOX.x, DIFFERENCE_WIDTH, STAT_BOX.y, theme::BODY_LIGHT.sized(FONT_SIZE)) {
-    color(character_manage::DUEL_RED);
-}
+// The stat is red from the start; the difference takes its sign's colour when it shows.
+stat_obj::stat_obj()
+    : stat_line(STAT_BOX.x, DIFFERENCE_WIDTH, STAT_BOX.y,
+                theme::BODY_LIGHT.sized(FONT_SIZE).colored(character_manage::DUEL_RED),
+                theme::BODY_LIGHT.sized(FONT_SIZE)) {}
 
 double stat_obj::diff_x(int in_length) const { return STEP_PER_CHARACTER * in_length; }
 
