@@ -106,7 +106,8 @@ bool blacksmith_shop::show(popup_arg in_arg) {
 void blacksmith_shop::select(int in_tab) {
     if (in_tab == tab_) return;
     tab_ = in_tab;
-    goods_list()->make(atlas_.get(), in_tab);
+    // The goods list is the one the screen's list holder keeps.
+    static_cast<list::list*>(list_obj_.get())->make(atlas_.get(), in_tab);
     refresh_count();
     if (in_tab == tab::tab_list::TYPE_ITEM_SAFE) txt_desc_->set_text(lang_text(lang_enum::REINFORCE_SAFE_ITEM_DESC));
     if (in_tab == tab::tab_list::TYPE_ITEM_ADD) txt_desc_->set_text(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC));

@@ -43,8 +43,6 @@ private:
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::button> btn_close_;
     engine::ref<tab::tab_list> tab_list_;
-    /// The goods list, which the screen's list holder keeps.
-    list::list* goods_list() const { return static_cast<list::list*>(list_obj_.get()); }
 };
 
 } // namespace packbound::contents::blacksmith_shop
