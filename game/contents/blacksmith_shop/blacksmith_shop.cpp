@@ -78,14 +78,14 @@ void blacksmith_shop::init_contents() {
 }
 
 void blacksmith_shop::complete_init() {
-    popup_with::complete_init();
+    popup_taking::complete_init();
     refresh_pos(0, OFFSET_Y);
     // The list comes last, on the panel as it has been placed.
     list_obj_ = engine::make<list::list>(LIST_BOX, group_.get());
 }
 
 bool blacksmith_shop::show(popup_arg in_arg) {
-    if (!popup_with::show(in_arg)) return false;
+    if (!popup_taking::show(in_arg)) return false;
     remove_click_event();
     if (!std::exchange(did_add_event_, true)) {
         // The list scrolls from the first show on, with the shop's other listeners.
@@ -95,7 +95,7 @@ bool blacksmith_shop::show(popup_arg in_arg) {
                                                             &blacksmith_shop::on_count);
     }
     // The start tab is put up on the bar without its event; the shop shows it itself.
-    const int tab = arg_.tab < 0 ? blacksmith_shop_arg::TAB_SAFE : arg_.tab;
+    const int tab = start_tab_ < 0 ? blacksmith_shop_arg::TAB_SAFE : start_tab_;
     // Without a button for it, no button is selected and the tab still shows.
     tab_list_->select(shop_tab(tab_list_.get(), tab), false);
     select(tab);
@@ -106,7 +106,8 @@ bool blacksmith_shop::show(popup_arg in_arg) {
 void blacksmith_shop::select(int in_tab) {
     if (in_tab == tab_) return;
     tab_ = in_tab;
-    goods_list()->make(atlas_.get(), in_tab);
+    // The goods list is the one the screen's list holder keeps.
+    static_cast<list::list*>(list_obj_.get())->make(atlas_.get(), in_tab);
     refresh_count();
     if (in_tab == tab::tab_list::TYPE_ITEM_SAFE) txt_desc_->set_text(lang_text(lang_enum::REINFORCE_SAFE_ITEM_DESC));
     if (in_tab == tab::tab_list::TYPE_ITEM_ADD) txt_desc_->set_text(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC));
@@ -125,7 +126,7 @@ void blacksmith_shop::on_count(int in_index, int) {
 }
 
 void blacksmith_shop::onHide() {
-    popup_with::onHide();
+    popup_taking::onHide();
     popup_manager::getInstance().remove_item(id());
 }
 
@@ -140,13 +141,13 @@ void blacksmith_shop::on_dispose() {
     btn_close_ = kit::clear(btn_close_);
     tab_list_ = kit::clear(tab_list_);
     // No start tab asked for, and none shown.
-    arg_.tab = -1;
+    start_tab_ = -1;
     tab_ = -1;
-    popup_with::on_dispose();
+    popup_taking::on_dispose();
 }
 
 bool blacksmith_shop::hide(bool in_use_tween) {
-    popup_with::hide(in_use_tween);
+    popup_taking::hide(in_use_tween);
     // Over the reinforcement screen the bar stays, since that screen shows it.
     if (!popup_manager::getInstance().is_show(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT))
         popup_manager::getInstance().hide(popup_enums::POPUP_STAT);

@@ -4,11 +4,12 @@
 #include "game/contents/blacksmith_shop/tab/tab_list.h"
 #include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/blacksmith_shop_arg.h"
+#include "game/ui/popup/vexel/popup_taking.h"
 
 namespace packbound::contents::blacksmith_shop {
 
 /// The blacksmith's shop: packs of Safety Charms and Lucky Whetstones, a tab for each.
-class blacksmith_shop : public popup_with<blacksmith_shop_arg, panel_popup> {
+class blacksmith_shop : public popup_taking<blacksmith_shop_arg, panel_popup> {
 public:
     /// The item that a tab sells, or -1.
     static int convert_item_index_from_select_tab(int in_tab);
@@ -31,11 +32,14 @@ private:
     bool hide(bool in_use_tween = true) override;
     void onHide() override;
     void on_dispose() override;
+    /// A showing that names no tab keeps the one asked for before.
+    void set_arg(const blacksmith_shop_arg& in_arg) override { start_tab_ = in_arg.tab; }
     void select(int in_tab);
     void refresh_count();
     void on_count(int in_index, int in_count);
 
-    /// The tab shown; the start tab asked for is the argument the base keeps.
+    /// The start tab asked for by the last opening, and the tab shown; -1 for none.
+    int start_tab_ = -1;
     int tab_ = -1;
     engine::ref<engine::image> img_icon_;
     engine::ref<engine::text_field> txt_help_;
@@ -43,8 +47,6 @@ private:
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::button> btn_close_;
     engine::ref<tab::tab_list> tab_list_;
-    /// The goods list, which the screen's list holder keeps.
-    list::list* goods_list() const { return static_cast<list::list*>(list_obj_.get()); }
 };
 
 } // namespace packbound::contents::blacksmith_shop

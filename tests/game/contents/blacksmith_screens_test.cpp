@@ -38,6 +38,7 @@
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/popup/args/blacksmith_shop_arg.h"
 #include "game/ui/popup/args/croong_hammer_arg.h"
@@ -513,6 +514,8 @@ TEST_F(forge_popups, the_shop_sells_at_a_discount_once_the_points_have_earned_it
         if (const auto* const grid = first_under<contents::blacksmith_shop::list::list>(
                 drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_SHOP)))
             for (const auto* const row : grid->records()) listed.push_back(static_cast<int>(row->type));
+        // Each pack is priced on its row.
+        EXPECT_NE(first_under<buy_btn>(drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_SHOP)), nullptr);
         popups.hide(popup_enums::POPUP_BLACKSMITH_SHOP);
         run(1);
         return listed;

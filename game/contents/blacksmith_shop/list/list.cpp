@@ -59,7 +59,27 @@ void item::init() {
     // Without its picture the row has no price button.
     engine::texture* const face = atlas_->get_texture("btn_buy");
     if (!face) return;
-    btn_buy_ = add_child(engine::make<buy_btn>(face, unless_dragged({this, &item::buy})));
+    btn_buy_ = add_child(engine::make<buy_btn>(
+        face, unless_dragged({this, [this] {
+                                  // A row without its pack stays silent.
+                                  const goods_row shown = info();
+                                  if (!shown) return;
+                                  play_click();
+                                  const obj::item_data* const data =
+                                      obj::item_table::getInstance().get_data_using_index(get_item_index(shown->type));
+                                  if (!data) return;
+                                  const int goods = shown->type;
+                                  popup_manager::getInstance().show_common_confirm_popup(
+                                      lang_text(lang_enum::TXT_CONFIRM),
+                                      lang_text(lang_enum::BUY_CONFIRM, data->name(),
+                                                UserCurrency::thousandsSeperate(shown->value)),
+                                      // A shop closed under the question takes the purchase with it.
+                                      {this, [goods] {
+                                           logic::shop::shop_connect_manager::getInstance().buy_goods(goods, true,
+                                                                                                      true);
+                                           logic::save_data::save_data_manager::getInstance().sync();
+                                       }});
+                              }})));
     btn_buy_->set_position(BUY_BOX.x, BUY_BOX.y);
 }
 
@@ -77,24 +97,6 @@ void item::refresh() {
     txt_bonus_->set_visible(bonus > 0);
     txt_bonus_->set_text("(+" + std::to_string(bonus) + ")");
     if (btn_buy_) btn_buy_->set_info(shown->pay_type, shown->cost);
-}
-
-void item::buy() {
-    // A row without its pack stays silent.
-    const goods_row shown = info();
-    if (!shown) return;
-    play_click();
-    const obj::item_data* const data = obj::item_table::getInstance().get_data_using_index(get_item_index(shown->type));
-    if (!data) return;
-    const int goods = shown->type;
-    popup_manager::getInstance().show_common_confirm_popup(
-        lang_text(lang_enum::TXT_CONFIRM),
-        lang_text(lang_enum::BUY_CONFIRM, data->name(), UserCurrency::thousandsSeperate(shown->value)),
-        // A shop closed under the question takes the purchase with it.
-        {this, [goods] {
-             logic::shop::shop_connect_manager::getInstance().buy_goods(goods, true, true);
-             logic::save_data::save_data_manager::getInstance().sync();
-         }});
 }
 
 list::list(const engine::rect& in_area, engine::container* in_panel)

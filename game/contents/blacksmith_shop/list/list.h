@@ -36,7 +36,6 @@ public:
 private:
     void init() override;
     void refresh() override;
-    void buy();
 
     const engine::texture_atlas* atlas_;
     engine::ref<engine::image> img_bg_;

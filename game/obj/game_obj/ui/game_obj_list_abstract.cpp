@@ -76,24 +76,20 @@ bool game_obj_list_abstract::clear() {
 
 bool game_obj_list_abstract::update(double in_elapsed_time, bool in_need_update_cooltime) {
     return update_items(in_elapsed_time, in_need_update_cooltime, [this](unit::unit& in_dead) {
-        remove_dead(in_dead);
+        const int index = in_dead.index();
+        const double center_x = in_dead.center_x();
+        const double center_y = in_dead.center_y();
+        if (unit_state_machine* const machine = in_dead.state_machine())
+            machine->reset(); // one that falls while casting must not leave the field dark
+        in_dead.remove_from_parent();
+        in_dead.dispose();
+        std::erase_if(items_, [&in_dead](const unit::unit* in_listed) { return in_listed == &in_dead; });
+        // A bomb has shown its blast instead.
+        if (index != game_obj_enum::INDEX_BOMB && index != game_obj_enum::INDEX_BOMB_AUTO_EXPLODE)
+            battlefield::make_effect(effect_enum::TYPE_DEAD, center_x, center_y);
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_GAME_OBJ_DEAD, index);
         return true;
     });
-}
-
-void game_obj_list_abstract::remove_dead(unit::unit& in_obj) {
-    const int index = in_obj.index();
-    const double center_x = in_obj.center_x();
-    const double center_y = in_obj.center_y();
-    if (unit_state_machine* const machine = in_obj.state_machine())
-        machine->reset(); // one that falls while casting must not leave the field dark
-    in_obj.remove_from_parent();
-    in_obj.dispose();
-    std::erase_if(items_, [&in_obj](const unit::unit* in_listed) { return in_listed == &in_obj; });
-    // A bomb has shown its blast instead.
-    if (index != game_obj_enum::INDEX_BOMB && index != game_obj_enum::INDEX_BOMB_AUTO_EXPLODE)
-        battlefield::make_effect(effect_enum::TYPE_DEAD, center_x, center_y);
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_GAME_OBJ_DEAD, index);
 }
 
 } // namespace packbound::obj

@@ -68,7 +68,6 @@ private:
     static constexpr int ID_BASE = 1000;
 
     void on_loaded(unit::unit* in_obj);
-    void remove_dead(unit::unit& in_obj);
 
     std::unique_ptr<const game_obj_factory_abstract> factory_;
     int last_id_ = ID_BASE;

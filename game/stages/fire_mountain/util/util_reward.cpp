@@ -11,6 +11,8 @@ namespace {
 
 constexpr int BOSS_ACT = logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
 constexpr double ACT_CLEAR_OFFSET = 60;
+constexpr double BOSS_RING_OFFSETS[] = {0, 60, 90};
+constexpr double BOSS_LAST_RING_OFFSET = 120;
 
 game_data* run_of(stage_ingame_abstract* in_stage) {
     boss_dungeon::act_stage* const stage = boss_dungeon::as_act_stage(in_stage);
@@ -44,14 +46,16 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
 }
 
 bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
-                                              int in_monster_index) {
-    if (!util_reward_abstract::make_reward_after_boss_dead(in_stage, in_src_x, in_src_y, in_monster_index))
-        return false;
+                                              int /*in_monster_index*/) {
+    if (!in_stage) return false;
+    // The boss's coins are the tenth act's, though its death may have moved the act on.
+    const int last_ring_count = random_gold_count();
+    for (const double offset : BOSS_RING_OFFSETS)
+        make_reward_gold_of_wave(in_stage, in_src_x, in_src_y, MAX_GOLD_COUNT, offset, BOSS_ACT);
+    make_reward_gold_of_wave(in_stage, in_src_x, in_src_y, last_ring_count, BOSS_LAST_RING_OFFSET, BOSS_ACT);
     make_dungeon_reward_after_act_clear(in_stage, in_src_x, in_src_y, ACT_CLEAR_OFFSET, false, BOSS_ACT);
     return true;
 }
-
-int util_reward::boss_coin_wave(stage_ingame_abstract*) const { return BOSS_ACT; }
 
 bool util_reward::make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
                                                       double in_offset, bool in_is_alpha_ani, int in_act) {

@@ -13,10 +13,6 @@ public:
     bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
                                      int in_monster_index) override;
 
-protected:
-    /// The boss's coins are the tenth act's, though its death may have moved the act on.
-    int boss_coin_wave(stage_ingame_abstract* in_stage) const override;
-
 private:
     /// Every reward still rolled for the act falls, fading in where it lands or flying there; the list is emptied.
     bool make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
