@@ -53,9 +53,7 @@ template <class Lead> bool list_holder_of<Lead>::remove_event() {
     return true;
 }
 
-template <class Lead> void list_holder_of<Lead>::clear_list() {
-    list_obj_ = ui_util::clear_sprite(list_obj_.get());
-}
+template <class Lead> void list_holder_of<Lead>::clear_list() { list_obj_ = ui_util::clear_sprite(list_obj_.get()); }
 
 template class list_holder_of<no_lead_fields>;
 template class list_holder_of<desc_lead_fields>;
