@@ -34,26 +34,29 @@ void atlas_part::on_dispose() {
     sprite::on_dispose();
 }
 
-bool list_holder::show() {
+template <class Lead> bool list_holder_of<Lead>::show() {
     atlas_part::show();
     // A part is made before its popup places it: its lists measure their touch boxes where it now stands.
     if (remeasures_on_show()) refresh_scroll_rects(this);
     return true;
 }
 
-bool list_holder::add_event() {
+template <class Lead> bool list_holder_of<Lead>::add_event() {
     if (!atlas_part::add_event()) return false;
     if (list_obj_) list_obj_->add_event();
     return true;
 }
 
-bool list_holder::remove_event() {
+template <class Lead> bool list_holder_of<Lead>::remove_event() {
     if (!atlas_part::remove_event()) return false;
     if (list_obj_) list_obj_->remove_event();
     return true;
 }
 
-void list_holder::clear_list() { list_obj_ = ui_util::clear_sprite(list_obj_.get()); }
+template <class Lead> void list_holder_of<Lead>::clear_list() { list_obj_ = ui_util::clear_sprite(list_obj_.get()); }
+
+template class list_holder_of<no_lead_fields>;
+template class list_holder_of<desc_lead_fields>;
 
 bool part_abstract::reset() {
     if (!paged_part::reset()) return false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/vexel/button.h"
+#include "engine/vexel/text_field.h"
 #include "engine/vexel/texture_atlas.h"
 
 namespace packbound {
@@ -72,14 +73,32 @@ private:
     virtual bool drops_atlas_on_dispose() const { return true; }
 };
 
-/// A panel that holds at most one list and hears it while shown.
-class list_holder : public atlas_part {
+/// What a panel's owner asks of it once, right after making it: to make its list.
+class list_maker {
+public:
+    /// True when it made one.
+    virtual bool init_list() = 0;
+
+protected:
+    ~list_maker() = default;
+};
+
+/// Nothing held ahead of a panel's list.
+struct no_lead_fields {};
+
+/// A description held ahead of the panel's list, for a panel that keeps them so.
+struct desc_lead_fields {
+    engine::ref<engine::text_field> txt_desc_;
+};
+
+/// A panel that holds at most one list and hears it while shown; the fields of `Lead` come before its list.
+template <class Lead> class list_holder_of : public atlas_part, public list_maker, protected Lead {
 public:
     using atlas_part::atlas_part;
 
     /// A list part makes its list here; its owner calls it once, right after making it. True when it made one; false
     /// here, and where the list exists already.
-    virtual bool init_list() { return false; }
+    bool init_list() override { return false; }
 
 protected:
     bool add_event() override;
@@ -100,16 +119,29 @@ private:
     void clear_list() override;
 };
 
-/// A panel with at most one list and nothing more.
-class list_part : public list_holder {
+extern template class list_holder_of<no_lead_fields>;
+extern template class list_holder_of<desc_lead_fields>;
+/// The list panel of most popups.
+class list_holder : public list_holder_of<no_lead_fields> {
 public:
-    using list_holder::list_holder;
+    using list_holder_of::list_holder_of;
+};
+
+/// A panel with at most one list and nothing more.
+template <class Lead> class list_part_of : public list_holder_of<Lead> {
+public:
+    using list_holder_of<Lead>::list_holder_of;
 
 protected:
     bool did_add_event_ = false;
 
 private:
     bool& event_flag() override { return did_add_event_; }
+};
+
+class list_part : public list_part_of<no_lead_fields> {
+public:
+    using list_part_of::list_part_of;
 };
 
 /// Pages that two arrows flip through, over a panel of `Base`, which keeps the panel's flags. A subclass builds them in

@@ -94,14 +94,14 @@ void tabbed_popup::add_part(ui::common::part_base* in_part, int in_tab) {
     if (in_tab >= std::ssize(part_vec_)) part_vec_.resize(in_tab + 1);
     group_->add_child(in_part);
     part_vec_[in_tab] = in_part;
-    if (auto* const listed = dynamic_cast<ui::common::list_holder*>(in_part)) listed->init_list();
+    if (auto* const listed = dynamic_cast<ui::common::list_maker*>(in_part)) listed->init_list();
     in_part->hide();
 }
 
 ui::common::part_base* tabbed_popup::join_part(ui::common::part_base* in_part) {
     // Into the panel first, so that its lists are made where they stand; out of sight until its tab is chosen.
     group_->add_child(in_part);
-    if (auto* const listed = dynamic_cast<ui::common::list_holder*>(in_part)) listed->init_list();
+    if (auto* const listed = dynamic_cast<ui::common::list_maker*>(in_part)) listed->init_list();
     in_part->hide();
     return in_part;
 }

@@ -35,7 +35,11 @@ TEST_F(skill_tabs, a_tab_is_chosen_before_its_click_sounds) {
     ASSERT_TRUE(atlas);
     auto bar = game_manager::getInstance().vexel_root()->add_child(
         engine::make<skill::tab::tab_list>(atlas.get(), std::vector<tab_entry>{{-1, "Tab"}, {0, "Tab"}, {1, "Tab"}}));
-    ASSERT_EQ(tab_count(*bar), 3);
+    // Its tabs are its children, in bar order.
+    std::vector<skill::tab::tab_btn*> tabs;
+    for (const auto& child : bar->children())
+        if (auto* const tab = dynamic_cast<skill::tab::tab_btn*>(child.get())) tabs.push_back(tab);
+    ASSERT_EQ(tabs.size(), 3u);
     bar->select_using_type(-1);
 
     int sounds_when_chosen = -1;
@@ -45,7 +49,7 @@ TEST_F(skill_tabs, a_tab_is_chosen_before_its_click_sounds) {
         sounds_when_chosen = effects_started();
     });
     const int before = effects_started();
-    tap_middle(*find_tab(bar, 0));
+    tap_middle(*tabs[1]);
     run(0.1);
     EXPECT_EQ(chosen, 0);
     EXPECT_EQ(sounds_when_chosen, before) << "the tab is chosen first";

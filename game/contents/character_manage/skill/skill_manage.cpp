@@ -13,6 +13,15 @@
 namespace packbound::contents::character_manage {
 namespace {
 
+/// Selects, with the event, the tab of that type on the hero's bar or the duel's.
+void select_tab_of_type(engine::sprite* in_bar, int in_type) {
+    if (auto* const own = dynamic_cast<skill::tab::tab_list*>(in_bar)) {
+        own->select_using_type(in_type);
+    } else if (auto* const typed = dynamic_cast<tab_list_abstract*>(in_bar)) {
+        typed->select_using_type(in_type);
+    }
+}
+
 using logic::skill::skill_manager;
 using logic::skill::data::skill_data;
 using skill_enum = logic::skill::skill_enum;
@@ -180,6 +189,82 @@ bool skill::list::card_list::unselect() {
     return was_selected;
 }
 
+skill::tab::tab_btn::tab_btn(int in_type, engine::texture* in_face, std::string_view in_label) : type_(in_type) {
+    // The label in the string font, across the face clear of its sides, black until the tab is selected.
+    constexpr double LABEL_SIZE = 24;
+    constexpr double LABEL_Y = 14;
+    btn_ = kit::init_text_btn(this, in_face, {this, &tab_btn::onClick}, in_label, 0, 0,
+                              {.box = {5, LABEL_Y, in_face->width() - 10, 32},
+                               .size = LABEL_SIZE,
+                               .color = TXT_COLOR_NORMAL,
+                               .need_click_ani = false});
+}
+
+bool skill::tab::tab_btn::select() {
+    btn_->enabled(false);
+    btn_->fontColor(TXT_COLOR_SELECT);
+    return true;
+}
+
+bool skill::tab::tab_btn::unselect() {
+    btn_->enabled(true);
+    btn_->fontColor(TXT_COLOR_NORMAL);
+    return true;
+}
+
+void skill::tab::tab_btn::onClick() {
+    // The bar it stands in selects it.
+    auto* const bar = dynamic_cast<tab_list_interface*>(parent());
+    if (!bar) return;
+    bar->select(this);
+    play_click();
+}
+
+void skill::tab::tab_btn::on_dispose() {
+    btn_ = ui_util::clear_text_btn(btn_);
+    sprite::on_dispose();
+}
+
+skill::tab::tab_list::tab_list(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs) {
+    engine::texture* const face = in_atlas ? in_atlas->get_texture("tab") : nullptr;
+    if (!face) return;
+    for (const auto& [type, label] : in_tabs) {
+        const auto tab = engine::make<tab_btn>(type, face, label);
+        tab->set_x(duel::TAB_PITCH * static_cast<double>(item_vec_.size()));
+        item_vec_.emplace_back(add_child(tab.get()));
+    }
+}
+
+bool skill::tab::tab_list::select(tab_btn_interface* in_tab, bool in_need_dispatch) {
+    if (!in_tab) return false;
+    unselect();
+    in_tab->select();
+    select_item_ = in_tab;
+    if (in_need_dispatch) dispatch_event(tab_enum::EVENT_SELECT, in_tab->type());
+    return true;
+}
+
+bool skill::tab::tab_list::select_using_type(int in_type) {
+    for (tab_btn* const tab : item_vec_) {
+        if (tab->type() == in_type) return select(tab);
+    }
+    return false;
+}
+
+bool skill::tab::tab_list::unselect() {
+    if (!select_item_) return false;
+    select_item_->unselect();
+    select_item_ = nullptr;
+    return true;
+}
+
+void skill::tab::tab_list::on_dispose() {
+    for (tab_btn* const tab : item_vec_) ui_util::clear_sprite(tab);
+    item_vec_.clear();
+    select_item_ = nullptr;
+    sprite::on_dispose();
+}
+
 skill::skill_manage::skill_manage(engine::texture_atlas* in_atlas)
     : skill_part(character_manage::TYPE_SKILL_MANAGE, in_atlas) {}
 
@@ -207,7 +292,8 @@ void skill::skill_manage::init(engine::texture_atlas* /*in_atlas*/) {
     const engine::point tabs_at =
         tab_bar_origin(atlas_, static_cast<int>(tabs.size()), kit::take_top(room, layout::TAB_HEIGHT, gap));
     // The part hears its tabs only while it listens, as it hears its slots.
-    tab_ = add_tab_bar(this, atlas_, tabs_at, tabs, {}, TAB_SELECTED, make_tab_list(atlas_, tabs));
+    tab_ = add_child(engine::make<skill::tab::tab_list>(atlas_, tabs).get());
+    tab_->set_position(tabs_at.x, tabs_at.y);
 
     list_room_ = room;
 }
@@ -270,7 +356,7 @@ void skill::skill_part::show() {
     manage_part_abstract::show();
     if (!std::exchange(did_reset_, true)) {
         info_->set_visible(false);
-        tab_->select_using_type(TYPE_ALL);
+        select_tab_of_type(tab_.get(), TYPE_ALL);
     }
     // Without the set's row or its owned record the slots keep what they show.
     if (obj::outfit::current_row() && obj::outfit::current_info()) refresh_slots();

@@ -12,7 +12,8 @@ namespace packbound::contents::character_manage {
 
 namespace skill::tab {
 
-/// A type's tab, its caption in the two colours given. A click has the list of the type built first, then sounds.
+/// A type's tab of the character screens' skill bars, its caption in the two colours given. A click has the list of
+/// the type built first, then sounds.
 template <theme::color Select, theme::color Normal> class tab_btn_of : public type_tab {
 public:
     static constexpr theme::color TXT_COLOR_SELECT = Select;
@@ -29,12 +30,6 @@ protected:
     }
 };
 
-/// The hero's type tabs: black captions, cyan while selected.
-class tab_btn : public tab_btn_of<TAB_SELECTED, theme::BLACK> {
-public:
-    using tab_btn_of::tab_btn_of;
-};
-
 /// A bar of type tabs of the class `Tab`, captioned in that class's colours; it makes them on the atlas's "tab" as it
 /// is made.
 template <class Tab> class tab_list_of : public type_tab_list {
@@ -47,10 +42,50 @@ public:
     }
 };
 
-/// The three type tabs side by side: all, attack, support.
-class tab_list : public tab_list_of<tab_btn> {
+/// A type's tab: a text button on the "tab" picture, its label black, cyan while the tab is selected, when it takes
+/// no touch. A click has its bar select it first, then sounds.
+class tab_btn : public engine::sprite, public tab_btn_interface {
 public:
-    using tab_list_of::tab_list_of;
+    static constexpr theme::color TXT_COLOR_NORMAL = theme::BLACK;
+    static constexpr theme::color TXT_COLOR_SELECT = TAB_SELECTED;
+
+    tab_btn(int in_type, engine::texture* in_face, std::string_view in_label);
+
+    /// Both answer true.
+    bool select() override;
+    bool unselect() override;
+    int type() const override { return type_; }
+
+protected:
+    void on_dispose() override;
+
+private:
+    void onClick();
+
+    int type_;
+    engine::ref<text_button> btn_;
+};
+
+/// The type tabs side by side in the order given: all, attack, support. Without the atlas's "tab" it has none.
+class tab_list : public engine::sprite, public tab_list_interface {
+public:
+    tab_list(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs);
+
+    /// Unselects the tab selected before, selects this one and sends tab_enum::EVENT_SELECT with its type unless told
+    /// not to; false for none.
+    bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) override;
+    /// The tab of that type, with the event; false when none has it.
+    bool select_using_type(int in_type);
+    /// False when none is selected.
+    bool unselect() override;
+
+protected:
+    void on_dispose() override;
+
+private:
+    /// Its tabs in bar order, which are also its children.
+    std::vector<engine::ref<tab_btn>> item_vec_;
+    tab_btn_interface* select_item_ = nullptr;
 };
 
 } // namespace skill::tab
@@ -180,9 +215,6 @@ protected:
                                                                 const engine::rect& in_box,
                                                                 const list_layout& in_layout, row_factory in_make_row,
                                                                 engine::container* in_part) const = 0;
-    /// The tab bar with those tabs, of the part's own classes.
-    virtual engine::ref<type_tab_list> make_tab_list(const engine::texture_atlas* in_atlas,
-                                                     const std::vector<tab_entry>& in_tabs) const = 0;
     /// The slot row with its three slots, each where its kind stands. A second touch on a selected slot empties it.
     virtual engine::ref<skill::slot::skill_slot_row>
     make_slot_list(const engine::texture_atlas* in_atlas,
@@ -205,7 +237,8 @@ protected:
 
     engine::ref<info::skill_panel> info_;
     engine::ref<skill::slot::skill_slot_row> slot_;
-    engine::ref<tab_list_abstract> tab_;
+    /// The hero's own bar, or the duel's bar of type tabs.
+    engine::ref<engine::sprite> tab_;
 
     void on_dispose() override;
 
@@ -233,10 +266,6 @@ protected:
                                                         const engine::rect& in_box, const list_layout& in_layout,
                                                         row_factory in_make_row,
                                                         engine::container* in_part) const override;
-    engine::ref<type_tab_list> make_tab_list(const engine::texture_atlas* in_atlas,
-                                             const std::vector<tab_entry>& in_tabs) const override {
-        return engine::make<skill::tab::tab_list>(in_atlas, in_tabs);
-    }
     engine::ref<skill::slot::skill_slot_row>
     make_slot_list(const engine::texture_atlas* in_atlas,
                    const skill::slot::skill_slot_row::place_at& in_place_at) const override {

@@ -101,11 +101,6 @@ protected:
                     row_factory in_make_row, engine::container* in_part) const override {
         return engine::make<list::list>(in_atlas, in_box, in_layout, std::move(in_make_row), in_part);
     }
-    engine::ref<character_manage::type_tab_list>
-    make_tab_list(const engine::texture_atlas* in_atlas,
-                  const std::vector<character_manage::tab_entry>& in_tabs) const override {
-        return engine::make<tab::tab_list>(in_atlas, in_tabs);
-    }
     engine::ref<character_manage::skill::slot::skill_slot_row>
     make_slot_list(const engine::texture_atlas* in_atlas,
                    const character_manage::skill::slot::skill_slot_row::place_at&) const override {

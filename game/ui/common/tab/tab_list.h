@@ -145,8 +145,9 @@ public:
         return true;
     }
     bool enabled() const override { return this->btn_ && this->btn_->enabled(); }
-    /// Disabled, it shows its mark and its label in the selected colour; nothing without a button.
-    void enabled(bool in_enabled);
+    /// Disabled, it shows its mark and its label in the selected colour; nothing without a button. A tab that sets
+    /// them in another order gives its own.
+    virtual void enabled(bool in_enabled);
     int type() const override { return this->type_; }
 
 protected:

@@ -306,7 +306,7 @@ void help_popup_abstract::add_part(ui::common::part_base* in_part) {
     group_->add_child(in_part);
     const bool appends_first = appends_part_before_list();
     if (appends_first) held().parts.emplace_back(in_part);
-    if (auto* const listed = dynamic_cast<ui::common::list_holder*>(in_part)) listed->init_list();
+    if (auto* const listed = dynamic_cast<ui::common::list_maker*>(in_part)) listed->init_list();
     // Its pages were built with the part, before it stood in the panel.
     if (remeasures_added_part()) refresh_scroll_rects(in_part);
     if (!hides_first) in_part->hide();

@@ -12,11 +12,11 @@ constexpr double TAB_STEP = 123;
 constexpr double CAPTION_SIZE = 18;
 constexpr double CAPTION_HEIGHT = 26;
 
-constexpr tab::tab_btn::look TAB_LOOK{.caption_width = TAB_STEP,
-                                      .caption_size = CAPTION_SIZE,
-                                      .caption_height = CAPTION_HEIGHT,
-                                      .selected = tab::tab_btn::TXT_COLOR_SELECT,
-                                      .normal = tab::tab_btn::TXT_COLOR_NORMAL};
+constexpr picture_tab_look TAB_LOOK{.caption_width = TAB_STEP,
+                                    .caption_size = CAPTION_SIZE,
+                                    .caption_height = CAPTION_HEIGHT,
+                                    .selected = tab::tab_btn::TXT_COLOR_SELECT,
+                                    .normal = tab::tab_btn::TXT_COLOR_NORMAL};
 
 } // namespace
 
@@ -24,7 +24,7 @@ namespace tab {
 
 tab_btn::tab_btn(int in_type, engine::texture* in_icon, engine::texture* in_check, std::string_view in_caption,
                  tab_list_abstract* in_owner)
-    : picture_tab(in_type, in_icon, in_check, in_caption, in_owner, TAB_LOOK) {}
+    : picture_tab_of(in_type, in_icon, in_check, in_caption, in_owner, TAB_LOOK) {}
 
 bool tab_btn::select() {
     enabled(false);
@@ -46,14 +46,14 @@ void tab_btn::enabled(bool in_enabled) {
 tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) { reset_dispatches_ = false; }
 
 void tab_list::init(const engine::texture_atlas* in_atlas) {
-    constexpr picture_tab::entry TABS[] = {
+    constexpr picture_tab_entry TABS[] = {
         {TAB_LEVEL_UP, "menu/level_up", lang_enum::LEVELUP_TAB1},
         {TAB_REBIRTH_PIECE, "menu/rebirth_piece", lang_enum::LEVELUP_TAB2},
         {TAB_REBIRTH_PIECE_RESET, "menu/rebirth_piece_reset", lang_enum::LEVELUP_TAB3}};
     // A tab whose picture or check the atlas lacks is not made: the next takes its place, leaving no gap.
     engine::texture* const check = in_atlas ? in_atlas->get_texture("check") : nullptr;
     int made = 0;
-    for (const picture_tab::entry& each : TABS) {
+    for (const picture_tab_entry& each : TABS) {
         engine::texture* const icon = in_atlas ? in_atlas->get_texture(each.icon) : nullptr;
         if (!icon || !check) continue;
         const engine::ref<tab_btn> tab = engine::make<tab_btn>(each.type, icon, check, lang_text(each.caption), this);

@@ -7,8 +7,9 @@ namespace packbound::ui::popups::level_up {
 
 namespace tab {
 
-/// A tab of the bar: its picture is its button, with the caption under it.
-class tab_btn : public picture_tab {
+/// A tab of the bar: its picture is its button, with the caption under it. It holds its id and its bar ahead of what
+/// it shows.
+class tab_btn : public picture_tab_of<tab_btn_fields_type_first> {
 public:
     /// The caption's colours: a tab not shown, and the tab shown.
     static constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
@@ -23,7 +24,7 @@ public:
     bool unselect() override;
     /// Enabled: the button takes touches, the caption is white and the check hidden; disabled: the button takes none,
     /// the caption is cyan and the check shows.
-    void enabled(bool in_enabled);
+    void enabled(bool in_enabled) override;
 };
 
 /// The popup's three tabs side by side, 123 apart; a tab whose picture or mark is missing is left out, and the next
