@@ -59,8 +59,8 @@ void croong_hammer::init_body(engine::sprite* in_body, engine::rect in_room) {
     pic_ = add_piece_pic(in_body, in_room, atlas_, img_slot_);
     txt_name_ = add_card_line(in_body, in_room, 36, "", theme::BODY_LIGHT.sized(20));
     txt_desc_ = add_card_line(in_body, in_room, TEXT_HEIGHT, "", text.colored(DESC_COLOR));
-    const engine::rect row = kit::take_top(in_room, YIELD_PANEL_HEIGHT, theme::GAP);
-    yield_place_ = {row.x + (HAMMER_CARD_WIDTH - YIELD_SPAN) / 2, row.y};
+    // Room for the yield, which is made at the first show under the description.
+    kit::take_top(in_room, YIELD_PANEL_HEIGHT, theme::GAP);
     txt_help_ = kit::add_text(in_body, kit::take_top(in_room, TEXT_HEIGHT, theme::GRID),
                               lang_text(lang_enum::CROONG_HAMMER_DESC), text, text_align_enum::LEFT);
 }
@@ -89,9 +89,7 @@ void croong_hammer::on_dispose() {
     forge_card::on_dispose();
 }
 
-void croong_hammer::set_info() { make_body(group_, room_); }
-
-void croong_hammer::make_body(engine::sprite* in_body, engine::rect) {
+void croong_hammer::set_info() {
     const int index = arg_.equipment_index;
     if (!type_obj_) {
         switch (index) {
@@ -102,8 +100,9 @@ void croong_hammer::make_body(engine::sprite* in_body, engine::rect) {
         }
         // Placed under the description, then added, the last made.
         if (type_obj_) {
-            type_obj_->set_position(yield_place_.x, yield_place_.y);
-            in_body->add_child(type_obj_);
+            type_obj_->set_position((HAMMER_CARD_WIDTH - YIELD_SPAN) / 2,
+                                    txt_desc_->y() + txt_desc_->height() + theme::GRID);
+            group_->add_child(type_obj_);
         }
     }
     pic_->set_info(index, true);

@@ -17,9 +17,8 @@ private:
     const char* atlas_base() const override { return "popups/croong_hammer/croong_hammer"; }
     const char* close_face() const override { return embed_image_common_name::btn_close; }
     void init_body(engine::sprite* in_body, engine::rect in_room) override;
-    /// Fills the card at every show: the body made once, and what it shows of the argument.
+    /// Fills the card at every show: the yield made once, and what it shows of the argument.
     void set_info();
-    void make_body(engine::sprite* in_body, engine::rect in_room) override;
     void onHide() override;
     void on_dispose() override;
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
@@ -31,8 +30,6 @@ private:
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::text_field> txt_help_;
     engine::ref<type::type_abstract> type_obj_;
-    /// Where the yield stands, under the description.
-    engine::point yield_place_;
 };
 
 } // namespace croong_hammer
