@@ -50,29 +50,44 @@ std::string base_name(int in_equipment_index) {
 
 namespace croong_hammer {
 
-void croong_hammer::init_body(engine::sprite* in_body, engine::rect in_room) {
+void croong_hammer::init() {
+    show_loading_circle();
+    make_atlas("popups/croong_hammer/croong_hammer");
+}
+
+void croong_hammer::init_contents() {
+    engine::rect room = init_panel({}, false).grown(-theme::GAP);
     // The description and the help each stand in a box of two lines at 18.
     constexpr double TEXT_HEIGHT = 48;
     const theme::text_style text = theme::BODY_LIGHT.sized(TEXT_SIZE);
     // Each line is centred over the card's whole width; the card's face reaches its edges.
-    in_room = {0, in_room.y, HAMMER_CARD_WIDTH, in_room.height};
-    pic_ = add_piece_pic(in_body, in_room, atlas_, img_slot_);
-    txt_name_ = add_card_line(in_body, in_room, 36, "", theme::BODY_LIGHT.sized(20));
-    txt_desc_ = add_card_line(in_body, in_room, TEXT_HEIGHT, "", text.colored(DESC_COLOR));
-    const engine::rect row = kit::take_top(in_room, YIELD_PANEL_HEIGHT, theme::GAP);
-    yield_place_ = {row.x + (HAMMER_CARD_WIDTH - YIELD_SPAN) / 2, row.y};
-    txt_help_ = kit::add_text(in_body, kit::take_top(in_room, TEXT_HEIGHT, theme::GRID),
+    room = {0, room.y, HAMMER_CARD_WIDTH, room.height};
+    pic_ = add_piece_pic(group_, room, atlas_, img_slot_);
+    txt_name_ = add_card_line(group_, room, 36, "", theme::BODY_LIGHT.sized(20));
+    txt_desc_ = add_card_line(group_, room, TEXT_HEIGHT, "", text.colored(DESC_COLOR));
+    // Room for the yield, which is made at the first show under the description.
+    kit::take_top(room, YIELD_PANEL_HEIGHT, theme::GAP);
+    txt_help_ = kit::add_text(group_, kit::take_top(room, TEXT_HEIGHT, theme::GRID),
                               lang_text(lang_enum::CROONG_HAMMER_DESC), text, text_align_enum::LEFT);
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), embed_image_common_name::btn_close, "",
+                                   {this,
+                                    [this] {
+                                        if (!claim_click()) return;
+                                        play_click();
+                                        hide();
+                                    }},
+                                   group_width_ + CLOSE_OFFSET.x, CLOSE_OFFSET.y, true);
+    complete_init();
 }
 
 bool croong_hammer::show(popup_arg in_arg) {
-    if (!forge_card::show(in_arg)) return false;
+    if (!popup_with::show(in_arg)) return false;
     set_info();
     return true;
 }
 
 void croong_hammer::onHide() {
-    forge_card::onHide();
+    popup_with::onHide();
     popup_manager::getInstance().remove_item(id());
 }
 
@@ -86,12 +101,10 @@ void croong_hammer::on_dispose() {
     pic_ = kit::clear(pic_);
     type_obj_ = kit::clear(type_obj_);
     arg_.equipment_index = -1;
-    forge_card::on_dispose();
+    popup_with::on_dispose();
 }
 
-void croong_hammer::set_info() { make_body(group_, room_); }
-
-void croong_hammer::make_body(engine::sprite* in_body, engine::rect) {
+void croong_hammer::set_info() {
     const int index = arg_.equipment_index;
     if (!type_obj_) {
         switch (index) {
@@ -102,8 +115,9 @@ void croong_hammer::make_body(engine::sprite* in_body, engine::rect) {
         }
         // Placed under the description, then added, the last made.
         if (type_obj_) {
-            type_obj_->set_position(yield_place_.x, yield_place_.y);
-            in_body->add_child(type_obj_);
+            type_obj_->set_position((HAMMER_CARD_WIDTH - YIELD_SPAN) / 2,
+                                    txt_desc_->y() + txt_desc_->height() + theme::GRID);
+            group_->add_child(type_obj_);
         }
     }
     pic_->set_info(index, true);

@@ -8,21 +8,19 @@ namespace packbound::ui::popups {
 namespace croong_hammer {
 
 /// A disassembly hammer and the ingredients it breaks into. Its picture and texts are built with the card and filled
-/// at each show; the yield is made at the first show, above the rest.
-class croong_hammer : public forge_card<croong_hammer_arg> {
+/// at each show; the yield is made at the first show, under the description.
+class croong_hammer : public popup_with<croong_hammer_arg, panel_popup> {
+    void init() override;
+    void init_contents() override;
+
 public:
     bool show(popup_arg in_arg = {}) override;
 
 private:
-    const char* atlas_base() const override { return "popups/croong_hammer/croong_hammer"; }
-    const char* close_face() const override { return embed_image_common_name::btn_close; }
-    void init_body(engine::sprite* in_body, engine::rect in_room) override;
-    /// Fills the card at every show: the body made once, and what it shows of the argument.
-    void set_info();
-    void make_body(engine::sprite* in_body, engine::rect in_room) override;
     void onHide() override;
     void on_dispose() override;
-    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
+    /// Fills the card at every show: the yield made once, and what it shows of the argument.
+    void set_info();
 
     engine::ref<engine::image> img_slot_;
     engine::ref<engine::button> btn_close_;
@@ -31,8 +29,6 @@ private:
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::text_field> txt_help_;
     engine::ref<type::type_abstract> type_obj_;
-    /// Where the yield stands, under the description.
-    engine::point yield_place_;
 };
 
 } // namespace croong_hammer

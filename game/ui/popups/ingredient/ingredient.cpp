@@ -24,9 +24,6 @@ using equipment_enum = logic::equipment::equipment_enum;
 namespace ingredient_enum = logic::ingredient::ingredient_enum;
 using namespace forge_card_look;
 
-/// The close button stands over the card's top right corner.
-constexpr engine::point CLOSE_OFFSET{-60, -22};
-
 } // namespace
 
 engine::text_field* forge_card_look::add_card_line(engine::container* in_parent, engine::rect& out_room,
@@ -91,7 +88,6 @@ void ingredient::make_body(engine::sprite* in_body, engine::rect /*in_room*/) {
 } // namespace ingredient
 
 template class forge_card<ingredient_arg>;
-template class forge_card<croong_hammer_arg>;
 template class forge_card<reinforcement_short_sword_arg>;
 
 } // namespace packbound::ui::popups

@@ -47,6 +47,8 @@ inline constexpr double PIC_SIZE = 128;
 inline constexpr double PIC_INSET = static_cast<int>((PIC_SIZE - 103) / 2);
 inline constexpr theme::color DESC_COLOR = 0x07D48E;
 inline constexpr double TEXT_SIZE = 18;
+/// The close button stands over the card's top right corner.
+inline constexpr engine::point CLOSE_OFFSET{-60, -22};
 /// A centred line cut off the top of the room.
 engine::text_field* add_card_line(engine::container* in_parent, engine::rect& out_room, double in_height,
                                   std::string_view in_text, const theme::text_style& in_style);

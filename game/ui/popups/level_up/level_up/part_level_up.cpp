@@ -171,7 +171,8 @@ private:
                                                       : fill_text("LV{0}", progress->level));
         set_stat_lines(stat_vec_, progress->current, progress->next, false);
         set_stat_lines_color(stat_vec_, theme::BLACK, in_team ? GAIN_COLOR : theme::BLACK);
-        const auto data = logic::unit_level::calc_level_data(*progress->base, progress->exp);
+        const unit_level_manager& levels = unit_level_manager::getInstance();
+        const auto data = levels.calc_data(progress->base->base_exp, progress->base->lv_inc_exp, progress->exp);
         if (progress->level >= MAX_LEVEL) {
             // The maximum form: the button, the two experience texts and the gauge go, in that order.
             btn_buy_->hide();
@@ -181,7 +182,6 @@ private:
             return;
         }
 
-        const unit_level_manager& levels = unit_level_manager::getInstance();
         const double missing = data.next_exp() - progress->exp;
         txt_exp_->set_color(in_team ? EXP_COLOR_TEAM : EXP_COLOR);
         const std::string exp_text =
@@ -191,7 +191,8 @@ private:
         txt_exp_remain_->set_text(fill_text("(+{0})", missing));
         txt_exp_remain_->set_x(EXP_BOX.x + EXP_LETTER_WIDTH * static_cast<double>(exp_text.size()));
         txt_exp_remain_->set_visible(true);
-        exp_gauge_->set_info(levels.calc_exp_ratio_using_data(data, progress->exp));
+        exp_gauge_->set_info(
+            levels.calc_exp_ratio(progress->base->base_exp, progress->base->lv_inc_exp, progress->exp));
         exp_gauge_->set_visible(true);
         btn_buy_->set_info(levels.calc_cost(missing), missing);
         btn_buy_->show();
