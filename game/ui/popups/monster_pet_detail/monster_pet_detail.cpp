@@ -121,15 +121,14 @@ bool monster_pet_detail::monster_pet_inventory::add_event() {
     listen(game_manager::getInstance(), game_enum::EVENT_SLOT_TOUCH, this,
            [this](const slot_touch& in_touch) { select_type_ = in_touch.type; });
     // A second touch on a slot takes its piece off the owned pet: the slot then shows it gone.
+    const auto redraw_slot = [this] {
+        slot_->refresh_current_item(obj::pet_info_manager::getInstance().get_item(pet_index_));
+    };
     listen(logic::cube::cube_manager::getInstance(), logic::cube::cube_manager::EVENT_EQUIP, this,
-           [this](int) { redraw_slot(); });
+           [redraw_slot](int) { redraw_slot(); });
     listen(logic::equipment::equipment_manager::getInstance(), logic::equipment::equipment_manager::EVENT_EQUIP, this,
-           [this](int, int) { redraw_slot(); });
+           [redraw_slot](int, int) { redraw_slot(); });
     return true;
-}
-
-void monster_pet_detail::monster_pet_inventory::redraw_slot() {
-    slot_->refresh_current_item(obj::pet_info_manager::getInstance().get_item(pet_index_));
 }
 
 void monster_pet_detail::monster_pet_inventory::on_dispose() {

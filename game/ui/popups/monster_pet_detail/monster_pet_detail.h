@@ -41,10 +41,6 @@ protected:
     bool add_event() override;
     /// Deaf, with no picture of its own still queued; the piece panel and the slots go, then what the base holds.
     void on_dispose() override;
-
-private:
-    /// The selected slot drawn again from the owned pet of that kind.
-    void redraw_slot();
 };
 
 /// The monster and the pet behind it, held ahead of the frame's pictures and parts.
