@@ -10,6 +10,11 @@
 #include "game/obj/unit/battlefield.h"
 
 namespace packbound::obj {
+namespace {
+
+bool is_varid_ghost(const game_obj_monster& in_obj) { return in_obj.index() == game_obj_enum::INDEX_GHOST_VARID; }
+
+} // namespace
 
 bool game_obj_monster::set_move() {
     if (is_dead()) return false;
@@ -25,20 +30,18 @@ bool game_obj_monster::set_idle() {
     return true;
 }
 
-bool game_obj_monster::is_varid_ghost() const { return index() == game_obj_enum::INDEX_GHOST_VARID; }
-
 void game_obj_monster::init() {
     game_obj::init();
-    if (is_varid_ghost()) set_bright(-1);
+    if (is_varid_ghost(*this)) set_bright(-1);
 }
 
 engine::ref<unit_model> game_obj_monster::init_model() const {
-    if (is_varid_ghost()) return engine::make<model_game_obj_ghost>(unit_enum::UNIT_TYPE_HERO);
+    if (is_varid_ghost(*this)) return engine::make<model_game_obj_ghost>(unit_enum::UNIT_TYPE_HERO);
     return game_obj::init_model();
 }
 
 bool game_obj_monster::init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) {
-    if (is_varid_ghost()) {
+    if (is_varid_ghost(*this)) {
         const field_look look = hero_back_look();
         if (look.name.empty()) return false;
         set_rect(look.box.width, look.box.height);

@@ -26,9 +26,6 @@ protected:
     void init() override;
     engine::ref<unit_model> init_model() const override;
     bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) override;
-
-private:
-    bool is_varid_ghost() const;
 };
 
 } // namespace packbound::obj

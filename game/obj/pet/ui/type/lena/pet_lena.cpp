@@ -13,6 +13,13 @@ namespace {
 constexpr engine::point SLIME_BACK_POS{35, -110};
 constexpr engine::point SLIME_FRONT_POS{20, -20};
 
+/// She throws from where her companion's back view stands on the screen; without it, or without her row, she throws
+/// nothing.
+std::optional<engine::point> hand(const obj_slime* in_slime, bool in_has_row) {
+    if (!in_slime || !in_has_row) return std::nullopt;
+    return in_slime->back_root_pos();
+}
+
 } // namespace
 
 pet_lena::pet_lena(int in_id) : pet(in_id, pet_enum::INDEX_LENA) {}
@@ -68,7 +75,7 @@ bool pet_lena::ani_skill() { return model_->ani_skill(); }
 
 bool pet_lena::attack_internal(bool in_need_remove_target, int) {
     if (in_need_remove_target) attack_target_reset();
-    const std::optional<engine::point> from = hand();
+    const std::optional<engine::point> from = hand(slime_.get(), row() != nullptr);
     if (!from || !util_summon::throw_slime(*this, *from)) return false;
     slime_->hide();
     return true;
@@ -76,7 +83,8 @@ bool pet_lena::attack_internal(bool in_need_remove_target, int) {
 
 bool pet_lena::use_skill() {
     // Outside a battle nothing is thrown, so she keeps carrying her slime.
-    if (const std::optional<engine::point> from = hand(); from && util_summon::throw_red_slimes(*this, *from))
+    if (const std::optional<engine::point> from = hand(slime_.get(), row() != nullptr);
+        from && util_summon::throw_red_slimes(*this, *from))
         slime_->hide();
     return true;
 }
@@ -84,11 +92,6 @@ bool pet_lena::use_skill() {
 void pet_lena::on_dispose() {
     if (slime_) slime_.dispose_and_reset();
     pet::pet::on_dispose();
-}
-
-std::optional<engine::point> pet_lena::hand() const {
-    if (!slime_ || !row()) return std::nullopt;
-    return slime_->back_root_pos();
 }
 
 void pet_lena::on_game_obj_dead(int in_index) {

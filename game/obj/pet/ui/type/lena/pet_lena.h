@@ -34,8 +34,6 @@ protected:
     void on_dispose() override;
 
 private:
-    /// She throws from where her companion's back view stands on the screen; without it she throws nothing.
-    std::optional<engine::point> hand() const;
     void on_game_obj_dead(int in_index);
 
     engine::ref<obj_slime> slime_;
