@@ -55,11 +55,13 @@ skill::list::card::card(const engine::texture_atlas* in_atlas, const engine::rec
     // Rows are made as the list fills, long after the screen was built in its frame: they take its sizes again.
     std::optional<layout::fixed_frame> frame;
     if (in_is_fixed) frame.emplace();
-    init_column(this, in_box.grown(-CARD_PADDING), false, in_picture);
-    finish_lines();
-    if (in_starts_at_picture) shift_lines(-pic_box().y);
-    img_check_ =
-        ui_util::init_img(this, in_atlas, "check", pic_box().right() - CHECK_OVERHANG, pic_box().y - theme::GRID);
+    engine::rect picture = info::init_column(*this, this, in_box.grown(-CARD_PADDING), false, in_picture);
+    info::place_picture(*this, picture);
+    if (in_starts_at_picture) {
+        info::shift_lines(*this, -picture.y);
+        picture.y = 0;
+    }
+    img_check_ = ui_util::init_img(this, in_atlas, "check", picture.right() - CHECK_OVERHANG, picture.y - theme::GRID);
     // The lines are laid before the check takes its place; such a card draws its check right above the picture.
     if (in_is_check_under_lines && img_check_) set_child_index(img_check_.get(), child_index(pic_.get()) + 1);
     // Only a touch that ends on the skill's picture selects it.
@@ -76,10 +78,10 @@ void skill::list::card::refresh() {
 }
 
 void skill::list::item::paint(const skill_data& in_skill) {
-    set_lines(in_skill);
+    info::fill_hero_lines(*this, in_skill);
     // Without the set's record the colour stays as it was.
     if (const auto* const worn = obj::outfit::current_info())
-        set_text_color(worn->is_equipped_skill(in_skill.index()) ? TXT_COLOR_EQUIP : TXT_COLOR_NORMAL);
+        info::paint_lines(*this, worn->is_equipped_skill(in_skill.index()) ? TXT_COLOR_EQUIP : TXT_COLOR_NORMAL);
 }
 
 void skill::list::card::select() { img_check_->set_visible(true); }
@@ -91,7 +93,7 @@ void skill::list::card::unselect() {
 
 // A cleared card is still detached from its cell as the list lets go of it, with nothing left to reset.
 void skill::list::card::reset() {
-    skill_lines_with_cost::reset();
+    if (pic_) pic_->reset();
     if (img_check_) img_check_->set_visible(false);
     list_row::reset();
 }
