@@ -77,10 +77,8 @@ struct column_boxes {
 };
 
 column_boxes add_column(skill::info::skill_lines& io_lines, engine::container* in_parent, engine::rect in_room,
-                        bool in_is_large, engine::point in_picture) {
+                        bool in_is_large, engine::point in_picture, const skill::info::picture_made& in_after_picture) {
     using layout::stretched;
-    // The picture comes first, under the lines that follow it; it takes its place once the lines are laid.
-    io_lines.pic_ = kit::add_pic(in_parent, {});
     column_sizes size =
         in_is_large ? column_sizes{stretched(124, 220), stretched(22, 28), stretched(32, 42), stretched(24, 30), 2}
                     : column_sizes{stretched(84, 136), stretched(18, 20), stretched(22, 26), stretched(18, 22), 4};
@@ -89,17 +87,24 @@ column_boxes add_column(skill::info::skill_lines& io_lines, engine::container* i
     const double gap = std::clamp((in_room.height - height) / 6, 0.0, theme::MARGIN);
     engine::rect room = kit::centered(in_room, in_room.width, std::min(in_room.height, height + 4 * gap));
 
-    // Every skill's lines, the list's cards as well as the panels, are written in the title font.
-    const auto add_line = [&](const theme::text_style& in_style) {
-        return kit::add_text(in_parent, kit::take_top(room, in_style.size * LINE, gap), "", in_style.titled());
-    };
-    if (in_is_large) io_lines.txt_type_ = add_line(theme::CAPTION_LIGHT.sized(size.small));
+    // The boxes are laid first, so that everything is made once, in its place.
+    const theme::text_style type_style = theme::CAPTION_LIGHT.sized(size.small);
+    const theme::text_style name_style = theme::HEADING_LIGHT.sized(size.name);
+    engine::rect type_box{};
+    if (in_is_large) type_box = kit::take_top(room, type_style.size * LINE, gap);
     const double picture_width = in_picture.x > 0 ? in_picture.x : size.picture;
     const engine::rect picture = kit::centered(kit::take_top(room, size.picture, gap), picture_width, size.picture);
-    if (!in_is_large) io_lines.txt_type_ = add_line(theme::CAPTION_LIGHT.sized(size.small));
-    io_lines.txt_name_ = add_line(theme::HEADING_LIGHT.sized(size.name));
+    if (!in_is_large) type_box = kit::take_top(room, type_style.size * LINE, gap);
+    const engine::rect name_box = kit::take_top(room, name_style.size * LINE, gap);
     // The cost line closes the column: its place is kept at the foot before the description takes the rest.
     const engine::rect cost = kit::take_bottom(room, size.small * LINE, gap);
+
+    // The picture comes first, under the lines that follow it; it takes its place once the lines are laid.
+    io_lines.pic_ = kit::add_pic(in_parent, {});
+    if (in_after_picture) in_after_picture(picture);
+    // Every skill's lines, the list's cards as well as the panels, are written in the title font.
+    io_lines.txt_type_ = kit::add_text(in_parent, type_box, "", type_style.titled());
+    io_lines.txt_name_ = kit::add_text(in_parent, name_box, "", name_style.titled());
     io_lines.txt_desc_ = kit::add_text(in_parent, room, "", theme::BODY_LIGHT.sized(size.desc).titled());
     return {picture, cost, size.small};
 }
@@ -108,12 +113,13 @@ column_boxes add_column(skill::info::skill_lines& io_lines, engine::container* i
 
 engine::rect skill::info::init_column(skill_lines& io_lines, engine::container* in_parent, engine::rect in_room,
                                       bool in_is_large, engine::point in_picture) {
-    return add_column(io_lines, in_parent, in_room, in_is_large, in_picture).picture;
+    return add_column(io_lines, in_parent, in_room, in_is_large, in_picture, {}).picture;
 }
 
 engine::rect skill::info::init_column(skill_lines_with_cost& io_lines, engine::container* in_parent,
-                                      engine::rect in_room, bool in_is_large, engine::point in_picture) {
-    const column_boxes boxes = add_column(io_lines, in_parent, in_room, in_is_large, in_picture);
+                                      engine::rect in_room, bool in_is_large, engine::point in_picture,
+                                      const picture_made& in_after_picture) {
+    const column_boxes boxes = add_column(io_lines, in_parent, in_room, in_is_large, in_picture, in_after_picture);
     io_lines.txt_cooltime_ = kit::add_text(
         in_parent, boxes.foot, "", theme::BODY_LIGHT.colored(theme::LIGHT_BLUE).sized(boxes.foot_size).titled());
     return boxes.picture;

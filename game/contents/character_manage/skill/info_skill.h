@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "game/contents/character_manage/widgets.h"
@@ -26,13 +27,16 @@ struct skill_lines_with_cost : skill_lines {
     engine::ref<engine::text_field> txt_cooltime_;
 };
 
+/// What a card makes right after its picture, before its lines, with the box the picture will take.
+using picture_made = std::function<void(const engine::rect&)>;
+
 /// The picture first, under the lines; every line in the title font. A large column names the type above the
 /// picture, a narrow one under it; a column with a cost line closes with it. Answers where the picture goes once the
 /// lines are laid.
 engine::rect init_column(skill_lines& io_lines, engine::container* in_parent, engine::rect in_room, bool in_is_large,
                          engine::point in_picture);
 engine::rect init_column(skill_lines_with_cost& io_lines, engine::container* in_parent, engine::rect in_room,
-                         bool in_is_large, engine::point in_picture);
+                         bool in_is_large, engine::point in_picture, const picture_made& in_after_picture = {});
 
 /// Where a banner's picture and its button go.
 struct banner_boxes {

@@ -55,15 +55,18 @@ skill::list::card::card(const engine::texture_atlas* in_atlas, const engine::rec
     // Rows are made as the list fills, long after the screen was built in its frame: they take its sizes again.
     std::optional<layout::fixed_frame> frame;
     if (in_is_fixed) frame.emplace();
-    engine::rect picture = info::init_column(*this, this, in_box.grown(-CARD_PADDING), false, in_picture);
+    // The check stands over the picture's top right, where the picture stands once the card is laid.
+    const auto add_check = [&](const engine::rect& in_picture_box) {
+        const double top = in_starts_at_picture ? 0 : in_picture_box.y;
+        img_check_ = ui_util::init_img(this, in_atlas, "check", in_picture_box.right() - CHECK_OVERHANG,
+                                       top - theme::GRID);
+    };
+    // A card whose check comes right after its picture makes it before its lines.
+    const engine::rect picture = info::init_column(*this, this, in_box.grown(-CARD_PADDING), false, in_picture,
+                                                   in_is_check_under_lines ? info::picture_made(add_check) : nullptr);
     info::place_picture(*this, picture);
-    if (in_starts_at_picture) {
-        info::shift_lines(*this, -picture.y);
-        picture.y = 0;
-    }
-    img_check_ = ui_util::init_img(this, in_atlas, "check", picture.right() - CHECK_OVERHANG, picture.y - theme::GRID);
-    // The lines are laid before the check takes its place; such a card draws its check right above the picture.
-    if (in_is_check_under_lines && img_check_) set_child_index(img_check_.get(), child_index(pic_.get()) + 1);
+    if (in_starts_at_picture) info::shift_lines(*this, -picture.y);
+    if (!in_is_check_under_lines) add_check(picture);
     // Only a touch that ends on the skill's picture selects it.
     set_click_area(pic_);
 }
