@@ -68,7 +68,7 @@ void fill_hero_lines(const skill_lines_with_cost& in_lines, const logic::skill::
 void paint_lines(const skill_lines_with_cost& in_lines, theme::color in_color);
 
 /// What a skill part asks of the panel of its touched skill.
-class skill_panel : public engine::sprite, public skill_lines {
+class skill_panel : public engine::sprite {
 public:
     /// A skill of the hero for a full set, with the button that fits it. False, and no change, for an unknown skill.
     virtual bool set_info(int in_skill_index, int in_full_set_index) = 0;
@@ -78,7 +78,7 @@ public:
 };
 
 /// The picture of a skill with its type, name and description, and the buttons that wear it.
-class info_skill : public skill_panel {
+class info_skill : public skill_panel, public skill_lines {
 public:
     /// The texts beside the picture, the two buttons in one place at their right; the panel has no ground and stands
     /// at the top of the sheet itself.

@@ -58,8 +58,8 @@ skill::list::card::card(const engine::texture_atlas* in_atlas, const engine::rec
     // The check stands over the picture's top right, where the picture stands once the card is laid.
     const auto add_check = [&](const engine::rect& in_picture_box) {
         const double top = in_starts_at_picture ? 0 : in_picture_box.y;
-        img_check_ = ui_util::init_img(this, in_atlas, "check", in_picture_box.right() - CHECK_OVERHANG,
-                                       top - theme::GRID);
+        img_check_ =
+            ui_util::init_img(this, in_atlas, "check", in_picture_box.right() - CHECK_OVERHANG, top - theme::GRID);
     };
     // A card whose check comes right after its picture makes it before its lines.
     const engine::rect picture = info::init_column(*this, this, in_box.grown(-CARD_PADDING), false, in_picture,
