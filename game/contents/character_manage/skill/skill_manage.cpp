@@ -77,7 +77,8 @@ void skill::list::card::refresh() {
     // A fling redraws every card when it ends.
     if (is_strong_auto_move()) return;
     paint(*info());
-    img_check_->set_visible(is_selected());
+    const auto* const cards = dynamic_cast<const card_list*>(owner());
+    img_check_->set_visible(cards && cards->select_item_ == this);
 }
 
 void skill::list::item::paint(const skill_data& in_skill) {
@@ -137,25 +138,25 @@ bool skill::list::card_list::select_using_skill_index(int in_skill_index) {
         return false;
     }
     // The card already selected stays so; another takes the selection and shows its check.
-    const int position = static_cast<int>(found - listed.begin());
-    if (position == selected_index()) return true;
-    if (auto* const previous = dynamic_cast<card*>(row_at(selected_index()))) previous->unselect();
-    mark_selected(position);
-    if (auto* const chosen = dynamic_cast<card*>(row_at(position))) chosen->select();
+    auto* const chosen = dynamic_cast<card*>(row_at(static_cast<int>(found - listed.begin())));
+    if (!chosen || chosen == select_item_) return chosen != nullptr;
+    if (select_item_) select_item_->unselect();
+    select_item_ = chosen;
+    chosen->select();
     return true;
 }
 
-bool skill::list::card_list::select(int in_position, bool in_is_dispatch) {
-    if (in_position < 0 || in_position >= static_cast<int>(records().size())) return false;
-    const int skill_index = records()[in_position]->index();
-    if (in_position == selected_index()) {
+bool skill::list::card_list::select(card* in_card, bool in_is_dispatch) {
+    if (!in_card) return false;
+    const int skill_index = in_card->skill_index();
+    if (in_card == select_item_) {
         equip(skill_index);
         return true;
     }
     // The check of the card that was selected goes first; then this one is the selection and shows its check.
-    if (auto* const previous = dynamic_cast<card*>(row_at(selected_index()))) previous->unselect();
-    mark_selected(in_position);
-    if (auto* const chosen = dynamic_cast<card*>(row_at(in_position))) chosen->select();
+    if (select_item_) select_item_->unselect();
+    select_item_ = in_card;
+    in_card->select();
     if (in_is_dispatch) game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, skill_index);
     return true;
 }
@@ -163,6 +164,7 @@ bool skill::list::card_list::select(int in_position, bool in_is_dispatch) {
 bool skill::list::card_list::make(const engine::texture_atlas* /*in_atlas*/, int in_type) {
     // The list is reset first, its selection with it; only then are the owned skills walked. New cards take the
     // list's own atlas.
+    select_item_ = nullptr;
     make_list_gathered(
         [this, in_type] {
             std::vector<const skill_data*> listed;
@@ -181,17 +183,16 @@ bool skill::list::card_list::make(const engine::texture_atlas* /*in_atlas*/, int
 void skill::list::card_list::clear() {
     // The selection is dropped; the cards go with their checks.
     atlas_ = nullptr;
-    mark_selected(-1);
+    select_item_ = nullptr;
     for (int at = 0; at < static_cast<int>(records().size()); ++at)
         if (auto* const shown = dynamic_cast<card*>(row_at(at))) shown->clear();
     drop_rows();
 }
 
 bool skill::list::card_list::unselect() {
-    const bool was_selected = selected_index() >= 0;
-    if (auto* const previous = dynamic_cast<card*>(row_at(selected_index()))) previous->unselect();
-    mark_selected(-1);
-    return was_selected;
+    card* const previous = std::exchange(select_item_, nullptr);
+    if (previous) previous->unselect();
+    return previous != nullptr;
 }
 
 skill::tab::tab_btn::tab_btn(int in_type, engine::texture* in_face, std::string_view in_label) : type_(in_type) {
@@ -387,7 +388,7 @@ void skill::skill_part::on_select_slot(const skill::slot::select_data& in_data) 
 }
 
 void skill::skill_part::on_click(int in_position) {
-    skill_list()->select(in_position);
+    skill_list()->select(dynamic_cast<skill::list::card*>(skill_list()->row_at(in_position)));
     play_click();
 }
 
