@@ -682,7 +682,7 @@ TEST_F(character_screen, a_pet_card_scrolled_away_and_back_keeps_its_picture_and
     ASSERT_GT(shown, 1);
     auto* const list = pet_list_under(drive::popup_lookup::get_popup(popup_enums::POPUP_CHARACTER_MANAGE));
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->selected_index(), 0);
+    ASSERT_NEAR(places("character_bg/type2").at(1).x, 7 + 202 / 2.0, 1) << "the first card starts selected";
     list->set_offset(-std::numeric_limits<double>::max() / 4);
     ASSERT_EQ(pictures_of_first(), shown - 1) << "the first card left the list's holders";
     list->set_offset(0);

@@ -280,12 +280,11 @@ TEST_F(skill_tabs, a_disposed_list_clears_itself) {
         }));
     ASSERT_TRUE(list->make(nullptr, -1));
     run(1);
-    ASSERT_TRUE(list->select(1, false));
-    ASSERT_EQ(list->selected_index(), 1);
+    ASSERT_TRUE(list->select(dynamic_cast<skill::list::card*>(list->row_at(1)), false));
     const engine::ref<skill::list::list> kept = list;
     list->dispose();
     run(1);
-    EXPECT_EQ(kept->selected_index(), -1);
+    EXPECT_FALSE(kept->unselect()) << "the selection went with the list";
     ASSERT_EQ(made.size(), 2u);
     for (const auto& item : made) EXPECT_TRUE(!item || item->disposed());
 }

@@ -23,13 +23,12 @@ const logic::skill::data::skill_data* find_skill(int in_skill_index) {
 
 namespace info {
 
+using namespace character_manage::skill::info;
+
 info_panel::info_panel(const engine::rect& in_room, engine::point in_picture) {
     const engine::rect room = in_room.grown(-PADDING);
-    if (room.height < SHOWCASE_HEIGHT)
-        init_banner(this, room, in_picture, {});
-    else
-        init_column(this, room, true, in_picture);
-    finish_lines();
+    place_picture(*this, room.height < SHOWCASE_HEIGHT ? init_banner(*this, this, room, in_picture, {}).picture
+                                                       : init_column(*this, this, room, true, in_picture));
 }
 
 bool info_panel::set_info(int in_skill_index) {
@@ -38,7 +37,7 @@ bool info_panel::set_info(int in_skill_index) {
     skill_type_ = skill->type();
     skill_index_ = in_skill_index;
     // A ratio of 0 or less reads as 1.
-    fill(*skill, skill->duration(), skill->ratio() > 0 ? skill->ratio() : 1);
+    fill_lines(*this, *skill, skill->duration(), skill->ratio() > 0 ? skill->ratio() : 1);
     return true;
 }
 

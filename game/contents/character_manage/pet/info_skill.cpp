@@ -5,6 +5,8 @@
 namespace packbound::contents::character_manage::pet::info {
 namespace {
 
+using namespace skill::info;
+
 constexpr double PADDING = 12;
 /// What the lines fill, around the panel's origin.
 constexpr engine::rect AREA{-320, -200, 640, 400};
@@ -12,13 +14,12 @@ constexpr engine::rect AREA{-320, -200, 640, 400};
 } // namespace
 
 info_skill::info_skill(const engine::texture_atlas*) {
-    init_column(this, AREA.grown(-PADDING), true, {});
-    finish_lines();
+    place_picture(*this, init_column(*this, this, AREA.grown(-PADDING), true, {}));
 }
 
 bool info_skill::set_info(int in_skill_index, int in_cooltime, int in_duration, double in_ratio) {
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
-    if (skill) fill(*skill, in_duration, in_ratio, lang_text(lang_enum::COOLTIME, in_cooltime));
+    if (skill) fill_lines(*this, *skill, in_duration, in_ratio, lang_text(lang_enum::COOLTIME, in_cooltime));
     return skill != nullptr;
 }
 

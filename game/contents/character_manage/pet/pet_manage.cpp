@@ -72,7 +72,7 @@ public:
         const auto made = add_pet_card_button(
             this, in_atlas, unless_dragged({this, [this] {
                                                 if (auto* const cards = dynamic_cast<pet_card_list*>(owner()))
-                                                    cards->select(index(), true, false);
+                                                    cards->select(this, true, false);
                                                 play_click();
                                             }}));
         btn_ = made.btn;
@@ -128,8 +128,8 @@ private:
 
 list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas, engine::container* in_part)
     : pet_card_list(
-          in_area, LIST, [this]() -> engine::ref<row_layer> { return engine::make<list_item>(atlas_); }, in_part),
-      atlas_(in_atlas) {}
+          in_area, LIST, [this]() -> engine::ref<row_layer> { return engine::make<list_item>(atlas_); }, in_atlas,
+          in_part) {}
 
 bool list::make(const engine::texture_atlas* /*in_atlas*/, const engine::json& /*in_data*/) {
     // The pets are gathered once the list has been reset.
@@ -140,33 +140,38 @@ bool list::make(const engine::texture_atlas* /*in_atlas*/, const engine::json& /
 void list::clear() {
     if (ui::vexel::list::list* const cards = ui::common::list_view_base::list()) cards->clear();
     atlas_ = nullptr;
-    mark_selected(-1);
+    select_item_ = nullptr;
 }
 
 } // namespace pet::list
 
 namespace pet {
 
-bool pet_card_list::select(int in_position, bool in_need_dispatch, bool in_need_change_pos) {
-    if (in_position < 0 || in_position >= static_cast<int>(records().size())) return false;
-    // Only the two cards change: the others keep what they drew.
-    if (auto* const previous = dynamic_cast<pet_card_row*>(row_at(selected_index()))) previous->unselect();
-    if (auto* const chosen = dynamic_cast<pet_card_row*>(row_at(in_position))) chosen->select();
-    mark_selected(in_position);
-    if (in_need_dispatch)
-        game_manager::getInstance().dispatch_event(
-            game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
-            character_id{obj::unit_enum::UNIT_TYPE_PET, records()[in_position]->index()});
-    if (in_need_change_pos) set_offset(CENTRE_X() - ROW_PITCH * in_position);
-    return true;
-}
+pet_card_list::pet_card_list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,
+                             const engine::texture_atlas* in_atlas, engine::container* in_part)
+    : list_view(in_area, in_layout, std::move(in_make_row), in_part), atlas_(in_atlas) {}
 
 bool pet_card_list::select_using_pet_index(int in_pet_index, bool in_need_dispatch, bool in_need_change_pos) {
     const auto& listed = records();
     const auto found =
         std::find_if(listed.begin(), listed.end(), [=](auto* in_pet) { return in_pet->index() == in_pet_index; });
-    return found != listed.end() &&
-           select(static_cast<int>(found - listed.begin()), in_need_dispatch, in_need_change_pos);
+    if (found == listed.end()) return false;
+    return select(dynamic_cast<pet_card_row*>(row_at(static_cast<int>(found - listed.begin()))), in_need_dispatch,
+                  in_need_change_pos);
+}
+
+bool pet_card_list::select(pet_card_row* in_row, bool in_need_dispatch, bool in_need_change_pos) {
+    if (!in_row) return false;
+    // Only the two cards change: the others keep what they drew.
+    if (select_item_) select_item_->unselect();
+    in_row->select();
+    select_item_ = in_row;
+    if (in_need_dispatch)
+        game_manager::getInstance().dispatch_event(
+            game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
+            character_id{obj::unit_enum::UNIT_TYPE_PET, in_row->info()->index()});
+    if (in_need_change_pos) set_offset(CENTRE_X() - ROW_PITCH * in_row->index());
+    return true;
 }
 
 } // namespace pet

@@ -20,13 +20,20 @@ public:
 /// pets on it.
 class pet_card_list : public list_view<const obj::pet_data*> {
 public:
-    using list_view::list_view;
+    /// The strip on its area, joining its part before its cards and its scrolling are made, so that the scrolling
+    /// measures it in place; its cards are made with the screen's atlas, which it keeps.
+    pet_card_list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,
+                  const engine::texture_atlas* in_atlas, engine::container* in_part);
 
-    /// Selects the row at a position: false for none. With `in_need_dispatch` it tells the screen which pet to show,
-    /// with `in_need_change_pos` the row is brought to the middle, as near as the list's ends allow.
-    bool select(int in_position, bool in_need_dispatch, bool in_need_change_pos);
     /// False when no row shows that pet.
     bool select_using_pet_index(int in_pet_index, bool in_need_dispatch, bool in_need_change_pos);
+    /// Selects a row: false for none. With `in_need_dispatch` it tells the screen which pet to show, with
+    /// `in_need_change_pos` the row is brought to the middle, as near as the list's ends allow.
+    bool select(pet_card_row* in_row, bool in_need_dispatch, bool in_need_change_pos);
+
+protected:
+    const engine::texture_atlas* atlas_ = nullptr;
+    pet_card_row* select_item_ = nullptr;
 };
 
 } // namespace pet
@@ -36,8 +43,6 @@ namespace pet::list {
 /// Every pet of the table along the part's foot: the team, the other owned pets, then the rest.
 class list : public pet_card_list {
 public:
-    /// The strip on its area; its cards are made with the screen's atlas, which it keeps.
-    /// Joins its part before its cards and its scrolling are made, so that the scrolling measures it in place.
     list(const engine::rect& in_area, const engine::texture_atlas* in_atlas, engine::container* in_part);
 
     /// Lists every pet afresh, none selected; true. The cards take the atlas kept from construction, so neither
@@ -45,9 +50,6 @@ public:
     bool make(const engine::texture_atlas* in_atlas, const engine::json& in_data);
     /// The list's clear, then the atlas and the selected card are forgotten.
     void clear();
-
-private:
-    const engine::texture_atlas* atlas_ = nullptr;
 };
 
 } // namespace pet::list

@@ -36,45 +36,49 @@ struct column_sizes {
 
 skill::info::info_skill::info_skill(const engine::texture_atlas* in_atlas) {
     engine::rect sheet = layout::sheet();
-    const engine::rect button = init_banner_room(in_atlas, kit::take_top(sheet, layout::skill_panel_height(), 0), {});
-    finish_lines();
-    if (in_atlas) init_btn(in_atlas, button);
+    const banner_boxes boxes =
+        init_banner_room(*this, this, in_atlas, kit::take_top(sheet, layout::skill_panel_height(), 0), {});
+    place_picture(*this, boxes.picture);
+    if (in_atlas) init_btn(in_atlas, boxes.button);
 }
 
-engine::rect skill::info::skill_panel::init_banner_room(const engine::texture_atlas* in_atlas,
+skill::info::banner_boxes skill::info::init_banner_room(skill_lines& io_lines, engine::container* in_parent,
+                                                        const engine::texture_atlas* in_atlas,
                                                         const engine::rect& in_box, engine::point in_picture,
                                                         std::optional<theme::color> in_color) {
     // The texts leave room at the right for a button of that picture.
     const engine::texture* const face = in_atlas ? in_atlas->find_texture(BUTTON_FACE) : nullptr;
-    return init_banner(this, in_box.grown(-PADDING), in_picture,
+    return init_banner(io_lines, in_parent, in_box.grown(-PADDING), in_picture,
                        face ? engine::point{face->width(), face->height()}
                             : engine::point{BUTTON_WIDTH, kit::BUTTON_HEIGHT},
                        in_color);
 }
 
-void skill::info::skill_lines::finish_lines() {
-    pic_->pic_width(pic_box_.width);
-    pic_->pic_height(pic_box_.height);
-    pic_->set_position(pic_box_.x, pic_box_.y);
+void skill::info::place_picture(const skill_lines& in_lines, const engine::rect& in_box) {
+    in_lines.pic_->pic_width(in_box.width);
+    in_lines.pic_->pic_height(in_box.height);
+    in_lines.pic_->set_position(in_box.x, in_box.y);
 }
 
-void skill::info::skill_lines::shift_lines(double in_dy) {
-    pic_box_.y += in_dy;
-    pic_->set_y(pic_->y() + in_dy);
-    for (engine::text_field* text : {txt_type_.get(), txt_name_.get(), txt_desc_.get()})
+void skill::info::shift_lines(const skill_lines_with_cost& in_lines, double in_dy) {
+    in_lines.pic_->set_y(in_lines.pic_->y() + in_dy);
+    for (engine::text_field* text :
+         {in_lines.txt_type_.get(), in_lines.txt_name_.get(), in_lines.txt_desc_.get(), in_lines.txt_cooltime_.get()})
         if (text) text->set_y(text->y() + in_dy);
 }
 
-void skill::info::skill_lines_with_cost::shift_lines(double in_dy) {
-    skill_lines::shift_lines(in_dy);
-    if (txt_cooltime_) txt_cooltime_->set_y(txt_cooltime_->y() + in_dy);
-}
+namespace {
 
-skill::info::skill_lines::foot skill::info::skill_lines::init_column(engine::container* in_parent, engine::rect in_room,
-                                                                     bool in_is_large, engine::point in_picture) {
+/// A column's lines, and the room kept at its foot for a last line with that line's type size.
+struct column_boxes {
+    engine::rect picture;
+    engine::rect foot;
+    double foot_size;
+};
+
+column_boxes add_column(skill::info::skill_lines& io_lines, engine::container* in_parent, engine::rect in_room,
+                        bool in_is_large, engine::point in_picture, const skill::info::picture_made& in_after_picture) {
     using layout::stretched;
-    // The picture comes first, under the lines that follow it; it takes its place once the lines are laid.
-    pic_ = kit::add_pic(in_parent, {});
     column_sizes size =
         in_is_large ? column_sizes{stretched(124, 220), stretched(22, 28), stretched(32, 42), stretched(24, 30), 2}
                     : column_sizes{stretched(84, 136), stretched(18, 20), stretched(22, 26), stretched(18, 22), 4};
@@ -83,76 +87,94 @@ skill::info::skill_lines::foot skill::info::skill_lines::init_column(engine::con
     const double gap = std::clamp((in_room.height - height) / 6, 0.0, theme::MARGIN);
     engine::rect room = kit::centered(in_room, in_room.width, std::min(in_room.height, height + 4 * gap));
 
-    // Every skill's lines, the list's cards as well as the panels, are written in the title font.
-    const auto add_line = [&](const theme::text_style& in_style) {
-        return kit::add_text(in_parent, kit::take_top(room, in_style.size * LINE, gap), "", in_style.titled());
-    };
-    if (in_is_large) txt_type_ = add_line(theme::CAPTION_LIGHT.sized(size.small));
+    // The boxes are laid first, so that everything is made once, in its place.
+    const theme::text_style type_style = theme::CAPTION_LIGHT.sized(size.small);
+    const theme::text_style name_style = theme::HEADING_LIGHT.sized(size.name);
+    engine::rect type_box{};
+    if (in_is_large) type_box = kit::take_top(room, type_style.size * LINE, gap);
     const double picture_width = in_picture.x > 0 ? in_picture.x : size.picture;
-    pic_box_ = kit::centered(kit::take_top(room, size.picture, gap), picture_width, size.picture);
-    if (!in_is_large) txt_type_ = add_line(theme::CAPTION_LIGHT.sized(size.small));
-    txt_name_ = add_line(theme::HEADING_LIGHT.sized(size.name));
+    const engine::rect picture = kit::centered(kit::take_top(room, size.picture, gap), picture_width, size.picture);
+    if (!in_is_large) type_box = kit::take_top(room, type_style.size * LINE, gap);
+    const engine::rect name_box = kit::take_top(room, name_style.size * LINE, gap);
     // The cost line closes the column: its place is kept at the foot before the description takes the rest.
     const engine::rect cost = kit::take_bottom(room, size.small * LINE, gap);
-    txt_desc_ = kit::add_text(in_parent, room, "", theme::BODY_LIGHT.sized(size.desc).titled());
-    return {cost, size.small};
+
+    // The picture comes first, under the lines that follow it; it takes its place once the lines are laid.
+    io_lines.pic_ = kit::add_pic(in_parent, {});
+    if (in_after_picture) in_after_picture(picture);
+    // Every skill's lines, the list's cards as well as the panels, are written in the title font.
+    io_lines.txt_type_ = kit::add_text(in_parent, type_box, "", type_style.titled());
+    io_lines.txt_name_ = kit::add_text(in_parent, name_box, "", name_style.titled());
+    io_lines.txt_desc_ = kit::add_text(in_parent, room, "", theme::BODY_LIGHT.sized(size.desc).titled());
+    return {picture, cost, size.small};
 }
 
-void skill::info::skill_lines_with_cost::init_column(engine::container* in_parent, engine::rect in_room,
-                                                     bool in_is_large, engine::point in_picture) {
-    const foot kept = skill_lines::init_column(in_parent, in_room, in_is_large, in_picture);
-    txt_cooltime_ =
-        kit::add_text(in_parent, kept.box, "", theme::BODY_LIGHT.colored(theme::LIGHT_BLUE).sized(kept.size).titled());
+} // namespace
+
+engine::rect skill::info::init_column(skill_lines& io_lines, engine::container* in_parent, engine::rect in_room,
+                                      bool in_is_large, engine::point in_picture) {
+    return add_column(io_lines, in_parent, in_room, in_is_large, in_picture, {}).picture;
 }
 
-engine::rect skill::info::skill_lines::init_banner(engine::container* in_parent, engine::rect in_room,
-                                                   engine::point in_picture, engine::point in_button,
-                                                   std::optional<theme::color> in_color) {
+engine::rect skill::info::init_column(skill_lines_with_cost& io_lines, engine::container* in_parent,
+                                      engine::rect in_room, bool in_is_large, engine::point in_picture,
+                                      const picture_made& in_after_picture) {
+    const column_boxes boxes = add_column(io_lines, in_parent, in_room, in_is_large, in_picture, in_after_picture);
+    io_lines.txt_cooltime_ = kit::add_text(
+        in_parent, boxes.foot, "", theme::BODY_LIGHT.colored(theme::LIGHT_BLUE).sized(boxes.foot_size).titled());
+    return boxes.picture;
+}
+
+skill::info::banner_boxes skill::info::init_banner(skill_lines& io_lines, engine::container* in_parent,
+                                                   engine::rect in_room, engine::point in_picture,
+                                                   engine::point in_button, std::optional<theme::color> in_color) {
     const auto painted = [&](const theme::text_style& in_style) {
         return in_color ? in_style.colored(*in_color) : in_style;
     };
-    pic_ = kit::add_pic(in_parent, {});
+    io_lines.pic_ = kit::add_pic(in_parent, {});
     const double size = in_picture.y > 0 ? in_picture.y : layout::stretched(104, 144);
     const double picture_width = in_picture.x > 0 ? in_picture.x : size;
     const double name_size = layout::stretched(28, 34);
     engine::rect room = kit::centered(in_room, in_room.width - theme::GRID, size + theme::SIZE_HEADING);
     engine::rect left = kit::take_left(room, picture_width);
-    pic_box_ = kit::take_top(left, size, 0);
-    txt_type_ = kit::add_text(in_parent, left, "", painted(theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION)).titled());
-    engine::rect button{};
+    banner_boxes boxes{};
+    boxes.picture = kit::take_top(left, size, 0);
+    io_lines.txt_type_ =
+        kit::add_text(in_parent, left, "", painted(theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION)).titled());
     if (in_button.x > 0)
-        button = kit::centered(kit::take_right(room, in_button.x, theme::GRID), in_button.x, in_button.y);
-    txt_name_ = kit::add_text(in_parent, kit::take_top(room, name_size * LINE, 0), "",
-                              painted(theme::HEADING_LIGHT.sized(name_size)).titled(), text_align_enum::LEFT);
-    txt_desc_ = kit::add_text(in_parent, room, "", painted(theme::BODY_LIGHT.sized(layout::stretched(22, 26))).titled(),
-                              text_align_enum::LEFT, text_align_enum::TOP);
-    return button;
+        boxes.button = kit::centered(kit::take_right(room, in_button.x, theme::GRID), in_button.x, in_button.y);
+    io_lines.txt_name_ = kit::add_text(in_parent, kit::take_top(room, name_size * LINE, 0), "",
+                                       painted(theme::HEADING_LIGHT.sized(name_size)).titled(), text_align_enum::LEFT);
+    io_lines.txt_desc_ =
+        kit::add_text(in_parent, room, "", painted(theme::BODY_LIGHT.sized(layout::stretched(22, 26))).titled(),
+                      text_align_enum::LEFT, text_align_enum::TOP);
+    return boxes;
 }
 
-void skill::info::skill_lines_with_cost::set_lines(const skill_data& in_skill) {
+void skill::info::fill_hero_lines(const skill_lines_with_cost& in_lines, const skill_data& in_skill) {
     // A card draws its picture first, then its lines from the top down.
     const std::string strength = skill_manager::getInstance().str_ratio(in_skill.index(), in_skill.ratio());
-    pic_->set_pic_using_url("", in_skill.icon_file_path());
-    txt_name_->set_text(in_skill.name());
-    txt_type_->set_text(fill_text("<{0}>", skill_enum::get_type_str(in_skill.type())));
-    txt_desc_->set_text(fill_text(in_skill.desc(), in_skill.duration(), strength));
-    txt_cooltime_->set_text(lang_text(lang_enum::SKILL_MP, in_skill.cooltime(), in_skill.need_mp()));
+    in_lines.pic_->set_pic_using_url("", in_skill.icon_file_path());
+    in_lines.txt_name_->set_text(in_skill.name());
+    in_lines.txt_type_->set_text(fill_text("<{0}>", skill_enum::get_type_str(in_skill.type())));
+    in_lines.txt_desc_->set_text(fill_text(in_skill.desc(), in_skill.duration(), strength));
+    in_lines.txt_cooltime_->set_text(lang_text(lang_enum::SKILL_MP, in_skill.cooltime(), in_skill.need_mp()));
 }
 
-void skill::info::skill_lines::fill(const skill_data& in_skill, int in_duration, double in_ratio,
-                                    bool in_is_picture_first) {
+void skill::info::fill_lines(const skill_lines& in_lines, const skill_data& in_skill, int in_duration, double in_ratio,
+                             bool in_is_picture_first) {
     const std::string strength = logic::skill::skill_manager::getInstance().str_ratio(in_skill.index(), in_ratio);
-    if (in_is_picture_first) pic_->set_pic_using_url("", in_skill.icon_file_path());
-    txt_name_->set_text(in_skill.name());
-    if (!in_is_picture_first) pic_->set_pic_using_url("", in_skill.icon_file_path());
-    txt_type_->set_text(fill_text("<{0}>", logic::skill::skill_enum::get_type_str(in_skill.type())));
-    txt_desc_->set_text(fill_text(in_skill.desc(), in_duration, strength));
+    if (in_is_picture_first) in_lines.pic_->set_pic_using_url("", in_skill.icon_file_path());
+    in_lines.txt_name_->set_text(in_skill.name());
+    if (!in_is_picture_first) in_lines.pic_->set_pic_using_url("", in_skill.icon_file_path());
+    in_lines.txt_type_->set_text(fill_text("<{0}>", logic::skill::skill_enum::get_type_str(in_skill.type())));
+    in_lines.txt_desc_->set_text(fill_text(in_skill.desc(), in_duration, strength));
 }
 
-void skill::info::skill_lines_with_cost::fill(const skill_data& in_skill, int in_duration, double in_ratio,
-                                              const std::string& in_last_line, bool in_is_picture_first) {
-    skill_lines::fill(in_skill, in_duration, in_ratio, in_is_picture_first);
-    txt_cooltime_->set_text(in_last_line);
+void skill::info::fill_lines(const skill_lines_with_cost& in_lines, const skill_data& in_skill, int in_duration,
+                             double in_ratio, const std::string& in_last_line, bool in_is_picture_first) {
+    fill_lines(static_cast<const skill_lines&>(in_lines), in_skill, in_duration, in_ratio, in_is_picture_first);
+    in_lines.txt_cooltime_->set_text(in_last_line);
 }
 
 void skill::info::info_skill::init_btn(const engine::texture_atlas* in_atlas, const engine::rect& in_button) {
@@ -176,7 +198,7 @@ bool skill::info::info_skill::set_info(int in_skill_index, int in_full_set_index
     if (!skill) return false;
     skill_index_ = in_skill_index;
     full_set_index_ = in_full_set_index;
-    fill(*skill, skill->duration(), skill->ratio());
+    fill_lines(*this, *skill, skill->duration(), skill->ratio());
     refresh_btn();
     return true;
 }
@@ -207,14 +229,10 @@ void skill::info::info_skill::on_press_unequip() {
     play_click();
 }
 
-void skill::info::skill_lines::set_text_color(theme::color in_color) {
-    for (engine::text_field* const text : {txt_type_, txt_name_, txt_desc_})
+void skill::info::paint_lines(const skill_lines_with_cost& in_lines, theme::color in_color) {
+    for (engine::text_field* const text :
+         {in_lines.txt_type_.get(), in_lines.txt_name_.get(), in_lines.txt_desc_.get(), in_lines.txt_cooltime_.get()})
         if (text) text->set_color(in_color);
-}
-
-void skill::info::skill_lines_with_cost::set_text_color(theme::color in_color) {
-    skill_lines::set_text_color(in_color);
-    if (txt_cooltime_) txt_cooltime_->set_color(in_color);
 }
 
 } // namespace packbound::contents::character_manage

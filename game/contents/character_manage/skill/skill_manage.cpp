@@ -55,13 +55,18 @@ skill::list::card::card(const engine::texture_atlas* in_atlas, const engine::rec
     // Rows are made as the list fills, long after the screen was built in its frame: they take its sizes again.
     std::optional<layout::fixed_frame> frame;
     if (in_is_fixed) frame.emplace();
-    init_column(this, in_box.grown(-CARD_PADDING), false, in_picture);
-    finish_lines();
-    if (in_starts_at_picture) shift_lines(-pic_box().y);
-    img_check_ =
-        ui_util::init_img(this, in_atlas, "check", pic_box().right() - CHECK_OVERHANG, pic_box().y - theme::GRID);
-    // The lines are laid before the check takes its place; such a card draws its check right above the picture.
-    if (in_is_check_under_lines && img_check_) set_child_index(img_check_.get(), child_index(pic_.get()) + 1);
+    // The check stands over the picture's top right, where the picture stands once the card is laid.
+    const auto add_check = [&](const engine::rect& in_picture_box) {
+        const double top = in_starts_at_picture ? 0 : in_picture_box.y;
+        img_check_ =
+            ui_util::init_img(this, in_atlas, "check", in_picture_box.right() - CHECK_OVERHANG, top - theme::GRID);
+    };
+    // A card whose check comes right after its picture makes it before its lines.
+    const engine::rect picture = info::init_column(*this, this, in_box.grown(-CARD_PADDING), false, in_picture,
+                                                   in_is_check_under_lines ? info::picture_made(add_check) : nullptr);
+    info::place_picture(*this, picture);
+    if (in_starts_at_picture) info::shift_lines(*this, -picture.y);
+    if (!in_is_check_under_lines) add_check(picture);
     // Only a touch that ends on the skill's picture selects it.
     set_click_area(pic_);
 }
@@ -72,14 +77,15 @@ void skill::list::card::refresh() {
     // A fling redraws every card when it ends.
     if (is_strong_auto_move()) return;
     paint(*info());
-    img_check_->set_visible(is_selected());
+    const auto* const cards = dynamic_cast<const card_list*>(owner());
+    img_check_->set_visible(cards && cards->select_item_ == this);
 }
 
 void skill::list::item::paint(const skill_data& in_skill) {
-    set_lines(in_skill);
+    info::fill_hero_lines(*this, in_skill);
     // Without the set's record the colour stays as it was.
     if (const auto* const worn = obj::outfit::current_info())
-        set_text_color(worn->is_equipped_skill(in_skill.index()) ? TXT_COLOR_EQUIP : TXT_COLOR_NORMAL);
+        info::paint_lines(*this, worn->is_equipped_skill(in_skill.index()) ? TXT_COLOR_EQUIP : TXT_COLOR_NORMAL);
 }
 
 void skill::list::card::select() { img_check_->set_visible(true); }
@@ -91,7 +97,7 @@ void skill::list::card::unselect() {
 
 // A cleared card is still detached from its cell as the list lets go of it, with nothing left to reset.
 void skill::list::card::reset() {
-    skill_lines_with_cost::reset();
+    if (pic_) pic_->reset();
     if (img_check_) img_check_->set_visible(false);
     list_row::reset();
 }
@@ -132,25 +138,25 @@ bool skill::list::card_list::select_using_skill_index(int in_skill_index) {
         return false;
     }
     // The card already selected stays so; another takes the selection and shows its check.
-    const int position = static_cast<int>(found - listed.begin());
-    if (position == selected_index()) return true;
-    if (auto* const previous = dynamic_cast<card*>(row_at(selected_index()))) previous->unselect();
-    mark_selected(position);
-    if (auto* const chosen = dynamic_cast<card*>(row_at(position))) chosen->select();
+    auto* const chosen = dynamic_cast<card*>(row_at(static_cast<int>(found - listed.begin())));
+    if (!chosen || chosen == select_item_) return chosen != nullptr;
+    if (select_item_) select_item_->unselect();
+    select_item_ = chosen;
+    chosen->select();
     return true;
 }
 
-bool skill::list::card_list::select(int in_position, bool in_is_dispatch) {
-    if (in_position < 0 || in_position >= static_cast<int>(records().size())) return false;
-    const int skill_index = records()[in_position]->index();
-    if (in_position == selected_index()) {
+bool skill::list::card_list::select(card* in_card, bool in_is_dispatch) {
+    if (!in_card) return false;
+    const int skill_index = in_card->skill_index();
+    if (in_card == select_item_) {
         equip(skill_index);
         return true;
     }
     // The check of the card that was selected goes first; then this one is the selection and shows its check.
-    if (auto* const previous = dynamic_cast<card*>(row_at(selected_index()))) previous->unselect();
-    mark_selected(in_position);
-    if (auto* const chosen = dynamic_cast<card*>(row_at(in_position))) chosen->select();
+    if (select_item_) select_item_->unselect();
+    select_item_ = in_card;
+    in_card->select();
     if (in_is_dispatch) game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, skill_index);
     return true;
 }
@@ -158,6 +164,7 @@ bool skill::list::card_list::select(int in_position, bool in_is_dispatch) {
 bool skill::list::card_list::make(const engine::texture_atlas* /*in_atlas*/, int in_type) {
     // The list is reset first, its selection with it; only then are the owned skills walked. New cards take the
     // list's own atlas.
+    select_item_ = nullptr;
     make_list_gathered(
         [this, in_type] {
             std::vector<const skill_data*> listed;
@@ -176,17 +183,16 @@ bool skill::list::card_list::make(const engine::texture_atlas* /*in_atlas*/, int
 void skill::list::card_list::clear() {
     // The selection is dropped; the cards go with their checks.
     atlas_ = nullptr;
-    mark_selected(-1);
+    select_item_ = nullptr;
     for (int at = 0; at < static_cast<int>(records().size()); ++at)
         if (auto* const shown = dynamic_cast<card*>(row_at(at))) shown->clear();
     drop_rows();
 }
 
 bool skill::list::card_list::unselect() {
-    const bool was_selected = selected_index() >= 0;
-    if (auto* const previous = dynamic_cast<card*>(row_at(selected_index()))) previous->unselect();
-    mark_selected(-1);
-    return was_selected;
+    card* const previous = std::exchange(select_item_, nullptr);
+    if (previous) previous->unselect();
+    return previous != nullptr;
 }
 
 skill::tab::tab_btn::tab_btn(int in_type, engine::texture* in_face, std::string_view in_label) : type_(in_type) {
@@ -382,7 +388,7 @@ void skill::skill_part::on_select_slot(const skill::slot::select_data& in_data) 
 }
 
 void skill::skill_part::on_click(int in_position) {
-    skill_list()->select(in_position);
+    skill_list()->select(dynamic_cast<skill::list::card*>(skill_list()->row_at(in_position)));
     play_click();
 }
 

@@ -153,7 +153,7 @@ public:
     bool make(const engine::texture_atlas* in_atlas, int in_type);
     /// A touch on a card: the selected one is put on (the equip sound, then the request), any other becomes the
     /// selection and, with `in_is_dispatch`, is announced. False for no card.
-    bool select(int in_position, bool in_is_dispatch = true);
+    bool select(card* in_card, bool in_is_dispatch = true);
     /// Selects, silently, the card that shows the skill; false, and none selected, when no card does.
     bool select_using_skill_index(int in_skill_index);
     /// False when none was selected.
@@ -161,7 +161,7 @@ public:
     /// Forgets the selection and goes back to the start with no card placed; the cards hide their checks as they
     /// leave their cells.
     void reset() {
-        mark_selected(-1);
+        select_item_ = nullptr;
         make_list({});
     }
     /// Forgets the atlas and the selection and disposes every card.
@@ -170,6 +170,8 @@ public:
 protected:
     /// The part that owns the list makes its new cards with the list's atlas.
     friend class skill::skill_part;
+    /// A card redrawn shows its check while it is the selection.
+    friend class card;
 
     /// Puts the skill on, after the equip sound.
     virtual void equip(int in_skill_index) = 0;
@@ -178,6 +180,7 @@ protected:
     const engine::texture_atlas* atlas() const { return atlas_; }
 
     const engine::texture_atlas* atlas_;
+    card* select_item_ = nullptr;
 };
 
 /// The hero's owned skills of a tab, side by side.

@@ -45,11 +45,12 @@ list::item::item(const engine::texture_atlas* in_atlas, const engine::rect& in_b
 
 void list::item::paint(const logic::skill::data::skill_data& in_skill) {
     // The cost line's words are the same in every language.
-    fill(in_skill, in_skill.duration(), in_skill.ratio(),
-         fill_text(character_manage::DUEL_SKILL_COST, in_skill.cooltime(), in_skill.need_mp()), true);
+    character_manage::skill::info::fill_lines(
+        *this, in_skill, in_skill.duration(), in_skill.ratio(),
+        fill_text(character_manage::DUEL_SKILL_COST, in_skill.cooltime(), in_skill.need_mp()), true);
     const auto* const set = obj::outfit::current_info();
     const bool is_worn = set && set->pvp_data().skill_index == static_cast<int>(in_skill.index());
-    set_text_color(is_worn ? TXT_COLOR_EQUIP : character_manage::DUEL_RED);
+    character_manage::skill::info::paint_lines(*this, is_worn ? TXT_COLOR_EQUIP : character_manage::DUEL_RED);
 }
 
 void list::list::equip(int in_skill_index) { set_equip_pvp(skill_enum::SLOT_1, in_skill_index); }

@@ -9,6 +9,7 @@
 namespace packbound::contents::character_manage_pvp::skill::info {
 namespace {
 
+using namespace character_manage::skill::info;
 using logic::skill::skill_manager;
 using skill_enum = logic::skill::skill_enum;
 
@@ -23,8 +24,8 @@ info_skill::info_skill(const engine::texture_atlas* in_atlas) {
     namespace duel = character_manage::duel;
     const engine::rect room{0, 0, duel::FRAME.x - 2 * duel::SKILL_INFO.x, ROOM_HEIGHT};
     // The panel stands on the grey camp itself, written in the red of its cards.
-    const engine::rect button_box = init_banner_room(in_atlas, room, PICTURE, character_manage::DUEL_RED);
-    finish_lines();
+    const banner_boxes boxes = init_banner_room(*this, this, in_atlas, room, PICTURE, character_manage::DUEL_RED);
+    place_picture(*this, boxes.picture);
     engine::texture* const face = in_atlas ? in_atlas->get_texture("btn_type2") : nullptr;
     if (!face) return;
     // Both captions are the same in every language, in the red of the lines.
@@ -32,7 +33,7 @@ info_skill::info_skill(const engine::texture_atlas* in_atlas) {
     const auto add_wear_button = [&](bool in_is_worn, void (info_skill::*in_press)()) {
         text_button* const made = kit::init_text_btn(
             this, face, {this, in_press}, in_is_worn ? character_manage::DUEL_UNEQUIP : character_manage::DUEL_EQUIP,
-            button_box.x, button_box.y, caption);
+            boxes.button.x, boxes.button.y, caption);
         made->hide();
         return made;
     };
@@ -46,7 +47,7 @@ bool info_skill::set_info(int in_skill_index, int in_full_set_index) {
     skill_index_ = in_skill_index;
     type_ = skill->type();
     full_set_index_ = in_full_set_index;
-    fill(*skill, skill->duration(), skill->ratio());
+    fill_lines(*this, *skill, skill->duration(), skill->ratio());
     refresh_btn();
     return true;
 }

@@ -156,7 +156,7 @@ private:
     /// The strip selects this card and tells the popup, then the card clicks.
     void press() {
         if (auto* const cards = dynamic_cast<pet_select_take::pet::list::list*>(owner()))
-            cards->select(index(), true, false);
+            cards->select(this, true, false);
         play_click();
     }
 
@@ -167,8 +167,8 @@ private:
 
 list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas, engine::container* in_part)
     : pet_card_list(
-          in_area, CARDS, [this]() -> engine::ref<row_layer> { return engine::make<list_item>(atlas_); }, in_part),
-      atlas_(in_atlas) {}
+          in_area, CARDS, [this]() -> engine::ref<row_layer> { return engine::make<list_item>(atlas_); }, in_atlas,
+          in_part) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, const engine::json& /*in_data*/) {
     // The strip stands reset before the candidates are taken; each card is made with the popup's atlas.
@@ -188,14 +188,14 @@ void list::clear() {
     if (ui::vexel::list::list* const cards = ui::common::list_view_base::list()) cards->clear();
     atlas_ = nullptr;
     // Only the mark goes: the cards are already let go of, so nothing is redrawn.
-    mark_selected(-1);
+    select_item_ = nullptr;
 }
 
 // The list owner's disposal clears the strip once; what the strip kept goes after it.
 void list::on_dispose() {
     pet_card_list::on_dispose();
     atlas_ = nullptr;
-    mark_selected(-1);
+    select_item_ = nullptr;
 }
 
 } // namespace list

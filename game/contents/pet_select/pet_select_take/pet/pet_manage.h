@@ -65,16 +65,15 @@ public:
     /// empty.
     bool make(const engine::texture_atlas* in_atlas, const engine::json& in_data);
     /// With sending and without centring.
-    bool select_using_index(int in_position) { return select(in_position, true, false); }
+    bool select_using_index(int in_position) {
+        return select(dynamic_cast<character_manage::pet::pet_card_row*>(row_at(in_position)), true, false);
+    }
     /// The list's clear, then the atlas and the selected card are forgotten.
     void clear();
 
 protected:
     /// The list owner's disposal, then the atlas and the selected card are forgotten.
     void on_dispose() override;
-
-private:
-    const engine::texture_atlas* atlas_ = nullptr;
 };
 
 } // namespace list
