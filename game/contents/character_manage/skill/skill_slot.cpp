@@ -18,12 +18,30 @@ skill::slot::skill_slot_base::skill_slot_base(int in_type, const engine::texture
 
 void skill::slot::skill_slot_base::init() {
     // The empty frame at its own size, no icon on it.
-    init_ground(atlas_);
+    img_bg_ = inventory::slot::add_slot_ground(this, atlas_, "slot_skill_empty");
     init_pic();
-    init_select_mark();
+    deco_select_ = add_child(engine::make<select_mark>(face()));
+    if (resets_when_built_) reset();
     // The lock lies over the selection mark; only the third slot shows it.
     add_lock(this);
     if (resets_when_built_) show_lock();
+}
+
+bool skill::slot::skill_slot_base::select() {
+    if (deco_select_) deco_select_->set_selected(true);
+    return true;
+}
+
+bool skill::slot::skill_slot_base::unselect() {
+    if (deco_select_) deco_select_->set_selected(false);
+    return true;
+}
+
+void skill::slot::skill_slot_base::on_dispose() {
+    // The row's touch listener goes first, from the picture it listens on.
+    slot_base::on_dispose();
+    img_bg_.reset();
+    deco_select_.reset();
 }
 
 void skill::slot::skill_slot_base::show_lock() {
@@ -57,7 +75,7 @@ bool skill::slot::skill_slot_base::set_info(int in_skill_index) {
 bool skill::slot::skill_slot_base::reset() {
     // An emptied slot drops its mark; the bar still counts it as the one selected.
     if (clears_picture_first_) pic_->reset();
-    slot_base::unselect();
+    skill_slot_base::unselect();
     skill_index_ = -1;
     if (!clears_picture_first_) pic_->reset();
     if (sets_lock_on_empty_) show_lock();

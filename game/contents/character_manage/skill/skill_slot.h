@@ -17,11 +17,17 @@ class skill_slot_row;
 /// What every screen's skill slot shares: the empty frame, the skill's icon, which alone takes a touch, the
 /// selection mark and, on the third, the lock. An empty one takes no touches.
 class skill_slot_base : public inventory::slot::slot_base {
+    engine::ref<engine::image> img_bg_;
+    engine::ref<select_mark> deco_select_;
+
 public:
     /// At its empty frame's own size, from its own origin: the row places it. The lock of the third lies over the
     /// selection mark.
     skill_slot_base(int in_type, const engine::texture_atlas* in_atlas, skill_slot_row* in_owner);
 
+    /// Shows or hides the selection mark; true.
+    bool select() override;
+    bool unselect() override;
     /// From the skill table; false, and the slot emptied, for a skill not in it (-1 included).
     bool set_info(int in_skill_index);
     /// Emptied: no mark, no skill, no picture, the lock by the slot's kind. True.
@@ -39,10 +45,14 @@ protected:
     /// Built once made, on the empty skill frame.
     void init() override;
     void init_pic() override;
-    std::string_view ground_frame() const override { return "slot_skill_empty"; }
+    void on_dispose() override;
+    /// The box of the slot's ground.
+    engine::rect face() const { return inventory::slot::slot_face(img_bg_); }
     /// The skill's picture, the slot's touch target; null before the slot is built.
     user_pic* icon() const { return pic_; }
 
+    /// A slot whose own build ends in `reset` clears this, so that it is emptied once, after all its parts.
+    bool resets_when_built_ = true;
     /// Whether a fill also sets the lock again by the slot's kind, as the detail views' slots do.
     bool sets_lock_on_fill_ = false;
     /// Whether emptying clears the picture before the mark and the skill, as the duel's slots do.

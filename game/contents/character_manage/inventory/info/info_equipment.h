@@ -3,11 +3,11 @@
 #include "game/contents/character_manage/inventory/info/info_item.h"
 #include "game/contents/character_manage/inventory/wearer.h"
 
-namespace packbound::contents::character_manage {
-template <class Fields> class gear_part_of;
-}
 namespace packbound::contents::character_manage::inventory {
 class inventory;
+}
+namespace packbound::contents::character_manage::pet_inventory {
+class pet_inventory;
 }
 
 namespace packbound::contents::character_manage::inventory::info {
@@ -27,8 +27,8 @@ public:
 
 private:
     /// The part that owns the panel reads the very record shown, since a newer piece may take over its number.
-    template <class Fields> friend class packbound::contents::character_manage::gear_part_of;
     friend class packbound::contents::character_manage::inventory::inventory;
+    friend class packbound::contents::character_manage::pet_inventory::pet_inventory;
 
     equipment_info* piece() const { return static_cast<equipment_info*>(item()); }
     bool set_info(equipment_info* in_piece, unsigned in_equip_state, const wearer& in_wearer);

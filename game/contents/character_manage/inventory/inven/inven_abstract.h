@@ -8,9 +8,6 @@
 namespace packbound::drive {
 struct grid_lookup;
 }
-namespace packbound::contents::character_manage {
-template <class Fields> class gear_part_of;
-}
 
 namespace packbound::contents::character_manage::inventory::inven {
 
@@ -52,8 +49,6 @@ struct inven_fields {
 
 /// A store of items: a tab bar over a grid, a counter, and a button that leads to the other store.
 class inven_abstract : public listening_sprite_of<inven_fields> {
-    /// The part that owns the panel selects in the grid on show by the item, since stores number apart.
-    template <class Fields> friend class packbound::contents::character_manage::gear_part_of;
     friend struct drive::grid_lookup;
 
 public:

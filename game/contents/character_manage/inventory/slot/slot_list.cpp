@@ -19,7 +19,7 @@ constexpr const char* OUTLINES[] = {"weapon", "shield", "accessory", "armor"};
 } // namespace
 
 void slot::init_pic() {
-    item_pic_ = add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
+    item_pic_ = add_child(engine::make<item_icon>(slot_face(img_bg_), "", nullptr, item_icon::CELL_PICTURE));
     item_pic_->set_touchable(false);
     item_pic_->make_piece_pic();
 }
@@ -45,16 +45,16 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas) {
     const engine::rect strip = inven::equipment_sheet(in_atlas).strip;
     for (int at = 0; at < count; ++at) {
         const engine::rect box = place(strip, at, count, theme::GRID);
-        add_slot(slots_.emplace_back(engine::make<slot>(equipment_kind::PIECE_TYPES[at])), in_atlas,
+        add_slot(engine::make<slot>(equipment_kind::PIECE_TYPES[at]), in_atlas,
                  std::string("icon_equipment/") + OUTLINES[at], box);
     }
 }
 
 void slot_list::selected_by_touch(int in_type) {
-    for (const slot* const entry : slots_)
+    for (const slot_base* const entry : slots())
         if (entry->type() == in_type)
-            logic::equipment::equipment_manager::getInstance().dispatch_touch(entry->inventory_index(),
-                                                                              equipment_enum::EQUIP_STATE_EQUIPPED);
+            logic::equipment::equipment_manager::getInstance().dispatch_touch(
+                static_cast<const slot&>(*entry).inventory_index(), equipment_enum::EQUIP_STATE_EQUIPPED);
 }
 
 bool slot_list::take_off(int in_type) {
@@ -65,10 +65,11 @@ bool slot_list::take_off(int in_type) {
 
 bool slot_list::refresh(const obj::outfit::full_set_info* in_full_set) {
     if (!in_full_set) return false;
-    for (slot* const entry : slots_) {
+    // The row holds only its own equipment slots.
+    for (slot_base* const entry : slots()) {
         equipment_info* const piece = obj::worn_piece(in_full_set->equipment_info(), entry->type());
         if (piece && piece->type() == entry->type())
-            entry->set_info(piece);
+            static_cast<slot&>(*entry).set_info(piece);
         else
             entry->reset();
     }

@@ -42,14 +42,6 @@ protected:
     void selected_by_touch(int in_type) override;
     /// Takes the piece off the costume in use, with save and notice; answers whether it came off.
     bool take_off(int in_type) override;
-    /// Lets go of the slots before the row takes down its children.
-    void on_dispose() override {
-        slots_.clear();
-        slot_row::on_dispose();
-    }
-
-private:
-    std::vector<engine::ref<slot>> slots_;
 };
 
 } // namespace packbound::contents::character_manage::inventory::slot

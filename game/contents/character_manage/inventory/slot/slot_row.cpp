@@ -12,16 +12,18 @@ constexpr double SLOT_SIZE = 112;
 
 } // namespace
 
-void slot_base::init_ground(const engine::texture_atlas* in_atlas) {
-    engine::texture* const ground = in_atlas->get_texture(ground_frame());
-    face_ = {0, 0, ground ? ground->width() : SLOT_SIZE, ground ? ground->height() : SLOT_SIZE};
-    img_bg_ = kit::add_icon(this, face_, ground);
-    img_bg_->set_touchable(true);
+engine::image* add_slot_ground(engine::sprite* in_slot, const engine::texture_atlas* in_atlas,
+                               std::string_view in_frame) {
+    engine::texture* const frame = in_atlas->get_texture(in_frame);
+    engine::image* const ground =
+        kit::add_icon(in_slot, {0, 0, frame ? frame->width() : SLOT_SIZE, frame ? frame->height() : SLOT_SIZE}, frame);
+    ground->set_touchable(true);
+    return ground;
 }
 
-void slot_base::init_select_mark() {
-    deco_select_ = add_child(engine::make<select_mark>(face_));
-    if (resets_when_built_) reset();
+engine::rect slot_face(const engine::image* in_ground) {
+    const engine::texture* const frame = in_ground ? in_ground->get_texture() : nullptr;
+    return {0, 0, frame ? frame->width() : SLOT_SIZE, frame ? frame->height() : SLOT_SIZE};
 }
 
 void slot_base::onTouch(const engine::touch_event& in_touch) {
@@ -33,26 +35,28 @@ void slot_base::on_dispose() {
     if (engine::display_object* const target = owner_ ? touch_target() : nullptr)
         target->remove_event_listener(engine::TOUCH, this, &slot_base::onTouch);
     owner_ = nullptr;
-    img_bg_.reset();
-    deco_select_.reset();
     engine::sprite::on_dispose();
 }
 
 void slot_abstract::init(const engine::texture_atlas* in_atlas, std::string_view in_icon, double in_icon_x,
                          double in_icon_y) {
-    init_ground(in_atlas);
+    img_bg_ = add_slot_ground(this, in_atlas, "btn_type1");
     // What lies on the ground lets the touches through to it.
     if (!in_icon.empty()) img_icon_ = ui_util::init_img(this, in_atlas, in_icon, in_icon_x, in_icon_y);
     if (img_icon_) img_icon_->set_touchable(false);
     init_pic();
-    init_select_mark();
+    deco_select_ = add_child(engine::make<select_mark>(slot_face(img_bg_)));
+    reset();
 }
 
 void slot_abstract::on_dispose() {
     inventory_index_ = -1;
+    // The row's touch listener goes while the ground it listens on is still held.
+    slot_base::on_dispose();
+    img_bg_.reset();
     img_icon_.reset();
     item_pic_.reset();
-    slot_base::on_dispose();
+    deco_select_.reset();
 }
 
 engine::rect slot_row::place(const engine::rect& in_strip, int in_position, int in_count, double in_gap) {

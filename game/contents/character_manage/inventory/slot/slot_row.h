@@ -11,8 +11,8 @@ namespace packbound::contents::character_manage::inventory::slot {
 
 class slot_row;
 
-/// One slot button: a ground that takes the touches, what a subclass lays on it, and the selection mark. A touch
-/// goes to the row it stands in.
+/// One slot button: its type and the row it stands in. A touch goes to the row; each kind of slot makes its own ground,
+/// pictures and selection mark.
 class slot_base : public engine::sprite, public ui::common::tab::tab_btn_interface {
 public:
     /// A slot that knows its row from the start; the row still takes it in through `add_slot`.
@@ -25,20 +25,11 @@ protected:
 public:
     /// A touch that ends on the touch target goes to the row, when the slot accepts it.
     virtual void onTouch(const engine::touch_event& in_touch);
-    /// Show or hide the selection mark; true.
-    bool select() override {
-        if (deco_select_) deco_select_->set_selected(true);
-        return true;
-    }
-    bool unselect() override {
-        if (deco_select_) deco_select_->set_selected(false);
-        return true;
-    }
     /// Hides the selection mark. True.
     virtual bool reset() { return unselect(); }
 
 protected:
-    /// Lets go of the row's touch listener and of its pictures.
+    /// Lets go of the row's touch listener.
     void on_dispose() override;
 
 public:
@@ -47,20 +38,8 @@ public:
     virtual bool is_enable_touch() const { return true; }
 
 protected:
-    /// The ground at its frame's size, which takes the touches.
-    void init_ground(const engine::texture_atlas* in_atlas);
-    /// The selection mark over everything; then the slot starts empty, unless its own build empties it later.
-    void init_select_mark();
-    /// The ground's frame in the atlas.
-    virtual std::string_view ground_frame() const { return "btn_type1"; }
-    /// What a touch must end on: the ground, not the selection mark round it, unless the slot says otherwise. The row
-    /// listens on it.
-    virtual engine::display_object* touch_target() { return ground(); }
-    /// A slot whose own build ends in `reset` clears this, so that it is emptied once, after all its parts.
-    bool resets_when_built_ = true;
-    const engine::rect& face() const { return face_; }
-    /// The ground picture, which takes the touches.
-    engine::image* ground() const { return img_bg_; }
+    /// What a touch must end on. The row listens on it.
+    virtual engine::display_object* touch_target() = 0;
 
 private:
     friend class slot_row;
@@ -68,10 +47,13 @@ private:
 
     int type_;
     slot_row* owner_ = nullptr;
-    engine::rect face_;
-    engine::ref<engine::image> img_bg_;
-    engine::ref<select_mark> deco_select_;
 };
+
+/// A slot's ground at its frame's size, which takes the touches.
+engine::image* add_slot_ground(engine::sprite* in_slot, const engine::texture_atlas* in_atlas,
+                               std::string_view in_frame);
+/// The box of a slot's ground: its frame's size, or a slot's where the atlas lacks it.
+engine::rect slot_face(const engine::image* in_ground);
 
 /// One place in which a unit wears something: a slot button with the empty slot's icon and a picture of the item.
 class slot_abstract : public slot_base {
@@ -82,6 +64,15 @@ public:
     /// shows, and the selection mark over them; then the slot starts empty.
     virtual void init(const engine::texture_atlas* in_atlas, std::string_view in_icon, double in_icon_x,
                       double in_icon_y);
+    /// Shows or hides the selection mark; true.
+    bool select() override {
+        if (deco_select_) deco_select_->set_selected(true);
+        return true;
+    }
+    bool unselect() override {
+        if (deco_select_) deco_select_->set_selected(false);
+        return true;
+    }
     /// Hides the selection mark, forgets the item and clears the picture. True.
     bool reset() override {
         unselect();
@@ -100,8 +91,13 @@ public:
     virtual int inventory_index() const { return inventory_index_; }
 
 protected:
+    /// The ground, not the selection mark round it.
+    engine::display_object* touch_target() override { return img_bg_; }
+
     /// Of what it shows, -1 while empty.
     int inventory_index_ = -1;
+    /// The ground picture, which takes the touches.
+    engine::ref<engine::image> img_bg_;
 
 private:
     engine::ref<engine::image> img_icon_;
@@ -109,6 +105,9 @@ private:
 protected:
     /// The picture of what it shows, made by a subclass; none in a plain slot.
     engine::ref<item_icon> item_pic_;
+
+private:
+    engine::ref<select_mark> deco_select_;
 };
 
 /// Slots side by side, of which at most one is selected. A touch on that one asks to empty it.

@@ -39,7 +39,8 @@ public:
 protected:
     /// The cube's picture, centred on the ground, drawn from its row by its grade, with the level's badge.
     void init_pic() override {
-        item_pic_ = add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
+        item_pic_ = add_child(
+            engine::make<item_icon>(inventory::slot::slot_face(img_bg_), "", nullptr, item_icon::CELL_PICTURE));
         item_pic_->set_touchable(false);
         item_pic_->marks_cube_by_grade = true;
         // The pet bag's cubes carry their level-51 mark over the picture's corner.
@@ -62,7 +63,7 @@ public:
     void init(const engine::texture_atlas* in_atlas, std::string_view in_icon, double in_icon_x,
               double in_icon_y) override {
         slot_acc::init(in_atlas, in_icon, in_icon_x, in_icon_y);
-        kit::add_text(this, {0, -LEVEL_CAPTION_RISE, face().width, LEVEL_CAPTION_HEIGHT},
+        kit::add_text(this, {0, -LEVEL_CAPTION_RISE, inventory::slot::slot_face(img_bg_).width, LEVEL_CAPTION_HEIGHT},
                       fill_text("{0}LV", ACCESSORY2_EQIUP_ENABLE_LV), theme::LABEL.sized(theme::SIZE_CAPTION));
     }
 
