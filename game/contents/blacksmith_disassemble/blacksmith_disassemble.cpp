@@ -88,8 +88,12 @@ void blacksmith_disassemble::on_dispose() {
 
 namespace {
 
-std::vector<equipment_info*> plain(const std::vector<engine::ref<equipment_info>>& in_selection) {
-    return {in_selection.begin(), in_selection.end()};
+/// The picked pieces that the inventory still holds.
+std::vector<equipment_info*> plain(const std::vector<engine::weak<equipment_info>>& in_selection) {
+    std::vector<equipment_info*> pieces;
+    for (equipment_info* const piece : in_selection)
+        if (piece) pieces.push_back(piece);
+    return pieces;
 }
 
 } // namespace
@@ -130,7 +134,7 @@ void blacksmith_disassemble::refresh_selection() {
 void blacksmith_disassemble::onDisassemble() {
     if (select_info_vec_.empty()) return;
     std::vector<int> indexes;
-    for (const equipment_info* const piece : select_info_vec_) indexes.push_back(piece->inventory_index());
+    for (const equipment_info* const piece : plain(select_info_vec_)) indexes.push_back(piece->inventory_index());
     blacksmith_manager::getInstance().disassemble(indexes);
 }
 

@@ -67,8 +67,8 @@ private:
     void onDisassemble();
     void onDisassembleResult(const logic::blacksmith::disassemble::disassemble_result_data& in_result);
 
-    /// The pieces picked, in the order of choice, or in the grid's after a select-all.
-    std::vector<engine::ref<equipment_info>> select_info_vec_;
+    /// The pieces picked, in the order of choice, or in the grid's after a select-all; the inventory keeps them.
+    std::vector<engine::weak<equipment_info>> select_info_vec_;
     engine::ref<overview::overview> overview_;
     engine::ref<result::result> result_;
     engine::ref<equipment::equipment> equipment_;

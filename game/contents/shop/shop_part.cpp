@@ -24,7 +24,7 @@ using logic::skill::skill_manager;
 } // namespace
 
 shop_part_abstract::shop_part_abstract(engine::texture_atlas* in_atlas, part_spec in_spec)
-    : part_abstract(in_atlas), spec_(std::move(in_spec)) {}
+    : list_holder(in_atlas), spec_(std::move(in_spec)) {}
 
 void shop_part_abstract::show(int in_sub_tab) {
     // The listeners come first, so that the bar's choice during the reset already reaches the part.
@@ -84,7 +84,7 @@ void shop_part_abstract::on_dispose() {
     remove_event();
     if (tab_) tab_->dispose();
     tab_.reset();
-    part_abstract::on_dispose();
+    list_holder::on_dispose();
 }
 
 bool shop_part_abstract::reset(int in_sub_tab) {
@@ -124,13 +124,13 @@ void shop_part_abstract::fill(int in_sub_tab, bool in_keep_offset) {
 
 bool shop_part_abstract::add_event() {
     // A part without its list holder has nothing to hear.
-    if (!list_obj_ || !part_abstract::add_event()) return false;
+    if (!list_obj_ || !list_holder::add_event()) return false;
     if (tab_) tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &shop_part_abstract::on_select);
     return true;
 }
 
 bool shop_part_abstract::remove_event() {
-    if (!list_obj_ || !part_abstract::remove_event()) return false;
+    if (!list_obj_ || !list_holder::remove_event()) return false;
     if (tab_) tab_->remove_event_listeners(this);
     return true;
 }

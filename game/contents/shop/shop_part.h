@@ -48,7 +48,7 @@ struct part_spec {
 
 /// One tab of the shop: a bar of sub-tabs over one list of offers. Choosing a sub-tab starts its list from the top;
 /// a purchase rebuilds or redraws the list where it stands. Only the shown part listens.
-class shop_part_abstract : public part_abstract {
+class shop_part_abstract : public ui::common::list_holder {
 public:
     /// The list stands in the list box its layout gives, under the bar of sub-tabs.
     shop_part_abstract(engine::texture_atlas* in_atlas, part_spec in_spec);
@@ -95,16 +95,20 @@ protected:
     engine::rect list_area() const;
     list_layout list_rows() const;
 
+    /// Whether the part's listeners are on.
+    bool did_add_event_ = false;
+
 private:
+    /// Whether the part has been reset at least once.
+    bool did_init_ = false;
+
     friend struct shop_part_probe;
 
-    using part_abstract::reset;
+    using list_holder::reset;
+    bool& event_flag() override { return did_add_event_; }
     void on_select(int in_sub_tab) { fill(in_sub_tab, false); }
-    /// The part forgets that it was reset with the base's set-up, once its list and atlas are gone.
-    void clear_did_reset() override {
-        did_reset_ = false;
-        did_init_ = false;
-    }
+    /// The part forgets that it was reset once its list and atlas are gone.
+    void clear_did_reset() override { did_init_ = false; }
 
     part_spec spec_;
 
@@ -115,8 +119,6 @@ protected:
 private:
     engine::ref<shop_list> list_;
     int sub_tab_ = -1;
-    /// Whether the part has been reset at least once.
-    bool did_init_ = false;
 };
 
 /// A part whose list the shop manager's call makes again where it stood: the gold and the special armours.

@@ -1,6 +1,5 @@
 #include "game/contents/shop/tab_list.h"
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/ui/screen.h"
 
 namespace packbound::contents::shop::tab {
@@ -10,8 +9,9 @@ constexpr double TAB_HEIGHT = 96;
 constexpr double TAB_STEP = 122;
 /// The stones stand side by side, so that the longest caption keeps its size on one.
 constexpr double TAB_WIDTH = TAB_STEP;
-/// The shop writes the captions of the tabs that are not chosen in black, plain on their light stone.
-constexpr icon_tab::look TAB_LOOK{.normal = theme::BLACK, .caption_margin = 1};
+/// The shop writes its captions in the title font, those of the tabs that are not chosen in black, plain on their
+/// light stone.
+constexpr icon_tab::look TAB_LOOK{.is_title_caption = true, .normal = theme::BLACK, .caption_margin = 1};
 /// Each icon stands in the middle of its stone's top.
 constexpr double ICON_X = (TAB_WIDTH - TAB_LOOK.icon_size) / 2;
 constexpr double ICON_Y = 6;
@@ -40,12 +40,6 @@ tab_item::tab_item(int in_type, const engine::texture_atlas* in_atlas, double in
     : icon_tab(in_type, in_atlas, engine::rect{0, 0, TAB_WIDTH, TAB_HEIGHT}, in_icon, in_caption,
                look_with_icon_at(in_icon_x, in_icon_y)) {
     owner_ = in_owner;
-}
-
-void tab_item::init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_caption) {
-    icon_tab::init(in_atlas, in_texture, in_caption);
-    // The shop's tabs write their captions in the title font.
-    if (txt_) txt_->set_font(font_finder::title_font_vexel());
 }
 
 tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}

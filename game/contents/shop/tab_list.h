@@ -10,9 +10,6 @@ public:
     /// The icon's top left corner at (`in_icon_x`, `in_icon_y`) on the stone; a touch asks `in_owner` to select it.
     tab_item(int in_type, const engine::texture_atlas* in_atlas, double in_icon_x, double in_icon_y,
              std::string_view in_caption, engine::texture* in_icon, tab_list_abstract* in_owner);
-
-protected:
-    void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_caption) override;
 };
 
 /// The bar of the shop's five tabs, left to right.

@@ -79,7 +79,7 @@ protected:
     /// Puts a shop part on the stage with its list made, as its popup does before it first shows it.
     static void place(contents::shop::shop_part_abstract& in_part) {
         game_manager::getInstance().vexel_root()->add_child(&in_part);
-        static_cast<ui::common::part_abstract&>(in_part).init_list();
+        static_cast<ui::common::list_maker&>(in_part).init_list();
     }
     /// Makes a shop part on the shop's atlas, places it and shows it on that sub-tab.
     template <class Part> engine::ref<Part> shown_part(int in_sub_tab) const {
@@ -107,6 +107,7 @@ TEST_F(shop_tabs, captions_keep_their_size_in_every_language) {
         for (const engine::text_field* text : texts) {
             EXPECT_EQ(text->fitted_size(), 22) << language << ": " << text->text();
             EXPECT_EQ(text->num_lines(), 1) << language << ": " << text->text();
+            EXPECT_EQ(text->format().font, font_finder::title_font_vexel()) << language << ": " << text->text();
         }
         bar->dispose();
 
@@ -141,7 +142,7 @@ TEST_F(shop_tabs, the_special_list_pools_four_rows) {
     // than its pool today, so this shows every row of a tab standing on a sprite of its own.
     for (const pool_case& each : cases) {
         game_manager::getInstance().vexel_root()->add_child(each.part.get());
-        ui::common::part_abstract& part = *each.part;
+        ui::common::list_maker& part = *each.part;
         // The list is made once: a second call keeps it and answers false.
         EXPECT_TRUE(part.init_list());
         const auto* const made = shown_list(each.part);
@@ -177,7 +178,7 @@ TEST_F(shop_tabs, rows_draw_their_frames_beneath_their_contents) {
     };
     for (const frame_case& each : cases) {
         game_manager::getInstance().vexel_root()->add_child(each.part.get());
-        ui::common::part_abstract& part = *each.part;
+        ui::common::list_maker& part = *each.part;
         EXPECT_TRUE(part.init_list());
         EXPECT_FALSE(part.init_list());
         each.part->show(each.sub_tab);

@@ -57,8 +57,9 @@ engine::rect icon_tab::caption_box(double in_face_width, double in_face_height, 
 
 engine::text_field* icon_tab::add_caption(engine::container* in_tab, double in_face_width, double in_face_height,
                                           std::string_view in_caption, const look& in_look) {
+    const theme::text_style style = theme::BODY_LIGHT.sized(in_look.caption_size);
     engine::text_field* const caption = kit::add_text(in_tab, caption_box(in_face_width, in_face_height, in_look),
-                                                      in_caption, theme::BODY_LIGHT.sized(in_look.caption_size));
+                                                      in_caption, in_look.is_title_caption ? style.titled() : style);
     caption->set_touchable(false);
     return caption;
 }

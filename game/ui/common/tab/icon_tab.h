@@ -17,6 +17,8 @@ public:
         double icon_size = 52;
         double caption_height = 34;
         double caption_size = 22;
+        /// The caption in the title font rather than the body's.
+        bool is_title_caption = false;
         theme::color selected = 0x00CCCC;
         theme::color normal = theme::LIGHT;
         /// Room between the caption and either side of the face, whose rim would otherwise touch the letters.
