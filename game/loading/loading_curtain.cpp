@@ -77,8 +77,10 @@ void loading_curtain::set_picture(const std::string& in_path) {
 void loading_curtain::on_picture(const std::string&, engine::texture* in_texture) {
     if (!in_texture) return;
     // Made with the first picture, above the ground.
-    if (!img_) img_ = add_child(engine::make<engine::image>(nullptr));
-    img_->set_texture(in_texture);
+    if (!img_)
+        img_ = add_child(engine::make<engine::image>(in_texture));
+    else
+        img_->set_texture(in_texture);
     img_->set_position((enums::WIDTH() - in_texture->width()) * 0.5, (enums::HEIGHT() - in_texture->height()) * 0.5);
     img_->set_visible(true);
 }

@@ -3,6 +3,7 @@
 #include "engine/runtime/database.h"
 #include "engine/runtime/files.h"
 #include "engine/runtime/random.h"
+#include "engine/runtime/url_monitor.h"
 #include "engine/vexel/button.h"
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/stage/stage_enum.h"
@@ -364,6 +365,8 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_s_reset_lost_to_a_drop_or_a_kill_re
         game->set_server_running(false);
         ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_LOBBY, 30));
         ASSERT_TRUE(press("start_btn"));
+        // The game's watch hears of the lost connection once the run has begun.
+        engine::url_monitor::connection_changed();
         if (is_killed) {
             game->run(1);
             EXPECT_EQ(server_plays(TUESDAY), 7);
@@ -372,7 +375,9 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_s_reset_lost_to_a_drop_or_a_kill_re
             ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_RESULT, 120));
             EXPECT_FALSE(game->state().online);
             EXPECT_EQ(server_plays(TUESDAY), 7);
+            // The connection comes back, and the game's watch hears of it.
             game->set_server_running(true);
+            engine::url_monitor::connection_changed();
             ASSERT_TRUE(game->run_until([&] { return game->state().online; }, 60)) << "the game finds its server again";
             ASSERT_TRUE(
                 game->run_until([] { return logic::network::http_connect::getInstance().outbox().empty(); }, 30));

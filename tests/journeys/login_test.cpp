@@ -6,6 +6,7 @@
 #include "engine/runtime/database.h"
 #include "engine/runtime/host.h"
 #include "engine/runtime/http.h"
+#include "engine/runtime/url_monitor.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/Session.h"
 #include "game/logic/game/game_manager.h"
@@ -257,11 +258,14 @@ TEST_F(login_road, locked_saves_are_waited_for_and_not_overwritten) {
 TEST_F(login_road, losing_the_server_and_finding_it_again_leaves_the_save_version_as_it_was) {
     enter();
     const int version = player().save_version();
+    // The connection goes and comes: the game's watch hears of each change.
     game->set_server_running(false);
+    engine::url_monitor::connection_changed();
     game->run(31);
     EXPECT_FALSE(game->state().online);
     EXPECT_EQ(player().save_version(), version + 1);
     game->set_server_running(true);
+    engine::url_monitor::connection_changed();
     game->run(31);
     EXPECT_TRUE(game->state().online);
     EXPECT_EQ(player().save_version(), version);

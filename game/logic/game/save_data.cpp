@@ -31,9 +31,7 @@ constexpr ad_cooltime AD_COOLTIMES[] = {{"ad_r_s", ad::ad_enum::AD_COOLTIME_NORM
 static_assert(std::size(AD_COOLTIMES) == ad::ad_enum::AD_TYPE_ROULETTTE);
 
 /// A duel runs at the same speed for everyone.
-const speed& speed_of(int in_type) {
-    return SPEEDS[game_manager::getInstance().is_game_type_pvp() ? game_enum::GAME_SPEED_TYPE_2X : in_type];
-}
+bool is_duel() { return game_manager::getInstance().is_game_type_pvp(); }
 
 bool has_stored_cooltime(int in_ad_type) { return in_ad_type >= 0 && in_ad_type < std::ssize(AD_COOLTIMES); }
 
@@ -79,13 +77,16 @@ void save_data::reset(bool in_save) {
 
 void save_data::use_bgm(bool in_use) {
     if (in_use == use_bgm_) return;
-    store(use_bgm_, in_use);
+    use_bgm_ = in_use;
+    save();
     if (!in_use) sound_manager::getInstance().stop_bgm();
 }
 
 void save_data::game_speed_type(int in_type) {
     if (in_type < 0 || in_type >= std::ssize(SPEEDS)) return;
     game_speed_type_ = in_type;
+    game_speed_ = SPEEDS[in_type].battle;
+    game_speed_kinemo_ = SPEEDS[in_type].skeletons;
     game_manager::getInstance().dispatch_event(game_enum::EVENT_REFRESH_SPEED);
 }
 
@@ -97,9 +98,11 @@ bool save_data::toggle_game_speed() {
     return true;
 }
 
-double save_data::game_speed() const { return speed_of(game_speed_type_).battle; }
+double save_data::game_speed() const { return is_duel() ? SPEEDS[game_enum::GAME_SPEED_TYPE_2X].battle : game_speed_; }
 
-double save_data::game_speed_kinemo() const { return speed_of(game_speed_type_).skeletons; }
+double save_data::game_speed_kinemo() const {
+    return is_duel() ? SPEEDS[game_enum::GAME_SPEED_TYPE_2X].skeletons : game_speed_kinemo_;
+}
 
 void save_data::control_type(int in_type) {
     if (in_type == -1) return;
@@ -109,7 +112,8 @@ void save_data::control_type(int in_type) {
 }
 
 bool save_data::toggle_stage_repeat() {
-    store(stage_repeat_use_, !stage_repeat_use_);
+    stage_repeat_use_ = !stage_repeat_use_;
+    save();
     return true;
 }
 
@@ -130,11 +134,6 @@ double save_data::ad_cooltime_end_sec(int in_ad_type) const {
 
 void save_data::need_save_game_mode(int in_mode) {
     if (std::exchange(need_save_game_mode_, in_mode) != in_mode) save();
-}
-
-void save_data::store(bool& out_flag, bool in_value) {
-    out_flag = in_value;
-    save();
 }
 
 } // namespace packbound::logic::game

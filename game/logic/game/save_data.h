@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common_lib/save_data/save_data_abstract.h"
+#include "game/logic/game/game_enum.h"
 
 #include <array>
 
@@ -25,7 +26,10 @@ public:
     bool use_bgm() const { return use_bgm_; }
     void use_bgm(bool in_use);
     bool use_effect() const { return use_effect_; }
-    void use_effect(bool in_use) { store(use_effect_, in_use); }
+    void use_effect(bool in_use) {
+        use_effect_ = in_use;
+        save();
+    }
 
     int game_speed_type() const { return game_speed_type_; }
     /// Does not save.
@@ -39,19 +43,26 @@ public:
     void control_type(int in_type);
 
     bool did_accept_terms_and_services() const { return did_accept_terms_and_services_; }
-    void did_accept_terms_and_services(bool in_did) { store(did_accept_terms_and_services_, in_did); }
+    void did_accept_terms_and_services(bool in_did) {
+        did_accept_terms_and_services_ = in_did;
+        save();
+    }
     bool did_register() const { return did_register_; }
-    void did_register(bool in_did) { store(did_register_, in_did); }
+    void did_register(bool in_did) {
+        did_register_ = in_did;
+        save();
+    }
     bool did_show_update_notice() const { return did_show_update_notice_; }
-    void did_show_update_notice(bool in_did) { store(did_show_update_notice_, in_did); }
+    void did_show_update_notice(bool in_did) {
+        did_show_update_notice_ = in_did;
+        save();
+    }
     int need_save_game_mode() const { return need_save_game_mode_; }
     void need_save_game_mode(int in_mode);
 
     bool stage_repeat_use() const { return stage_repeat_use_; }
 
 private:
-    void store(bool& out_flag, bool in_value);
-
     bool use_bgm_ = true;
     bool use_effect_ = true;
     int game_speed_type_ = 1;
@@ -63,6 +74,9 @@ private:
     bool stage_repeat_use_ = false;
     int need_save_game_mode_ = -1;
     bool did_show_update_notice_ = false;
+    /// Follow the speed type; a fresh object runs at its type's 1.5 and 1.
+    double game_speed_ = game_enum::GAME_SPEED_2X;
+    double game_speed_kinemo_ = 1;
 };
 
 } // namespace packbound::logic::game

@@ -23,22 +23,22 @@ bool network_checker::start() {
     }
     log::log::getInstance().print_trace(TAG, "start");
     mornitor_ = engine::make<engine::url_monitor>(conf::server_info_ip() + "state_check.php");
-    mornitor_->add_event_listener(engine::url_monitor::STATUS, this, &network_checker::on_status);
+    mornitor_->add_event_listener(engine::url_monitor::STATUS, this, [this] {
+        if (!mornitor_) return;
+        log::log::getInstance().print_trace(TAG,
+                                            fill_text("Status change. Current status: {0}, code : {1}",
+                                                      is_available() ? "true" : "false", mornitor_->status_code()));
+        if (!is_available())
+            Session::getInstance().set_network_disable(true);
+        else if (!conf::use_server())
+            Session::getInstance().connect_again();
+        else
+            announce(true);
+    });
     mornitor_->start();
     return true;
 }
 
 bool network_checker::is_available() const { return mornitor_ && mornitor_->available(); }
-
-void network_checker::on_status() {
-    log::log::getInstance().print_trace(TAG, fill_text("Status change. Current status: {0}, code : {1}",
-                                                       is_available() ? "true" : "false", mornitor_->status_code()));
-    if (!is_available())
-        Session::getInstance().set_network_disable(true);
-    else if (!conf::use_server())
-        Session::getInstance().connect_again();
-    else
-        announce(true);
-}
 
 } // namespace packbound::logic::network

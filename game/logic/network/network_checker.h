@@ -19,8 +19,6 @@ public:
     bool is_available() const;
 
 private:
-    void on_status();
-
     engine::ref<engine::url_monitor> mornitor_;
 };
 

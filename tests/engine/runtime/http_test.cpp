@@ -51,23 +51,38 @@ TEST_F(http_test, a_deferred_request_sets_off_only_at_its_load_and_only_once) {
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
-TEST_F(http_test, the_monitor_reports_the_first_answer_and_then_only_changes) {
+// The page is asked at the start and on each change of the connection, never on a clock of its own.
+TEST_F(http_test, the_monitor_asks_when_the_connection_changes_and_reports_only_changes) {
     std::atomic<int> status = 200;
     const scripted_server server(
         [&](const std::string&) { return status ? scripted_server::response("", status) : ""; });
     const auto monitor = make<url_monitor>("http://" + server.address() + "/");
     std::vector<bool> reports;
     monitor->add_event_listener(url_monitor::STATUS, owner(), [&] { reports.push_back(monitor->available()); });
+    url_monitor::connection_changed();
+    run(1);
+    EXPECT_TRUE(server.requests().empty()) << "not started yet";
+    monitor->start();
     monitor->start();
     run(70);
     status = 503;
     run(70);
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(reports, (std::vector{true}));
+
+    url_monitor::connection_changed();
+    run(1);
     status = 200;
-    run(70);
+    url_monitor::connection_changed();
+    run(1);
+    url_monitor::connection_changed();
+    run(1);
     status = 0;
     http_request::set_virtual_clock_patience(0);
+    url_monitor::connection_changed();
     run(70);
     EXPECT_EQ(reports, (std::vector{true, false, true, false}));
+    EXPECT_EQ(server.requests().size(), 5u);
 }
 
 } // namespace
