@@ -139,8 +139,8 @@ void show_loading_circle(popup& in_screen) {
 }
 
 bool popup::make_atlas(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf) {
-    packbound::load_atlas(
-        {img_path(in_path_xml), img_path(in_path_png), img_path(in_path_atf)},
+    texture_atlas_loader::getInstance().load(
+        img_path(in_path_xml), img_path(in_path_png), img_path(in_path_atf),
         {this, [this](engine::texture_atlas* in_atlas) { in_atlas ? onLoadedAtlas(in_atlas) : fail_load(*this); }});
     return true;
 }
