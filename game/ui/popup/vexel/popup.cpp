@@ -189,13 +189,14 @@ void popup::complete_init() {
     release_circle(*this);
     opening& state = opening_of(*this);
     state.is_built = true;
-    if (!state.is_first_show_wanted) return;
-    state.is_first_show_pending = state.first_show.set_timeout({this,
-                                                                [this] {
-                                                                    opening_of(*this).is_first_show_pending = false;
-                                                                    onHideLoading();
-                                                                }},
-                                                               FIRST_SHOW_DELAY_MS);
+    // A screen closed while it was loading stays closed.
+    if (state.is_first_show_wanted)
+        state.is_first_show_pending = state.first_show.set_timeout({this,
+                                                                    [this] {
+                                                                        opening_of(*this).is_first_show_pending = false;
+                                                                        onHideLoading();
+                                                                    }},
+                                                                   FIRST_SHOW_DELAY_MS);
     set_visible(false);
 }
 
