@@ -421,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(modes, stage_hud,
 // Stands in for the notice and notes every notice that is asked for.
 struct noted_notice : popup_with<notice_arg, panel_popup> {
     // It keeps the base's end of a hide, as the notice does, so that it hears every notice of the run.
-    void init() override { make_atlas("popups/notice/notice"); }
+    void init() override { make_named_atlas(*this, "popups/notice/notice"); }
     void init_contents() override {
         init_panel(400, 200, " ");
         complete_init();

@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(popups, act_results, testing::ValuesIn(ACT_RESULT_CASES
 
 // Stands in for the boss deck's popup and notes every deck that it is asked to show.
 struct noted_boss_deck : popup_with<reward_detail_deck_boss_arg, panel_popup> {
-    void init() override { make_atlas("popups/notice/notice"); }
+    void init() override { make_named_atlas(*this, "popups/notice/notice"); }
     void init_contents() override {
         init_panel(400, 400, " ");
         complete_init();

@@ -6,7 +6,7 @@ namespace packbound::ui::popup::vexel {
 
 struct popup_probe {
     /// It has been asked for, and its first show is still to come.
-    static bool is_opening(const popup* in_screen) { return in_screen && in_screen->is_opening(); }
+    static bool is_opening(const popup* in_screen) { return in_screen && ui::popup::vexel::is_opening(*in_screen); }
     /// Where the panel stands on the screen: its group's place, at the group's size; empty before it is built.
     static engine::rect panel_bounds(const popup* in_screen) {
         if (!in_screen || !in_screen->group_) return {};

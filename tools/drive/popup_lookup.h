@@ -19,7 +19,7 @@ struct popup_lookup {
         for (const auto& layer : layer_manager::getInstance().children()) {
             for (const auto& child : layer->as_container()->children()) {
                 const auto* const screen = dynamic_cast<const ui::popup::vexel::popup*>(child.get());
-                if (screen && manager().is_show(screen->id())) ids.push_back(screen->id());
+                if (screen && manager().is_show(id_of(*screen))) ids.push_back(id_of(*screen));
             }
         }
         return ids;

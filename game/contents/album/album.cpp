@@ -140,7 +140,7 @@ bool reset_to(sub_tab_list* in_bar, int in_tab, int in_default_type) {
 
 // The backdrop's picture first, straight from its file, then the album's atlas.
 void album::init() {
-    show_loading_circle();
+    show_loading_circle(*this);
     ui_util::set_origin_scale3(this);
     file_loader::getInstance().load_img(
         img_path("full_img/character_manage/bg.jpg"), {this, &album::on_backdrop_loaded},
@@ -157,7 +157,7 @@ void album::on_backdrop_loaded(const std::string&, engine::texture* in_picture) 
         img_dark_->set_scale(width / in_picture->width(), height / in_picture->height());
         img_dark_->set_color(theme::WHITE);
     }
-    make_atlas("popups/album/album");
+    make_named_atlas(*this, "popups/album/album");
 }
 
 void album::set_arg(const album_arg& in_arg) {
@@ -201,7 +201,7 @@ void album::init_contents() {
         btn_close_ = kit::init_text_btn(group_, close,
                                         {this,
                                          [this] {
-                                             if (!claim_click()) return;
+                                             if (!claim_click(*this)) return;
                                              play_click();
                                              hide();
                                          }},
@@ -259,7 +259,7 @@ void album::onHide() {
     book_->hide();
     noel_->hide();
     tab_->remove_event_listener(tab_enum::EVENT_SELECT, this, &album::on_select_tab);
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::contents::album

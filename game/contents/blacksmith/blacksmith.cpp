@@ -73,7 +73,7 @@ blacksmith::blacksmith() : popup_base(true, true, 1) {}
 blacksmith::~blacksmith() = default;
 
 void blacksmith::init() {
-    show_loading_circle();
+    show_loading_circle(*this);
     // The forge goes on without a picture that cannot be read rather than leave the player waiting.
     file_loader::getInstance().load_img(img_path(BACKDROP_PATH), {this, &blacksmith::load_picture},
                                         {this, [this](const std::string& in_path) { load_picture(in_path, nullptr); }},
@@ -94,7 +94,7 @@ void blacksmith::load_atlas(const std::string&, engine::texture* in_picture) {
     group_width_ = enums::WIDTH();
     group_height_ = theme::MIN_SCREEN_HEIGHT;
     if (in_picture) img_bg_ = ui_util::init_img_using_texture(group_, in_picture, 0, 0);
-    make_atlas("popups/blacksmith/blacksmith");
+    make_named_atlas(*this, "popups/blacksmith/blacksmith");
 }
 
 void blacksmith::init_contents() {
@@ -109,7 +109,7 @@ void blacksmith::init_contents() {
     btn_close_ = ui_util::init_btn(group_, common_atlas(), embed_image_common_name::btn_close2, "",
                                    {this,
                                     [this] {
-                                        if (!claim_click()) return;
+                                        if (!claim_click(*this)) return;
                                         play_click();
                                         hide();
                                     }},
@@ -281,7 +281,7 @@ void blacksmith::on_dispose() {
 void blacksmith::onHide() {
     popup_base::onHide();
     unit_->hide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::contents::blacksmith

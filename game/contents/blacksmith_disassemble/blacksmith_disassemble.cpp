@@ -71,7 +71,7 @@ void blacksmith_disassemble::onHide() {
     did_add_event_ = false;
     game_manager::getInstance().remove_event_listeners(this);
     blacksmith_manager::getInstance().remove_event_listeners(this);
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void blacksmith_disassemble::on_dispose() {

@@ -45,8 +45,8 @@ public:
 private:
     /// The loading circle and the atlas alone.
     void init() override {
-        show_loading_circle();
-        make_atlas("popups/blacksmith_disassemble/blacksmith_disassemble");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "popups/blacksmith_disassemble/blacksmith_disassemble");
     }
     void init_contents() override;
 

@@ -133,7 +133,7 @@ void blacksmith_reinforcement::onClose() {
         equipment_->hide();
         return;
     }
-    claim_click();
+    claim_click(*this);
     hide();
 }
 
@@ -146,7 +146,7 @@ bool blacksmith_reinforcement::hide(bool in_use_tween) {
 void blacksmith_reinforcement::onHide() {
     remove_event();
     popup_base::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void blacksmith_reinforcement::on_dispose() {

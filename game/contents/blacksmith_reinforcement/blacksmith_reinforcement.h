@@ -33,8 +33,8 @@ private:
     using equipment_info = logic::equipment::info::equipment_info;
 
     void init() override {
-        show_loading_circle();
-        make_atlas("popups/blacksmith_reinforcement/blacksmith_reinforcement");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "popups/blacksmith_reinforcement/blacksmith_reinforcement");
     }
     void init_contents() override;
 

@@ -127,7 +127,7 @@ void blacksmith_shop::on_count(int in_index, int) {
 
 void blacksmith_shop::onHide() {
     popup_taking::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void blacksmith_shop::on_dispose() {

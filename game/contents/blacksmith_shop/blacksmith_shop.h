@@ -17,8 +17,8 @@ public:
 private:
     /// Its loading is the circle and the atlas alone.
     void init() override {
-        show_loading_circle();
-        make_atlas("popups/blacksmith_shop/blacksmith_shop");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "popups/blacksmith_shop/blacksmith_shop");
     }
     void init_contents() override;
     /// Centred again a little below the middle, then the empty goods list on the panel as it stands.

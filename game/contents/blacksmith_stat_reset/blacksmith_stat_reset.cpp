@@ -86,7 +86,7 @@ void blacksmith_stat_reset::onHide() {
         result_->remove_event_listeners(this);
     }
     popup_base::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void blacksmith_stat_reset::on_dispose() {

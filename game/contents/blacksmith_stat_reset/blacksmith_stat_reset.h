@@ -43,9 +43,9 @@ private:
     void on_dispose() override;
 
     void init() override {
-        show_loading_circle();
+        show_loading_circle(*this);
         ui_util::set_origin_scale3(this);
-        make_atlas("popups/blacksmith_stat_reset/blacksmith_stat_reset");
+        make_named_atlas(*this, "popups/blacksmith_stat_reset/blacksmith_stat_reset");
     }
     void init_contents() override;
 

@@ -39,8 +39,8 @@ engine::rect take_parts_room(engine::rect& io_sheet, double in_share) {
 } // namespace
 
 void loadout_detail::init() {
-    show_loading_circle();
-    make_atlas("popups/character_manage/character_manage");
+    show_loading_circle(*this);
+    make_named_atlas(*this, "popups/character_manage/character_manage");
 }
 
 void loadout_detail::init_contents() {
@@ -51,7 +51,7 @@ void loadout_detail::init_contents() {
 }
 
 void loadout_detail::build(const std::string&, engine::texture* in_background) {
-    if (!in_background) return fail_load();
+    if (!in_background) return fail_load(*this);
     // Both views stand in a frame of the shortest screen's height in the middle of every screen; only the picture
     // reaches further.
     const manage::layout::fixed_frame frame;
@@ -188,7 +188,7 @@ bool character_detail::hide(bool in_use_tween) {
 
 void character_detail::onHide() {
     popup_taking::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void character_detail::refresh_view() { static_cast<view::character_view*>(view_node())->refresh(is_hero_); }

@@ -39,8 +39,8 @@ pet_inventory::pet_inventory& pet_inventory_part(const part_list& in_parts) {
 } // namespace
 
 void character_manage::init() {
-    show_loading_circle();
-    make_atlas(std::string(PATH) + "character_manage");
+    show_loading_circle(*this);
+    make_named_atlas(*this, std::string(PATH) + "character_manage");
 }
 
 void character_manage::init_contents() {
@@ -49,7 +49,7 @@ void character_manage::init_contents() {
 }
 
 void character_manage::build(const std::string&, engine::texture* in_background) {
-    if (!in_background) return fail_load();
+    if (!in_background) return fail_load(*this);
     // The stage and the sheet keep the sizes of the shortest screen, in a frame in the middle of every screen; the
     // catcher and the picture cover the whole screen.
     const layout::fixed_frame frame;
@@ -130,7 +130,7 @@ void character_manage::onHide() {
     remove_event();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void character_manage::on_dispose() {

@@ -35,8 +35,8 @@ constexpr double NEAR_CLEAR = 0.01;
 } // namespace
 
 void character_manage_pvp::init() {
-    show_loading_circle();
-    make_atlas(std::string(PATH) + "character_manage");
+    show_loading_circle(*this);
+    make_named_atlas(*this, std::string(PATH) + "character_manage");
 }
 
 void character_manage_pvp::init_contents() {
@@ -47,7 +47,7 @@ void character_manage_pvp::init_contents() {
 }
 
 void character_manage_pvp::build(const std::string&, engine::texture* in_background) {
-    if (!in_background) return fail_load();
+    if (!in_background) return fail_load(*this);
     // Everything stands in a frame of 768 x 1024 in the middle of the screen; only the picture reaches further.
     const layout::fixed_frame frame;
     init_group();
@@ -112,11 +112,11 @@ void character_manage_pvp::onHide() {
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this);
         view_->remove_event_listeners(this);
     }
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void character_manage_pvp::onClose() {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     play_click();
     hide();
 }

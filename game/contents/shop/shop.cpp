@@ -98,7 +98,7 @@ void shop::onHide() {
     tabbed_popup::onHide();
     game_etc_manager::getInstance().dispatch_resume();
     hear_tabs(false);
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::contents::shop

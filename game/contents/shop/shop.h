@@ -20,8 +20,8 @@ protected:
 private:
     /// The loading circle and the atlas alone: the shop keeps the scale it was made with.
     void init() override {
-        show_loading_circle();
-        make_atlas("contents/shop/shop");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "contents/shop/shop");
     }
     void init_contents() override;
 

@@ -66,14 +66,14 @@ constexpr entry<const char*> FEATS[] = {
 } // namespace
 
 void record_list::init() {
-    show_loading_circle();
+    show_loading_circle(*this);
     ui_util::set_origin_scale3(this);
-    make_atlas("device/records");
+    make_named_atlas(*this, "device/records");
 }
 
 void record_list::onHide() {
     panel_popup::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void record_list::build(const char* in_title, const std::vector<row>& in_rows) {

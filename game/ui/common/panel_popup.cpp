@@ -54,7 +54,7 @@ engine::rect panel_popup::dress_panel(std::string_view in_title, bool in_has_clo
 }
 
 void panel_popup::onClose() {
-    if (claim_click()) hide();
+    if (claim_click(*this)) hide();
 }
 
 engine::button* panel_popup::add_close_button(std::string_view in_frame, engine::point in_place) {
@@ -74,16 +74,16 @@ engine::button* panel_popup::add_panel_close() {
 
 void panel_popup::on_close_press() {
     if (!claims_close_before_sound()) {
-        if (close_clicks_ && takes_clicks()) play_click();
+        if (close_clicks_ && takes_clicks(this)) play_click();
         return onClose();
     }
-    const bool clicks = close_clicks_ && takes_clicks();
+    const bool clicks = close_clicks_ && takes_clicks(this);
     if (marks_close_after_sound()) {
         if (did_click_) return;
         if (clicks) play_click();
         did_click_ = true;
     } else {
-        if (!claim_click()) return;
+        if (!claim_click(*this)) return;
         if (clicks) play_click();
     }
     hide();

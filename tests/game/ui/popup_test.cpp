@@ -54,8 +54,8 @@ using testing::ElementsAre;
 struct plain_screen : panel_popup {
     using panel_popup::panel_popup;
     void init() override {
-        show_loading_circle();
-        make_atlas("popups/notice/notice");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "popups/notice/notice");
     }
     void init_contents() override {
         const engine::rect room = init_panel(400, 600, "Title");
@@ -66,7 +66,7 @@ struct plain_screen : panel_popup {
     // Closes for good, as the game's screens do.
     void onHide() override {
         panel_popup::onHide();
-        ui::popup::vexel::popup_manager::getInstance().remove_item(id());
+        ui::popup::vexel::popup_manager::getInstance().remove_item(id_of(*this));
     }
 
     using panel_popup::atlas_;
@@ -91,10 +91,10 @@ protected:
 struct guarded_screen : plain_screen {
     void init_contents() override {
         engine::rect room = init_panel(400, 600, "Title");
-        kit::add_button(group_, kit::take_top(room, kit::BUTTON_HEIGHT), kit::hue::green, "Go", {this, [this] {
-                                                                                                     if (claim_click())
-                                                                                                         hide();
-                                                                                                 }});
+        kit::add_button(group_, kit::take_top(room, kit::BUTTON_HEIGHT), kit::hue::green, "Go",
+                        {this, [this] {
+                             if (claim_click(*this)) hide();
+                         }});
         kit::add_button(group_, kit::take_top(room, kit::BUTTON_HEIGHT), kit::hue::slate, "Stay", {});
         complete_init();
     }
@@ -142,8 +142,8 @@ struct self_closing_screen : plain_screen {
 
 struct screen_without_atlas : plain_screen {
     void init() override {
-        show_loading_circle();
-        make_atlas("popups/nowhere/nowhere");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "popups/nowhere/nowhere");
     }
 };
 
@@ -319,7 +319,7 @@ TEST_F(popup_test, a_popup_closed_while_it_loads_never_appears_and_the_next_back
 
 TEST_F(popup_test, a_screen_without_a_circle_holds_a_battle_from_the_moment_it_is_asked_for) {
     struct kit_screen : plain_screen {
-        void init() override { build_from_shared_atlases(); }
+        void init() override { build_from_shared_atlases(*this); }
     };
     show_own<kit_screen>(popup_enums::POPUP_MAP);
     for (int turns = 0; turns < 4; ++turns, turn()) EXPECT_TRUE(popups().is_show_anyting()) << turns;
@@ -329,7 +329,7 @@ TEST_F(popup_test, a_screen_without_a_circle_holds_a_battle_from_the_moment_it_i
 // away while it loads takes its own with it.
 TEST_F(popup_test, a_screen_hides_only_the_circle_that_it_showed) {
     struct kit_screen : plain_screen {
-        void init() override { build_from_shared_atlases(); }
+        void init() override { build_from_shared_atlases(*this); }
     };
     loading_manager& circle = loading_manager::getInstance();
     circle.show_circle(true);
@@ -350,7 +350,7 @@ TEST_F(popup_test, a_screen_hides_only_the_circle_that_it_showed) {
 // A screen drawn from the shared atlases is built a millisecond after it joins its layer, not on the next turn.
 TEST_F(popup_test, a_screen_of_the_shared_atlases_is_built_a_millisecond_after_it_is_asked_for) {
     struct kit_screen : plain_screen {
-        void init() override { build_from_shared_atlases(); }
+        void init() override { build_from_shared_atlases(*this); }
     };
     show_own<kit_screen>(popup_enums::POPUP_MAP);
     const auto* const screen = static_cast<kit_screen*>(drive::popup_lookup::get_popup(popup_enums::POPUP_MAP));

@@ -43,8 +43,8 @@ int dungeon_of(const packbound::logic::dungeon_special::data::dungeon_special_da
 
 // Its loading is the circle and the atlas alone.
 void cube_dungeon_enter_confirm::init() {
-    show_loading_circle();
-    make_atlas(reward_detail_face::ATLAS);
+    show_loading_circle(*this);
+    make_named_atlas(*this, reward_detail_face::ATLAS);
 }
 
 void cube_dungeon_enter_confirm::init_contents() {
@@ -96,7 +96,7 @@ void cube_dungeon_enter_confirm::set_cost() {
 void cube_dungeon_enter_confirm::onHide() {
     game_manager::getInstance().remove_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this);
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void cube_dungeon_enter_confirm::on_dispose() {
@@ -121,7 +121,7 @@ void cube_dungeon_enter_confirm::pay_and_enter() {
     namespace entry = packbound::logic::cube_dungeon;
     const entry::entry_result entered = entry::enter(*arg_.data);
     if (entered == entry::entry_result::refused) return;
-    claim_click();
+    claim_click(*this);
     hide();
     popup_manager& popups = popup_manager::getInstance();
     popups.hide(popup_enums::POPUP_DUNGEON_READY);

@@ -176,7 +176,7 @@ void cube_dungeon_help::set_pic() {
 
 void cube_dungeon_help::onHide() {
     popup_taking::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void cube_dungeon_help::on_dispose() {

@@ -243,9 +243,9 @@ class cube_dungeon_help : public popup_taking<cube_dungeon_help_arg, packbound::
 protected:
     void set_arg(const cube_dungeon_help_arg& in_arg) override;
     void init() override {
-        show_loading_circle();
+        show_loading_circle(*this);
         ui_util::set_origin_scale3(this);
-        make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward");
+        make_named_atlas(*this, "popups/boss_dungeon_reward/boss_dungeon_reward");
     }
     void init_contents() override;
     void onHide() override;

@@ -81,7 +81,7 @@ bool cube_dungeon_lobby::show(popup_arg in_arg) {
 }
 
 void cube_dungeon_lobby::onTouchStart() {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     play_click();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
     hide();
@@ -95,15 +95,15 @@ void cube_dungeon_lobby::onClickWorld() {
 }
 
 void cube_dungeon_lobby::onGoWorld() {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     hide();
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
 }
 
 void cube_dungeon_result::init() {
-    show_loading_circle();
+    show_loading_circle(*this);
     ui_util::set_origin_scale3(this);
-    make_atlas(reward_detail_face::ATLAS);
+    make_named_atlas(*this, reward_detail_face::ATLAS);
 }
 
 void cube_dungeon_result::init_contents() {
@@ -194,7 +194,7 @@ void cube_dungeon_lobby::onClickInventory() {
 
 void cube_dungeon_lobby::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 // The buttons, the menus, then the arrow.
@@ -210,14 +210,14 @@ void cube_dungeon_lobby::on_dispose() {
 void cube_dungeon_result::onClickWorld() {
     if (did_click_) return;
     play_click();
-    claim_click();
+    claim_click(*this);
     hide();
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
 }
 
 void cube_dungeon_result::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::contents::cube_dungeon::ui

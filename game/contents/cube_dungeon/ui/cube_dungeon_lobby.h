@@ -25,9 +25,9 @@ public:
 
 protected:
     void init() override {
-        show_loading_circle();
+        show_loading_circle(*this);
         ui_util::set_origin_scale3(this);
-        make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby");
+        make_named_atlas(*this, "popups/boss_dungeon_lobby/boss_dungeon_lobby");
     }
     void init_contents() override;
 

@@ -15,7 +15,7 @@ public:
 protected:
     void onHide() override {
         act_lobby::onHide();
-        popup_manager::getInstance().remove_item(id());
+        popup_manager::getInstance().remove_item(id_of(*this));
     }
 
 private:

@@ -15,7 +15,7 @@ const act_result_rules fire_mountain_result::RULES{
 
 void fire_mountain_result::onHide() {
     boss_dungeon_result_of::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups

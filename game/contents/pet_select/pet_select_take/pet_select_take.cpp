@@ -90,7 +90,7 @@ void pet_select_take::onHide() {
     stop_listening();
     // The music goes back before the choice is taken off the screen.
     stop_music();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void pet_select_take::refresh_pet(const std::optional<character_id>& in_unit) {

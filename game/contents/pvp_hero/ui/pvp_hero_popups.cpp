@@ -79,8 +79,8 @@ pvp_hero_lobby::pvp_hero_lobby() : popup_with(true, true, 0) {}
 
 // It draws nothing of the boss lobby's atlas, but is built when that has arrived; it loads with no rescale.
 void pvp_hero_lobby::init() {
-    show_loading_circle();
-    make_atlas(std::string(PATH) + "boss_dungeon_lobby");
+    show_loading_circle(*this);
+    make_named_atlas(*this, std::string(PATH) + "boss_dungeon_lobby");
 }
 
 void pvp_hero_lobby::init_contents() {
@@ -131,13 +131,13 @@ void pvp_hero_lobby::onTouchStart() {
     play_click();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
     // Used once the fight has been asked for.
-    claim_click();
+    claim_click(*this);
     hide();
 }
 
 void pvp_hero_lobby::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void pvp_hero_lobby::on_dispose() {
@@ -150,8 +150,8 @@ void pvp_hero_lobby::on_dispose() {
 }
 
 void pvp_hero_pause::init() {
-    show_loading_circle();
-    make_atlas("contents/pvp_hero/pvp_hero_pause/pvp_hero_pause");
+    show_loading_circle(*this);
+    make_named_atlas(*this, "contents/pvp_hero/pvp_hero_pause/pvp_hero_pause");
 }
 
 void pvp_hero_pause::init_contents() {
@@ -182,7 +182,7 @@ bool pvp_hero_pause::show(popup_arg in_arg) {
 }
 
 void pvp_hero_pause::onResume() {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     if (arg_.callback1) arg_.callback1();
     play_click();
     hide();
@@ -198,7 +198,7 @@ void pvp_hero_pause::onExit() {
 }
 
 void pvp_hero_pause::exit_now() {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     if (arg_.callback2) arg_.callback2();
     play_click();
     hide();
@@ -206,7 +206,7 @@ void pvp_hero_pause::exit_now() {
 
 void pvp_hero_pause::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void pvp_hero_pause::on_dispose() {
@@ -217,8 +217,8 @@ void pvp_hero_pause::on_dispose() {
 }
 
 void pvp_hero_common_popup::init() {
-    show_loading_circle();
-    make_atlas("contents/pvp_hero/pvp_hero_common_popup/pvp_hero_common_popup");
+    show_loading_circle(*this);
+    make_named_atlas(*this, "contents/pvp_hero/pvp_hero_common_popup/pvp_hero_common_popup");
 }
 
 void pvp_hero_common_popup::init_contents() {
@@ -261,7 +261,7 @@ bool pvp_hero_common_popup::show(popup_arg in_arg) {
 }
 
 void pvp_hero_common_popup::onButton(int in_kind) {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     play_click();
     const auto first = std::ranges::find(arg_.btn_vec, static_cast<unsigned>(in_kind), &common_popup_btn_data::index);
     // A copy, since the action may open this popup again with other records.
@@ -271,14 +271,14 @@ void pvp_hero_common_popup::onButton(int in_kind) {
 }
 
 void pvp_hero_common_popup::onClose() {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     play_click();
     hide();
 }
 
 void pvp_hero_common_popup::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void pvp_hero_common_popup::on_dispose() {

@@ -1,6 +1,7 @@
 #include "game/ui/popup/vexel/popup.h"
 
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 #include "game/common_lib/image/image_manager.h"
@@ -9,6 +10,7 @@
 #include "game/loading/loading_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/util/timeout_obj.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -26,15 +28,52 @@ bool is_awaited(unsigned in_id) {
            in_id == popup_enums::POPUP_STORY || in_id == popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM;
 }
 
+/// What the base knows of a screen's opening beyond its fields: who made it, whether it is built and its first show
+/// still to come, and whether it holds the loading circle.
+struct opening {
+    timeout_obj first_show;
+    unsigned id = ~0u;
+    bool is_built = false;
+    bool is_first_show_wanted = true;
+    bool is_first_show_pending = false;
+    bool holds_circle = false;
+};
+
+// Never freed: a pending first show must not be cancelled after the timers have gone at exit.
+std::unordered_map<const popup*, opening>& openings() {
+    static auto* const table = new std::unordered_map<const popup*, opening>;
+    return *table;
+}
+
+opening& opening_of(const popup& in_screen) { return openings()[&in_screen]; }
+
+const opening* find_opening(const popup& in_screen) {
+    const auto found = openings().find(&in_screen);
+    return found == openings().end() ? nullptr : &found->second;
+}
+
+void release_circle(const popup& in_screen) {
+    const auto found = openings().find(&in_screen);
+    if (found != openings().end() && std::exchange(found->second.holds_circle, false))
+        loading_manager::getInstance().hide_circle();
+}
+
 } // namespace
 
 popup::popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha, theme::color in_bg_color) {
+    // Another screen may have stood at this address.
+    openings().erase(this);
+    openings().try_emplace(this);
     if (in_need_bg) {
         bg_alpha_ = in_bg_alpha;
-        img_dark_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_OVERHANG}, in_bg_color, 0);
+        make_dark_bg(in_bg_color);
     }
     use_tween_ = in_use_tween;
     kit::on_first_joining(this, {this, &popup::on_added_to_stage});
+}
+
+void popup::make_dark_bg(theme::color in_bg_color) {
+    img_dark_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_OVERHANG}, in_bg_color, 0);
 }
 
 void popup::on_added_to_stage() {
@@ -51,40 +90,64 @@ void popup::remove_click_event() {
 }
 
 void popup::on_dispose() {
-    release_circle();
-    list_obj_.dispose_and_reset();
-    if (util_tween_) util_tween_->stop();
-    util_tween_.dispose_and_reset();
-    if (img_dark_) {
-        engine::kill_tweens_of(img_dark_);
-        img_dark_->dispose();
-    }
-    if (img_bg_) img_bg_->dispose();
-    if (group_) group_->dispose();
-    atlas_.dispose_and_reset();
+    release_circle(*this);
+    openings().erase(this);
+    clear_list_obj();
+    clear_tween();
+    clear_dark_bg();
+    clear_bg();
+    clear_group();
+    clear_atlas();
     did_add_event_ = false;
     sprite::on_dispose();
 }
 
-void popup::build_from_shared_atlases() {
-    engine::set_timeout({this, &popup::init_contents}, SHARED_ATLAS_BUILD_DELAY_MS);
+void popup::clear_list_obj() { list_obj_.dispose_and_reset(); }
+
+void popup::clear_tween() {
+    stop_tween();
+    util_tween_.dispose_and_reset();
 }
 
-void popup::show_loading_circle() {
-    holds_circle_ = true;
+void popup::clear_dark_bg() {
+    if (!img_dark_) return;
+    engine::kill_tweens_of(img_dark_);
+    img_dark_->dispose();
+}
+
+void popup::clear_bg() {
+    if (img_bg_) img_bg_->dispose();
+}
+
+void popup::clear_group() {
+    if (group_) group_->dispose();
+}
+
+void popup::clear_atlas() { atlas_.dispose_and_reset(); }
+
+void popup::stop_tween() {
+    if (util_tween_) util_tween_->stop();
+}
+
+void build_from_shared_atlases(popup& in_screen) {
+    engine::set_timeout({&in_screen, &popup::init_contents}, SHARED_ATLAS_BUILD_DELAY_MS);
+}
+
+void show_loading_circle(popup& in_screen) {
+    opening_of(in_screen).holds_circle = true;
     loading_manager::getInstance().show_circle();
 }
 
 bool popup::make_atlas(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf) {
-    packbound::load_atlas(
-        {img_path(in_path_xml), img_path(in_path_png), img_path(in_path_atf)},
-        {this, [this](engine::texture_atlas* in_atlas) { in_atlas ? onLoadedAtlas(in_atlas) : fail_load(); }});
+    texture_atlas_loader::getInstance().load(
+        img_path(in_path_xml), img_path(in_path_png), img_path(in_path_atf),
+        {this, [this](engine::texture_atlas* in_atlas) { in_atlas ? onLoadedAtlas(in_atlas) : fail_load(*this); }});
     return true;
 }
 
-bool popup::make_atlas(const std::string& in_base, const std::string& in_atf) {
+bool make_named_atlas(popup& in_screen, const std::string& in_base, const std::string& in_atf) {
     const std::string name = in_base.substr(in_base.rfind('/') + 1);
-    return make_atlas(in_base + ".xml", in_base + ".png", in_atf.empty() ? "atf/" + name + ".atf" : in_atf);
+    return in_screen.make_atlas(in_base + ".xml", in_base + ".png", in_atf.empty() ? "atf/" + name + ".atf" : in_atf);
 }
 
 void popup::onLoadedAtlas(engine::texture_atlas* in_atlas) {
@@ -93,15 +156,26 @@ void popup::onLoadedAtlas(engine::texture_atlas* in_atlas) {
     init_contents();
 }
 
-void popup::fail_load() {
-    release_circle();
-    if (is_awaited(id_)) return load_failure::getInstance().offer_retry({this, &popup::init});
-    popup_manager::getInstance().remove_item(id_);
-    if (id_ != popup_enums::POPUP_COMMON) load_failure::getInstance().report();
+void fail_load(popup& in_screen) {
+    release_circle(in_screen);
+    const unsigned id = id_of(in_screen);
+    if (is_awaited(id)) return load_failure::getInstance().offer_retry({&in_screen, &popup::init});
+    popup_manager::getInstance().remove_item(id);
+    if (id != popup_enums::POPUP_COMMON) load_failure::getInstance().report();
 }
 
-void popup::release_circle() {
-    if (std::exchange(holds_circle_, false)) loading_manager::getInstance().hide_circle();
+bool claim_click(popup& in_screen) { return !std::exchange(in_screen.did_click_, true); }
+
+unsigned id_of(const popup& in_screen) {
+    const opening* const known = find_opening(in_screen);
+    return known ? known->id : ~0u;
+}
+
+void set_popup_id(popup& in_screen, unsigned in_id) { opening_of(in_screen).id = in_id; }
+
+bool is_opening(const popup& in_screen) {
+    const opening* const known = find_opening(in_screen);
+    return known && (!known->is_built || known->is_first_show_pending);
 }
 
 void popup::init_group() {
@@ -112,15 +186,17 @@ void popup::complete_init() {
     set_group_rect();
     refresh_pos();
     init_tween();
-    release_circle();
-    is_built_ = true;
-    if (!is_first_show_wanted_) return;
-    is_first_show_pending_ = first_show_.set_timeout({this,
-                                                      [this] {
-                                                          is_first_show_pending_ = false;
-                                                          onHideLoading();
-                                                      }},
-                                                     FIRST_SHOW_DELAY_MS);
+    release_circle(*this);
+    opening& state = opening_of(*this);
+    state.is_built = true;
+    // A screen closed while it was loading stays closed.
+    if (state.is_first_show_wanted)
+        state.is_first_show_pending = state.first_show.set_timeout({this,
+                                                                    [this] {
+                                                                        opening_of(*this).is_first_show_pending = false;
+                                                                        onHideLoading();
+                                                                    }},
+                                                                   FIRST_SHOW_DELAY_MS);
     set_visible(false);
 }
 
@@ -146,13 +222,15 @@ bool popup::refresh_tween_pos() {
 }
 
 bool popup::show(popup_arg) {
-    is_first_show_wanted_ = true;
-    if (!is_built_ || !group_ || disposed()) return false;
-    first_show_.clear();
-    is_first_show_pending_ = false;
+    if (disposed()) return false;
+    opening& state = opening_of(*this);
+    state.is_first_show_wanted = true;
+    if (!state.is_built || !group_) return false;
+    state.first_show.clear();
+    state.is_first_show_pending = false;
     set_dark_alpha(bg_alpha_, true);
     add_click_event();
-    if (is_hiding()) util_tween_->stop();
+    if (is_hiding()) stop_tween();
     if (!visible() || group_->alpha() != 1) show_tween();
     set_visible(true);
     did_click_ = false;
@@ -162,13 +240,15 @@ bool popup::show(popup_arg) {
 bool popup::hide(bool in_use_tween) {
     // Closed before it appeared (the back key during its loading has already taken it off the stack): it must not
     // appear later where the back key cannot reach it.
-    if (is_opening()) {
-        is_first_show_wanted_ = false;
-        first_show_.clear();
-        is_first_show_pending_ = false;
+    if (disposed()) return false;
+    if (is_opening(*this)) {
+        opening& state = opening_of(*this);
+        state.is_first_show_wanted = false;
+        state.first_show.clear();
+        state.is_first_show_pending = false;
     }
-    if (is_hiding() || !visible() || disposed()) return false;
-    if (util_tween_) util_tween_->stop();
+    if (is_hiding() || !visible()) return false;
+    stop_tween();
     set_dark_alpha(0, false);
     remove_click_event();
     if (!in_use_tween || !hide_tween()) onHide();
@@ -179,7 +259,8 @@ void popup::onHide() { set_visible(false); }
 
 bool takes_clicks(const engine::display_object* in_part) {
     for (const engine::display_object* part = in_part; part; part = part->parent())
-        if (const auto* const screen = dynamic_cast<const popup*>(part)) return screen->takes_clicks();
+        if (const auto* const screen = dynamic_cast<const popup*>(part))
+            return !screen->did_click_ && !screen->is_hiding();
     return true;
 }
 

@@ -43,9 +43,6 @@ protected:
     /// `init_contents`; true.
     virtual bool make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
                             const std::string& in_path_atf);
-    /// The same for the three files of one name: `in_base` with ".xml" and ".png", and "atf/" + its last part + ".atf"
-    /// unless `in_atf` names another.
-    bool make_atlas(const std::string& in_base, const std::string& in_atf = {});
     virtual void onLoadedAtlas(engine::texture_atlas* in_atlas);
     /// Builds the panel, beginning with `init_group` and ending, now or later, with `complete_init`.
     virtual void init_contents() {}
@@ -86,23 +83,6 @@ public:
     tween_enum::tween_state tween_state() const { return util_tween_ ? util_tween_->state() : tween_enum::STATE_STOP; }
 
 protected:
-    /// The id that the manager made it for, which a screen that closes for good hands back to `remove_item`.
-    unsigned id() const { return id_; }
-    // Made, it waits to join its layer before `init` starts it.
-    void made() override {}
-    /// Calls `init_contents` a millisecond later, for a screen drawn from the shared atlases only.
-    void build_from_shared_atlases();
-    /// Shows the loading circle, which `complete_init` hides. The circle is its owner's to hide: a screen that showed
-    /// none (the currency bar, the notice) leaves up one that a cloud save or a stage shows, and a screen put away
-    /// before it is built takes its own with it, or the circle would take every touch for good.
-    void show_loading_circle();
-    /// Gives up a screen that cannot be built, and tells the player. One that a battle waits on offers a retry instead.
-    void fail_load();
-    /// The one-click guard of a button that ends the screen: false if one has been pressed since the last show.
-    bool claim_click() { return !std::exchange(did_click_, true); }
-    /// No button has ended the screen since its last show, and it is not fading out: a press now may act, so it clicks.
-    bool takes_clicks() const { return !did_click_ && !is_hiding(); }
-
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<engine::image> img_dark_;
     /// The panel's ground, and the panel, which holds all contents.
@@ -126,29 +106,52 @@ private:
     friend struct popup_probe;
     friend struct drive::popup_lookup;
 
+    friend bool make_named_atlas(popup& in_screen, const std::string& in_base, const std::string& in_atf);
+    friend void build_from_shared_atlases(popup& in_screen);
+    friend void fail_load(popup& in_screen);
+    friend bool claim_click(popup& in_screen);
     friend bool takes_clicks(const engine::display_object* in_part);
+    friend bool is_opening(const popup& in_screen);
 
+    // Made, it waits to join its layer before `init` starts it.
+    void made() override {}
     /// Hides it and starts its loading, once, when it first joins a shown layer.
     void on_added_to_stage();
+    void make_dark_bg(theme::color in_bg_color);
     void on_backdrop_touch(const engine::touch_event& in_touch);
     bool is_hiding() const { return tween_state() == tween_enum::STATE_PLAYING_HIDE; }
-    /// It has been asked for, and its first show is still to come.
-    bool is_opening() const { return !is_built_ || is_first_show_pending_; }
-    void release_circle();
-
-    timeout_obj first_show_;
-    /// Set by the manager; none for a screen that it has not made.
-    unsigned id_ = ~0u;
-    bool is_built_ = false;
-    bool is_first_show_wanted_ = true;
-    /// Built, and waiting for the first show's delay.
-    bool is_first_show_pending_ = false;
-    bool holds_circle_ = false;
+    void stop_tween();
+    void clear_list_obj();
+    void clear_tween();
+    void clear_dark_bg();
+    void clear_bg();
+    void clear_group();
+    void clear_atlas();
 };
 
-/// Whether a press on this part of a screen may still act; true outside any screen. The kit's buttons ask it before
-/// they click, so a press that the screen ignores is silent.
+/// Loads the three files of one name through `make_atlas`: `in_base` with ".xml" and ".png", and "atf/" + its last
+/// part + ".atf" unless `in_atf` names another.
+bool make_named_atlas(popup& in_screen, const std::string& in_base, const std::string& in_atf = {});
+/// Calls the screen's `init_contents` a millisecond later, for a screen drawn from the shared atlases only.
+void build_from_shared_atlases(popup& in_screen);
+/// Shows the loading circle, which `complete_init` hides. The circle is its owner's to hide: a screen that showed none
+/// (the currency bar, the notice) leaves up one that a cloud save or a stage shows, and a screen put away before it is
+/// built takes its own with it, or the circle would take every touch for good.
+void show_loading_circle(popup& in_screen);
+/// Gives up a screen that cannot be built, and tells the player. One that a battle waits on offers a retry instead.
+void fail_load(popup& in_screen);
+/// The one-click guard of a button that ends the screen: false if one has been pressed since the last show.
+bool claim_click(popup& in_screen);
+/// Whether a press on this part of a screen may still act: no button has ended the screen since its last show, and it
+/// is not fading out; true outside any screen. The kit's buttons ask it before they click, so a press that the screen
+/// ignores is silent.
 bool takes_clicks(const engine::display_object* in_part);
+/// The id that the manager made the screen for, which a screen that closes for good hands back to `remove_item`.
+unsigned id_of(const popup& in_screen);
+/// Set by the manager as it makes the screen; none for a screen that it has not made.
+void set_popup_id(popup& in_screen, unsigned in_id);
+/// It has been asked for, and its first show is still to come.
+bool is_opening(const popup& in_screen);
 
 } // namespace ui::popup::vexel
 

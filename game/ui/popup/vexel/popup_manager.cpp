@@ -146,7 +146,7 @@ popup* popup_manager::make_popup(unsigned in_id) {
 
 // Joining the layer starts the screen's loading; it keeps the argument of the coming show for its first show.
 void popup_manager::add_to_layer(unsigned in_id, popup* in_screen, std::uint32_t in_layer) {
-    in_screen->id_ = in_id;
+    set_popup_id(*in_screen, in_id);
     layer_manager::getInstance().add_obj(in_layer, in_screen);
     popups_[in_id] = in_screen;
 }
@@ -202,7 +202,7 @@ bool popup_manager::is_show_anyting() const {
     if (is_show(popup_enums::POPUP_COMMON_CONFIRM)) return true;
     return std::ranges::any_of(popups_, [](const auto& in_entry) {
         const auto& [id, screen] = in_entry;
-        return !is_never_stacked(id) && (screen->visible() || screen->is_opening());
+        return !is_never_stacked(id) && (screen->visible() || is_opening(*screen));
     });
 }
 

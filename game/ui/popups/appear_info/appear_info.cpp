@@ -178,7 +178,7 @@ bool appear_info::show(popup_arg in_arg) {
 void appear_info::onHide() {
     game_manager::getInstance().remove_event_listener(game_enum::EVENT_REWARD_DETAIL_SHOW, this);
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups::appear_info

@@ -34,9 +34,9 @@ public:
 
 protected:
     void init() override {
-        show_loading_circle();
+        show_loading_circle(*this);
         ui_util::set_origin_scale3(this);
-        make_atlas("popups/appear_info/appear_info");
+        make_named_atlas(*this, "popups/appear_info/appear_info");
     }
     void init_contents() override;
     void onHide() override;

@@ -21,7 +21,7 @@ private:
 protected:
     void onHide() override {
         stop_popup::onHide();
-        popup_manager::getInstance().remove_item(id());
+        popup_manager::getInstance().remove_item(id_of(*this));
     }
 };
 

@@ -127,7 +127,7 @@ void blacksmith_reinforcement_help::make_parts(const engine::rect& /*in_room*/) 
 
 void blacksmith_reinforcement_help::onHide() {
     blacksmith_help_abstract::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void desc::page1::init() {

@@ -12,8 +12,8 @@ protected:
     /// The loading circle and the atlas alone: these helps keep the scale they were made at.
     void init() override {
         // The loading circle and the atlas alone; the screen keeps the scale it is made with.
-        show_loading_circle();
-        make_atlas("popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help");
     }
     /// Each show puts the first tab up without telling the bar's listener, which it joins only then.
     bool opens_silently() const override { return true; }

@@ -58,7 +58,7 @@ void blacksmith_stat_reset_help::make_parts(const engine::rect& /*in_room*/) {
 
 void blacksmith_stat_reset_help::onHide() {
     blacksmith_help_abstract::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace blacksmith_stat_reset_help

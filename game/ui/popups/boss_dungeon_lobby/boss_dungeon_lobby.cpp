@@ -129,7 +129,7 @@ void boss_dungeon_lobby::refresh_own_texts() {
 
 void boss_dungeon_lobby::onHide() {
     act_lobby::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void boss_dungeon_lobby::clear_own_texts() { txt_floor_ = kit::clear(txt_floor_.get()); }
@@ -163,7 +163,7 @@ template <class Widgets> void act_lobby<Widgets>::on_inventory() {
 }
 
 template <class Widgets> void act_lobby<Widgets>::on_start() {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     play_click();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
     hide();
@@ -176,7 +176,7 @@ template <class Widgets> void act_lobby<Widgets>::on_world() {
     const std::string question = *rules_.exit_question ? rules_.exit_question : lang_text(lang_enum::EXIT_GAME_WARNING);
     popup_manager::getInstance().show_common_confirm_popup(
         button, question, {this, [this] {
-                               if (!claim_click()) return;
+                               if (!claim_click(*this)) return;
                                hide();
                                game_manager::getInstance().dispatch_event(EventIDManager::BACK);
                            }});

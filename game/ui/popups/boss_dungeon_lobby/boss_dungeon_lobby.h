@@ -67,8 +67,8 @@ public:
 
 protected:
     void init() override {
-        show_loading_circle();
-        make_atlas(std::string(PATH) + "boss_dungeon_lobby");
+        show_loading_circle(*this);
+        make_named_atlas(*this, std::string(PATH) + "boss_dungeon_lobby");
     }
     void init_contents() override;
 

@@ -50,7 +50,7 @@ bool act_result::hide(bool in_use_tween) {
 
 void boss_dungeon_result::onHide() {
     boss_dungeon_result_of::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 // The clear backdrop stays as the base shows it: it takes the touches beyond the frame, so none reaches the field.
@@ -140,7 +140,7 @@ void act_result::enter_next() {
 }
 
 void act_result::on_world() {
-    if (!is_ready_ || !claim_click()) return;
+    if (!is_ready_ || !claim_click(*this)) return;
     hide();
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
 }

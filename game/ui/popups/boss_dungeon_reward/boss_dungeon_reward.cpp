@@ -562,7 +562,7 @@ void boss_dungeon_reward::make_parts(const engine::rect& /*in_panel*/) {
 
 void boss_dungeon_reward::onHide() {
     help_popup_abstract::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace boss_dungeon_reward

@@ -350,8 +350,8 @@ public:
 protected:
     /// The loading circle and the atlas alone.
     void init() override {
-        show_loading_circle();
-        make_atlas(std::string(PATH) + "boss_dungeon_reward");
+        show_loading_circle(*this);
+        make_named_atlas(*this, std::string(PATH) + "boss_dungeon_reward");
     }
     void init_contents() override;
     void onHide() override;

@@ -25,7 +25,7 @@ void buff_doll_buy_confirm::set_arg(const buff_doll_buy_confirm_arg& in_arg) {
 
 void buff_doll_buy_confirm::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void buff_doll_buy_confirm::on_dispose() {

@@ -18,7 +18,7 @@ card_big_list::card_big_list() : popup_with(true, true, BACKDROP_ALPHA) {}
 
 // The group and the touch area behind the cards come 1 ms later, before the cards' atlas is asked for.
 void card_big_list::init() {
-    show_loading_circle();
+    show_loading_circle(*this);
     engine::set_timeout({this,
                          [this] {
                              // A retry after a failed atlas asks for the atlas again over the ground it has.
@@ -30,13 +30,13 @@ void card_big_list::init() {
                                  engine::image* const area = kit::init_rect(group_, {0, 0, enums::WIDTH(), height},
                                                                             theme::BLACK, TOUCH_AREA_ALPHA, true);
                                  kit::on_tap(area, {this, [this] {
-                                                        if (claim_click()) hide();
+                                                        if (claim_click(*this)) hide();
                                                     }});
                                  group_width_ = enums::WIDTH();
                                  group_height_ = height;
                              }
                              // The circle stays up, and passes to the atlas's load.
-                             make_atlas(list::ATLAS);
+                             make_named_atlas(*this, list::ATLAS);
                          }},
                         BUILD_DELAY_MS);
 }
@@ -66,7 +66,7 @@ bool card_big_list::show(popup_arg in_arg) {
 
 void card_big_list::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups::card_big_list

@@ -95,7 +95,7 @@ bool card_manage::hide(bool in_use_tween) {
 void card_manage::onHide() {
     card_shop_->deliver_paid_pick();
     tabbed_popup::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups::card_manage

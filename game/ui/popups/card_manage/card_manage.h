@@ -48,8 +48,8 @@ public:
 private:
     /// The loading circle and the atlas; the panel is built once the atlas is in.
     void init() override {
-        show_loading_circle();
-        make_atlas("popups/card_manage/card_manage");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "popups/card_manage/card_manage");
     }
     void init_contents() override;
     bool hide(bool in_use_tween = true) override;

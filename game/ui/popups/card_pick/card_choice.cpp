@@ -25,9 +25,9 @@ constexpr double STRIP_Y = kit::RIBBON_HEIGHT + theme::MARGIN;
 card_choice::card_choice() : popup_base(true, true, BACKDROP_ALPHA) {}
 
 void card_choice::init() {
-    show_loading_circle();
+    show_loading_circle(*this);
     ui_util::set_origin_scale3(this);
-    make_atlas(card_big_list::list::ATLAS);
+    make_named_atlas(*this, card_big_list::list::ATLAS);
 }
 
 void card_choice::init_contents() {
@@ -64,7 +64,7 @@ bool card_choice::grant(int in_card_index) {
 }
 
 void card_choice::take(int in_card_index) {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     if (grant(in_card_index)) {
         on_taken(in_card_index);
         card_shop_util::show_take_notice(in_card_index);
@@ -88,7 +88,7 @@ bool card_pick_multi::hide(bool in_use_tween) {
 
 void card_pick_multi::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 std::vector<int> card_pick_select::offer() const { return card_shop_info_manager::getInstance().info().index_vec(); }
@@ -103,7 +103,7 @@ void card_pick_select::on_taken(int in_card_index) {
 
 void card_pick_select::onHide() {
     card_choice::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups

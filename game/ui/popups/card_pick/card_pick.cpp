@@ -114,7 +114,7 @@ bool card_pick::hide(bool in_use_tween) {
 
 void card_pick::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups

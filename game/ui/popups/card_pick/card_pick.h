@@ -25,9 +25,9 @@ public:
 
 private:
     void init() override {
-        show_loading_circle();
+        show_loading_circle(*this);
         ui_util::set_origin_scale3(this);
-        make_atlas("popups/card_pick/card_pick");
+        make_named_atlas(*this, "popups/card_pick/card_pick");
     }
     void init_contents() override;
     void onHide() override;

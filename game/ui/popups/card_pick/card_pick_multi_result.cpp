@@ -75,7 +75,7 @@ void card_pick_multi_result::add_card(int in_position) {
 
 void card_pick_multi_result::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups

@@ -11,7 +11,7 @@ public:
     bool show(popup_arg in_arg = {}) override;
 
 private:
-    void init() override { build_from_shared_atlases(); }
+    void init() override { build_from_shared_atlases(*this); }
     void init_contents() override;
     void onHide() override;
     void add_card(int in_position);

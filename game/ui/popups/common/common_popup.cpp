@@ -74,7 +74,7 @@ bool common_popup::show(popup_arg in_arg) {
 // Only a press that has already answered this message is ignored: a press while the back key fades it out still
 // takes its button's action.
 void common_popup::on_press(const text_button* in_pressed) {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     const engine::callback<> action = in_pressed == left_ ? left_callback_ : right_callback_;
     play_click();
     hide();
@@ -96,7 +96,7 @@ bool common_popup::hide(bool in_use_tween) {
 
 void common_popup::onHide() {
     popup::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
     ui::popup::popup_queue::getInstance().pop();
 }
 

@@ -15,7 +15,7 @@ constexpr engine::point CLOSE_POSITION{324, -35};
 } // namespace
 
 void message_panel::init() {
-    show_loading_circle();
+    show_loading_circle(*this);
     if (rescales_on_init()) ui_util::set_origin_scale3(this);
     make_atlas("common_popup/common_popup.xml", "common_popup/common_popup.png", "common_popup/common_popup.atf");
 }

@@ -14,7 +14,7 @@ void stop_popup::init_contents() {
 void stop_popup::add_stop_button(button_place in_place, const char* in_frame, int in_caption_id,
                                  engine::callback<> in_action) {
     const auto on_press = [this, in_action] {
-        if (claim_click()) in_action();
+        if (claim_click(*this)) in_action();
     };
     buttons_.emplace_back(add_button(in_frame, lang_text(in_caption_id), {this, on_press}, std::nullopt), in_place);
 }

@@ -41,14 +41,14 @@ void common_confirm::on_action() {
 }
 
 void common_confirm::onClose() {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     play_click();
     hide();
 }
 
 void common_confirm::onHide() {
     popup_taking::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound

@@ -66,7 +66,7 @@ void control_config::onHide() {
     popup_base::onHide();
     if (settings().control_type() != origin_type_) game.dispatch_event(game_enum::EVENT_CHECK_USE_SKILL_ALL);
     game.remove_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this);
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
     game.dispatch_event(game_enum::EVENT_RESUME);
 }
 

@@ -17,8 +17,8 @@ public:
 
 protected:
     void init() override {
-        show_loading_circle();
-        make_atlas("popups/control_config/control_config");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "popups/control_config/control_config");
     }
     void init_contents() override;
     bool refresh_pos(double in_offset_x, double in_offset_y) override;

@@ -51,8 +51,8 @@ std::string base_name(int in_equipment_index) {
 namespace croong_hammer {
 
 void croong_hammer::init() {
-    show_loading_circle();
-    make_atlas("popups/croong_hammer/croong_hammer");
+    show_loading_circle(*this);
+    make_named_atlas(*this, "popups/croong_hammer/croong_hammer");
 }
 
 void croong_hammer::init_contents() {
@@ -72,7 +72,7 @@ void croong_hammer::init_contents() {
     btn_close_ = ui_util::init_btn(group_, common_atlas(), embed_image_common_name::btn_close, "",
                                    {this,
                                     [this] {
-                                        if (!claim_click()) return;
+                                        if (!claim_click(*this)) return;
                                         play_click();
                                         hide();
                                     }},
@@ -88,7 +88,7 @@ bool croong_hammer::show(popup_arg in_arg) {
 
 void croong_hammer::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void croong_hammer::on_dispose() {

@@ -235,7 +235,7 @@ bool deck_detail::hide(bool in_use_tween) {
 
 void deck_detail::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void deck_detail::on_dispose() {

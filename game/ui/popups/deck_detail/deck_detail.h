@@ -51,9 +51,9 @@ protected:
     using deck_data = logic::deck::data::deck_data;
 
     void init() override {
-        show_loading_circle();
+        show_loading_circle(*this);
         if (rescales_on_init()) ui_util::set_origin_scale3(this);
-        make_atlas("popups/deck_detail/deck_detail");
+        make_named_atlas(*this, "popups/deck_detail/deck_detail");
     }
     /// Whether the screen takes the resolution's scale as it starts loading; one that only shows its loading circle
     /// and loads its atlas answers false.

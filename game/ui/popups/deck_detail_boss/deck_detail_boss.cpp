@@ -187,7 +187,7 @@ void deck_detail_boss::after_hide() { game_etc_manager::getInstance().dispatch_r
 
 void deck_detail_boss::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups

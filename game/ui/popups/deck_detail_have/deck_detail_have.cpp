@@ -110,7 +110,7 @@ bool deck_detail_have::hide(bool in_use_tween) {
 
 void deck_detail_have::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void deck_detail_have::on_dispose() {

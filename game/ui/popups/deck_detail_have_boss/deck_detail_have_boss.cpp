@@ -42,7 +42,7 @@ void deck_detail_have_boss::take_reward() {
 
 void deck_detail_have_boss::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups

@@ -43,7 +43,7 @@ deck_home::deck_home() : popup_base(true, true, 1) {}
 deck_home::~deck_home() = default;
 
 void deck_home::init() {
-    show_loading_circle();
+    show_loading_circle(*this);
     file_loader::getInstance().load_img(
         img_path(BACKDROP_PICTURE), {this, &deck_home::on_backdrop_loaded},
         {this, [this](const std::string& in_url) { on_backdrop_loaded(in_url, nullptr); }}, true);
@@ -64,11 +64,11 @@ void deck_home::on_backdrop_loaded(const std::string&, engine::texture* in_pictu
 
 void deck_home::on_picture_loaded(const std::string&, engine::texture* in_picture) {
     // Like a missing atlas: the hub is given up and the player told.
-    if (!in_picture) return fail_load();
+    if (!in_picture) return fail_load(*this);
     init_group();
     // The picture is the popup's ground: its size is the popup's area, which the base centres on the screen.
     img_bg_ = ui_util::init_img_using_texture(group_, in_picture);
-    make_atlas("popups/deck_home/deck_home");
+    make_named_atlas(*this, "popups/deck_home/deck_home");
 }
 
 double deck_home::scene_top() const { return std::trunc((img_bg_->height() - SCENE_HEIGHT) / 2); }
@@ -85,7 +85,7 @@ void deck_home::init_contents() {
                       lang_text(lang_enum::SOMEWHERE), theme::text_style{theme::SIZE_SMALL, theme::LIGHT}.titled());
     init_figures(scene);
     const auto close = [this] {
-        if (!claim_click()) return;
+        if (!claim_click(*this)) return;
         play_click();
         hide();
     };
@@ -157,7 +157,7 @@ bool deck_home::hide(bool in_use_tween) {
 
 void deck_home::onHide() {
     popup_base::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void deck_home::on_dispose() {

@@ -106,7 +106,7 @@ void deck_home_help::make_parts(const engine::rect&) {
 
 void deck_home_help::onHide() {
     help_popup_abstract::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups::deck_home_help

@@ -98,8 +98,8 @@ class deck_home_help : public help_popup_abstract {
 private:
     // The loading circle and the atlas, which it shares with the forge help, and nothing more.
     void init() override {
-        show_loading_circle();
-        make_atlas("popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help");
     }
     void init_contents() override;
     void onHide() override;

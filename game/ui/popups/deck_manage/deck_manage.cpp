@@ -138,7 +138,7 @@ void deck_manage::on_dispose() {
 
 void deck_manage::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups::deck_manage

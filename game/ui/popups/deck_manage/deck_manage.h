@@ -59,8 +59,8 @@ public:
 private:
     /// The loading circle and the atlas; the panel is built once the atlas is in.
     void init() override {
-        show_loading_circle();
-        make_atlas("popups/deck_manage/deck_manage");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "popups/deck_manage/deck_manage");
     }
     void init_contents() override;
     bool refresh_pos(double in_offset_x, double in_offset_y) override;

@@ -16,7 +16,7 @@ constexpr engine::point RIGHT_FIGURE{475, 570};
 } // namespace
 
 void developer::init() {
-    show_loading_circle();
+    show_loading_circle(*this);
     file_loader::getInstance().load_img(img_path("full_img/developer/bg.jpg"), {this, &developer::on_picture},
                                         {this, [this](const std::string& in_url) { on_picture(in_url, nullptr); }},
                                         true);
@@ -69,7 +69,7 @@ bool developer::hide(bool in_use_tween) {
 }
 
 void developer::on_picture_touch() {
-    if (claim_click()) hide();
+    if (claim_click(*this)) hide();
 }
 
 // A picture that comes after this builds nothing.
@@ -83,7 +83,7 @@ void developer::on_dispose() {
 void developer::onHide() {
     if (img_bg_) img_bg_->remove_event_listener(engine::TOUCH, img_bg_.get());
     popup::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups

@@ -64,9 +64,9 @@ std::optional<price_face> face_of(entry::payment in_payment, const dungeon_entry
 const entry_confirm_rules dungeon_enter_confirm::RULES{entry::DUNGEON, enter_dungeon};
 
 void entry_confirm::init() {
-    show_loading_circle();
+    show_loading_circle(*this);
     ui_util::set_origin_scale3(this);
-    make_atlas(reward_detail_face::ATLAS);
+    make_named_atlas(*this, reward_detail_face::ATLAS);
 }
 
 void entry_confirm::init_contents() {
@@ -169,7 +169,7 @@ void entry_confirm::pay_and_enter() {
     if (!entered || did_click_) return;
     // The popup closes before the ready popup goes and the team sets out.
     rules_.enter(*entered, [this] {
-        claim_click();
+        claim_click(*this);
         hide();
     });
 }

@@ -81,7 +81,7 @@ protected:
     }
     void onHide() override {
         popup_with::onHide();
-        popup_manager::getInstance().remove_item(id());
+        popup_manager::getInstance().remove_item(id_of(*this));
     }
 };
 

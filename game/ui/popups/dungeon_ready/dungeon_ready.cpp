@@ -2025,7 +2025,7 @@ bool dungeon_ready::show(popup_arg in_arg) {
 
 void dungeon_ready::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 // Unhears the tabs and the tutorial, and frees the close button, the tab bar and the pages before the rest.

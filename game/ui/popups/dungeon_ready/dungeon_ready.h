@@ -346,9 +346,9 @@ protected:
     void init() override {
         // Its close button closes in silence.
         close_clicks_ = false;
-        show_loading_circle();
+        show_loading_circle(*this);
         ui_util::set_origin_scale3(this);
-        make_atlas("popups/dungeon_ready/dungeon_ready");
+        make_named_atlas(*this, "popups/dungeon_ready/dungeon_ready");
     }
     void init_contents() override;
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }

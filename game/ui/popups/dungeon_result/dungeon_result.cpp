@@ -51,7 +51,7 @@ bool dungeon_result::hide(bool in_use_tween) {
 
 void dungeon_result::onHide() {
     act_result_of::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 // The widgets and the arrow first, the team's bars between the rewards and the buff dolls, then the timer and the

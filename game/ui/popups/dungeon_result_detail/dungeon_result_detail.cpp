@@ -452,7 +452,7 @@ void dungeon_result_detail::set_arg(const dungeon_result_detail_arg& in_arg) {
 
 void dungeon_result_detail::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void dungeon_result_detail::on_dispose() {

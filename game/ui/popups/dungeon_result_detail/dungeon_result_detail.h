@@ -283,9 +283,9 @@ public:
 protected:
     void set_arg(const dungeon_result_detail_arg& in_arg) override;
     void init() override {
-        show_loading_circle();
+        show_loading_circle(*this);
         ui_util::set_origin_scale3(this);
-        make_atlas("popups/dungeon_result_detail/dungeon_result_detail");
+        make_named_atlas(*this, "popups/dungeon_result_detail/dungeon_result_detail");
     }
     void init_contents() override;
     void onHide() override;

@@ -37,9 +37,9 @@ int dungeon_revival_confirm::shop_type_of(int in_act) {
 }
 
 void dungeon_revival_confirm::init() {
-    show_loading_circle();
+    show_loading_circle(*this);
     ui_util::set_origin_scale3(this);
-    make_atlas(reward_detail_face::ATLAS);
+    make_named_atlas(*this, reward_detail_face::ATLAS);
 }
 
 void dungeon_revival_confirm::init_contents() {
@@ -75,7 +75,7 @@ bool dungeon_revival_confirm::show(popup_arg in_arg) {
 }
 
 void dungeon_revival_confirm::onClose() {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     tween_button_manager::getInstance().add(close_.get());
     hide();
     announce(game_enum::EVENT_REVIVAL_SCENE_SHOW);
@@ -83,7 +83,7 @@ void dungeon_revival_confirm::onClose() {
 
 void dungeon_revival_confirm::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void dungeon_revival_confirm::on_dispose() {
@@ -101,7 +101,7 @@ void dungeon_revival_confirm::revive() {
     if (did_click_) return;
     play_click();
     if (!revival_purchase::pay(product_, ruby_price_)) return;
-    claim_click();
+    claim_click(*this);
     revival_purchase::track_use(ruby_price_);
     hide();
     announce(game_enum::EVENT_REVIVAL);

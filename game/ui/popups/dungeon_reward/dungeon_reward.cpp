@@ -215,7 +215,7 @@ void dungeon_reward::on_dispose() {
 
 void dungeon_reward::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups::dungeon_reward

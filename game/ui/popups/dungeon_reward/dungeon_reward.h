@@ -101,9 +101,9 @@ public:
 
 protected:
     void init() override {
-        show_loading_circle();
+        show_loading_circle(*this);
         ui_util::set_origin_scale3(this);
-        make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward");
+        make_named_atlas(*this, "popups/boss_dungeon_reward/boss_dungeon_reward");
     }
     void init_contents() override;
     /// An argument without a row keeps the row given before.

@@ -30,7 +30,7 @@ void duplicate::on_exit() {
 
 void duplicate::onHide() {
     stop_popup::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups

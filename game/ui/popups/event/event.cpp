@@ -124,7 +124,7 @@ void event::init_contents() {
 
 void event::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void event_like::init_contents() {
@@ -150,7 +150,7 @@ bool event_like::show(popup_arg in_arg) {
 }
 
 void event_like::go() {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     // The gift follows when the game is active again (event_manager::check_like_complete).
     game_etc_manager::getInstance().is_deactivate_for_like = true;
     game_manager::getInstance().show_webpage(enums::URL_FACEBOOK());
@@ -159,7 +159,7 @@ void event_like::go() {
 
 void event_like::onHide() {
     panel_popup::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void event_login_reward::init_contents() {
@@ -171,7 +171,7 @@ void event_login_reward::init_contents() {
 
 void event_login_reward::onHide() {
     panel_popup::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups

@@ -9,9 +9,9 @@ namespace packbound::ui::popups {
 class event : public popup_with<event_arg, tabbed_popup> {
 private:
     void init() override {
-        show_loading_circle();
+        show_loading_circle(*this);
         ui_util::set_origin_scale3(this);
-        make_atlas("contents/shop/shop");
+        make_named_atlas(*this, "contents/shop/shop");
     }
     void init_contents() override;
     void onHide() override;
@@ -25,9 +25,9 @@ public:
 
 private:
     void init() override {
-        show_loading_circle();
+        show_loading_circle(*this);
         ui_util::set_origin_scale3(this);
-        make_atlas("contents/shop/shop");
+        make_named_atlas(*this, "contents/shop/shop");
     }
     void init_contents() override;
     void onHide() override;
@@ -36,7 +36,7 @@ private:
 
 /// An event of daily gifts for logging in, which no event of this edition offers: it shows its title and closes.
 class event_login_reward : public panel_popup {
-    void init() override { build_from_shared_atlases(); }
+    void init() override { build_from_shared_atlases(*this); }
     void init_contents() override;
     void onHide() override;
 };

@@ -14,8 +14,8 @@ constexpr double BUTTON_Y = 392;
 } // namespace
 
 void infinite_bridge_common_popup::init() {
-    show_loading_circle();
-    make_atlas(reward_detail_face::ATLAS);
+    show_loading_circle(*this);
+    make_named_atlas(*this, reward_detail_face::ATLAS);
 }
 
 void infinite_bridge_common_popup::init_contents() {
@@ -55,7 +55,7 @@ void infinite_bridge_common_popup::on_action() {
 // Closed for good: the message and the action go with it, and the next question builds a new box.
 void infinite_bridge_common_popup::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
     arg_ = {};
 }
 

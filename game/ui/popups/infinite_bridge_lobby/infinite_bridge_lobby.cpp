@@ -76,7 +76,7 @@ void infinite_bridge_lobby::init_contents() {
                                        enums::HEIGHT() * 0.5 - START_ABOVE_MIDDLE, false);
     // The floor starts once, whether at once or from the keeper's warning.
     const engine::callback<> start{this, [this] {
-                                       if (!claim_click()) return;
+                                       if (!claim_click(*this)) return;
                                        hide();
                                        game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
                                    }};
@@ -98,7 +98,7 @@ void infinite_bridge_lobby::init_contents() {
                                     [this] {
                                         if (did_click_) return;
                                         play_click();
-                                        claim_click();
+                                        claim_click(*this);
                                         hide();
                                         game_manager::getInstance().dispatch_event(EventIDManager::BACK);
                                     }},
@@ -123,7 +123,7 @@ void infinite_bridge_lobby::init_contents() {
                                    reserved == -1 ? lang_text(lang_enum::REBIRTH_CONFIRM)
                                                   : lang_text(lang_enum::REBIRTH_WARNING, reserved),
                                    {this, [this] {
-                                        if (!claim_click()) return;
+                                        if (!claim_click(*this)) return;
                                         hide();
                                         game_manager::getInstance().dispatch_event(game_enum::EVENT_REBIRTH_BG_LOAD);
                                     }});
@@ -194,7 +194,7 @@ bool infinite_bridge_lobby::show(popup_arg in_arg) {
 
 void infinite_bridge_lobby::onHide() {
     popup_base::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void infinite_bridge_lobby::on_dispose() {

@@ -35,8 +35,8 @@ public:
 protected:
     // The boss dungeon's lobby atlas holds the way home.
     void init() override {
-        show_loading_circle();
-        make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "popups/boss_dungeon_lobby/boss_dungeon_lobby");
     }
     void init_contents() override;
     /// Only once both its atlas and its rebirth sign are in, in either order.

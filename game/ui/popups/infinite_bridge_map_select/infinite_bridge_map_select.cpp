@@ -159,8 +159,8 @@ void btn_move::stage_lv(int in_floor) { txt_time_->set_text(fill_text("{0}F", in
 
 // The loading circle and the atlas, and no rescale: the floor pickers keep the scale they are made with.
 void floor_select::init() {
-    show_loading_circle();
-    make_atlas("popups/infinite_bridge_map_select/infinite_bridge_map_select");
+    show_loading_circle(*this);
+    make_named_atlas(*this, "popups/infinite_bridge_map_select/infinite_bridge_map_select");
 }
 
 void floor_select::init_contents() {
@@ -270,7 +270,7 @@ buy_btn* infinite_bridge_map_select::make_buy(engine::container* in_parent, engi
 
 void infinite_bridge_map_select::onHide() {
     floor_select::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void infinite_bridge_map_select::open_list() { static_cast<stage::stage_list&>(*list_).refresh(0); }

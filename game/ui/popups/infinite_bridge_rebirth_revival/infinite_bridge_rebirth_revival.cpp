@@ -22,7 +22,7 @@ int infinite_bridge_rebirth_revival::shop_type() const { return logic::shop::sho
 
 void infinite_bridge_rebirth_revival::onHide() {
     revival_abstract::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups

@@ -83,7 +83,7 @@ buy_btn* infinite_bridge_reserve_select::make_buy(engine::container* in_parent, 
 
 void infinite_bridge_reserve_select::onHide() {
     floor_select::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void infinite_bridge_reserve_select::open_list() { static_cast<stage::stage_list&>(*list_).reset(); }

@@ -207,7 +207,7 @@ void infinite_bridge_result::on_up() {
 }
 
 void infinite_bridge_result::go_next_stage() {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     hide();
     popup_manager::getInstance().hide(popup_enums::POPUP_SHOP);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_NEXT_STAGE);
@@ -225,7 +225,7 @@ void infinite_bridge_result::on_rebirth() {
 }
 
 void infinite_bridge_result::start_rebirth() {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     hide();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_REBIRTH_BG_LOAD);
 }
@@ -241,7 +241,7 @@ void infinite_bridge_result::on_screen_opened(unsigned) { stop_timer(); }
 
 void infinite_bridge_result::onHide() {
     run_end_screen::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups

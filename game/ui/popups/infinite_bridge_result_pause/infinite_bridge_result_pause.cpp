@@ -16,7 +16,7 @@ std::vector<engine::ref<btn_select>> infinite_bridge_result_pause::make_toggles(
 
 void infinite_bridge_result_pause::onHide() {
     pause_abstract::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups

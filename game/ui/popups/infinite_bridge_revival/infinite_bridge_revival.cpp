@@ -24,7 +24,7 @@ int infinite_bridge_revival::retry_floor() const {
 
 void infinite_bridge_revival::onHide() {
     revival_abstract::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups

@@ -274,7 +274,7 @@ void infinite_bridge_reward::make_parts(const engine::rect&) {
 
 void infinite_bridge_reward::onHide() {
     help_popup_abstract::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace infinite_bridge_reward

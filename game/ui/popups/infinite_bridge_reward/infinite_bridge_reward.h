@@ -155,8 +155,8 @@ class infinite_bridge_reward : public help_popup_abstract {
 protected:
     // The loading circle and the atlas alone; the keepers' pictures stand in the boss dungeon's information atlas.
     void init() override {
-        show_loading_circle();
-        make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "popups/boss_dungeon_reward/boss_dungeon_reward");
     }
     void init_contents() override;
     void onHide() override;

@@ -38,7 +38,7 @@ template <class Arg> void forge_card<Arg>::init_contents() {
     this->keep_close(ui_util::init_btn(this->group_, common_atlas(), close_face(), "",
                                        {this,
                                         [this] {
-                                            if (!this->claim_click()) return;
+                                            if (!claim_click(*this)) return;
                                             play_click();
                                             this->hide();
                                         }},
@@ -55,7 +55,7 @@ void ingredient::set_arg(const ingredient_arg& in_arg) {
 
 void ingredient::onHide() {
     forge_card::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void ingredient::on_dispose() {

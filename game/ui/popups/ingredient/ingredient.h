@@ -28,8 +28,8 @@ protected:
     virtual const char* close_face() const { return embed_image_common_name::btn_close3; }
 
     void init() override {
-        this->show_loading_circle();
-        this->make_atlas(atlas_base());
+        show_loading_circle(*this);
+        make_named_atlas(*this, atlas_base());
     }
     void init_contents() override;
     /// What a card builds once in its group, between its background and its close button, before it is shown.

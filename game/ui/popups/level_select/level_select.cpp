@@ -58,7 +58,7 @@ bool level_select::hide(bool in_use_tween) {
 
 void level_select::onHide() {
     panel_popup::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups::level_select

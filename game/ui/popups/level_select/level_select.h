@@ -14,8 +14,8 @@ public:
 
 protected:
     void init() override {
-        show_loading_circle();
-        make_atlas("popups/level_select/level_select");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "popups/level_select/level_select");
     }
     void init_contents() override;
     void onHide() override;

@@ -83,7 +83,7 @@ void level_up::set_arg(const level_up_arg& in_arg) { temp_tab_index_ = in_arg.ta
 void level_up::onHide() {
     popup_with::onHide();
     hear_tabs(false);
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void level_up::on_dispose() {

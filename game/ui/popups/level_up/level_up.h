@@ -16,9 +16,9 @@ protected:
 
 private:
     void init() override {
-        show_loading_circle();
+        show_loading_circle(*this);
         ui_util::set_origin_scale3(this);
-        make_atlas("popups/level_up/level_up");
+        make_named_atlas(*this, "popups/level_up/level_up");
     }
     void init_contents() override;
     void onHide() override;

@@ -132,7 +132,7 @@ menu::menu_difficulty* map::get_level_select_menu() const {
 }
 
 void map::onClose() {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     play_click();
     hide();
 }
@@ -142,7 +142,7 @@ void map::onHide() {
     popup_base::onHide();
     logic::save_data::save_data_manager::getInstance().sync();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void map::on_dispose() {

@@ -31,8 +31,8 @@ public:
 
 protected:
     void init() override {
-        show_loading_circle();
-        make_atlas("popups/map/map");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "popups/map/map");
     }
     void init_contents() override;
 

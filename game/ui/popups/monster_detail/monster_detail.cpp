@@ -38,7 +38,7 @@ void monster_detail::make_list() { static_cast<list::list*>(list_obj_.get())->ma
 void monster_detail::onHide() {
     if (list_obj_) list_obj_->remove_event();
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups::monster_detail

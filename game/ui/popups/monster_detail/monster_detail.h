@@ -25,8 +25,8 @@ protected:
 private:
     /// Its loading is the circle and the atlas alone.
     void init() override {
-        show_loading_circle();
-        make_atlas("popups/monster_detail/monster_detail");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "popups/monster_detail/monster_detail");
     }
     void init_contents() override;
 

@@ -55,7 +55,7 @@ void monster_pet_detail::monster_pet_detail::set_arg(const monster_pet_detail_ar
 
 void monster_pet_detail::monster_pet_detail::onHide() {
     popup_taking::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
     stop_music();
 }
 

@@ -23,7 +23,7 @@ protected:
     /// A toast comes and goes over whatever is on the screen: it loads without the circle.
     void init() override {
         ui_util::set_origin_scale3(this);
-        make_atlas("popups/notice/notice");
+        make_named_atlas(*this, "popups/notice/notice");
     }
     void init_contents() override;
 

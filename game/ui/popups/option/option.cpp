@@ -123,7 +123,7 @@ bool option::show(popup_arg in_arg) {
 
 void option::onHide() {
     panel_popup::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups::option

@@ -27,8 +27,8 @@ public:
 
 private:
     void init() override {
-        show_loading_circle();
-        make_atlas("popups/option/option");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "popups/option/option");
     }
     void init_contents() override;
     bool refresh_pos(double in_offset_x, double in_offset_y) override;

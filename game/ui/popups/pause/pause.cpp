@@ -81,7 +81,7 @@ bool pause::stays_open() const { return stage_enum::is_ingame_stage(stage_manage
 
 void pause::onHide() {
     popup_taking::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 bool pause_abstract::show(popup_arg in_arg) {
@@ -96,7 +96,7 @@ bool pause_abstract::show(popup_arg in_arg) {
 }
 
 void pause_abstract::choose(engine::callback<> in_callback) {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     if (hides_before_choice()) {
         play_click();
         hide();

@@ -14,9 +14,9 @@ protected:
     pause_abstract() : panel_popup(true, false) {}
 
     void init() override {
-        show_loading_circle();
+        show_loading_circle(*this);
         ui_util::set_origin_scale3(this);
-        make_atlas("popups/pause/pause");
+        make_named_atlas(*this, "popups/pause/pause");
     }
     void init_contents() override;
 
@@ -61,8 +61,8 @@ class pause : public popup_taking<pause_arg, pause_abstract> {
 protected:
     /// The circle, then the atlas; the battle's pause does not rescale itself first.
     void init() override {
-        show_loading_circle();
-        make_atlas("popups/pause/pause");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "popups/pause/pause");
     }
     /// False outside a battle: the box closes again at once.
     bool stays_open() const override;

@@ -49,9 +49,9 @@ constexpr double BACKING_ALPHA = 0.01;
 } // namespace
 
 void pet_view::init() {
-    show_loading_circle();
+    show_loading_circle(*this);
     ui_util::set_origin_scale3(this);
-    make_atlas("popups/character_manage/character_manage");
+    make_named_atlas(*this, "popups/character_manage/character_manage");
 }
 
 void pet_view::init_contents() {
@@ -60,7 +60,7 @@ void pet_view::init_contents() {
 }
 
 void pet_view::build(const std::string&, engine::texture* in_background) {
-    if (!in_background) return fail_load();
+    if (!in_background) return fail_load(*this);
     // The stage and the parts keep the sizes of the shortest screen, in a frame in the middle of every screen; the
     // picture reaches beyond it.
     const manage::layout::fixed_frame frame;
@@ -126,7 +126,7 @@ void pet_view::stop_music() { game_manager::getInstance().dispatch_event(game_en
 
 // A click already taken since the last show is ignored; otherwise it is taken, clicks and closes with the fade.
 void pet_view::on_close_click() {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     play_click();
     hide();
 }
@@ -140,7 +140,7 @@ void pet_detail::pet_detail::set_arg(const pet_detail_arg& in_arg) { pet_index_ 
 
 void pet_detail::pet_detail::onHide() {
     popup_taking::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
     stop_music();
 }
 

@@ -38,13 +38,13 @@ void pick_confirm_base::confirm_with(const engine::callback<>& in_callback) {
     if (did_click_) return;
     // The pick opens its result while this question fades; the showing is answered after the callback.
     if (in_callback) in_callback();
-    claim_click();
+    claim_click(*this);
     play_click();
     hide();
 }
 
 void pick_confirm_base::onClose() {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     play_click();
     hide();
 }

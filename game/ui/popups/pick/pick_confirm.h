@@ -42,7 +42,7 @@ private:
     void on_confirm() override { this->confirm_with(this->arg_.callback); }
     void onHide() override {
         popup_with<Arg, pick_confirm_base>::onHide();
-        popup_manager::getInstance().remove_item(this->id());
+        popup_manager::getInstance().remove_item(id_of(*this));
     }
 
     engine::ref<engine::text_field> txt_note_;

@@ -117,7 +117,7 @@ void equipment_pick_normal_free_multi_result::pick_again() {
 
 void equipment_pick_normal_free_multi_result::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups
@@ -131,7 +131,7 @@ void equipment_pick_normal_free::init_contents() {
 
 void equipment_pick_normal_free::onHide() {
     panel_popup::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups

@@ -11,7 +11,7 @@ namespace packbound::ui::popups {
 class equipment_pick_normal_free_multi_result
     : public popup_with<equipment_pick_normal_free_multi_result_arg, panel_popup> {
 private:
-    void init() override { build_from_shared_atlases(); }
+    void init() override { build_from_shared_atlases(*this); }
     void init_contents() override;
     void onHide() override;
 
@@ -34,7 +34,7 @@ namespace packbound::ui::popups {
 
 /// A free single pick offered on its own, which nothing in this edition opens: it shows its title and closes.
 class equipment_pick_normal_free : public panel_popup {
-    void init() override { build_from_shared_atlases(); }
+    void init() override { build_from_shared_atlases(*this); }
     void init_contents() override;
     void onHide() override;
 };

@@ -20,7 +20,7 @@ struct overview_entry {
 /// Everything that a pick can yield, best first, in two columns. A pick that yields nothing closes it at once.
 class pick_overview_base : public panel_popup {
 protected:
-    void init() override { build_from_shared_atlases(); }
+    void init() override { build_from_shared_atlases(*this); }
     void init_contents() override;
     /// Fills the list, or closes the screen when there is nothing to list.
     void show_entries(std::string_view in_title, std::vector<overview_entry> in_entries, std::string_view in_note);
@@ -49,7 +49,7 @@ public:
 private:
     void onHide() override {
         popup_with<Arg, pick_overview_base>::onHide();
-        popup_manager::getInstance().remove_item(this->id());
+        popup_manager::getInstance().remove_item(id_of(*this));
     }
 };
 

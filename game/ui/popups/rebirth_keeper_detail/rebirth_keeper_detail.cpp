@@ -65,7 +65,7 @@ void rebirth_keeper_detail::rebirth_keeper_detail::set_arg(const rebirth_keeper_
 
 void rebirth_keeper_detail::rebirth_keeper_detail::onHide() {
     popup_taking::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void rebirth_keeper_detail::rebirth_keeper_detail::forget_fighter() {

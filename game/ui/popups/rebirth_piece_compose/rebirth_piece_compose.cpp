@@ -268,7 +268,7 @@ void rebirth_piece_compose::onHide() {
     game_manager::getInstance().remove_event_listeners(this);
     list_obj_->remove_event();
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 bool list::list::make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {

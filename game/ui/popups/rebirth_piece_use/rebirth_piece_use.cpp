@@ -330,7 +330,7 @@ void rebirth_piece_use::onHide() {
     rebirth_piece_manager::getInstance().remove_event_listeners(this);
     list_obj_->remove_event();
     popup_base::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void rebirth_piece_use::onRebirthPieceUse(int in_unit_type, int in_unit_index,

@@ -60,8 +60,8 @@ private:
     };
 
     void init() override {
-        show_loading_circle();
-        make_atlas("popups/level_up/level_up");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "popups/level_up/level_up");
     }
     void init_contents() override;
     /// After the base's completion: the list of units, above the texts.

@@ -34,7 +34,7 @@ bool reinforcement_short_sword::show(popup_arg in_arg) {
 
 void reinforcement_short_sword::onHide() {
     forge_card::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void reinforcement_short_sword::on_dispose() {

@@ -271,7 +271,7 @@ void result::on_tutorial_state(int in_state) {
 
 void result::onHide() {
     run_end_screen::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void result::on_dispose() {

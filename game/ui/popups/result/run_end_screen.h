@@ -64,9 +64,9 @@ protected:
         : popup_base(true, true, in_bg_alpha), is_success_(in_is_success), layout_(in_layout) {}
 
     void init() override {
-        show_loading_circle();
+        show_loading_circle(*this);
         if (rescales_on_init()) ui_util::set_origin_scale3(this);
-        make_atlas(std::string(PATH) + "result_success");
+        make_named_atlas(*this, std::string(PATH) + "result_success");
     }
     /// Whether `init` keeps the screens' usual rescale between the loading circle and the atlas.
     virtual bool rescales_on_init() const { return true; }

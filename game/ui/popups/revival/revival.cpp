@@ -41,7 +41,7 @@ revival_abstract::revival_abstract(run_end_layout in_layout) : run_end_screen(fa
 
 void revival::onHide() {
     revival_abstract::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void revival_abstract::build_parts() {

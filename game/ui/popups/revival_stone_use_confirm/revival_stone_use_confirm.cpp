@@ -25,9 +25,9 @@ constexpr engine::point BUTTON_PLACE{160, 370};
 } // namespace
 
 void revival_stone_use_confirm::init() {
-    show_loading_circle();
+    show_loading_circle(*this);
     ui_util::set_origin_scale3(this);
-    make_atlas(reward_detail_face::ATLAS);
+    make_named_atlas(*this, reward_detail_face::ATLAS);
 }
 
 void revival_stone_use_confirm::init_contents() {
@@ -62,7 +62,7 @@ bool revival_stone_use_confirm::hide(bool in_use_tween) {
 }
 
 void revival_stone_use_confirm::choose(bool in_use_stone) {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     play_click();
     hide();
     const bool did_use = in_use_stone && stages::can_revive_current_team() &&
@@ -73,7 +73,7 @@ void revival_stone_use_confirm::choose(bool in_use_stone) {
 
 void revival_stone_use_confirm::onHide() {
     panel_popup::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups

@@ -64,7 +64,7 @@ void deck_reward_detail::made() {
 }
 
 std::string deck_reward_detail::draw_deck(int in_deck_index) {
-    const bool is_boss_popup = id() == popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS;
+    const bool is_boss_popup = id_of(*this) == popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS;
     if (is_boss_popup || !tutorial_manager::getInstance().is_playing(tutorial::tutorial_enum::TYPE_NONE)) close_later();
 
     const engine::rect picture = add_stage(DECK_STAGE_HEIGHT, DECK_PICTURE_SIZE);
@@ -112,7 +112,7 @@ std::string deck_reward_detail::draw_card(int in_deck_index, int in_card_index) 
         brief->set_y(next(deck_brief::HEIGHT).y);
         lead_button_ = brief->action_btn();
     }
-    if (id() == popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_HAVE) {
+    if (id_of(*this) == popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_HAVE) {
         tutorial_request_ = tutorial_enum::STATE_EQUIP_BTN_FIND;
         tutorial_type_ = tutorial_enum::TYPE_CARD_TAKE;
     }
@@ -153,7 +153,7 @@ void deck_reward_detail::show_deck(int in_deck_index) {
 void deck_reward_detail::onHide() {
     detail_popup::onHide();
     // Every won deck or card closes for good, before the result hears of it: its next reward may take the same id.
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
     // An owned deck's screen, and a boss deck's, tell the result themselves when they close.
     if (!is_deck_screen_open()) game_etc_manager::getInstance().dispatch_show_reward_take_popup();
 }

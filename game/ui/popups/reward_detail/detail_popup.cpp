@@ -32,9 +32,9 @@ void add_rays(engine::container* in_parent, const engine::rect& in_box) {
 }
 
 void detail_popup::init() {
-    show_loading_circle();
+    show_loading_circle(*this);
     ui_util::set_origin_scale3(this);
-    make_atlas(reward_detail_face::ATLAS);
+    make_named_atlas(*this, reward_detail_face::ATLAS);
 }
 
 void detail_popup::init_contents() {
@@ -92,7 +92,7 @@ void detail_popup::add_paragraph(std::string_view in_text, const theme::text_sty
 
 engine::callback<> detail_popup::closing(engine::callback<> in_action) {
     const auto close_and_act = [this, in_action] {
-        if (!claim_click()) return;
+        if (!claim_click(*this)) return;
         hide();
         in_action();
     };

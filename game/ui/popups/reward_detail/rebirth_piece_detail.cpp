@@ -61,7 +61,7 @@ void reward_detail_rebirth_piece::remove() const {
 
 void reward_detail_rebirth_piece::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups

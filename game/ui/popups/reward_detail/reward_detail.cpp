@@ -90,7 +90,7 @@ std::string reward_detail::reward_detail::draw() {
 
 void reward_detail::reward_detail::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 std::string reward_detail_item_buff_doll::draw() {
@@ -113,7 +113,7 @@ std::string reward_detail_item_buff_doll::draw() {
 
 void reward_detail_item_buff_doll::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 std::string reward_detail_skill::draw() {
@@ -150,7 +150,7 @@ void reward_detail_skill::equip() const {
 
 void reward_detail_skill::onHide() {
     detail_popup::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
     game_etc_manager::getInstance().dispatch_show_reward_take_popup();
 }
 
@@ -176,7 +176,7 @@ std::string reward_detail_pet::draw() {
 
 void reward_detail_pet::onHide() {
     detail_popup::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
     if (arg_.is_take) game_manager::getInstance().dispatch_event(game_enum::EVENT_PET_DETAIL_POPUP_HIDE_AFTER_TAKE);
 }
 

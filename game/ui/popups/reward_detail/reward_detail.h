@@ -62,7 +62,7 @@ private:
     std::string draw() override { return this->draw_ticket(REWARD_TYPE, this->arg_.index, this->arg_.is_take); }
     void onHide() override {
         popup_with<Arg, ticket_detail>::onHide();
-        popup_manager::getInstance().remove_item(this->id());
+        popup_manager::getInstance().remove_item(id_of(*this));
     }
 };
 

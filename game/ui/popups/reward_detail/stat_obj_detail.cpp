@@ -152,7 +152,7 @@ std::string reward_detail_equipment::reward_detail_equipment::draw() {
     begin_page(arg_.need_ani);
     if (!base) return {};
     // A kind of equipment (popup 60) draws here too, and leaves a running tutorial alone.
-    if (id() == popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT) tutorial::tutorial_manager::getInstance().end();
+    if (id_of(*this) == popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT) tutorial::tutorial_manager::getInstance().end();
 
     const equipment_manager& equipment = equipment_manager::getInstance();
     const std::string grade =
@@ -202,7 +202,7 @@ bool reward_detail_equipment::reward_detail_equipment::can_equip() const {
 }
 
 void reward_detail_equipment::reward_detail_equipment::equip() {
-    if (!claim_click()) return;
+    if (!claim_click(*this)) return;
     equipment_manager::getInstance().set_equip(arg_.equipment_info->type(), UNIT_TYPE_HERO,
                                                obj::outfit::current_info()->index(),
                                                arg_.equipment_info->inventory_index(), true, true);
@@ -229,7 +229,7 @@ stat_obj_detail::repeat_pick reward_detail_equipment::reward_detail_equipment::m
 
 void reward_detail_equipment::reward_detail_equipment::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 std::string reward_detail_cube_have::draw() {
@@ -272,7 +272,7 @@ stat_obj_detail::repeat_pick reward_detail_cube_have::make_repeat_pick() {
 
 void reward_detail_cube_have::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups

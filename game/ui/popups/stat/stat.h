@@ -41,7 +41,7 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
-    void init() override { build_from_shared_atlases(); }
+    void init() override { build_from_shared_atlases(*this); }
     void init_contents() override;
     /// The bar stands at the screen's top-left corner rather than centred.
     bool refresh_pos(double, double) override;

@@ -124,7 +124,7 @@ void story::ask_to_skip() {
 }
 
 void story::finish() {
-    if (claim_click()) hide();
+    if (claim_click(*this)) hide();
 }
 
 bool story::hide(bool) {
@@ -135,7 +135,7 @@ bool story::hide(bool) {
 
 void story::onHide() {
     popup::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
     game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_BGM);
 }
 

@@ -20,8 +20,8 @@ protected:
 
 private:
     void init() override {
-        show_loading_circle();
-        make_atlas("prologue/prologue");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "prologue/prologue");
     }
     void init_contents() override;
     void init_controls();

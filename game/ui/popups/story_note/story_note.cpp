@@ -116,8 +116,8 @@ constexpr note_row ROWS[] = {
 story_note::story_note() : popup_taking(true, true, BACKDROP_ALPHA) {}
 
 void story_note::init() {
-    show_loading_circle();
-    build_from_shared_atlases();
+    show_loading_circle(*this);
+    build_from_shared_atlases(*this);
 }
 
 void story_note::init_contents() {
@@ -128,7 +128,7 @@ void story_note::init_contents() {
     pic_->set_touchable(true);
     // Once a showing, as for any close.
     kit::on_tap(pic_, {this, [this] {
-                           if (claim_click()) hide();
+                           if (claim_click(*this)) hide();
                        }});
     complete_init();
 }
@@ -190,7 +190,7 @@ void story_note::on_dispose() {
 
 void story_note::onHide() {
     popup::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
     game_etc_manager::getInstance().dispatch_show_reward_take_popup();
 }
 

@@ -13,9 +13,9 @@ constexpr engine::point CLOSE_BUTTON{581, -39};
 } // namespace
 
 void update_notice::init() {
-    show_loading_circle();
+    show_loading_circle(*this);
     ui_util::set_origin_scale3(this);
-    make_atlas("popups/update_notice/update_notice");
+    make_named_atlas(*this, "popups/update_notice/update_notice");
 }
 
 void update_notice::init_contents() {
@@ -42,7 +42,7 @@ void update_notice::onClose() {
 
 void update_notice::onHide() {
     panel_popup::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups

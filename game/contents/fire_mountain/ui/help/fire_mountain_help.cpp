@@ -44,7 +44,7 @@ engine::ref<ui::common::part_abstract> fire_mountain_help::make_part(int in_tab)
 
 void fire_mountain_help::onHide() {
     help_popup_abstract::onHide();
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 } // namespace packbound::ui::popups

@@ -10,8 +10,8 @@ namespace packbound::ui::popups {
 class fire_mountain_help : public help_popup_abstract, protected help_pieces {
 protected:
     void init() override {
-        show_loading_circle();
-        make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward");
+        show_loading_circle(*this);
+        make_named_atlas(*this, "popups/boss_dungeon_reward/boss_dungeon_reward");
     }
     void init_contents() override;
     void onHide() override;

@@ -95,8 +95,8 @@ pvp_hero_ready::pvp_hero_ready() : popup_with(true, true, BACKDROP_ALPHA) {}
 
 // Its loading is the circle and the atlas alone, with no rescale.
 void pvp_hero_ready::init() {
-    show_loading_circle();
-    make_atlas(std::string(PATH) + "pvp_hero_ready");
+    show_loading_circle(*this);
+    make_named_atlas(*this, std::string(PATH) + "pvp_hero_ready");
 }
 
 void pvp_hero_ready::init_contents() {
@@ -146,7 +146,7 @@ void pvp_hero_ready::onHide() {
     hear_tabs(false);
     if (std::exchange(is_listening_, false))
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this);
-    popup_manager::getInstance().remove_item(id());
+    popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void pvp_hero_ready::on_dispose() {
