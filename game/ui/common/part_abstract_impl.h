@@ -26,9 +26,7 @@ template <class Base> bool pager<Base>::reset_page() {
 }
 
 template <class Base> void pager<Base>::add_page(page_abstract* in_page) {
-    if (hides_added_pages()) in_page->hide();
-    const bool under_arrows = btn_arrow_left_ && adds_pages_under_arrows();
-    this->add_child_at(in_page, under_arrows ? this->child_index(btn_arrow_left_) : -1);
+    this->add_child(in_page);
     page_vec_.emplace_back(in_page);
 }
 
