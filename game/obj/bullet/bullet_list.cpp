@@ -179,10 +179,7 @@ private:
     static constexpr int SCATTER = 20;
 
     void onCompleteLoad(decoration* in_deco) {
-        // The helper also calls back when the file could not be built; such a bullet never hits.
-        if (!in_deco->armature_set() || !in_deco->armature_set()->armature()) return;
         in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
-        in_deco->remove_event_listener(decoration::EVENT_LOAD_FAIL, this);
         in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &bullet_kinemo::onCompleteAni);
         in_deco->start_ani(ANI_NAME_ATTACK_START);
         if (const unit::unit* target = data_.target()) {

@@ -154,7 +154,7 @@ protected:
     /// Hides both arrows for one page or none, else shows them as the page allows; false before `init_arrow`.
     bool reset_arrow();
 
-    /// Appends a page beneath the arrows, hidden, unless the panel says otherwise.
+    /// Adds a page on top and appends it to the pages; the first show sets which one is seen.
     void add_page(page_abstract* in_page);
     /// Makes the arrows at their fixed places: the left one's corner, and the left edge of the right one's box, which
     /// is the left one mirrored. They turn a page in silence, unless a panel whose arrows click makes them with
@@ -200,11 +200,6 @@ private:
     /// Whether the disposal frees the arrows before the pages and then forgets the page shown, ahead of the base's
     /// steps, which then leave the arrows alone.
     virtual bool frees_arrows_with_pages() const { return false; }
-    /// Whether a page is hidden as it is appended; a panel whose first show sets every page's sight answers false.
-    virtual bool hides_added_pages() const { return true; }
-    /// Whether a page made after the arrows goes beneath them; a panel that stacks its pages in the order they are
-    /// made answers false.
-    virtual bool adds_pages_under_arrows() const { return true; }
 };
 
 /// The pager with the panel's flags after its pages.

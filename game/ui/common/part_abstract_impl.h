@@ -26,9 +26,7 @@ template <class Base> bool pager<Base>::reset_page() {
 }
 
 template <class Base> void pager<Base>::add_page(page_abstract* in_page) {
-    if (hides_added_pages()) in_page->hide();
-    const bool under_arrows = btn_arrow_left_ && adds_pages_under_arrows();
-    this->add_child_at(in_page, under_arrows ? this->child_index(btn_arrow_left_) : -1);
+    this->add_child(in_page);
     page_vec_.emplace_back(in_page);
 }
 
@@ -45,8 +43,11 @@ template <class Base> void pager<Base>::init_arrow(bool in_clicks) {
         return arrow;
     };
     btn_arrow_left_ = add_arrow(ARROW_LEFT_PLACE.x, &pager::onClickLeft);
-    btn_arrow_right_ = add_arrow(ARROW_RIGHT_X + btn_arrow_left_->width(), &pager::onClickRight);
+    // Placed at its box, mirrored, then moved right by its own width so that it still fills that box.
+    btn_arrow_right_ = add_arrow(ARROW_RIGHT_X, &pager::onClickRight);
+    const double right_width = btn_arrow_right_->width();
     btn_arrow_right_->set_scale_x(-1);
+    btn_arrow_right_->set_x(btn_arrow_right_->x() + right_width);
 }
 
 template <class Base> page_abstract* pager<Base>::get_page(int in_page) const {

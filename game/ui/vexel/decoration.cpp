@@ -33,8 +33,6 @@ void decoration::init() {
     ui_util::set_origin_scale3(this);
     armature_set_ = engine::make<packbound::armature_set>();
     armature_set_->add_event_listener(packbound::armature_set::EVENT_LOADED, this, &decoration::onLoadedAramture);
-    armature_set_->add_event_listener(packbound::armature_set::EVENT_LOAD_FAIL, this,
-                                      [this] { dispatch_event(EVENT_LOAD_FAIL, this); });
     armature_set_->init_using_loader(filename_, armature_name_);
     if (is_enable_touch_ani_ && !is_touch_event_) {
         add_event_listener(engine::TOUCH, this,
@@ -110,7 +108,6 @@ bool decoration::clear(bool in_remove_from_cache) {
     body_.dispose_and_reset();
     if (armature_set_) {
         armature_set_->remove_event_listener(packbound::armature_set::EVENT_LOADED, this);
-        armature_set_->remove_event_listener(packbound::armature_set::EVENT_LOAD_FAIL, this);
         armature_set_->clear(in_remove_from_cache);
     }
     armature_set_.dispose_and_reset();

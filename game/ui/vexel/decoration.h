@@ -11,8 +11,6 @@ namespace packbound {
 class decoration : public engine::sprite {
 public:
     static constexpr engine::event<decoration*> EVENT_LOADED{"event_loaded"};
-    /// Its file was read and never built, however often tried; it stays empty.
-    static constexpr engine::event<decoration*> EVENT_LOAD_FAIL{"event_load_fail"};
     static constexpr engine::event<decoration*, const std::string&> EVENT_ANI_COMPLETE{"event_ani_complete"};
 
     /// `in_filename` is such as "kinemo/game_ui/select_arrow", `in_armature_name` its base name ("select_arrow").

@@ -499,10 +499,10 @@ TEST_F(loading_test, a_broken_skeleton_is_read_three_times_and_holds_nobody_up) 
     deco_util::init_deco(root(), "kinemo/broken", "broken", 0, 0, false, 1, 1, "", "", {owner(), [&] { ++reports; }});
     run(2);
     EXPECT_EQ(reads, 3);
-    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(reports, 0) << "given up, it is never loaded and calls nobody back";
     deco_util::init_deco(root(), "kinemo/absent", "absent", 0, 0, false, 1, 1, "", "", {owner(), [&] { ++reports; }});
     run(1);
-    EXPECT_EQ(reports, 1) << "a file that cannot be read calls nobody back";
+    EXPECT_EQ(reports, 0) << "nor does a file that cannot be read";
 
     const auto queue = engine::make<kinemo_loader_queue>();
     queue->add_event_listener(kinemo_loader_queue::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
@@ -511,7 +511,7 @@ TEST_F(loading_test, a_broken_skeleton_is_read_three_times_and_holds_nobody_up) 
     }
     queue->start_load();
     run(1);
-    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(reports, 1);
     EXPECT_FALSE(queue->push_data(kinemo_file_url("kinemo/absent"), "absent"));
     queue->clear(true);
     EXPECT_EQ(kinemo_probe::user_count("loading"), 0);

@@ -11,6 +11,7 @@
 #include "game/stages/game/effect/kinemo_effect/kinemo_effect.h"
 #include "game/stages/game/effect/sprite_effect/sprite_effect.h"
 #include "game/stages/game/scene/effect_scene.h"
+#include "game/ui/vexel/decoration.h"
 #include "tests/support/game_test.h"
 #include "tests/support/own_assets.h"
 
@@ -75,14 +76,19 @@ TEST_F(kinemo_effect_test, an_effect_leaves_at_the_end_of_its_play_and_the_layer
     EXPECT_EQ(live->parent(), nullptr);
 }
 
-// A flare whose skeleton was read but holds nothing to build cannot start, so it leaves at once.
-TEST_F(kinemo_effect_test, a_pink_flare_that_cannot_start_leaves_its_layer_at_once) {
+// A flare whose skeleton was read but holds nothing to build never loads: it waits, drawing nothing, until the layer
+// goes.
+TEST_F(kinemo_effect_test, a_pink_flare_whose_skeleton_never_builds_stays_empty_in_its_layer) {
     const own_assets assets(data_dir);
     assets.write("images/kinemo/skill/skill_pink_flare.dbswf", "not a skeleton");
     ASSERT_TRUE(layer->make(effect_enum::TYPE_PINK_FLARE, position{300, 300}, UNIT_TYPE_MONSTER));
-    EXPECT_EQ(layer->num_children(), 1);
     run(1);
-    EXPECT_EQ(layer->num_children(), 0);
+    ASSERT_EQ(layer->num_children(), 1);
+    const auto* const flare = dynamic_cast<const engine::container*>(layer->child_at(0));
+    ASSERT_NE(flare, nullptr);
+    const auto* const deco = dynamic_cast<const decoration*>(flare->child_at(0));
+    ASSERT_NE(deco, nullptr);
+    EXPECT_EQ(deco->num_children(), 0) << "no armature was added";
     engine::clear_problems();
 }
 

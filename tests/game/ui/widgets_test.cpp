@@ -938,8 +938,17 @@ TEST_F(widgets_test, a_part_flips_within_its_pages_by_its_arrows_at_their_places
     };
     constexpr double PART_X = 80;
     three_pages* const part = root()->add_child(engine::make<three_pages>());
+    // Each page is added once, on top, in page order, and stays as made until the first show picks the one seen.
+    ASSERT_EQ(part->num_children(), 5);
+    for (int page = 0; page < 3; ++page) {
+        EXPECT_NE(dynamic_cast<page_abstract*>(part->child_at(page)), nullptr);
+        EXPECT_TRUE(part->child_at(page)->visible());
+    }
     part->set_position(PART_X, 0);
     part->show();
+    EXPECT_TRUE(part->child_at(0)->visible());
+    EXPECT_FALSE(part->child_at(1)->visible());
+    EXPECT_FALSE(part->child_at(2)->visible());
     // The left arrow from (-67, 390); the right one mirrored, its box from x 605, both the frame's size.
     std::vector<engine::button*> arrows;
     for (int at = 0; at < part->num_children(); ++at)

@@ -35,10 +35,7 @@ constexpr double POTION_ABOVE_HEAD = 73;
 decoration* init_mark(engine::container* in_parent, const char* in_filename, const char* in_armature_name,
                       engine::point in_at, double in_rise) {
     const auto place = [in_parent, in_rise](decoration* in_mark) {
-        // The helper also calls back when it gives the skeleton up: the mark then stays as the fighter set it.
-        if (!in_mark->armature_set() || !in_mark->armature_set()->armature()) return;
         in_mark->remove_event_listener(decoration::EVENT_LOADED, in_parent);
-        in_mark->remove_event_listener(decoration::EVENT_LOAD_FAIL, in_parent);
         in_mark->set_position(in_mark->x() - in_mark->width() * 0.5, in_mark->y() - in_mark->height() * in_rise);
         in_mark->hide();
     };

@@ -205,9 +205,9 @@ desc::page2::page2() : help_page(item_page_room(), block(lang_enum::BOSS_DUNGEON
 desc::page3::page3() : help_page(item_page_room(), block(lang_enum::BOSS_DUNGEON_DESC30)) {}
 
 void desc::boss_dungeon_reward_desc::init() {
-    add_page(add_child(engine::make<page1>().get()));
-    add_page(add_child(engine::make<page2>().get()));
-    add_page(add_child(engine::make<page3>().get()));
+    add_page(engine::make<page1>().get());
+    add_page(engine::make<page2>().get());
+    add_page(engine::make<page3>().get());
     init_arrow();
 }
 
@@ -298,9 +298,9 @@ void page3::init() {
 } // namespace item_main
 
 void item_main::boss_dungeon_reward_item_main::init() {
-    add_page(add_child(engine::make<item_main::page1>(atlas_.get()).get()));
-    add_page(add_child(engine::make<item_main::page2>(atlas_.get()).get()));
-    add_page(add_child(engine::make<item_main::page3>(atlas_.get()).get()));
+    add_page(engine::make<item_main::page1>(atlas_.get()).get());
+    add_page(engine::make<item_main::page2>(atlas_.get()).get());
+    add_page(engine::make<item_main::page3>(atlas_.get()).get());
     init_arrow();
 }
 
@@ -528,10 +528,10 @@ void page2::init() {
 
 bool item_sub::boss_dungeon_reward_item_sub::init_list() {
     using namespace item_sub;
-    auto* const first = add_child(engine::make<page1>(atlas_.get()).get());
-    add_page(first);
+    const engine::ref<page1> first = engine::make<page1>(atlas_.get());
+    add_page(first.get());
     first->init_list();
-    add_page(add_child(engine::make<page2>(atlas_.get()).get()));
+    add_page(engine::make<page2>(atlas_.get()).get());
     return true;
 }
 

@@ -85,10 +85,6 @@ private:
     bool take_first_reset() override { return !std::exchange(did_reset_, true); }
     /// Its arrows go with its pages, before them.
     bool frees_arrows_with_pages() const override { return true; }
-    /// Its pages stand as they are made, each above what came before, the arrows too; the first show sets which one
-    /// is seen.
-    bool hides_added_pages() const override { return false; }
-    bool adds_pages_under_arrows() const override { return false; }
 };
 
 namespace desc {

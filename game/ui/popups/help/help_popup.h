@@ -311,7 +311,7 @@ protected:
     void init() override {
         if (own_) own_(this);
         for (int at = 0; at < std::ssize(builds_); ++at)
-            this->add_page(this->add_child(make_page(at, paged_room(), std::move(builds_[at])).get()));
+            this->add_page(make_page(at, paged_room(), std::move(builds_[at])).get());
         if (builds_.size() > 1 || arrows_ == page_arrows::always) this->init_arrow(arrows_click_);
     }
 

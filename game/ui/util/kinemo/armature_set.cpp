@@ -47,8 +47,8 @@ void armature_set::on_built(const armature_data* in_data) {
         logic::log::log::getInstance().print_trace("armature set", "set armature error! remake");
         factory.remove_data(armature_name_, armature_name_, true);
         if (load_tries_ >= MAX_LOAD_TRIES) {
+            // Given up: the set stays empty and tells nobody, as for a file that cannot be read.
             engine::report_problem("skeleton not loaded: " + filename_);
-            dispatch_event(EVENT_LOAD_FAIL);
             return;
         }
         // The read answers on a later turn, so the count of reads carries over the new start.

@@ -53,9 +53,6 @@ private:
 /// again. Disposing it clears it and releases its use of the cached data.
 class armature_set : public armature_base_set {
 public:
-    /// The file was read three times and its armature never built; the set stays empty.
-    static constexpr engine::event<> EVENT_LOAD_FAIL{"event_load_fail"};
-
     /// `in_filename` is a whole address (kinemo_factory::file_url). A file that cannot be read sends nothing.
     bool init_using_loader(const std::string& in_filename, const std::string& in_armature_name,
                            bool in_is_load_force = false);

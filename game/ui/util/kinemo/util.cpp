@@ -28,10 +28,7 @@ decoration* util::init_deco(engine::container* in_parent, std::string in_filenam
     decoration* const deco =
         engine::make<decoration>(std::move(in_filename), std::move(in_armature_name), in_is_enable_touch_ani,
                                  std::move(in_bone_name), std::move(in_texture_name), in_play_after_init);
-    if (in_complete_callback) {
-        deco->add_event_listener(decoration::EVENT_LOADED, in_complete_callback);
-        deco->add_event_listener(decoration::EVENT_LOAD_FAIL, in_complete_callback);
-    }
+    if (in_complete_callback) deco->add_event_listener(decoration::EVENT_LOADED, in_complete_callback);
     engine::set_timeout({deco, &decoration::init}, INIT_DELAY_MS);
     deco->set_rect_info(in_x, in_y, in_scale_x, in_scale_y);
     if (in_parent) in_parent->add_child_at(deco, in_add_order);

@@ -5,7 +5,6 @@
 #include "game/common_lib/image/image_manager.h"
 #include "game/obj/bullet/bullet_enum.h"
 #include "game/obj/bullet/logic/data/local_data.h"
-#include "game/ui/vexel/decoration.h"
 #include "tests/support/fight_test.h"
 
 namespace packbound::obj {
@@ -99,17 +98,6 @@ TEST_F(shots, ASkeletonHitsOnceAsItStarts) {
     fight(1);
     EXPECT_EQ(hits_on(target), 1);
     EXPECT_EQ(bullets->num_children(), 0);
-}
-
-TEST_F(shots, ASkeletonThatCannotBeBuiltNeverHits) {
-    fire(bullet_enum::TYPE_ICE);
-    const auto* bullet = dynamic_cast<const engine::container*>(bullets->child_at(0));
-    ASSERT_TRUE(bullet);
-    auto* deco = dynamic_cast<decoration*>(bullet->child_at(0));
-    ASSERT_TRUE(deco);
-    deco->dispatch_event(decoration::EVENT_LOAD_FAIL, deco);
-    EXPECT_TRUE(target->is_max_hp());
-    EXPECT_EQ(bullets->num_children(), 1) << "it waits for the list to be emptied";
 }
 
 TEST_F(shots, ADodgedPoisonBulletStillPoisons) {

@@ -26,7 +26,6 @@ void effect_pink_flare::init(const std::string& /*in_armature_name*/) {
 
 void effect_pink_flare::onCompleteLoad(decoration* in_deco) {
     kinemo_effect_data::onCompleteLoad(in_deco);
-    // A file read but never built has no "start" either, so that flare ends here.
     if (!in_deco->start_ani(ANI_NAME_START)) {
         complete();
         return;
