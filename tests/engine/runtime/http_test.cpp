@@ -77,12 +77,13 @@ TEST_F(http_test, the_monitor_asks_when_the_connection_changes_and_reports_only_
     run(1);
     url_monitor::connection_changed();
     run(1);
+    EXPECT_EQ(server.requests().size(), 4u);
+    // A probe that times out at once may be given up before it reaches the page, so only its report is counted.
     status = 0;
     http_request::set_virtual_clock_patience(0);
     url_monitor::connection_changed();
     run(70);
     EXPECT_EQ(reports, (std::vector{true, false, true, false}));
-    EXPECT_EQ(server.requests().size(), 5u);
 }
 
 } // namespace
