@@ -78,7 +78,6 @@ public:
 
 protected:
     virtual void onClickInventory() {}
-    const ranking_data* record() const { return record_ ? &*record_ : nullptr; }
     /// Clears its picture, buttons and texts.
     void on_dispose() override;
     /// Clears a button of the kind's own, after the view button and before the texts.
@@ -93,6 +92,8 @@ private:
     engine::ref<engine::text_field> txt_lose_;
     engine::ref<engine::text_field> txt_ratio_;
     engine::ref<engine::button> btn_inventory_;
+
+protected:
     /// A copy of the record shown, none before the first.
     std::optional<ranking_data> record_;
 };
