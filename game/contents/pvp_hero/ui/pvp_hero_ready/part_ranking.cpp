@@ -211,18 +211,14 @@ bool item::set_info(const ranking_data* in_record) {
     return true;
 }
 
-bool item::refresh_info() {
+void item::refresh() {
     set_info(info());
-    if (is_strong_auto_move() || !record_ || !look_) return false;
-    return look_->set_info(record_);
+    if (is_strong_auto_move() || !record_ || !look_) return;
+    look_->set_info(record_);
 }
 
 void item::clear() {
     remove_from_parent();
-    forget();
-}
-
-void item::forget() {
     if (look_) look_->dispose();
     look_ = nullptr;
     record_ = nullptr;

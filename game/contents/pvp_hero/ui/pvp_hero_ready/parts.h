@@ -147,7 +147,8 @@ public:
 
     /// Keeps the record to show; false for none.
     bool set_info(const ranking_data* in_record);
-    void refresh() override { refresh_info(); }
+    /// Fills the look from the record; held back during a fast fling, and nothing without a record.
+    void refresh() override;
     /// Takes the row off the list and forgets its look and record.
     void clear();
 
@@ -157,11 +158,8 @@ protected:
     void on_dispose() override;
 
 private:
-    /// Fills the look from the record; false during a fast fling or without a record.
-    bool refresh_info();
     /// The row's refresh answers as the fill went: false while a fast fling holds it back, or without a record.
     bool refresh_answer() const override { return record_ && look_ && !is_strong_auto_move(); }
-    void forget();
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<engine::sprite> layer_;
