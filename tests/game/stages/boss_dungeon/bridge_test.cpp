@@ -113,11 +113,28 @@ TEST_F(act_bridge, the_layer_places_the_magic_print_before_it_starts_loading_it)
     const engine::ref<act_deco_scene_probe> layers[] = {engine::make<scene::deco_scene>(nullptr),
                                                         engine::make<fire_mountain::scene::deco_scene>(nullptr)};
     for (const auto& layer : layers) {
-        stages::magic_print* const print = layer->magic_print();
+        auto* const print = layer->magic_print();
         EXPECT_NE(print->armature_set(), nullptr);
         EXPECT_EQ(print->x(), (enums::WIDTH() - 216) / 2);
         EXPECT_FALSE(print->visible());
     }
+}
+
+// Whatever it is asked to show, the print shows its rest; once its fading has played it is gone.
+TEST_F(act_bridge, the_magic_print_shows_at_rest_and_hides_at_the_end_of_its_fading) {
+    const engine::ref<act_deco_scene_probe> layer = engine::make<fire_mountain::scene::deco_scene>(nullptr);
+    game_manager::getInstance().vexel_root()->add_child(layer.get());
+    run(1);
+    auto* const print = layer->magic_print();
+    print->show("hide");
+    EXPECT_EQ(print->ani_name(), "normal");
+    EXPECT_TRUE(print->visible());
+    ASSERT_TRUE(print->ani_hide());
+    EXPECT_EQ(print->ani_name(), "hide");
+    for (int frame = 0; frame < 600 && print->visible(); ++frame) print->advanceTime(1.0 / 60);
+    EXPECT_FALSE(print->visible());
+    ASSERT_TRUE(print->ani_idle());
+    EXPECT_EQ(print->ani_name(), "normal");
 }
 
 // The fire mountain's stage and layers are twins of the boss dungeon's over the shared ten-act pieces, not the boss
