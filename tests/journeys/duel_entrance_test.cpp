@@ -254,7 +254,8 @@ TEST_F(duel_entrance, the_ranking_lists_other_players_and_the_own_row_follows_th
     game->check_screen();
     EXPECT_EQ(engine::problems(), std::vector<std::string>());
     duel.dispatch_event(pvp_hero_manager::EVENT_RANKING_ADD,
-                        strings{"", own_uid(), "9", "0", "1", "0", "p2", "2", "1", "2", "4", "p3", "0", "5", "3", "4"});
+                        strings{"",   own_uid(), "9", "0", "1", "0",  "p2", "2",  "1", "2", "4",
+                                "p3", "0",       "5", "3", "4", "p4", "29", "71", "5", "6"});
     duel.dispatch_event(pvp_hero_manager::EVENT_RANKING_USERS_NAME_SET,
                         strings{"", own_uid(), "Me", "p2", "Bria", "p3", "Cato"});
     game->run(0.2);
@@ -263,6 +264,8 @@ TEST_F(duel_entrance, the_ranking_lists_other_players_and_the_own_row_follows_th
     EXPECT_FALSE(shows("Me"));
     EXPECT_TRUE(shows("(66%)"));
     EXPECT_TRUE(shows("(0%)"));
+    // 29 of 100 is 29 %, not the 28 % that dividing before multiplying leaves.
+    EXPECT_TRUE(shows("(29%)"));
     // A row's view button stands right of its texts, and the duel button at the row's right end beside it.
     const engine::rect ratio = game->find_all("(66%)").front().box;
     const engine::rect row = game->find_all("ranking/list").front().box;

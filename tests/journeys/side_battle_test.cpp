@@ -17,6 +17,7 @@
 #include "game/stages/boss_dungeon/state/states.h"
 #include "game/stages/fire_mountain/scene/scenes.h"
 #include "game/stages/fire_mountain/state/states.h"
+#include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/potion/potion.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/scene/hud_layer.h"
@@ -158,6 +159,14 @@ TEST_P(act_battle, the_summons_of_both_sides_outlast_the_first_group_of_an_act_a
                     &engine::instance<stages::fire_mountain::state::state_bridge>());
         EXPECT_TRUE(has_enabled_button(field().potion()));
     }
+}
+
+// As the walk into an act ends, the boss dungeon's panel follows the whole group; the fire mountain's shows a boss
+// alone, so an act without one leaves it down.
+TEST_P(act_battle, the_walk_into_an_act_raises_the_boss_panel_only_for_what_the_mode_follows) {
+    ASSERT_TRUE(fight_first_of_two_groups());
+    ASSERT_EQ(field().monster_list()->get_boss(), nullptr);
+    EXPECT_EQ(field().boss_info()->visible(), is_boss_dungeon());
 }
 
 TEST_P(act_battle, a_fight_leaves_the_settings_game_mode_as_it_was) {

@@ -173,7 +173,7 @@ bool act_stage::update_bg(double in_move, bool in_need_make_new_item) {
 bool act_stage::move_result(double in_move) {
     if (!deco_scene_) return false;
     // The print lies on the ground, so it goes down with it.
-    stages::magic_print* const sigil = deco_scene_->magic_print();
+    deco::act_magic_print* const sigil = deco_scene_->magic_print();
     sigil->set_y(sigil->y() + in_move);
     return true;
 }

@@ -9,7 +9,6 @@ class texture_atlas;
 }
 
 namespace packbound::stages {
-class magic_print;
 class shadow_list;
 } // namespace packbound::stages
 

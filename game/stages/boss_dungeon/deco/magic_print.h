@@ -7,11 +7,7 @@ namespace packbound::stages::boss_dungeon {
 namespace deco {
 /// The magic print of the ten-act modes, which each mode's own is: placed, then loaded, and hidden by its layer;
 /// nothing of these modes shows it.
-class act_magic_print : public stages::magic_print {
-public:
-    /// Plays its rest.
-    bool ani_idle() { return start_ani("normal"); }
-};
+class act_magic_print : public stages::magic_print_of<true> {};
 
 /// The boss dungeon's magic print.
 class magic_print : public act_magic_print {};

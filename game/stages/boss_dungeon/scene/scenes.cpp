@@ -27,7 +27,7 @@ void act_deco_btm_scene::init() {
                           {this, [this] { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>()); }});
 }
 
-engine::ref<stages::magic_print> deco_scene::make_print() const { return engine::make<deco::magic_print>(); }
+engine::ref<deco::act_magic_print> deco_scene::make_print() const { return engine::make<deco::magic_print>(); }
 
 void act_deco_scene::init() {
     magic_print_ = add_child(make_print());

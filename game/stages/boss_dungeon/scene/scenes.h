@@ -72,16 +72,16 @@ public:
 
     /// The shadows start again. False without them.
     bool reset();
-    stages::magic_print* magic_print() const { return magic_print_; }
+    deco::act_magic_print* magic_print() const { return magic_print_; }
     stages::shadow_list* shadow_list() const { return shadow_list_; }
 
 protected:
     void init() override;
     /// The mode's magic print.
-    virtual engine::ref<stages::magic_print> make_print() const = 0;
+    virtual engine::ref<deco::act_magic_print> make_print() const = 0;
 
 private:
-    engine::ref<stages::magic_print> magic_print_;
+    engine::ref<deco::act_magic_print> magic_print_;
     engine::ref<stages::shadow_list> shadow_list_;
 };
 
@@ -91,7 +91,7 @@ public:
     using act_deco_scene::act_deco_scene;
 
 protected:
-    engine::ref<stages::magic_print> make_print() const override;
+    engine::ref<deco::act_magic_print> make_print() const override;
 };
 
 } // namespace scene

@@ -79,7 +79,9 @@ template <class Mode> class state_make_monster : public state_make_monster_abstr
     bool makes_unloaded_wave_at_once() const override { return true; }
 };
 
-template <class Mode> class state_monster_appear;
+/// Puts the act's group into the boss panel and shows it: every monster where the mode's panel follows them all,
+/// else its boss alone. False without a panel, a group or a boss to show.
+bool show_boss_info(act_stage& in_stage);
 
 /// An act's first group comes down with the bridge into its places.
 template <class Mode> class state_go_to_battle : public act_state<Mode> {
@@ -87,14 +89,7 @@ public:
     static constexpr double DISTANCE = 740;
     static constexpr double VEL = 500;
 
-protected:
-    /// Puts the group into the boss panel and shows it; a mode that offers it to others makes it public.
-    static bool set_boss_info(act_stage& in_stage);
-
 private:
-    // A later group shows its boss the same way.
-    friend class state_monster_appear<Mode>;
-
     void enter(act_stage& in_stage) override;
     void execute(act_stage& in_stage, double in_elapsed_time) override;
     void exit(act_stage& in_stage) override;

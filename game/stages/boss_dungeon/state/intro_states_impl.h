@@ -210,20 +210,6 @@ template <class Mode> void state_make_monster<Mode>::enter(stage_ingame_abstract
     state_make_monster_abstract::enter(in_stage);
 }
 
-template <class Mode> bool state_go_to_battle<Mode>::set_boss_info(act_stage& in_stage) {
-    stages::game_ui::boss_info* const panel = in_stage.boss_info();
-    if (!panel || !in_stage.monster_list()->is_exist()) return false;
-    std::vector<obj::unit::unit*> shown;
-    if (mode_of(in_stage).shows_every_monster) {
-        for_each_unit(*in_stage.monster_list(), [&](obj::unit::unit& in_monster) { shown.push_back(&in_monster); });
-    } else if (obj::unit::unit* const boss = in_stage.monster_list()->get_boss()) {
-        shown.push_back(boss);
-    }
-    if (shown.empty() || !panel->refresh_using_vec(shown)) return false;
-    panel->show();
-    return true;
-}
-
 template <class Mode> void state_go_to_battle<Mode>::enter(act_stage& in_stage) {
     vel_ = VEL / speed_factor();
     total_distance_ = 0;
@@ -278,7 +264,7 @@ template <class Mode> void state_go_to_battle<Mode>::execute(act_stage& in_stage
 }
 
 template <class Mode> void state_go_to_battle<Mode>::exit(act_stage& in_stage) {
-    set_boss_info(in_stage);
+    show_boss_info(in_stage);
     in_stage.ui_scene()->act()->hide();
 }
 
@@ -303,8 +289,6 @@ template <class Mode> void state_monster_appear<Mode>::execute(act_stage& in_sta
     if (total_time_ >= DURATION) resume_battle(&in_stage);
 }
 
-template <class Mode> void state_monster_appear<Mode>::exit(act_stage& in_stage) {
-    state_go_to_battle<Mode>::set_boss_info(in_stage);
-}
+template <class Mode> void state_monster_appear<Mode>::exit(act_stage& in_stage) { show_boss_info(in_stage); }
 
 } // namespace packbound::stages::boss_dungeon::act

@@ -39,7 +39,24 @@ bool states::reset_appear_count(act_stage& in_stage) {
 
 namespace act {
 PACKBOUND_ACT_STATES(boss_dungeon::states);
+
+bool show_boss_info(act_stage& in_stage) {
+    stages::game_ui::boss_info* const panel = in_stage.boss_info();
+    obj::monster_list& monsters = *in_stage.monster_list();
+    if (!panel || !monsters.is_exist()) return false;
+    if (mode_of(in_stage).shows_every_monster) {
+        std::vector<obj::unit::unit*> shown;
+        for_each_unit(monsters, [&](obj::unit::unit& in_monster) { shown.push_back(&in_monster); });
+        if (!panel->refresh_using_vec(shown)) return false;
+    } else if (!panel->refresh(monsters.get_boss())) {
+        return false;
+    }
+    panel->show();
+    return true;
+}
 } // namespace act
+
+bool state::battle::state_go_to_battle::set_boss_info(act_stage& in_stage) { return act::show_boss_info(in_stage); }
 
 bool state::battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_stage, bool /*in_is_retry*/) {
     act_stage* const stage = states::owner(in_stage);

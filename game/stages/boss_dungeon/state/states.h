@@ -120,7 +120,8 @@ class state_make_monster final : public boss_dungeon::act::state_make_monster<st
 class state_go_to_battle final : public boss_dungeon::act::state_go_to_battle<states>,
                                  public engine::singleton<state_go_to_battle> {
 public:
-    using boss_dungeon::act::state_go_to_battle<states>::set_boss_info;
+    /// Puts every monster of the group into the boss panel and shows it; a later group's does the same.
+    static bool set_boss_info(act_stage& in_stage);
 };
 
 /// A later group of an act shows up where it stands.

@@ -4,17 +4,15 @@
 
 namespace packbound::stages::fire_mountain::bg {
 
-/// The mountain road: three pictures of the mode's folder in a closed loop.
-class bg : public boss_dungeon::bg::bridge_strip {
+/// The mountain road: three pictures of the mode's folder in a closed loop. It keeps its owner before its pictures.
+class bg : public boss_dungeon::bg::bridge_strip_of<boss_dungeon::bg::bridge_fields::owner_then_pictures> {
 public:
-    using boss_dungeon::bg::bridge_strip::bridge_strip;
+    using bridge_strip_of::bridge_strip_of;
 };
 
-class bg_list : public boss_dungeon::bg::bridge_list {
+class bg_list : public boss_dungeon::bg::bridge_list_of<bg> {
 protected:
-    engine::ref<boss_dungeon::bg::bridge_strip> make_bg() override {
-        return engine::make<bg>(this, "full_img/fire_mountain/");
-    }
+    engine::ref<bg> make_bg() override { return engine::make<bg>(this, "full_img/fire_mountain/"); }
 };
 
 } // namespace packbound::stages::fire_mountain::bg

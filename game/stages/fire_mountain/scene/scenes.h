@@ -61,7 +61,9 @@ public:
     using boss_dungeon::scene::act_deco_scene::act_deco_scene;
 
 protected:
-    engine::ref<stages::magic_print> make_print() const override { return engine::make<deco::magic_print>(); }
+    engine::ref<boss_dungeon::deco::act_magic_print> make_print() const override {
+        return engine::make<deco::magic_print>();
+    }
 };
 
 } // namespace scene

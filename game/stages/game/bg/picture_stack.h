@@ -23,13 +23,6 @@ struct pictures_then_paths_loading {
     bool is_in_load_ = false;
 };
 
-/// The pictures made so far, the paths still to come and whether all are in.
-struct pictures_then_paths_loaded {
-    std::vector<engine::ref<engine::image>> img_vec_;
-    std::vector<std::string> path_vec_;
-    bool is_loaded_ = false;
-};
-
 /// The pictures made so far, then the paths still to come.
 struct pictures_then_paths {
     std::vector<engine::ref<engine::image>> img_vec_;
@@ -102,7 +95,6 @@ private:
 using picture_stack = picture_stack_of<>;
 
 extern template class picture_stack_of<picture_fields::pictures_then_paths_loading>;
-extern template class picture_stack_of<picture_fields::pictures_then_paths_loaded>;
 extern template class picture_stack_of<picture_fields::pictures_then_paths>;
 extern template class picture_stack_of<picture_fields::paths_then_pictures>;
 

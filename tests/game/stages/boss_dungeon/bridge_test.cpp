@@ -39,7 +39,7 @@ TEST_F(act_bridge, without_its_pictures_it_still_loads_and_ends_each_walk_after_
     EXPECT_EQ(walks_ended_, 0);
     run(1);
     // A picture that does not come is left out, and reported.
-    EXPECT_TRUE(static_cast<const bg::bridge_strip::stack*>(bare)->is_loaded());
+    EXPECT_TRUE(static_cast<const bg::bg::stack*>(bare)->is_loaded());
     EXPECT_FALSE(engine::problems().empty());
     EXPECT_FALSE(bare->reset_pos(0));
     bare->move(enums::HEIGHT() - 1);
@@ -51,29 +51,38 @@ TEST_F(act_bridge, without_its_pictures_it_still_loads_and_ends_each_walk_after_
 }
 
 TEST_F(act_bridge, a_walk_ends_each_time_the_first_picture_comes_down_across_the_top) {
-    // The bridge tells its owner list, which tells the field, once, after its maker has returned.
-    bg::bg_list* const whole = game_manager::getInstance().vexel_root()->add_child(engine::make<bg::bg_list>());
-    count_walks(whole);
-    int told = 0;
-    whole->add_event_listener(bg::bridge_list::EVENT_COMPLETE_LOAD, whole, [&told] { ++told; });
-    EXPECT_EQ(told, 0);
-    run(1);
-    EXPECT_EQ(told, 1);
-    EXPECT_EQ(engine::problems(), std::vector<std::string>{});
-    // Stacked with the first picture's top at the screen's top less a step, a step brings it across.
-    ASSERT_TRUE(whole->reset(0));
-    int moves = 0;
-    while (walks_ended_ == 0 && moves++ < 10'000) whole->move(10);
-    EXPECT_EQ(walks_ended_, 1);
-    // Round the loop once more: one more walk.
-    while (walks_ended_ == 1 && moves++ < 20'000) whole->move(10);
-    EXPECT_EQ(walks_ended_, 2);
+    // Each mode's bridge, whatever the order of its fields.
+    using make_list = engine::ref<bg::bridge_list> (*)();
+    const make_list makers[] = {
+        [] { return engine::ref<bg::bridge_list>(engine::make<bg::bg_list>()); },
+        [] { return engine::ref<bg::bridge_list>(engine::make<fire_mountain::bg::bg_list>()); }};
+    for (const make_list make : makers) {
+        walks_ended_ = 0;
+        // The bridge tells its owner list, which tells the field, once, after its maker has returned.
+        bg::bridge_list* const whole = game_manager::getInstance().vexel_root()->add_child(make());
+        count_walks(whole);
+        int told = 0;
+        whole->add_event_listener(bg::bridge_list::EVENT_COMPLETE_LOAD, whole, [&told] { ++told; });
+        EXPECT_EQ(told, 0);
+        run(1);
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(engine::problems(), std::vector<std::string>{});
+        // Stacked with the first picture's top at the screen's top less a step, a step brings it across.
+        ASSERT_TRUE(whole->reset(0));
+        int moves = 0;
+        while (walks_ended_ == 0 && moves++ < 10'000) whole->move(10);
+        EXPECT_EQ(walks_ended_, 1);
+        // Round the loop once more: one more walk.
+        while (walks_ended_ == 1 && moves++ < 20'000) whole->move(10);
+        EXPECT_EQ(walks_ended_, 2);
+        whole->dispose();
+    }
 }
 
 // Lets a test see the pictures in the order in which they were asked for.
 struct bridge_probe : bg::bg {
     using bg::bg::bg;
-    using bg::bridge_strip::stack::pictures;
+    using bg::bg::stack::pictures;
 };
 
 TEST_F(act_bridge, the_first_picture_is_asked_for_first_and_stays_first) {
@@ -104,11 +113,28 @@ TEST_F(act_bridge, the_layer_places_the_magic_print_before_it_starts_loading_it)
     const engine::ref<act_deco_scene_probe> layers[] = {engine::make<scene::deco_scene>(nullptr),
                                                         engine::make<fire_mountain::scene::deco_scene>(nullptr)};
     for (const auto& layer : layers) {
-        stages::magic_print* const print = layer->magic_print();
+        auto* const print = layer->magic_print();
         EXPECT_NE(print->armature_set(), nullptr);
         EXPECT_EQ(print->x(), (enums::WIDTH() - 216) / 2);
         EXPECT_FALSE(print->visible());
     }
+}
+
+// Whatever it is asked to show, the print shows its rest; once its fading has played it is gone.
+TEST_F(act_bridge, the_magic_print_shows_at_rest_and_hides_at_the_end_of_its_fading) {
+    const engine::ref<act_deco_scene_probe> layer = engine::make<fire_mountain::scene::deco_scene>(nullptr);
+    game_manager::getInstance().vexel_root()->add_child(layer.get());
+    run(1);
+    auto* const print = layer->magic_print();
+    print->show("hide");
+    EXPECT_EQ(print->ani_name(), "normal");
+    EXPECT_TRUE(print->visible());
+    ASSERT_TRUE(print->ani_hide());
+    EXPECT_EQ(print->ani_name(), "hide");
+    for (int frame = 0; frame < 600 && print->visible(); ++frame) print->advanceTime(1.0 / 60);
+    EXPECT_FALSE(print->visible());
+    ASSERT_TRUE(print->ani_idle());
+    EXPECT_EQ(print->ani_name(), "normal");
 }
 
 // The fire mountain's stage and layers are twins of the boss dungeon's over the shared ten-act pieces, not the boss

@@ -16,12 +16,13 @@ int number(const std::string& in_text, double in_fallback = 0) {
     return engine::to_int(engine::parse_number(in_text, in_fallback));
 }
 
-} // namespace
-
-ranking_data* ranking_list::find(const std::string& in_uid) {
-    const auto found = std::ranges::find(item_vec_, in_uid, &ranking_data::uid);
-    return found == item_vec_.end() ? nullptr : &*found;
+/// The record of that player, or null.
+ranking_data* find(std::vector<ranking_data>& in_records, const std::string& in_uid) {
+    const auto found = std::ranges::find(in_records, in_uid, &ranking_data::uid);
+    return found == in_records.end() ? nullptr : &*found;
 }
+
+} // namespace
 
 bool ranking_list::set_info_from_server(const std::vector<std::string>* in_array) {
     if (!in_array) return false;
@@ -31,7 +32,7 @@ bool ranking_list::set_info_from_server(const std::vector<std::string>* in_array
         const std::string& uid = values[at];
         const int db_idx = number(values[at + 4], -1);
         if (uid.empty() || db_idx < 0) continue;
-        ranking_data* record = find(uid);
+        ranking_data* record = find(item_vec_, uid);
         if (!record) record = &item_vec_.emplace_back(ranking_data{uid, db_idx});
         record->win = number(values[at + 1]);
         record->lose = number(values[at + 2]);
@@ -48,7 +49,7 @@ bool ranking_list::set_name_from_server(const std::vector<std::string>* in_array
     const std::vector<std::string>& values = *in_array;
     for (std::size_t at = 1; at + NAME_GROUP <= values.size(); at += NAME_GROUP) {
         if (values[at].empty()) continue;
-        if (ranking_data* const record = find(values[at])) record->name = values[at + 1];
+        if (ranking_data* const record = find(item_vec_, values[at])) record->name = values[at + 1];
     }
     return true;
 }

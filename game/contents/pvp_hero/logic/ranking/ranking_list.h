@@ -25,8 +25,6 @@ public:
     int last_rank() const { return item_vec_.empty() ? -1 : item_vec_.back().rank; }
 
 private:
-    ranking_data* find(const std::string& in_uid);
-
     std::vector<ranking_data> item_vec_;
 };
 

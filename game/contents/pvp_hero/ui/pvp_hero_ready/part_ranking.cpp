@@ -138,33 +138,33 @@ ranking_item_normal::ranking_item_normal(engine::texture_atlas* in_atlas)
 void ranking_item_normal::clear_own_buttons() { btn_battle_ = kit::clear(btn_battle_); }
 
 void ranking_item_normal::onClickInventory() {
-    if (!record()) return;
+    if (!record_) return;
     play_click();
-    const ranking_data player = *record();
+    const ranking_data player = *record_;
     pvp_hero_manager::getInstance().show_common_popup(fill_text(TXT_ASK_VIEW, player.name), "", true,
                                                       {{pvp_hero_common_popup::BTN_CONFIRM,
                                                         {this,
                                                          [this] {
-                                                             if (record())
+                                                             if (record_)
                                                                  pvp_hero_connect_manager::getInstance().user_info_get(
-                                                                     record()->uid(), record()->db_idx());
+                                                                     record_->uid(), record_->db_idx());
                                                          }},
                                                         TXT_VIEW}});
 }
 
 void ranking_item_normal::onClickBattle() {
-    if (!record()) return;
+    if (!record_) return;
     play_click();
-    const ranking_data& player = *record();
+    const ranking_data& player = *record_;
     pvp_hero_manager::getInstance().show_common_popup(
         fill_text(TXT_ASK_DUEL, player.name), fill_text(TXT_DUEL_NOTE, player.name), true,
         {{pvp_hero_common_popup::BTN_CONFIRM,
           {this,
            [this] {
-               if (!record()) return;
+               if (!record_) return;
                pvp_hero_manager& duel = pvp_hero_manager::getInstance();
-               duel.match_reserved_enemy_uid = record()->uid();
-               duel.match_reserved_enemy_db_idx = record()->db_idx();
+               duel.match_reserved_enemy_uid = record_->uid();
+               duel.match_reserved_enemy_db_idx = record_->db_idx();
                game_manager::getInstance().dispatch_event(game_enum::EVENT_PVP_HERO_ENTER_CHECK);
            }},
           TXT_DUEL}});
@@ -211,18 +211,14 @@ bool item::set_info(const ranking_data* in_record) {
     return true;
 }
 
-bool item::refresh_info() {
+void item::refresh() {
     set_info(info());
-    if (is_strong_auto_move() || !record_ || !look_) return false;
-    return look_->set_info(record_);
+    if (is_strong_auto_move() || !record_ || !look_) return;
+    look_->set_info(record_);
 }
 
 void item::clear() {
     remove_from_parent();
-    forget();
-}
-
-void item::forget() {
     if (look_) look_->dispose();
     look_ = nullptr;
     record_ = nullptr;

@@ -78,7 +78,6 @@ public:
 
 protected:
     virtual void onClickInventory() {}
-    const ranking_data* record() const { return record_ ? &*record_ : nullptr; }
     /// Clears its picture, buttons and texts.
     void on_dispose() override;
     /// Clears a button of the kind's own, after the view button and before the texts.
@@ -93,6 +92,8 @@ private:
     engine::ref<engine::text_field> txt_lose_;
     engine::ref<engine::text_field> txt_ratio_;
     engine::ref<engine::button> btn_inventory_;
+
+protected:
     /// A copy of the record shown, none before the first.
     std::optional<ranking_data> record_;
 };
@@ -146,7 +147,8 @@ public:
 
     /// Keeps the record to show; false for none.
     bool set_info(const ranking_data* in_record);
-    void refresh() override { refresh_info(); }
+    /// Fills the look from the record; held back during a fast fling, and nothing without a record.
+    void refresh() override;
     /// Takes the row off the list and forgets its look and record.
     void clear();
 
@@ -156,11 +158,8 @@ protected:
     void on_dispose() override;
 
 private:
-    /// Fills the look from the record; false during a fast fling or without a record.
-    bool refresh_info();
     /// The row's refresh answers as the fill went: false while a fast fling holds it back, or without a record.
     bool refresh_answer() const override { return record_ && look_ && !is_strong_auto_move(); }
-    void forget();
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<engine::sprite> layer_;
