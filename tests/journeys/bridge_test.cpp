@@ -340,6 +340,8 @@ TEST_F(bridge, the_lobby_s_pause_leaves_for_the_hub) {
     start({.profile = "mid", .server = "off"});
     ASSERT_TRUE(enter());
     ASSERT_TRUE(press("hud/pause"));
+    // Between fights the box loads its atlas alone: no circle turns meanwhile.
+    EXPECT_FALSE(loading_manager::getInstance().is_show_circle());
     ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE));
     // The brain and the controller are let go before the field's scene.
     std::vector<bool> brain_gone_as_scene_leaves;

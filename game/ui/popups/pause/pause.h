@@ -13,11 +13,8 @@ class pause_abstract : public panel_popup {
 protected:
     pause_abstract() : panel_popup(true, false) {}
 
-    void init() override {
-        show_loading_circle(*this);
-        ui_util::set_origin_scale3(this);
-        make_named_atlas(*this, "popups/pause/pause");
-    }
+    /// The atlas alone: the box between the bridge's fights shows no circle and keeps its scale.
+    void init() override { make_named_atlas(*this, "popups/pause/pause"); }
     void init_contents() override;
 
 public:

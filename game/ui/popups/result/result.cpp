@@ -81,7 +81,7 @@ void result::init_own_contents() {
 }
 
 bool result::show(popup_arg in_arg) {
-    if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
+    if (const auto* const given = in_arg.as<arg_type>()) arg_ = *given;
     if (!clear_screen::show(in_arg)) return false;
     set_dark_alpha(0, false);
     game_manager& game = game_manager::getInstance();
@@ -89,7 +89,10 @@ bool result::show(popup_arg in_arg) {
     listen_for_takes();
     game.add_event_listener(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, this, [this] { stop_timer(); });
     hear_team_touches();
-    game.add_event_listener(game_enum::EVENT_PET_DETAIL_POPUP_HIDE_AFTER_TAKE, this, &result::on_pet_taken);
+    game.add_event_listener(game_enum::EVENT_PET_DETAIL_POPUP_HIDE_AFTER_TAKE, this, [this] {
+        if (!popup_manager::getInstance().is_show(popup_enums::POPUP_DECK_MANAGE))
+            check_tuto_start(tutorial_enum::TYPE_PET_TAKE);
+    });
     hear_tutorial();
     make_team_touchable();
     remove_click_event();
@@ -127,48 +130,42 @@ void result::hide_parts() {
 
 void result::set_action_enable_state() {
     logic::deck::deck_manager::getInstance().take_boss_deck();
-    if (!check_prompts() && !check_tutorials()) start_ready_timer();
-}
-
-bool result::check_prompts() {
-    // Neither prompt comes once the player has left for somewhere.
-    if (did_click_) return false;
+    // Neither prompt comes once the player has left for somewhere; each stops the countdown before it opens.
     popup_manager& popups = popup_manager::getInstance();
-    if (progress().current_level() == stage_data_enum::LEVEL_BLOOD && arg_.stage_level == LAST_BLOOD_STAGE) {
+    if (!did_click_ && progress().current_level() == stage_data_enum::LEVEL_BLOOD &&
+        arg_.stage_level == LAST_BLOOD_STAGE) {
         stop_timer();
         popups.show_common_popup(lang_text(lang_enum::LAST_STAGE_CLEAR),
                                  common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
-        return true;
+        return;
     }
     const bool is_review_stage = std::count(std::begin(REVIEW_STAGES), std::end(REVIEW_STAGES), arg_.stage_level) > 0;
-    if (enums::is_ios() || !is_normal_level() || !is_review_stage) return false;
-    if (tutorial::tutorial_data_manager::getInstance().is_exist(tutorial_enum::TYPE_REVIEW)) return false;
-    const auto review = [] {
-        tutorial::tutorial_data_manager::getInstance().push_data(tutorial_enum::TYPE_REVIEW, true, true);
-        game_manager::getInstance().show_webpage(enums::market_url());
-    };
-    stop_timer();
-    popups.show_common_confirm_popup(lang_text(lang_enum::REVIEW), lang_text(lang_enum::REVIEW_CONFIRM),
-                                     {this, review});
-    return true;
-}
-
-bool result::check_tutorials() {
+    if (!did_click_ && !enums::is_ios() && is_normal_level() && is_review_stage &&
+        !tutorial::tutorial_data_manager::getInstance().is_exist(tutorial_enum::TYPE_REVIEW)) {
+        const auto review = [] {
+            tutorial::tutorial_data_manager::getInstance().push_data(tutorial_enum::TYPE_REVIEW, true, true);
+            game_manager::getInstance().show_webpage(enums::market_url());
+        };
+        stop_timer();
+        popups.show_common_confirm_popup(lang_text(lang_enum::REVIEW), lang_text(lang_enum::REVIEW_CONFIRM),
+                                         {this, review});
+        return;
+    }
+    // A refused tutorial ends nothing: the next check runs.
+    if (is_normal_level() && arg_.stage_level == DUNGEON_TUTORIAL_STAGE &&
+        check_tuto_start(tutorial_enum::TYPE_DUNGEON))
+        return;
+    if ((!is_normal_level() || arg_.stage_level >= BRIDGE_TUTORIAL_STAGE) &&
+        check_tuto_start(tutorial_enum::TYPE_INFINITE_BRIDGE))
+        return;
+    if (is_normal_level() && did_clear_final_stage_ && check_tuto_start(tutorial_enum::TYPE_LEVEL_SELECT)) return;
     const bool has_equipment = std::any_of(arg_.reward_vec.begin(), arg_.reward_vec.end(), [](const auto& in_reward) {
         return in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT;
     });
-    const bool is_equipment_tutorial_due =
-        has_equipment && !tutorial::tutorial_data_manager::getInstance().is_exist(tutorial_enum::TYPE_EQUIPMENT_TAKE);
-    const std::pair<int, bool> due[] = {
-        {tutorial_enum::TYPE_DUNGEON, is_normal_level() && arg_.stage_level == DUNGEON_TUTORIAL_STAGE},
-        {tutorial_enum::TYPE_INFINITE_BRIDGE, !is_normal_level() || arg_.stage_level >= BRIDGE_TUTORIAL_STAGE},
-        {tutorial_enum::TYPE_LEVEL_SELECT, is_normal_level() && did_clear_final_stage_},
-        {tutorial_enum::TYPE_EQUIPMENT_TAKE, is_equipment_tutorial_due},
-    };
-    for (const auto& [type, is_due] : due) {
-        if (is_due && check_tuto_start(type)) return true;
-    }
-    return false;
+    if (has_equipment && !tutorial::tutorial_data_manager::getInstance().is_exist(tutorial_enum::TYPE_EQUIPMENT_TAKE) &&
+        check_tuto_start(tutorial_enum::TYPE_EQUIPMENT_TAKE))
+        return;
+    start_ready_timer();
 }
 
 bool result::check_tuto_start(int in_type) {
@@ -192,20 +189,20 @@ void result::start_auto_timer() {
     const auto letters = std::ssize((repeats ? down_ : up_).text->text());
     remain_sec_ = AUTO_START_READY_SEC;
     engine::clear_timer(timer_);
-    timer_ = engine::set_interval({this, &result::on_timer_tick}, TIMER_TICK_MS);
+    timer_ = engine::set_interval({this,
+                                   [this] {
+                                       if (--remain_sec_ > 0) return txt_timer_->show_seconds(remain_sec_);
+                                       stop_timer();
+                                       // The setting is read again at the end: the player may have changed it.
+                                       is_repeat_on() ? retry_stage() : go_next_stage();
+                                   }},
+                                  TIMER_TICK_MS);
     txt_timer_->set_visible(true);
     txt_timer_->set_position(TIMER_X + TIMER_X_PER_LETTER * std::max<std::ptrdiff_t>(0, letters - 2),
                              repeats ? TIMER_POS_Y_RETRY : TIMER_POS_Y_NEXT);
     txt_timer_->show_seconds(remain_sec_);
     notice_manager::getInstance().show_notice(
         lang_text(repeats ? lang_enum::STAGE_AUTO_START_CURRENT : lang_enum::STAGE_AUTO_START, AUTO_START_READY_SEC));
-}
-
-void result::on_timer_tick() {
-    if (--remain_sec_ > 0) return txt_timer_->show_seconds(remain_sec_);
-    stop_timer();
-    // The setting is read again at the end, since the player may have changed it meanwhile.
-    is_repeat_on() ? retry_stage() : go_next_stage();
 }
 
 void result::stop_timer() {
@@ -219,24 +216,25 @@ void result::go_next_stage() {
     if (did_clear_final_stage_) return on_world();
     const int level = progress().current_level();
     progress().set_current_stage_using_level(level, arg_.stage_level + 1, false);
-    // After a refusal, a retry must still play the stage that was just cleared.
-    if (!leave_for_run(game_enum::EVENT_NEXT_STAGE))
+    if (!progress().check_enable_start(true)) {
+        // After a refusal, a retry must still play the stage that was just cleared.
         progress().set_current_stage_using_level(level, arg_.stage_level, false);
-}
-
-void result::retry_stage() {
-    if (!leave_for_run(game_enum::EVENT_RETRY_STAGE)) return;
-    logic::log::log::getInstance().track_event(logic::log::log_enum::CATEGORY_RESTART_AFTER_CLEAR,
-                                               progress().current_stage_for_log());
-}
-
-bool result::leave_for_run(const engine::event<>& in_event) {
-    if (!progress().check_enable_start(true)) return false;
+        return;
+    }
     did_click_ = true;
     hide();
     popup_manager::getInstance().hide(popup_enums::POPUP_SHOP);
-    game_manager::getInstance().dispatch_event(in_event);
-    return true;
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_NEXT_STAGE);
+}
+
+void result::retry_stage() {
+    if (!progress().check_enable_start(true)) return;
+    did_click_ = true;
+    hide();
+    popup_manager::getInstance().hide(popup_enums::POPUP_SHOP);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_RETRY_STAGE);
+    logic::log::log::getInstance().track_event(logic::log::log_enum::CATEGORY_RESTART_AFTER_CLEAR,
+                                               progress().current_stage_for_log());
 }
 
 void result::on_world() {
@@ -256,11 +254,6 @@ void result::on_screen_opened(unsigned in_popup_id) {
     game_etc_manager::getInstance().sync_game_mode();
     stop_timer();
     if (in_popup_id == popup_enums::POPUP_CHARACTER_MANAGE) tutorial::advance_tutorial();
-}
-
-void result::on_pet_taken() {
-    if (!popup_manager::getInstance().is_show(popup_enums::POPUP_DECK_MANAGE))
-        check_tuto_start(tutorial_enum::TYPE_PET_TAKE);
 }
 
 void result::on_tutorial_state(int in_state) {

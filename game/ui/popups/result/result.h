@@ -28,7 +28,6 @@ public:
 protected:
     /// Its load is the loading circle and the atlas alone.
     bool rescales_on_init() const override { return false; }
-    void set_arg(const result_arg& in_arg) { arg_ = in_arg; }
     /// The title and the panel, the texts of the two ways on and the countdown, the gold, the buff dolls, the
     /// buttons, the two arrows and the experience gauges.
     void build_parts() override;
@@ -56,21 +55,14 @@ protected:
 
 private:
     void set_action_enable_state();
-    /// Stops the countdown before it opens a prompt.
-    bool check_prompts();
-    bool check_tutorials();
     bool check_tuto_start(int in_type);
     void start_ready_timer();
     /// Counts down from two seconds beside the text of the coming action.
     void start_auto_timer();
-    void on_timer_tick();
     /// Once stopped, the countdown never starts again in this popup.
     void stop_timer();
     void go_next_stage();
     void retry_stage();
-    /// False, with the reason shown, when the current stage may not be started.
-    bool leave_for_run(const engine::event<>& in_event);
-    void on_pet_taken();
 
     result_arg arg_;
     /// Whether the cleared stage was the difficulty's last; set as the screen shows.

@@ -4,26 +4,31 @@
 
 namespace packbound::stages::game_ui {
 
-void boss_info::show() { engine::sprite::set_visible(true); }
+namespace {
 
-template <class View> View* boss_info::use_view() {
-    if (auto* const present = dynamic_cast<View*>(current_type_.get())) return present;
-    current_type_.dispose_and_reset();
-    View* const made = add_child(engine::make<View>());
-    current_type_ = made;
+/// The panel's view of that kind: the one in use, or a new one in place of the old, which is disposed.
+template <class View> View* use_view(boss_info& in_panel, engine::ref<type_abstract>& in_current) {
+    if (auto* const present = dynamic_cast<View*>(in_current.get())) return present;
+    in_current.dispose_and_reset();
+    View* const made = in_panel.add_child(engine::make<View>());
+    in_current = made;
     return made;
 }
 
+} // namespace
+
+void boss_info::show() { engine::sprite::set_visible(true); }
+
 bool boss_info::refresh(obj::unit::unit* in_unit) {
     if (!in_unit) return false;
-    use_view<type_normal>()->refresh(in_unit);
+    use_view<type_normal>(*this, current_type_)->refresh(in_unit);
     return true;
 }
 
 bool boss_info::refresh_using_vec(const std::vector<obj::unit::unit*>& in_units) {
     if (in_units.empty()) return false;
     if (in_units.size() == 1) return refresh(in_units.front());
-    type_multi* const view = use_view<type_multi>();
+    type_multi* const view = use_view<type_multi>(*this, current_type_);
     view->reset();
     for (const obj::unit::unit* boss : in_units) view->push(boss);
     return true;

@@ -33,8 +33,6 @@ public:
     }
 
 private:
-    template <class View> View* use_view();
-
     engine::ref<type_abstract> current_type_;
 };
 

@@ -285,7 +285,7 @@ bool state_result::refresh_revival_pet(const obj::hero::hero* in_hero, obj::pet_
     return result_places::refresh_revival_pet(in_hero, in_pets, in_revived_indexes);
 }
 
-void state_go_to_next::show_way(stage_ingame_abstract* in_stage) {
+void field_way::show_way(stage_ingame_abstract* in_stage) {
     stage_field& field = as_field(in_stage);
     const boss_room_pieces way = mode_rules::of(in_stage).boss_pieces();
     // The gateway has stood since the approach: it is moved, not shown again, and the angel comes to it.
@@ -297,17 +297,13 @@ void state_go_to_next::show_way(stage_ingame_abstract* in_stage) {
     intro.reset(way.gateway->y() - (intro.total_y() + INTRO_GAP));
 }
 
-void state_go_to_next::scroll_way(stage_ingame_abstract* in_stage, double in_step) {
+void field_way::scroll_way(stage_ingame_abstract* in_stage, double in_step) {
     scroll_clearing(in_stage, in_step);
     as_field(in_stage).intro_list()->move(in_step);
 }
 
-void state_go_to_next::open_door(stage_ingame_abstract* in_stage) {
-    as_field(in_stage).deco_scene()->door()->ani_open();
-}
+void field_way::open_door(stage_ingame_abstract* in_stage) { as_field(in_stage).deco_scene()->door()->ani_open(); }
 
-void state_go_to_next::leave_way(stage_ingame_abstract* in_stage) {
-    set_enable_make_new_item(as_field(in_stage), true);
-}
+void field_way::leave_way(stage_ingame_abstract* in_stage) { set_enable_make_new_item(as_field(in_stage), true); }
 
 } // namespace packbound::stages::game::state::result

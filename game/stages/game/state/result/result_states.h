@@ -115,18 +115,19 @@ private:
     void enter(stage_ingame_abstract* in_stage) override;
 };
 
-/// The team walks on through the next gateway.
-class state_go_to_next : public go_to_next_state, public engine::singleton<state_go_to_next> {
-    bool owns(stage_ingame_abstract* in_stage) const override { return battle::field_states::owns(in_stage); }
-    void show_way(stage_ingame_abstract* in_stage) override;
-    void scroll_way(stage_ingame_abstract* in_stage, double in_step) override;
-    void open_door(stage_ingame_abstract* in_stage) override;
-    void leave_way(stage_ingame_abstract* in_stage) override;
+/// What the field's scenery does as the team walks on: the gateway, its door and the next stage's intro past it.
+struct field_way {
+    static bool owns(stage_ingame_abstract* in_stage) { return battle::field_states::owns(in_stage); }
+    static void show_way(stage_ingame_abstract* in_stage);
+    static void scroll_way(stage_ingame_abstract* in_stage, double in_step);
+    static void open_door(stage_ingame_abstract* in_stage);
+    static void leave_way(stage_ingame_abstract* in_stage);
 };
 
+/// The team walks on through the next gateway.
+class state_go_to_next : public go_to_next_of<field_way>, public engine::singleton<state_go_to_next> {};
+
 /// The team turns round and walks back down, to play the stage again.
-class state_go_to_retry : public walk_back_state, public engine::singleton<state_go_to_retry> {
-    bool owns(stage_ingame_abstract* in_stage) const override { return battle::field_states::owns(in_stage); }
-};
+class state_go_to_retry : public walk_back_of<field_way>, public engine::singleton<state_go_to_retry> {};
 
 } // namespace packbound::stages::game::state::result

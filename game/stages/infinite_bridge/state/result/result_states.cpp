@@ -148,7 +148,7 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
     settle_team_for_result(in_stage);
 }
 
-void state_go_to_next::show_way(stage_ingame_abstract* in_stage) {
+void gate_way::show_way(stage_ingame_abstract* in_stage) {
     stage_infinite_bridge& bridge = as_bridge(in_stage);
     bg_scene& bg = *bridge.bg_scene();
     // The gateway already stands, shown by the walk into the room or into the visit.
@@ -158,10 +158,8 @@ void state_go_to_next::show_way(stage_ingame_abstract* in_stage) {
     bridge.deco_scene()->door()->set_pos_using_gate(bg.gateway_scene()->get_gateway_pos());
 }
 
-void state_go_to_next::scroll_way(stage_ingame_abstract* in_stage, double in_step) { scroll_room(in_stage, in_step); }
+void gate_way::scroll_way(stage_ingame_abstract* in_stage, double in_step) { scroll_room(in_stage, in_step); }
 
-void state_go_to_next::open_door(stage_ingame_abstract* in_stage) {
-    as_bridge(in_stage).deco_scene()->door()->ani_open();
-}
+void gate_way::open_door(stage_ingame_abstract* in_stage) { as_bridge(in_stage).deco_scene()->door()->ani_open(); }
 
 } // namespace packbound::stages::infinite_bridge

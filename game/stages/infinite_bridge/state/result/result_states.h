@@ -90,18 +90,20 @@ private:
     void enter(stage_ingame_abstract* in_stage) override;
 };
 
-/// The party walks on through the gateway to the next floor.
-class state_go_to_next : public go_to_next_state, public engine::singleton<state_go_to_next> {
-    bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
-    void show_way(stage_ingame_abstract* in_stage) override;
-    void scroll_way(stage_ingame_abstract* in_stage, double in_step) override;
-    void open_door(stage_ingame_abstract* in_stage) override;
+/// What the bridge's scenery does as the party walks on: the result strip, the gateway and its door.
+struct gate_way {
+    static bool owns(stage_ingame_abstract* in_stage) { return is_bridge_stage(in_stage); }
+    static void show_way(stage_ingame_abstract* in_stage);
+    static void scroll_way(stage_ingame_abstract* in_stage, double in_step);
+    static void open_door(stage_ingame_abstract* in_stage);
+    static void leave_way(stage_ingame_abstract* /*in_stage*/) {}
 };
 
+/// The party walks on through the gateway to the next floor.
+class state_go_to_next : public go_to_next_of<gate_way>, public engine::singleton<state_go_to_next> {};
+
 /// Kept ready for a floor played again from the walk-in; nothing leads here yet.
-class state_go_to_retry : public walk_back_state, public engine::singleton<state_go_to_retry> {
-    bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
-};
+class state_go_to_retry : public walk_back_of<gate_way>, public engine::singleton<state_go_to_retry> {};
 } // namespace state::result
 using namespace state::result;
 

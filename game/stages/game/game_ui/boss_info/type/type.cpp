@@ -32,6 +32,12 @@ engine::ref<boss_gauge> make_gauge(const char* in_bg, const char* in_blue, const
                                     in_fill.y);
 }
 
+/// The first row of that boss.
+std::vector<engine::ref<multi_item>>::iterator find_row(std::vector<engine::ref<multi_item>>& in_rows, int in_id) {
+    return std::find_if(in_rows.begin(), in_rows.end(),
+                        [in_id](const engine::ref<multi_item>& in_item) { return in_item->id() == in_id; });
+}
+
 void center_at(engine::display_object* in_obj, double in_y) {
     in_obj->set_position((enums::WIDTH() - in_obj->width()) / 2, in_y);
 }
@@ -127,7 +133,7 @@ bool type_multi::push(const obj::unit::unit* in_boss) {
 
 bool type_multi::remove_item(int in_id) {
     if (in_id < 0) return false;
-    const auto found = find(in_id);
+    const auto found = find_row(item_vec_, in_id);
     if (found == item_vec_.end()) return false;
     (*found)->dispose();
     item_vec_.erase(found);
@@ -136,13 +142,8 @@ bool type_multi::remove_item(int in_id) {
 }
 
 bool type_multi::set_gauge_ratio(int in_id, double in_ratio) {
-    const auto found = find(in_id);
+    const auto found = find_row(item_vec_, in_id);
     return found != item_vec_.end() && (*found)->set_gauge_ratio(in_ratio);
-}
-
-std::vector<engine::ref<multi_item>>::iterator type_multi::find(int in_id) {
-    return std::find_if(item_vec_.begin(), item_vec_.end(),
-                        [in_id](const engine::ref<multi_item>& in_item) { return in_item->id() == in_id; });
 }
 
 } // namespace packbound::stages::game_ui

@@ -68,8 +68,6 @@ public:
     bool reset();
 
 private:
-    std::vector<engine::ref<multi_item>>::iterator find(int in_id);
-
     std::vector<engine::ref<multi_item>> item_vec_;
 };
 
