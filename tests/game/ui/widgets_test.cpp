@@ -431,7 +431,7 @@ TEST_F(widgets_test, a_face_bar_makes_its_tabs_as_it_is_made_and_owns_them) {
         asked.push_back(in_place.type);
         return engine::make<texture_tab>(in_place.type, common_texture("kit/pill"), common_texture("kit/pill"));
     };
-    const engine::ref<tab_list_abstract> bar = engine::make<face_tab_list<tab_list_abstract>>(
+    const engine::ref<tab_list_abstract> bar = engine::make<face_tab_list<atlas_tab_list>>(
         nullptr, std::vector<face_tab_place>{{0, {0, 0, 80, 40}, "A", {}}, {1, {84, 0, 80, 40}, "B", {}}}, make_tab);
     EXPECT_THAT(asked, ElementsAre(0, 1)) << "made with the bar, in bar order";
     root()->add_child(bar.get());
