@@ -65,7 +65,7 @@ private:
 /// A row of such tabs, each one pitch right of the one before, in the order added.
 class type_tab_list : public tab_list_abstract {
 public:
-    explicit type_tab_list(theme::color in_selected) : tab_list_abstract(nullptr), selected_(in_selected) {}
+    explicit type_tab_list(theme::color in_selected) : selected_(in_selected) {}
 
     /// Makes a tab of a class of its own from its type, picture and caption.
     using tab_maker = std::function<engine::ref<type_tab>(int, engine::texture*, std::string_view)>;

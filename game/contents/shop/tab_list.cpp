@@ -42,7 +42,7 @@ tab_item::tab_item(int in_type, const engine::texture_atlas* in_atlas, double in
     owner_ = in_owner;
 }
 
-tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
+tab_list::tab_list(const engine::texture_atlas* in_atlas) : atlas_tab_list(in_atlas) {}
 
 void tab_list::init(const engine::texture_atlas* in_atlas) {
     for (int at = 0; at < std::ssize(TABS); ++at) {

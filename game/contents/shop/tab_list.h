@@ -13,7 +13,7 @@ public:
 };
 
 /// The bar of the shop's five tabs, left to right.
-class tab_list : public tab_list_abstract {
+class tab_list : public atlas_tab_list {
 public:
     static constexpr int TAB_EQUIPMENT = 0;
     static constexpr int TAB_SKILL = 1;

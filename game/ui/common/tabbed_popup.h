@@ -92,7 +92,7 @@ protected:
     /// The bar that makes those face tabs; a screen whose bar is of a class of its own makes it here.
     virtual engine::ref<tab_list_abstract> make_face_tab_list(std::vector<face_tab_place> in_places,
                                                               face_tab_maker in_make) const {
-        return engine::make<face_tab_list<tab_list_abstract>>(atlas_.get(), std::move(in_places), std::move(in_make));
+        return engine::make<face_tab_list<atlas_tab_list>>(atlas_.get(), std::move(in_places), std::move(in_make));
     }
     /// A face tab of that bar; a screen whose tabs are of a class of their own makes them here.
     virtual engine::ref<tab_btn_abstract> make_face_tab(int in_type, const engine::rect& in_box,

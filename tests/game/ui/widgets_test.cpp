@@ -431,7 +431,7 @@ TEST_F(widgets_test, a_face_bar_makes_its_tabs_as_it_is_made_and_owns_them) {
         asked.push_back(in_place.type);
         return engine::make<texture_tab>(in_place.type, common_texture("kit/pill"), common_texture("kit/pill"));
     };
-    const engine::ref<tab_list_abstract> bar = engine::make<face_tab_list<tab_list_abstract>>(
+    const engine::ref<tab_list_abstract> bar = engine::make<face_tab_list<atlas_tab_list>>(
         nullptr, std::vector<face_tab_place>{{0, {0, 0, 80, 40}, "A", {}}, {1, {84, 0, 80, 40}, "B", {}}}, make_tab);
     EXPECT_THAT(asked, ElementsAre(0, 1)) << "made with the bar, in bar order";
     root()->add_child(bar.get());
@@ -487,7 +487,7 @@ TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
     auto* const level_up_bar =
         root()->add_child(engine::make<ui::popups::level_up::tab::tab_list>(level_up_atlas.get()).get());
     auto* const album_bar = root()->add_child(engine::make<contents::album::tab::tab_list>(album_atlas.get()).get());
-    const auto check_bar = [&](tab_list_abstract* in_bar) {
+    const auto check_bar = [&](tab_list_abstract* in_bar, std::uint32_t in_normal, std::uint32_t in_select) {
         SCOPED_TRACE(find_tab(in_bar, 2) ? "made" : "no tabs");
         ASSERT_NE(find_tab(in_bar, 2), nullptr);
         seen.clear();
@@ -499,9 +499,34 @@ TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
         EXPECT_TRUE(seen.empty());
         EXPECT_TRUE(in_bar->select_using_type(1));
         EXPECT_THAT(seen, ElementsAre(1));
+        // Only the selected tab shows its check, its caption in the selected colour.
+        const auto check_of = [&](int in_type) {
+            for (const auto& child : find_tab(in_bar, in_type)->children())
+                if (dynamic_cast<engine::image*>(child.get()) && !dynamic_cast<engine::button*>(child.get()))
+                    return child.get();
+            return static_cast<engine::display_object*>(nullptr);
+        };
+        EXPECT_EQ(caption_of(in_bar, 1)->format().color, in_select);
+        EXPECT_EQ(caption_of(in_bar, 2)->format().color, in_normal);
+        ASSERT_NE(check_of(1), nullptr);
+        EXPECT_TRUE(check_of(1)->visible());
+        EXPECT_FALSE(check_of(2)->visible());
+        // The caption under a picture takes no touch; the picture does, and the selected one takes none.
+        seen.clear();
+        const engine::text_field* const caption = caption_of(in_bar, 0);
+        const engine::display_object* const tab = find_tab(in_bar, 0);
+        tap(in_bar->x() + tab->x() + caption->x() + caption->width() / 2,
+            in_bar->y() + tab->y() + caption->y() + caption->height() / 2);
+        EXPECT_TRUE(seen.empty());
+        tap(in_bar->x() + tab->x() + 20, in_bar->y() + tab->y() + 20);
+        tap(in_bar->x() + tab->x() + 20, in_bar->y() + tab->y() + 20);
+        EXPECT_THAT(seen, ElementsAre(0));
+        EXPECT_EQ(caption_of(in_bar, 0)->format().color, in_select);
+        EXPECT_EQ(caption_of(in_bar, 1)->format().color, in_normal);
+        in_bar->set_visible(false);
     };
-    check_bar(level_up_bar);
-    check_bar(album_bar);
+    check_bar(level_up_bar, 0xFFFFFF, 0x00FFFF);
+    check_bar(album_bar, 0x666666, 0x00CCCC);
 }
 
 // The album's main bar without the atlas's check still makes every tab it has a picture for; only the mark is missing.

@@ -4,16 +4,13 @@
 
 #include "game/logic/enums.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/ui/common/tab/picture_tab_impl.h"
 
 namespace packbound::contents::album {
 namespace {
 
 constexpr double TAB_STEP = 125;
-constexpr tab::tab_btn::look TAB_LOOK{.caption_width = TAB_STEP,
-                                      .caption_size = 18,
-                                      .caption_height = 26,
-                                      .selected = tab::tab_btn::TXT_COLOR_SELECT,
-                                      .normal = tab::tab_btn::TXT_COLOR_NORMAL};
+constexpr tab::tab_btn::look TAB_LOOK{.caption_width = TAB_STEP, .caption_size = 18, .caption_height = 26};
 
 } // namespace
 
@@ -23,14 +20,12 @@ tab_btn::tab_btn(int in_type, engine::texture* in_icon, engine::texture* in_chec
                  tab_list_abstract* in_owner)
     : picture_tab_of(in_type, in_icon, in_check, in_caption, in_owner, TAB_LOOK) {}
 
-tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) { reset_dispatches_ = false; }
-
-void tab_list::init(const engine::texture_atlas* in_atlas) {
-    constexpr picture_tab::entry TABS[] = {{TAB_EQUIPMENT, "menu/equipment", lang_enum::TXT_ALBUM_EQUIPMENT},
-                                           {TAB_DECK, "menu/deck", lang_enum::TXT_ALBUM_DECK},
-                                           {TAB_PET, "menu/pet", lang_enum::TXT_ALBUM_PET},
-                                           {TAB_MONSTER, "menu/monster", lang_enum::TXT_ALBUM_MONSTER},
-                                           {TAB_STORY, "menu/story", lang_enum::TXT_ALBUM_STORY}};
+tab_list::tab_list(const engine::texture_atlas* in_atlas) {
+    constexpr picture_tab_entry TABS[] = {{TAB_EQUIPMENT, "menu/equipment", lang_enum::TXT_ALBUM_EQUIPMENT},
+                                          {TAB_DECK, "menu/deck", lang_enum::TXT_ALBUM_DECK},
+                                          {TAB_PET, "menu/pet", lang_enum::TXT_ALBUM_PET},
+                                          {TAB_MONSTER, "menu/monster", lang_enum::TXT_ALBUM_MONSTER},
+                                          {TAB_STORY, "menu/story", lang_enum::TXT_ALBUM_STORY}};
     // A tab whose picture the atlas lacks is left out, each keeping its own place in the row; without the check
     // the tabs stand without it.
     engine::texture* const check = in_atlas ? in_atlas->get_texture("check") : nullptr;

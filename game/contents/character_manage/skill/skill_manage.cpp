@@ -274,14 +274,33 @@ void skill::tab::tab_list::on_dispose() {
 skill::skill_manage::skill_manage(engine::texture_atlas* in_atlas)
     : skill_part(character_manage::TYPE_SKILL_MANAGE, in_atlas) {}
 
-void skill::skill_manage::init(engine::texture_atlas* /*in_atlas*/) {
+namespace {
+
+/// The hero's skill sheet from the top: the info panel, the strip of slots, the tab bar, and what is left for the
+/// list.
+struct skill_sheet {
+    engine::rect strip;
+    engine::rect tabs;
+    engine::rect list;
+};
+
+skill_sheet skill_sheet_rooms() {
     engine::rect room = layout::sheet();
     const double gap = layout::stretched(layout::GAP, theme::GAP);
+    kit::take_top(room, layout::skill_panel_height(), gap);
+    const engine::rect strip = kit::take_top(room, layout::stretched(104, 152), gap);
+    const engine::rect tabs = kit::take_top(room, layout::TAB_HEIGHT, gap);
+    return {strip, tabs, room};
+}
+
+} // namespace
+
+void skill::skill_manage::init(engine::texture_atlas* /*in_atlas*/) {
+    const skill_sheet rooms = skill_sheet_rooms();
     // The panel places itself at the sheet's top; the slots and tabs stand below it.
     info_ = add_child(engine::make<info::info_skill>(atlas_));
-    kit::take_top(room, layout::skill_panel_height(), gap);
 
-    const engine::rect strip = kit::take_top(room, layout::stretched(104, 152), gap);
+    const engine::rect strip = rooms.strip;
     // The slots stand at their picture's own size in the middle of their strip.
     const engine::texture* const ground = atlas_->get_texture("slot_skill_empty");
     const engine::point size = ground ? engine::point{ground->width(), ground->height()}
@@ -295,18 +314,15 @@ void skill::skill_manage::init(engine::texture_atlas* /*in_atlas*/) {
     const std::vector<tab_entry> tabs = {{TYPE_ALL, lang_text(lang_enum::TXT_ALL)},
                                          {skill_enum::TYPE_ATTACK, skill_enum::get_type_str(skill_enum::TYPE_ATTACK)},
                                          {skill_enum::TYPE_SUB, skill_enum::get_type_str(skill_enum::TYPE_SUB)}};
-    const engine::point tabs_at =
-        tab_bar_origin(atlas_, static_cast<int>(tabs.size()), kit::take_top(room, layout::TAB_HEIGHT, gap));
+    const engine::point tabs_at = tab_bar_origin(atlas_, static_cast<int>(tabs.size()), rooms.tabs);
     // The part hears its tabs only while it listens, as it hears its slots.
     tab_ = add_child(engine::make<skill::tab::tab_list>(atlas_, tabs).get());
     tab_->set_position(tabs_at.x, tabs_at.y);
-
-    list_room_ = room;
 }
 
 void skill::skill_manage::init_list(engine::texture_atlas* in_atlas) {
     if (list_obj_) return;
-    const engine::rect room = list_room_;
+    const engine::rect room = skill_sheet_rooms().list;
     constexpr double BLEED = 4;
     const list_layout cards{.axis = list_axis::horizontal,
                             .item_width = CARD_WIDTH,

@@ -280,9 +280,6 @@ protected:
 
 private:
     void init(engine::texture_atlas* in_atlas) override;
-
-    /// What the slots and the tabs leave of the part for the list.
-    engine::rect list_room_;
 };
 
 } // namespace skill

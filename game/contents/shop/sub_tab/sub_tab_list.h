@@ -50,7 +50,7 @@ private:
 /// A row of sub-tabs inside a screen's part, each `offset_x` to the right of the one before, in the order added.
 class sub_tab_list : public tab_list_abstract {
 public:
-    explicit sub_tab_list(double in_offset_x = 182) : tab_list_abstract(nullptr), offset_x_(in_offset_x) {}
+    explicit sub_tab_list(double in_offset_x = 182) : offset_x_(in_offset_x) {}
 
     /// The caption in that size of type, `in_text_y` down the face. False, adding nothing, without a face.
     bool init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size = 24,

@@ -37,11 +37,11 @@ private:
 };
 
 /// A bar of equal kit tabs across its box. Their types are 0, 1, 2... unless given.
-class kit_tab_list : public tab_list_abstract {
+class kit_tab_list : public atlas_tab_list {
 public:
     kit_tab_list(const engine::rect& in_box, std::vector<std::string> in_labels, std::vector<int> in_types,
                  kit::tab_colors in_colors)
-        : tab_list_abstract(nullptr), box_(in_box), labels_(std::move(in_labels)), types_(std::move(in_types)),
+        : atlas_tab_list(nullptr), box_(in_box), labels_(std::move(in_labels)), types_(std::move(in_types)),
           colors_(in_colors) {}
 
 protected:
@@ -73,7 +73,7 @@ template <class Fields> void ui::common::tab::tab_btn_abstract_of<Fields>::enabl
     if (this->txt_) this->txt_->set_color(in_enabled ? this->txt_color_normal_ : this->txt_color_select_);
 }
 
-void ui::common::tab::tab_btn_base::init() {
+template <class Fields> void ui::common::tab::tab_btn_abstract_of<Fields>::init() {
     const std::string text = std::move(init_text_);
     init_text_.clear();
     init(std::exchange(init_atlas_, nullptr), std::exchange(init_texture_, nullptr), text);
@@ -139,7 +139,6 @@ template <class Fields> void ui::common::tab::tab_btn_abstract_of<Fields>::onCli
 }
 
 template class ui::common::tab::tab_btn_abstract_of<tab_btn_fields>;
-template class ui::common::tab::tab_btn_abstract_of<tab_btn_fields_type_first>;
 
 void ui::common::tab::add_tab(tab_list_abstract* in_bar, tab_btn_base* in_tab) {
     in_tab->set_owner(in_bar);
@@ -167,7 +166,6 @@ bool tab_list_abstract::select(tab_btn_interface* in_tab, bool in_need_dispatch)
     unselect();
     in_tab->select();
     select_item_ = in_tab;
-    select_hold_ = dynamic_cast<engine::object*>(in_tab);
     if (in_need_dispatch) dispatch_event(tab_enum::EVENT_SELECT, in_tab->type());
     return true;
 }
@@ -176,7 +174,6 @@ void tab_list_abstract::on_dispose() {
     for (tab_btn_base* const tab : item_vec_) ui_util::clear_sprite(tab);
     item_vec_.clear();
     select_item_ = nullptr;
-    select_hold_.reset();
     sprite::on_dispose();
 }
 
@@ -184,7 +181,6 @@ bool tab_list_abstract::unselect() {
     if (!select_item_) return false;
     select_item_->unselect();
     select_item_ = nullptr;
-    select_hold_.reset();
     return true;
 }
 

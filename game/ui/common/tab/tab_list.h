@@ -51,28 +51,9 @@ public:
     /// Enabled is not selected: the tab takes touches. False without a button.
     virtual bool enabled() const = 0;
 
-protected:
-    /// Stores its colours. Made, it runs `init(atlas, texture, text)`, its own class's, with what it holds by then.
-    tab_btn_base(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text)
-        : init_atlas_(in_atlas), init_texture_(in_texture), init_text_(in_text) {}
-
-    using engine::sprite::init;
-    void init() override;
-    /// Makes the tab; see `tab_btn_abstract_of`.
-    virtual void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text) = 0;
-    /// Makes the selection mark, after the button and before the caption; a tab without one makes nothing.
-    virtual void init_img_check(const engine::texture_atlas* /*in_atlas*/) {}
-    /// Makes the caption; a tab without one makes nothing.
-    virtual void init_text(std::string_view /*in_caption*/) {}
-
 private:
     friend void add_tab(tab_list_abstract* in_bar, tab_btn_base* in_tab);
     virtual void set_owner(tab_list_abstract* in_bar) = 0;
-
-    /// Lent until `init` has made the tab.
-    const engine::texture_atlas* init_atlas_;
-    engine::texture* init_texture_;
-    std::string init_text_;
 };
 
 template <class Fields> class tab_btn_abstract_of;
@@ -97,25 +78,6 @@ public:
     theme::color txt_color_normal_;
 };
 
-/// The same with its number and its bar ahead of what it shows, for a tab that holds them so.
-struct tab_btn_fields_type_first {
-    tab_btn_fields_type_first(int in_type, tab_list_abstract* in_owner, theme::color in_color_select,
-                              theme::color in_color_normal)
-        : type_(in_type), owner_(in_owner), txt_color_select_(in_color_select), txt_color_normal_(in_color_normal) {}
-
-private:
-    template <class> friend class tab_btn_abstract_of;
-    int type_;
-
-public:
-    engine::weak<tab_list_abstract> owner_;
-    engine::ref<engine::button_base> btn_;
-    engine::ref<engine::text_field> txt_;
-    engine::ref<engine::image> img_check_;
-    theme::color txt_color_select_;
-    theme::color txt_color_normal_;
-};
-
 /// One tab, holding its fields in the order of `Fields`.
 template <class Fields> class tab_btn_abstract_of : public tab_btn_base, protected Fields {
 public:
@@ -123,15 +85,21 @@ public:
     tab_btn_abstract_of(std::uint32_t in_type, const engine::texture_atlas* in_atlas, engine::texture* in_texture,
                         std::string_view in_text, tab_list_abstract* in_owner, theme::color in_color_select,
                         theme::color in_color_normal)
-        : tab_btn_base(in_atlas, in_texture, in_text),
-          Fields(static_cast<int>(in_type), in_owner, in_color_select, in_color_normal) {}
+        : Fields(static_cast<int>(in_type), in_owner, in_color_select, in_color_normal), init_atlas_(in_atlas),
+          init_texture_(in_texture), init_text_(in_text) {}
 
 protected:
-    using tab_btn_base::init;
+    using engine::sprite::init;
+    /// Made, it runs `init(atlas, texture, text)`, its own class's, with what it holds by then.
+    void init() override;
     /// Makes the tab: its button of that picture, darkened while pressed and unchanged while selected, then the mark
     /// and the caption above it; not selected. A tab drawn otherwise makes `btn_` (calling `onClick`), `img_check_`
     /// and `txt_` here itself.
-    void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text) override;
+    virtual void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text);
+    /// Makes the selection mark, after the button and before the caption; a tab without one makes nothing.
+    virtual void init_img_check(const engine::texture_atlas* /*in_atlas*/) {}
+    /// Makes the caption; a tab without one makes nothing.
+    virtual void init_text(std::string_view /*in_caption*/) {}
     virtual void onClick();
 
 public:
@@ -156,18 +124,50 @@ protected:
 
 private:
     void set_owner(tab_list_abstract* in_bar) override { this->owner_ = in_bar; }
+
+    /// Lent until `init` has made the tab.
+    const engine::texture_atlas* init_atlas_;
+    engine::texture* init_texture_;
+    std::string init_text_;
 };
 
 extern template class tab_btn_abstract_of<tab_btn_fields>;
-extern template class tab_btn_abstract_of<tab_btn_fields_type_first>;
 /// The tab of most bars: its button, caption and mark ahead of its number and its bar.
 using tab_btn_abstract = tab_btn_abstract_of<tab_btn_fields>;
 
 /// A bar of tabs of which at most one is selected; none is at first.
 class tab_list_abstract : public engine::sprite, public tab_list_interface {
 public:
-    /// The bar makes its tabs from the atlas in `init(atlas)` as soon as it is made.
-    explicit tab_list_abstract(const engine::texture_atlas* in_atlas) : init_atlas_(in_atlas) {}
+    /// Selects a tab, even the selected one again, and sends tab_enum::EVENT_SELECT unless told not to.
+    bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) override;
+    bool unselect() override;
+    /// The first tab of that type, selected with the event unless the bar marks its tab on `reset` alone; false when
+    /// none has it.
+    bool reset(int in_type) { return select(get_tab(this, in_type), reset_dispatches()); }
+    bool select_using_type(int in_type) { return select(get_tab(this, in_type)); }
+    /// -1 while none is selected.
+    int select_type() const { return select_item_ ? select_item_->type() : -1; }
+
+protected:
+    /// Whether `reset` sends tab_enum::EVENT_SELECT; a bar whose `reset` only marks its tab answers false.
+    virtual bool reset_dispatches() const { return true; }
+    /// Takes its tabs down with it and forgets the selection.
+    void on_dispose() override;
+
+    /// The tabs in bar order, which are also its children; they keep the selected one alive.
+    std::vector<engine::ref<tab_btn_base>> item_vec_;
+
+private:
+    friend void add_tab(tab_list_abstract* in_bar, tab_btn_base* in_tab);
+    friend tab_btn_base* get_tab(const tab_list_abstract* in_bar, int in_type);
+
+    tab_btn_interface* select_item_ = nullptr;
+};
+
+/// A bar that makes its tabs from the atlas in `init(atlas)` as soon as it is made.
+class atlas_tab_list : public tab_list_abstract {
+public:
+    explicit atlas_tab_list(const engine::texture_atlas* in_atlas) : init_atlas_(in_atlas) {}
 
 protected:
     using engine::sprite::init;
@@ -176,33 +176,7 @@ protected:
     /// `item_vec_`; nothing here.
     virtual void init(const engine::texture_atlas* /*in_atlas*/) {}
 
-public:
-    /// Selects a tab, even the selected one again, and sends tab_enum::EVENT_SELECT unless told not to.
-    bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) override;
-    bool unselect() override;
-    /// The first tab of that type, selected with the event unless the bar marks its tab on `reset` alone; false when
-    /// none has it.
-    bool reset(int in_type) { return select(get_tab(this, in_type), reset_dispatches_); }
-    bool select_using_type(int in_type) { return select(get_tab(this, in_type)); }
-    /// -1 while none is selected.
-    int select_type() const { return select_item_ ? select_item_->type() : -1; }
-
-protected:
-    /// Takes its tabs down with it and forgets the selection.
-    void on_dispose() override;
-
-    /// The tabs in bar order, which are also its children.
-    std::vector<engine::ref<tab_btn_base>> item_vec_;
-    /// Whether `reset` sends tab_enum::EVENT_SELECT; a bar whose `reset` only marks its tab clears it when made.
-    bool reset_dispatches_ = true;
-
 private:
-    friend void add_tab(tab_list_abstract* in_bar, tab_btn_base* in_tab);
-    friend tab_btn_base* get_tab(const tab_list_abstract* in_bar, int in_type);
-
-    tab_btn_interface* select_item_ = nullptr;
-    /// Keeps the selected tab readable while it is selected.
-    engine::ref<engine::object> select_hold_;
     /// Lent until the bar's `init` has made its tabs.
     const engine::texture_atlas* init_atlas_;
 };
@@ -214,8 +188,8 @@ using ui::common::tab::tab_btn_abstract;
 using ui::common::tab::tab_btn_abstract_of;
 using ui::common::tab::tab_btn_base;
 using ui::common::tab::tab_btn_fields;
-using ui::common::tab::tab_btn_fields_type_first;
 using ui::common::tab::tab_btn_interface;
+using ui::common::tab::atlas_tab_list;
 using ui::common::tab::tab_list_abstract;
 using ui::common::tab::tab_list_interface;
 
@@ -223,11 +197,11 @@ using ui::common::tab::tab_list_interface;
 tab_btn_base* find_tab(const tab_list_abstract* in_bar, int in_type);
 
 /// A bar of two tabs: a shop's, then an inventory's.
-class shop_inventory_tab_list : public tab_list_abstract {
+class shop_inventory_tab_list : public atlas_tab_list {
 public:
     enum : int { TYPE_SHOP, TYPE_INVENTORY };
 
-    explicit shop_inventory_tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
+    explicit shop_inventory_tab_list(const engine::texture_atlas* in_atlas) : atlas_tab_list(in_atlas) {}
 };
 
 /// A tab of two pictures and no caption: its face, darkened while pressed, and the face it shows while selected,

@@ -27,12 +27,12 @@ private:
 };
 
 /// The inventory's sub tabs, by what the player holds of each card, side by side in the order added.
-class sub_tab_list : public tab_list_abstract {
+class sub_tab_list : public atlas_tab_list {
 public:
     enum : int { TYPE_ALL, TYPE_HAVE, TYPE_USED };
 
     /// Its three tabs on the atlas's "inventory/tab_btn"; none without it.
-    explicit sub_tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
+    explicit sub_tab_list(const engine::texture_atlas* in_atlas) : atlas_tab_list(in_atlas) {}
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 

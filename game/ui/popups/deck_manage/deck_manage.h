@@ -35,14 +35,15 @@ private:
 /// The deck shop's tab and the owned decks', side by side; `reset` marks a tab without the bar's event.
 class tab_list : public shop_inventory_tab_list {
 public:
-    explicit tab_list(const engine::texture_atlas* in_atlas) : shop_inventory_tab_list(in_atlas) {
-        reset_dispatches_ = false;
-    }
+    explicit tab_list(const engine::texture_atlas* in_atlas) : shop_inventory_tab_list(in_atlas) {}
 
     /// Also clears the new flag of the tab chosen when that flag is set and its badge shows.
     bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) override;
     /// Hands the flag to the tab; clears the deck manager's flag of that tab when it is the one chosen and new.
     bool refresh_new(int in_tab, bool in_is_new);
+
+protected:
+    bool reset_dispatches() const override { return false; }
 };
 } // namespace tab
 

@@ -877,7 +877,7 @@ std::optional<engine::rect> tab_btn::get_btn_rect() const {
     return engine::rect{corner.x(), corner.y(), btn_->width(), btn_->height()};
 }
 
-tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
+tab_list::tab_list(const engine::texture_atlas* in_atlas) : atlas_tab_list(in_atlas) {}
 
 void tab_list::init(const engine::texture_atlas* in_atlas) {
     // Each tab stands the pitch right of the last one placed.

@@ -39,7 +39,7 @@ protected:
 };
 
 /// The entrance's five tabs in a row, 117 apart; a tab whose picture is missing is left out and the next close up.
-class tab_list : public tab_list_abstract {
+class tab_list : public atlas_tab_list {
 public:
     static constexpr int TAB_DUNGEON = dungeon_ready_arg::TAB_DUNGEON;
     static constexpr int TAB_SPECIAL_DUNGEON = dungeon_ready_arg::TAB_SPECIAL_DUNGEON;

@@ -123,13 +123,13 @@ private:
 };
 
 /// The account's two tabs, the details and the thumbnails, side by side from the left.
-class tab_list : public tab_list_abstract {
+class tab_list : public atlas_tab_list {
 public:
     static constexpr int TYPE_DETAIL = 0;
     static constexpr int TYPE_THUMBNAIL = 1;
 
     /// Its tabs' pictures come from the account's atlas.
-    explicit tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
+    explicit tab_list(const engine::texture_atlas* in_atlas) : atlas_tab_list(in_atlas) {}
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
     /// The first tab of that type, selected with the event; false when none has it.

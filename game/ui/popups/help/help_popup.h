@@ -108,13 +108,14 @@ std::function<void(help_page*, engine::rect)> monster_list_page_of(std::vector<o
 /// use.
 template <class Bar> class quiet_tab_list : public Bar {
 public:
-    template <class... Args> explicit quiet_tab_list(Args&&... in_args) : Bar(std::forward<Args>(in_args)...) {
-        this->reset_dispatches_ = false;
-    }
+    template <class... Args> explicit quiet_tab_list(Args&&... in_args) : Bar(std::forward<Args>(in_args)...) {}
 
     int select_tab() const { return this->select_type(); }
     void show() { this->set_visible(true); }
     void hide() { this->set_visible(false); }
+
+protected:
+    bool reset_dispatches() const override { return false; }
 };
 
 /// A tab of a help's bar: one text button on its face, the caption 0x07DEE6 while chosen (when it is disabled) and
@@ -136,9 +137,9 @@ private:
 };
 
 /// A help's bar of `Btn` tabs in type order, 144 apart, on the atlas's "tab_btn"; no tabs without it.
-template <class Btn> class help_tab_list : public tab_list_abstract {
+template <class Btn> class help_tab_list : public atlas_tab_list {
 public:
-    explicit help_tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
+    explicit help_tab_list(const engine::texture_atlas* in_atlas) : atlas_tab_list(in_atlas) {}
 
 protected:
     /// One tab for each caption, the caption where `in_label` puts it on the face.

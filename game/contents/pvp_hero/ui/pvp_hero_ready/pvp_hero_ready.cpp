@@ -59,14 +59,14 @@ protected:
 };
 
 /// The entrance's bar: a tab for each panel, in the panels' order; the nickname's has no tab.
-class tab_list : public tab_list_abstract {
+class tab_list : public atlas_tab_list {
 public:
     static constexpr int TAB_READY = 0;
     static constexpr int TAB_RANKING = 1;
     static constexpr int TAB_NICKNAME = 2;
 
     /// The ranking's icon comes from the entrance's atlas, the duel's from the shared one.
-    explicit tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
+    explicit tab_list(const engine::texture_atlas* in_atlas) : atlas_tab_list(in_atlas) {}
 
 protected:
     void init(const engine::texture_atlas* in_atlas) override {

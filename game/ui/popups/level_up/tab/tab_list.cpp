@@ -1,6 +1,7 @@
 #include "game/ui/popups/level_up/tab/tab_list.h"
 
 #include "game/logic/lang/lang_manager.h"
+#include "game/ui/common/tab/picture_tab_impl.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups::level_up {
@@ -12,11 +13,8 @@ constexpr double TAB_STEP = 123;
 constexpr double CAPTION_SIZE = 18;
 constexpr double CAPTION_HEIGHT = 26;
 
-constexpr picture_tab_look TAB_LOOK{.caption_width = TAB_STEP,
-                                    .caption_size = CAPTION_SIZE,
-                                    .caption_height = CAPTION_HEIGHT,
-                                    .selected = tab::tab_btn::TXT_COLOR_SELECT,
-                                    .normal = tab::tab_btn::TXT_COLOR_NORMAL};
+constexpr picture_tab_look TAB_LOOK{
+    .caption_width = TAB_STEP, .caption_size = CAPTION_SIZE, .caption_height = CAPTION_HEIGHT};
 
 } // namespace
 
@@ -26,26 +24,7 @@ tab_btn::tab_btn(int in_type, engine::texture* in_icon, engine::texture* in_chec
                  tab_list_abstract* in_owner)
     : picture_tab_of(in_type, in_icon, in_check, in_caption, in_owner, TAB_LOOK) {}
 
-bool tab_btn::select() {
-    enabled(false);
-    return true;
-}
-
-bool tab_btn::unselect() {
-    enabled(true);
-    return true;
-}
-
-void tab_btn::enabled(bool in_enabled) {
-    if (!btn_) return;
-    btn_->set_enabled(in_enabled);
-    if (txt_) txt_->set_color(in_enabled ? TXT_COLOR_NORMAL : TXT_COLOR_SELECT);
-    if (img_check_) img_check_->set_visible(!in_enabled);
-}
-
-tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) { reset_dispatches_ = false; }
-
-void tab_list::init(const engine::texture_atlas* in_atlas) {
+tab_list::tab_list(const engine::texture_atlas* in_atlas) {
     constexpr picture_tab_entry TABS[] = {
         {TAB_LEVEL_UP, "menu/level_up", lang_enum::LEVELUP_TAB1},
         {TAB_REBIRTH_PIECE, "menu/rebirth_piece", lang_enum::LEVELUP_TAB2},
