@@ -154,7 +154,7 @@ void offer_row::refresh() {
 bool offer_row::refresh_pick() {
     if (index() < 0) return false;
     const offer want = wanted();
-    if (!pick_contents::find(want.kind)) return false;
+    if (!find_pick_row(want.kind)) return false;
     // Contents of the row's kind are brought up to date in place, whatever else they were made with.
     if (contents_ && contents_->shown().kind == want.kind) {
         contents_->refresh();

@@ -129,33 +129,40 @@ struct row_text_fields {
     engine::ref<engine::text_field> txt_desc_;
 };
 
-/// Contents that keep `Fields` after what every row keeps; with the default, a title and a description, which
-/// `init_face` and `init_texts` make.
-template <class Fields = row_text_fields> class row_contents_of : public row_contents, protected Fields {
+/// Contents that keep `Fields` after what every row of `Base` keeps; with the default, a title and a description,
+/// which `init_face` and `init_texts` make.
+template <class Fields = row_text_fields, class Base = row_contents>
+class row_contents_of : public Base, protected Fields {
 public:
-    using row_contents::row_contents;
+    using Base::Base;
 
 protected:
+    using ground = row_contents::ground;
+    using text_face = row_contents::text_face;
+
     engine::rect init_face(std::string_view in_frame, std::string_view in_title, std::string_view in_desc,
                            theme::color in_color, double in_height = ROW_HEIGHT,
                            theme::color in_desc_color = theme::LIGHT_MUTED, ground in_ground = ground::picture_frame) {
-        return row_contents::init_face(this->txt_name_, this->txt_desc_, in_frame, in_title, in_desc, in_color,
-                                       in_height, in_desc_color, in_ground);
+        return this->row_contents::init_face(this->txt_name_, this->txt_desc_, in_frame, in_title, in_desc, in_color,
+                                             in_height, in_desc_color, in_ground);
     }
     engine::rect init_texts(double in_left, std::string_view in_title, std::string_view in_desc, theme::color in_color,
                             double in_height, theme::color in_desc_color, std::optional<text_face> in_face = {}) {
-        return row_contents::init_texts(this->txt_name_, this->txt_desc_, in_left, in_title, in_desc, in_color,
-                                        in_height, in_desc_color, in_face);
+        return this->row_contents::init_texts(this->txt_name_, this->txt_desc_, in_left, in_title, in_desc, in_color,
+                                              in_height, in_desc_color, in_face);
     }
 };
 
 namespace equipment::list::contents {
 
 /// The base of the equipment tab's rows: its picks, and the random offer, slot and offline rows.
-class contents_abstract : public row_contents_of<> {
+class contents_abstract : public row_contents {
 public:
-    using row_contents_of::row_contents_of;
+    using row_contents::row_contents;
 };
+
+/// A row of the equipment tab that keeps `Fields` after its owner, in its own order.
+template <class Fields = row_text_fields> using contents_abstract_of = row_contents_of<Fields, contents_abstract>;
 
 } // namespace equipment::list::contents
 

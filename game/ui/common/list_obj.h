@@ -63,6 +63,9 @@ public:
     bool is_strong_auto_move() const;
 
 protected:
+    /// A layer that its row makes knows its row from the start, so that it builds its parts from the row's atlas.
+    row_layer() : item_(making_row()) {}
+
     list_view_base* owner() const;
     /// The atlas its row was made with, which the list hands to every row it makes; null off a row.
     const engine::texture_atlas* atlas() const;
@@ -91,6 +94,11 @@ private:
     virtual bool forgets_record_first() const { return false; }
 
     void on_touch(const engine::touch_event& in_touch);
+    /// The row whose layer is being made, or null.
+    static ui::vexel::list::list_item*& making_row() {
+        static ui::vexel::list::list_item* making = nullptr;
+        return making;
+    }
 
     engine::weak<ui::vexel::list::list_item> item_;
     engine::weak<engine::display_object> click_area_;
@@ -153,7 +161,11 @@ public:
 protected:
     void init() override {
         if (layer_ || !make_layer_) return;
+        ui::vexel::list::list_item*& making = row_layer::making_row();
+        ui::vexel::list::list_item* const outer = making;
+        making = this;
         const engine::ref<row_layer> made = make_layer_();
+        making = outer;
         made->item_ = this;
         made->add_event_listener(engine::TOUCH, made.get(), &row_layer::on_touch);
         layer_ = made;

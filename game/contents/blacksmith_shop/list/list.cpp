@@ -50,14 +50,14 @@ std::vector<int> goods_of(int in_tab) {
 namespace list {
 
 void item::init() {
-    img_bg_ = ui_util::init_img(this, atlas_, "list_bg");
+    img_bg_ = ui_util::init_img(this, atlas(), "list_bg");
     pic_ = kit::add_pic(this, PIC_BOX);
     txt_value_ = kit::add_text(this, VALUE_BOX, "", theme::HEADING.sized(VALUE_SIZE).colored(VALUE_COLOR).titled(),
                                text_align_enum::LEFT);
     txt_bonus_ = kit::add_text(this, BONUS_BOX, "", theme::BODY.sized(BONUS_SIZE).colored(BONUS_COLOR).titled(),
                                text_align_enum::LEFT);
     // Without its picture the row has no price button.
-    engine::texture* const face = atlas_->get_texture("btn_buy");
+    engine::texture* const face = atlas()->get_texture("btn_buy");
     if (!face) return;
     btn_buy_ = add_child(engine::make<buy_btn>(
         face, unless_dragged({this, [this] {
@@ -103,10 +103,9 @@ list::list(const engine::rect& in_area, engine::container* in_panel)
     : list_view(
           in_area,
           {.item_height = ROW_HEIGHT, .gap_v = 12, .pool_lines = 4, .max_pool_lines = 4, .starts_scrolling = false},
-          [this]() -> engine::ref<row_layer> { return engine::make<item>(atlas_); }, in_panel) {}
+          []() -> engine::ref<row_layer> { return engine::make<item>(); }, in_panel) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, int in_tab) {
-    if (!atlas_) atlas_ = in_atlas;
     // The point tier is read once the list stands cleared.
     make_list_gathered(
         [in_atlas, in_tab] {

@@ -23,8 +23,6 @@ using goods_row = const logic::shop::shop_item_data::shop_item_data*;
 /// One pack: the item, how many, the gift among them and the price.
 class item : public list_row<goods_row>, public keeps_record<goods_row> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-
     /// Keeps the pack's record; false for none.
     bool set_info(const goods_row& in_goods) override;
 
@@ -37,7 +35,6 @@ private:
     void init() override;
     void refresh() override;
 
-    const engine::texture_atlas* atlas_;
     engine::ref<engine::image> img_bg_;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_value_;
@@ -45,7 +42,7 @@ private:
     engine::ref<buy_btn> btn_buy_;
 };
 
-/// The packs of a tab, in a list that scrolls; its rows draw from the atlas of the first `make`.
+/// The packs of a tab, in a list that scrolls; its rows draw from the atlas `make` is given.
 class list : public list_view<goods_row> {
 public:
     /// Joins its panel before its rows and its scrolling are made, so that the scrolling measures it in place.
@@ -53,9 +50,6 @@ public:
 
     /// Lists the tab's packs from the top; false, the list left empty, without an atlas or for another tab.
     bool make(const engine::texture_atlas* in_atlas, int in_tab);
-
-private:
-    const engine::texture_atlas* atlas_ = nullptr;
 };
 
 } // namespace list

@@ -630,49 +630,47 @@ engine::text_field* add_line(engine::container* in_row, const line_look& in_look
 // One row of any tab: its picture, its name and what it says, and its button, drawn from what its record says as the
 // row is redrawn.
 class entrance_row : public row_layer {
-public:
-    entrance_row(const engine::texture_atlas* in_atlas, const page_rows& in_rows)
-        : atlas_(in_atlas), height_(in_rows.height), rows_(in_rows) {}
-
 private:
     void init() override {
-        engine::texture* const ground = rows_.ground && atlas_ ? atlas_->find_texture(rows_.ground) : nullptr;
-        if (ground && ground->height() == height_)
-            img_ground_ = ui_util::init_img(this, atlas_, rows_.ground);
+        const page_rows& tab = rows();
+        const engine::texture_atlas* const art = atlas();
+        const double height = tab.height;
+        engine::texture* const ground = tab.ground && art ? art->find_texture(tab.ground) : nullptr;
+        if (ground && ground->height() == height)
+            img_ground_ = ui_util::init_img(this, art, tab.ground);
         else if (ground)
-            img_ground_ = kit::add_face(this, {ground, PLATE_GRID}, {0, 0, ground->width(), height_});
-        if (engine::image* const icon = rows_.icon ? ui_util::init_img(this, atlas_, rows_.icon) : nullptr) {
+            img_ground_ = kit::add_face(this, {ground, PLATE_GRID}, {0, 0, ground->width(), height});
+        if (engine::image* const icon = tab.icon ? ui_util::init_img(this, art, tab.icon) : nullptr) {
             icon->center_pivot();
             icon->set_position(KEY_PLACE.x + icon->width() / 2, KEY_PLACE.y + icon->height() / 2);
             icon->set_rotation(KEY_DEGREES * engine::PI / 180);
             img_icon_ = icon;
         }
         // The picture under everything, then the lines, the touch area over them, the buttons, and the lock on top.
-        if (rows_.is_entry) banner_ = add_child(engine::make<user_pic>().get());
-        const engine::rect button = buy_box(atlas_, rows_.button);
+        if (tab.is_entry) banner_ = add_child(engine::make<user_pic>().get());
+        const engine::rect button = buy_box(art, tab.button);
         const double text_x = PICTURE_SIZE + theme::GRID * 4;
         const double text_width = button.x - theme::GRID * 2 - text_x;
-        beside_ = {text_x, theme::GRID, text_width, height_ - 2 * theme::GRID};
-        // Every row's lines are set in the title font, each made in its tab's look: the entrances' name, unlock and
+        const engine::rect beside{text_x, theme::GRID, text_width, height - 2 * theme::GRID};
+        // Every row's lines are set in the title font, each made in its tab's tab: the entrances' name, unlock and
         // clear-users lines, an offer's amount and bonus.
-        const row_lines lines = lines_of(rows_.steps, beside_, height_);
-        if (rows_.makes_desc_first) txt_desc_ = add_line(this, lines.desc);
+        const row_lines lines = lines_of(tab.steps, beside, height);
+        if (tab.makes_desc_first) txt_desc_ = add_line(this, lines.desc);
         txt_title_ = add_line(this, lines.title);
-        if (!rows_.makes_desc_first) txt_desc_ = add_line(this, lines.desc);
-        if (rows_.has_clear_user_line) txt_clear_user_count_ = add_line(this, lines.clear_users);
-        if (rows_.is_entry)
-            btn_touch_ = add_touch_area(this, atlas_, height_, unless_dragged({this, &entrance_row::touch}));
+        if (!tab.makes_desc_first) txt_desc_ = add_line(this, lines.desc);
+        if (tab.has_clear_user_line) txt_clear_user_count_ = add_line(this, lines.clear_users);
+        if (tab.is_entry) btn_touch_ = add_touch_area(this, art, height, unless_dragged({this, &entrance_row::touch}));
         engine::callback<> press = clicks_unless_dragged({this, &entrance_row::press});
-        if (rows_.is_cooltime_btn) {
-            btn_price_time_ = add_child(engine::make<buy_cooltime_btn>(price_texture(atlas_), std::move(press)).get());
+        if (tab.is_cooltime_btn) {
+            btn_price_time_ = add_child(engine::make<buy_cooltime_btn>(price_texture(art), std::move(press)).get());
             btn_price_ = btn_price_time_.get();
         } else {
-            btn_price_ = add_child(engine::make<buy_btn>(price_texture(atlas_), std::move(press)).get());
+            btn_price_ = add_child(engine::make<buy_btn>(price_texture(art), std::move(press)).get());
         }
         btn_price_->set_position(button.x, button.y);
-        if (!rows_.is_entry) return;
+        if (!tab.is_entry) return;
         btn_free_ = add_child(
-            engine::make<dungeon_free_btn>(price_texture(atlas_), clicks_unless_dragged({this, &entrance_row::press})));
+            engine::make<dungeon_free_btn>(price_texture(art), clicks_unless_dragged({this, &entrance_row::press})));
         btn_free_->set_position(button.x, button.y);
         img_lock_ = add_lock(this, button);
     }
@@ -689,7 +687,7 @@ private:
     bool refresh_answer() const override { return false; }
 
     void draw(const entrance_info& row) {
-        switch (rows_.steps) {
+        switch (rows().steps) {
         case row_steps::dungeon: return draw_dungeon(row);
         case row_steps::special:
         case row_steps::cube: return draw_mode(row);
@@ -738,7 +736,7 @@ private:
         if (btn_free_) btn_free_->set_visible(row.kind == entrance_info::offer::free);
         btn_price_->set_visible(row.kind == entrance_info::offer::price);
         if (row.kind == entrance_info::offer::price) {
-            if (rows_.shows_time)
+            if (rows().shows_time)
                 btn_price_time_->set_info2(row.pay_type, row.cost, row.note);
             else
                 btn_price_->set_info(row.pay_type, row.cost);
@@ -763,6 +761,8 @@ private:
     }
 
 protected:
+    /// How the rows of its tab look and what they hold.
+    virtual const page_rows& rows() const = 0;
     /// Where the free entry button stands on the screen, as large as the price button; none while it is hidden.
     std::optional<engine::rect> free_button_rect() const {
         const auto has_button = [this] {
@@ -830,10 +830,6 @@ private:
         if (shown_.touch) shown_.touch(shown_.index);
     }
 
-    const engine::texture_atlas* atlas_;
-    double height_;
-    page_rows rows_;
-    engine::rect beside_;
     // In the order they are made: an offer's ground and key, an entry's picture, the lines, an entry's touch area,
     // the price button, an entry's free entry button and its lock.
     engine::ref<engine::display_object> img_ground_;
@@ -1290,9 +1286,6 @@ protected:
 
 /// A row of a tab's own list.
 class tab_row : public entrance_row {
-public:
-    tab_row(const engine::texture_atlas* in_atlas, int in_tab) : entrance_row(in_atlas, PAGE_ROWS[in_tab]) {}
-
 protected:
     bool has_record() const { return owner() && index() >= 0; }
 };
@@ -1300,7 +1293,6 @@ protected:
 /// A tab's row, of that tab's look, keeping the table's record that it shows.
 template <class Record, int Tab> class tab_item : public list_row<const Record*, tab_row> {
 public:
-    explicit tab_item(const engine::texture_atlas* in_atlas) : list_row<const Record*, tab_row>(in_atlas, Tab) {}
     /// Sets the buttons from the free entries and the keys as they stand; false without a record.
     bool refresh_btn() {
         if (!this->has_record()) return false;
@@ -1309,14 +1301,18 @@ public:
     }
     /// The record's index, -1 without a record.
     int dungeon_index() const { return this->has_record() ? static_cast<int>(this->info()->index()) : -1; }
+
+private:
+    const page_rows& rows() const override { return PAGE_ROWS[Tab]; }
 };
 
 /// A tab's list of `Item` rows.
 template <class Item, class Record, int Tab> class tab_list_of : public tab_rows<Record> {
 public:
-    tab_list_of(const engine::texture_atlas* in_atlas, engine::container* in_page)
+    /// Its rows draw from the atlas that `make` hands them.
+    tab_list_of(const engine::texture_atlas* /*in_atlas*/, engine::container* in_page)
         : tab_rows<Record>(
-              Tab, [in_atlas]() -> engine::ref<row_layer> { return engine::make<Item>(in_atlas); }, in_page) {}
+              Tab, []() -> engine::ref<row_layer> { return engine::make<Item>(); }, in_page) {}
     /// Sets the buttons of every shown row anew; false without rows.
     bool refresh_btn() {
         return this->template each_shown<Item>([](Item& io_row) { io_row.refresh_btn(); });
@@ -1905,20 +1901,19 @@ namespace list {
 // The offers' rows keep no index and no button state of their own: their content is the price table's.
 class item : public list_row<const logic::shop::shop_item_data::shop_item_data*, tab_row> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas)
-        : list_row<const logic::shop::shop_item_data::shop_item_data*, tab_row>(in_atlas, tab::tab_list::TAB_SHOP) {}
-
 protected:
     entrance_info look() const override { return shop_look(*info()); }
+
+private:
+    const page_rows& rows() const override { return PAGE_ROWS[tab::tab_list::TAB_SHOP]; }
 };
 
 /// The key offers in the table's order of goods, those the table lacks left out.
 class list : public tab_rows<logic::shop::shop_item_data::shop_item_data> {
 public:
-    list(const engine::texture_atlas* in_atlas, engine::container* in_page)
+    list(const engine::texture_atlas* /*in_atlas*/, engine::container* in_page)
         : tab_rows<logic::shop::shop_item_data::shop_item_data>(
-              tab::tab_list::TAB_SHOP, [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); },
-              in_page) {}
+              tab::tab_list::TAB_SHOP, []() -> engine::ref<row_layer> { return engine::make<item>(); }, in_page) {}
 
     /// True, also when no offer is in the table.
     bool make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {

@@ -47,9 +47,9 @@ namespace equipment::list::contents {
 
 /// One piece of the random shop, sold at the price that it carries. The row holds the piece it was made with; once
 /// the shop lets it go (bought, or renewed) the row buys nothing.
-class random_contents : public contents_abstract {
+class random_contents : public contents_abstract_of<> {
 public:
-    using contents_abstract::contents_abstract;
+    using row_contents_of::row_contents_of;
 
     /// Fills the row with the piece; false, the row left blank, for a null piece or one whose rows are missing. The
     /// equipment type is not used.
@@ -229,9 +229,9 @@ public:
 };
 
 /// One more place in the random shop, and its immediate renewal, both for ruby.
-class contents_etc : public contents_abstract {
+class contents_etc : public contents_abstract_of<> {
 public:
-    using contents_abstract::contents_abstract;
+    using row_contents_of::row_contents_of;
 
 private:
     int slot_add_goods() const { return shop::slot_add_goods(shown().index); }
@@ -269,9 +269,9 @@ private:
 };
 
 /// Asks the player to go online.
-class contents_offline : public contents_abstract {
+class contents_offline : public contents_abstract_of<> {
 public:
-    using contents_abstract::contents_abstract;
+    using row_contents_of::row_contents_of;
 
 private:
     void init() override {

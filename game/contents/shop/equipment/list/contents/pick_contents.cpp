@@ -113,22 +113,26 @@ engine::text_field* equipment::add_pity_line(engine::container* in_parent, engin
                               CLOSE_LEADING);
 }
 
-const pick_row* pick_contents::find(int in_kind) {
+const pick_row* find_pick_row(int in_kind) {
     for (const pick_row& row : PICK_ROWS)
         if (row.kind == in_kind) return &row;
     return nullptr;
 }
 
-pick_contents::pick_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer,
-                             const pick_row& in_row)
-    : free_pick_contents(in_owner, in_atlas, in_offer), equipment_type_(in_offer.index), row_(in_row) {}
+template <class Fields>
+pick_contents<Fields>::pick_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer)
+    : base(in_owner, in_atlas, in_offer) {
+    equipment_type_ = in_offer.index;
+}
 
-unsigned pick_contents::equipment_type() const { return static_cast<unsigned>(equipment_type_); }
+template <class Fields> unsigned pick_contents<Fields>::equipment_type() const {
+    return static_cast<unsigned>(equipment_type_);
+}
 
-void pick_contents::on_dispose() {
+template <class Fields> void pick_contents<Fields>::on_dispose() {
     // The row's pictures go with its texts: its frame, the showcase's frame and the badge.
     std::vector<engine::image*> pictures;
-    for (const auto& child : children())
+    for (const auto& child : this->children())
         if (auto* const picture = dynamic_cast<engine::image*>(child.get())) pictures.push_back(picture);
     for (engine::image* const picture : pictures) picture->dispose();
     txt_name_ = kit::clear(txt_name_);
@@ -138,138 +142,146 @@ void pick_contents::on_dispose() {
     btn_buy_ = kit::clear(btn_buy_);
     btn_free_ = kit::clear(btn_free_);
     equipment_type_ = -1;
-    free_pick_contents::on_dispose();
+    base::on_dispose();
 }
 
-void pick_contents::init() {
-    const double text_left = init_ground("list_type1", ROW_HEIGHT, ground::picture_frame);
+template <class Fields> void pick_contents<Fields>::init() {
+    const double text_left = this->init_ground("list_type1", ROW_HEIGHT, ground::picture_frame);
 
-    const engine::rect picture = picture_box();
-    showcase_ = add_child(engine::make<equipment_show_window>(SHOWCASE_SIZE, SHOWCASE_SIZE, row_.is_pick_premium));
+    const engine::rect picture = this->picture_box();
+    showcase_ =
+        this->add_child(engine::make<equipment_show_window>(SHOWCASE_SIZE, SHOWCASE_SIZE, row().is_pick_premium));
     const engine::rect shown{picture.x + (picture.width - SHOWCASE_SIZE) / 2,
                              picture.y + (picture.height - SHOWCASE_SIZE) / 2, SHOWCASE_SIZE, SHOWCASE_SIZE};
     showcase_->set_position(shown.x, shown.y);
     // The mark at its own size, laid over the showcase as over a reward slot, so that it stands in its upper right.
     ui_util::init_img(this, common_atlas(), embed_image_common_name::question, shown.x, shown.y);
-    if (row_.badge) ui_util::init_img(this, common_atlas(), row_.badge, shown.x, shown.y);
+    if (row().badge) ui_util::init_img(this, common_atlas(), row().badge, shown.x, shown.y);
 
     // The title and the description share the row's colour.
-    const theme::color color = row_.grade_type != ee::GRADE_TYPE_NORMAL ? PICK_PREMIUM_COLOR : NORMAL_COLOR;
+    const theme::color color = row().grade_type != ee::GRADE_TYPE_NORMAL ? PICK_PREMIUM_COLOR : NORMAL_COLOR;
     // The picks write their lines in the title font; the pity line stands under the description, whose box ends
     // where the line begins.
-    const bool is_close = row_.kind == kind::PICK_PREMIUM || row_.kind == kind::PICK_PREMIUM_LV61;
-    engine::rect text = init_texts(text_left, "", "", color, ROW_HEIGHT, color,
-                                   text_face{.title_size = PICK_TITLE_SIZE,
-                                             .is_title_font = true,
-                                             .desc_leading = is_close ? CLOSE_LEADING : 0,
-                                             .foot = row_.has_pity ? PITY_HEIGHT : 0});
-    if (row_.has_pity) txt_fix_grade_b_desc_ = add_pity_line(this, text);
+    const bool is_close = row().kind == kind::PICK_PREMIUM || row().kind == kind::PICK_PREMIUM_LV61;
+    engine::rect text = this->init_texts(text_left, "", "", color, ROW_HEIGHT, color,
+                                         text_face{.title_size = PICK_TITLE_SIZE,
+                                                   .is_title_font = true,
+                                                   .desc_leading = is_close ? CLOSE_LEADING : 0,
+                                                   .foot = row().has_pity ? PITY_HEIGHT : 0});
+    if (row().has_pity) txt_fix_grade_b_desc_ = add_pity_line(this, text);
 
     // Both buttons are the atlas's button picture; without it the row stands without a button.
-    if (button_face().texture) {
-        if (row_.has_price) btn_buy_ = add_buy_btn({this, &pick_contents::onClickBuy});
-        btn_free_ = add_free_btn({this, &pick_contents::onClickFree});
+    if (this->button_face().texture) {
+        if (row().has_price) btn_buy_ = this->add_buy_btn({this, &pick_contents::onClickBuy});
+        btn_free_ = this->add_free_btn({this, &pick_contents::onClickFree});
     }
     set_info();
 }
 
-bool pick_contents::set_info() {
+template <class Fields> bool pick_contents<Fields>::set_info() {
     const std::string type_name = ee::str_equipment(equipment_type());
-    txt_name_->set_text(lang_text(row_.title, type_name));
-    txt_desc_->set_text(row_.low == NO_RANGE ? lang_text(row_.desc, type_name)
-                                             : lang_text(row_.desc, ee::str_grade(row_.low, false),
-                                                         ee::str_grade(row_.high, false), type_name));
+    txt_name_->set_text(lang_text(row().title, type_name));
+    txt_desc_->set_text(row().low == NO_RANGE ? lang_text(row().desc, type_name)
+                                              : lang_text(row().desc, ee::str_grade(row().low, false),
+                                                          ee::str_grade(row().high, false), type_name));
     set_cost();
-    showcase_->reset(equipment_type(), row_.grade_type);
+    showcase_->reset(equipment_type(), row().grade_type);
     refresh();
     return true;
 }
 
-void pick_contents::set_cost() {
+template <class Fields> void pick_contents<Fields>::set_cost() {
     if (btn_buy_)
-        refresh_cost(btn_buy_, equipment_manager::getInstance().get_pick_cost_index(equipment_type(), row_.grade_type));
+        refresh_cost(btn_buy_,
+                     equipment_manager::getInstance().get_pick_cost_index(equipment_type(), row().grade_type));
 }
 
-bool pick_contents::refresh_cost(buy_btn* in_button, int in_goods_type) {
-    if (!row_.is_multi) return contents_abstract::refresh_cost(in_button, in_goods_type);
+template <class Fields> bool pick_contents<Fields>::refresh_cost(buy_btn* in_button, int in_goods_type) {
+    if (!row().is_multi) return base::refresh_cost(in_button, in_goods_type);
     const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(in_goods_type);
     return in_button && price &&
-           refresh_cost_internal(in_button, price->pay_type, logic::equipment::util::calc_multi_cost(price->cost));
+           this->refresh_cost_internal(in_button, price->pay_type,
+                                       logic::equipment::util::calc_multi_cost(price->cost));
 }
 
-int pick_contents::card_count() const {
-    const int card = logic::equipment::equipment_card::paying_card(row_.grade_type, equipment_type());
+template <class Fields> int pick_contents<Fields>::card_count() const {
+    const int card = logic::equipment::equipment_card::paying_card(row().grade_type, equipment_type());
     return card < 0 ? 0 : equipment_card_info_manager::getInstance().get_count(card);
 }
 
-bool pick_contents::refresh() {
+template <class Fields> bool pick_contents<Fields>::refresh() {
     if (txt_fix_grade_b_desc_) set_fix_grade_b_desc();
-    refresh_btn();
+    this->refresh_btn();
     return true;
 }
 
-void pick_contents::set_fix_grade_b_desc() {
+template <class Fields> void pick_contents<Fields>::set_fix_grade_b_desc() {
     txt_fix_grade_b_desc_->set_text(
-        logic::equipment::equipment_fix_grade_info_manager::getInstance().str_desc(row_.grade_type, equipment_type()));
+        logic::equipment::equipment_fix_grade_info_manager::getInstance().str_desc(row().grade_type, equipment_type()));
 }
 
-bool pick_contents::check_show_free_btn() const { return card_count() >= row_.threshold; }
+template <class Fields> bool pick_contents<Fields>::check_show_free_btn() const {
+    return card_count() >= row().threshold;
+}
 
-bool pick_contents::is_inventory_max() const {
+template <class Fields> bool pick_contents<Fields>::is_inventory_max() const {
     return stat_obj_manager::getInstance().inventory_obj_count() +
                logic::equipment::equipment_card::equipment_card_enum::PICK_NORMAL_MULTI_COUNT >
            logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX;
 }
 
-bool pick_contents::has_room() const {
+template <class Fields> bool pick_contents<Fields>::has_room() const {
     stat_obj_manager& bag = stat_obj_manager::getInstance();
-    if (!row_.is_multi) return !bag.check_inventory_max(true);
+    if (!row().is_multi) return !bag.check_inventory_max(true);
     if (!is_inventory_max()) return true;
     bag.show_inventory_max_popup();
     return false;
 }
 
-void pick_contents::onClickBuy() {
-    if (!enable_click()) return;
-    if (row_.ask == asking::premium) {
-        equipment_manager::getInstance().show_pick_premium_confirm_popup(row_.grade_type, equipment_type(),
+template <class Fields> void pick_contents<Fields>::onClickBuy() {
+    if (!this->enable_click()) return;
+    if (row().ask == asking::premium) {
+        equipment_manager::getInstance().show_pick_premium_confirm_popup(row().grade_type, equipment_type(),
                                                                          {this, &pick_contents::onPick});
     } else {
-        confirm(lang_text(lang_enum::EQUIPMENT_PICK_CONFIRM), {this, &pick_contents::onPick});
+        this->confirm(lang_text(lang_enum::EQUIPMENT_PICK_CONFIRM), {this, &pick_contents::onPick});
     }
 }
 
-void pick_contents::onClickFree() {
-    if (!enable_click()) return;
-    if (row_.ask == asking::premium) {
+template <class Fields> void pick_contents<Fields>::onClickFree() {
+    if (!this->enable_click()) return;
+    if (row().ask == asking::premium) {
         popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM_FREE,
                                           {engine::callback<>{this, &pick_contents::onPickFree}});
     } else {
-        confirm(lang_text(lang_enum::EQUIPMENT_CARD_USE_CONFIRM), {this, &pick_contents::onPickFree});
+        this->confirm(lang_text(lang_enum::EQUIPMENT_CARD_USE_CONFIRM), {this, &pick_contents::onPickFree});
     }
 }
 
-void pick_contents::onPick() {
+template <class Fields> void pick_contents<Fields>::onPick() {
     if (!has_room()) return;
     equipment_manager& picks = equipment_manager::getInstance();
-    if (row_.is_multi) {
+    if (row().is_multi) {
         picks.pick_normal_multi(equipment_type());
     } else {
-        packbound::ui::pick_equipment_paid(row_.grade_type, equipment_type());
+        packbound::ui::pick_equipment_paid(row().grade_type, equipment_type());
     }
-    if (*row_.action)
-        logic::log::log::getInstance().track_event(logic::log::log_enum::CATEGORY_EQUIPMENT_PICK_BUY, row_.action,
+    if (*row().action)
+        logic::log::log::getInstance().track_event(logic::log::log_enum::CATEGORY_EQUIPMENT_PICK_BUY, row().action,
                                                    ee::str_equipment(equipment_type()));
 }
 
-void pick_contents::onPickFree() {
+template <class Fields> void pick_contents<Fields>::onPickFree() {
     if (!has_room()) return;
     equipment_manager& picks = equipment_manager::getInstance();
-    if (row_.is_multi) {
+    if (row().is_multi) {
         picks.pick_normal_free_ten(equipment_type());
     } else {
-        packbound::ui::pick_equipment_with_card(row_.grade_type, equipment_type(), true);
+        packbound::ui::pick_equipment_with_card(row().grade_type, equipment_type(), true);
     }
 }
+
+template class pick_contents<paid_pick_fields>;
+template class pick_contents<card_pick_fields>;
 
 } // namespace packbound::contents::shop

@@ -27,6 +27,9 @@ struct free_pick_fields {
     engine::ref<free_btn> btn_free_;
 };
 
+/// For a pick whose base already keeps its buttons among its own fields.
+struct fields_in_base {};
+
 /// A pick for a price or for the matching cards held: its two buttons, and which of them it offers. `Fields` holds
 /// `btn_buy_` and `btn_free_`, with whatever else the kind keeps after its base, in the kind's own order.
 template <class Base, class Fields = free_pick_fields> class free_pick_contents : public Base, protected Fields {
@@ -34,9 +37,6 @@ public:
     using Base::Base;
 
 protected:
-    using Fields::btn_buy_;
-    using Fields::btn_free_;
-
     /// The matching cards held.
     virtual int card_count() const = 0;
     /// Whether enough matching cards are held to offer the pick for them instead of the price.
@@ -45,9 +45,9 @@ protected:
     void refresh_btn() {
         const bool is_free = check_show_free_btn();
         // The count is written before the card button shows.
-        if (btn_free_ && is_free) btn_free_->set_info(card_count());
-        if (btn_free_) btn_free_->set_visible(is_free);
-        if (btn_buy_) btn_buy_->set_visible(!is_free);
+        if (this->btn_free_ && is_free) this->btn_free_->set_info(card_count());
+        if (this->btn_free_) this->btn_free_->set_visible(is_free);
+        if (this->btn_buy_) this->btn_buy_->set_visible(!is_free);
     }
     virtual void onClickBuy() = 0;
     virtual void onClickFree() = 0;
@@ -55,18 +55,59 @@ protected:
     virtual void onPickFree() = 0;
 };
 
-/// A pick of equipment, for a price or for pick cards: one family whose members differ only by their row of a table.
-class pick_contents : public free_pick_contents<equipment::list::contents::contents_abstract> {
+/// What the picks for gold or ruby keep after their owner, in their order.
+struct paid_pick_fields {
+    /// The equipment type sold; -1 once disposed.
+    int equipment_type_ = -1;
+    engine::ref<equipment_show_window> showcase_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<engine::text_field> txt_fix_grade_b_desc_;
+    engine::ref<buy_btn> btn_buy_;
+    engine::ref<free_btn> btn_free_;
+};
+
+/// What the picks paid with cards keep after their owner, in their order; only the premium pick for every type has a
+/// price and a pity line.
+struct card_pick_fields {
+    /// The equipment type sold, 999 for every type; -1 once disposed.
+    int equipment_type_ = -1;
+    engine::ref<equipment_show_window> showcase_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<free_btn> btn_free_;
+    engine::ref<buy_btn> btn_buy_;
+    engine::ref<engine::text_field> txt_fix_grade_b_desc_;
+};
+
+/// Null for a kind that no pick row describes.
+const pick_row* find_pick_row(int in_kind);
+
+/// A pick of equipment, for a price or for pick cards: one family whose members differ only by their row of a table
+/// and by the order of what they keep (`Fields`).
+template <class Fields>
+class pick_contents
+    : public free_pick_contents<equipment::list::contents::contents_abstract_of<Fields>, fields_in_base> {
+    using base = free_pick_contents<equipment::list::contents::contents_abstract_of<Fields>, fields_in_base>;
+
 public:
-    pick_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer, const pick_row& in_row);
+    pick_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer);
 
     bool refresh() override;
 
 protected:
-    // The shop's row asks whether a kind is a pick; the members of the family find their rows.
-    friend class ::packbound::contents::shop::offer_row;
-    /// Null for a kind that no pick row describes.
-    static const pick_row* find(int in_kind);
+    /// The member's row of the family's table.
+    virtual const pick_row& row() const = 0;
+
+    using typename base::ground;
+    using typename base::text_face;
+    using Fields::btn_buy_;
+    using Fields::btn_free_;
+    using Fields::equipment_type_;
+    using Fields::showcase_;
+    using Fields::txt_desc_;
+    using Fields::txt_fix_grade_b_desc_;
+    using Fields::txt_name_;
 
 private:
     /// The row's pieces, which `set_info` then fills.
@@ -92,22 +133,25 @@ private:
     bool is_inventory_max() const;
 
     void on_dispose() override;
-
-    /// The equipment type sold, 999 for every type; -1 once disposed.
-    int equipment_type_ = -1;
-    const pick_row& row_;
-    engine::ref<equipment_show_window> showcase_;
-    engine::ref<engine::text_field> txt_fix_grade_b_desc_;
 };
 
 /// A member of a row family, named by the item type of its row, which it finds in its family's table.
-template <class Family, int Kind> class family_member : public Family {
+template <class Family, int Kind> class family_member final : public Family {
 public:
-    family_member(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer)
-        : Family(in_owner, in_atlas, in_offer, *Family::find(Kind)) {}
+    using Family::Family;
+
+private:
+    const pick_row& row() const override { return *find_pick_row(Kind); }
 };
 
-template <int Kind> using pick_member = family_member<pick_contents, Kind>;
+/// The picks for gold or ruby keep their pity line before their buttons, the card picks after them.
+inline constexpr bool is_paid_pick(int in_kind) {
+    return in_kind == offer_kind::PICK_NORMAL || in_kind == offer_kind::PICK_NORMAL_MULTI ||
+           in_kind == offer_kind::PICK_PREMIUM || in_kind == offer_kind::PICK_PREMIUM_LV61;
+}
+template <int Kind>
+using pick_member =
+    family_member<pick_contents<std::conditional_t<is_paid_pick(Kind), paid_pick_fields, card_pick_fields>>, Kind>;
 
 namespace equipment::list::contents {
 using contents_premium = pick_member<offer_kind::PICK_PREMIUM>;
