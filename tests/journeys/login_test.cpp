@@ -13,6 +13,8 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/user/user_connect_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/platform/concrete_class/platform_none.h"
+#include "game/platform/platform_mgr.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/mutate.h"
 #include "tests/support/scripted_server.h"
@@ -82,6 +84,14 @@ TEST_F(login_road, a_first_start_makes_an_account_and_gives_the_gift_once) {
     EXPECT_TRUE(game->state().popups.empty());
     EXPECT_EQ(game->state().gold, 300000);
     EXPECT_EQ(game->state().ruby, 200);
+}
+
+// The start selects no social platform: the stored uid signs in by itself.
+TEST_F(login_road, the_game_starts_without_a_social_platform) {
+    boot();
+    const auto& platforms = platform::platform_mgr::getInstance();
+    EXPECT_EQ(platforms.current_platform_type(), platform::platform_enum::TYPE_NONE);
+    EXPECT_NE(dynamic_cast<platform::concrete_class::platform_none*>(platforms.current_platform()), nullptr);
 }
 
 TEST_F(login_road, without_a_server_it_plays_offline_and_registers_on_a_later_start) {

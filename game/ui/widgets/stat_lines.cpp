@@ -183,7 +183,7 @@ void stat_sheet::add_ranges(const logic::cube::data::cube_data& in_row) {
     add_line(lang_text(lang_enum::STAT_RANDOM_DESC2, str_count(in_row.ability_count_min(), in_row.ability_count_max())),
              theme::LIGHT_MUTED);
     for (const auto& range : in_row.ability_vec())
-        add_line(ability_manager::getInstance().str_ability_minmax_using_data(range, true), OPTION_COLOR);
+        add_line(ability_manager::getInstance().str_ability_minmax_using_data(range, false), OPTION_COLOR);
 }
 
 void stat_sheet::add_sub_equipment(int in_sub_index) {

@@ -1,6 +1,7 @@
 #include "game/contents/character_detail/inventory/inventory.h"
 #include "game/contents/character_detail/view/character_view.h"
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 
@@ -155,6 +156,29 @@ TEST_F(detail_lines, a_cube_s_options_begin_at_its_number_of_stats) {
         if (text && text->visible()) option_places.push_back(text->y());
     }
     EXPECT_EQ(option_places, std::vector<double>{5 * INTERVAL});
+}
+
+// A cube's option ranges are broken where their descriptions break; only the cube dungeon's help joins the lines.
+TEST_F(detail_lines, a_cube_s_option_ranges_keep_their_line_breaks) {
+    const auto& words = logic::ability::ability_manager::getInstance();
+    const logic::cube::data::cube_data* broken = nullptr;
+    std::string line;
+    for (const auto& row : logic::cube::data::local_data::getInstance().data())
+        for (const auto& range : row.ability_vec())
+            if (const std::string text = words.str_ability_minmax_using_data(range, false);
+                !broken && text.find('\n') != std::string::npos) {
+                broken = &row;
+                line = text;
+            }
+    ASSERT_TRUE(broken);
+
+    const auto sheet = game_manager::getInstance().vexel_root()->add_child(engine::make<stat_sheet>(560, kit::face{}));
+    sheet->add_ranges(*broken);
+    std::vector<std::string> texts;
+    for (const auto& child : sheet->children())
+        if (const auto* const text = dynamic_cast<const engine::text_field*>(child.get()))
+            texts.push_back(text->text());
+    EXPECT_NE(std::ranges::find(texts, line), texts.end()) << line;
 }
 
 // A set without a 3-piece bonus fills the first two set lines, one under the other, and leaves the third hidden.

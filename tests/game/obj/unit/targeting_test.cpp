@@ -108,6 +108,43 @@ TEST_F(aiming, ASidestepStopsAtTheTargetAndAtAComradeOfItsRow) {
     EXPECT_FALSE(util_unit::getInstance().move_x_enemy_team(*walker, 0.05, *leader));
 }
 
+// Only a heading to the left steps left: no heading, or the fresh record's -1, steps right.
+TEST_F(aiming, ASidestepGoesLeftOnlyWhenHeadedLeft) {
+    struct row {
+        int dir;
+        double target_x;
+        double lands_at;
+    };
+    monster::monster* walker = add_dummy();
+    for (const row& each : {row{unit_enum::DIR_NONE, 500, 310}, row{-1, 500, 310}, row{unit_enum::DIR_RIGHT, 500, 310},
+                            row{unit_enum::DIR_LEFT, 100, 290}}) {
+        walker->set_x(300);
+        leader->set_x(each.target_x);
+        walker->data().target_dir = each.dir;
+        walker->data().move_horizontal_v = unit_enum::MOVE_HORIZONTAL_VEL_MAX;
+        EXPECT_TRUE(util_unit::getInstance().move_x_enemy_team(*walker, 0.05, *leader)) << each.dir;
+        EXPECT_DOUBLE_EQ(walker->x(), each.lands_at) << each.dir;
+    }
+
+    // Its table gives it no speed either; the rule holds even when something lends it one.
+    monster::monster* still = add_monster(monster_enum::INDEX_ANDURIEL, 300);
+    still->stat().move_speed = 150;
+    leader->set_x(500);
+    still->data().target_dir = unit_enum::DIR_RIGHT;
+    still->data().move_horizontal_v = unit_enum::MOVE_HORIZONTAL_VEL_MAX;
+    EXPECT_FALSE(util_unit::getInstance().move_x_enemy_team(*still, 0.05, *leader));
+    EXPECT_EQ(still->x(), 300);
+}
+
+// The gap is rounded, halves up, not cut.
+TEST_F(aiming, TheGapBetweenTwoCentresIsRoundedHalvesUp) {
+    monster::monster* other = add_dummy(110);
+    for (const auto& [x, gap] : {std::pair(100.4, 10), {100.5, 10}, {100.6, 9}, {119.5, 10}}) {
+        leader->set_x(x);
+        EXPECT_EQ(util_unit::getInstance().calc_dist_x_interval(*leader, *other), gap) << x;
+    }
+}
+
 TEST_F(aiming, APetThatSitsTheFightOutStillStandsInTheHerosWay) {
     take_pet(pet_enum::INDEX_ROEN);
     pets->refresh(false, false, false);
