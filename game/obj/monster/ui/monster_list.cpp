@@ -19,6 +19,8 @@ namespace {
 constexpr double OFF_SCREEN = -500;
 constexpr double SHORT_ROW_ABOVE_MIDDLE = 92;
 constexpr double SHORT_ROW_START_Y = -100;
+/// As both coordinates of a new monster, this sends it to its place in the rows.
+constexpr double AT_HOME = -1;
 
 bool is_known(unsigned in_index) {
     return monster_table::getInstance().get_data_using_index(static_cast<int>(in_index)) != nullptr;
@@ -48,7 +50,28 @@ bool monster_list::make_item(unsigned in_index, int in_level, int in_type, doubl
     if (disposed() || !layer_ || !factory_ || is_items_dropped_ || !is_known(in_index)) return false;
     const engine::ref<monster::monster> made =
         factory_->make(++last_id_, in_index, in_level, in_type, this, in_inventory);
-    made->add_event_listener(unit_enum::EVENT_LOADED, this, &monster_list::on_loaded);
+    made->add_event_listener(unit_enum::EVENT_LOADED, this, [this](unit::unit* in_monster) {
+        in_monster->remove_event_listener(unit_enum::EVENT_LOADED, this);
+        if (in_monster->x() == AT_HOME && in_monster->y() == AT_HOME) {
+            refresh_pos(false);
+            in_monster->set_position(in_monster->home_x(), in_monster->home_y());
+        }
+
+        const auto reserved =
+            std::find_if(reserve_.begin(), reserve_.end(), [in_monster](const monster_reserve_data& in_wanted) {
+                return in_wanted.index() == in_monster->index() && in_wanted.level() == in_monster->lv();
+            });
+        if (reserved == reserve_.end()) {
+            battlefield::make_effect_at_center(effect_enum::TYPE_DEAD, *in_monster);
+            in_monster->show_hp_gauge();
+            in_monster->start_move();
+            return;
+        }
+        reserve_.erase(reserved);
+        if (!reserve_.empty()) return;
+        reset();
+        dispatch_event(EVENT_ALL_MONSTER_LOADED);
+    });
     made->set_position(in_x, in_y);
     items_.push_back(made);
     if (in_is_add_to_layer) layer_->add_child(made);
@@ -70,29 +93,6 @@ bool monster_list::clear() {
     return true;
 }
 
-void monster_list::on_loaded(unit::unit* in_monster) {
-    in_monster->remove_event_listener(unit_enum::EVENT_LOADED, this);
-    if (in_monster->x() == AT_HOME && in_monster->y() == AT_HOME) {
-        refresh_pos(false);
-        in_monster->set_position(in_monster->home_x(), in_monster->home_y());
-    }
-
-    const auto reserved =
-        std::find_if(reserve_.begin(), reserve_.end(), [in_monster](const monster_reserve_data& in_wanted) {
-            return in_wanted.index() == in_monster->index() && in_wanted.level() == in_monster->lv();
-        });
-    if (reserved == reserve_.end()) {
-        battlefield::make_effect_at_center(effect_enum::TYPE_DEAD, *in_monster);
-        in_monster->show_hp_gauge();
-        in_monster->start_move();
-        return;
-    }
-    reserve_.erase(reserved);
-    if (!reserve_.empty()) return;
-    reset();
-    dispatch_event(EVENT_ALL_MONSTER_LOADED);
-}
-
 bool monster_list::remove_item(monster::monster* in_monster) {
     const auto is_it = [in_monster](const monster::monster* in_listed) { return in_listed == in_monster; };
     if (std::ranges::none_of(items_, is_it)) return false;
@@ -103,27 +103,24 @@ bool monster_list::remove_item(monster::monster* in_monster) {
     return true;
 }
 
+// At most one death is handled a frame.
 bool monster_list::update(double in_elapsed_time, bool in_need_update_cooltime) {
-    return update_items(in_elapsed_time, in_need_update_cooltime, [this](monster::monster& in_dead) {
-        remove_dead(in_dead);
+    return update_items(in_elapsed_time, in_need_update_cooltime, [this](monster::monster& in_monster) {
+        const engine::point center{in_monster.center_x(), in_monster.center_y()};
+        const bool is_boss = in_monster.is_boss();
+        const int index = in_monster.index();
+        const int id = in_monster.id();
+        battlefield::make_effect(effect_enum::TYPE_DEAD, center.x, center.y);
+        // Two that fall in one frame are handled in two, and only the second is the last.
+        const bool is_last_monster = count() <= 1;
+        // A fallen monster leaves the list first, and is disposed after.
+        unit_list::remove_item(&in_monster);
+        game_etc_manager::getInstance().make_reward(center.x, center.y, is_boss, is_last_monster, index);
+        disappear_hide_obj_force(true);
+        dispatch_event(EVENT_MONSTER_DEAD, id, index);
+        ++dead_count_;
         return true;
     });
-}
-
-void monster_list::remove_dead(monster::monster& in_monster) {
-    const engine::point center{in_monster.center_x(), in_monster.center_y()};
-    const bool is_boss = in_monster.is_boss();
-    const int index = in_monster.index();
-    const int id = in_monster.id();
-    battlefield::make_effect(effect_enum::TYPE_DEAD, center.x, center.y);
-    // Two that fall in one frame are handled in two, and only the second is the last.
-    const bool is_last_monster = count() <= 1;
-    // A fallen monster leaves the list first, and is disposed after.
-    unit_list::remove_item(&in_monster);
-    game_etc_manager::getInstance().make_reward(center.x, center.y, is_boss, is_last_monster, index);
-    disappear_hide_obj_force(true);
-    dispatch_event(EVENT_MONSTER_DEAD, id, index);
-    ++dead_count_;
 }
 
 bool monster_list::refresh_pos(bool in_need_move, double in_short_row_y) {

@@ -30,8 +30,20 @@ private:
     const unit_inventory_data* inventory_;
 };
 
+/// What a monster list holds, in this order.
+struct monster_list_fields {
+    std::unique_ptr<monster_factory> factory_ = std::make_unique<monster_factory>();
+    engine::weak<engine::container> layer_;
+    int last_id_ = 0;
+    int dead_count_ = 0;
+    std::vector<engine::ref<monster::monster>> items_;
+    /// The monsters were dropped for good: the list makes none again.
+    bool is_items_dropped_ = false;
+    std::vector<monster_reserve_data> reserve_;
+};
+
 /// The enemy side of a battle: it loads a wave, stands it in rows, runs it and handles one death a frame.
-class monster_list : public unit_list<monster::monster> {
+class monster_list : public unit_list<monster::monster, monster_list_fields> {
 public:
     /// Every reserved monster has loaded and been reset.
     static constexpr engine::event<> EVENT_ALL_MONSTER_LOADED{"event_all_monster_loaded"};
@@ -105,22 +117,6 @@ public:
     void clear_items(bool in_is_drop);
     /// Drops the monsters, the reserve and the layer, and counts from the start again: the list makes nothing more.
     bool clear();
-
-protected:
-    void clear_items() override { clear_items(false); }
-
-private:
-    /// As both coordinates of a new monster, this sends it to its place in the rows.
-    static constexpr double AT_HOME = -1;
-
-    void on_loaded(unit::unit* in_monster);
-    void remove_dead(monster::monster& in_monster);
-
-    std::unique_ptr<monster_factory> factory_ = std::make_unique<monster_factory>();
-    int last_id_ = 0;
-    int dead_count_ = 0;
-    std::vector<monster_reserve_data> reserve_;
-    bool is_items_dropped_ = false;
 };
 
 } // namespace packbound::obj

@@ -10,6 +10,8 @@ constexpr double STRIP_HEIGHT = 650;
 // The small close button's box ends 10 from the right edge and begins 15 from the top.
 constexpr double CLOSE_RIGHT_GAP = 10;
 constexpr double CLOSE_TOP = 15;
+/// The small close button's box, as the common atlas draws it.
+constexpr double CLOSE_SIZE = 64;
 
 } // namespace
 
@@ -17,8 +19,7 @@ void monster_detail::init_contents() {
     init_group();
     group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
-    add_close_button(embed_image_common_name::btn_close2, {0, CLOSE_TOP});
-    if (btn_close_) btn_close_->set_x(group_width_ - CLOSE_RIGHT_GAP - btn_close_->width());
+    add_close_button(embed_image_common_name::btn_close2, {group_width_ - CLOSE_RIGHT_GAP - CLOSE_SIZE, CLOSE_TOP});
     complete_init();
     // The strip comes after the panel is complete; the screen shows itself a moment later.
     list_obj_ = group_->add_child(

@@ -171,6 +171,27 @@ TEST_F(special_monsters, OnlyACloakedMiguelKeepsItsLookAndStandsStill) {
     }
 }
 
+TEST_F(special_monsters, TheVoicedMonstersSpeakSixToTenSecondsAfterAResetAndAgainAfterThat) {
+    // Sounds play only once the game has a display.
+    const auto screen = engine::make<engine::stage>(768, 1024);
+    game_manager::getInstance().vexel = screen.get();
+    for (const int index : {monster_enum::INDEX_MIGUEL3, monster_enum::INDEX_SKELETON_ARCHER,
+                            monster_enum::INDEX_BEAST_FIRE, monster_enum::INDEX_BRANNOX, monster_enum::INDEX_UMPARU}) {
+        const bool speaks = index != monster_enum::INDEX_UMPARU;
+        monster::monster* voiced = add_monster(index);
+        voiced->update(0, true); // a frame that runs timers
+        int before = effects_started();
+        voiced->update_cooltime(5.9, cooltime_enum::TYPE_SOUND);
+        EXPECT_EQ(effects_started(), before) << index;
+        voiced->update_cooltime(4.2, cooltime_enum::TYPE_SOUND);
+        EXPECT_EQ(effects_started(), before + (speaks ? 1 : 0)) << index;
+        // The next silence is drawn anew, and is over within another ten seconds.
+        before = effects_started();
+        voiced->update_cooltime(10.1, cooltime_enum::TYPE_SOUND);
+        EXPECT_EQ(effects_started(), before + (speaks ? 1 : 0)) << index;
+    }
+}
+
 TEST_F(special_monsters, BombsSetEachOtherOffAndLoseTheirShields) {
     monster::monster* first = add_monster(monster_enum::INDEX_BOMB_SHORT_RANGE, 100);
     monster::monster* second = add_monster(monster_enum::INDEX_BOMB_SHORT_RANGE, 300);

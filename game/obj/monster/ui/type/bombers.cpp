@@ -56,15 +56,16 @@ void monster_martin_bomb::on_dispose() {
 bool monster_martin_bomb::attack_internal(bool in_need_remove_target, int in_skill_index) {
     monster::monster::attack_internal(in_need_remove_target, in_skill_index);
     battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);
-    if (fuse_) fuse_->set_timeout({this, &monster_martin_bomb::on_fuse_out}, FUSE_MS);
+    // One already felled by a hit is left alone.
+    if (fuse_)
+        fuse_->set_timeout({this,
+                            [this] {
+                                if (!is_dead()) dead();
+                            }},
+                           FUSE_MS);
     bright_ani(FLASH_SECONDS, 1);
     set_idle();
     return true;
-}
-
-// One already felled by a hit is left alone.
-void monster_martin_bomb::on_fuse_out() {
-    if (!is_dead()) dead();
 }
 
 // It never enters a state in which timers run, and a shield or cloak that never ended would make the wave unwinnable.

@@ -30,8 +30,6 @@ protected:
     void on_dispose() override;
 
 private:
-    void on_fuse_out();
-
     engine::ref<decoration> symbol_;
     std::optional<timeout_obj> fuse_;
 };

@@ -55,24 +55,26 @@ bool monster_chest::hurt(unit* in_from, int in_damage, int in_damage_type, doubl
     return true;
 }
 
-skill_effect_data monster_melisa::attack_effect() const { return MELISA_ATTACK; }
-
-bool monster_fireball_caster::attack_internal(bool in_need_remove_target, int) {
+// Its chosen target plays no part: the fireball finds its own.
+bool monster_melisa::attack_internal(bool in_need_remove_target, int) {
     if (in_need_remove_target) attack_target_reset();
-    const skill_effect_data effect = attack_effect();
-    const unit_vec targets = util_skill::getInstance().find_target(effect.index(), this);
-    return !targets.empty() && use_skill_using_target(effect.index(), targets, false, effect);
+    const unit_vec targets = util_skill::getInstance().find_target(MELISA_ATTACK.index(), this);
+    return !targets.empty() && use_skill_using_target(MELISA_ATTACK.index(), targets, false, MELISA_ATTACK);
 }
 
 monster_anduriel::monster_anduriel(int in_id, int in_level, int in_type, monster_list* in_owner)
-    : monster_fireball_caster(in_id, in_level, in_type, in_owner, monster_enum::INDEX_ANDURIEL),
-      skill_vec_(ANDURIEL_SKILLS) {}
+    : monster(in_id, monster_enum::INDEX_ANDURIEL, in_level, in_type, in_owner), skill_vec_(ANDURIEL_SKILLS) {}
 
-skill_effect_data monster_anduriel::attack_effect() const { return ANDURIEL_ATTACK; }
+// As the melisa's, with a fireball of its own.
+bool monster_anduriel::attack_internal(bool in_need_remove_target, int) {
+    if (in_need_remove_target) attack_target_reset();
+    const unit_vec targets = util_skill::getInstance().find_target(ANDURIEL_ATTACK.index(), this);
+    return !targets.empty() && use_skill_using_target(ANDURIEL_ATTACK.index(), targets, false, ANDURIEL_ATTACK);
+}
 
 void monster_anduriel::on_dispose() {
     skill_vec_.clear();
-    monster_fireball_caster::on_dispose();
+    monster::monster::on_dispose();
 }
 
 bool monster_anduriel::use_skill() {

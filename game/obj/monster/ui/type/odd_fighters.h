@@ -17,32 +17,23 @@ public:
               int in_dps_buff_type, bool in_is_enable_reflect) override;
 };
 
-/// What the melisa and the anduriel share: every attack is a fireball cast as a skill.
-class monster_fireball_caster : public monster::monster {
+/// Its every attack is a fireball.
+class monster_melisa : public monster::monster {
+public:
+    monster_melisa(int in_id, int in_level, int in_type, monster_list* in_owner)
+        : monster(in_id, monster_enum::INDEX_MELISA, in_level, in_type, in_owner) {}
+
 protected:
-    monster_fireball_caster(int in_id, int in_level, int in_type, monster_list* in_owner, int in_index)
-        : monster(in_id, in_index, in_level, in_type, in_owner) {}
-    virtual skill_effect_data attack_effect() const = 0;
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
 };
 
-/// Its every attack is a fireball.
-class monster_melisa : public monster_fireball_caster {
-public:
-    monster_melisa(int in_id, int in_level, int in_type, monster_list* in_owner)
-        : monster_fireball_caster(in_id, in_level, in_type, in_owner, monster_enum::INDEX_MELISA) {}
-
-protected:
-    skill_effect_data attack_effect() const override;
-};
-
 /// It attacks with fireballs too, and draws each of its skills from nine.
-class monster_anduriel : public monster_fireball_caster {
+class monster_anduriel : public monster::monster {
 public:
     monster_anduriel(int in_id, int in_level, int in_type, monster_list* in_owner);
 
 protected:
-    skill_effect_data attack_effect() const override;
+    bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
     bool use_skill() override;
     void on_dispose() override;
 

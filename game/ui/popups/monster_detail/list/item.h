@@ -35,15 +35,11 @@ public:
 
 private:
     void init() override;
-    void add_model();
-    void remove_texts();
-    void remove_model();
     void on_dispose() override;
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<engine::image> img_bg_;
     engine::ref<engine::image> img_chain_;
-    engine::ref<engine::sprite> contents_;
     engine::ref<engine::text_field> txt_name_;
     std::array<engine::ref<engine::text_field>, 6> txt_stats_;
     engine::ref<obj::monster::monster> monster_;

@@ -4,8 +4,6 @@
 
 namespace packbound::obj {
 
-class unit_model_skeleton_king;
-
 /// It strikes only as its staff comes to rest, at the end of its idle.
 class monster_skeleton_king : public monster::monster {
 public:
@@ -19,10 +17,6 @@ protected:
 
 public:
     bool is_attack_cooltime_ok() const override;
-
-private:
-    unit_model_skeleton_king& figure() const;
-    void on_stick_stop();
 };
 
 } // namespace packbound::obj
