@@ -1502,11 +1502,14 @@ TEST_F(side_mode_journey, the_duel_skill_card_lays_its_picture_under_its_lines_i
     const auto found = game->find_all(fill_text("{0}초/{1}MP 소모", skill->cooltime(), skill->need_mp()));
     ASSERT_FALSE(found.empty());
     const engine::container* const card = found.front().node->parent();
-    ASSERT_NE(dynamic_cast<const contents::character_manage::skill::info::skill_lines*>(card), nullptr);
+    ASSERT_NE(dynamic_cast<const contents::character_manage::skill::info::check_then_lines*>(card), nullptr);
     int picture_at = -1;
     for (int at = 0; at < card->num_children() && picture_at < 0; ++at)
         if (dynamic_cast<const user_pic*>(card->child_at(at))) picture_at = at;
     ASSERT_GE(picture_at, 0) << "the card holds the skill's picture";
+    ASSERT_LT(picture_at + 1, card->num_children());
+    EXPECT_NE(dynamic_cast<const engine::image*>(card->child_at(picture_at + 1)), nullptr)
+        << "the check comes right after the picture";
     std::vector<const engine::display_object*> lines;
     for (int at = 0; at < card->num_children(); ++at) {
         if (!dynamic_cast<const engine::text_field*>(card->child_at(at))) continue;

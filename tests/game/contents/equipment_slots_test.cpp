@@ -4,10 +4,15 @@
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/logic/cube/info/cube_info_manager.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/enums.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/game/game_event_data.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/logic/unit_level/unit_level_manager.h"
+#include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_enum.h"
@@ -147,6 +152,50 @@ TEST_F(hero_slots, a_pets_selected_slot_is_emptied_only_by_a_touch) {
     EXPECT_TRUE(pet_row->select(ring_slot, true));
     EXPECT_EQ(pet->get_inventory_index(logic::equipment::equipment_enum::TYPE_ACCESSORY), -1);
     EXPECT_EQ(drive::slot_lookup::selected_type(*pet_row), pet_inventory::slot::slot_list::TYPE_ACC);
+}
+
+// The second ring's slot answers only a touch that ends on its ground: below level 10 that touch only tells why, and at
+// level 10 it selects the slot, empty as it is, and tells the game so.
+TEST_F(hero_slots, the_second_ring_slot_opens_at_level_ten_on_a_touch_that_ends_on_it) {
+    obj::pet_manager::getInstance().take(obj::pet_enum::INDEX_ELLY);
+    obj::pet_info* const pet = obj::pet_info_manager::getInstance().get_item(obj::pet_enum::INDEX_ELLY);
+    ASSERT_TRUE(pet);
+    const obj::pet_data* const row = obj::pet_table::getInstance().get_data_using_index(pet->index());
+    ASSERT_TRUE(row);
+    const auto reach = [&](int in_level) {
+        double exp = 0;
+        while (logic::unit_level::calc_level_data(row->base_stat(), exp).lv() < in_level)
+            exp = logic::unit_level::calc_level_data(row->base_stat(), exp).next_exp();
+        pet->exp(exp);
+        ASSERT_EQ(pet->level(), in_level);
+        ASSERT_TRUE(pet_row->refresh(pet));
+    };
+    std::vector<std::pair<int, int>> heard;
+    game_manager::getInstance().add_event_listener(
+        game_enum::EVENT_SLOT_TOUCH, pet_row.get(),
+        [&](const slot_touch& in_touch) { heard.emplace_back(in_touch.type, in_touch.inventory_index); });
+    pet_row->set_position(384, 400);
+    const std::string why = lang_text(lang_enum::UNABLE_LV, obj::pet_enum::ACCESSORY2_EQIUP_ENABLE_LV);
+    engine::display_object* const ground = drive::slot_lookup::touch_target(
+        *drive::slot_lookup::slot_at(*pet_row, pet_inventory::slot::slot_list::TYPE_ACC2));
+    const double ratio = enums::RESOLUTION_RATIO();
+    const engine::point middle = ground->global_bounds().center();
+
+    reach(9);
+    // A press alone says nothing; the touch's end tells why.
+    screen->press({middle.x * ratio, middle.y * ratio});
+    run(0.1);
+    EXPECT_FALSE(shows(why));
+    screen->release({middle.x * ratio, middle.y * ratio});
+    run(0.1);
+    EXPECT_TRUE(shows(why));
+    EXPECT_EQ(drive::slot_lookup::selected_type(*pet_row), -1);
+    EXPECT_TRUE(heard.empty());
+
+    reach(obj::pet_enum::ACCESSORY2_EQIUP_ENABLE_LV);
+    tap_middle(*ground);
+    EXPECT_EQ(drive::slot_lookup::selected_type(*pet_row), pet_inventory::slot::slot_list::TYPE_ACC2);
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{pet_inventory::slot::slot_list::TYPE_ACC2, -1}}));
 }
 
 } // namespace

@@ -249,8 +249,9 @@ TEST_F(skill_tabs, a_cleared_list_disposes_its_cards) {
     auto list = game_manager::getInstance().vexel_root()->add_child(engine::make<skill::list::list>(
         atlas.get(), engine::rect{0, 0, 768, 300},
         list_layout{.axis = list_axis::horizontal, .item_width = 212, .item_height = 300, .pool_lines = 5},
-        [&]() -> engine::ref<row_layer> {
-            auto item = engine::make<skill::list::item>(atlas.get(), card, false);
+        [&](const engine::texture_atlas* in_atlas) -> engine::ref<skill::list::card> {
+            EXPECT_EQ(in_atlas, atlas.get()) << "cards take the list's atlas";
+            auto item = engine::make<skill::list::item>(in_atlas, card, false);
             made.emplace_back(item.get());
             return item;
         }));
@@ -273,8 +274,8 @@ TEST_F(skill_tabs, a_disposed_list_clears_itself) {
     auto list = game_manager::getInstance().vexel_root()->add_child(engine::make<skill::list::list>(
         atlas.get(), engine::rect{0, 0, 768, 300},
         list_layout{.axis = list_axis::horizontal, .item_width = 212, .item_height = 300, .pool_lines = 5},
-        [&]() -> engine::ref<row_layer> {
-            auto item = engine::make<skill::list::item>(atlas.get(), engine::rect{0, 0, 212, 300}, false);
+        [&](const engine::texture_atlas* in_atlas) -> engine::ref<skill::list::card> {
+            auto item = engine::make<skill::list::item>(in_atlas, engine::rect{0, 0, 212, 300}, false);
             made.emplace_back(item.get());
             return item;
         }));
@@ -287,6 +288,51 @@ TEST_F(skill_tabs, a_disposed_list_clears_itself) {
     EXPECT_FALSE(kept->unselect()) << "the selection went with the list";
     ASSERT_EQ(made.size(), 2u);
     for (const auto& item : made) EXPECT_TRUE(!item || item->disposed());
+}
+
+// A card answers a touch on its picture itself: the first selects it and tells the game, the second puts the skill on
+// with the equip sound before the click. A card scrolled out of its cell still names its skill, at its fixed size.
+TEST_F(skill_tabs, a_card_selects_then_wears_its_skill_and_keeps_it_out_of_view) {
+    const engine::ref<engine::texture_atlas> atlas = load_atlas();
+    ASSERT_TRUE(atlas);
+    logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
+    // The first card's skill takes any level.
+    for (const int index : {1, 0, 2, 3, 4, 5, 6})
+        ASSERT_TRUE(logic::skill::info::skill_info_manager::getInstance().add_item(index, true, -1, 0));
+    auto list = game_manager::getInstance().vexel_root()->add_child(engine::make<skill::list::list>(
+        atlas.get(), engine::rect{0, 0, 768, 300},
+        list_layout{.axis = list_axis::horizontal, .item_width = 212, .item_height = 300, .pool_lines = 5},
+        [](const engine::texture_atlas* in_atlas) -> engine::ref<skill::list::card> {
+            return engine::make<skill::list::item>(in_atlas, engine::rect{0, 0, 212, 300}, false);
+        }));
+    ASSERT_TRUE(list->make(nullptr, -1));
+    run(1);
+    auto* const first = dynamic_cast<skill::list::item*>(list->row_at(0));
+    ASSERT_TRUE(first && first->pic_);
+    std::vector<int> heard;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_SELECT_SKILL, list,
+                                                   [&](int in_skill) { heard.push_back(in_skill); });
+
+    int before = effects_started();
+    tap_middle(*first->pic_);
+    run(0.1);
+    EXPECT_EQ(heard, std::vector<int>{first->skill_index()});
+    EXPECT_EQ(effects_started(), before + 1) << "the click alone";
+    EXPECT_TRUE(first->img_check_->visible());
+    before = effects_started();
+    tap_middle(*first->pic_);
+    run(0.1);
+    EXPECT_TRUE(logic::skill::skill_manager::getInstance().is_equipped(first->skill_index(), 0));
+    EXPECT_EQ(effects_started(), before + 2) << "the equip sound, then the click";
+    EXPECT_EQ(heard.size(), 1u) << "the second touch selects nothing new";
+
+    const int shown = first->skill_index();
+    list->set_offset(-1e9);
+    run(0.1);
+    ASSERT_LT(first->index(), 0) << "scrolled out of its cell";
+    EXPECT_EQ(first->skill_index(), shown);
+    EXPECT_EQ(first->width(), 212);
+    EXPECT_EQ(first->height(), 300);
 }
 
 } // namespace

@@ -54,18 +54,55 @@ skill::info::banner_boxes skill::info::init_banner_room(skill_lines& io_lines, e
                        in_color);
 }
 
-void skill::info::place_picture(const skill_lines& in_lines, const engine::rect& in_box) {
+namespace {
+
+// The fields of a picture with its lines, whichever order they are kept in.
+
+template <class Lines> void place_lines_picture(const Lines& in_lines, const engine::rect& in_box) {
     in_lines.pic_->pic_width(in_box.width);
     in_lines.pic_->pic_height(in_box.height);
     in_lines.pic_->set_position(in_box.x, in_box.y);
 }
 
-void skill::info::shift_lines(const skill_lines_with_cost& in_lines, double in_dy) {
+template <class Lines> void shift_cost_lines(const Lines& in_lines, double in_dy) {
     in_lines.pic_->set_y(in_lines.pic_->y() + in_dy);
     for (engine::text_field* text :
          {in_lines.txt_type_.get(), in_lines.txt_name_.get(), in_lines.txt_desc_.get(), in_lines.txt_cooltime_.get()})
         if (text) text->set_y(text->y() + in_dy);
 }
+
+template <class Lines> void paint_cost_lines(const Lines& in_lines, theme::color in_color) {
+    for (engine::text_field* const text :
+         {in_lines.txt_type_.get(), in_lines.txt_name_.get(), in_lines.txt_desc_.get(), in_lines.txt_cooltime_.get()})
+        if (text) text->set_color(in_color);
+}
+
+template <class Lines>
+void fill_three_lines(const Lines& in_lines, const skill_data& in_skill, int in_duration, double in_ratio,
+                      bool in_is_picture_first) {
+    const std::string strength = logic::skill::skill_manager::getInstance().str_ratio(in_skill.index(), in_ratio);
+    if (in_is_picture_first) in_lines.pic_->set_pic_using_url("", in_skill.icon_file_path());
+    in_lines.txt_name_->set_text(in_skill.name());
+    if (!in_is_picture_first) in_lines.pic_->set_pic_using_url("", in_skill.icon_file_path());
+    in_lines.txt_type_->set_text(fill_text("<{0}>", logic::skill::skill_enum::get_type_str(in_skill.type())));
+    in_lines.txt_desc_->set_text(fill_text(in_skill.desc(), in_duration, strength));
+}
+
+} // namespace
+
+void skill::info::place_picture(const skill_lines& in_lines, const engine::rect& in_box) {
+    place_lines_picture(in_lines, in_box);
+}
+
+void skill::info::place_picture(const check_then_lines& in_lines, const engine::rect& in_box) {
+    place_lines_picture(in_lines, in_box);
+}
+
+void skill::info::shift_lines(const skill_lines_with_cost& in_lines, double in_dy) {
+    shift_cost_lines(in_lines, in_dy);
+}
+
+void skill::info::shift_lines(const check_then_lines& in_lines, double in_dy) { shift_cost_lines(in_lines, in_dy); }
 
 namespace {
 
@@ -76,8 +113,9 @@ struct column_boxes {
     double foot_size;
 };
 
-column_boxes add_column(skill::info::skill_lines& io_lines, engine::container* in_parent, engine::rect in_room,
-                        bool in_is_large, engine::point in_picture, const skill::info::picture_made& in_after_picture) {
+template <class Lines>
+column_boxes add_column(Lines& io_lines, engine::container* in_parent, engine::rect in_room, bool in_is_large,
+                        engine::point in_picture, const skill::info::picture_made& in_after_picture) {
     using layout::stretched;
     column_sizes size =
         in_is_large ? column_sizes{stretched(124, 220), stretched(22, 28), stretched(32, 42), stretched(24, 30), 2}
@@ -116,13 +154,30 @@ engine::rect skill::info::init_column(skill_lines& io_lines, engine::container* 
     return add_column(io_lines, in_parent, in_room, in_is_large, in_picture, {}).picture;
 }
 
-engine::rect skill::info::init_column(skill_lines_with_cost& io_lines, engine::container* in_parent,
-                                      engine::rect in_room, bool in_is_large, engine::point in_picture,
-                                      const picture_made& in_after_picture) {
+namespace {
+
+/// The column closed by its cost line.
+template <class Lines>
+engine::rect add_cost_column(Lines& io_lines, engine::container* in_parent, engine::rect in_room, bool in_is_large,
+                             engine::point in_picture, const skill::info::picture_made& in_after_picture) {
     const column_boxes boxes = add_column(io_lines, in_parent, in_room, in_is_large, in_picture, in_after_picture);
     io_lines.txt_cooltime_ = kit::add_text(
         in_parent, boxes.foot, "", theme::BODY_LIGHT.colored(theme::LIGHT_BLUE).sized(boxes.foot_size).titled());
     return boxes.picture;
+}
+
+} // namespace
+
+engine::rect skill::info::init_column(skill_lines_with_cost& io_lines, engine::container* in_parent,
+                                      engine::rect in_room, bool in_is_large, engine::point in_picture,
+                                      const picture_made& in_after_picture) {
+    return add_cost_column(io_lines, in_parent, in_room, in_is_large, in_picture, in_after_picture);
+}
+
+engine::rect skill::info::init_column(check_then_lines& io_lines, engine::container* in_parent, engine::rect in_room,
+                                      bool in_is_large, engine::point in_picture,
+                                      const picture_made& in_after_picture) {
+    return add_cost_column(io_lines, in_parent, in_room, in_is_large, in_picture, in_after_picture);
 }
 
 skill::info::banner_boxes skill::info::init_banner(skill_lines& io_lines, engine::container* in_parent,
@@ -163,17 +218,18 @@ void skill::info::fill_hero_lines(const skill_lines_with_cost& in_lines, const s
 
 void skill::info::fill_lines(const skill_lines& in_lines, const skill_data& in_skill, int in_duration, double in_ratio,
                              bool in_is_picture_first) {
-    const std::string strength = logic::skill::skill_manager::getInstance().str_ratio(in_skill.index(), in_ratio);
-    if (in_is_picture_first) in_lines.pic_->set_pic_using_url("", in_skill.icon_file_path());
-    in_lines.txt_name_->set_text(in_skill.name());
-    if (!in_is_picture_first) in_lines.pic_->set_pic_using_url("", in_skill.icon_file_path());
-    in_lines.txt_type_->set_text(fill_text("<{0}>", logic::skill::skill_enum::get_type_str(in_skill.type())));
-    in_lines.txt_desc_->set_text(fill_text(in_skill.desc(), in_duration, strength));
+    fill_three_lines(in_lines, in_skill, in_duration, in_ratio, in_is_picture_first);
 }
 
 void skill::info::fill_lines(const skill_lines_with_cost& in_lines, const skill_data& in_skill, int in_duration,
                              double in_ratio, const std::string& in_last_line, bool in_is_picture_first) {
-    fill_lines(static_cast<const skill_lines&>(in_lines), in_skill, in_duration, in_ratio, in_is_picture_first);
+    fill_three_lines(in_lines, in_skill, in_duration, in_ratio, in_is_picture_first);
+    in_lines.txt_cooltime_->set_text(in_last_line);
+}
+
+void skill::info::fill_lines(const check_then_lines& in_lines, const skill_data& in_skill, int in_duration,
+                             double in_ratio, const std::string& in_last_line, bool in_is_picture_first) {
+    fill_three_lines(in_lines, in_skill, in_duration, in_ratio, in_is_picture_first);
     in_lines.txt_cooltime_->set_text(in_last_line);
 }
 
@@ -230,9 +286,11 @@ void skill::info::info_skill::on_press_unequip() {
 }
 
 void skill::info::paint_lines(const skill_lines_with_cost& in_lines, theme::color in_color) {
-    for (engine::text_field* const text :
-         {in_lines.txt_type_.get(), in_lines.txt_name_.get(), in_lines.txt_desc_.get(), in_lines.txt_cooltime_.get()})
-        if (text) text->set_color(in_color);
+    paint_cost_lines(in_lines, in_color);
+}
+
+void skill::info::paint_lines(const check_then_lines& in_lines, theme::color in_color) {
+    paint_cost_lines(in_lines, in_color);
 }
 
 } // namespace packbound::contents::character_manage

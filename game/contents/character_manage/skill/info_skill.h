@@ -27,6 +27,23 @@ struct skill_lines_with_cost : skill_lines {
     engine::ref<engine::text_field> txt_cooltime_;
 };
 
+/// A card's picture and lines, then its check mark: the hero's cards.
+struct lines_then_check : skill_lines_with_cost {
+    static constexpr bool MAKES_CHECK_FIRST = false;
+    engine::ref<engine::image> img_check_;
+};
+
+/// A card's picture, its check mark, then its lines: the duel loadout's cards.
+struct check_then_lines {
+    static constexpr bool MAKES_CHECK_FIRST = true;
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::image> img_check_;
+    engine::ref<engine::text_field> txt_type_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<engine::text_field> txt_cooltime_;
+};
+
 /// What a card makes right after its picture, before its lines, with the box the picture will take.
 using picture_made = std::function<void(const engine::rect&)>;
 
@@ -36,6 +53,8 @@ using picture_made = std::function<void(const engine::rect&)>;
 engine::rect init_column(skill_lines& io_lines, engine::container* in_parent, engine::rect in_room, bool in_is_large,
                          engine::point in_picture);
 engine::rect init_column(skill_lines_with_cost& io_lines, engine::container* in_parent, engine::rect in_room,
+                         bool in_is_large, engine::point in_picture, const picture_made& in_after_picture = {});
+engine::rect init_column(check_then_lines& io_lines, engine::container* in_parent, engine::rect in_room,
                          bool in_is_large, engine::point in_picture, const picture_made& in_after_picture = {});
 
 /// Where a banner's picture and its button go.
@@ -54,18 +73,23 @@ banner_boxes init_banner_room(skill_lines& io_lines, engine::container* in_paren
                               engine::point in_picture, std::optional<theme::color> in_color = std::nullopt);
 /// The picture takes its place once the lines are laid.
 void place_picture(const skill_lines& in_lines, const engine::rect& in_box);
+void place_picture(const check_then_lines& in_lines, const engine::rect& in_box);
 /// Moves the picture and the lines together.
 void shift_lines(const skill_lines_with_cost& in_lines, double in_dy);
+void shift_lines(const check_then_lines& in_lines, double in_dy);
 /// The name, the picture, the type line and the description; a card that asks for it takes its picture first.
 void fill_lines(const skill_lines& in_lines, const logic::skill::data::skill_data& in_skill, int in_duration,
                 double in_ratio, bool in_is_picture_first = false);
 /// The same, then the cost line.
 void fill_lines(const skill_lines_with_cost& in_lines, const logic::skill::data::skill_data& in_skill, int in_duration,
                 double in_ratio, const std::string& in_last_line, bool in_is_picture_first = false);
+void fill_lines(const check_then_lines& in_lines, const logic::skill::data::skill_data& in_skill, int in_duration,
+                double in_ratio, const std::string& in_last_line, bool in_is_picture_first = false);
 /// A skill of the hero, with its own figures and its mana cost: the picture first, then the lines from the top down.
 void fill_hero_lines(const skill_lines_with_cost& in_lines, const logic::skill::data::skill_data& in_skill);
 /// Every line in one colour.
 void paint_lines(const skill_lines_with_cost& in_lines, theme::color in_color);
+void paint_lines(const check_then_lines& in_lines, theme::color in_color);
 
 /// What a skill part asks of the panel of its touched skill.
 class skill_panel : public engine::sprite {

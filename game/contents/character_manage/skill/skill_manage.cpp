@@ -50,81 +50,91 @@ bool set_equip(int in_slot, int in_skill_index) {
 
 } // namespace
 
-skill::list::card::card(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture,
-                        bool in_starts_at_picture, bool in_is_fixed, bool in_is_check_under_lines) {
+void skill::list::card::on_click() {
+    auto* const cards = dynamic_cast<card_list*>(owner());
+    if (!cards) return;
+    cards->select(this);
+    play_click();
+}
+
+template <class Fields>
+skill::list::card_of<Fields>::card_of(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                      engine::point in_picture, bool in_starts_at_picture, bool in_is_fixed) {
     // Rows are made as the list fills, long after the screen was built in its frame: they take its sizes again.
     std::optional<layout::fixed_frame> frame;
     if (in_is_fixed) frame.emplace();
     // The check stands over the picture's top right, where the picture stands once the card is laid.
     const auto add_check = [&](const engine::rect& in_picture_box) {
         const double top = in_starts_at_picture ? 0 : in_picture_box.y;
-        img_check_ =
+        this->img_check_ =
             ui_util::init_img(this, in_atlas, "check", in_picture_box.right() - CHECK_OVERHANG, top - theme::GRID);
     };
     // A card whose check comes right after its picture makes it before its lines.
     const engine::rect picture = info::init_column(*this, this, in_box.grown(-CARD_PADDING), false, in_picture,
-                                                   in_is_check_under_lines ? info::picture_made(add_check) : nullptr);
+                                                   Fields::MAKES_CHECK_FIRST ? info::picture_made(add_check) : nullptr);
     info::place_picture(*this, picture);
     if (in_starts_at_picture) info::shift_lines(*this, -picture.y);
-    if (!in_is_check_under_lines) add_check(picture);
+    if (!Fields::MAKES_CHECK_FIRST) add_check(picture);
     // Only a touch that ends on the skill's picture selects it.
-    set_click_area(pic_);
+    set_click_area(this->pic_);
 }
 
-skill::list::card::~card() = default;
-
-void skill::list::card::refresh() {
+void skill::list::item::refresh() {
     // A fling redraws every card when it ends.
-    if (is_strong_auto_move()) return;
-    paint(*info());
-    const auto* const cards = dynamic_cast<const card_list*>(owner());
-    img_check_->set_visible(cards && cards->select_item_ == this);
-}
-
-void skill::list::item::paint(const skill_data& in_skill) {
-    info::fill_hero_lines(*this, in_skill);
+    if (!data_ || is_strong_auto_move()) return;
+    const skill_data& skill = *data_;
+    info::fill_hero_lines(*this, skill);
     // Without the set's record the colour stays as it was.
     if (const auto* const worn = obj::outfit::current_info())
-        info::paint_lines(*this, worn->is_equipped_skill(in_skill.index()) ? TXT_COLOR_EQUIP : TXT_COLOR_NORMAL);
+        info::paint_lines(*this, worn->is_equipped_skill(skill.index()) ? TXT_COLOR_EQUIP : TXT_COLOR_NORMAL);
 }
 
-void skill::list::card::select() { img_check_->set_visible(true); }
+template <class Fields> void skill::list::card_of<Fields>::select() { this->img_check_->set_visible(true); }
 
-void skill::list::card::unselect() {
-    img_check_->set_visible(false);
-    if (unselect_frees_picture() && pic_) pic_->set_touchable(true);
-}
+template <class Fields> void skill::list::card_of<Fields>::unselect() { this->img_check_->set_visible(false); }
 
 // A cleared card is still detached from its cell as the list lets go of it, with nothing left to reset.
-void skill::list::card::reset() {
-    if (pic_) pic_->reset();
-    if (img_check_) img_check_->set_visible(false);
-    list_row::reset();
+template <class Fields> void skill::list::card_of<Fields>::reset() {
+    if (this->pic_) this->pic_->reset();
+    if (this->img_check_) this->img_check_->set_visible(false);
+    card::reset();
 }
 
-void skill::list::card::clear() {
-    img_check_.dispose_and_reset();
-    txt_type_.dispose_and_reset();
-    txt_name_.dispose_and_reset();
-    txt_desc_.dispose_and_reset();
-    txt_cooltime_.dispose_and_reset();
-    pic_.dispose_and_reset();
+template <class Fields> void skill::list::card_of<Fields>::clear() {
+    this->img_check_.dispose_and_reset();
+    this->txt_type_.dispose_and_reset();
+    this->txt_name_.dispose_and_reset();
+    this->txt_desc_.dispose_and_reset();
+    this->txt_cooltime_.dispose_and_reset();
+    this->pic_.dispose_and_reset();
+    data_ = nullptr;
     forget_record();
 }
 
-int skill::list::card::skill_index() const { return owner() && index() >= 0 && info() ? info()->index() : -1; }
+template <class Fields> double skill::list::card_of<Fields>::width() const {
+    return item() ? item()->width() : card::width();
+}
+
+template <class Fields> double skill::list::card_of<Fields>::height() const {
+    return item() ? item()->height() : card::height();
+}
+
+template <class Fields> int skill::list::card_of<Fields>::skill_index() const {
+    return data_ ? static_cast<int>(data_->index()) : -1;
+}
+
+template class skill::list::card_of<skill::info::lines_then_check>;
+template class skill::list::card_of<skill::info::check_then_lines>;
 
 engine::ref<skill::list::card> skill::skill_manage::make_card(const engine::texture_atlas* in_atlas,
                                                               const engine::rect& in_box, bool in_is_fixed) const {
     return engine::make<skill::list::item>(in_atlas, in_box, in_is_fixed);
 }
 
-engine::ref<skill::list::card_list> skill::skill_manage::make_skill_list(const engine::texture_atlas* in_atlas,
-                                                                         const engine::rect& in_box,
-                                                                         const list_layout& in_layout,
-                                                                         row_factory in_make_row,
-                                                                         engine::container* in_part) const {
-    return engine::make<skill::list::list>(in_atlas, in_box, in_layout, std::move(in_make_row), in_part);
+engine::ref<skill::list::card_list> skill::skill_manage::make_skill_list(
+    const engine::texture_atlas* in_atlas, const engine::rect& in_box, const list_layout& in_layout,
+    const skill::list::card_list::card_maker& in_make_card, engine::container* in_part) const {
+    return engine::make<skill::list::list>(in_atlas, in_box, in_layout, in_make_card, in_part);
 }
 
 void skill::list::list::equip(int in_skill_index) { set_equip(ANY_SLOT, in_skill_index); }
@@ -190,9 +200,10 @@ void skill::list::card_list::clear() {
 }
 
 bool skill::list::card_list::unselect() {
-    card* const previous = std::exchange(select_item_, nullptr);
-    if (previous) previous->unselect();
-    return previous != nullptr;
+    if (!select_item_) return false;
+    select_item_->unselect();
+    select_item_ = nullptr;
+    return true;
 }
 
 skill::tab::tab_btn::tab_btn(int in_type, engine::texture* in_face, std::string_view in_label) : type_(in_type) {
@@ -342,11 +353,10 @@ void skill::skill_part::init_cards(engine::texture_atlas* in_atlas, const engine
     if (list_obj_) return;
     const bool is_fixed = layout::fixed_frame::active();
     // Cards are made as the list fills, with the list's atlas.
-    const auto make_row = [this, in_card_box, is_fixed]() -> engine::ref<row_layer> {
-        return make_card(skill_list()->atlas(), in_card_box, is_fixed);
+    const auto make_row = [this, in_card_box, is_fixed](const engine::texture_atlas* in_list_atlas) {
+        return make_card(in_list_atlas, in_card_box, is_fixed);
     };
     list_obj_ = make_skill_list(in_atlas, in_list_box, in_cards, make_row, this);
-    skill_list()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &skill::skill_part::on_click);
 }
 
 void skill::skill_part::init_slots(const skill::slot::skill_slot_row::place_at& in_place_at) {
@@ -401,11 +411,6 @@ void skill::skill_part::show_info(int in_skill_index) {
 void skill::skill_part::on_select_slot(const skill::slot::select_data& in_data) {
     skill_list()->unselect();
     show_info(in_data.skill_index);
-}
-
-void skill::skill_part::on_click(int in_position) {
-    skill_list()->select(dynamic_cast<skill::list::card*>(skill_list()->row_at(in_position)));
-    play_click();
 }
 
 void skill::skill_part::on_equip_skill(int in_slot, int in_skill_index) {

@@ -90,50 +90,62 @@ private:
 
 } // namespace skill::tab
 
-namespace skill {
-class skill_part;
-}
-
 namespace skill::list {
 
-/// What a skill part's cards share: the picture, which alone takes the touch, the check while selected, and the
-/// lines, which each card's class writes.
-class card : public list_row<const logic::skill::data::skill_data*>, public info::skill_lines_with_cost {
+/// What the list asks of a skill part's cards, whichever order each keeps its fields in.
+class card : public list_row<const logic::skill::data::skill_data*>,
+             public keeps_record<const logic::skill::data::skill_data*> {
 public:
-    /// A card that begins at its picture stands where its picture does in the list. The check stands over the
-    /// lines, or, for a card whose check comes right after its picture, under them.
-    card(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture,
-         bool in_starts_at_picture, bool in_is_fixed, bool in_is_check_under_lines);
-    ~card() override;
-
-    void refresh() override;
-    // The check mark over the picture.
-    void select();
-    void unselect();
-    void reset() override;
+    /// Keeps the skill's record; false for none.
+    bool set_info(const logic::skill::data::skill_data* const& in_record) override {
+        data_ = in_record;
+        return data_ != nullptr;
+    }
+    /// Shows or hides the check mark over the picture.
+    virtual void select() = 0;
+    virtual void unselect() = 0;
     /// Disposes the check mark, the lines and the picture, and lets go of the skill.
-    void clear();
+    virtual void clear() = 0;
     /// The skill shown, -1 without one.
-    int skill_index() const;
+    virtual int skill_index() const = 0;
 
 protected:
-    /// Writes the lines of the skill and their colour.
-    virtual void paint(const logic::skill::data::skill_data& in_skill) = 0;
-    /// Whether letting go of the selection also hands the touch back to the picture.
-    virtual bool unselect_frees_picture() const { return false; }
+    /// A touch that ends on the picture, while the list takes clicks: the list selects the card, then the button
+    /// sounds.
+    void on_click() override;
 
-private:
-    engine::ref<engine::image> img_check_;
+    /// The skill shown, until a clear lets go of it.
+    const logic::skill::data::skill_data* data_ = nullptr;
+};
+
+/// A card of the fields given: the picture, which alone takes the touch, the check while selected, and the four
+/// lines, which each card's class writes. The fields say whether the check is made right after the picture or
+/// after the lines.
+template <class Fields> class card_of : public card, public Fields {
+public:
+    /// A card that begins at its picture stands where its picture does in the list.
+    card_of(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture,
+            bool in_starts_at_picture, bool in_is_fixed);
+
+    void select() override;
+    void unselect() override;
+    void reset() override;
+    void clear() override;
+    /// The card's fixed size in the list.
+    double width() const override;
+    double height() const override;
+    int skill_index() const override;
 };
 
 /// A skill's card in the hero's list.
-class item : public card {
+class item : public card_of<info::lines_then_check> {
 public:
     item(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_fixed)
-        : card(in_atlas, in_box, {}, false, in_is_fixed, false) {}
+        : card_of(in_atlas, in_box, {}, false, in_is_fixed) {}
 
-protected:
-    void paint(const logic::skill::data::skill_data& in_skill) override;
+    /// The skill's picture and lines, in the set's colour while one of its slots holds the skill; skipped during a
+    /// fast fling.
+    void refresh() override;
 
 private:
     /// A card left undrawn during a fast fling answers that it was not drawn.
@@ -143,11 +155,17 @@ private:
 /// What a skill part's lists share: a first touch on a card selects it, a second one wears it.
 class card_list : public list_view<const logic::skill::data::skill_data*> {
 public:
+    /// Makes a card with the list's atlas.
+    using card_maker = std::function<engine::ref<card>(const engine::texture_atlas*)>;
+
     /// The atlas is handed to every card the list makes.
     /// Given its part, it joins it before its cards and its scrolling are made.
     card_list(const engine::texture_atlas* in_atlas, const engine::rect& in_box, const list_layout& in_layout,
-              row_factory in_make_row, engine::container* in_part = nullptr)
-        : list_view(in_box, in_layout, std::move(in_make_row), in_part), atlas_(in_atlas) {}
+              const card_maker& in_make_card, engine::container* in_part = nullptr)
+        : list_view(
+              in_box, in_layout, [this, in_make_card]() -> engine::ref<row_layer> { return in_make_card(atlas_); },
+              in_part),
+          atlas_(in_atlas) {}
     /// Lists again the owned skills of a type, -1 for all, in the order they are held; the atlas given at
     /// construction stays the one the cards take.
     bool make(const engine::texture_atlas* in_atlas, int in_type);
@@ -158,26 +176,20 @@ public:
     bool select_using_skill_index(int in_skill_index);
     /// False when none was selected.
     bool unselect();
-    /// Forgets the selection and goes back to the start with no card placed; the cards hide their checks as they
+    /// Forgets the selection, then goes back to the start with no card placed; the cards hide their checks as they
     /// leave their cells.
     void reset() {
         select_item_ = nullptr;
-        make_list({});
+        reset_list();
     }
     /// Forgets the atlas and the selection and disposes every card.
     void clear();
 
 protected:
-    /// The part that owns the list makes its new cards with the list's atlas.
-    friend class skill::skill_part;
-    /// A card redrawn shows its check while it is the selection.
-    friend class card;
-
     /// Puts the skill on, after the equip sound.
     virtual void equip(int in_skill_index) = 0;
     /// Whether an owned skill of the type has its card.
     virtual bool is_listed(const logic::skill::data::skill_data& /*in_skill*/) const { return true; }
-    const engine::texture_atlas* atlas() const { return atlas_; }
 
     const engine::texture_atlas* atlas_;
     card* select_item_ = nullptr;
@@ -214,10 +226,9 @@ protected:
     virtual engine::ref<skill::list::card> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                                      bool in_is_fixed) const = 0;
     /// The list joins the part as it is made.
-    virtual engine::ref<skill::list::card_list> make_skill_list(const engine::texture_atlas* in_atlas,
-                                                                const engine::rect& in_box,
-                                                                const list_layout& in_layout, row_factory in_make_row,
-                                                                engine::container* in_part) const = 0;
+    virtual engine::ref<skill::list::card_list>
+    make_skill_list(const engine::texture_atlas* in_atlas, const engine::rect& in_box, const list_layout& in_layout,
+                    const skill::list::card_list::card_maker& in_make_card, engine::container* in_part) const = 0;
     /// The slot row with its three slots, each where its kind stands. A second touch on a selected slot empties it.
     virtual engine::ref<skill::slot::skill_slot_row>
     make_slot_list(const engine::texture_atlas* in_atlas,
@@ -251,7 +262,6 @@ private:
     void show_info(int in_skill_index);
     void on_select_slot(const skill::slot::select_data& in_data);
     void on_select_tab(int in_type);
-    void on_click(int in_position);
     void on_equip_skill(int in_slot, int in_skill_index);
 };
 
@@ -267,7 +277,7 @@ protected:
                                              bool in_is_fixed) const override;
     engine::ref<skill::list::card_list> make_skill_list(const engine::texture_atlas* in_atlas,
                                                         const engine::rect& in_box, const list_layout& in_layout,
-                                                        row_factory in_make_row,
+                                                        const skill::list::card_list::card_maker& in_make_card,
                                                         engine::container* in_part) const override;
     engine::ref<skill::slot::skill_slot_row>
     make_slot_list(const engine::texture_atlas* in_atlas,

@@ -20,7 +20,7 @@ void skill::slot::skill_slot_base::init() {
     // The empty frame at its own size, no icon on it.
     img_bg_ = inventory::slot::add_slot_ground(this, atlas_, "slot_skill_empty");
     init_pic();
-    deco_select_ = add_child(engine::make<select_mark>(face()));
+    deco_select_ = add_child(engine::make<select_mark>(inventory::slot::slot_face(img_bg_)));
     if (resets_when_built_) reset();
     // The lock lies over the selection mark; only the third slot shows it.
     add_lock(this);
@@ -48,7 +48,7 @@ void skill::slot::skill_slot_base::show_lock() {
     if (img_lock_) img_lock_->set_visible(type() == logic::skill::skill_enum::SLOT_3);
 }
 
-void skill::slot::skill_slot_base::init_pic() { pic_ = kit::add_pic(this, face()); }
+void skill::slot::skill_slot_base::init_pic() { pic_ = kit::add_pic(this, inventory::slot::slot_face(img_bg_)); }
 
 void skill::slot::skill_slot_base::add_lock(engine::container* in_parent) {
     // At its own size, in the middle of the slot.
@@ -56,8 +56,8 @@ void skill::slot::skill_slot_base::add_lock(engine::container* in_parent) {
     if (!picture) return;
     img_lock_ = in_parent->add_child(engine::make<engine::image>(picture));
     img_lock_->set_touchable(false);
-    img_lock_->set_position(std::round(face().center().x - picture->width() / 2),
-                            std::round(face().center().y - picture->height() / 2));
+    img_lock_->set_position(std::round(inventory::slot::slot_face(img_bg_).center().x - picture->width() / 2),
+                            std::round(inventory::slot::slot_face(img_bg_).center().y - picture->height() / 2));
 }
 
 engine::display_object* skill::slot::skill_slot_base::touch_target() { return pic_; }

@@ -17,9 +17,6 @@ class skill_slot_row;
 /// What every screen's skill slot shares: the empty frame, the skill's icon, which alone takes a touch, the
 /// selection mark and, on the third, the lock. An empty one takes no touches.
 class skill_slot_base : public inventory::slot::slot_base {
-    engine::ref<engine::image> img_bg_;
-    engine::ref<select_mark> deco_select_;
-
 public:
     /// At its empty frame's own size, from its own origin: the row places it. The lock of the third lies over the
     /// selection mark.
@@ -46,8 +43,6 @@ protected:
     void init() override;
     void init_pic() override;
     void on_dispose() override;
-    /// The box of the slot's ground.
-    engine::rect face() const { return inventory::slot::slot_face(img_bg_); }
     /// The skill's picture, the slot's touch target; null before the slot is built.
     user_pic* icon() const { return pic_; }
 
@@ -66,10 +61,14 @@ private:
     void show_lock();
 
     int skill_index_ = -1;
-    const engine::texture_atlas* atlas_;
+    /// The empty frame, which swallows touches.
+    engine::ref<engine::image> img_bg_;
     engine::ref<user_pic> pic_;
+    engine::ref<select_mark> deco_select_;
     /// Shown only on the third slot.
     engine::ref<engine::image> img_lock_;
+    /// What the slot is built from once it is made.
+    const engine::texture_atlas* atlas_;
 };
 
 /// What a slot's selection tells: the slot's kind and its skill, -1 for none.

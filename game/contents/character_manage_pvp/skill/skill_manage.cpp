@@ -41,16 +41,24 @@ bool set_equip_pvp(int in_slot, int in_skill_index) {
 } // namespace
 
 list::item::item(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_fixed)
-    : card(in_atlas, in_box, PICTURE, true, in_is_fixed, true) {}
+    : card_of(in_atlas, in_box, PICTURE, true, in_is_fixed) {}
 
-void list::item::paint(const logic::skill::data::skill_data& in_skill) {
+void list::item::refresh() {
+    // A fling redraws every card when it ends.
+    if (!data_ || is_strong_auto_move()) return;
+    const logic::skill::data::skill_data& skill = *data_;
     // The cost line's words are the same in every language.
     character_manage::skill::info::fill_lines(
-        *this, in_skill, in_skill.duration(), in_skill.ratio(),
-        fill_text(character_manage::DUEL_SKILL_COST, in_skill.cooltime(), in_skill.need_mp()), true);
+        *this, skill, skill.duration(), skill.ratio(),
+        fill_text(character_manage::DUEL_SKILL_COST, skill.cooltime(), skill.need_mp()), true);
     const auto* const set = obj::outfit::current_info();
-    const bool is_worn = set && set->pvp_data().skill_index == static_cast<int>(in_skill.index());
+    const bool is_worn = set && set->pvp_data().skill_index == static_cast<int>(skill.index());
     character_manage::skill::info::paint_lines(*this, is_worn ? TXT_COLOR_EQUIP : character_manage::DUEL_RED);
+}
+
+void list::item::unselect() {
+    card_of::unselect();
+    if (pic_) pic_->set_touchable(true);
 }
 
 void list::list::equip(int in_skill_index) { set_equip_pvp(skill_enum::SLOT_1, in_skill_index); }

@@ -26,15 +26,16 @@ public:
 
 namespace list {
 
-/// One skill card, 117 x 111 in its picture, where the list's first card begins.
-class item : public character_manage::skill::list::card {
+/// One skill card, 117 x 111 in its picture, where the list's first card begins: its picture, its check, then its
+/// lines.
+class item : public character_manage::skill::list::card_of<character_manage::skill::info::check_then_lines> {
 public:
     item(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_fixed);
 
-protected:
-    /// Red lines, ruby-coloured for the duel loadout's skill.
-    void paint(const logic::skill::data::skill_data& in_skill) override;
-    bool unselect_frees_picture() const override { return true; }
+    /// The skill's picture and lines, red, ruby-coloured for the duel loadout's skill; skipped during a fast fling.
+    void refresh() override;
+    /// Hides the check and hands the touch back to the picture.
+    void unselect() override;
 };
 
 /// The owned skills of a tab, side by side.
@@ -98,8 +99,9 @@ protected:
     }
     engine::ref<character_manage::skill::list::card_list>
     make_skill_list(const engine::texture_atlas* in_atlas, const engine::rect& in_box, const list_layout& in_layout,
-                    row_factory in_make_row, engine::container* in_part) const override {
-        return engine::make<list::list>(in_atlas, in_box, in_layout, std::move(in_make_row), in_part);
+                    const character_manage::skill::list::card_list::card_maker& in_make_card,
+                    engine::container* in_part) const override {
+        return engine::make<list::list>(in_atlas, in_box, in_layout, in_make_card, in_part);
     }
     engine::ref<character_manage::skill::slot::skill_slot_row>
     make_slot_list(const engine::texture_atlas* in_atlas,

@@ -27,7 +27,9 @@ engine::rect slot_face(const engine::image* in_ground) {
 }
 
 void slot_base::onTouch(const engine::touch_event& in_touch) {
-    if (!owner_ || !ui_util::is_touch_end(in_touch, touch_target())) return;
+    // The slot's own permission comes first, then its row, then where the touch ended.
+    if (!is_enable_touch() || !owner_) return;
+    if (!ui_util::is_touch_end(in_touch, touch_target())) return;
     owner_->touch_slot(*this);
 }
 
@@ -107,7 +109,6 @@ bool slot_row::select_using_type(int in_type) {
 }
 
 void slot_row::touch_slot(slot_base& in_slot) {
-    if (!in_slot.is_enable_touch()) return;
     if (&in_slot == select_item_ && !takes_off) return;
     select(&in_slot);
     play_click();

@@ -23,7 +23,7 @@ protected:
     virtual void init_pic() {}
 
 public:
-    /// A touch that ends on the touch target goes to the row, when the slot accepts it.
+    /// A touch goes to the row when the slot accepts it, it stands in a row and the touch ends on the touch target.
     virtual void onTouch(const engine::touch_event& in_touch);
     /// Hides the selection mark. True.
     virtual bool reset() { return unselect(); }
@@ -46,6 +46,9 @@ private:
     friend struct drive::slot_lookup;
 
     int type_;
+
+protected:
+    /// The row it stands in; a slot with a touch rule of its own hands the touch to it.
     slot_row* owner_ = nullptr;
 };
 

@@ -67,10 +67,16 @@ public:
                       fill_text("{0}LV", ACCESSORY2_EQIUP_ENABLE_LV), theme::LABEL.sized(theme::SIZE_CAPTION));
     }
 
-    bool is_enable_touch() const override {
-        if (unit_lv >= ACCESSORY2_EQIUP_ENABLE_LV) return true;
-        notice_manager::getInstance().show_notice(lang_text(lang_enum::UNABLE_LV, ACCESSORY2_EQIUP_ENABLE_LV));
-        return false;
+    /// Its level rule takes the place of the touch handling: below the level at which it opens, a touch that ends on
+    /// its ground only tells the player why, without a sound.
+    void onTouch(const engine::touch_event& in_touch) override {
+        if (!ui_util::is_touch_end(in_touch, img_bg_) || !owner_) return;
+        if (unit_lv < ACCESSORY2_EQIUP_ENABLE_LV) {
+            notice_manager::getInstance().show_notice(lang_text(lang_enum::UNABLE_LV, ACCESSORY2_EQIUP_ENABLE_LV));
+            return;
+        }
+        owner_->select(this);
+        play_click();
     }
 
     int unit_lv = -1;
@@ -111,8 +117,9 @@ bool slot_list::refresh(const obj::pet_info* in_pet) {
 bool slot_list::refresh_current_item(const obj::pet_info* in_pet) {
     if (!in_pet || select_type() < 0) return false;
     const int selected = select_type();
-    refresh_slot(slot_at(slots(), selected), *in_pet);
-    select_using_type(selected);
+    inventory::slot::slot_abstract& current = slot_at(slots(), selected);
+    refresh_slot(current, *in_pet);
+    current.select();
     return true;
 }
 
