@@ -100,9 +100,9 @@ public:
     bool show(popup_arg in_arg = {}) override;
 
 protected:
+    /// The loading circle and the atlas; the sheet is built once the atlas is in.
     void init() override {
         show_loading_circle(*this);
-        ui_util::set_origin_scale3(this);
         make_named_atlas(*this, "popups/boss_dungeon_reward/boss_dungeon_reward");
     }
     void init_contents() override;
