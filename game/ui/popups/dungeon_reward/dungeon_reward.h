@@ -117,10 +117,6 @@ protected:
     void on_dispose() override;
 
 private:
-    static constexpr int TYPE_EQUIPMENT = tab::tab_list::TYPE_EQUIPMENT;
-    static constexpr int TYPE_ITEM = tab::tab_list::TYPE_ITEM;
-    static constexpr int TYPE_MONSTER = tab::tab_list::TYPE_MONSTER;
-
     /// Fills the sheet from the dungeon's row: picture, name, description, and the selected tab's page (the first when
     /// none is). False, with nothing filled, when there is no row.
     bool set_info();
