@@ -25,6 +25,7 @@
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/popup/args/story_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/stat/stat.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/own_assets.h"
 
@@ -452,6 +453,45 @@ TEST_F(hub, the_currency_bar_shows_the_gold_held_in_plain_digits) {
     user.gold_sub(1'000, "");
     game->run(1);
     EXPECT_TRUE(shows("1232567"));
+}
+
+// The ruby half writes plain digits, and a touch that ends on its icon or on its count leads to the shop with one
+// click, as its button does.
+TEST_F(hub, the_ruby_counter_leads_to_the_shop_from_its_icon_its_count_and_its_button) {
+    start({.profile = "mid"});
+    auto& user = logic::user::user_data::getInstance();
+    ASSERT_TRUE(game->state().shows(popup_enums::POPUP_STAT));
+    user.ruby_add(20'000, "");
+    user.ruby_sub(user.ruby() - 12'345, "");
+    game->run(1);
+    EXPECT_TRUE(shows("12345"));
+    EXPECT_FALSE(shows_text("12,345"));
+
+    const auto part_of_ruby = [this](const auto& in_is_part) -> std::optional<engine::point> {
+        const std::vector<engine::shown_node> shown = game->nodes();
+        for (const engine::shown_node& each : shown)
+            if (each.node->parent() && dynamic_cast<ui::popups::stat::stat_ruby*>(each.node->parent()) &&
+                in_is_part(each))
+                return engine::point{each.box.x + each.box.width / 2, each.box.y + each.box.height / 2};
+        return std::nullopt;
+    };
+    const std::pair<const char*, std::function<bool(const engine::shown_node&)>> parts[] = {
+        {"icon", [](const engine::shown_node& in_node) { return in_node.description.name == "ruby"; }},
+        {"count", [](const engine::shown_node& in_node) { return in_node.description.text == "12345"; }},
+        {"button", [](const engine::shown_node& in_node) { return in_node.description.name == "goods_more"; }},
+    };
+    for (const auto& [part, is_part] : parts) {
+        SCOPED_TRACE(part);
+        const std::optional<engine::point> place = part_of_ruby(is_part);
+        ASSERT_TRUE(place);
+        const int before = effects_started();
+        game->tap(*place);
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_SHOP));
+        EXPECT_EQ(effects_started(), before + 1);
+        game->close(popup_enums::POPUP_SHOP);
+        game->run(1);
+        ASSERT_FALSE(game->state().shows(popup_enums::POPUP_SHOP));
+    }
 }
 
 TEST_F(hub, coming_back_from_the_social_page_pays_once_and_takes_the_event_menu_away) {

@@ -1,5 +1,6 @@
 #include "engine/runtime/log.h"
 #include "engine/vexel/button.h"
+#include "engine/vexel/gauge.h"
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
@@ -971,6 +972,51 @@ TEST_F(forge_popups, a_title_block_of_the_help_puts_its_target_gauge_and_total_u
             if (const auto* picture = dynamic_cast<const engine::image*>(child.get())) ground = picture;
         ASSERT_TRUE(ground);
         EXPECT_DOUBLE_EQ(ground->y(), below + 30);
+    }
+}
+
+// Each title's gauge and total compare the player's whole total with that title's target, not the step from the
+// title below; the gauge stops at full while the total runs on.
+TEST_F(forge_popups, the_title_gauges_measure_the_whole_total_against_each_target) {
+    using ui::popups::blacksmith_reinforcement_help::achievement::point_buff_desc;
+    const struct {
+        int point;
+        std::array<double, 4> ratios;
+        std::array<const char*, 4> totals;
+    } cases[] = {
+        {0, {0, 0, 0, 0}, {"0/1,000", "0/5,000", "0/10,000", "0/50,000"}},
+        {1000, {1, 0.2, 0.1, 0.02}, {"1,000/1,000", "1,000/5,000", "1,000/10,000", "1,000/50,000"}},
+        {3000, {1, 0.6, 0.3, 0.06}, {"3,000/1,000", "3,000/5,000", "3,000/10,000", "3,000/50,000"}},
+        {60000, {1, 1, 1, 1}, {"60,000/1,000", "60,000/5,000", "60,000/10,000", "60,000/50,000"}},
+    };
+    auto& popups = popup_manager::getInstance();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.point);
+        logic::blacksmith::reinforcement::reinforcement_info_manager::getInstance().point(each.point);
+        popups.show(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP);
+        run(2);
+        std::vector<const point_buff_desc*> blocks;
+        const std::function<void(const engine::display_object*)> collect = [&](const engine::display_object* in_node) {
+            if (const auto* block = dynamic_cast<const point_buff_desc*>(in_node)) blocks.push_back(block);
+            if (const auto* parent = dynamic_cast<const engine::container*>(in_node))
+                for (const auto& child : parent->children()) collect(child.get());
+        };
+        collect(drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP));
+        ASSERT_EQ(blocks.size(), 4u);
+        for (std::size_t tier = 0; tier < blocks.size(); ++tier) {
+            const engine::gauge* gauge = nullptr;
+            bool has_total = false;
+            for (const auto& child : blocks[tier]->children()) {
+                if (const auto* found = dynamic_cast<const engine::gauge*>(child.get())) gauge = found;
+                if (const auto* text = dynamic_cast<const engine::text_field*>(child.get()))
+                    has_total = has_total || text->text() == each.totals[tier];
+            }
+            ASSERT_TRUE(gauge) << tier;
+            EXPECT_NEAR(gauge->ratio(), each.ratios[tier], 1e-9) << tier;
+            EXPECT_TRUE(has_total) << each.totals[tier];
+        }
+        popups.hide(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP);
+        run(1);
     }
 }
 

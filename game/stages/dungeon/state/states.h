@@ -310,15 +310,13 @@ class state_monster_ready : public monster_ready_abstract, public engine::single
 /// The dungeon's own: the caller sets its time and what follows.
 class state_boss_gate_open : public boss_gate_open_abstract, public engine::singleton<state_boss_gate_open> {
 public:
-    /// Back to the gate's own opening time.
+    /// Back to the gate's own opening time, 1.5 s.
     bool reset_duration() {
-        duration(DEFAULT_DURATION);
+        duration(1.5);
         return true;
     }
 
 private:
-    static constexpr double DEFAULT_DURATION = 1.5;
-
     bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
 };
 

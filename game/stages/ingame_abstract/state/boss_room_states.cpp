@@ -61,9 +61,10 @@ double run_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     const boss_room_pieces pieces = mode_rules::of(in_stage).boss_pieces();
     in_stage->hero()->return_home(UNIT_MOVE_DURATION);
     in_stage->pet_list()->return_home(UNIT_MOVE_DURATION);
-    velocity_ = 0;
-    accel_ = 0;
     if (!pieces.gate) {
+        // A broken set-up: the run stands still rather than scroll on at a speed left from before.
+        velocity_ = 0;
+        accel_ = 0;
         engine::report_problem("[state_run_boss_stage] show_boss_gate is null");
         return DURATION;
     }

@@ -197,21 +197,21 @@ void reinforcement::reinforcement::init() {
     init_arrow();
 }
 
-void achievement::point_buff_desc::init() {
+achievement::point_buff_desc::point_buff_desc(int in_tier, const engine::texture_atlas* in_atlas) {
     const reinforcement_manager& rules = reinforcement_manager::getInstance();
     // The texts first, empty, then the gauge over its ground, both frames from one corner.
     txt_title_ = add_forge_help_heading(this, {0, 0, 575, 32}, "", 20);
     txt_target_ = add_forge_help_text(this, {0, 0, 575, 32}, "", 18);
     txt_progress_ = add_forge_help_text(this, {0, 0, 258, 32}, "", 16);
-    img_gauge_bg_ = ui_util::init_img(this, atlas_, "point_gauge_bg");
-    gauge_ = add_child(engine::make<engine::gauge>(atlas_->get_texture("point_gauge")));
-    txt_title_->set_text(rules.str_point_type(tier_));
+    img_gauge_bg_ = ui_util::init_img(this, in_atlas, "point_gauge_bg");
+    gauge_ = add_child(engine::make<engine::gauge>(in_atlas->get_texture("point_gauge")));
+    txt_title_->set_text(rules.str_point_type(in_tier));
     // Every benefit up to the tier, the lower tiers' first.
-    for (int benefit = 1; benefit <= std::min(tier_, 4); ++benefit)
+    for (int benefit = 1; benefit <= std::min(in_tier, 4); ++benefit)
         txt_desc_vec_.emplace_back(
             add_forge_help_heading(this, {0, TXT_DESC_START_Y + TXT_DESC_OFFSET_Y * (benefit - 1), 622, 32},
                                    "- " + rules.set_point_buff(benefit, false), 18));
-    const int target = rules.get_target_point(tier_);
+    const int target = rules.get_target_point(in_tier);
     const int point = reinforcement_info_manager::getInstance().point();
     txt_target_->set_text(lang_text(lang_enum::REINFORCEMENT_POINT_DESC4, UserCurrency::thousandsSeperate(target)));
     txt_progress_->set_text(UserCurrency::thousandsSeperate(point) + "/" + UserCurrency::thousandsSeperate(target));

@@ -157,15 +157,13 @@ public:
     static constexpr double TXT_DESC_START_Y = 27;
     static constexpr double TXT_DESC_OFFSET_Y = 22;
 
-    point_buff_desc(int in_tier, const engine::texture_atlas* in_atlas) : tier_(in_tier), atlas_(in_atlas) {}
+    /// Built at once, from the player's total as it stands.
+    point_buff_desc(int in_tier, const engine::texture_atlas* in_atlas);
 
 private:
-    void init() override;
     /// Frees the texts, the gauge's ground, the gauge and the benefit lines.
     void on_dispose() override;
 
-    int tier_;
-    const engine::texture_atlas* atlas_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_target_;
     engine::ref<engine::text_field> txt_progress_;

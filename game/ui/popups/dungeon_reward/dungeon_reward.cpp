@@ -142,9 +142,9 @@ void dungeon_reward::init_contents() {
     auto* const bar = group_->add_child(engine::make<tab::tab_list>());
     bar->set_position(TAB_PLACE.x, TAB_PLACE.y);
     engine::texture* const face = atlas_ ? atlas_->find_texture("tab_btn") : nullptr;
-    for (const auto& [type, caption] : {std::pair{TYPE_EQUIPMENT, lang_enum::TXT_EQUIPMENT},
-                                        {TYPE_ITEM, lang_enum::TXT_ITEM},
-                                        {TYPE_MONSTER, lang_enum::BOSS_DUNGEON_TAB4}})
+    for (const auto& [type, caption] : {std::pair{tab::tab_list::TYPE_EQUIPMENT, lang_enum::TXT_EQUIPMENT},
+                                        {tab::tab_list::TYPE_ITEM, lang_enum::TXT_ITEM},
+                                        {tab::tab_list::TYPE_MONSTER, lang_enum::BOSS_DUNGEON_TAB4}})
         bar->init_item(type, face, lang_text(caption), TAB_LABEL);
     tabs_ = bar;
     add_panel_close();
@@ -177,9 +177,9 @@ bool dungeon_reward::set_info() {
     txt_desc_->set_text(lang_text(lang_enum::DUNGEON_REWARD_DESC, dungeon->name()));
     txt_desc_->set_y(name_y + dungeon_picture_lines::SECOND_LINE_BELOW);
     // A fresh screen starts on the equipment; a new row keeps the tab that is selected.
-    const int tab = std::max(tabs_->select_tab(), TYPE_EQUIPMENT);
-    tabs_->reset(tab);
-    make_list(tab);
+    const int shown = std::max(tabs_->select_tab(), tab::tab_list::TYPE_EQUIPMENT);
+    tabs_->reset(shown);
+    make_list(shown);
     return true;
 }
 
@@ -187,7 +187,7 @@ void dungeon_reward::make_list(int in_type) {
     const auto* const dungeon = arg_.data;
     if (!dungeon) return;
     // Only the list shown scrolls.
-    if (in_type == TYPE_MONSTER) {
+    if (in_type == tab::tab_list::TYPE_MONSTER) {
         monsters_->make(atlas_.get(), *dungeon);
         monsters_->show();
         rewards_->hide();

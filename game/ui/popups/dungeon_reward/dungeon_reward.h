@@ -100,9 +100,9 @@ public:
     bool show(popup_arg in_arg = {}) override;
 
 protected:
+    /// The loading circle and the atlas; the sheet is built once the atlas is in.
     void init() override {
         show_loading_circle(*this);
-        ui_util::set_origin_scale3(this);
         make_named_atlas(*this, "popups/boss_dungeon_reward/boss_dungeon_reward");
     }
     void init_contents() override;
@@ -117,10 +117,6 @@ protected:
     void on_dispose() override;
 
 private:
-    static constexpr int TYPE_EQUIPMENT = tab::tab_list::TYPE_EQUIPMENT;
-    static constexpr int TYPE_ITEM = tab::tab_list::TYPE_ITEM;
-    static constexpr int TYPE_MONSTER = tab::tab_list::TYPE_MONSTER;
-
     /// Fills the sheet from the dungeon's row: picture, name, description, and the selected tab's page (the first when
     /// none is). False, with nothing filled, when there is no row.
     bool set_info();
