@@ -106,9 +106,6 @@ template <class Row> struct blank_row {
 ///     };
 template <class Row> class table_reader : public table_reader_base {
 public:
-    /// Every row, in table order.
-    const std::vector<Row>& data() const { return rows_; }
-
     /// The first row with that index, or null.
     const Row* get_data_using_index(int in_index) const {
         if constexpr (HAS_INDEX) {
@@ -117,6 +114,8 @@ public:
         const auto found = by_index_.find(in_index);
         return found == by_index_.end() ? nullptr : found->second;
     }
+    /// Every row, in table order.
+    const std::vector<Row>& data() const { return rows_; }
 
     bool has_row(int in_index) const final { return get_data_using_index(in_index) != nullptr; }
     /// The rows by index, for a caller that walks every row; empty where rows are found by walking them.

@@ -150,6 +150,21 @@ TEST_F(pet_rules, a_pet_is_taken_once_and_morgan_brings_his_equipment) {
     EXPECT_TRUE(equipment_info_manager::getInstance().is_exist_equipment(102));
 }
 
+// Listeners tell one pet's change from a change of all pets by the index alone.
+TEST_F(pet_rules, taking_names_the_pet_and_a_reset_of_all_pets_names_none) {
+    std::vector<int> refreshed;
+    int touches = 0;
+    auto& events = pet_manager::getInstance();
+    events.add_event_listener(pet_manager::EVENT_REFRESH, owner(),
+                              [&refreshed](int in_pet_index) { refreshed.push_back(in_pet_index); });
+    events.add_event_listener(pet_manager::EVENT_TOUCH_SKILL, owner(), [&touches](obj::pet::pet*) { ++touches; });
+    take_pet(2);
+    EXPECT_TRUE(pets().reset());
+    EXPECT_EQ(refreshed, (std::vector<int>{2, -1}));
+    EXPECT_FALSE(events.dispatch_touch_skill(nullptr));
+    EXPECT_EQ(touches, 0);
+}
+
 TEST_F(pet_rules, a_team_slot_trades_places_with_the_reserve) {
     take_first(3);
     EXPECT_FALSE(pets().change_use_pet(0, 1));
