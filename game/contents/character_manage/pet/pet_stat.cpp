@@ -82,13 +82,6 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const pet_stat_look& i
     txt_ability_ = kit::add_text(this, ability, "", theme::BODY.colored(in_look.ability).sized(ABILITY_SIZE).titled());
 }
 
-pet_stat_with_button::pet_stat_with_button(const engine::texture_atlas* in_atlas, const pet_stat_look& in_look)
-    : pet_stat(in_atlas, in_look), button_face_(in_atlas->get_texture(BUTTON_FACE)) {
-    // The button comes last, when the panel offers it.
-    const engine::rect button = button_box(STAT_ROOM, button_face_);
-    button_pos_ = {button.x, button.y};
-}
-
 void pet_stat::set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat,
                         bool in_shows_ability) {
     fill(in_pet, obj::stat_manager::getInstance().str_level_name(in_level, in_pet.name()), in_stat, in_shows_ability);
@@ -96,14 +89,14 @@ void pet_stat::set_info(const obj::pet_data& in_pet, int in_level, const obj::un
 
 void pet_stat::hide_ability() { txt_ability_->set_visible(false); }
 
-void pet_stat::dispose_parts() {
+void pet_stat::dispose_parts(engine::ref<text_button>& in_button) {
     img_ground_.dispose_and_reset();
     txt_name_.dispose_and_reset();
     for (engine::ref<engine::text_field>* const line :
          {&txt_range_, &txt_attack_, &txt_defence_, &txt_hp_, &txt_critical_, &txt_attack_speed_})
         line->dispose_and_reset();
     txt_ability_.dispose_and_reset();
-    dispose_button();
+    in_button.dispose_and_reset();
     pic_.dispose_and_reset();
 }
 
@@ -125,18 +118,15 @@ void pet_stat::fill_not_have(const obj::pet_data& in_pet, const obj::unit_stat& 
     fill(in_pet, in_pet.name(), in_stat);
 }
 
-text_button* pet_stat_with_button::offer(int in_caption_id, engine::callback<> in_action, bool in_is_shown) {
-    action_ = std::move(in_action);
+text_button* add_pet_stat_button(pet_stat* in_panel, const engine::texture_atlas* in_atlas, int in_caption_id,
+                                 engine::callback<> in_action, bool in_is_shown) {
     // Each action plays the button sound itself, after it has acted.
-    // Made with its caption; a later offer only recaptions it.
-    if (!btn_)
-        btn_ = kit::init_text_btn(this, button_face_, {this, [this] { action_(); }}, lang_text(in_caption_id),
-                                  button_pos_.x, button_pos_.y, {.size = BUTTON_CAPTION_SIZE});
-    else
-        btn_->text(lang_text(in_caption_id));
-    if (!btn_) return nullptr;
-    btn_->set_visible(in_is_shown);
-    return btn_;
+    engine::texture* const face = in_atlas->get_texture(BUTTON_FACE);
+    const engine::rect box = button_box(STAT_ROOM, face);
+    text_button* const button = kit::init_text_btn(in_panel, face, std::move(in_action), lang_text(in_caption_id),
+                                                   box.x, box.y, {.size = BUTTON_CAPTION_SIZE});
+    if (button) button->set_visible(in_is_shown);
+    return button;
 }
 
 void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat,
@@ -168,9 +158,9 @@ void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, co
 namespace pet::stat {
 
 // The panels stand on the character screen's slate sheet and the camp's dark land.
-stat_normal::stat_normal(const engine::texture_atlas* in_atlas) : pet_stat_with_button(in_atlas, PET_STAT_LIGHT) {
+stat_normal::stat_normal(const engine::texture_atlas* in_atlas) : pet_stat(in_atlas, PET_STAT_LIGHT) {
     // A pet in a team slot can be replaced from here but never taken out.
-    btn_change_ = offer(lang_enum::UNEQUIP2, {}, false);
+    btn_change_ = add_pet_stat_button(this, in_atlas, lang_enum::UNEQUIP2, {}, false);
 }
 
 bool stat_normal::set_info(const obj::pet_info* in_info, const obj::pet_data* in_pet, int in_slot_index) {
@@ -184,14 +174,14 @@ bool stat_normal::set_info(const obj::pet_info* in_info, const obj::pet_data* in
 
 // The panel's pictures, texts and button go first, then what it kept.
 void stat_normal::on_dispose() {
-    dispose_parts();
+    dispose_parts(btn_change_);
     pet_stat::on_dispose();
     pet_index_ = -1;
     slot_index_ = -1;
 }
 
-stat_not_using::stat_not_using(const engine::texture_atlas* in_atlas) : pet_stat_with_button(in_atlas, PET_STAT_LIGHT) {
-    btn_change_ = offer(lang_enum::CHANGE, {this, &stat_not_using::on_change});
+stat_not_using::stat_not_using(const engine::texture_atlas* in_atlas) : pet_stat(in_atlas, PET_STAT_LIGHT) {
+    btn_change_ = add_pet_stat_button(this, in_atlas, lang_enum::CHANGE, {this, &stat_not_using::on_change});
 }
 
 bool stat_not_using::set_info(const obj::pet_info* in_info, const obj::pet_data* in_pet, int in_slot_index) {
@@ -205,7 +195,7 @@ bool stat_not_using::set_info(const obj::pet_info* in_info, const obj::pet_data*
 
 // The panel's pictures, texts and button go first, then what it kept.
 void stat_not_using::on_dispose() {
-    dispose_parts();
+    dispose_parts(btn_change_);
     pet_stat::on_dispose();
     pet_index_ = -1;
     slot_index_ = -1;
@@ -217,12 +207,13 @@ void stat_not_using::on_change() {
 }
 
 stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas)
-    : pet_stat_with_button(in_atlas, {PET_STAT_LIGHT.line, PET_STAT_LIGHT.ability, ALPHA_IMG}) {
+    : pet_stat(in_atlas, {PET_STAT_LIGHT.line, PET_STAT_LIGHT.ability, ALPHA_IMG}) {
     if (conf::is_debug())
-        btn_take_ = offer(lang_enum::TAKE2, {this, [this] {
-                                                 obj::pet_manager::getInstance().take(pet_index_);
-                                                 play_click();
-                                             }});
+        btn_take_ =
+            add_pet_stat_button(this, in_atlas, lang_enum::TAKE2, {this, [this] {
+                                                                       obj::pet_manager::getInstance().take(pet_index_);
+                                                                       play_click();
+                                                                   }});
 }
 
 bool stat_not_have::set_info(const obj::pet_data* in_pet) {
@@ -236,7 +227,7 @@ bool stat_not_have::set_info(const obj::pet_data* in_pet) {
 
 // The panel's pictures, texts and button go first, then what it kept.
 void stat_not_have::on_dispose() {
-    dispose_parts();
+    dispose_parts(btn_take_);
     pet_stat::on_dispose();
     pet_index_ = -1;
 }

@@ -44,9 +44,8 @@ protected:
     /// Whether a fill writes the six lines as they stand, from the range down; other screens' panels write them from
     /// the attack to the range.
     virtual bool writes_lines_from_top() const { return false; }
-    /// Frees the card's ground, the texts, the button, then the picture.
-    void dispose_parts();
-    virtual void dispose_button() {}
+    /// Frees the card's ground, the texts, the panel's button, then the picture.
+    void dispose_parts(engine::ref<text_button>& in_button);
 
 private:
     void fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat,
@@ -69,28 +68,15 @@ private:
     engine::ref<engine::text_field> txt_ability_;
 };
 
-/// A stat panel with one button at its top right, beside the name and the first stat lines, made at its first offer.
-class pet_stat_with_button : public pet_stat {
-public:
-    explicit pet_stat_with_button(const engine::texture_atlas* in_atlas, const pet_stat_look& in_look = {});
-
-protected:
-    /// Shows the button, made at its first offer, with that caption and action; null without
-    /// its face. A button that the panel never offers is made hidden.
-    text_button* offer(int in_caption_id, engine::callback<> in_action, bool in_is_shown = true);
-    void dispose_button() override { btn_.dispose_and_reset(); }
-
-private:
-    engine::texture* button_face_ = nullptr;
-    engine::point button_pos_;
-    engine::ref<text_button> btn_;
-    engine::callback<> action_;
-};
+/// A stat panel's one button at its top right, beside the name and the first stat lines, with that caption and
+/// action; made hidden unless shown, and null without its face.
+text_button* add_pet_stat_button(pet_stat* in_panel, const engine::texture_atlas* in_atlas, int in_caption_id,
+                                 engine::callback<> in_action, bool in_is_shown = true);
 
 namespace pet::stat {
 
 /// An owned pet in a team slot: it only shows. Its button, "UNEQUIP2", is made hidden and never shown.
-class stat_normal : public pet_stat_with_button {
+class stat_normal : public pet_stat {
 public:
     explicit stat_normal(const engine::texture_atlas* in_atlas);
 
@@ -108,7 +94,7 @@ private:
 };
 
 /// An owned pet in no team slot, with the button that puts it into the slot on show.
-class stat_not_using : public pet_stat_with_button {
+class stat_not_using : public pet_stat {
 public:
     explicit stat_not_using(const engine::texture_atlas* in_atlas);
 
@@ -129,7 +115,7 @@ private:
 };
 
 /// A pet that the player does not own: faded, at level 1. A debug build offers to take it at once.
-class stat_not_have : public pet_stat_with_button {
+class stat_not_have : public pet_stat {
 public:
     explicit stat_not_have(const engine::texture_atlas* in_atlas);
 

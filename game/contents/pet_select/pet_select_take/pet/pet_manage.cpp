@@ -39,8 +39,9 @@ namespace stat {
 
 // The lines stand over the camp's dark land, as in the pet detail.
 stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas)
-    : pet_stat_with_button(in_atlas, character_manage::PET_STAT_LIGHT) {
-    btn_take_ = offer(lang_enum::TAKE2, {this, &stat_not_have::on_take});
+    : pet_stat(in_atlas, character_manage::PET_STAT_LIGHT) {
+    btn_take_ =
+        character_manage::add_pet_stat_button(this, in_atlas, lang_enum::TAKE2, {this, &stat_not_have::on_take});
 }
 
 bool stat_not_have::set_info(const pet_data* in_pet) {

@@ -11,7 +11,7 @@ namespace stat {
 
 /// A pet that the player does not own, at level 1 and unfaded, with the button that takes it for a pet-select ticket
 /// as the reward of a deck.
-class stat_not_have : public character_manage::pet_stat_with_button {
+class stat_not_have : public character_manage::pet_stat {
 public:
     explicit stat_not_have(const engine::texture_atlas* in_atlas);
 
