@@ -60,28 +60,6 @@ controller_abstract::controller_abstract(stage_ingame_abstract* in_stage) : stag
 
 bool controller_abstract::add_event() {
     if (!stage_ || did_add_event_) return false;
-    subscribe();
-    did_add_event_ = true;
-    return true;
-}
-
-bool controller_abstract::remove_event() {
-    if (!did_add_event_) return false;
-    // One by one in the order they were made: the base's table, then what the mode added after it.
-    for (const subscription& each : std::exchange(subscriptions_, {}))
-        if (each.source) each.source->remove_event_listener(each.event, this);
-    // A hero or list the stage has taken on since lets go too, so nothing is left calling a controller that is gone.
-    if (stage_) {
-        engine::event_dispatcher* const held[] = {stage_->hero(), stage_->monster_list(), stage_->bullet_list(),
-                                                  stage_->my_game_obj_list()};
-        for (engine::event_dispatcher* const source : held)
-            if (source) source->remove_event_listeners(this);
-    }
-    did_add_event_ = false;
-    return true;
-}
-
-void controller_abstract::subscribe() {
     game_manager& hub = game_manager::getInstance();
     logic::skill::skill_manager& skills = logic::skill::skill_manager::getInstance();
     obj::pet_manager& pet_records = obj::pet_manager::getInstance();
@@ -145,6 +123,24 @@ void controller_abstract::subscribe() {
     listen(rewards, obj::reward_manager::EVENT_MAKE_REWARD_GOLD, this, &self::onMakeRewardGold);
     listen(*stage_->my_game_obj_list(), obj::unit_enum::EVENT_LOADED, this, &self::onMyGameObjLoaded);
     listen(monsters, obj::monster_list::EVENT_BOSS_HP_REFRESH, this, &self::onBossHpRefresh);
+    did_add_event_ = true;
+    return true;
+}
+
+bool controller_abstract::remove_event() {
+    if (!did_add_event_) return false;
+    // One by one in the order they were made: the base's table, then what the mode added after it.
+    for (const subscription& each : std::exchange(subscriptions_, {}))
+        if (each.source) each.source->remove_event_listener(each.event, this);
+    // A hero or list the stage has taken on since lets go too, so nothing is left calling a controller that is gone.
+    if (stage_) {
+        engine::event_dispatcher* const held[] = {stage_->hero(), stage_->monster_list(), stage_->bullet_list(),
+                                                  stage_->my_game_obj_list()};
+        for (engine::event_dispatcher* const source : held)
+            if (source) source->remove_event_listeners(this);
+    }
+    did_add_event_ = false;
+    return true;
 }
 
 void controller_abstract::onPlayOutgameBgm() {
@@ -336,14 +332,10 @@ void controller_abstract::onLevelUpEffectShow(const unit_id& in_unit) {
                                  {});
 }
 
-// While the team lies fallen, changes made on the screens over the fail popup go to the records only: the revival, or
-// the next run, makes the team anew from its slots.
-bool controller_abstract::is_team_held() const {
-    return mode_rules::of(stage_).is_waiting_for_revival(*stage_->brain());
-}
-
 void controller_abstract::onRefreshPet(int in_pet_index) {
-    if (is_team_held() || !stage_->brain()->is_result_mode()) return;
+    // While the team lies fallen, changes made on the screens over the fail popup go to the records only: the revival,
+    // or the next run, makes the team anew from its slots.
+    if (mode_rules::of(stage_).is_waiting_for_revival(*stage_->brain()) || !stage_->brain()->is_result_mode()) return;
     obj::pet_list& pets = *stage_->pet_list();
     if (!pets.get_pet(in_pet_index) && obj::pet_info_manager::getInstance().is_using_pet(in_pet_index) &&
         pets.make_item(in_pet_index))

@@ -121,8 +121,6 @@ protected:
     /// The picture on the curtain that falls when the player leaves.
     virtual std::string loading_img_path() const { return {}; }
 
-    void on_dispose() override { remove_event(); }
-
     /// A mode adds its own subscriptions, through `listen`, in its `add_event` once the base's answered true.
     template <class Event, class Controller, class Handler>
     void listen(engine::event_dispatcher& in_source, const Event& in_event, Controller* in_self, Handler in_handler) {
@@ -165,7 +163,6 @@ private:
     void onMyGameObjLoaded(obj::unit::unit* in_obj);
 
     void onLevelUpEffectShow(const unit_id& in_unit);
-    bool is_team_held() const;
     void onRefreshPet(int in_pet_index);
     void onMakeRewardAfterMonsterDead(const reward_drop_request& in_kill);
     /// A boss's drop comes 10 ms later, any other at once; nothing in a mode without a reward utility.
@@ -196,8 +193,6 @@ private:
     void onRevivalTimeRefresh(double in_seconds);
     void onTombShow(const tomb_request& in_tomb);
     void check_revival_skill();
-    /// The base's own subscriptions, in the order of its table.
-    void subscribe();
 
     bool did_add_event_ = false;
     /// Each subscription where it was made, in the order made: the base's table first, then the mode's own, so that

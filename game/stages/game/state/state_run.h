@@ -15,7 +15,7 @@ class state_bridge : public bridge_state_abstract, public engine::singleton<stat
 };
 
 /// The run between waves; the next wave is made at its end.
-class state_run : public timed_fields_of<state_run_abstract, timed_fields>, public engine::singleton<state_run> {
+class state_run : public state_run_abstract, public engine::singleton<state_run> {
     bool owns(stage_ingame_abstract* in_stage) const override { return battle::field_states::owns(in_stage); }
     void finish(stage_ingame_abstract* in_stage) override {
         in_stage->state_machine()->change_state(&engine::instance<battle::state_make_monster>());
@@ -24,6 +24,13 @@ class state_run : public timed_fields_of<state_run_abstract, timed_fields>, publ
     double& vel() override { return vel_; }
     once& did_refresh_pos() override { return did_refresh_pos_; }
 
+    // The run always lasts as long: only its clock is kept.
+    double duration_field() const override { return DURATION; }
+    void duration_field(double /*in_duration*/) override {}
+    double& total_time_field() override { return total_time_; }
+    double total_time_field() const override { return total_time_; }
+
+    double total_time_ = 0;
     double vel_ = 0;
     /// The team has been sent to its places.
     once did_refresh_pos_;

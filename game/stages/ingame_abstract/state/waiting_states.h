@@ -55,6 +55,8 @@ public:
 
 protected:
     double begin(stage_ingame_abstract*) override { return timed_state_base::duration(); }
+    /// The caller has set the length already: entering leaves it as it stands.
+    bool sets_length_in_begin() const override { return true; }
     /// Forgets what follows, so that every use says it again; without a next state the mode goes idle.
     void forget_next() { next_state_field() = enter_idle; }
     /// Forgets the length too.

@@ -24,7 +24,16 @@ class state_idle_before_battle : public idle_before_battle_abstract,
     bool owns(stage_ingame_abstract* in_stage) const override { return field_states::owns(in_stage); }
     bool counts_time_before_step() const override { return false; }
 };
-using state_change_mode_ready = own_state<change_mode_ready_abstract, field_states>;
+/// The field's hold keeps the time after the monsters are ready before its flags.
+struct field_hold_fields {
+    double total_time_ = 0;
+    double duration_ = 0;
+    double battle_state_duration_ = 0;
+    double battle_state_total_time_ = 0;
+    bool is_battle_state_ = false;
+    bool did_change_state_ = false;
+};
+using state_change_mode_ready = own_state<change_mode_ready_of<field_hold_fields>, field_states>;
 
 /// Draws a wave from the stage's row.
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
