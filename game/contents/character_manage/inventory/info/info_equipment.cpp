@@ -135,9 +135,9 @@ void info_equipment::show_detail() {
 void info_equipment::on_warehouse() {
     if (!btn_warehouse_) return;
     // The button knows where the piece now lies; the part hides this panel during the move.
-    const bool was_stored = btn_warehouse_->is_in_warehouse();
+    const bool was_stored = btn_warehouse_->is_in_warehouse_;
     const int result =
-        was_stored ? take_out(btn_warehouse_->inventory_index()) : store(btn_warehouse_->inventory_index());
+        was_stored ? take_out(btn_warehouse_->inventory_index_) : store(btn_warehouse_->inventory_index_);
     if (result < 0) {
         const std::string refusal = equipment_enum::get_error_str(result);
         if (!refusal.empty()) notice_manager::getInstance().show_notice(refusal);
