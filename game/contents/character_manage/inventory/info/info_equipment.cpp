@@ -87,7 +87,7 @@ bool info_equipment::set_info(equipment_info* in_piece, unsigned in_equip_state,
     wearer_ = in_wearer;
     show_kept();
     const bool is_stored = in_equip_state == equipment_enum::EQUIP_STATE_WAREHOUSE;
-    refresh_title();
+    write_title(*in_piece);
 
     const auto* const set = logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(
         in_piece->base_index());
@@ -99,8 +99,6 @@ bool info_equipment::set_info(equipment_info* in_piece, unsigned in_equip_state,
                       is_stored ? -1 : in_piece->inventory_index(), in_piece->data()->grade());
     return true;
 }
-
-void info_equipment::refresh_title() { write_title(*piece()); }
 
 void info_equipment::set_equip(int in_inventory_index) {
     wearer_.equip(wearer_.slot_for(piece()->type()), in_inventory_index);
