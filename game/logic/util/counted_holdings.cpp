@@ -7,11 +7,25 @@
 
 namespace packbound::logic::util {
 
-const holding* counted_holdings::get_info(int in_type) const {
-    for (const holding& item : item_vec_)
+const holding* find_holding(const std::vector<holding>& in_list, int in_type) {
+    for (const holding& item : in_list)
         if (item.type == in_type) return &item;
     return nullptr;
 }
+
+engine::json save_holdings(const std::vector<holding>& in_list) {
+    auto saved = engine::json::object();
+    for (const holding& item : in_list) saved.set(saved.size(), item.save());
+    return saved;
+}
+
+void load_holdings_from_server(std::vector<holding>& out_list, const network::reply& in_reply) {
+    out_list.clear();
+    for (std::size_t field = 1; field + 1 < in_reply.size(); field += 2)
+        out_list.push_back({in_reply.integer(field), std::max(0, in_reply.integer(field + 1))});
+}
+
+const holding* counted_holdings::get_info(int in_type) const { return find_holding(item_vec_, in_type); }
 
 int counted_holdings::get_count(int in_type) const {
     const holding* item = get_info(in_type);
@@ -39,11 +53,7 @@ bool counted_holdings::use(int in_type, int in_count) {
     return true;
 }
 
-engine::json counted_holdings::save() const {
-    auto saved = engine::json::object();
-    for (const holding& item : item_vec_) saved.set(saved.size(), item.save());
-    return saved;
-}
+engine::json counted_holdings::save() const { return save_holdings(item_vec_); }
 
 bool counted_holdings::load(const engine::json& in_data, bool in_keeps_every_record) {
     if (!in_data.is_object() && !in_data.is_array()) return false;
@@ -60,9 +70,7 @@ bool counted_holdings::load(const engine::json& in_data, bool in_keeps_every_rec
 }
 
 void counted_holdings::load_from_server(const network::reply& in_reply) {
-    item_vec_.clear();
-    for (std::size_t field = 1; field + 1 < in_reply.size(); field += 2)
-        append(in_reply.integer(field), in_reply.integer(field + 1));
+    load_holdings_from_server(item_vec_, in_reply);
 }
 
 } // namespace packbound::logic::util

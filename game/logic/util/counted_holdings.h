@@ -31,6 +31,14 @@ struct holding {
     }
 };
 
+/// The first holding of a type in a list, or null.
+const holding* find_holding(const std::vector<holding>& in_list, int in_type);
+/// {"0": {"t": type, "c": count}, "1": ...}
+engine::json save_holdings(const std::vector<holding>& in_list);
+/// Replaces the list by the pairs of type and count that follow a server list's first field, one holding for each
+/// pair, as the server lists them.
+void load_holdings_from_server(std::vector<holding>& out_list, const network::reply& in_reply);
+
 /// Counts by type, in the order in which the types first arrived. A count never falls below 0 and never overflows;
 /// a type that ran out keeps its entry.
 class counted_holdings {

@@ -5,13 +5,14 @@
 
 namespace packbound::logic::cube::cube_card {
 
-void cube_card_info_manager::save_record() { data::save_data_card::getInstance().save(); }
+void cube_card_record::save() { data::save_data_card::getInstance().save(); }
 
-void cube_card_info_manager::report_count(int in_type, int in_count, bool in_is_use) {
-    if (in_is_use)
-        cube_connect_manager::getInstance().cube_card_sub(in_type, in_count);
-    else
-        cube_connect_manager::getInstance().cube_card_add(in_type, in_count);
+void cube_card_record::card_add(int in_type, int in_count) {
+    cube_connect_manager::getInstance().cube_card_add(in_type, in_count);
+}
+
+void cube_card_record::card_sub(int in_type, int in_count) {
+    cube_connect_manager::getInstance().cube_card_sub(in_type, in_count);
 }
 
 } // namespace packbound::logic::cube::cube_card

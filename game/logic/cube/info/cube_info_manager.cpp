@@ -84,14 +84,12 @@ engine::json cube_info_manager::save_info() const {
 
 bool cube_info_manager::load_info(const engine::json& in_data) {
     cubes_.clear();
-    // A damaged save may hold a cube of no known row, or two under one index: the first is dropped, and the second
-    // gets an index of its own, so that no cube in the bag stands for another.
+    // A cube of no known row is dropped; every other keeps the index it was saved with, since pets wear theirs by it.
     for (const engine::json* entry : lists::entries(in_data)) {
         const auto loaded = engine::make<cube_info>(-1, -1);
         loaded->load(*entry);
         if (loaded->data()) cubes_.restore(loaded);
     }
-    cubes_.repair_indexes();
     return !in_data.is_null();
 }
 

@@ -9,10 +9,15 @@ namespace packbound::logic::equipment::equipment_card {
 /// The cards of one type that the player holds.
 using equipment_card_info = logic::util::holding;
 
-/// The player's equipment pick cards, by equipment_card_enum::TYPE_*.
-class equipment_card_info_manager : public stat_obj::pick_cards, public engine::singleton<equipment_card_info_manager> {
-    void save_record() override;
-    void report_count(int in_type, int in_count, bool in_is_use) override;
+/// Where the equipment cards are kept: in the equipment's other record, with the server's hooks beside it.
+struct equipment_card_record {
+    static void save();
+    static void card_add(int in_type, int in_count);
+    static void card_sub(int in_type, int in_count);
 };
+
+/// The player's equipment pick cards, by equipment_card_enum::TYPE_*.
+class equipment_card_info_manager : public stat_obj::pick_cards<equipment_card_record>,
+                                    public engine::singleton<equipment_card_info_manager> {};
 
 } // namespace packbound::logic::equipment::equipment_card

@@ -156,6 +156,12 @@ TEST_F(cube_rules, the_saved_form_keeps_every_value) {
         "a": {"0": {"i": 62, "p": 1, "r": 0.61, "c": -1, "d": -1}}}, "1": {"in_i": 0, "e_i": 0, "l": 1, "i_l": true, "s": {}, "a": null}})");
     cube_bag().load_info(saved);
     EXPECT_EQ(cube_bag().save_info(), saved);
+    // Indexes come back as they were saved, two cubes under one included: a pet wears its cube by that number.
+    const engine::json shared_index = parse(R"({"0": {"in_i": 3, "e_i": 2, "l": 1, "i_l": false, "s": {}, "a": null},
+        "1": {"in_i": 3, "e_i": 0, "l": 1, "i_l": false, "s": {}, "a": null}})");
+    cube_bag().load_info(shared_index);
+    EXPECT_EQ(cube_bag().save_info(), shared_index);
+    EXPECT_EQ(cube_bag().get_item_using_inventory_index(3)->cube_index(), 2);
     cube_bag().load_info(nullptr);
     EXPECT_TRUE(cube_bag().save_info().is_null());
 }

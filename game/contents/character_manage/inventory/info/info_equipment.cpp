@@ -87,7 +87,7 @@ bool info_equipment::set_info(equipment_info* in_piece, unsigned in_equip_state,
     wearer_ = in_wearer;
     show_kept();
     const bool is_stored = in_equip_state == equipment_enum::EQUIP_STATE_WAREHOUSE;
-    refresh_title();
+    write_title(*in_piece);
 
     const auto* const set = logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(
         in_piece->base_index());
@@ -99,8 +99,6 @@ bool info_equipment::set_info(equipment_info* in_piece, unsigned in_equip_state,
                       is_stored ? -1 : in_piece->inventory_index(), in_piece->data()->grade());
     return true;
 }
-
-void info_equipment::refresh_title() { write_title(*piece()); }
 
 void info_equipment::set_equip(int in_inventory_index) {
     wearer_.equip(wearer_.slot_for(piece()->type()), in_inventory_index);
@@ -135,9 +133,9 @@ void info_equipment::show_detail() {
 void info_equipment::on_warehouse() {
     if (!btn_warehouse_) return;
     // The button knows where the piece now lies; the part hides this panel during the move.
-    const bool was_stored = btn_warehouse_->is_in_warehouse();
+    const bool was_stored = btn_warehouse_->is_in_warehouse_;
     const int result =
-        was_stored ? take_out(btn_warehouse_->inventory_index()) : store(btn_warehouse_->inventory_index());
+        was_stored ? take_out(btn_warehouse_->inventory_index_) : store(btn_warehouse_->inventory_index_);
     if (result < 0) {
         const std::string refusal = equipment_enum::get_error_str(result);
         if (!refusal.empty()) notice_manager::getInstance().show_notice(refusal);

@@ -40,7 +40,6 @@ private:
         wearer_.unit_type = 0;
         wearer_.unit_index = -1;
     }
-    void refresh_title();
     void on_warehouse();
 
     wording words() const override { return {lang_enum::LOCK_EQUIPMENT_NOT_SELL, lang_enum::EQUIPMENT_LOCK}; }

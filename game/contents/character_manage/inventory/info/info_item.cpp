@@ -236,10 +236,10 @@ void info_item::on_sell() {
 // Acts on the bag's item of the button's number, whatever the panel shows.
 void info_item::on_lock() {
     if (!btn_lock_) return;
-    stat_obj_info* const found = bag_item(btn_lock_->inventory_index());
+    stat_obj_info* const found = bag_item(btn_lock_->inventory_index_);
     if (!found) return;
     toggle_lock(*found);
-    btn_lock_->set_info(btn_lock_->inventory_index(), found->is_lock());
+    btn_lock_->set_info(btn_lock_->inventory_index_, found->is_lock());
     notice_manager::getInstance().show_notice(
         lang_text(words().lock_changed, lang_text(found->is_lock() ? lang_enum::LOCK : lang_enum::UNLOCK)));
 }

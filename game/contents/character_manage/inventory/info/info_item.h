@@ -44,10 +44,8 @@ protected:
         : icon_btn(in_atlas, "equipment/btn_lock", in_caption) {}
 
 private:
+    /// Its panel reads back the number of the item whose face it shows.
     friend class info_item;
-
-    /// The number of the item whose face it shows, read back by its panel.
-    int inventory_index() const { return inventory_index_; }
 
     int inventory_index_ = -1;
 };
@@ -61,11 +59,8 @@ public:
     void set_info(int in_inventory_index, bool in_is_in_warehouse);
 
 private:
+    /// Its panel reads back the number of the piece in the store where it lies, and which store that is.
     friend class info_equipment;
-
-    /// The number of the piece in the store where it lies, and which store that is, read back by its panel.
-    int inventory_index() const { return inventory_index_; }
-    bool is_in_warehouse() const { return is_in_warehouse_; }
 
     int inventory_index_ = -1;
     bool is_in_warehouse_ = false;
