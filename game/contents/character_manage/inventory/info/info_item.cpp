@@ -61,7 +61,7 @@ void warehouse_btn::set_info(int in_inventory_index, bool in_is_in_warehouse) {
                        : set_face("equipment/btn_warehouse_in", lang_enum::WAREHOUSE_SAVE);
 }
 
-void item_panel::on_dispose() {
+template <class Rows> void item_panel<Rows>::on_dispose() {
     txt_name_.dispose_and_reset();
     txt_grade_.dispose_and_reset();
     btn_equip_.dispose_and_reset();
@@ -69,23 +69,25 @@ void item_panel::on_dispose() {
     picture_touch_.dispose_and_reset();
     icon_.dispose_and_reset();
     stat_.dispose_and_reset();
-    item_.reset();
-    engine::sprite::on_dispose();
+    this->item_.reset();
+    Rows::on_dispose();
 }
 
-item_panel::head_room item_panel::build_head() { return build_head(head_look{}); }
+template <class Rows> typename item_panel<Rows>::head_room item_panel<Rows>::build_head() {
+    return build_head(head_look{});
+}
 
-item_panel::head_room item_panel::build_head(const head_look& in_look) {
-    if (starts_hidden()) set_visible(false);
+template <class Rows> typename item_panel<Rows>::head_room item_panel<Rows>::build_head(const head_look& in_look) {
+    if (starts_hidden()) this->set_visible(false);
     engine::rect room = box_.grown(-PADDING);
 
     engine::rect left = kit::take_left(room, PICTURE_SIZE, layout::GAP);
     const engine::rect picture = kit::take_top(left, PICTURE_SIZE, 0);
-    icon_ = add_child(engine::make<item_icon>(picture, "", atlas_->get_texture("btn_type3"), INFO_PICTURE));
+    icon_ = this->add_child(engine::make<item_icon>(picture, "", atlas_->get_texture("btn_type3"), INFO_PICTURE));
     // A touch that ends on the picture itself, not on the frame's rim round it, opens its item's detail, only while an
     // item is on show: the duel's blank panel has none. The picture is no button, so it opens without a click.
     const auto open_detail = [this] {
-        if (item_) show_detail();
+        if (this->item_) show_detail();
     };
     picture_touch_ = add_touch_area(this, kit::centered(picture, INFO_PICTURE, INFO_PICTURE), {this, open_detail});
     if (has_grade_line()) {
@@ -111,7 +113,7 @@ item_panel::head_room item_panel::build_head(const head_look& in_look) {
     return {room, right, face, layout::stretched(2, layout::GAP)};
 }
 
-void item_panel::write_title(const equipment_info& in_piece) {
+template <class Rows> void item_panel<Rows>::write_title(const equipment_info& in_piece) {
     const logic::equipment::equipment_manager& pieces = logic::equipment::equipment_manager::getInstance();
     const auto& row = *in_piece.data();
     const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
@@ -129,7 +131,9 @@ void item_panel::write_title(const equipment_info& in_piece) {
     txt_grade_->set_visible(true);
 }
 
-void item_panel::add_equip_button(const engine::rect& in_box, const kit::text_btn_label& in_label, bool in_clicks) {
+template <class Rows>
+void item_panel<Rows>::add_equip_button(const engine::rect& in_box, const kit::text_btn_label& in_label,
+                                        bool in_clicks) {
     engine::callback<> press{this, [this] { toggle_equip(); }};
     if (in_clicks) press = kit::with_click(this, std::move(press));
     btn_equip_ =
@@ -160,38 +164,38 @@ void info_item::init() {
     stat_->set_position(room.lines.x, room.lines.y);
 }
 
-void item_panel::hide() {
-    set_visible(false);
+template <class Rows> void item_panel<Rows>::hide() {
+    this->set_visible(false);
     reset();
 }
 
-bool item_panel::reset() {
-    item_.reset();
+template <class Rows> bool item_panel<Rows>::reset() {
+    this->item_.reset();
     forget_rows();
     is_equipped_ = false;
     stat_->reset();
     return true;
 }
 
-bool item_panel::toggle_equip() {
-    if (!item_) return false;
-    set_equip(is_equipped_ ? -1 : item_->inventory_index());
+template <class Rows> bool item_panel<Rows>::toggle_equip() {
+    if (!this->item_) return false;
+    set_equip(is_equipped_ ? -1 : this->item_->inventory_index());
     return true;
 }
 
-void item_panel::keep_item(stat_obj_info* in_item, unsigned in_equip_state) {
-    item_ = in_item;
+template <class Rows> void item_panel<Rows>::keep_item(stat_obj_info* in_item, unsigned in_equip_state) {
+    this->item_ = in_item;
     equip_state_ = in_equip_state;
 }
 
-void item_panel::show_kept() {
-    icon_->set_item(item_);
+template <class Rows> void item_panel<Rows>::show_kept() {
+    icon_->set_item(this->item_);
     show_controls(equip_state_);
     if (equip_state_ != equipment_enum::EQUIP_STATE_WAREHOUSE)
         is_equipped_ = equip_state_ == equipment_enum::EQUIP_STATE_EQUIPPED;
 }
 
-void item_panel::show_controls(unsigned in_equip_state) {
+template <class Rows> void item_panel<Rows>::show_controls(unsigned in_equip_state) {
     btn_equip_->set_visible(in_equip_state != equipment_enum::EQUIP_STATE_WAREHOUSE);
 }
 
@@ -212,7 +216,8 @@ void info_item::on_dispose() {
     item_panel::on_dispose();
 }
 
-double item_panel::place_lines(int in_line_count, bool in_is_set_member, double in_origin_below) {
+template <class Rows>
+double item_panel<Rows>::place_lines(int in_line_count, bool in_is_set_member, double in_origin_below) {
     const bool is_many = in_line_count > FEW_LINES;
     const line_places& places = in_is_set_member ? SET_MEMBER : is_many ? MANY_LINES : FEW_LINES_PLACES;
     const double origin = box_.y + PADDING + in_origin_below;
@@ -243,5 +248,8 @@ void info_item::on_lock() {
     notice_manager::getInstance().show_notice(
         lang_text(words().lock_changed, lang_text(found->is_lock() ? lang_enum::LOCK : lang_enum::UNLOCK)));
 }
+
+template class item_panel<item_record>;
+template class item_panel<piece_slot_rows>;
 
 } // namespace packbound::contents::character_manage::inventory::info

@@ -4,6 +4,10 @@
 
 #include "game/contents/character_manage/inventory/info/info_stat.h"
 
+namespace packbound::logic::equipment::base_data {
+class equipment_base_data;
+}
+
 namespace packbound::contents::character_manage::inventory::info {
 
 /// A small picture button with a caption under it, whose face can change.
@@ -66,10 +70,24 @@ private:
     bool is_in_warehouse_ = false;
 };
 
+/// The item a panel shows, null while there is none; first of what the panel holds.
+class item_record : public engine::sprite {
+protected:
+    engine::ref<stat_obj_info> item_;
+};
+
+/// A piece shown with its design row and the type of the slot it acts on, kept right after the piece.
+class piece_slot_rows : public item_record {
+protected:
+    const logic::equipment::base_data::equipment_base_data* base_data_ = nullptr;
+    unsigned slot_type_ = 0;
+};
+
 /// What the panels of an item share, on the character screen and in the duel editor: the picture on its
 /// "btn_type3" frame, the grade and the name, the equip button and the lines. It acts through the managers and
-/// leaves it to its part to answer their events. It starts hidden unless its kind says otherwise.
-class item_panel : public engine::sprite {
+/// leaves it to its part to answer their events. It starts hidden unless its kind says otherwise. `Rows` holds the
+/// item and what the kind keeps beside it, in the kind's own order, before the panel's flags and pieces.
+template <class Rows = item_record> class item_panel : public Rows {
 public:
     item_panel(engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
 
@@ -78,11 +96,11 @@ public:
     bool toggle_equip();
     /// Forgets the item and empties the lines; true.
     virtual bool reset();
-    void show() { set_visible(true); }
+    void show() { this->set_visible(true); }
     /// Also forgets the item.
     void hide();
     /// The shown item's number, -1 while there is none.
-    int inventory_index() const { return item_ ? item_->inventory_index() : -1; }
+    int inventory_index() const { return this->item_ ? this->item_->inventory_index() : -1; }
     /// Whether the shown item is the worn one.
     bool is_equipped() const { return is_equipped_; }
 
@@ -93,7 +111,7 @@ protected:
     static constexpr double INFO_PICTURE = 103;
 
     /// Null while nothing is shown.
-    stat_obj_info* item() const { return item_; }
+    stat_obj_info* item() const { return this->item_; }
     /// What a panel keeps beside the item, forgotten with it before the flags.
     virtual void forget_rows() {}
     /// What the head leaves: the room of the lines, the column of the buttons, their face and gap.
@@ -138,7 +156,7 @@ protected:
     void write_title(const equipment_info& in_piece);
     /// One of equipment_enum::EQUIP_STATE_*.
     int shown_state() const { return equip_state_; }
-    const engine::ref<stat_obj_info>& item_ref() const { return item_; }
+    const engine::ref<stat_obj_info>& item_ref() const { return this->item_; }
 
     /// Inventory index -1 empties the slot.
     virtual void set_equip(int in_inventory_index) = 0;
@@ -156,7 +174,6 @@ protected:
     engine::rect box_;
 
 private:
-    engine::ref<stat_obj_info> item_;
     bool is_equipped_ = false;
     int equip_state_ = 0;
     /// What hears a touch on the picture.
@@ -171,9 +188,12 @@ protected:
     engine::ref<stat_panel> stat_;
 };
 
+extern template class item_panel<item_record>;
+extern template class item_panel<piece_slot_rows>;
+
 /// What the character screen's panels of a piece and of a cube share: beside the equip button, those to sell and
 /// lock.
-class info_item : public item_panel {
+class info_item : public item_panel<> {
 public:
     /// The panel takes the place that the equipment sheet keeps for it.
     explicit info_item(engine::texture_atlas* in_atlas);

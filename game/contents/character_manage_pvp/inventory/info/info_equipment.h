@@ -7,7 +7,8 @@ namespace packbound::contents::character_manage_pvp::inventory::info {
 
 /// The touched piece beside what the duel loadout holds in its slot, with the one button that puts it in or takes it
 /// out.
-class info_equipment : public character_manage::inventory::info::item_panel {
+class info_equipment
+    : public character_manage::inventory::info::item_panel<character_manage::inventory::info::piece_slot_rows> {
 public:
     /// The panel takes the place that the duel sheet keeps for it.
     explicit info_equipment(engine::texture_atlas* in_atlas);
@@ -28,9 +29,6 @@ private:
     logic::equipment::info::equipment_info* piece() const {
         return static_cast<logic::equipment::info::equipment_info*>(item());
     }
-
-    const logic::equipment::base_data::equipment_base_data* base_data_ = nullptr;
-    unsigned slot_type_ = 0;
 };
 
 } // namespace packbound::contents::character_manage_pvp::inventory::info
