@@ -190,8 +190,12 @@ TEST_F(act_rules, a_fire_mountain_run_start_without_a_row_or_after_clearing_chan
 
 TEST_F(act_rules, a_fire_mountain_record_reads_what_is_missing_as_never_or_one) {
     contents::fire_mountain::logic::data::fire_mountain_data record;
-    record.load(parse(R"({"a3_e_c": 0, "a3_e_a_c": -2, "r2_t": -1, "r1_t": 17, "r1_i": 0,
+    record.load(
+        parse(R"({"s_l": -5, "l_a": 4294967295.5, "a3_e_c": 0, "a3_e_a_c": -2, "r2_t": -1, "r1_t": 17, "r1_i": 0,
                           "r1_p_a1": true, "r1_p_a2": "0.5", "r1_p_a3": 0.25, "r1_p_a5": "often"})"));
+    // The levels are read unsigned and kept signed.
+    EXPECT_EQ(record.start_level(), -5);
+    EXPECT_EQ(record.level_add(), -1);
     EXPECT_EQ(record.get_enmey_count(3), 1);
     EXPECT_EQ(record.get_enmey_appear_count(3), 1);
     EXPECT_EQ(record.get_enmey_count(0), 1);
