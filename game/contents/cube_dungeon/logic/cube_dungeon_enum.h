@@ -26,22 +26,14 @@ struct cube_dungeon_enum {
     /// The grade-A cube's chance otherwise.
     static constexpr double DROP_PROB_CUBE_GRADE_A_51 = 0.15;
 
-    /// -1 for a row that is no cube dungeon.
+    /// -1 for a row that is no cube dungeon. The special modes' table holds the cube dungeons in rows 3 to 8.
     static constexpr int convert_special_dungeon_idx_to_cube_dungeon_idx(int in_row) {
-        return is_dungeon(in_row - FIRST_SPECIAL_DUNGEON_ROW) ? in_row - FIRST_SPECIAL_DUNGEON_ROW : -1;
+        return in_row >= 3 && in_row <= 8 ? in_row - 3 : -1;
     }
 
     /// -1 for an index that is no cube dungeon.
     static constexpr int convert_cube_dungeon_idx_to_special_dungeon_idx(int in_index) {
-        return is_dungeon(in_index) ? in_index + FIRST_SPECIAL_DUNGEON_ROW : -1;
-    }
-
-private:
-    /// The special modes' table holds the cube dungeons from this row on.
-    static constexpr int FIRST_SPECIAL_DUNGEON_ROW = 3;
-
-    static constexpr bool is_dungeon(int in_index) {
-        return in_index >= INDEX_DUNGEON_WED && in_index <= INDEX_DUNGEON_SAT;
+        return in_index >= INDEX_DUNGEON_WED && in_index <= INDEX_DUNGEON_SAT ? in_index + 3 : -1;
     }
 };
 

@@ -24,23 +24,19 @@ void apply_not_counted(util_fix_grade& io_counters, int in_index, bool in_is_res
 util_fix_grade::util_fix_grade() : infos_{{{0}, {1}, {2}, {3}, {4}, {5}}} {}
 
 cube_dungeon_fix_grade_info* util_fix_grade::get(int in_index) {
-    return in_index >= 0 && in_index < DUNGEON_COUNT ? &infos_[in_index] : nullptr;
+    return in_index >= 0 && in_index < std::ssize(infos_) ? &infos_[in_index] : nullptr;
 }
 
 const cube_dungeon_fix_grade_info* util_fix_grade::get(int in_index) const {
-    return in_index >= 0 && in_index < DUNGEON_COUNT ? &infos_[in_index] : nullptr;
+    return in_index >= 0 && in_index < std::ssize(infos_) ? &infos_[in_index] : nullptr;
 }
 
 void util_fix_grade::load_from_server(const network::reply& in_reply) {
-    reset();
+    for (cube_dungeon_fix_grade_info& info : infos_) info.reset();
     for (std::size_t field = 1; field < in_reply.size(); field += 2) {
         if (cube_dungeon_fix_grade_info* const info = get(in_reply.integer(field)))
             info->count = in_reply.integer(field + 1);
     }
-}
-
-void util_fix_grade::reset() {
-    for (cube_dungeon_fix_grade_info& info : infos_) info.reset();
 }
 
 bool cube_dungeon_manager::is_free_enable_day(int in_index) const {

@@ -39,12 +39,8 @@ public:
     void load_from_server(const network::reply& in_reply);
 
 private:
-    void reset();
-
-    /// The weekday dungeons, numbered from 0.
-    static constexpr int DUNGEON_COUNT = 6;
-
-    std::array<cube_dungeon_fix_grade_info, DUNGEON_COUNT> infos_;
+    // One for each weekday dungeon, numbered from 0.
+    std::array<cube_dungeon_fix_grade_info, 6> infos_;
 };
 
 /// The weekday dungeons' rules: which one the run plays, which is free today, the free entries and the play counts.

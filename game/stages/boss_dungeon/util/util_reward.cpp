@@ -34,6 +34,9 @@ constexpr int ALWAYS_DECK_ROW = 20;
 constexpr int NO_GRADE_B_FROM_ROW = 20;
 constexpr int GRADE_B_DECKS[] = {276, 278, 279};
 constexpr int DECK_DRAW_TRIES = 100;
+// The decks that a random boss deck draws from; the last three are of grade B.
+constexpr int RANDOM_DECKS[] = {258, 267, 274, 259, 260, 269, 261, 270, 277, 262, 271, 263, 265, 272,
+                                266, 273, 280, 486, 487, 488, 489, 493, 494, 495, 276, 278, 279};
 
 /// A band of rows of the catch-up rule: below `bound`, no deck once `cap` are held, and a sure one once the row
 /// is `force` or more ahead of the decks held.
@@ -80,9 +83,6 @@ std::optional<obj::reward_data> util_reward::get_random_card_data(const obj::mon
     return boss ? card_reward(boss->card_index()) : std::nullopt;
 }
 
-// The boss may have been the act's last: the act has moved on by now, but its coins are the tenth act's.
-int util_reward::boss_coin_wave(stage_ingame_abstract*) const { return BOSS_ACT; }
-
 bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
                                                  double in_offset, bool, int in_monster_index) {
     auto* const stage = dynamic_cast<stage_boss_dungeon*>(in_stage);
@@ -107,17 +107,19 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     return true;
 }
 
-bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
-                                              int in_monster_index) {
+bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y, int) {
     act_stage* const stage = as_act_stage(in_stage);
     if (!stage) return false;
-    util_reward_abstract::make_reward_after_boss_dead(stage, in_src_x, in_src_y, in_monster_index);
+    // The boss may have been the act's last: the act has moved on by now, but its coins are the tenth act's.
+    const int last_ring_count = random_gold_count();
+    for (const double offset : BOSS_RING_OFFSETS)
+        make_reward_gold_of_wave(stage, in_src_x, in_src_y, RING_COINS, offset, BOSS_ACT);
+    make_reward_gold_of_wave(stage, in_src_x, in_src_y, last_ring_count, LAST_RING_OFFSET, BOSS_ACT);
 
     const int row = logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count();
     const auto* const played = logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(row);
     if (!played) return true;
-    std::optional<obj::reward_data> clear =
-        played->reward_data ? get_clear_data(row, *played->reward_data) : std::nullopt;
+    std::optional<obj::reward_data> clear = get_clear_data(row, played->reward_data);
     if (!clear) clear = card_reward(dungeon_card());
     if (clear)
         make_reward_internal(stage, act_data_of(*stage), in_src_x, in_src_y, CLEAR_REWARD_OFFSET, BOSS_ACT,
@@ -125,20 +127,21 @@ bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, d
     return true;
 }
 
-std::optional<obj::reward_data> util_reward::get_clear_data(int in_row, const obj::reward_data& in_reward) {
-    if (in_reward.type() < 0 || in_reward.index() < 0 || in_reward.value() < 1) return std::nullopt;
-    if (in_reward.type() == obj::reward_enum::TYPE_DECK_RANDOM) return get_deck_random(in_row);
-    if (in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX) {
+std::optional<obj::reward_data> util_reward::get_clear_data(int in_row,
+                                                            const std::optional<obj::reward_data>& in_reward) {
+    if (!in_reward) return std::nullopt;
+    const obj::reward_data& reward = *in_reward;
+    if (reward.type() == obj::reward_enum::TYPE_DECK_RANDOM) return get_deck_random(in_row);
+    if (reward.type() == obj::reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX) {
         // A full bag refuses the piece at the result, as the entrance warns before the run.
         const int piece =
             logic::equipment::equipment_manager::getInstance().get_random_equipment_index_using_base_index(
-                in_reward.index());
+                reward.index());
         if (piece < 0) return std::nullopt;
         return obj::reward_data{obj::reward_enum::TYPE_EQUIPMENT, piece, 1, 1};
     }
-    if (in_reward.type() == obj::reward_enum::TYPE_DECK && is_held(in_reward.index()))
-        return get_random_card_data(nullptr);
-    return obj::reward_data{in_reward.type(), in_reward.index(), in_reward.value(), 1};
+    if (reward.type() == obj::reward_enum::TYPE_DECK && is_held(reward.index())) return get_random_card_data(nullptr);
+    return obj::reward_data{reward.type(), reward.index(), reward.value(), 1};
 }
 
 bool util_reward::is_enable_have_deck_random(int in_row, int in_owned) {

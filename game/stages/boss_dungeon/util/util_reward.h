@@ -24,8 +24,8 @@ public:
     bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
                                      int in_monster_index) override;
 
-    /// What the row's clear reward becomes for this player; nothing for none.
-    static std::optional<obj::reward_data> get_clear_data(int in_row, const obj::reward_data& in_reward);
+    /// What the row's clear reward becomes for this player; nothing for a row without one.
+    static std::optional<obj::reward_data> get_clear_data(int in_row, const std::optional<obj::reward_data>& in_reward);
     /// A random boss deck for that row, or nothing when the catch-up rule withholds it or none is left.
     static std::optional<obj::reward_data> get_deck_random(int in_row);
     /// Whether a row grants a deck when the player holds that many of the listed ones (draws where no line decides).
@@ -36,11 +36,6 @@ public:
     static std::optional<obj::reward_data> get_deck_random_internal(int in_row, const std::vector<int>& in_candidates);
 
 private:
-    /// The decks that a random boss deck draws from; the last three are of grade B.
-    static constexpr int RANDOM_DECKS[] = {258, 267, 274, 259, 260, 269, 261, 270, 277, 262, 271, 263, 265, 272,
-                                           266, 273, 280, 486, 487, 488, 489, 493, 494, 495, 276, 278, 279};
-
-    int boss_coin_wave(stage_ingame_abstract* in_stage) const override;
     /// Books a drop to an act and throws it onto the field; false where it cannot be booked.
     bool make_reward_internal(stage_ingame_abstract* in_stage, act_game_data* in_game_data, double in_src_x,
                               double in_src_y, double in_offset, int in_act, int in_type, int in_index,

@@ -85,17 +85,19 @@ TEST_F(act_rules, from_row_twenty_a_random_deck_is_never_of_grade_b_even_where_o
 TEST_F(act_rules,
        a_clear_reward_of_a_held_deck_becomes_a_card_and_one_of_a_base_item_a_piece_of_it_even_in_a_full_bag) {
     own_deck(264);
-    const auto for_deck = util_reward::get_clear_data(5, {obj::reward_enum::TYPE_DECK, 264, 1, 1});
+    const auto for_deck = util_reward::get_clear_data(5, obj::reward_data{obj::reward_enum::TYPE_DECK, 264, 1, 1});
     ASSERT_TRUE(for_deck);
     EXPECT_EQ(for_deck->type(), obj::reward_enum::TYPE_CARD);
 
     const int base = logic::equipment::info::equipment_info_manager::getInstance().make_info(KNOWN_PIECE)->base_index();
-    EXPECT_EQ(util_reward::get_clear_data(5, {14, base, 1, 1}).value_or(obj::reward_data{-1, 0, 0, 0}).type(),
-              obj::reward_enum::TYPE_EQUIPMENT);
+    EXPECT_EQ(
+        util_reward::get_clear_data(5, obj::reward_data{14, base, 1, 1}).value_or(obj::reward_data{-1, 0, 0, 0}).type(),
+        obj::reward_enum::TYPE_EQUIPMENT);
     // The result refuses it then, as the entrance warned.
     fill_bag();
-    EXPECT_EQ(util_reward::get_clear_data(5, {14, base, 1, 1}).value_or(obj::reward_data{-1, 0, 0, 0}).type(),
-              obj::reward_enum::TYPE_EQUIPMENT);
+    EXPECT_EQ(
+        util_reward::get_clear_data(5, obj::reward_data{14, base, 1, 1}).value_or(obj::reward_data{-1, 0, 0, 0}).type(),
+        obj::reward_enum::TYPE_EQUIPMENT);
 }
 
 TEST_F(act_rules, a_run_pays_only_its_cleared_acts_once_and_lists_only_what_it_granted) {
@@ -188,8 +190,12 @@ TEST_F(act_rules, a_fire_mountain_run_start_without_a_row_or_after_clearing_chan
 
 TEST_F(act_rules, a_fire_mountain_record_reads_what_is_missing_as_never_or_one) {
     contents::fire_mountain::logic::data::fire_mountain_data record;
-    record.load(parse(R"({"a3_e_c": 0, "a3_e_a_c": -2, "r2_t": -1, "r1_t": 17, "r1_i": 0,
+    record.load(
+        parse(R"({"s_l": -5, "l_a": 4294967295.5, "a3_e_c": 0, "a3_e_a_c": -2, "r2_t": -1, "r1_t": 17, "r1_i": 0,
                           "r1_p_a1": true, "r1_p_a2": "0.5", "r1_p_a3": 0.25, "r1_p_a5": "often"})"));
+    // The levels are read unsigned and kept signed.
+    EXPECT_EQ(record.start_level(), -5);
+    EXPECT_EQ(record.level_add(), -1);
     EXPECT_EQ(record.get_enmey_count(3), 1);
     EXPECT_EQ(record.get_enmey_appear_count(3), 1);
     EXPECT_EQ(record.get_enmey_count(0), 1);

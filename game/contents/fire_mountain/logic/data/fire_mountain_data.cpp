@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
+#include "engine/runtime/numbers.h"
 #include "game/logic/util/text_format.h"
 
 namespace packbound::contents::fire_mountain::logic::data {
@@ -14,6 +16,11 @@ constexpr int MAX_ACT = static_cast<int>(fire_mountain_enum::MAX_ACT);
 constexpr int REWARD_ROWS = 6;
 constexpr double NEVER = std::numeric_limits<double>::quiet_NaN();
 
+// The two level keys are read as unsigned 32-bit numbers and kept signed: a negative one comes back as it was.
+int unsigned_as_signed(const engine::json& in_value) {
+    return static_cast<int>(static_cast<std::uint32_t>(engine::to_int64(in_value.as_number(0))));
+}
+
 int count_in(const std::map<int, int>& in_counts, int in_act) {
     const auto found = in_counts.find(in_act);
     return found != in_counts.end() ? found->second : 1;
@@ -22,8 +29,8 @@ int count_in(const std::map<int, int>& in_counts, int in_act) {
 } // namespace
 
 bool fire_mountain_data::load(const engine::json& in_row) {
-    start_level_ = in_row["s_l"].as_int();
-    level_add_ = in_row["l_a"].as_int();
+    start_level_ = unsigned_as_signed(in_row["s_l"]);
+    level_add_ = unsigned_as_signed(in_row["l_a"]);
     coin_value_ = in_row["c_v"].as_int();
     boss_lv_ = in_row["b_l"].as_int();
     boss_card_index_ = in_row["b_c_i"].as_int();

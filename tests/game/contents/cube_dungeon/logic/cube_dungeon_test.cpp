@@ -69,6 +69,11 @@ TEST_F(cube_dungeon_rules, each_dungeon_is_free_on_its_weekday_and_all_on_sunday
     EXPECT_EQ(rules().today(), 8);
     EXPECT_EQ(cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(2), -1);
     EXPECT_EQ(cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(5), 8);
+    // The rows and indexes at either end of the six.
+    for (const auto& [row, index] : {std::pair{3, 0}, std::pair{8, 5}, std::pair{9, -1}})
+        EXPECT_EQ(cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(row), index) << row;
+    for (const auto& [index, row] : {std::pair{0, 3}, std::pair{-1, -1}, std::pair{6, -1}})
+        EXPECT_EQ(cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(index), row) << index;
 }
 
 TEST_F(cube_dungeon_rules, the_server_s_play_counts_replace_every_count) {
