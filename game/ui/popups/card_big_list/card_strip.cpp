@@ -24,7 +24,12 @@ public:
         back_ = add_child(engine::make<card_frame_back>(nullptr, -1));
         // The face builds on the next tick; a redraw asked for before then waits for it.
         front_ = add_child(engine::make<card_frame_front>(in_frame->atlas.get()));
-        front_->add_event_listener(card_frame_front::EVENT_LOADED, this, &item::on_front_loaded);
+        front_->add_event_listener(card_frame_front::EVENT_LOADED, this, [this] {
+            front_->remove_event_listeners(this);
+            did_loaded_card_ = true;
+            // The card, its big picture coming through the one-by-one queue.
+            if (std::exchange(need_refresh_, false)) front_->set_info(info(), true);
+        });
     }
 
     /// Draws the card, or, while the face is still building, asks for a redraw once it stands.
@@ -34,7 +39,7 @@ public:
             need_refresh_ = true;
             return;
         }
-        draw();
+        front_->set_info(info(), true);
     }
     void reset() override {
         if (front_) front_->reset();
@@ -62,14 +67,6 @@ protected:
 private:
     /// A redraw skipped in a strong fling answers false.
     bool refresh_answer() const override { return !is_strong_auto_move(); }
-
-    void on_front_loaded() {
-        front_->remove_event_listeners(this);
-        did_loaded_card_ = true;
-        if (std::exchange(need_refresh_, false)) draw();
-    }
-    /// The face shows the card, its big picture coming through the one-by-one queue.
-    void draw() { front_->set_info(info(), true); }
 
     engine::ref<card_frame_back> back_;
     engine::ref<card_frame_front> front_;
