@@ -825,6 +825,32 @@ TEST_F(widgets_test, the_big_card_strip_starts_on_the_chosen_card_as_near_the_mi
     EXPECT_FALSE(strip->make(nullptr, nullptr));
 }
 
+// The card choice's strip gives each card a take button beneath it; the big card list's strip has none.
+TEST_F(widgets_test, only_a_strip_that_takes_cards_shows_take_buttons) {
+    const std::function<int(const engine::container&)> count_buttons = [&](const engine::container& in_node) {
+        int found = 0;
+        for (const auto& child : in_node.children()) {
+            if (dynamic_cast<const kit::button*>(child.get()))
+                ++found;
+            else if (const auto* inner = dynamic_cast<const engine::container*>(child.get()))
+                found += count_buttons(*inner);
+        }
+        return found;
+    };
+    const ui::popups::card_big_list::list::fill_data two{nullptr, {0, 1}, 0};
+    ui::popups::card_big_list::list::list* const plain = ui::popups::card_big_list::list::add(root(), 0);
+    plain->make(nullptr, &two);
+    run(0.1);
+    EXPECT_EQ(count_buttons(*plain), 0);
+    plain->dispose();
+    ui::popups::card_big_list::list::list* const taking =
+        ui::popups::card_big_list::list::add(root(), 0, {owner(), [](int) {}});
+    taking->make(nullptr, &two);
+    run(0.1);
+    EXPECT_EQ(count_buttons(*taking), 2);
+    taking->dispose();
+}
+
 TEST_F(widgets_test, a_card_back_takes_a_ready_picture_and_a_cleared_one_never_loads) {
     engine::texture* const ready = common_atlas()->get_texture("slot_bg");
     ASSERT_NE(ready, nullptr);

@@ -19,8 +19,18 @@ constexpr engine::rect TAKE_BUTTON{24, HEIGHT + theme::GAP, card_frame_front::WI
 /// One card of the strip: the plain back, and the face over it, with the card's row of the table.
 class item : public list_row<const logic::card::data::card_data*> {
 public:
-    item(std::shared_ptr<list::frame_atlas> in_frame, engine::callback<int> in_on_take)
-        : atlas_(in_frame->atlas), on_take_(std::move(in_on_take)) {}
+    // The back and the face stand at the row's origin; the face's grade mark juts out over the row before.
+    explicit item(const std::shared_ptr<list::frame_atlas>& in_frame) {
+        back_ = add_child(engine::make<card_frame_back>(nullptr, -1));
+        // The face builds on the next tick; a redraw asked for before then waits for it.
+        front_ = add_child(engine::make<card_frame_front>(in_frame->atlas.get()));
+        front_->add_event_listener(card_frame_front::EVENT_LOADED, this, [this] {
+            front_->remove_event_listeners(this);
+            did_loaded_card_ = true;
+            // The card, its big picture coming through the one-by-one queue.
+            if (std::exchange(need_refresh_, false)) front_->set_info(info(), true);
+        });
+    }
 
     /// Draws the card, or, while the face is still building, asks for a redraw once it stands.
     void refresh() override {
@@ -29,7 +39,7 @@ public:
             need_refresh_ = true;
             return;
         }
-        draw();
+        front_->set_info(info(), true);
     }
     void reset() override {
         if (front_) front_->reset();
@@ -48,39 +58,36 @@ public:
         return true;
     }
 
-private:
-    // The back and the face stand at the row's origin; the face's grade mark juts out over the row before.
-    void init() override {
-        back_ = add_child(engine::make<card_frame_back>(nullptr, -1));
-        // The face builds on the next tick; a redraw asked for before then waits for it.
-        front_ = add_child(engine::make<card_frame_front>(atlas_.get()));
-        front_->add_event_listener(card_frame_front::EVENT_LOADED, this, &item::on_front_loaded);
-        if (!on_take_) return;
-        kit::add_button(this, TAKE_BUTTON, kit::hue::green, lang_text(lang_enum::TAKE),
-                        clicks_unless_dragged({this, [this] { on_take_(static_cast<int>(info()->index)); }}), false);
-    }
-
+protected:
     void on_dispose() override {
         clear();
         list_row::on_dispose();
     }
+
+private:
     /// A redraw skipped in a strong fling answers false.
     bool refresh_answer() const override { return !is_strong_auto_move(); }
 
-    void on_front_loaded() {
-        front_->remove_event_listeners(this);
-        did_loaded_card_ = true;
-        if (std::exchange(need_refresh_, false)) draw();
-    }
-    /// The face shows the card, its big picture coming through the one-by-one queue.
-    void draw() { front_->set_info(info(), true); }
-
-    engine::ref<engine::texture_atlas> atlas_;
-    engine::callback<int> on_take_;
     engine::ref<card_frame_back> back_;
     engine::ref<card_frame_front> front_;
     bool did_loaded_card_ = false;
     bool need_refresh_ = false;
+};
+
+/// A card of the card choice's strip: the same card with a take button beneath it, which gets the card.
+class taking_item : public item {
+public:
+    taking_item(const std::shared_ptr<list::frame_atlas>& in_frame, engine::callback<int> in_on_take)
+        : item(in_frame), on_take_(std::move(in_on_take)) {}
+
+private:
+    void init() override {
+        item::init();
+        kit::add_button(this, TAKE_BUTTON, kit::hue::green, lang_text(lang_enum::TAKE),
+                        clicks_unless_dragged({this, [this] { on_take_(static_cast<int>(info()->index)); }}), false);
+    }
+
+    engine::callback<int> on_take_;
 };
 
 list* add(engine::container* in_parent, double in_y, engine::callback<int> in_on_take, bool in_joins_first) {
@@ -90,7 +97,8 @@ list* add(engine::container* in_parent, double in_y, engine::callback<int> in_on
     auto frame = std::make_shared<list::frame_atlas>();
     // A row is made when a fill first needs it, and takes the atlas of that fill.
     row_factory make_row = [frame, in_on_take]() -> engine::ref<row_layer> {
-        return engine::make<item>(frame, in_on_take);
+        if (in_on_take) return engine::make<taking_item>(frame, in_on_take);
+        return engine::make<item>(frame);
     };
     if (in_joins_first) return engine::make<list>(box, layout, std::move(make_row), frame, in_parent).get();
     list* const strip = in_parent->add_child(engine::make<list>(box, layout, std::move(make_row), frame).get());

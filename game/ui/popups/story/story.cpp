@@ -47,7 +47,8 @@ void story::check_complete_load() {
 }
 
 void story::on_dispose() {
-    // The subscriptions of the first show go before the pieces they hear.
+    // Every subscription goes before the pieces it hears: the page view's, then those of the first show.
+    if (story_) story_->remove_event_listeners(this);
     if (skip_) skip_->remove_event_listeners(this);
     game_manager::getInstance().remove_event_listeners(this);
     if (start_) start_->remove_event_listeners(this);
