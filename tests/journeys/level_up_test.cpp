@@ -390,6 +390,44 @@ TEST_F(level_up_screens, the_reset_rows_flash_runs_on_through_a_redraw_of_the_ro
     expect_flash_outlasts_a_redraw(popup_enums::POPUP_LEVELUP_CHARACTER, lang_enum::REBIRTH_PIECE_RESET_OK);
 }
 
+// A reset touches its own row alone: the point reads 0 in the aqua it always has and the button goes, while the next
+// unit keeps its point and its button and can be reset at once.
+TEST_F(level_up_screens, a_reset_redraws_its_own_row_alone_and_keeps_the_point_aqua) {
+    start({.profile = "late"});
+    const auto units = ui::popups::level_up::listed_units(false);
+    ASSERT_GT(units.size(), 1u);
+    const int pet_point = pets().get_item(units[1].pet_index())->rebirth_point();
+    ASSERT_GT(hero_set().rebirth_point(), 0);
+    ASSERT_GT(pet_point, 0) << "the first team pet holds points";
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(press("menu/rebirth_piece_reset"));
+    game->run(1);
+    const size_t buttons = texts_ending("x120").size();
+    press_top("x120");
+    confirm();
+    game->run(2.5);
+
+    const auto points = texts_ending("/100");
+    ASSERT_GT(points.size(), 1u);
+    const std::string pet_text = std::to_string(pet_point) + "/100";
+    for (const auto& [at, text] : {std::pair{0, "0/100"}, std::pair{1, pet_text.c_str()}}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(points[at].description.text, text);
+        const auto* const field = dynamic_cast<const engine::text_field*>(points[at].node);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->format().color, 0x00CCCCu);
+    }
+    const auto left = texts_ending("x120");
+    ASSERT_EQ(left.size(), buttons - 1);
+    EXPECT_GT(left.front().box.y, points[1].box.y - ui::popups::level_up::unit_row::HEIGHT / 2)
+        << "the next unit's button stays";
+
+    press_top("x120");
+    confirm();
+    game->run(2.5);
+    EXPECT_EQ(pets().get_item(units[1].pet_index())->rebirth_point(), 0);
+}
+
 TEST_F(level_up_screens, a_piece_that_would_pass_a_hundred_points_is_refused) {
     start({.profile = "late"});
     const auto sorted = ui::popups::level_up::sorted_pieces();
