@@ -390,6 +390,87 @@ TEST_F(level_up_screens, the_reset_rows_flash_runs_on_through_a_redraw_of_the_ro
     expect_flash_outlasts_a_redraw(popup_enums::POPUP_LEVELUP_CHARACTER, lang_enum::REBIRTH_PIECE_RESET_OK);
 }
 
+// A reset touches its own row alone: the point reads 0 in the aqua it always has and the button goes, while the next
+// unit keeps its point and its button and can be reset at once.
+TEST_F(level_up_screens, a_reset_redraws_its_own_row_alone_and_keeps_the_point_aqua) {
+    start({.profile = "late"});
+    const auto units = ui::popups::level_up::listed_units(false);
+    ASSERT_GT(units.size(), 1u);
+    const int pet_point = pets().get_item(units[1].pet_index())->rebirth_point();
+    ASSERT_GT(hero_set().rebirth_point(), 0);
+    ASSERT_GT(pet_point, 0) << "the first team pet holds points";
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(press("menu/rebirth_piece_reset"));
+    game->run(1);
+    const size_t buttons = texts_ending("x120").size();
+    press_top("x120");
+    confirm();
+    game->run(2.5);
+
+    const auto points = texts_ending("/100");
+    ASSERT_GT(points.size(), 1u);
+    const std::string pet_text = std::to_string(pet_point) + "/100";
+    for (const auto& [at, text] : {std::pair{0, "0/100"}, std::pair{1, pet_text.c_str()}}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(points[at].description.text, text);
+        const auto* const field = dynamic_cast<const engine::text_field*>(points[at].node);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->format().color, 0x00CCCCu);
+    }
+    const auto left = texts_ending("x120");
+    ASSERT_EQ(left.size(), buttons - 1);
+    EXPECT_GT(left.front().box.y, points[1].box.y - ui::popups::level_up::unit_row::HEIGHT / 2)
+        << "the next unit's button stays";
+
+    press_top("x120");
+    confirm();
+    game->run(2.5);
+    EXPECT_EQ(pets().get_item(units[1].pet_index())->rebirth_point(), 0);
+}
+
+// The owned pieces list the best first, a dual piece ahead of a single one of its point; a piece that leaves the bag
+// at the foot of a list scrolled to its end brings the rebuilt list's end to the area's foot, with no gap under it.
+TEST_F(level_up_screens, the_owned_pieces_list_the_best_first_and_one_gone_from_the_foot_leaves_no_gap) {
+    using logic::rebirth_piece::rebirth_piece_info;
+    using piece_enum = logic::rebirth_piece::rebirth_piece_enum;
+    start({.profile = "late"});
+    auto& owned = rebirth_piece_info_manager::getInstance();
+    owned.reset();
+    const auto add = [&owned](int in_type, int in_point) {
+        const auto piece = engine::make<rebirth_piece_info>(-1, in_type, in_point);
+        piece->push_stat(obj::stat_enum::INDEX_ATTACK, 4);
+        owned.add(piece);
+    };
+    add(piece_enum::TYPE_ATK, 3);
+    add(piece_enum::TYPE_ATK, 5);
+    add(piece_enum::TYPE_MULTI, 5);
+    for (int more = 0; more < 5; ++more) add(piece_enum::TYPE_HP, 1);
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(press("menu/rebirth_piece"));
+    game->run(1);
+    auto* const pieces = dynamic_cast<ui::popups::level_up::rebirth_piece::list::list*>(
+        shown_list(drive::popup_lookup::get_popup(popup_enums::POPUP_LEVELUP_CHARACTER)));
+    ASSERT_NE(pieces, nullptr);
+    ASSERT_EQ(pieces->records().size(), 8u);
+    for (const auto& [at, type, point] :
+         {std::tuple{0, int{piece_enum::TYPE_MULTI}, 5}, std::tuple{1, int{piece_enum::TYPE_ATK}, 5},
+          std::tuple{2, int{piece_enum::TYPE_ATK}, 3}}) {
+        SCOPED_TRACE(at);
+        EXPECT_EQ(pieces->records()[at]->type(), type);
+        EXPECT_EQ(pieces->records()[at]->point(), point);
+    }
+
+    const engine::point inside = from_corner_on_screen(*pieces, 300, 500);
+    for (int fling = 0; fling < 3; ++fling) game->drag(inside, {inside.x, inside.y - 400}, 0.3);
+    game->run(3);
+    const double at_end = pieces->offset();
+    ASSERT_LT(at_end, -151) << "scrolled down past a row";
+    owned.remove(pieces->records().back()->index(), false, false, true);
+    game->run(0.5);
+    ASSERT_EQ(pieces->records().size(), 7u);
+    EXPECT_DOUBLE_EQ(pieces->offset(), at_end + 142 + 9);
+}
+
 TEST_F(level_up_screens, a_piece_that_would_pass_a_hundred_points_is_refused) {
     start({.profile = "late"});
     const auto sorted = ui::popups::level_up::sorted_pieces();

@@ -60,14 +60,12 @@ bool result_item::set_info(const logic::blacksmith::disassemble::blacksmith_type
 
 void result_item::onClick() { obj::reward_manager::getInstance().show_detail_popup_ingredient(type_, true); }
 
-result::result(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-
-void result::init() {
+result::result(const engine::texture_atlas* in_atlas) {
     txt_title_ = kit::add_text(this, RESULT_TITLE_BOX, lang_text(lang_enum::TXT_DISASSEMBLE_RESULT),
                                theme::BODY_LIGHT.sized(RESULT_TITLE_SIZE));
     // It lies over the overview, whose list is empty by then, so its button stands where the overview's does, and
     // stays off: nothing is picked after a disassembly.
-    btn_disassemble_ = add_child(engine::make<overview::btn_disassemble>(atlas_));
+    btn_disassemble_ = add_child(engine::make<overview::btn_disassemble>(in_atlas));
     btn_disassemble_->set_position(overview::BUTTON_PLACE.x, overview::BUTTON_PLACE.y);
     btn_disassemble_->enabled(false);
     cover_what_is_beneath(*btn_disassemble_);

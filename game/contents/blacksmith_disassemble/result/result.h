@@ -38,9 +38,6 @@ public:
     void hide() { set_visible(false); }
 
 private:
-    void init() override;
-
-    const engine::texture_atlas* atlas_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<overview::btn_disassemble> btn_disassemble_;
     std::vector<engine::ref<result_item>> item_vec_;

@@ -265,15 +265,13 @@ void rebirth_unit_row::set_picture(unit_ref in_unit) { pic_->set_pic_using_url("
 
 void rebirth_unit_row::play_bright_ani(std::string in_notice) {
     stop_ani();
-    notice_ = std::move(in_notice);
     engine::tween_to(this, 1)
         .value(0, 1, {this, [this](double in_value) { bright(in_value); }})
-        .on_complete({this, &rebirth_unit_row::on_bright_turn});
-}
-
-void rebirth_unit_row::on_bright_turn() {
-    engine::tween_to(this, 1).value(1, 0, {this, [this](double in_value) { bright(in_value); }});
-    notice_manager::getInstance().show_notice(std::exchange(notice_, {}));
+        .on_complete({this, [this, notice = std::move(in_notice)] {
+                          // At the turn the row dims again and the notice shows.
+                          engine::tween_to(this, 1).value(1, 0, {this, [this](double in_value) { bright(in_value); }});
+                          notice_manager::getInstance().show_notice(notice);
+                      }});
 }
 
 void rebirth_unit_row::stop_ani() {
@@ -302,10 +300,9 @@ void rebirth_unit_row::init_row() {
     pic_ = add_unit_pic(this);
     txt_point_title_ = kit::add_text(this, POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
                                      theme::BODY_LIGHT.sized(POINT_SIZE), text_align_enum::LEFT);
-    txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY_LIGHT.sized(POINT_SIZE), text_align_enum::LEFT);
-    txt_point_->set_color(REBIRTH_COLOR);
+    txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY_LIGHT.sized(POINT_SIZE).colored(REBIRTH_COLOR),
+                               text_align_enum::LEFT);
     stat_vec_ = add_stat_lines(this, 4, REBIRTH_STAT_Y);
-    set_stat_lines_color(stat_vec_, theme::LIGHT, REBIRTH_COLOR);
 }
 
 void rebirth_unit_row::set_point(std::string_view in_text, bool in_is_over) {

@@ -212,16 +212,12 @@ protected:
     virtual void release_button() {}
 
 private:
-    void on_bright_turn();
-
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_point_title_;
     engine::ref<engine::text_field> txt_point_;
     stat_lines stat_vec_;
     engine::color_filter filter_;
     double bright_ = 0;
-    /// Shown at the flash's turn.
-    std::string notice_;
 };
 
 } // namespace packbound::ui::popups::level_up

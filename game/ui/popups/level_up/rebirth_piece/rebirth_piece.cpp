@@ -157,7 +157,7 @@ bool rebirth_piece::reset() {
     return true;
 }
 
-bool rebirth_piece::make_list() { return pieces()->make(atlas_); }
+bool rebirth_piece::make_list() { return static_cast<list::list*>(list_obj_.get())->make(atlas_); }
 
 bool list::list::make(const engine::texture_atlas* in_atlas) {
     // The place is taken and the list reset before the pieces are gathered.

@@ -41,9 +41,6 @@ private:
     bool remove_event() override;
     bool make_list() override;
     bool reset() override;
-
-    /// The list that the base's holder keeps.
-    list::list* pieces() const { return static_cast<list::list*>(list_obj_.get()); }
 };
 
 } // namespace rebirth_piece

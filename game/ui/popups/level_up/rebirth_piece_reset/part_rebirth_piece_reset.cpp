@@ -70,7 +70,10 @@ public:
 
     /// The unit of this row was reset: its new state, and a flash.
     void set_reset_complete_ok() {
-        draw();
+        if (refresh_stat()) {
+            refresh_point();
+            refresh_btn();
+        }
         play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_RESET_OK, unit_name()));
     }
 
@@ -91,7 +94,9 @@ private:
     void refresh() override {
         if (is_strong_auto_move() || !(full_set_data_ || pet_data_)) return;
         // The stats, the point and the button, then the picture and the lines' colours, as the use row does.
-        if (!draw()) return;
+        if (!refresh_stat()) return;
+        refresh_point();
+        refresh_btn();
         set_picture(unit());
         set_stat_lines_color(stats(), theme::LIGHT, REBIRTH_COLOR);
     }
@@ -107,23 +112,26 @@ private:
         cost_data_.reset();
     }
 
-    /// False, the row undrawn, without the unit's records.
-    bool draw() {
+    /// Each line shows the stat with the rebirth bonuses and what they add; false, the row undrawn, without the
+    /// unit's records.
+    bool refresh_stat() {
         const unit_ref unit = this->unit();
         const auto without = base_stat(unit, false);
         const auto with = base_stat(unit, true);
         if (!without || !with) return false;
         set_stat_lines(stats(), *without, *with, unit.is_hero());
-        const int point = rebirth_point(unit);
-        // No limit here: the point keeps the aqua it was made with.
-        set_point_text(fill_text("{0}/{1}", point, logic::rebirth_piece::rebirth_piece_enum::MAX_REBITH_POINT));
-        refresh_btn(point);
         return true;
     }
 
+    /// No limit here: the point keeps the aqua it was made with.
+    void refresh_point() {
+        set_point_text(
+            fill_text("{0}/{1}", rebirth_point(unit()), logic::rebirth_piece::rebirth_piece_enum::MAX_REBITH_POINT));
+    }
+
     /// Only a unit holding a point can give its pieces back.
-    void refresh_btn(int in_point) {
-        if (in_point < 1)
+    void refresh_btn() {
+        if (rebirth_point(unit()) < 1)
             btn_reset_->hide();
         else
             btn_reset_->show();
@@ -196,10 +204,10 @@ bool rebirth_piece_reset::reset() {
     return true;
 }
 
-bool rebirth_piece_reset::make_list() { return list_obj_ && units()->make(atlas_); }
+bool rebirth_piece_reset::make_list() { return list_obj_ && static_cast<list::list*>(list_obj_.get())->make(atlas_); }
 
 void rebirth_piece_reset::onReset(int in_unit_type, int in_unit_index) {
-    units()->set_reset_complete(in_unit_type, in_unit_index);
+    static_cast<list::list*>(list_obj_.get())->set_reset_complete(in_unit_type, in_unit_index);
 }
 
 } // namespace packbound::ui::popups::level_up::rebirth_piece_reset

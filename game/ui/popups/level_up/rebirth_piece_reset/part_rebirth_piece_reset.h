@@ -38,9 +38,6 @@ private:
     bool make_list() override;
     bool reset() override;
     void onReset(int in_unit_type, int in_unit_index);
-
-    /// The list of units, which the base's list holder keeps.
-    list::list* units() const { return static_cast<list::list*>(list_obj_.get()); }
 };
 
 } // namespace packbound::ui::popups::level_up::rebirth_piece_reset
