@@ -47,8 +47,9 @@ void equipment::init_tab(int in_unit_type, theme::color in_select_color) {
 
 bool equipment::add_event() {
     if (!inven_abstract::add_event()) return false;
-    listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this,
-           [this] { equipment_manager::getInstance().sell_all_confirm(tab_->select_type()); });
+    listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this, [this] {
+        if (tab_) equipment_manager::getInstance().sell_all_confirm(tab_->select_type());
+    });
     return true;
 }
 
