@@ -14,6 +14,8 @@
 #include "game/stages/world/ui/select_character_arrow.h"
 #include "game/stages/world/ui/stat/stat.h"
 #include "game/stages/world/ui/stat/stat_item_list.h"
+#include "game/tutorial/logic/tutorial_enum.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/vexel/decoration.h"
 #include "tests/support/game_test.h"
 
@@ -206,6 +208,36 @@ TEST_F(hub_stat_panel, the_selection_arrows_stand_apart_and_refuse_the_same_char
     EXPECT_FALSE(arrows->select_unit(2, 300, 400)) << "a hide that keeps the selection";
     arrows->hide();
     EXPECT_TRUE(arrows->select_unit(2, 300, 400));
+    arrows->dispose();
+}
+
+// The pet-change lesson waits for the left arrow of a selected pet: the right arrow and the hero's arrows leave it.
+TEST_F(hub_stat_panel, only_a_pets_left_arrow_moves_a_running_lesson_on) {
+    const engine::ref<select_character_arrow> arrows = engine::make<select_character_arrow>();
+    game_manager::getInstance().vexel_root()->add_child(arrows);
+    engine::button* const left = arrows->btn_arrow_left();
+    engine::display_object* right = nullptr;
+    for (int at = 0; at < arrows->num_children(); ++at)
+        if (arrows->child_at(at) != left) right = arrows->child_at(at);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    tutorial::tutorial_manager& lesson = tutorial::tutorial_manager::getInstance();
+    ASSERT_TRUE(lesson.start(tutorial::tutorial_enum::TYPE_PET_CHANGE));
+    run(1);
+    const unsigned step = lesson.current_step();
+
+    ASSERT_TRUE(arrows->select_hero(300, 400));
+    left->dispatch_event(engine::TRIGGERED);
+    right->dispatch_event(engine::TRIGGERED);
+    EXPECT_EQ(lesson.current_step(), step) << "the hero's arrows";
+    ASSERT_TRUE(arrows->select_unit(0, 300, 400));
+    right->dispatch_event(engine::TRIGGERED);
+    EXPECT_EQ(lesson.current_step(), step) << "a pet's right arrow";
+    left->dispatch_event(engine::TRIGGERED);
+    EXPECT_EQ(lesson.current_step(), step + 1) << "a pet's left arrow";
+    arrows->hide();
+    left->dispatch_event(engine::TRIGGERED);
+    EXPECT_EQ(lesson.current_step(), step + 1) << "nobody selected";
     arrows->dispose();
 }
 

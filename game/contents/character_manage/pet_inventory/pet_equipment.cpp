@@ -25,21 +25,22 @@ item_grid* shown_grid(int in_list_type, item_grid* in_rings, item_grid* in_cubes
 } // namespace
 
 void pet_equipment::init(int /*in_unit_type*/) {
-    inventory::inven::build_bag_panel(
-        *this, {"inventory_bg", "equipment/btn_go_warehouse", grid_options{.has_sell_all = true}},
-        inventory::inven::equipment_sheet(atlas_).panel);
+    inventory::inven::build_bag_panel(*this, {"inventory_bg", "equipment/btn_go_warehouse"},
+                                      inventory::inven::equipment_sheet(atlas_).panel);
 }
 
 bool pet_equipment::init_list() {
     if (grid_) return false;
-    grid_ = inventory::inven::make_bag_grid(atlas_, layout_.grid.grown(-inventory::inven::BACKGROUND_RIM),
-                                            grid_options_, this);
+    grid_ = inventory::inven::make_bag_grid(
+        atlas_, inventory::inven::equipment_sheet(atlas_).panel.grid.grown(-inventory::inven::BACKGROUND_RIM),
+        grid_options{.has_sell_all = true}, this);
     return true;
 }
 
 void pet_equipment::init_tab(int /*in_unit_type*/, theme::color in_select_color) {
-    tab_ = inventory::inven::stand_tab_bar(
-        this, engine::make<pet_inventory::tab::tab_list>(atlas_.get(), in_select_color), atlas_, layout_.tabs);
+    tab_ =
+        inventory::inven::stand_tab_bar(this, engine::make<pet_inventory::tab::tab_list>(atlas_.get(), in_select_color),
+                                        atlas_, inventory::inven::equipment_sheet(atlas_).panel.tabs);
 }
 
 bool pet_equipment::refresh_count() {
@@ -49,8 +50,9 @@ bool pet_equipment::refresh_count() {
 
 bool pet_equipment::init_cube_list() {
     if (cube_grid_) return false;
-    cube_grid_ = engine::make<cube_list>(atlas_.get(), layout_.grid.grown(-inventory::inven::BACKGROUND_RIM),
-                                         grid_options{.has_sell_all = true}, this);
+    cube_grid_ = engine::make<cube_list>(
+        atlas_.get(), inventory::inven::equipment_sheet(atlas_).panel.grid.grown(-inventory::inven::BACKGROUND_RIM),
+        grid_options{.has_sell_all = true}, this);
     return true;
 }
 

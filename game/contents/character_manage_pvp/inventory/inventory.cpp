@@ -284,13 +284,13 @@ character_manage::inventory::inven::inven_layout duel_bag_places(const engine::t
 
 void equipment::init(int /*in_unit_type*/) {
     character_manage::inventory::inven::build_bag_panel(
-        *this, {"inventory_bg", nullptr, GRID, character_manage::DUEL_RED, true}, duel_bag_places(atlas_));
+        *this, {"inventory_bg", nullptr, character_manage::DUEL_RED, true}, duel_bag_places(atlas_));
 }
 
 void equipment::init_tab(int in_unit_type, theme::color in_select_color) {
     tab_ = character_manage::inventory::inven::stand_tab_bar(
         this, engine::make<character_manage::inventory::tab::tab_list>(atlas_.get(), in_unit_type, in_select_color),
-        atlas_, layout_.tabs);
+        atlas_, duel_bag_places(atlas_).tabs);
 }
 
 bool equipment::add_event() {
@@ -303,7 +303,8 @@ bool equipment::add_event() {
 bool equipment::init_list() {
     if (grid_) return false;
     grid_ = engine::make<list::list>(
-        atlas_.get(), layout_.grid.grown(-character_manage::inventory::inven::BACKGROUND_RIM), grid_options_, this);
+        atlas_.get(), duel_bag_places(atlas_).grid.grown(-character_manage::inventory::inven::BACKGROUND_RIM), GRID,
+        this);
     return true;
 }
 

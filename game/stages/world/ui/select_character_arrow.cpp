@@ -18,10 +18,31 @@ constexpr double CENTER_SHIFT = 20;
 
 void select_character_arrow::init() {
     btn_arrow_left_ = ui_util::init_btn(this, common_atlas(), embed_image_common_name::select_character_arrow_left, "",
-                                        {this, [this] { step(-1); }}, LEFT_PLACE.x, LEFT_PLACE.y, true);
+                                        {this,
+                                         [this] {
+                                             play_click();
+                                             if (is_select_hero_) {
+                                                 logic::dress::full_set::full_set_manager::getInstance().change_use(-1);
+                                                 return;
+                                             }
+                                             if (slot_index_ == -1) return;
+                                             obj::pet_info_manager::getInstance().change_use_pet(slot_index_, -1);
+                                             // The pet-change lesson waits for this press.
+                                             tutorial::advance_tutorial();
+                                         }},
+                                        LEFT_PLACE.x, LEFT_PLACE.y, true);
     // The right arrow is the left one mirrored, in the box that starts at its place.
     btn_arrow_right_ = ui_util::init_btn(this, common_atlas(), embed_image_common_name::select_character_arrow_left, "",
-                                         {this, [this] { step(1); }}, RIGHT_PLACE.x, RIGHT_PLACE.y, true);
+                                         {this,
+                                          [this] {
+                                              play_click();
+                                              if (is_select_hero_) {
+                                                  logic::dress::full_set::full_set_manager::getInstance().change_use(1);
+                                              } else if (slot_index_ != -1) {
+                                                  obj::pet_info_manager::getInstance().change_use_pet(slot_index_, 1);
+                                              }
+                                          }},
+                                         RIGHT_PLACE.x, RIGHT_PLACE.y, true);
     if (btn_arrow_right_) {
         btn_arrow_right_->set_scale_x(-1);
         btn_arrow_right_->set_x(RIGHT_PLACE.x + btn_arrow_right_->width());
@@ -38,7 +59,7 @@ bool select_character_arrow::select_hero(double in_x, double in_y) {
 }
 
 bool select_character_arrow::select_unit(int in_slot, double in_x, double in_y) {
-    if (is_select_slot(in_slot)) return false;
+    if (slot_index_ != -1 && slot_index_ == in_slot) return false;
     reset();
     slot_index_ = in_slot;
     show();
@@ -53,16 +74,6 @@ void select_character_arrow::set_pos(double in_center_x, double in_center_y) {
 void select_character_arrow::hide(bool in_need_reset) {
     if (in_need_reset) reset();
     set_visible(false);
-}
-
-void select_character_arrow::step(int in_offset) {
-    play_click();
-    if (is_select_hero()) {
-        logic::dress::full_set::full_set_manager::getInstance().change_use(in_offset);
-    } else if (slot_index_ != NO_SLOT) {
-        obj::pet_info_manager::getInstance().change_use_pet(slot_index_, in_offset);
-        if (in_offset < 0) tutorial::advance_tutorial();
-    }
 }
 
 } // namespace packbound::stages::world

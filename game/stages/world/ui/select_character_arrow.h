@@ -14,7 +14,7 @@ public:
     /// Nobody selected.
     void reset() {
         is_select_hero_ = false;
-        slot_index_ = NO_SLOT;
+        slot_index_ = -1;
     }
 
     void show() { set_visible(true); }
@@ -27,16 +27,11 @@ protected:
     void init() override;
 
 private:
-    static constexpr int NO_SLOT = -1;
-
-    bool is_select_slot(int in_slot) const { return slot_index_ != NO_SLOT && slot_index_ == in_slot; }
-    void step(int in_offset);
-
     engine::ref<engine::button> btn_arrow_left_;
     engine::ref<engine::button> btn_arrow_right_;
     bool is_select_hero_ = false;
-    /// The selected pet's team slot.
-    int slot_index_ = NO_SLOT;
+    /// The selected pet's team slot, or -1.
+    int slot_index_ = -1;
 };
 
 } // namespace packbound::stages::world

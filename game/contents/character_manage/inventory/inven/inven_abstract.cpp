@@ -43,7 +43,6 @@ sheet_places equipment_sheet(const engine::texture_atlas* in_atlas) {
 }
 
 void build_bag_panel(inven_abstract& in_panel, const bag_look& in_look, const inven_layout& in_places) {
-    in_panel.layout_ = in_places;
     const engine::rect& grid = in_places.grid;
     // The list's ground first, then the counter, the change button and the tabs above it.
     scale9_image* const ground = ui_util::init_scale9_img(
@@ -60,15 +59,13 @@ void build_bag_panel(inven_abstract& in_panel, const bag_look& in_look, const in
                       text_align_enum::RIGHT);
     if (in_look.change_frame) in_panel.init_btn_change(in_look.change_frame);
     in_panel.init_tab(in_panel.unit_type_, in_look.accent.value_or(TAB_SELECTED));
-    in_panel.grid_options_ = in_look.grid;
 }
 
 void inven_abstract::init_btn_change(const char* in_frame) {
-    engine::rect corner = change_corner(layout_.change);
-    const engine::rect place = kit::take_top(corner, CHANGE_HEIGHT, 0);
+    // The button stands right over the counter, in the corner it shares with it.
     btn_change_ = ui_util::init_btn(this, atlas_, in_frame, "",
                                     kit::with_click(this, {this, [this] { dispatch_event(EVENT_CHANGE_MODE); }}),
-                                    place.x, place.y, true);
+                                    txt_count_->x(), txt_count_->y() - CHANGE_HEIGHT, true);
 }
 
 tab_list_abstract* stand_tab_bar(engine::container* in_panel, engine::ref<type_tab_list> in_bar,

@@ -130,11 +130,6 @@ public:
 protected:
     void on_dispose() override;
 
-    /// Where the pieces stand, measured once for the build.
-    inven_layout layout_;
-    /// Kept for the build, which runs once the panel is made.
-    grid_options grid_options_;
-
 private:
     friend void build_bag_panel(inven_abstract& in_panel, const struct bag_look& in_look,
                                 const inven_layout& in_places);
@@ -148,14 +143,14 @@ private:
 struct bag_look {
     const char* background;
     const char* change_frame;
-    grid_options grid;
     /// The counter's and the selected tab's colour, and the ground drawn in grey: the duel editor's look.
     std::optional<theme::color> accent = std::nullopt;
     bool is_gray = false;
 };
 
 /// A panel's `init` builds its ground, counter, change button and tab bar with it, where its pieces stand: on the
-/// character screen's sheet, unless the panel stands elsewhere. The grid waits for `init_list`.
+/// character screen's sheet, unless the panel stands elsewhere. The grid waits for `init_list`, which builds it in the
+/// same places.
 void build_bag_panel(inven_abstract& in_panel, const bag_look& in_look, const inven_layout& in_places);
 
 } // namespace packbound::contents::character_manage::inventory::inven

@@ -25,30 +25,33 @@ using logic::warehouse::warehouse_info_manager;
 
 const equipment_info* as_piece(const stat_obj_info& in_item) { return static_cast<const equipment_info*>(&in_item); }
 
+const grid_options BAG_GRID{.has_sell_all = true};
+const grid_options WAREHOUSE_GRID{.slot_frame = "slot_warehouse"};
+
 } // namespace
 
 namespace inventory::inven::equipment {
 
 void equipment::init(int /*in_unit_type*/) {
-    build_bag_panel(*this, {"inventory_bg", "equipment/btn_go_warehouse", grid_options{.has_sell_all = true}},
-                    equipment_sheet(atlas_).panel);
+    build_bag_panel(*this, {"inventory_bg", "equipment/btn_go_warehouse"}, equipment_sheet(atlas_).panel);
 }
 
 bool equipment::init_list() {
     if (grid_) return false;
-    grid_ = make_bag_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), grid_options_, this);
+    grid_ = make_bag_grid(atlas_, equipment_sheet(atlas_).panel.grid.grown(-BACKGROUND_RIM), BAG_GRID, this);
     return true;
 }
 
 void equipment::init_tab(int in_unit_type, theme::color in_select_color) {
-    tab_ =
-        stand_tab_bar(this, engine::make<tab::tab_list>(atlas_, in_unit_type, in_select_color), atlas_, layout_.tabs);
+    tab_ = stand_tab_bar(this, engine::make<tab::tab_list>(atlas_, in_unit_type, in_select_color), atlas_,
+                         equipment_sheet(atlas_).panel.tabs);
 }
 
 bool equipment::add_event() {
     if (!inven_abstract::add_event()) return false;
-    listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this,
-           [this] { equipment_manager::getInstance().sell_all_confirm(tab_->select_type()); });
+    listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this, [this] {
+        if (tab_) equipment_manager::getInstance().sell_all_confirm(tab_->select_type());
+    });
     return true;
 }
 
@@ -128,20 +131,19 @@ namespace packbound::contents::character_manage {
 namespace inventory::inven::warehouse {
 
 void warehouse::init(int /*in_unit_type*/) {
-    build_bag_panel(*this, {"warehouse_bg", "equipment/btn_go_inven", {.slot_frame = "slot_warehouse"}},
-                    equipment_sheet(atlas_).panel);
+    build_bag_panel(*this, {"warehouse_bg", "equipment/btn_go_inven"}, equipment_sheet(atlas_).panel);
 }
 
 bool warehouse::init_list() {
     if (grid_) return false;
-    grid_ = engine::make<inven::warehouse::list::list>(atlas_.get(), layout_.grid.grown(-BACKGROUND_RIM), grid_options_,
-                                                       this);
+    grid_ = engine::make<inven::warehouse::list::list>(
+        atlas_.get(), equipment_sheet(atlas_).panel.grid.grown(-BACKGROUND_RIM), WAREHOUSE_GRID, this);
     return true;
 }
 
 void warehouse::init_tab(int in_unit_type, theme::color in_select_color) {
-    tab_ =
-        stand_tab_bar(this, engine::make<tab::tab_list>(atlas_, in_unit_type, in_select_color), atlas_, layout_.tabs);
+    tab_ = stand_tab_bar(this, engine::make<tab::tab_list>(atlas_, in_unit_type, in_select_color), atlas_,
+                         equipment_sheet(atlas_).panel.tabs);
 }
 
 bool warehouse::set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {

@@ -33,8 +33,6 @@ namespace inventory::inven::equipment {
 class equipment : public inven_abstract {
 public:
     using inven_abstract::inven_abstract;
-    /// Hands the tutorial the first cell's picture; false when that cell is empty.
-    bool tuto_accessory_find() const { return grid_->tuto_accessory_find(); }
 
 protected:
     void init(int in_unit_type) override;
@@ -53,6 +51,8 @@ public:
     bool list_refresh(int in_inventory_index) override;
     bool list_select(int in_inventory_index) override;
     bool list_unselect() override;
+    /// Hands the tutorial the first cell's picture; false when that cell is empty.
+    bool tuto_accessory_find() const { return grid_->tuto_accessory_find(); }
 };
 
 } // namespace inventory::inven::equipment
