@@ -76,7 +76,7 @@ void dress_backdrop(engine::image* in_backdrop, engine::texture* in_picture) {
     in_backdrop->set_color(theme::WHITE);
     in_backdrop->set_scale(scale);
     in_backdrop->set_position(std::round((enums::WIDTH() - in_picture->width() * scale) / 2),
-                            std::round((enums::HEIGHT() - in_picture->height() * scale) / 2));
+                              std::round((enums::HEIGHT() - in_picture->height() * scale) / 2));
 }
 
 } // namespace
