@@ -67,6 +67,18 @@ constexpr const char* PICTURE_PATH = "full_img/blacksmith/bg.jpg";
 
 enum door_position { DOOR_DISASSEMBLE, DOOR_MAKE, DOOR_REINFORCEMENT, DOOR_STAT_RESET, DOOR_COUNT };
 
+void dress_backdrop(engine::image* in_backdrop, engine::texture* in_picture) {
+    // Screens taller than the forge's picture see the house's room around it, not black bands.
+    if (!in_picture || !in_backdrop || in_picture->width() <= 0 || in_picture->height() <= 0) return;
+    // Covers the whole screen at the picture's own proportions, centred.
+    const double scale = std::max(enums::WIDTH() / in_picture->width(), enums::HEIGHT() / in_picture->height());
+    in_backdrop->set_texture(in_picture);
+    in_backdrop->set_color(theme::WHITE);
+    in_backdrop->set_scale(scale);
+    in_backdrop->set_position(std::round((enums::WIDTH() - in_picture->width() * scale) / 2),
+                              std::round((enums::HEIGHT() - in_picture->height() * scale) / 2));
+}
+
 } // namespace
 
 blacksmith::blacksmith() : popup_base(true, true, 1) {}
@@ -80,8 +92,8 @@ void blacksmith::init() {
                                         true);
 }
 
-void blacksmith::load_picture(const std::string& in_path, engine::texture* in_backdrop) {
-    dress_backdrop(in_path, in_backdrop);
+void blacksmith::load_picture(const std::string&, engine::texture* in_backdrop) {
+    dress_backdrop(img_dark_.get(), in_backdrop);
     file_loader::getInstance().load_img(img_path(PICTURE_PATH), {this, &blacksmith::load_atlas},
                                         {this, [this](const std::string& in_path) { load_atlas(in_path, nullptr); }},
                                         true);
@@ -98,39 +110,6 @@ void blacksmith::load_atlas(const std::string&, engine::texture* in_picture) {
 }
 
 void blacksmith::init_contents() {
-    init_scene();
-    // Over the scene: the title, the counters and the point panel, then the close button, the two helps and the
-    // doors.
-    txt_title_ = ui_util::init_text(group_, TITLE_CENTER().x - TITLE_WIDTH / 2, TITLE_CENTER().y - TITLE_HEIGHT / 2,
-                                    TITLE_WIDTH, TITLE_HEIGHT, TITLE_SIZE, theme::LIGHT,
-                                    font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);
-    txt_title_->set_text(lang_text(lang_enum::TXT_BLACKSMITH_TITLE));
-    init_counters();
-    btn_close_ = ui_util::init_btn(group_, common_atlas(), embed_image_common_name::btn_close2, "",
-                                   {this,
-                                    [this] {
-                                        if (!claim_click(*this)) return;
-                                        play_click();
-                                        hide();
-                                    }},
-                                   CLOSE_CENTER().x - CLOSE_SIZE / 2, CLOSE_CENTER().y - CLOSE_SIZE / 2, true);
-    init_buttons();
-    complete_init();
-}
-
-void blacksmith::dress_backdrop(const std::string&, engine::texture* in_picture) {
-    // Screens taller than the forge's picture see the house's room around it, not black bands.
-    if (!in_picture || !img_dark_ || in_picture->width() <= 0 || in_picture->height() <= 0) return;
-    // Covers the whole screen at the picture's own proportions, centred.
-    const double scale = std::max(enums::WIDTH() / in_picture->width(), enums::HEIGHT() / in_picture->height());
-    img_dark_->set_texture(in_picture);
-    img_dark_->set_color(theme::WHITE);
-    img_dark_->set_scale(scale);
-    img_dark_->set_position(std::round((enums::WIDTH() - in_picture->width() * scale) / 2),
-                            std::round((enums::HEIGHT() - in_picture->height() * scale) / 2));
-}
-
-void blacksmith::init_scene() {
     for (const deco_place& deco : DECOS)
         deco_vec_.emplace_back(deco_util::init_deco(group_, std::string("kinemo/blacksmith/") + deco.name, deco.name,
                                                     deco.place.x, deco.place.y, true));
@@ -143,18 +122,26 @@ void blacksmith::init_scene() {
     unit_->set_position(HERO_PLACE.x, HERO_PLACE.y);
     unit_->set_scale(FIGURE_SCALE);
     pet_list_ = engine::make<obj::pet_list>(character_layer_, false);
-}
-
-void blacksmith::init_counters() {
+    // Over the scene: the title, the counters and the point panel, then the close button, the two helps and the
+    // doors.
+    txt_title_ = ui_util::init_text(group_, TITLE_CENTER().x - TITLE_WIDTH / 2, TITLE_CENTER().y - TITLE_HEIGHT / 2,
+                                    TITLE_WIDTH, TITLE_HEIGHT, TITLE_SIZE, theme::LIGHT,
+                                    font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);
+    txt_title_->set_text(lang_text(lang_enum::TXT_BLACKSMITH_TITLE));
     ingredient_ = group_->add_child(engine::make<ingredient::list>());
     ingredient_->set_position(COUNTER_BAR.x, COUNTER_BAR.y + 12);
     reinforcement_stone_ = group_->add_child(engine::make<reinforcement_stone::list>(atlas_.get()));
     reinforcement_stone_->set_position(COUNTER_BAR.x + ITEM_COUNTERS_X, COUNTER_BAR.y + 12);
     reinforcement_point_stat_ = group_->add_child(engine::make<reinforcement_point_stat>());
     reinforcement_point_stat_->set_position(POINT_PANEL.x, POINT_PANEL.y);
-}
-
-void blacksmith::init_buttons() {
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), embed_image_common_name::btn_close2, "",
+                                   {this,
+                                    [this] {
+                                        if (!claim_click(*this)) return;
+                                        play_click();
+                                        hide();
+                                    }},
+                                   CLOSE_CENTER().x - CLOSE_SIZE / 2, CLOSE_CENTER().y - CLOSE_SIZE / 2, true);
     const double top = group_height_ - BUTTON_BOTTOM - BUTTON_SIZE;
     const engine::rect row{theme::MARGIN, top, enums::WIDTH() - 2 * theme::MARGIN, BUTTON_SIZE};
     // The doors stand side by side: disassembly, crafting, reinforcement, stat reset.
@@ -172,16 +159,16 @@ void blacksmith::init_buttons() {
     btn_reinforcement_help_ = add_help(DOOR_REINFORCEMENT, popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP);
     btn_stat_reset_help_ = add_help(DOOR_STAT_RESET, popup_enums::POPUP_BLACKSMITH_STAT_RESET_HELP);
     // A door whose picture the atlas lacks is left out.
-    const auto add_door = [&]<class Door>(engine::ref<Door>& out_door, int in_position) {
-        engine::ref<Door> made = engine::make<Door>(atlas_.get());
-        if (!made->has_button()) return made->dispose();
-        out_door = group_->add_child(made);
+    const auto add_door = [&]<class Door>(engine::ref<Door>& out_door, int in_position, std::string_view in_texture) {
+        if (!atlas_ || !atlas_->find_texture(in_texture)) return;
+        out_door = group_->add_child(engine::make<Door>(atlas_.get()));
         out_door->set_position(door_x(in_position), top);
     };
-    add_door(btn_disassemble_, DOOR_DISASSEMBLE);
-    add_door(btn_make_, DOOR_MAKE);
-    add_door(btn_reinforcement_, DOOR_REINFORCEMENT);
-    add_door(btn_stat_reset_, DOOR_STAT_RESET);
+    add_door(btn_disassemble_, DOOR_DISASSEMBLE, "btn_disassemble");
+    add_door(btn_make_, DOOR_MAKE, "btn_make");
+    add_door(btn_reinforcement_, DOOR_REINFORCEMENT, "btn_reinforcement");
+    add_door(btn_stat_reset_, DOOR_STAT_RESET, "btn_stat_reset");
+    complete_init();
 }
 
 void blacksmith::add_event() {

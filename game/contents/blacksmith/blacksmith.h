@@ -54,9 +54,6 @@ private:
     void init_contents() override;
     void onHide() override;
     void on_dispose() override;
-    void init_scene();
-    void init_counters();
-    void init_buttons();
     /// What every show refreshes: the music, the counters, the pets and the point panel.
     void set_info();
     void play_bgm();
@@ -67,7 +64,6 @@ private:
     /// The counters and the point panel follow their managers from the first show on.
     void add_event();
     void remove_event();
-    void dress_backdrop(const std::string& in_path, engine::texture* in_picture);
 
     engine::ref<engine::button> btn_close_;
     engine::ref<engine::text_field> txt_title_;

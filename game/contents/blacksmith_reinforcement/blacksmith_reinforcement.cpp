@@ -32,6 +32,34 @@ constexpr const char* TITLE_GET = "{0}\n칭호를 획득했습니다!";
 
 } // namespace
 
+/// The subscriptions of a shown screen go, in the order they came; false when there were none.
+bool drop_events(blacksmith_reinforcement& in_screen) {
+    if (!std::exchange(in_screen.did_add_event_, false)) return false;
+    const auto drop = [&in_screen](engine::event_dispatcher* in_panel) {
+        if (in_panel) in_panel->remove_event_listeners(&in_screen);
+    };
+    drop(in_screen.control_);
+    drop(in_screen.equipment_);
+    drop(in_screen.etc_);
+    reinforcement_manager::getInstance().remove_event_listener(reinforcement_manager::EVENT_REINFORCEMENT_RESULT,
+                                                               &in_screen);
+    drop(in_screen.ani_);
+    drop(in_screen.result_);
+    if (in_screen.etc_) in_screen.etc_->remove_event();
+    return true;
+}
+
+/// Back to a first choice after a result: every panel in view again and emptied.
+void go_on(blacksmith_reinforcement& in_screen) {
+    in_screen.result_->hide();
+    in_screen.overview_->show();
+    in_screen.overview_->reset();
+    in_screen.control_->show();
+    in_screen.control_->reset();
+    in_screen.etc_->show();
+    in_screen.etc_->reset();
+}
+
 blacksmith_reinforcement::blacksmith_reinforcement() : panel_popup(true, true, 0.01) {}
 blacksmith_reinforcement::~blacksmith_reinforcement() = default;
 
@@ -73,9 +101,61 @@ bool blacksmith_reinforcement::show(popup_arg in_arg) {
     if (!panel_popup::show(in_arg)) return false;
     // Asked for again while it fades out from a result, it would show its frame without the slots, and the slots
     // would still hold the used-up material: it goes on as the result's button does.
-    if (result_->visible()) on_continue();
+    if (result_->visible()) go_on(*this);
     set_info();
-    add_event();
+    if (!std::exchange(did_add_event_, true)) {
+        control_->add_event_listener(control::control::EVENT_SHOW_EQUIPMENT, this,
+                                     [this](int in_select_type, equipment_info* in_main, equipment_info* in_sub) {
+                                         // Filled, then shown over the slot control and the items panel, which
+                                         // stay as they are beneath it.
+                                         equipment_->refresh(get_select_enable_grade_vec(in_select_type, in_main),
+                                                             get_select_enable_max_lv(in_select_type, in_main),
+                                                             in_select_type, in_main, in_sub);
+                                         equipment_->show();
+                                     });
+        equipment_->add_event_listener(equipment::equipment::EVENT_SELECT, this, [this](equipment_info* in_piece) {
+            overview_->set_info(in_piece, control_->select_type());
+        });
+        equipment_->add_event_listener(equipment::equipment::EVENT_SELECT_OK, this, [this](equipment_info* in_piece) {
+            equipment_->hide();
+            // Nothing chosen: the overview shows the main piece again.
+            if (!in_piece) {
+                overview_->set_info(control_->equipment_info_slot_main(), SELECT_TYPE_MAIN);
+                return;
+            }
+            control_->set_equipment(in_piece);
+            equipment_info* const main = control_->equipment_info_slot_main();
+            etc_->set_prob(main, control_->equipment_info_slot_sub(), control_->is_use_item_add());
+            overview_->set_info(main, SELECT_TYPE_MAIN);
+            if (control_->select_type() == SELECT_TYPE_MAIN) etc_->set_gold(main);
+        });
+        etc_->add_event_listener(etc::EVENT_ITEM_ADD_REFRESH, this, [this](bool in_is_use) {
+            control_->is_use_item_add(in_is_use);
+            etc_->refresh_add(in_is_use);
+            etc_->set_prob(control_->equipment_info_slot_main(), control_->equipment_info_slot_sub(), in_is_use);
+        });
+        etc_->add_event_listener(etc::EVENT_ITEM_SAFE_REFRESH, this, [this](bool in_is_use) {
+            control_->is_use_item_safe(in_is_use);
+            etc_->refresh_safe(in_is_use);
+        });
+        reinforcement_manager::getInstance().add_event_listener(
+            reinforcement_manager::EVENT_REINFORCEMENT_RESULT, this, [this](bool in_is_succ) {
+                ani_->set_info(control_->equipment_index_slot_main(), control_->equipment_index_slot_sub(), in_is_succ);
+                ani_->show();
+                popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+            });
+        ani_->add_event_listener(reinforcement_ani::EVENT_SHOW_RESULT, this, [this](bool in_is_succ) {
+            result_->set_info(control_->equipment_info_slot_main(), in_is_succ);
+            result_->show();
+            overview_->hide();
+            control_->hide();
+            etc_->hide();
+            check_achieve_point_type();
+            popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+        });
+        result_->add_event_listener(result::result::EVENT_CONTINUE, this, [this] { go_on(*this); });
+        etc_->add_event();
+    }
     remove_click_event();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     return true;
@@ -86,42 +166,6 @@ void blacksmith_reinforcement::set_info() {
     result_->hide();
     overview_->reset();
     etc_->reset();
-}
-
-bool blacksmith_reinforcement::add_event() {
-    if (std::exchange(did_add_event_, true)) return false;
-    control_->add_event_listener(
-        control::control::EVENT_SHOW_EQUIPMENT, this,
-        [this](int in_select_type, equipment_info* in_equipment_info_main, equipment_info* in_equipment_info_sub) {
-            show_equipment(in_select_type, in_equipment_info_main, in_equipment_info_sub);
-        });
-    equipment_->add_event_listener(equipment::equipment::EVENT_SELECT, this, &blacksmith_reinforcement::on_select);
-    equipment_->add_event_listener(equipment::equipment::EVENT_SELECT_OK, this,
-                                   &blacksmith_reinforcement::on_select_ok);
-    etc_->add_event_listener(etc::EVENT_ITEM_ADD_REFRESH, this, &blacksmith_reinforcement::on_item_add);
-    etc_->add_event_listener(etc::EVENT_ITEM_SAFE_REFRESH, this, &blacksmith_reinforcement::on_item_safe);
-    reinforcement_manager::getInstance().add_event_listener(reinforcement_manager::EVENT_REINFORCEMENT_RESULT, this,
-                                                            &blacksmith_reinforcement::on_reinforcement_result);
-    ani_->add_event_listener(reinforcement_ani::EVENT_SHOW_RESULT, this, &blacksmith_reinforcement::on_show_result);
-    result_->add_event_listener(result::result::EVENT_CONTINUE, this, &blacksmith_reinforcement::on_continue);
-    etc_->add_event();
-    return true;
-}
-
-bool blacksmith_reinforcement::remove_event() {
-    if (!std::exchange(did_add_event_, false)) return false;
-    // In the order they were added.
-    const auto drop = [this](engine::event_dispatcher* in_panel) {
-        if (in_panel) in_panel->remove_event_listeners(this);
-    };
-    drop(control_);
-    drop(equipment_);
-    drop(etc_);
-    reinforcement_manager::getInstance().remove_event_listener(reinforcement_manager::EVENT_REINFORCEMENT_RESULT, this);
-    drop(ani_);
-    drop(result_);
-    if (etc_) etc_->remove_event();
-    return true;
 }
 
 void blacksmith_reinforcement::onClose() {
@@ -144,13 +188,13 @@ bool blacksmith_reinforcement::hide(bool in_use_tween) {
 }
 
 void blacksmith_reinforcement::onHide() {
-    remove_event();
+    drop_events(*this);
     popup_base::onHide();
     popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void blacksmith_reinforcement::on_dispose() {
-    remove_event();
+    drop_events(*this);
     for (engine::image* const frame : img_frame_vec_)
         if (frame) frame->dispose();
     img_frame_vec_.clear();
@@ -180,61 +224,6 @@ std::vector<int> blacksmith_reinforcement::get_select_enable_grade_vec(int in_se
     return blacksmith::equipment_offer::material_grades(in_main->data()->grade());
 }
 
-void blacksmith_reinforcement::show_equipment(int in_select_type, equipment_info* in_equipment_info_main,
-                                              equipment_info* in_equipment_info_sub) {
-    // Filled, then shown over the slot control and the items panel, which stay as they are beneath it.
-    equipment_->refresh(get_select_enable_grade_vec(in_select_type, in_equipment_info_main),
-                        get_select_enable_max_lv(in_select_type, in_equipment_info_main), in_select_type,
-                        in_equipment_info_main, in_equipment_info_sub);
-    equipment_->show();
-}
-
-void blacksmith_reinforcement::on_select(equipment_info* in_piece) {
-    overview_->set_info(in_piece, control_->select_type());
-}
-
-void blacksmith_reinforcement::close_picker() {
-    equipment_->hide();
-    overview_->set_info(control_->equipment_info_slot_main(), SELECT_TYPE_MAIN);
-}
-
-void blacksmith_reinforcement::on_select_ok(equipment_info* in_piece) {
-    if (!in_piece) return close_picker();
-    equipment_->hide();
-    control_->set_equipment(in_piece);
-    equipment_info* const main = control_->equipment_info_slot_main();
-    etc_->set_prob(main, control_->equipment_info_slot_sub(), control_->is_use_item_add());
-    overview_->set_info(main, SELECT_TYPE_MAIN);
-    if (control_->select_type() == SELECT_TYPE_MAIN) etc_->set_gold(main);
-}
-
-void blacksmith_reinforcement::on_item_add(bool in_is_use) {
-    control_->is_use_item_add(in_is_use);
-    etc_->refresh_add(in_is_use);
-    etc_->set_prob(control_->equipment_info_slot_main(), control_->equipment_info_slot_sub(), in_is_use);
-}
-
-void blacksmith_reinforcement::on_item_safe(bool in_is_use) {
-    control_->is_use_item_safe(in_is_use);
-    etc_->refresh_safe(in_is_use);
-}
-
-void blacksmith_reinforcement::on_reinforcement_result(bool in_is_succ) {
-    ani_->set_info(control_->equipment_index_slot_main(), control_->equipment_index_slot_sub(), in_is_succ);
-    ani_->show();
-    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
-}
-
-void blacksmith_reinforcement::on_show_result(bool in_is_succ) {
-    result_->set_info(control_->equipment_info_slot_main(), in_is_succ);
-    result_->show();
-    overview_->hide();
-    control_->hide();
-    etc_->hide();
-    check_achieve_point_type();
-    popup_manager::getInstance().show(popup_enums::POPUP_STAT);
-}
-
 void blacksmith_reinforcement::check_achieve_point_type() {
     const reinforcement_info_manager& points = reinforcement_info_manager::getInstance();
     const reinforcement_manager& rules = reinforcement_manager::getInstance();
@@ -243,16 +232,6 @@ void blacksmith_reinforcement::check_achieve_point_type() {
     if (before == after) return;
     popup_manager::getInstance().show_common_popup(fill_text(TITLE_GET, rules.str_point_type(after)),
                                                    common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
-}
-
-void blacksmith_reinforcement::on_continue() {
-    result_->hide();
-    overview_->show();
-    overview_->reset();
-    control_->show();
-    control_->reset();
-    etc_->show();
-    etc_->reset();
 }
 
 } // namespace packbound::contents::blacksmith_reinforcement

@@ -50,24 +50,13 @@ private:
     static int get_select_enable_max_lv(int in_select_type, const equipment_info* in_main);
     /// The grades a material may have, none for any.
     static std::vector<int> get_select_enable_grade_vec(int in_select_type, const equipment_info* in_main);
-    void show_equipment(int in_select_type, equipment_info* in_equipment_info_main,
-                        equipment_info* in_equipment_info_sub);
-    void on_select(equipment_info* in_piece);
-    void on_select_ok(equipment_info* in_piece);
-    /// Nothing chosen: the picker goes, then the overview shows the main piece again.
-    void close_picker();
-    void on_item_add(bool in_is_use);
-    void on_item_safe(bool in_is_use);
-    void on_reinforcement_result(bool in_is_succ);
-    void on_show_result(bool in_is_succ);
-    void on_continue();
     void check_achieve_point_type();
     /// Ready for a first choice: no picker, no result, nothing in view.
     void set_info();
-    /// The panels' and the rule's events, while the screen is shown; false when nothing changed.
-    bool add_event();
-    bool remove_event();
     void on_dispose() override;
+
+    friend bool drop_events(blacksmith_reinforcement& in_screen);
+    friend void go_on(blacksmith_reinforcement& in_screen);
 
     /// The three bands and the title icon.
     std::vector<engine::ref<engine::image>> img_frame_vec_;

@@ -74,7 +74,7 @@ engine::rect row_contents::init_texts(engine::ref<engine::text_field>& out_name,
                                       double in_height, theme::color in_desc_color, std::optional<text_face> in_face) {
     engine::rect text{in_left, PAD - (in_face ? in_face->lift : 0), button_box(in_height).x - in_left - TEXT_GAP_X,
                       in_height - 2 * PAD};
-    const double title_size = in_face ? in_face->title_size : TITLE_SIZE;
+    const double title_size = in_face && in_face->title_size > 0 ? in_face->title_size : TITLE_SIZE;
     const std::string font =
         in_face && in_face->is_title_font ? font_finder::title_font_vexel() : font_finder::string_font_vexel();
     const auto add_line = [&](const engine::rect& in_box, std::string_view in_text, double in_size,
@@ -88,7 +88,8 @@ engine::rect row_contents::init_texts(engine::ref<engine::text_field>& out_name,
     out_name = add_line(kit::take_top(text, TITLE_HEIGHT, TEXT_GAP), in_title, title_size, in_color,
                         text_align_enum::CENTER, 0);
     const double foot = in_face ? in_face->foot : 0;
-    out_desc = add_line({text.x, text.y, text.width, std::max(0.0, text.height - foot)}, in_desc, DESC_SIZE,
+    const double desc_size = in_face && in_face->desc_size > 0 ? in_face->desc_size : DESC_SIZE;
+    out_desc = add_line({text.x, text.y, text.width, std::max(0.0, text.height - foot)}, in_desc, desc_size,
                         in_desc_color, text_align_enum::TOP, in_face ? in_face->desc_leading : 0);
     return text;
 }

@@ -64,13 +64,15 @@ protected:
     double init_ground(std::string_view in_frame, double in_height, ground in_ground);
     /// The picks write both lines in the title font, their title at a size of its own; a row with a line under its
     /// description writes both this much higher. The description is set with its own line spacing, and ends `foot`
-    /// above the room's bottom where the row keeps a line of its own under it.
+    /// above the room's bottom where the row keeps a line of its own under it; a row with a longer description sets
+    /// it smaller. A size of 0 keeps the common one.
     struct text_face {
         double title_size;
         bool is_title_font;
         double lift = 0;
         int desc_leading = 0;
         double foot = 0;
+        double desc_size = 0;
     };
     engine::rect init_texts(engine::ref<engine::text_field>& out_name, engine::ref<engine::text_field>& out_desc,
                             double in_left, std::string_view in_title, std::string_view in_desc, theme::color in_color,

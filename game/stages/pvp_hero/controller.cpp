@@ -52,13 +52,41 @@ bool controller::add_event() {
         if (stage_->state_machine()->current_state() == &engine::instance<pvp_hero::state::intro::state_intro>())
             stage_->state_machine()->change_state(&engine::instance<pvp_hero::state::battle::state_move_for_battle>());
     });
-    listen(hub, game_enum::EVENT_HP_GAUGE_REFRESH, this, &controller::onHpGaugeRefresh);
-    listen(duel(), pvp_hero_manager::EVENT_REFRESH_RECORD, this, &controller::onRefreshRecord);
+    listen(hub, game_enum::EVENT_HP_GAUGE_REFRESH, this, [this](const hp_gauge_change& in_change) {
+        pvp_hero::scene::ui_scene* const scene = hud_scene_of(stage_);
+        pvp_hero::hud* const panels = scene ? scene->hud() : nullptr;
+        if (!panels) return;
+        if (in_change.unit_type == obj::unit_enum::UNIT_TYPE_HERO)
+            panels->hp_refresh_my(in_change.ratio);
+        else if (in_change.unit_type == obj::unit_enum::UNIT_TYPE_MONSTER &&
+                 in_change.index == obj::monster_enum::INDEX_VARID)
+            panels->hp_refresh_enemy(in_change.ratio);
+    });
+    listen(duel(), pvp_hero_manager::EVENT_REFRESH_RECORD, this, [this](const std::string& in_uid) {
+        pvp_hero::scene::ui_scene* const scene = hud_scene_of(stage_);
+        pvp_hero::hud* const panels = scene ? scene->hud() : nullptr;
+        if (in_uid.empty() || !panels) return;
+        const logic::user::user_data& player = logic::user::user_data::getInstance();
+        if (in_uid == player.uid()) {
+            const auto* const set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
+            if (!set) return;
+            const auto& record = set->pvp_data().pvp_ranking_data();
+            panels->character_info_set_my(player.platform_user_name(), set->pvp_data().lv, record.win, record.lose);
+        } else if (in_uid == duel().enemy_uid) {
+            const auto& enemy = duel().enemy_data();
+            panels->character_info_set_enemy(duel().enemy_name(), enemy.lv, enemy.pvp_ranking_data().win,
+                                             enemy.pvp_ranking_data().lose);
+        }
+    });
     listen(duel(), pvp_hero_manager::EVENT_ENEMY_SET_COMPLETE, this, [this] {
         if (stage_->state_machine()->current_state() == &engine::instance<pvp_hero::state::battle::state_find_match>())
             stage_->state_machine()->change_state(&engine::instance<pvp_hero::state::battle::state_make_monster>());
     });
-    listen(duel(), pvp_hero_manager::EVENT_MY_SET_COMPLETE, this, &controller::onMySetComplete);
+    listen(duel(), pvp_hero_manager::EVENT_MY_SET_COMPLETE, this, [this] {
+        // The loadout changed: the skill bar and the hero's stats follow it.
+        if (stage_->skill()) stage_->skill()->reset(false);
+        if (stage_->hero()) stage_->hero()->reset();
+    });
     listen(*stage_->monster_list(), obj::monster_list::EVENT_SKILL_USE, this, [this](int in_index, int in_skill) {
         if (in_index != obj::monster_enum::INDEX_VARID) return;
         pvp_hero::scene::ui_scene* const scene = hud_scene_of(stage_);
@@ -125,38 +153,5 @@ bool controller::enter_worldmap() {
 }
 
 std::string controller::loading_img_path() const { return img_path(logic::pvp_hero::pvp_hero_enum::loading_img_path); }
-
-void controller::onHpGaugeRefresh(const hp_gauge_change& in_change) {
-    pvp_hero::scene::ui_scene* const scene = hud_scene_of(stage_);
-    pvp_hero::hud* const panels = scene ? scene->hud() : nullptr;
-    if (!panels) return;
-    if (in_change.unit_type == obj::unit_enum::UNIT_TYPE_HERO)
-        panels->hp_refresh_my(in_change.ratio);
-    else if (in_change.unit_type == obj::unit_enum::UNIT_TYPE_MONSTER &&
-             in_change.index == obj::monster_enum::INDEX_VARID)
-        panels->hp_refresh_enemy(in_change.ratio);
-}
-
-void controller::onRefreshRecord(const std::string& in_uid) {
-    pvp_hero::scene::ui_scene* const scene = hud_scene_of(stage_);
-    pvp_hero::hud* const panels = scene ? scene->hud() : nullptr;
-    if (in_uid.empty() || !panels) return;
-    const logic::user::user_data& player = logic::user::user_data::getInstance();
-    if (in_uid == player.uid()) {
-        const auto* const set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
-        if (!set) return;
-        const auto& record = set->pvp_data().pvp_ranking_data();
-        panels->character_info_set_my(player.platform_user_name(), set->pvp_data().lv, record.win, record.lose);
-    } else if (in_uid == duel().enemy_uid) {
-        const auto& enemy = duel().enemy_data();
-        panels->character_info_set_enemy(duel().enemy_name(), enemy.lv, enemy.pvp_ranking_data().win,
-                                         enemy.pvp_ranking_data().lose);
-    }
-}
-
-void controller::onMySetComplete() {
-    if (stage_->skill()) stage_->skill()->reset(false);
-    if (stage_->hero()) stage_->hero()->reset();
-}
 
 } // namespace packbound::stages::pvp_hero

@@ -31,10 +31,6 @@ public:
 
 private:
     std::string loading_img_path() const override;
-
-    void onHpGaugeRefresh(const hp_gauge_change& in_change);
-    void onRefreshRecord(const std::string& in_uid);
-    void onMySetComplete();
 };
 
 } // namespace packbound::stages::pvp_hero

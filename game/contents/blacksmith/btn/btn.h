@@ -2,10 +2,6 @@
 
 #include "game/ui/screen.h"
 
-namespace packbound::contents::blacksmith {
-class blacksmith;
-}
-
 namespace packbound::contents::blacksmith::btn {
 
 /// A door of the forge: its picture, darkened while pressed, with its caption in the lower right corner over it.
@@ -32,11 +28,6 @@ protected:
     engine::ref<engine::text_field> txt_;
 
 private:
-    friend class ::packbound::contents::blacksmith::blacksmith;
-
-    /// False where the atlas lacks the door's picture: the forge then leaves the door out.
-    bool has_button() const { return btn_ != nullptr; }
-
     const engine::texture_atlas* atlas_;
     std::string texture_;
 };

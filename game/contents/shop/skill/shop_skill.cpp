@@ -17,8 +17,12 @@ shop_skill::shop_skill(engine::texture_atlas* in_atlas)
 
 bool shop_skill::add_event() {
     if (!shop_part_abstract::add_event()) return false;
-    logic::skill::skill_manager::getInstance().add_event_listener(logic::skill::skill_manager::EVENT_TAKE_SKILL, this,
-                                                                  &shop_skill::on_take_skill);
+    // A skill taken of the shown type leaves the list, which starts again at the top.
+    logic::skill::skill_manager::getInstance().add_event_listener(
+        logic::skill::skill_manager::EVENT_TAKE_SKILL, this, [this](int in_index) {
+            const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_index);
+            if (skill && skill->type() == sub_tab()) fill(sub_tab(), false);
+        });
     return true;
 }
 
@@ -26,11 +30,6 @@ bool shop_skill::remove_event() {
     if (!shop_part_abstract::remove_event()) return false;
     logic::skill::skill_manager::getInstance().remove_event_listeners(this);
     return true;
-}
-
-void shop_skill::on_take_skill(int in_index) {
-    const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_index);
-    if (skill && skill->type() == sub_tab()) fill(sub_tab(), false);
 }
 
 } // namespace packbound::contents::shop

@@ -13,10 +13,6 @@ protected:
     /// Besides the base's, a skill taken while the tab is shown.
     bool add_event() override;
     bool remove_event() override;
-
-private:
-    /// A skill taken of the shown type leaves the list, which starts again at the top.
-    void on_take_skill(int in_index);
 };
 
 } // namespace packbound::contents::shop

@@ -42,7 +42,7 @@ using logic::shop::shop_manager;
 using namespace row_parts;
 
 constexpr double SKILL_DESC_SIZE = 18;
-constexpr double SKILL_DESC_LEADING = -4;
+constexpr int SKILL_DESC_LEADING = -4;
 
 std::vector<offer> skill_offers(int in_sub_tab) {
     std::vector<const logic::skill::data::skill_data*> sold;
@@ -88,10 +88,12 @@ private:
         const engine::point middle = picture_box().center();
         pic_ = kit::add_pic(
             this, {middle.x - PICTURE_SIZE.x / 2, middle.y - PICTURE_SIZE.y / 2, PICTURE_SIZE.x, PICTURE_SIZE.y});
-        engine::rect text = init_texts(left, "", "", NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED);
         // A skill tells what it does in up to three lines above its conditions.
-        txt_desc_->set_font_size(SKILL_DESC_SIZE);
-        txt_desc_->set_leading(SKILL_DESC_LEADING);
+        engine::rect text = init_texts(left, "", "", NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED,
+                                       text_face{.title_size = 0,
+                                                 .is_title_font = false,
+                                                 .desc_leading = SKILL_DESC_LEADING,
+                                                 .desc_size = SKILL_DESC_SIZE});
         txt_condition_ = add_note(this, text, "");
         btn_buy_ = add_buy_btn({this, &item_contents::ask});
         fill();
