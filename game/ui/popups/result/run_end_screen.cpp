@@ -338,14 +338,15 @@ void clear_screen::make_team_touchable() {
 }
 
 void clear_screen::on_touch_unit(obj::unit::unit* in_unit) {
-    obj::unit::unit* const previous = select_unit_;
+    engine::weak<obj::unit::unit>& selected = select_unit_field();
+    obj::unit::unit* const previous = selected;
     if (previous) previous->show_back();
     if (previous == in_unit) {
-        select_unit_.reset();
+        selected.reset();
         return;
     }
     in_unit->show_front();
-    select_unit_ = in_unit;
+    selected = in_unit;
     on_unit_faced();
 }
 
@@ -360,16 +361,16 @@ void clear_screen::present_takes(const std::vector<obj::reward_data>& in_rewards
 }
 
 void clear_screen::make_reward_take_popup(const std::vector<obj::reward_data>& in_rewards) {
-    reward_take_queue::make_reward_take_popup(in_rewards, reward_take_popup_index_vec_);
+    reward_take_queue::make_reward_take_popup(in_rewards, reward_take_queue_field());
 }
 
 void clear_screen::show_reward_take_popup() {
-    if (!takes_.show_reward_take_popup(take_rewards(), reward_take_popup_index_vec_)) on_takes_done();
+    if (!takes_.show_reward_take_popup(take_rewards(), reward_take_queue_field())) on_takes_done();
 }
 
 void clear_screen::on_dispose() {
-    reward_take_popup_index_vec_.clear();
-    select_unit_.reset();
+    reward_take_queue_field().clear();
+    select_unit_field().reset();
     does_team_turn_ = false;
     run_end_screen::on_dispose();
 }
