@@ -80,7 +80,9 @@ void run_end_screen::add_gold_line() {
 }
 
 void run_end_screen::add_buff_dolls() {
-    if (layout_.has_buff_dolls) buff_doll_list_ = group_->add_child(engine::make<buff_doll_list>());
+    if (!layout_.has_buff_dolls) return;
+    buff_doll_list_ = group_->add_child(engine::make<buff_doll_list>());
+    buff_doll_list_->set_x(BUFF_DOLL_LIST_PLACE.x);
 }
 
 void run_end_screen::add_buttons() {
@@ -194,9 +196,8 @@ void run_end_screen::finish_build() {
         reward_list_->set_position(LIST_PLACE.x, LIST_PLACE.y);
         group_->add_child(reward_list_.get());
     }
-    if (buff_doll_list_) {
-        buff_doll_list_->set_position(BUFF_DOLL_LIST_PLACE.x - group_->x(), BUFF_DOLL_LIST_PLACE.y - group_->y());
-    }
+    // The dolls keep to the top of the screen, however tall it is.
+    if (buff_doll_list_) buff_doll_list_->set_y(BUFF_DOLL_LIST_PLACE.y - group_->y());
 }
 
 void run_end_screen::present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay) {

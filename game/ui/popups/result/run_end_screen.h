@@ -129,7 +129,7 @@ protected:
     virtual engine::callback<> awaited_load();
     /// Runs once every part has been built on the loaded atlas; the screen completes once nothing is awaited.
     virtual void on_parts_built() { on_arrow_loaded(); }
-    /// The end of the build: the framework's completion, then the reward list and the buff dolls' place.
+    /// The end of the build: the framework's completion, then the reward list and the buff dolls' y.
     void finish_build();
     // The arrows and the world button are ignored, without a sound, once a choice has been made and while the
     // screen does not take choices yet.
