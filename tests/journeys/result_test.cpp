@@ -11,9 +11,11 @@
 #include "game/obj/unit/model/unit_model.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/logic/tutorial_enum.h"
+#include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/popup/args/result_arg.h"
 #include "tests/support/field_test.h"
 #include "tests/support/unit_probe.h"
+#include "tools/drive/popup_lookup.h"
 
 namespace packbound {
 namespace {
@@ -140,6 +142,30 @@ TEST_F(result, the_ways_on_are_written_beneath_the_gold_and_the_arrows) {
         return in_node.node->alpha() > 0 && in_node.node->alpha() < 0.05 && in_node.box.width >= 768;
     });
     EXPECT_EQ(grounds, 1);
+}
+
+// The buff dolls keep to the top of the screen at any height, though the parts stand centred below them.
+TEST_F(result, the_buff_dolls_stand_at_the_top_of_any_screen) {
+    for (const int height : {1024, 1707}) {
+        SCOPED_TRACE(height);
+        start({.profile = "mid", .device = {.screen_height = height}});
+        ASSERT_TRUE(fight());
+        ASSERT_TRUE(win_until([this] { return shows_countdown(); }));
+        engine::display_object* const screen = drive::popup_lookup::get_popup(popup_enums::POPUP_RESULT);
+        ASSERT_NE(screen, nullptr);
+        const std::function<buff_doll_list*(engine::display_object*)> dolls_in = [&](engine::display_object* in_node) {
+            if (auto* const dolls = dynamic_cast<buff_doll_list*>(in_node)) return dolls;
+            if (auto* const parent = dynamic_cast<engine::container*>(in_node))
+                for (const auto& child : parent->children())
+                    if (buff_doll_list* const found = dolls_in(child.get())) return found;
+            return static_cast<buff_doll_list*>(nullptr);
+        };
+        const buff_doll_list* const dolls = dolls_in(screen);
+        ASSERT_NE(dolls, nullptr);
+        EXPECT_EQ(dolls->x(), 550);
+        const engine::point place = dolls->local_to_global({0, 0});
+        EXPECT_NEAR(place.y, 12, 0.5);
+    }
 }
 
 TEST_F(result, a_card_gets_the_popup_of_the_deck_that_wants_it) {

@@ -147,7 +147,8 @@ public:
 
     /// False when no kind of that slot is listed, and the list stays empty.
     bool make(const engine::texture_atlas* in_atlas, int in_type) {
-        make_list(equipment_of_type(static_cast<unsigned>(in_type)), false, in_atlas);
+        // The list is emptied before the table is walked.
+        make_list_gathered([in_type] { return equipment_of_type(static_cast<unsigned>(in_type)); }, false, in_atlas);
         return !records().empty();
     }
 };

@@ -16,17 +16,17 @@ namespace packbound::ui::popups {
 
 /// Closes a cleared floor of the bridge. Up leads to the next floor, by itself after a countdown unless that floor is
 /// the reserved one; from the hundredth floor the rebirth sign leads to the keeper's duel.
-class infinite_bridge_result : public clear_screen {
+class infinite_bridge_result : public clear_fields_of<clear_screen, clear_fields> {
 public:
     using arg_type = infinite_bridge_result_arg;
 
     infinite_bridge_result()
-        : clear_screen(true, 0,
-                       {.has_down = false,
-                        .has_buff_dolls = false,
-                        .has_card_btn = false,
-                        .pop_interval = 0.1,
-                        .stops_hidden_arrows = false}) {}
+        : clear_fields_of(true, 0,
+                          {.has_down = false,
+                           .has_buff_dolls = false,
+                           .has_card_btn = false,
+                           .pop_interval = 0.1,
+                           .stops_hidden_arrows = false}) {}
     bool show(popup_arg in_arg = {}) override;
     bool hide(bool in_use_tween = true) override;
 

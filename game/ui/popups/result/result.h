@@ -11,9 +11,27 @@ class exp_list;
 
 namespace packbound::ui::popups::result {
 
+/// The clear's parts of its own, then its state in the order it keeps it: the run's values, whether the difficulty is
+/// done, the reward queue, the countdown, and the one turned to the front.
+struct result_fields {
+    engine::ref<countdown_text> txt_timer_;
+    engine::ref<exp_list> exp_list_;
+    result_arg arg_;
+    /// Whether the cleared stage was the difficulty's last; set as the screen shows.
+    bool did_clear_final_stage_ = false;
+    /// The places in the run's rewards of those still waiting for their popup, served from the end.
+    std::vector<int> reward_take_popup_index_vec_;
+    /// The countdown: the seconds left, its 1000 ms timer, and whether it may still start (set at every show).
+    int remain_sec_ = 0;
+    engine::timer_id timer_ = 0;
+    bool need_auto_timer_ = false;
+    /// The one whom a touch has turned to face the player.
+    engine::weak<obj::unit::unit> select_unit_;
+};
+
 /// Closes a cleared stage of the campaign, over the field on which the team stands. It presents the rewards, starts
 /// what the clear has unlocked, and goes on to the next run by itself unless the player does something.
-class result : public clear_screen {
+class result : public clear_fields_of<clear_screen, result_fields> {
 public:
     using arg_type = result_arg;
     static constexpr int AUTO_START_READY_SEC = 2;
@@ -22,7 +40,7 @@ public:
     static constexpr const char* PATH = clear_screen::PATH;
     static constexpr const char* ANI_NAME_NORMAL = clear_screen::ANI_NAME_NORMAL;
 
-    result() : clear_screen(true, 0) {}
+    result() : clear_fields_of(true, 0) {}
     bool show(popup_arg in_arg = {}) override;
 
 protected:
@@ -63,16 +81,6 @@ private:
     void stop_timer();
     void go_next_stage();
     void retry_stage();
-
-    result_arg arg_;
-    /// Whether the cleared stage was the difficulty's last; set as the screen shows.
-    bool did_clear_final_stage_ = false;
-    engine::ref<countdown_text> txt_timer_;
-    engine::ref<exp_list> exp_list_;
-    /// The countdown: the seconds left, its 1000 ms timer, and whether it may still start (set at every show).
-    int remain_sec_ = 0;
-    engine::timer_id timer_ = 0;
-    bool need_auto_timer_ = false;
 };
 
 } // namespace packbound::ui::popups::result

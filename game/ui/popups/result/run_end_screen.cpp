@@ -80,7 +80,9 @@ void run_end_screen::add_gold_line() {
 }
 
 void run_end_screen::add_buff_dolls() {
-    if (layout_.has_buff_dolls) buff_doll_list_ = group_->add_child(engine::make<buff_doll_list>());
+    if (!layout_.has_buff_dolls) return;
+    buff_doll_list_ = group_->add_child(engine::make<buff_doll_list>());
+    buff_doll_list_->set_x(BUFF_DOLL_LIST_PLACE.x);
 }
 
 void run_end_screen::add_buttons() {
@@ -194,9 +196,8 @@ void run_end_screen::finish_build() {
         reward_list_->set_position(LIST_PLACE.x, LIST_PLACE.y);
         group_->add_child(reward_list_.get());
     }
-    if (buff_doll_list_) {
-        buff_doll_list_->set_position(BUFF_DOLL_LIST_PLACE.x - group_->x(), BUFF_DOLL_LIST_PLACE.y - group_->y());
-    }
+    // The dolls keep to the top of the screen, however tall it is.
+    if (buff_doll_list_) buff_doll_list_->set_y(BUFF_DOLL_LIST_PLACE.y - group_->y());
 }
 
 void run_end_screen::present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay) {
@@ -338,14 +339,15 @@ void clear_screen::make_team_touchable() {
 }
 
 void clear_screen::on_touch_unit(obj::unit::unit* in_unit) {
-    obj::unit::unit* const previous = select_unit_;
+    engine::weak<obj::unit::unit>& selected = select_unit_field();
+    obj::unit::unit* const previous = selected;
     if (previous) previous->show_back();
     if (previous == in_unit) {
-        select_unit_.reset();
+        selected.reset();
         return;
     }
     in_unit->show_front();
-    select_unit_ = in_unit;
+    selected = in_unit;
     on_unit_faced();
 }
 
@@ -360,16 +362,16 @@ void clear_screen::present_takes(const std::vector<obj::reward_data>& in_rewards
 }
 
 void clear_screen::make_reward_take_popup(const std::vector<obj::reward_data>& in_rewards) {
-    reward_take_queue::make_reward_take_popup(in_rewards, reward_take_popup_index_vec_);
+    reward_take_queue::make_reward_take_popup(in_rewards, reward_take_queue_field());
 }
 
 void clear_screen::show_reward_take_popup() {
-    if (!takes_.show_reward_take_popup(take_rewards(), reward_take_popup_index_vec_)) on_takes_done();
+    if (!takes_.show_reward_take_popup(take_rewards(), reward_take_queue_field())) on_takes_done();
 }
 
 void clear_screen::on_dispose() {
-    reward_take_popup_index_vec_.clear();
-    select_unit_.reset();
+    reward_take_queue_field().clear();
+    select_unit_field().reset();
     does_team_turn_ = false;
     run_end_screen::on_dispose();
 }

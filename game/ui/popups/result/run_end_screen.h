@@ -129,7 +129,7 @@ protected:
     virtual engine::callback<> awaited_load();
     /// Runs once every part has been built on the loaded atlas; the screen completes once nothing is awaited.
     virtual void on_parts_built() { on_arrow_loaded(); }
-    /// The end of the build: the framework's completion, then the reward list and the buff dolls' place.
+    /// The end of the build: the framework's completion, then the reward list and the buff dolls' y.
     void finish_build();
     // The arrows and the world button are ignored, without a sound, once a choice has been made and while the
     // screen does not take choices yet.
@@ -221,6 +221,11 @@ protected:
     /// Forgets the queue and the one turned to the front.
     void on_dispose() override;
 
+    /// The places in the run's rewards of those still waiting for their popup, served from the end, and the one whom
+    /// a touch has turned to face the player, wherever the screen keeps them (`clear_fields_of`).
+    virtual std::vector<int>& reward_take_queue_field() = 0;
+    virtual engine::weak<obj::unit::unit>& select_unit_field() = 0;
+
 private:
     void on_touch_unit(obj::unit::unit* in_unit);
     /// Queues the rewards that deserve a popup of their own.
@@ -228,11 +233,21 @@ private:
     /// The last one queued, or `on_takes_done` when none is left.
     void show_reward_take_popup();
 
-    /// The places in the run's rewards of those still waiting for their popup, served from the end.
-    std::vector<int> reward_take_popup_index_vec_;
-    /// The one whom a touch has turned to face the player.
-    engine::weak<obj::unit::unit> select_unit_;
     bool does_team_turn_ = false;
+};
+
+/// Gives a clear screen the reward queue and the turned unit of its fields.
+template <class Base, class Fields> class clear_fields_of : public Base, protected Fields {
+protected:
+    using Base::Base;
+    std::vector<int>& reward_take_queue_field() final { return this->reward_take_popup_index_vec_; }
+    engine::weak<obj::unit::unit>& select_unit_field() final { return this->select_unit_; }
+};
+
+/// The queue, then the one turned to the front: the order of a screen whose own fields do not place them.
+struct clear_fields {
+    std::vector<int> reward_take_popup_index_vec_;
+    engine::weak<obj::unit::unit> select_unit_;
 };
 
 } // namespace packbound::ui::popups
