@@ -17,15 +17,15 @@ constexpr double LINE_HEIGHT = 40;
 stat_lines::stat_lines(bool in_has_mp) : has_mp_(in_has_mp) {
     const engine::rect sheet = character_manage::layout::sheet();
     engine::rect lines = engine::rect{0, 0, sheet.width, sheet.height}.grown(-theme::GAP);
-    // The lines stand in white on the slate sheet. The name's row stays in its place when it is empty.
+    // The lines stand in white on the slate sheet, every one in the title font. The name's row stays in its place
+    // when it is empty.
     lines_.emplace_back(kit::add_text(this, kit::take_top(lines, LINE_HEIGHT, 2), "",
-                                      theme::HEADING.colored(theme::LIGHT), text_align_enum::LEFT));
+                                      theme::HEADING.colored(theme::LIGHT).titled(), text_align_enum::LEFT));
     // The rows share one grid of three columns, so that each line stands under the one above it.
     constexpr int COLUMN_COUNT = 3;
     constexpr int LINES_IN_ROW[] = {3, 2, 2};
     for (int row = 0; row < std::ssize(LINES_IN_ROW); ++row) {
         const engine::rect strip = kit::take_top(lines, LINE_HEIGHT, 2);
-        // Every line is in the title font.
         const auto style = (row == 2 ? theme::BODY_LIGHT.sized(theme::SIZE_BODY - 2) : theme::BODY_LIGHT).titled();
         for (int column = 0; column < LINES_IN_ROW[row]; ++column) {
             // The level's row: level, HP, then MP where the panel has mana.
