@@ -18,6 +18,8 @@ inline engine::rect part_room(double in_share) {
 
 /// What a detail part keeps: its type, its two flags, then its list holder, which no part of these views fills.
 struct detail_part_fields {
+    /// A part that listens takes its own listeners off in its `remove_event`.
+    static constexpr bool removes_own_listeners = true;
     explicit detail_part_fields(int in_type) : type_(in_type) {}
     int type_ = -1;
     bool did_add_event_ = false;

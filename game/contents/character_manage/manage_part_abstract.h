@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,10 +16,21 @@ struct listener_sources {
     std::vector<engine::event_dispatcher*> sources_;
 };
 
+/// For a kind whose overrides take off the listeners they put on themselves: the base keeps no list of them.
+struct no_listener_sources {};
+
+/// Whether a kind's overrides take off their own listeners, as its fields say.
+template <class Fields>
+concept removes_own_listeners = Fields::removes_own_listeners;
+
 /// A sprite that hears the managers only while it is shown; each kind shows and hides itself, and the screen that
 /// makes one hides it once built. `Fields` holds what the kind keeps, in its own order, with `did_add_event_` among
 /// them.
-template <class Fields> class listening_sprite_of : public engine::sprite, protected Fields, private listener_sources {
+template <class Fields>
+class listening_sprite_of
+    : public engine::sprite,
+      protected Fields,
+      private std::conditional_t<removes_own_listeners<Fields>, no_listener_sources, listener_sources> {
 protected:
     using Fields::did_add_event_;
 
@@ -26,24 +38,25 @@ protected:
     explicit listening_sprite_of(Args&&... in_fields) : Fields(std::forward<Args>(in_fields)...) {}
 
     /// Runs once until `remove_event`: true when it did so. An override calls this first and adds its own listeners
-    /// (through `listen`) only when it answered true.
+    /// (through `listen`, or itself where it takes them off itself) only when it answered true.
     virtual bool add_event() { return !std::exchange(did_add_event_, true); }
     /// False when nothing was added.
     virtual bool remove_event() {
         if (!std::exchange(did_add_event_, false)) return false;
-        for (engine::event_dispatcher* const source : std::exchange(sources_, {})) source->remove_event_listeners(this);
+        if constexpr (!removes_own_listeners<Fields>)
+            for (engine::event_dispatcher* const source : std::exchange(this->sources_, {}))
+                source->remove_event_listeners(this);
         return true;
     }
 
     /// Whether `add_event` has run without a `remove_event` since.
     bool is_listening() const { return did_add_event_; }
-    /// For a part that goes: it counts as no longer listening, whatever its `remove_event` answered.
-    void forget_listening() { did_add_event_ = false; }
 
     template <class Event, class Self, class Method>
-    void listen(engine::event_dispatcher& in_source, const Event& in_event, Self* in_self, Method in_method) {
+    void listen(engine::event_dispatcher& in_source, const Event& in_event, Self* in_self,
+                Method in_method) requires(!removes_own_listeners<Fields>) {
         in_source.add_event_listener(in_event, in_self, in_method);
-        sources_.push_back(&in_source);
+        this->sources_.push_back(&in_source);
     }
 };
 
@@ -120,8 +133,9 @@ protected:
     void on_dispose() override {
         remove_event();
         if (list_obj_) list_obj_->dispose();
+        // Both flags are cleared, whatever `remove_event` answered.
         did_reset_ = false;
-        this->forget_listening();
+        Fields::did_add_event_ = false;
         base::on_dispose();
     }
 

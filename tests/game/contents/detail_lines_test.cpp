@@ -367,6 +367,15 @@ TEST_F(detail_lines, a_skill_part_gone_while_shown_hears_no_picked_skill) {
     EXPECT_FALSE(game.has_event_listener(game_enum::EVENT_SELECT_SKILL));
     part->show(false);
     ASSERT_TRUE(game.has_event_listener(game_enum::EVENT_SELECT_SKILL));
+    // Hidden, it takes its own listener off; shown twice, it listens as once.
+    part->hide();
+    EXPECT_FALSE(game.has_event_listener(game_enum::EVENT_SELECT_SKILL));
+    part->show(false);
+    part->show(false);
+    part->hide();
+    EXPECT_FALSE(game.has_event_listener(game_enum::EVENT_SELECT_SKILL));
+    part->show(false);
+    ASSERT_TRUE(game.has_event_listener(game_enum::EVENT_SELECT_SKILL));
     part->dispose();
     EXPECT_FALSE(game.has_event_listener(game_enum::EVENT_SELECT_SKILL));
     game.dispatch_event(game_enum::EVENT_SELECT_SKILL, 1);

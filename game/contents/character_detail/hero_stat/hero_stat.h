@@ -21,15 +21,16 @@ public:
 protected:
     /// The lines stand across the character sheet's width, from the panel's top; a panel without mana has no MP line.
     explicit stat_lines(bool in_has_mp);
-    /// Writes every line from the level and the stats. True.
-    bool set_info(const std::string& in_name, int in_level, const obj::unit_stat& in_stat);
     /// Frees the lines.
     void on_dispose() override;
 
-private:
-    bool has_mp_;
+    /// In their order: name, level, HP, MP where there is mana, attack, defence, critical ratio, attack speed.
     std::vector<engine::ref<engine::text_field>> lines_;
 };
+
+/// Writes a panel's lines from a name, a level and the stats; a panel of seven lines has no MP. True.
+bool write_stat_lines(const std::vector<engine::ref<engine::text_field>>& in_lines, const std::string& in_name,
+                      int in_level, const obj::unit_stat& in_stat);
 
 /// The duel's stat panel: eight lines, with mana.
 class stat : public stat_lines {

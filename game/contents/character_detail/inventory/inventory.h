@@ -196,7 +196,12 @@ protected:
     }
     bool add_event() override {
         if (!Base::add_event()) return false;
-        this->listen(*slot_, SlotList::EVENT_SELECT, this, &inventory_part::onSlotSelect);
+        slot_->add_event_listener(SlotList::EVENT_SELECT, this, &inventory_part::onSlotSelect);
+        return true;
+    }
+    bool remove_event() override {
+        if (!Base::remove_event()) return false;
+        slot_->remove_event_listener(SlotList::EVENT_SELECT, this);
         return true;
     }
     virtual engine::ref<Info> make_info(engine::texture_atlas* in_atlas) const = 0;

@@ -134,18 +134,20 @@ protected:
     }
     bool add_event() override {
         if (!slot_ || !Base::add_event()) return false;
-        this->listen(*slot_, SlotList::EVENT_SELECT, this,
-                     [this](const slot::select_data& in_data) { set_info(in_data.skill_index); });
+        slot_->add_event_listener(SlotList::EVENT_SELECT, this,
+                                  [this](const slot::select_data& in_data) { set_info(in_data.skill_index); });
         // A skill picked in a list elsewhere; the slots stay as they are.
-        this->listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this,
-                     [this](int in_skill_index) { set_info(in_skill_index); });
+        game_manager::getInstance().add_event_listener(game_enum::EVENT_SELECT_SKILL, this,
+                                                       [this](int in_skill_index) { set_info(in_skill_index); });
         return true;
     }
     /// The mirror of `add_event`: nothing without the slot row. Once the row has gone with the part, what is left
     /// listening belongs to a disposed part and is never called.
     bool remove_event() override {
-        if (!slot_) return false;
-        return Base::remove_event();
+        if (!slot_ || !Base::remove_event()) return false;
+        slot_->remove_event_listener(SlotList::EVENT_SELECT, this);
+        game_manager::getInstance().remove_event_listener(game_enum::EVENT_SELECT_SKILL, this);
+        return true;
     }
     /// After the base's show: the panel hidden on the first show only, the slots read anew (for the duel, for the
     /// player's own hero or the opponent) and the first selected.

@@ -1,25 +1,64 @@
 #include "game/stages/infinite_bridge/bg/bg.h"
 
+#include "engine/vexel/image.h"
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/logic/enums.h"
+#include "game/stages/game/bg/picture_stack.h"
 #include "game/ui/util/vexel/util.h"
+
+#include <cmath>
 
 namespace packbound::stages::infinite_bridge {
 
-// A picture that cannot be had sends no "event_loaded"; the list still hears that the load has ended, so that the
-// stage does not wait for ever.
-// Each strip asks for its picture when it first joins the screen.
-infinite_bridge::bg::bg::bg() {
-    add_event_listener(EVENT_COMPLETE_LOAD, this, [this] {
-        if (img_height() > 0) dispatch_event(EVENT_LOADED);
-    });
-    kit::on_first_joining(this, {this, [this] { set_picture("full_img/infinite_bridge/bg.png"); }});
+namespace {
+
+constexpr int COPIES = 3;
+
+} // namespace
+
+template <int Step> bg::strip<Step>::strip(std::string in_path) {
+    kit::on_first_joining(this, {this, [this, path = std::move(in_path)] {
+                                     // A picture that cannot be read makes no copies and sends no "event_loaded".
+                                     file_loader::getInstance().load_img(
+                                         img_path(path), {this, &strip::on_loaded},
+                                         {this, [this](const std::string&) { dispatch_event(EVENT_LOAD_FAIL); }}, true);
+                                 }});
 }
 
-bg_btm::bg_btm() {
-    add_event_listener(EVENT_COMPLETE_LOAD, this, [this] {
-        if (img_height() > 0) dispatch_event(EVENT_LOADED);
-    });
-    kit::on_first_joining(this, {this, [this] { set_picture("full_img/infinite_bridge/bg_btm.jpg"); }});
+template <int Step> void bg::strip<Step>::on_loaded(const std::string& in_url, engine::texture* in_texture) {
+    if (!in_texture) return;
+    // A JPEG is drawn opaque.
+    for (int copy = 0; copy < COPIES; ++copy)
+        img_vec_.emplace_back(ui_util::init_img_using_texture(this, in_texture))
+            ->set_blending(!in_url.ends_with(".jpg"));
+    img_height_ = std::floor(img_vec_.front()->height());
+    // The first at 0; the second overlaps it by 3 units, and the third stands directly above the second.
+    for (int copy = 0; copy < COPIES; ++copy) img_vec_[copy]->set_y(copy == 0 ? 0 : SEAM_OVERLAP - copy * img_height_);
+    dispatch_event(EVENT_LOADED);
 }
+
+template <int Step> bool bg::strip<Step>::move(double in_amount) {
+    set_y(y() + Step * in_amount);
+    // The jump is one picture; whatever passed the bottom is let go.
+    if (y() >= enums::HEIGHT()) reset_pos(0);
+    return true;
+}
+
+template <int Step> bool bg::strip<Step>::reset_pos(double in_intro_y) {
+    set_y(enums::HEIGHT() - (in_intro_y == 0 ? img_height_ : in_intro_y));
+    return true;
+}
+
+template <int Step> void bg::strip<Step>::on_dispose() {
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &strip::on_loaded});
+    for (const engine::ref<engine::image>& copy : img_vec_) ui_util::clear_img(copy.get());
+    img_vec_.clear();
+    img_height_ = 0;
+    engine::sprite::on_dispose();
+}
+
+template class bg::strip<1>;
+template class bg::strip<50>;
 
 void bg_list::made() {
     kit::on_first_joining(this, {this, [this] { init(); }});
@@ -36,8 +75,11 @@ void bg_list::init() {
         io_is_loaded = true;
         if (is_loaded_bg_btm_ && is_loaded_bg_) dispatch_event(EVENT_COMPLETE_LOAD);
     };
-    bg_btm_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this, heard] { heard(is_loaded_bg_btm_); });
-    bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this, heard] { heard(is_loaded_bg_); });
+    // A picture that cannot be read counts as in, so that the stage does not wait for ever.
+    for (const auto& event : {bg_btm::EVENT_LOADED, bg_btm::EVENT_LOAD_FAIL})
+        bg_btm_->add_event_listener(event, this, [this, heard] { heard(is_loaded_bg_btm_); });
+    for (const auto& event : {bg::EVENT_LOADED, bg::EVENT_LOAD_FAIL})
+        bg_->add_event_listener(event, this, [this, heard] { heard(is_loaded_bg_); });
     add_child(bg_btm_.get());
     add_child(bg_.get());
 }

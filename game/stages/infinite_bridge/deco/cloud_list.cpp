@@ -49,9 +49,10 @@ void cloud::reset() {
 }
 
 void cloud::on_dispose() {
-    // The faces are the atlas's, so only the clouds themselves are freed.
+    // The clouds go first, then the faces; a face is the atlas's frame, which lives on for whatever else shows it.
     for (engine::image* const puff : img_vec_) ui_util::clear_img(puff, false);
     img_vec_.clear();
+    for (engine::texture* const face : tex_vec_) ui_util::clear_texture(face);
     tex_vec_.clear();
     vel_ = 0;
     engine::sprite::on_dispose();

@@ -23,7 +23,7 @@ bool rebirth_keeper_detail::hero_stat::stat::refresh() {
     const int level = bridge.rebirth_keeper_lv();
     obj::unit_stat record;
     logic::infinite_bridge::infinite_bridge_manager::getInstance().reset_rebirth_keeper_stat(level, record);
-    return set_info(name, level, record);
+    return contents::character_detail::hero_stat::write_stat_lines(lines_, name, level, record);
 }
 
 void rebirth_keeper_detail::hero_stat::hero_stat::init(engine::texture_atlas* /*in_atlas*/) {

@@ -182,6 +182,30 @@ TEST_F(bridge_scenery, the_bridge_and_the_sky_tell_they_are_in_as_their_pictures
     EXPECT_EQ(reports, 1);
 }
 
+// The bridge's copies stand at 0, 3 - h and 3 - 2h, and it tells that it is in by "event_loaded" alone; let go, it
+// holds nothing.
+TEST_F(bridge_scenery, the_bridge_stacks_its_copies_upward_and_tells_it_is_in_by_its_own_event) {
+    const engine::ref<infinite_bridge::bg::bg> bridge = engine::make<infinite_bridge::bg::bg>();
+    std::vector<std::string> heard;
+    bridge->add_event_listener(infinite_bridge::bg::bg::EVENT_LOADED, owner(), [&] { heard.push_back("loaded"); });
+    bridge->add_event_listener(scenery_layer::EVENT_COMPLETE_LOAD, owner(), [&] { heard.push_back("complete"); });
+    run(0.5);
+    EXPECT_TRUE(heard.empty()) << "nothing is asked for off the screen";
+    game_manager::getInstance().vexel_root()->add_child(bridge.get());
+    run(0.5);
+    EXPECT_EQ(heard, std::vector<std::string>{"loaded"});
+    const double height = bridge->img_height();
+    ASSERT_GT(height, 0);
+    EXPECT_EQ(height, std::floor(height));
+    std::vector<double> tops;
+    for (const auto& child : bridge->children())
+        if (const auto* const copy = dynamic_cast<const engine::image*>(child.get())) tops.push_back(copy->y());
+    EXPECT_EQ(tops, (std::vector<double>{0, 3 - height, 3 - 2 * height}));
+    bridge->dispose();
+    EXPECT_EQ(bridge->img_height(), 0);
+    EXPECT_TRUE(bridge->children().empty());
+}
+
 TEST_F(bridge_scenery, the_strip_wraps_by_one_picture_and_drops_what_passed_the_bottom) {
     test_strip* const strip = add<test_strip>();
     strip->set_picture("full_img/infinite_bridge/bg_btm.jpg");
