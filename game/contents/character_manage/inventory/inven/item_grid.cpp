@@ -79,11 +79,11 @@ bool has_rows(const stat_obj_info* in_item) {
     return false;
 }
 
-bool report_picture_box(const engine::display_object& in_picture) {
+bool report_picture_box(const stat_obj_pic& in_picture) {
     position root;
     ui_util::get_root_pos(&in_picture, root);
     tutorial::tutorial_manager::getInstance().next_step(
-        0, engine::rect{root.x(), root.y(), in_picture.width(), in_picture.height()});
+        0, engine::rect{root.x(), root.y(), in_picture.pic_width(), in_picture.pic_height()});
     return true;
 }
 
