@@ -473,6 +473,47 @@ TEST_F(cards, an_inventory_card_takes_a_touch_on_its_picture_and_writes_its_coun
     EXPECT_TRUE(await_popup(popup_enums::POPUP_CARD_PICK));
 }
 
+// The inventory's sub tabs sort by what is at hand: a card whose every copy sits in a deck is used up, one with a copy
+// free is at hand, and a card never gained is in neither.
+TEST_F(cards, the_inventory_s_sub_tabs_list_the_cards_at_hand_and_those_used_up_in_decks) {
+    start({.profile = "mid"});
+    const auto& table = logic::card::data::local_data::getInstance().data();
+    ASSERT_GE(table.size(), 3u);
+    const int used = static_cast<int>(table[0].index);
+    const int held = static_cast<int>(table[1].index);
+    const int never = static_cast<int>(table[2].index);
+    card_info_manager& owned = card_info_manager::getInstance();
+    owned.reset();
+    for (int copy = 0; copy < 2; ++copy) {
+        ASSERT_TRUE(owned.add_item(used, 0, 0, false, false));
+        ASSERT_TRUE(owned.sub_count(used));
+    }
+    ASSERT_TRUE(owned.add_item(held, 0, 0, false, false));
+    ASSERT_TRUE(owned.add_item(held, 0, 0, false, false));
+    ASSERT_TRUE(owned.sub_count(held));
+
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_CARD_MANAGE));
+    game->run(1);
+    ASSERT_TRUE(press_text(lang_enum::CARD_MANAGE_TAB2));
+    game->run(1);
+    const auto& codes = logic::card::card_manager::getInstance();
+    struct sub_tab_case {
+        int caption;
+        std::vector<int> listed, unlisted;
+        const char* counts;
+    };
+    for (const auto& [caption, listed, unlisted, counts] :
+         {sub_tab_case{lang_enum::CARD_TAB2, {held}, {used, never}, "1/2"},
+          sub_tab_case{lang_enum::CARD_TAB3, {used}, {held, never}, "0/2"},
+          sub_tab_case{lang_enum::CARD_TAB1, {used, held, never}, {}, "0/0"}}) {
+        ASSERT_TRUE(press_text(caption));
+        game->run(0.5);
+        for (const int card : listed) EXPECT_TRUE(box_of(codes.str_code(card))) << lang_text(caption) << " " << card;
+        for (const int card : unlisted) EXPECT_FALSE(box_of(codes.str_code(card))) << lang_text(caption) << " " << card;
+        EXPECT_TRUE(box_of(counts)) << lang_text(caption);
+    }
+}
+
 // The deck screen and the card screen hear their tabs from their show to their hide, not while they fade out.
 TEST_F(cards, the_deck_and_card_screens_hear_their_tabs_only_while_they_show) {
     start({.profile = "mid"});

@@ -29,6 +29,7 @@
 #include "tests/support/screen_points.h"
 #include "tests/support/sound_probe.h"
 #include "tools/drive/popup_lookup.h"
+#include "tools/drive/tutorial_lookup.h"
 
 namespace packbound::testing_gear {
 namespace {
@@ -791,6 +792,31 @@ TEST_F(character_screen, the_pet_guide_points_into_the_pets_equipment_only_while
     game->run(1);
     guide.dispatch_state_change_event(tutorial::tutorial_enum::STATE_PET_EQUIP_BTN_FIND);
     EXPECT_FALSE(guide.is_playing(tutorial::tutorial_enum::TYPE_NONE));
+}
+
+// The pet guide's hole for the ring stands on the ring's picture, which sits in the middle of its cell.
+TEST_F(character_screen, the_pet_guide_points_at_the_ring_s_picture_in_the_middle_of_its_cell) {
+    enter("mid");
+    const int first = pets().get_use_index(0);
+    gear().set_equip(equipment_enum::TYPE_ACCESSORY, UNIT_TYPE_PET, first, -1, true, false);
+    empty_bag();
+    add_piece(PLAIN_RING);
+    open();
+    slide(1);
+    push(EQUIPMENT_EMBLEM);
+    tap_slot(1);
+    game->run(0.5);
+    auto& guide = tutorial::tutorial_manager::getInstance();
+    tutorial::tutorial_data_manager::getInstance().reset();
+    ASSERT_TRUE(guide.start(tutorial::tutorial_enum::TYPE_PET_TAKE));
+    game->run(1);
+    // The step that asks the bag for its first ring; the answer opens the hole of the next one.
+    ASSERT_TRUE(guide.show(10));
+    const std::optional<engine::rect> hole = drive::tutorial_lookup::awaited_touch();
+    ASSERT_TRUE(hole);
+    const engine::point cell = places("slot").at(0);
+    EXPECT_NEAR(hole->center().x, cell.x, 1);
+    EXPECT_NEAR(hole->center().y, cell.y, 1);
 }
 
 TEST_F(character_screen, the_hero_comes_back_with_the_emblem_that_was_chosen) {

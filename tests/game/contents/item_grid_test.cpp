@@ -1,6 +1,7 @@
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
 #include "game/contents/character_manage/inventory/inven/panels.h"
 
+#include <functional>
 #include <optional>
 
 #include "game/common_lib/image/texture_atlas_loader.h"
@@ -160,6 +161,33 @@ TEST_F(grid_of_items, the_grade_label_stands_in_the_cells_top_right_corner_and_t
     EXPECT_NEAR(label->y, cell.y, 0.5);
     EXPECT_NEAR(lock->right(), cell.right(), 0.5);
     EXPECT_NEAR(lock->bottom(), cell.bottom(), 0.5);
+}
+
+// A piece's cell is built slot, picture, grade label, lock mark, selection: its picture is made with it, not at its
+// first piece.
+TEST_F(grid_of_items, a_piece_s_cell_is_built_from_its_slot_up_to_its_selection) {
+    engine::ref<engine::texture_atlas> atlas;
+    packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
+                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    namespace contents = inventory::inven::equipment::list::contents;
+    const engine::ref<contents::contents_normal> made =
+        engine::make<contents::contents_normal>(atlas, engine::callback<>{}, std::string_view{"slot"});
+    std::vector<std::string> built;
+    const std::function<void(const engine::display_object&)> walk = [&](const engine::display_object& in_node) {
+        const std::string name = in_node.describe().name;
+        if (dynamic_cast<const equipment_pic*>(&in_node))
+            built.push_back("picture");
+        else if (dynamic_cast<const decoration*>(&in_node))
+            built.push_back("selection");
+        else if (name == "slot" || name == "equipment/label/grade_c" || name == "equipment/lock")
+            built.push_back(name);
+        if (const auto* const parent = dynamic_cast<const engine::container*>(&in_node))
+            for (const auto& child : parent->children()) walk(*child);
+    };
+    walk(*made);
+    EXPECT_EQ(built,
+              (std::vector<std::string>{"slot", "picture", "equipment/label/grade_c", "equipment/lock", "selection"}));
 }
 
 TEST_F(grid_of_items, a_cube_for_another_pet_fades_as_a_whole_and_the_pet_s_own_stay_opaque) {

@@ -42,6 +42,10 @@ public:
     /// Where a cube's legend symbol and level-51 mark stand on its picture; unset, the picture's own places.
     std::optional<engine::point> cube_symbol_pos;
     std::optional<engine::point> cube_grade_lv_pos;
+    /// The piece's or the cube's picture itself, inside the icon's box; null until one is made.
+    const stat_obj_pic* picture() const {
+        return piece_pic_ ? static_cast<const stat_obj_pic*>(piece_pic_.get()) : cube_pic_.get();
+    }
 
 protected:
     engine::display_object* hit_content(engine::point in_point) override;

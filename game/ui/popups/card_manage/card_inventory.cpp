@@ -39,6 +39,10 @@ constexpr double CARD_SIDE = card_frame::DEFAULT_PIC_WIDTH;
 constexpr engine::rect CODE_BOX{5, CARD_SIDE, 69, 25};
 constexpr engine::rect COUNT_BOX{60, CARD_SIDE, 75, 25};
 constexpr theme::text_style CELL_STYLE{18, 0x26211E};
+// A sub tab tells the choice by its caption alone.
+constexpr theme::color SUB_TAB_COLOR_SELECT = 0x10A8A3;
+constexpr theme::color SUB_TAB_COLOR_NORMAL = theme::BLACK;
+constexpr double SUB_TAB_PITCH = 182;
 constexpr list_layout GRID{.item_width = CARD_SIDE,
                            .item_height = CARD_SIDE + CODE_BOX.height,
                            .line_length = 4,
@@ -86,7 +90,7 @@ void list::item::on_click() {
 
 sub_tab::sub_tab_btn::sub_tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption,
                                   tab_list_abstract* in_owner)
-    : tab_btn_abstract(in_type, nullptr, in_face, in_caption, in_owner, TXT_COLOR_SELECT, TXT_COLOR_NORMAL),
+    : tab_btn_abstract(in_type, nullptr, in_face, in_caption, in_owner, SUB_TAB_COLOR_SELECT, SUB_TAB_COLOR_NORMAL),
       face_(in_face) {}
 
 void sub_tab::sub_tab_btn::init_text(std::string_view in_caption) {
@@ -95,20 +99,19 @@ void sub_tab::sub_tab_btn::init_text(std::string_view in_caption) {
     txt_->set_touchable(false);
 }
 
-bool sub_tab::sub_tab_list::init_item(int in_type, engine::texture* in_face, std::string_view in_caption) {
-    if (!in_face) return false;
-    const engine::ref<sub_tab_btn> made = engine::make<sub_tab_btn>(in_type, in_face, in_caption, this);
-    made->set_x(OFFSET_X * count_++);
-    add_tab(this, made.get());
-    return true;
-}
-
 void sub_tab::sub_tab_list::init(const engine::texture_atlas* in_atlas) {
+    // Side by side in the order All, Have, Used; no tab without its face.
     engine::texture* const face = in_atlas ? in_atlas->get_texture("inventory/tab_btn") : nullptr;
+    if (!face) return;
+    double x = 0;
     for (const auto& [type, caption] : {std::pair{TYPE_ALL, lang_enum::CARD_TAB1},
                                         {TYPE_HAVE, lang_enum::CARD_TAB2},
-                                        {TYPE_USED, lang_enum::CARD_TAB3}})
-        init_item(type, face, lang_text(caption));
+                                        {TYPE_USED, lang_enum::CARD_TAB3}}) {
+        const engine::ref<sub_tab_btn> made = engine::make<sub_tab_btn>(type, face, lang_text(caption), this);
+        made->set_x(x);
+        add_tab(this, made.get());
+        x += SUB_TAB_PITCH;
+    }
 }
 
 void inventory::init() {
@@ -124,7 +127,8 @@ bool inventory::add_event() {
     if (!card_manage_part_abstract::add_event()) return false;
     // The grid scrolls only while the inventory shows.
     if (grid_) grid_->add_event();
-    sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &inventory::fill);
+    sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this,
+                                      [this](int in_sub_tab) { grid_->make(atlas_.get(), in_sub_tab); });
     return true;
 }
 

@@ -20,9 +20,6 @@ protected:
     void init_text(std::string_view in_caption) override;
 
 private:
-    static constexpr theme::color TXT_COLOR_SELECT = 0x10A8A3;
-    static constexpr theme::color TXT_COLOR_NORMAL = theme::BLACK;
-
     engine::texture* face_;
 };
 
@@ -37,13 +34,7 @@ public:
     void hide() { set_visible(false); }
 
 private:
-    static constexpr double OFFSET_X = 182;
-
     void init(const engine::texture_atlas* in_atlas) override;
-    /// False, adding nothing, without a face.
-    bool init_item(int in_type, engine::texture* in_face, std::string_view in_caption);
-
-    int count_ = 0;
 };
 } // namespace sub_tab
 
@@ -82,8 +73,6 @@ public:
     bool init_list();
 
 private:
-    void fill(int in_sub_tab) { grid_->make(atlas_.get(), in_sub_tab); }
-
     engine::ref<engine::image> img_layer_;
     engine::ref<sub_tab::sub_tab_list> sub_tab_list_;
     engine::ref<list::list> grid_;

@@ -58,8 +58,9 @@ card_manage::card_manage() = default;
 card_manage::~card_manage() = default;
 
 void card_manage::init_contents() {
-    // Built in the order background, title, tabs, close button.
-    init_panel({}, false);
+    // Built in the order background, title, tabs, close button; the panel is measured as it is completed.
+    init_group();
+    img_bg_ = ui_util::init_img(group_, atlas_, "bg");
     img_title_ = ui_util::init_img(group_, atlas_, "title");
     if (img_title_)
         img_title_->set_position(TITLE_CENTER.x - img_title_->width() / 2, TITLE_CENTER.y - img_title_->height() / 2);

@@ -23,6 +23,8 @@ public:
     void hide_lock();
     /// The item's picture: a touch that ends on it selects the cell.
     engine::display_object* picture() const { return icon_; }
+    /// The drawn picture within it, where it stands on the stage.
+    const stat_obj_pic* shown_picture() const { return icon_->picture(); }
 
 private:
     const engine::texture_atlas* atlas_;
@@ -83,7 +85,7 @@ text_button* add_sell_all_button(engine::sprite* in_parent, const engine::textur
 /// Whether the item's table rows are there to draw it.
 bool has_rows(const stat_obj_info* in_item);
 /// Hands the running tutorial the stage box of the picture; true.
-bool report_picture_box(const engine::display_object& in_picture);
+bool report_picture_box(const stat_obj_pic& in_picture);
 /// Runs the click handler when a touch ends on the picture, then moves a running pet-take tutorial on a step.
 void touch_picture(const engine::touch_event& in_touch, const engine::display_object* in_picture,
                    const engine::callback<>& in_on_click);
@@ -121,7 +123,10 @@ public:
     }
     int item_type() const override { return kind::NORMAL; }
     /// Points the running tutorial at the picture.
-    bool tuto_accessory_find() const override { return report_picture_box(*cell_->picture()); }
+    bool tuto_accessory_find() const override {
+        const stat_obj_pic* const drawn = cell_->shown_picture();
+        return drawn && report_picture_box(*drawn);
+    }
 
 protected:
     /// A cell of a size of its own draws its slot and picture in that box.

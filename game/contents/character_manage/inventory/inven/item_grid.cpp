@@ -24,6 +24,8 @@ item_cell::item_cell(const engine::texture_atlas* in_atlas, const engine::rect& 
     icon_ = add_child(engine::make<item_icon>(in_box, CATEGORY, nullptr, item_icon::CELL_PICTURE));
     // The pet bag's cubes carry their level-51 mark over the picture's corner.
     icon_->cube_grade_lv_pos = engine::point{-6, -6};
+    // A piece's cell makes its picture with itself, before its label and lock mark.
+    if (in_has_grade_label) icon_->make_piece_pic();
     // The grade label at the cell's top right corner, the lock at its bottom right.
     const auto add_mark = [&](std::string_view in_frame, bool in_is_at_top) {
         engine::image* const mark = ui_util::init_img(this, in_atlas, in_frame);
@@ -77,11 +79,11 @@ bool has_rows(const stat_obj_info* in_item) {
     return false;
 }
 
-bool report_picture_box(const engine::display_object& in_picture) {
+bool report_picture_box(const stat_obj_pic& in_picture) {
     position root;
     ui_util::get_root_pos(&in_picture, root);
     tutorial::tutorial_manager::getInstance().next_step(
-        0, engine::rect{root.x(), root.y(), in_picture.width(), in_picture.height()});
+        0, engine::rect{root.x(), root.y(), in_picture.pic_width(), in_picture.pic_height()});
     return true;
 }
 
