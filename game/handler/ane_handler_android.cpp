@@ -35,8 +35,20 @@ void ane_handler_android::init() {
     }
     if (!std::exchange(did_add_event_, true)) {
         game_manager& hub = game_manager::getInstance();
-        hub.add_event_listener(game_enum::EVENT_SHOW_ADS, this, &ane_handler_android::on_show_ads);
-        hub.add_event_listener(game_enum::EVENT_RUBY_FREE_SHOW, this, &ane_handler_android::on_ruby_free_show);
+        hub.add_event_listener(game_enum::EVENT_SHOW_ADS, this, [this](const show_ads_request& in_request) {
+            if (!is_network_enable()) {
+                logic::Session::getInstance().show_error_popup(TEXT_AD_NEED_NETWORK);
+                logic::ad::ad_manager::getInstance().dispatch_refresh_ad_cooltime();
+                return;
+            }
+            if (!unityads_handler_) unityads_handler_ = engine::make<unityads::unityads_handler>();
+            unityads_handler_->show(enums::UNITY_ADS_ID(), enums::UNITY_ADS_ZONE(), conf::is_debug(),
+                                    in_request.ad_type, in_request.show_type);
+        });
+        // There is no offer wall to open, whatever the offer type.
+        hub.add_event_listener(game_enum::EVENT_RUBY_FREE_SHOW, this, [this](int) {
+            if (!is_network_enable()) logic::Session::getInstance().show_error_popup("Sorry. Error occurred.");
+        });
     }
     timeout_obj_.set_timeout({this, &ane_handler_android::init_complete}, START_DELAY_MS);
 }
@@ -69,22 +81,6 @@ int ane_handler_android::network_status() const { return common_handler_->networ
 bool ane_handler_android::process_after_activate() {
     if (unityads_handler_) unityads_handler_->take_reserved_reward();
     return true;
-}
-
-void ane_handler_android::on_show_ads(const show_ads_request& in_request) {
-    if (!is_network_enable()) {
-        logic::Session::getInstance().show_error_popup(TEXT_AD_NEED_NETWORK);
-        logic::ad::ad_manager::getInstance().dispatch_refresh_ad_cooltime();
-        return;
-    }
-    if (!unityads_handler_) unityads_handler_ = engine::make<unityads::unityads_handler>();
-    unityads_handler_->show(enums::UNITY_ADS_ID(), enums::UNITY_ADS_ZONE(), conf::is_debug(), in_request.ad_type,
-                            in_request.show_type);
-}
-
-// There is no offer wall to open.
-void ane_handler_android::on_ruby_free_show() {
-    if (!is_network_enable()) logic::Session::getInstance().show_error_popup("Sorry. Error occurred.");
 }
 
 } // namespace packbound::handler

@@ -38,9 +38,6 @@ public:
     bool is_network_enable() const override { return network_status() != 0; }
 
 private:
-    void on_show_ads(const show_ads_request& in_request);
-    void on_ruby_free_show();
-
     engine::ref<common::common_handler_android> common_handler_;
     engine::ref<unityads::unityads_handler> unityads_handler_;
     engine::ref<play_game_service::play_game_service_handler> play_game_service_handler_;

@@ -101,17 +101,15 @@ bool buff_list::show_buff(int in_type) {
         const double rise = look->show_position() == buff_enum::SHOW_POS_TOP ? above : above * 0.5;
         icon->set_position(-look->width() * 0.5 - look->offset_x(), -rise - look->offset_y());
     }
-    icon->add_event_listener(buff_abstract::EVENT_DISPOSE, this, &buff_list::on_icon_done);
+    icon->add_event_listener(buff_abstract::EVENT_DISPOSE, this, [this](buff_abstract* in_icon) {
+        in_icon->remove_event_listener(buff_abstract::EVENT_DISPOSE, this);
+        in_icon->clear(true);
+        remove_child(in_icon, true);
+        std::erase(buffs_, in_icon);
+    });
     add_child(icon);
     buffs_.push_back(icon.get());
     return true;
-}
-
-void buff_list::on_icon_done(buff_abstract* in_icon) {
-    in_icon->remove_event_listener(buff_abstract::EVENT_DISPOSE, this);
-    in_icon->clear(true);
-    remove_child(in_icon, true);
-    std::erase(buffs_, in_icon);
 }
 
 bool buff_list::hide_buff(int in_type) {

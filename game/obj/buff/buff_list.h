@@ -89,8 +89,6 @@ public:
     bool clear();
 
 private:
-    void on_icon_done(buff_abstract* in_icon);
-
     /// The live icons in the order they were made.
     std::vector<buff_abstract*> buffs_;
     std::unique_ptr<buff_factory> factory_;

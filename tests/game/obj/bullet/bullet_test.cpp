@@ -116,6 +116,30 @@ TEST_F(shots, AKillingPoisonHitLeavesNoPoison) {
     EXPECT_EQ(weak->data().hurt_skill_dps(), 0);
 }
 
+TEST_F(shots, ASpecialAttackerOrBulletOutranksACriticalHit) {
+    struct example {
+        int attacker; // a monster's index, -1 for the hero
+        int bullet_type;
+        int damage_type;
+    };
+    const example examples[] = {
+        {-1, bullet_enum::TYPE_ARROW, unit_enum::DAMAGE_TYPE_CRITICAL},
+        {-1, bullet_enum::TYPE_MARTIN_BALL_OLD, unit_enum::DAMAGE_TYPE_BOMB_SMALL},
+        {monster_enum::INDEX_MARTIN_MINI, bullet_enum::TYPE_ARROW, unit_enum::DAMAGE_TYPE_BOMB},
+        {monster_enum::INDEX_MARTIN_MINI, bullet_enum::TYPE_MARTIN_BALL, unit_enum::DAMAGE_TYPE_BOMB_SMALL},
+        {monster_enum::INDEX_MARTIN_BOMB, bullet_enum::TYPE_ARROW, unit_enum::DAMAGE_TYPE_BOMB_BIG},
+        {monster_enum::INDEX_PET_GUN_BEAR, bullet_enum::TYPE_ARROW, unit_enum::DAMAGE_TYPE_ATTACK_GUN},
+    };
+    for (const example& row : examples) {
+        unit::unit* from = row.attacker < 0 ? static_cast<unit::unit*>(leader) : add_monster(row.attacker, 100);
+        numbers.clear();
+        bullet_manager::getInstance().attack(
+            {from, target, 100, true, buff_enum::TYPE_NONE, row.bullet_type, 0, 0, -1, std::nullopt, 0, 0});
+        ASSERT_FALSE(numbers.empty()) << row.attacker;
+        EXPECT_EQ(numbers.back().damage_type, row.damage_type) << row.attacker << " firing " << row.bullet_type;
+    }
+}
+
 TEST_F(shots, APictureIsNamedByItsIndexAndASkeletonByItsFile) {
     const auto& table = bullet_table::getInstance();
     EXPECT_FALSE(table.get_data_using_index(36));
