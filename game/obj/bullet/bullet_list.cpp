@@ -106,7 +106,15 @@ public:
             did_start_ = true;
         }
         set_position(x() + vel_x_ * in_elapsed_time, y() + vel_y_ * in_elapsed_time);
-        if (!touches_target() && !has_arrived()) return false;
+        // Boxes that only touch do not hit, and a fallen target is not hit on the way.
+        const unit::unit* target = data_.target();
+        const bool hits = target && !target->is_dead() && x() + width_half_ > target->center_x() - TARGET_SIZE_HALF &&
+                          x() - width_half_ < target->center_x() + TARGET_SIZE_HALF &&
+                          y() + height_half_ > target->center_y() - TARGET_SIZE_HALF &&
+                          y() - height_half_ < target->center_y() + TARGET_SIZE_HALF;
+        // An axis without speed has arrived from the start.
+        const bool has_arrived = (x() - dest_x_) * vel_x_ >= 0 && (y() - dest_y_) * vel_y_ >= 0;
+        if (!hits && !has_arrived) return false;
         hurt_target();
         return true;
     }
@@ -125,17 +133,6 @@ protected:
     }
 
 private:
-    bool touches_target() const {
-        const unit::unit* target = data_.target();
-        if (!target || target->is_dead()) return false;
-        return x() + width_half_ > target->center_x() - TARGET_SIZE_HALF &&
-               x() - width_half_ < target->center_x() + TARGET_SIZE_HALF &&
-               y() + height_half_ > target->center_y() - TARGET_SIZE_HALF &&
-               y() - height_half_ < target->center_y() + TARGET_SIZE_HALF;
-    }
-
-    bool has_arrived() const { return (x() - dest_x_) * vel_x_ >= 0 && (y() - dest_y_) * vel_y_ >= 0; }
-
     engine::image* img_ = nullptr;
     double dest_x_ = 0;
     double dest_y_ = 0;
@@ -176,15 +173,14 @@ protected:
     }
 
 private:
-    static constexpr int SCATTER = 20;
-
     void onCompleteLoad(decoration* in_deco) {
         in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
         in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &bullet_kinemo::onCompleteAni);
         in_deco->start_ani(ANI_NAME_ATTACK_START);
         if (const unit::unit* target = data_.target()) {
-            set_x(target->center_x() + game_util::rand_int(SCATTER, -SCATTER));
-            set_y(target->center_y() + game_util::rand_int(SCATTER, -SCATTER));
+            // Scattered up to 20 either way, so that shots on one target do not stack.
+            set_x(target->center_x() + game_util::rand_int(20, -20));
+            set_y(target->center_y() + game_util::rand_int(20, -20));
         }
         hurt_target();
     }
@@ -195,10 +191,7 @@ private:
             return;
         }
         hurt_target();
-        leave();
-    }
-
-    void leave() {
+        // One that its list no longer holds goes by itself.
         if (!owner_ || !owner_->remove_item_using_obj(this)) dispose();
     }
 

@@ -74,9 +74,9 @@ private:
             model_->ani_skill();
             cooltime_.add_item(cooltime_enum::TYPE_SKILL, data_.cooltime(), false, true);
         });
-        set_position(data_.offset_x(), -(data_.offset_y() + data_.offset_height()));
         model_ =
             add_child(engine::make<equipment_sub_model>("kinemo/equipment_sub/" + data_.filename(), data_.filename()));
+        model_->set_position(data_.offset_x(), -(data_.offset_y() + data_.offset_height()));
         model_->add_event_listener(equipment_sub_model::EVENT_SKILL, this, [this] { use_skill(); });
     }
 
@@ -109,15 +109,14 @@ protected:
                 bullet_manager::getInstance().make_bullet(
                     from, target, from->stat().attack(), false, buff_enum::TYPE_NONE, info.bullet_type,
                     info.attack_pos_x(), info.attack_pos_y(), -1, std::nullopt, delay, data_.ratio() + add_ratio_);
-                delay += BULLET_INTERVAL;
+                // Its shots leave one after another.
+                delay += 0.05;
             }
         }
         return true;
     }
 
 private:
-    static constexpr double BULLET_INTERVAL = 0.05;
-
     double add_ratio_;
 };
 

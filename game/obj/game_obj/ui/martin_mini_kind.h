@@ -8,6 +8,13 @@
 
 namespace packbound::obj {
 
+namespace martin_mini {
+/// How long it crouches before it runs, in the battle's seconds.
+inline constexpr double CROUCH_SECONDS = 0.6;
+/// What it hits with when its summoner has no attack.
+inline constexpr int LEAST_ATTACK = 10;
+} // namespace martin_mini
+
 /// Crouches, runs at an opponent and bursts on its first hit. The monsters' side has one too.
 template <class Base> class martin_mini_kind : public Base {
 public:
@@ -24,7 +31,7 @@ protected:
     engine::ref<unit_model> init_model() const override { return engine::make<unit_model_martin_mini>(); }
     bool reset_stat() override {
         Base::reset_stat();
-        if (this->stat_.attack() == 0) this->stat_.set_origin_attack(LEAST_ATTACK);
+        if (this->stat_.attack() == 0) this->stat_.set_origin_attack(martin_mini::LEAST_ATTACK);
         return true;
     }
     // It arrives in a puff, and once the field has heard it loaded, it takes the one it was given.
@@ -39,7 +46,8 @@ protected:
     bool start_move() override {
         if (this->is_dead()) return false;
         this->model_->start_ani(unit_model_martin_mini::ANI_RUN_READY);
-        if (timeout_obj_) after_battle_seconds(*timeout_obj_, CROUCH_SECONDS, {this, &unit::unit::set_move});
+        if (timeout_obj_)
+            after_battle_seconds(*timeout_obj_, martin_mini::CROUCH_SECONDS, {this, &unit::unit::set_move});
         return true;
     }
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override {
@@ -59,10 +67,6 @@ protected:
     std::optional<timeout_obj> timeout_obj_;
     /// Whom it runs at first, while that lives.
     engine::weak<unit::unit> target_obj_;
-
-private:
-    static constexpr double CROUCH_SECONDS = 0.6;
-    static constexpr int LEAST_ATTACK = 10;
 };
 
 } // namespace packbound::obj

@@ -236,6 +236,20 @@ TEST_F(hero_in_battle, SubEquipmentFiresOnItsOwnTimerWhileItsWearerActs) {
     EXPECT_EQ(hits_on(dummy), 4);
 }
 
+// The table's offsets place the picture itself inside the wearer's list, whatever holds it between.
+TEST_F(hero_in_battle, ACompanionsPictureStandsAtItsRowsOffsetsInItsList) {
+    constexpr int TWIN_BOLTS = 6;
+    equipment_sub_list* companions = leader->equipment_sub_list();
+    ASSERT_TRUE(companions->add_item_using_index(TWIN_BOLTS));
+    const auto* item = dynamic_cast<const engine::container*>(companions->child_at(0));
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->num_children(), 1);
+    const engine::point origin = companions->local_to_global({0, 0});
+    const engine::point picture = item->child_at(0)->local_to_global({0, 0});
+    EXPECT_DOUBLE_EQ(picture.x - origin.x, -133);
+    EXPECT_DOUBLE_EQ(picture.y - origin.y, -10);
+}
+
 // Its picture is the shipped skeleton here, which arrives a few frames after the companion is made.
 TEST_F(hero_in_battle, AWindUpDueBeforeTheCompanionsPictureHasLoadedGivesNoShot) {
     constexpr int TWIN_BOLTS = 6;

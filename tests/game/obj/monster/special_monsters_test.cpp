@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/kinemo/armature.h"
 #include "engine/vexel/stage.h"
+#include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/skill/data/skill_data.h"
 #include "game/obj/bullet/bullet_manager.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
+#include "game/obj/hero/hero_enum.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/state/states.h"
 #include "game/obj/monster/ui/type/dust_king/unit_model_dust_king.h"
@@ -291,6 +294,34 @@ TEST_F(special_monsters, TheDuellistPaysForItsSkill) {
     EXPECT_EQ(duellist->mp(), 0);
     duellist->dispose();
     EXPECT_EQ(duellist->inventory_data(), nullptr);
+}
+
+// The head bone of the first figure under a unit that has one, or null while its skeleton loads.
+const engine::kinemo::bone* head_under(const engine::display_object* in_node) {
+    const std::string_view head = hero_enum::get_bone_name(hero_enum::BONE_TYPE_HEAD);
+    if (auto* figure = dynamic_cast<engine::kinemo::armature*>(const_cast<engine::display_object*>(in_node))) {
+        if (const engine::kinemo::bone* bone = figure->get_bone(head)) return bone;
+    }
+    const auto* holder = dynamic_cast<const engine::container*>(in_node);
+    for (int child = 0; holder && child < holder->num_children(); ++child) {
+        if (const engine::kinemo::bone* bone = head_under(holder->child_at(child))) return bone;
+    }
+    return nullptr;
+}
+
+// Both wear an armour dress last, over which each puts on a head of its own. They are drawn with the shipped hero
+// skeleton here, whose bones the puppet lacks.
+TEST_F(special_monsters, TheFireLordAndRoiWearTheirOwnHeadsOverTheirArmour) {
+    kinemo_factory::getInstance().remove_data("hero_f", "hero_f", true);
+    for (const auto& [index, head] : {std::pair{monster_enum::INDEX_DROY, "parts/head/h8_r"},
+                                      std::pair{monster_enum::INDEX_ROI, "parts/head/h5_r"}}) {
+        SCOPED_TRACE(index);
+        monster::monster* lord = add_monster(index);
+        ASSERT_TRUE(fight_until([&] { return head_under(lord) != nullptr; }));
+        const engine::kinemo::bone* skull = head_under(lord);
+        EXPECT_TRUE(skull->visible());
+        EXPECT_EQ(skull->picture_name(), head);
+    }
 }
 
 // The enemy's volley is its whole attack: with every fighter of the team out of sight it hits nobody, and is heard.

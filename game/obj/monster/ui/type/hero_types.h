@@ -15,10 +15,10 @@ protected:
         return obj::monster::load_skeleton(model_.get(), "character", in_file, in_offset_x, in_offset_y, width(),
                                            height());
     }
-    /// Takes a skill as the skill table has it; answers its row, or null when there is none.
-    const skill_data* learn_skill(int in_skill_index);
-    /// Takes off all its sub-equipment, for a new set to be added.
-    void reset_equipment_sub();
 };
+
+/// Gives a stat the skill that the skill table has under that index, with the enemy heroes' fallbacks for a
+/// cooltime, chance or ratio the row leaves out; answers the row, or null when there is none and nothing changed.
+const skill_data* learn_skill(unit_stat& io_stat, int in_skill_index);
 
 } // namespace packbound::obj

@@ -17,7 +17,7 @@ void monster_rebirth_keeper::init_data(const std::string&, int in_name_sub_type)
 
 bool monster_rebirth_keeper::reset_stat() {
     infinite_bridge_manager::getInstance().reset_rebirth_keeper_stat(lv(), stat_);
-    learn_skill(infinite_bridge_info_manager::getInstance().rebirth_keeper_data().skill_index);
+    learn_skill(stat_, infinite_bridge_info_manager::getInstance().rebirth_keeper_data().skill_index);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/obj/equipment_sub/equipment_sub_list.h"
 #include "game/obj/equipment_sub/logic/data/local_data.h"
+#include "game/obj/monster/logic/data/monster_data.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/monster/ui/type/roi/unit_model_roi.h"
 
@@ -19,7 +20,8 @@ engine::ref<unit_model> monster_roi::init_model() const { return engine::make<un
 
 bool monster_roi::reset() {
     if (!monster::monster::reset()) return false;
-    reset_equipment_sub();
+    equipment_sub_list_->reset();
+    set_equipment_sub_list_pos(-obj::monster::row_of(*this)->base_stat().offset_x, -height());
     equipment_sub_list_->add_item_using_index(equipment_sub_enum::INDEX_MARTIN_BALL_BOSS);
     reset_equipment_sub_cooltime();
     return true;

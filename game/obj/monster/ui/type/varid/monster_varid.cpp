@@ -2,6 +2,8 @@
 
 #include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/skill/data/skill_data.h"
+#include "game/obj/equipment_sub/equipment_sub_list.h"
+#include "game/obj/monster/logic/data/monster_data.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/monster/ui/type/varid/unit_model_varid.h"
 #include "game/obj/unit/ui/stat_gauge.h"
@@ -34,7 +36,8 @@ void monster_varid::init() {
     refresh_mp_gauge();
 
     if (!inventory_data_) return;
-    reset_equipment_sub();
+    equipment_sub_list_->reset();
+    set_equipment_sub_list_pos(-obj::monster::row_of(*this)->base_stat().offset_x, -height());
     for (const int slot : LOADOUT_SLOTS)
         refresh_equipment_sub_using_equipment(inventory_data_->get_equipment_info(slot));
     reset_equipment_sub_cooltime();
@@ -51,7 +54,7 @@ bool monster_varid::reset_stat() {
         logic::pvp_hero::pvp_hero_manager::getInstance().make_enemy_stat(inventory_data_, &ability_data_);
     if (!composed) return false;
     stat_ = *composed;
-    if (const skill_data* skill = learn_skill(inventory_data_->skill_index)) need_mp(skill->need_mp());
+    if (const skill_data* skill = learn_skill(stat_, inventory_data_->skill_index)) need_mp(skill->need_mp());
     refresh_mp_gauge();
     return true;
 }
