@@ -20,6 +20,11 @@ void set_axis_of(engine::display_object* in_sprite, bool in_is_vertical, double 
     in_is_vertical ? in_sprite->set_y(in_value) : in_sprite->set_x(in_value);
 }
 
+/// A grid's line: a row of cells across when it scrolls vertically, a column of them down when horizontally.
+template <bool Vertical> int line_of(unsigned in_count_h, unsigned in_count_v) {
+    return static_cast<int>(Vertical ? in_count_h : in_count_v);
+}
+
 } // namespace
 
 list::list(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count) {
@@ -331,11 +336,13 @@ template <bool Vertical> unsigned grid_list<Vertical>::move(int in_x, int in_y) 
 }
 
 template <bool Vertical> bool grid_list<Vertical>::refresh_pos() {
-    return place_sprites(Vertical, line(), false, start_x_, start_y_);
+    return place_sprites(Vertical, line_of<Vertical>(max_item_sprite_count_h_, max_item_sprite_count_v_), false,
+                         start_x_, start_y_);
 }
 
 template <bool Vertical> void grid_list<Vertical>::set_bound() {
-    set_bound_on(Vertical, line(), Vertical ? start_y_ : start_x_);
+    set_bound_on(Vertical, line_of<Vertical>(max_item_sprite_count_h_, max_item_sprite_count_v_),
+                 Vertical ? start_y_ : start_x_);
 }
 
 template <bool Vertical> unsigned grid_list<Vertical>::check_out_of_region(bool in_dispatch) {
@@ -345,11 +352,11 @@ template <bool Vertical> unsigned grid_list<Vertical>::check_out_of_region(bool 
 
 // A grid sends no event of added lines, even a grid of one cell across.
 template <bool Vertical> bool grid_list<Vertical>::move_item_from_top_to_btm(bool) {
-    return step_to_btm(Vertical, line(), false);
+    return step_to_btm(Vertical, line_of<Vertical>(max_item_sprite_count_h_, max_item_sprite_count_v_), false);
 }
 
 template <bool Vertical> bool grid_list<Vertical>::move_item_from_btm_to_top(bool) {
-    return step_to_top(Vertical, line(), false);
+    return step_to_top(Vertical, line_of<Vertical>(max_item_sprite_count_h_, max_item_sprite_count_v_), false);
 }
 
 template <bool Vertical>

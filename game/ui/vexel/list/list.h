@@ -171,8 +171,6 @@ protected:
                    bool in_is_below);
 
 private:
-    int line() const { return static_cast<int>(Vertical ? max_item_sprite_count_h_ : max_item_sprite_count_v_); }
-
     unsigned max_item_sprite_count_h_;
     unsigned max_item_sprite_count_v_;
     double start_x_;
