@@ -6,6 +6,7 @@
 
 #include "engine/runtime/log.h"
 #include "game/common_lib/layer/layer_manager.h"
+#include "game/contents/pvp_hero/ui/pvp_hero_popups.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/cube/cube_enum.h"
 #include "game/logic/equipment/equipment_enum.h"
@@ -461,6 +462,41 @@ TEST_F(popup_test, a_touch_on_the_credits_picture_closes_them) {
     run(2);
     EXPECT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_DEVELOPER), nullptr);
     EXPECT_TRUE(popups().is_show(popup_enums::POPUP_STAT)) << "the currency bar comes back";
+}
+
+// The duel's message shows the kinds its records ask for, with the last text given to a kind, and acts once, on the
+// first record of the kind pressed; its close button closes calling nothing. The duel's pause opens in no other stage.
+TEST_F(popup_test, the_duel_message_answers_by_its_records_and_the_pause_shows_only_in_a_duel) {
+    using contents::pvp_hero::ui::pvp_hero_common_popup;
+    popups().show(popup_enums::POPUP_PVP_HERO_COMMON,
+                  {"Leave?",
+                   "",
+                   false,
+                   {{pvp_hero_common_popup::BTN_OK, note('1'), ""}, {pvp_hero_common_popup::BTN_OK, note('2'), "Go"}}});
+    run(1);
+    EXPECT_TRUE(shows("Go"));
+    EXPECT_FALSE(shows("아니요") || shows("확인") || shows("btn/btn_close3"));
+    const int before = effects_started();
+    ASSERT_TRUE(press("Go"));
+    press("Go");
+    run(1);
+    EXPECT_EQ(calls, "1");
+    EXPECT_EQ(effects_started() - before, 1) << "one click for one answer";
+    EXPECT_FALSE(popups().is_show(popup_enums::POPUP_PVP_HERO_COMMON));
+
+    popups().show(popup_enums::POPUP_PVP_HERO_COMMON,
+                  {"Noted", "", true, {{pvp_hero_common_popup::BTN_CONFIRM, note('c'), ""}}});
+    run(1);
+    EXPECT_TRUE(shows("확인"));
+    ASSERT_TRUE(press("btn/btn_close3"));
+    run(1);
+    EXPECT_EQ(calls, "1");
+    EXPECT_FALSE(popups().is_show(popup_enums::POPUP_PVP_HERO_COMMON));
+
+    popups().show(popup_enums::POPUP_PVP_HERO_PAUSE, {note('r'), note('x')});
+    run(1);
+    EXPECT_FALSE(popups().is_show(popup_enums::POPUP_PVP_HERO_PAUSE));
+    EXPECT_FALSE(shows("계속하기"));
 }
 
 TEST_F(popup_test, a_question_is_answered_only_by_its_buttons_and_only_once) {

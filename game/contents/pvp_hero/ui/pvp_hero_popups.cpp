@@ -160,10 +160,32 @@ void pvp_hero_pause::init_contents() {
     group_height_ = PAUSE_HEIGHT;
     engine::texture* const face = atlas_->get_texture("btn");
     const kit::text_btn_label label{PAUSE_LABEL_BOX, PAUSE_LABEL_SIZE};
-    btn_exit_ = kit::init_text_btn(group_, face, {this, &pvp_hero_pause::onExit}, TXT_LEAVE, PAUSE_EXIT_PLACE.x,
-                                   PAUSE_EXIT_PLACE.y, label);
-    btn_resume_ = kit::init_text_btn(group_, face, {this, &pvp_hero_pause::onResume}, TXT_CONTINUE,
-                                     PAUSE_RESUME_PLACE.x, PAUSE_RESUME_PLACE.y, label);
+    // Leaving, at once in result mode or once the confirmation's "네" is pressed.
+    const auto exit_step = [this] {
+        if (!claim_click(*this)) return;
+        if (arg_.callback2) arg_.callback2();
+        play_click();
+        hide();
+    };
+    // Asking leaves the press unmarked, so that this popup still answers beneath the question.
+    const auto on_exit = [this, exit_step] {
+        if (did_click_) return;
+        if (arg_.is_result_mode) return exit_step();
+        logic::pvp_hero::pvp_hero_manager::getInstance().show_common_popup(
+            arg_.is_free_match ? TXT_ASK_LEAVE : TXT_ASK_LEAVE_AS_LOSS, "", false,
+            {{pvp_hero_common_popup::BTN_CANCEL, {}, ""}, {pvp_hero_common_popup::BTN_OK, {this, exit_step}, ""}});
+    };
+    btn_exit_ =
+        kit::init_text_btn(group_, face, {this, on_exit}, TXT_LEAVE, PAUSE_EXIT_PLACE.x, PAUSE_EXIT_PLACE.y, label);
+    btn_resume_ = kit::init_text_btn(group_, face,
+                                     {this,
+                                      [this] {
+                                          if (!claim_click(*this)) return;
+                                          if (arg_.callback1) arg_.callback1();
+                                          play_click();
+                                          hide();
+                                      }},
+                                     TXT_CONTINUE, PAUSE_RESUME_PLACE.x, PAUSE_RESUME_PLACE.y, label);
     const engine::rect desc{0, PAUSE_HEIGHT - PAUSE_DESC_HEIGHT, PAUSE_WIDTH, PAUSE_DESC_HEIGHT};
     // The line stands on the dimmed battle itself, as the buttons do.
     txt_desc_ = kit::add_text(group_, desc, "", theme::BODY_LIGHT.sized(PAUSE_DESC_SIZE));
@@ -179,29 +201,6 @@ bool pvp_hero_pause::show(popup_arg in_arg) {
     remove_click_event();
     txt_desc_->set_text(arg_.is_result_mode ? TXT_NEXT_MATCH : arg_.is_free_match ? "" : TXT_LEAVE_IS_LOSS);
     return true;
-}
-
-void pvp_hero_pause::onResume() {
-    if (!claim_click(*this)) return;
-    if (arg_.callback1) arg_.callback1();
-    play_click();
-    hide();
-}
-
-void pvp_hero_pause::onExit() {
-    if (did_click_) return;
-    if (arg_.is_result_mode) return exit_now();
-    logic::pvp_hero::pvp_hero_manager::getInstance().show_common_popup(
-        arg_.is_free_match ? TXT_ASK_LEAVE : TXT_ASK_LEAVE_AS_LOSS, "", false,
-        {{pvp_hero_common_popup::BTN_CANCEL, {}, ""},
-         {pvp_hero_common_popup::BTN_OK, {this, &pvp_hero_pause::exit_now}, ""}});
-}
-
-void pvp_hero_pause::exit_now() {
-    if (!claim_click(*this)) return;
-    if (arg_.callback2) arg_.callback2();
-    play_click();
-    hide();
 }
 
 void pvp_hero_pause::onHide() {
@@ -234,12 +233,29 @@ void pvp_hero_common_popup::init_contents() {
                          : kind == int{BTN_CANCEL} ? CANCEL_X
                          : face                    ? (group_width_ - face->width()) / 2
                                                    : 0;
-        btns_[kind] = kit::init_text_btn(group_, face, {this, [this, kind] { onButton(kind); }}, BUTTON_TEXTS[kind], x,
-                                         COMMON_BUTTON_Y, label);
+        // The first record of the button's kind gives its action.
+        const auto on_button = [this, kind] {
+            if (!claim_click(*this)) return;
+            play_click();
+            const auto first =
+                std::ranges::find(arg_.btn_vec, static_cast<unsigned>(kind), &common_popup_btn_data::index);
+            // A copy, since the action may open this popup again with other records.
+            const engine::callback<> act = first != arg_.btn_vec.end() ? first->callback() : engine::callback<>{};
+            if (act) act();
+            hide();
+        };
+        btns_[kind] =
+            kit::init_text_btn(group_, face, {this, on_button}, BUTTON_TEXTS[kind], x, COMMON_BUTTON_Y, label);
     }
-    // The close button clicks in onClose, once the press is marked.
-    close_clicks_ = false;
-    btn_close_ = add_close_button(embed_image_common_name::btn_close3, COMMON_CLOSE_PLACE);
+    // It closes calling nothing, once the press is marked.
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), embed_image_common_name::btn_close3, "",
+                                   {this,
+                                    [this] {
+                                        if (!claim_click(*this)) return;
+                                        play_click();
+                                        hide();
+                                    }},
+                                   COMMON_CLOSE_PLACE.x, COMMON_CLOSE_PLACE.y, true);
     complete_init();
 }
 
@@ -258,22 +274,6 @@ bool pvp_hero_common_popup::show(popup_arg in_arg) {
     }
     if (btn_close_) btn_close_->set_visible(arg_.is_show_close_btn);
     return true;
-}
-
-void pvp_hero_common_popup::onButton(int in_kind) {
-    if (!claim_click(*this)) return;
-    play_click();
-    const auto first = std::ranges::find(arg_.btn_vec, static_cast<unsigned>(in_kind), &common_popup_btn_data::index);
-    // A copy, since the action may open this popup again with other records.
-    const engine::callback<> act = first != arg_.btn_vec.end() ? first->callback() : engine::callback<>{};
-    if (act) act();
-    hide();
-}
-
-void pvp_hero_common_popup::onClose() {
-    if (!claim_click(*this)) return;
-    play_click();
-    hide();
 }
 
 void pvp_hero_common_popup::onHide() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/ui/common/panel_popup.h"
 #include "game/ui/kit.h"
 #include "game/ui/popup/args/pvp_hero_arg.h"
 #include "game/ui/screen.h"
@@ -64,17 +63,13 @@ protected:
     void on_dispose() override;
 
 private:
-    void onResume();
-    void onExit();
-    void exit_now();
-
     engine::ref<text_button> btn_resume_;
     engine::ref<text_button> btn_exit_;
     engine::ref<engine::text_field> txt_desc_;
 };
 
 /// The duel's message: a text, a red note, and the buttons its caller chose.
-class pvp_hero_common_popup : public popup_with<pvp_hero_common_popup_arg, panel_popup> {
+class pvp_hero_common_popup : public popup_with<pvp_hero_common_popup_arg> {
 public:
     /// The kinds of button a record asks for.
     static constexpr unsigned BTN_OK = 0;
@@ -92,12 +87,8 @@ protected:
     void onHide() override;
     /// Lets go of its buttons and its texts.
     void on_dispose() override;
-    /// Marks the press, clicks and hides, calling nothing.
-    void onClose() override;
 
 private:
-    void onButton(int in_kind);
-
     std::array<engine::ref<text_button>, 3> btns_;
     /// Shown only when the caller asks.
     engine::ref<engine::button> btn_close_;

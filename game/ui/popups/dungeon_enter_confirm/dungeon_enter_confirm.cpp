@@ -59,6 +59,32 @@ std::optional<price_face> face_of(entry::payment in_payment, const dungeon_entry
     return std::nullopt;
 }
 
+/// Shows what the next entry of the row takes; a price in no known currency leaves the cost as it stood.
+void show_price(const entry::entry_kind& in_kind, const dungeon_entry_data* in_row, engine::text_field& io_text,
+                user_pic& io_pic) {
+    const std::optional<price_face> face =
+        in_row ? face_of(entry::payment_of(in_kind, *in_row), *in_row) : std::nullopt;
+    if (!face) return;
+    engine::texture* const icon = face->icon ? common_texture(face->icon) : nullptr;
+    io_text.set_text(face->text);
+    io_text.set_color(face->color);
+    io_text.set_x(PRICE_BOX.x);
+    io_text.set_width(PRICE_BOX.width);
+    if (!icon) return io_pic.hide();
+    // The picture at the price's height, then the amount beside it, the two centred together in the box.
+    const double icon_width = icon->height() > 0 ? icon->width() * PRICE_ICON / icon->height() : PRICE_ICON;
+    io_pic.pic_width(icon_width);
+    io_pic.pic_height(PRICE_ICON);
+    io_pic.set_pic_using_texture(icon);
+    io_pic.show();
+    const double amount =
+        std::min(std::ceil(io_text.text_bounds().width) + PRICE_TEXT_SLACK, PRICE_BOX.width - PRICE_ICON - PRICE_GAP);
+    const double left = PRICE_BOX.x + (PRICE_BOX.width - (PRICE_ICON + PRICE_GAP + amount)) / 2;
+    io_pic.set_position(left + (PRICE_ICON - icon_width) / 2, PRICE_BOX.y + (PRICE_BOX.height - PRICE_ICON) / 2);
+    io_text.set_x(left + PRICE_ICON + PRICE_GAP);
+    io_text.set_width(amount);
+}
+
 } // namespace
 
 const entry_confirm_rules dungeon_enter_confirm::RULES{entry::DUNGEON, enter_dungeon};
@@ -77,8 +103,28 @@ void entry_confirm::init_contents() {
     // The sigil is only drawn without its touch animation; nothing else is asked of it.
     deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER, false);
     add_panel_close();
-    btn_enter_ = reward_detail_face::add_button(group_, atlas_, BUTTON_PLACE, lang_text(lang_enum::TXT_CONFIRM),
-                                                {this, &entry_confirm::enter});
+    // The popup closes before the ready popup goes and the team sets out.
+    const auto pay_and_enter = [this] {
+        if (!data_ || did_click_) return;
+        rules_.enter(*data_, [this] {
+            claim_click(*this);
+            hide();
+        });
+    };
+    // Whether an entry is free can hang on counts that the server has not told yet: it waits for them, and pays
+    // only what is due.
+    const auto enter = [this, pay_and_enter] {
+        if (!data_ || did_click_) return;
+        play_click();
+        if (!wait_->is_waiting() && !entry::must_wait(rules_.kind.counts)) return pay_and_enter();
+        // After a wait the price shown may no longer be the one due: it is shown anew before it is paid.
+        wait_->enter(rules_.kind.counts, {this, [this, pay_and_enter] {
+                                              show_price(rules_.kind, data_, *txt_cost_, *img_cost_);
+                                              pay_and_enter();
+                                          }});
+    };
+    btn_enter_ =
+        reward_detail_face::add_button(group_, atlas_, BUTTON_PLACE, lang_text(lang_enum::TXT_CONFIRM), {this, enter});
     txt_desc_ =
         kit::add_text(group_, DESC_BOX, lang_text(lang_enum::CUBE_DUNGEON_ENTER), theme::BODY_LIGHT.sized(DESC_SIZE));
     img_cost_ = kit::add_pic(group_, {PRICE_BOX.x, PRICE_BOX.y, PRICE_ICON, PRICE_ICON});
@@ -89,17 +135,16 @@ void entry_confirm::init_contents() {
 
 bool entry_confirm::show(popup_arg in_arg) {
     if (!panel_popup::show(in_arg)) return false;
-    data_ = given_row();
-    if (!row()) {
+    if (!data_) {
         hide(false);
         return false;
     }
-    refresh_price();
+    show_price(rules_.kind, data_, *txt_cost_, *img_cost_);
     // The price follows the server's coming and going while the popup is up, until its hide has ended.
-    if (!is_listening_) {
-        is_listening_ = true;
-        game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
-                                                       [this](bool) { refresh_price(); });
+    if (!std::exchange(did_add_event_, true)) {
+        game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this, [this](bool) {
+            show_price(rules_.kind, data_, *txt_cost_, *img_cost_);
+        });
     }
     remove_click_event();
     return true;
@@ -107,38 +152,13 @@ bool entry_confirm::show(popup_arg in_arg) {
 
 void entry_confirm::onHide() {
     popup_base::onHide();
-    if (std::exchange(is_listening_, false))
+    if (std::exchange(did_add_event_, false))
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this);
-}
-
-void entry_confirm::refresh_price() {
-    const auto* const entered = row();
-    const std::optional<price_face> face =
-        entered ? face_of(entry::payment_of(rules_.kind, *entered), *entered) : std::nullopt;
-    if (!face) return;
-    engine::texture* const icon = face->icon ? common_texture(face->icon) : nullptr;
-    txt_cost_->set_text(face->text);
-    txt_cost_->set_color(face->color);
-    txt_cost_->set_x(PRICE_BOX.x);
-    txt_cost_->set_width(PRICE_BOX.width);
-    if (!icon) return img_cost_->hide();
-    // The picture at the price's height, then the amount beside it, the two centred together in the box.
-    const double icon_width = icon->height() > 0 ? icon->width() * PRICE_ICON / icon->height() : PRICE_ICON;
-    img_cost_->pic_width(icon_width);
-    img_cost_->pic_height(PRICE_ICON);
-    img_cost_->set_pic_using_texture(icon);
-    img_cost_->show();
-    const double amount = std::min(std::ceil(txt_cost_->text_bounds().width) + PRICE_TEXT_SLACK,
-                                   PRICE_BOX.width - PRICE_ICON - PRICE_GAP);
-    const double left = PRICE_BOX.x + (PRICE_BOX.width - (PRICE_ICON + PRICE_GAP + amount)) / 2;
-    img_cost_->set_position(left + (PRICE_ICON - icon_width) / 2, PRICE_BOX.y + (PRICE_BOX.height - PRICE_ICON) / 2);
-    txt_cost_->set_x(left + PRICE_ICON + PRICE_GAP);
-    txt_cost_->set_width(amount);
 }
 
 // Unhears the server, lets go of the sigil, the texts, the buttons and the cost picture, and forgets the row.
 void entry_confirm::on_dispose() {
-    if (std::exchange(is_listening_, false))
+    if (std::exchange(did_add_event_, false))
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this);
     deco_.dispose_and_reset();
     txt_desc_.dispose_and_reset();
@@ -149,29 +169,6 @@ void entry_confirm::on_dispose() {
     data_ = nullptr;
     wait_.dispose_and_reset();
     popup_base::on_dispose();
-}
-
-// Whether an entry is free can hang on counts that the server has not told yet: it waits for them, and pays
-// only what is due.
-void entry_confirm::enter() {
-    if (!row() || did_click_) return;
-    play_click();
-    if (!wait_->is_waiting() && !entry::must_wait(rules_.kind.counts)) return pay_and_enter();
-    // After a wait the price shown may no longer be the one due: it is shown anew before it is paid.
-    wait_->enter(rules_.kind.counts, {this, [this] {
-                                          refresh_price();
-                                          pay_and_enter();
-                                      }});
-}
-
-void entry_confirm::pay_and_enter() {
-    const auto* const entered = row();
-    if (!entered || did_click_) return;
-    // The popup closes before the ready popup goes and the team sets out.
-    rules_.enter(*entered, [this] {
-        claim_click(*this);
-        hide();
-    });
 }
 
 } // namespace packbound::ui::popups

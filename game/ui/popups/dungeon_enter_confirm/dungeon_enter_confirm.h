@@ -4,6 +4,7 @@
 #include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/dungeon_enter_confirm_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popup/vexel/popup_taking.h"
 #include "game/ui/screen.h"
 
 namespace packbound {
@@ -39,16 +40,8 @@ protected:
     /// Once the guard is set the close button is silent; otherwise it clicks, takes the guard and hides.
     bool claims_close_before_sound() const override { return true; }
     bool marks_close_after_sound() const override { return true; }
-    /// The row to enter, as the argument gives it.
-    virtual const logic::dungeon::data::dungeon_entry_data* given_row() const = 0;
 
 private:
-    /// The row that the argument gives, taken at every showing.
-    const logic::dungeon::data::dungeon_entry_data* row() const { return data_; }
-    void refresh_price();
-    void enter();
-    void pay_and_enter();
-
     const entry_confirm_rules& rules_;
     engine::ref<decoration> deco_;
     engine::ref<engine::button> btn_close_;
@@ -57,30 +50,32 @@ private:
     /// The cost's picture and text, side by side under the description.
     engine::ref<user_pic> img_cost_;
     engine::ref<engine::text_field> txt_cost_;
+
+protected:
+    /// The row to enter, as the argument gives it.
     const logic::dungeon::data::dungeon_entry_data* data_ = nullptr;
+
+private:
     engine::ref<counts_wait> wait_;
-    bool is_listening_ = false;
 };
 
-class dungeon_enter_confirm : public popup_with<dungeon_enter_confirm_arg, entry_confirm> {
+class dungeon_enter_confirm : public popup_taking<dungeon_enter_confirm_arg, entry_confirm> {
 public:
     /// The colour of the free entry's text.
     static constexpr theme::color TXT_COLOR_FREE = 0x00CCCC;
 
-    dungeon_enter_confirm() : popup_with(RULES) {}
+    dungeon_enter_confirm() : popup_taking(RULES) {}
 
 private:
     static const entry_confirm_rules RULES;
 
-    const logic::dungeon::data::dungeon_entry_data* given_row() const override { return arg_.data; }
-
 protected:
     /// An argument without a row keeps the row given before.
     void set_arg(const dungeon_enter_confirm_arg& in_arg) override {
-        if (in_arg.data) arg_ = in_arg;
+        if (in_arg.data) data_ = in_arg.data;
     }
     void onHide() override {
-        popup_with::onHide();
+        popup_taking::onHide();
         popup_manager::getInstance().remove_item(id_of(*this));
     }
 };

@@ -7,6 +7,8 @@ namespace packbound::ui::popups {
 const entry_confirm_rules dungeon_special_enter_confirm::RULES{logic::dungeon::dungeon_entry::SPECIAL,
                                                                logic::dungeon::dungeon_entry::enter_special};
 
-const logic::dungeon::data::dungeon_entry_data* dungeon_special_enter_confirm::given_row() const { return arg_.data; }
+void dungeon_special_enter_confirm::set_arg(const dungeon_special_enter_confirm_arg& in_arg) {
+    if (in_arg.data) data_ = in_arg.data;
+}
 
 } // namespace packbound::ui::popups

@@ -7,25 +7,21 @@
 namespace packbound::ui::popups {
 
 /// The entry of the special modes: an entry token is their free entry, and the row names the mode.
-class dungeon_special_enter_confirm : public popup_with<dungeon_special_enter_confirm_arg, entry_confirm> {
+class dungeon_special_enter_confirm : public popup_taking<dungeon_special_enter_confirm_arg, entry_confirm> {
 public:
     /// The colour of the free entry's text.
     static constexpr theme::color TXT_COLOR_FREE = dungeon_enter_confirm::TXT_COLOR_FREE;
 
-    dungeon_special_enter_confirm() : popup_with(RULES) {}
+    dungeon_special_enter_confirm() : popup_taking(RULES) {}
 
 private:
     static const entry_confirm_rules RULES;
 
-    const logic::dungeon::data::dungeon_entry_data* given_row() const override;
-
 protected:
     /// An argument without a row keeps the row given before.
-    void set_arg(const dungeon_special_enter_confirm_arg& in_arg) override {
-        if (in_arg.data) arg_ = in_arg;
-    }
+    void set_arg(const dungeon_special_enter_confirm_arg& in_arg) override;
     void onHide() override {
-        popup_with::onHide();
+        popup_taking::onHide();
         popup_manager::getInstance().remove_item(id_of(*this));
     }
 };

@@ -20,6 +20,11 @@ void set_axis_of(engine::display_object* in_sprite, bool in_is_vertical, double 
     in_is_vertical ? in_sprite->set_y(in_value) : in_sprite->set_x(in_value);
 }
 
+/// A grid's line: a row of cells across when it scrolls vertically, a column of them down when horizontally.
+template <bool Vertical> int line_of(unsigned in_count_h, unsigned in_count_v) {
+    return static_cast<int>(Vertical ? in_count_h : in_count_v);
+}
+
 } // namespace
 
 list::list(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count) {
@@ -182,16 +187,26 @@ unsigned list::check_region_on(bool in_is_vertical, double in_pitch, double in_s
     return MOVE_RESULT_OK;
 }
 
-void list::bound_after_step_to_btm(double in_pitch, double in_offset) {
-    current_top_ -= in_pitch;
-    current_btm_ -= in_pitch;
-    if (current_top_ < in_offset) current_top_ = in_offset;
+void list::end_step_to_btm(bool in_is_vertical, int in_line) {
+    const int count = static_cast<int>(item_sprite_vec_.size());
+    current_top_item_index_ += in_line;
+    current_top_item_sprite_index_ += in_line;
+    if (current_top_item_sprite_index_ >= count) current_top_item_sprite_index_ = 0;
+    const double pitch = in_is_vertical ? item_height_ : item_width_;
+    current_top_ -= pitch;
+    current_btm_ -= pitch;
+    if (const double offset = axis_of(mask_, in_is_vertical); current_top_ < offset) current_top_ = offset;
 }
 
-void list::bound_after_step_to_top(double in_pitch, double in_offset) {
-    current_top_ += in_pitch;
-    current_btm_ += in_pitch;
-    if (current_btm_ > in_offset) current_btm_ = in_offset;
+void list::end_step_to_top(bool in_is_vertical, int in_line) {
+    const int count = static_cast<int>(item_sprite_vec_.size());
+    current_top_item_index_ -= in_line;
+    current_top_item_sprite_index_ -= in_line;
+    if (current_top_item_sprite_index_ < 0) current_top_item_sprite_index_ = count - in_line;
+    const double pitch = in_is_vertical ? item_height_ : item_width_;
+    current_top_ += pitch;
+    current_btm_ += pitch;
+    if (const double offset = axis_of(mask_, in_is_vertical); current_btm_ > offset) current_btm_ = offset;
     if (current_top_ > 0) current_top_ = 0;
 }
 
@@ -209,44 +224,6 @@ bool list::move_cell(bool in_is_vertical, int in_src_sprite_index, int in_ref_sp
     new_row->add_parent(src_sprite);
     const double pitch = in_is_vertical ? item_height_ : item_width_;
     set_axis_of(src_sprite, in_is_vertical, axis_of(ref_sprite, in_is_vertical) + (in_is_after ? pitch : -pitch));
-    return true;
-}
-
-bool list::step_to_btm(bool in_is_vertical, int in_line, bool in_dispatch) {
-    const int count = static_cast<int>(item_sprite_vec_.size());
-    const int top = current_top_item_sprite_index_;
-    const int btm = calc_btm_item_sprite_index(top) - (in_line - 1);
-    for (int cell = 0; cell < in_line; ++cell) {
-        const int row = current_top_item_index_ + cell;
-        if (move_cell(in_is_vertical, top + cell, btm + cell, row, row + count, true)) continue;
-        // The last, partly filled line: the cells left keep their rows, one line before the new first line.
-        if (cell == 0) return false;
-        break;
-    }
-    current_top_item_index_ += in_line;
-    current_top_item_sprite_index_ += in_line;
-    if (current_top_item_sprite_index_ >= count) current_top_item_sprite_index_ = 0;
-    bound_after_step_to_btm(in_is_vertical ? item_height_ : item_width_, axis_of(mask_, in_is_vertical));
-    if (in_dispatch) dispatch_event_add_item(EVENT_ADD_BTM_ITEM_AFTER_MOVE);
-    return true;
-}
-
-bool list::step_to_top(bool in_is_vertical, int in_line, bool in_dispatch) {
-    const int count = static_cast<int>(item_sprite_vec_.size());
-    const int top = current_top_item_sprite_index_;
-    const int btm = calc_btm_item_sprite_index(top) - (in_line - 1);
-    const int new_top = current_top_item_index_ - in_line;
-    for (int cell = 0; cell < in_line; ++cell) {
-        if (move_cell(in_is_vertical, btm + cell, top + cell, new_top + count + cell, new_top + cell, false)) continue;
-        // The rest of the line already shows its rows, left there by the partial step forward.
-        if (cell == 0) return false;
-        break;
-    }
-    current_top_item_index_ = new_top;
-    current_top_item_sprite_index_ -= in_line;
-    if (current_top_item_sprite_index_ < 0) current_top_item_sprite_index_ = count - in_line;
-    bound_after_step_to_top(in_is_vertical ? item_height_ : item_width_, axis_of(mask_, in_is_vertical));
-    if (in_dispatch) dispatch_event_add_item(EVENT_ADD_TOP_ITEM_AFTER_MOVE);
     return true;
 }
 
@@ -303,11 +280,23 @@ template <bool Vertical> unsigned line_list<Vertical>::check_out_of_region(bool 
 }
 
 template <bool Vertical> bool line_list<Vertical>::move_item_from_top_to_btm(bool in_dispatch) {
-    return step_to_btm(Vertical, 1, in_dispatch);
+    const int top = current_top_item_sprite_index_;
+    const int row = current_top_item_index_;
+    if (!move_cell(Vertical, top, calc_btm_item_sprite_index(top), row, row + std::ssize(item_sprite_vec_), true))
+        return false;
+    end_step_to_btm(Vertical, 1);
+    if (in_dispatch) dispatch_event_add_item(EVENT_ADD_BTM_ITEM_AFTER_MOVE);
+    return true;
 }
 
 template <bool Vertical> bool line_list<Vertical>::move_item_from_btm_to_top(bool in_dispatch) {
-    return step_to_top(Vertical, 1, in_dispatch);
+    const int top = current_top_item_sprite_index_;
+    const int row = current_top_item_index_ - 1;
+    if (!move_cell(Vertical, calc_btm_item_sprite_index(top), top, row + std::ssize(item_sprite_vec_), row, false))
+        return false;
+    end_step_to_top(Vertical, 1);
+    if (in_dispatch) dispatch_event_add_item(EVENT_ADD_TOP_ITEM_AFTER_MOVE);
+    return true;
 }
 
 template class line_list<true>;
@@ -331,11 +320,13 @@ template <bool Vertical> unsigned grid_list<Vertical>::move(int in_x, int in_y) 
 }
 
 template <bool Vertical> bool grid_list<Vertical>::refresh_pos() {
-    return place_sprites(Vertical, line(), false, start_x_, start_y_);
+    return place_sprites(Vertical, line_of<Vertical>(max_item_sprite_count_h_, max_item_sprite_count_v_), false,
+                         start_x_, start_y_);
 }
 
 template <bool Vertical> void grid_list<Vertical>::set_bound() {
-    set_bound_on(Vertical, line(), Vertical ? start_y_ : start_x_);
+    set_bound_on(Vertical, line_of<Vertical>(max_item_sprite_count_h_, max_item_sprite_count_v_),
+                 Vertical ? start_y_ : start_x_);
 }
 
 template <bool Vertical> unsigned grid_list<Vertical>::check_out_of_region(bool in_dispatch) {
@@ -345,11 +336,35 @@ template <bool Vertical> unsigned grid_list<Vertical>::check_out_of_region(bool 
 
 // A grid sends no event of added lines, even a grid of one cell across.
 template <bool Vertical> bool grid_list<Vertical>::move_item_from_top_to_btm(bool) {
-    return step_to_btm(Vertical, line(), false);
+    const int line = line_of<Vertical>(max_item_sprite_count_h_, max_item_sprite_count_v_);
+    const int count = static_cast<int>(item_sprite_vec_.size());
+    const int top = current_top_item_sprite_index_;
+    const int btm = calc_btm_item_sprite_index(top) - (line - 1);
+    for (int cell = 0; cell < line; ++cell) {
+        const int row = current_top_item_index_ + cell;
+        if (move_item(top + cell, btm + cell, row, row + count, true)) continue;
+        // The last, partly filled line: the cells left keep their rows, one line before the new first line.
+        if (cell == 0) return false;
+        break;
+    }
+    end_step_to_btm(Vertical, line);
+    return true;
 }
 
 template <bool Vertical> bool grid_list<Vertical>::move_item_from_btm_to_top(bool) {
-    return step_to_top(Vertical, line(), false);
+    const int line = line_of<Vertical>(max_item_sprite_count_h_, max_item_sprite_count_v_);
+    const int count = static_cast<int>(item_sprite_vec_.size());
+    const int top = current_top_item_sprite_index_;
+    const int btm = calc_btm_item_sprite_index(top) - (line - 1);
+    const int new_top = current_top_item_index_ - line;
+    for (int cell = 0; cell < line; ++cell) {
+        if (move_item(btm + cell, top + cell, new_top + count + cell, new_top + cell, false)) continue;
+        // The rest of the line already shows its rows, left there by the partial step forward.
+        if (cell == 0) return false;
+        break;
+    }
+    end_step_to_top(Vertical, line);
+    return true;
 }
 
 template <bool Vertical>

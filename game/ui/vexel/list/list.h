@@ -68,12 +68,11 @@ protected:
     /// The region check on one axis: catches up any distance by steps and stops hard at both ends. The start is the
     /// room before the first line, which stays uncovered only while the window's first line is the first row.
     unsigned check_region_on(bool in_is_vertical, double in_pitch, double in_start, bool in_dispatch);
-    /// The bounds after one step forward or back.
-    void bound_after_step_to_btm(double in_pitch, double in_offset);
-    void bound_after_step_to_top(double in_pitch, double in_offset);
-    /// One step of a line of that many cells, the lists of one line being lines of one cell.
-    bool step_to_btm(bool in_is_vertical, int in_line, bool in_dispatch);
-    bool step_to_top(bool in_is_vertical, int in_line, bool in_dispatch);
+    /// Once a line of that many cells has moved forward or back: the window's first row and sprite, then the bounds.
+    void end_step_to_btm(bool in_is_vertical, int in_line);
+    void end_step_to_top(bool in_is_vertical, int in_line);
+    /// Moves one cell: the source row leaves its sprite, which takes the new row one pitch after the reference
+    /// sprite's place on the axis, or one before it.
     bool move_cell(bool in_is_vertical, int in_src_sprite_index, int in_ref_sprite_index, int in_src_item_index,
                    int in_new_item_index, bool in_is_after);
     /// Places the visible pool sprites from the start, lines of that many cells along the axis.
@@ -171,8 +170,6 @@ protected:
                    bool in_is_below);
 
 private:
-    int line() const { return static_cast<int>(Vertical ? max_item_sprite_count_h_ : max_item_sprite_count_v_); }
-
     unsigned max_item_sprite_count_h_;
     unsigned max_item_sprite_count_v_;
     double start_x_;

@@ -37,6 +37,14 @@ constexpr double HELP_HEIGHT = 44;
 /// starts under the face's rim of 36 and a gap.
 constexpr double CARD_WIDTH = 460;
 constexpr double COLUMN_TOP = 36 + theme::GAP;
+
+/// What a sword's body shows of it: the name, the five lines (-1 for the empty one) and the picture.
+void fill(engine::text_field& in_name_text, txt_multiline& in_desc, equipment_pic& in_pic, int in_equipment_index,
+          int in_name, const std::array<int, LINE_COUNT>& in_lines) {
+    in_name_text.set_text(lang_text(in_name));
+    for (const int line : in_lines) in_desc.add(line < 0 ? std::string{} : lang_text(line));
+    in_pic.set_info(in_equipment_index, true);
+}
 } // namespace
 
 type_abstract::type_abstract(theme::color in_color) {
@@ -55,17 +63,11 @@ type_abstract::type_abstract(theme::color in_color) {
     txt_desc_->set_position(lines.x, lines.y);
 }
 
-void type_abstract::fill(int in_equipment_index, int in_name, const std::array<int, 5>& in_lines) {
-    txt_name_->set_text(lang_text(in_name));
-    for (const int line : in_lines) txt_desc_->add(line < 0 ? std::string{} : lang_text(line));
-    pic_->set_info(in_equipment_index, true);
-}
-
 type_a::type_a() : type_abstract(equipment_enum::TXT_COLOR_GRADE_A) { set_info(); }
 
 void type_a::set_info() {
     using namespace lang_enum;
-    fill(equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A, BILLY_SWORD_A,
+    fill(*txt_name_, *txt_desc_, *pic_, equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A, BILLY_SWORD_A,
          {BILLY_SWORD_A_DESC1, BILLY_SWORD_A_DESC2, -1, BILLY_SWORD_A_DESC3, BILLY_SWORD_A_DESC4});
 }
 
@@ -73,7 +75,7 @@ type_b::type_b() : type_abstract(equipment_enum::TXT_COLOR_GRADE_B) { set_info()
 
 void type_b::set_info() {
     using namespace lang_enum;
-    fill(equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_B, BILLY_SWORD_B,
+    fill(*txt_name_, *txt_desc_, *pic_, equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_B, BILLY_SWORD_B,
          {BILLY_SWORD_B_DESC1, BILLY_SWORD_B_DESC2, -1, BILLY_SWORD_B_DESC3, BILLY_SWORD_B_DESC4});
 }
 

@@ -16,10 +16,7 @@ protected:
     explicit type_abstract(theme::color in_color);
     /// Names the sword, writes its lines and shows its picture; nothing here.
     virtual void set_info() {}
-    /// For `set_info`: the name, the five lines (-1 for an empty one) and the picture.
-    void fill(int in_equipment_index, int in_name, const std::array<int, 5>& in_lines);
 
-private:
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_help_;
