@@ -83,6 +83,12 @@ public:
                                    in_to});
         return *this;
     }
+    // A number of the caller's own, read through `in_read` when the delay is over and handed to `in_write` at every
+    // step. Both go with the tween, so they may reach into whoever keeps it.
+    tween_builder& number(std::function<double()> in_read, std::function<void(double)> in_write, double in_to) {
+        tween_->tracks_.push_back({std::move(in_read), std::move(in_write), in_to});
+        return *this;
+    }
     // A number of the caller's own, handed to `in_write` at every step.
     tween_builder& value(double in_from, double in_to, callback<double> in_write) {
         tween_->tracks_.push_back({[in_from] { return in_from; }, std::move(in_write), in_to});

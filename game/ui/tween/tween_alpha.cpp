@@ -1,6 +1,27 @@
 #include "game/ui/tween/tween_alpha.h"
 
 namespace packbound {
+namespace {
+
+/// What a fade's tween moves; null without the tween or once the target is gone.
+engine::display_object* faded_by(const engine::tween* in_tween) {
+    return in_tween ? dynamic_cast<engine::display_object*>(in_tween->target()) : nullptr;
+}
+
+/// One fade of a blink, in a straight line from wherever the alpha stands; false once the target is gone.
+bool blink_to(engine::tween& io_tween, double in_seconds, double in_to, double in_delay, engine::callback<> in_done) {
+    engine::display_object* const target = faded_by(&io_tween);
+    if (!target) return false;
+    io_tween.arm(target, in_seconds)
+        .ease(engine::easing::linear)
+        .alpha(in_to)
+        .delay(in_delay)
+        .on_complete(std::move(in_done));
+    io_tween.play();
+    return true;
+}
+
+} // namespace
 
 void tween_abstract::stop() {
     if (!tween_) return;
@@ -38,14 +59,16 @@ tween_alpha::tween_alpha(engine::display_object* in_target, double in_duration, 
     tween_->arm(in_target, in_duration).ease(engine::easing::linear);
 }
 
-engine::display_object* tween_alpha::target() const {
-    return tween_ ? dynamic_cast<engine::display_object*>(tween_->target()) : nullptr;
-}
-
 bool tween_alpha::start_show(engine::callback<> in_callback) {
-    if (!target()) return false;
+    engine::display_object* const target = faded_by(tween_);
+    if (!target) return false;
     stop();
-    arm(alpha_down_, alpha_up_);
+    auto fade = tween_->arm(target, duration_).ease(engine::easing::linear);
+    target->set_alpha(alpha_down_);
+    fade.alpha(alpha_up_).on_complete({this, [this] {
+                                           stop();
+                                           callback_.take()();
+                                       }});
     callback_ = std::move(in_callback);
     tween_->play();
     state_ = tween_enum::STATE_PLAYING_SHOW;
@@ -53,9 +76,15 @@ bool tween_alpha::start_show(engine::callback<> in_callback) {
 }
 
 bool tween_alpha::start_hide(engine::callback<> in_callback) {
-    if (!target()) return false;
+    engine::display_object* const target = faded_by(tween_);
+    if (!target) return false;
     stop();
-    arm(alpha_up_, alpha_down_);
+    auto fade = tween_->arm(target, duration_).ease(engine::easing::linear);
+    target->set_alpha(alpha_up_);
+    fade.alpha(alpha_down_).on_complete({this, [this] {
+                                             stop();
+                                             callback_.take()();
+                                         }});
     callback_ = std::move(in_callback);
     tween_->play();
     state_ = tween_enum::STATE_PLAYING_HIDE;
@@ -63,48 +92,31 @@ bool tween_alpha::start_hide(engine::callback<> in_callback) {
 }
 
 bool tween_alpha::start(int in_repeat, engine::callback<> in_callback) {
-    if (!target()) return false;
-    // The first fade goes through the end of a cycle too: with no count yet it always fades down.
-    complete_count_ = current_count_ = FOR_EVER;
-    end_cycle();
+    if (!faded_by(tween_)) return false;
+    // A cycle ends with its fade up, and its end counts it and starts the next fade down after the delay. The first
+    // fade down follows such an end too, made while no count is set yet, so it always runs.
+    const auto end_cycle = [this](const auto& in_end_cycle) -> void {
+        ++current_count_;
+        if (complete_count_ != -1 && current_count_ >= complete_count_) {
+            stop();
+            callback_.take()();
+            return;
+        }
+        const bool faded = blink_to(*tween_, duration_, alpha_down_, delay_,
+                                    {this, [this, in_end_cycle] {
+                                         if (!blink_to(*tween_, duration_, alpha_up_, 0,
+                                                       {this, [in_end_cycle] { in_end_cycle(in_end_cycle); }}))
+                                             stop();
+                                     }});
+        if (!faded) stop();
+    };
+    complete_count_ = current_count_ = -1;
+    end_cycle(end_cycle);
     complete_count_ = in_repeat;
     current_count_ = 0;
     callback_ = std::move(in_callback);
     state_ = tween_enum::STATE_PLAYING;
     return true;
-}
-
-void tween_alpha::arm(double in_from, double in_to) {
-    engine::display_object* const target = this->target();
-    auto builder = tween_->arm(target, duration_).ease(engine::easing::linear);
-    target->set_alpha(in_from);
-    builder.alpha(in_to).on_complete({this, &tween_alpha::finish});
-}
-
-void tween_alpha::fade(double in_to, double in_delay, void (tween_alpha::*in_next)()) {
-    engine::display_object* const target = this->target();
-    if (!target) return stop();
-    tween_->arm(target, duration_)
-        .ease(engine::easing::linear)
-        .alpha(in_to)
-        .delay(in_delay)
-        .on_complete({this, in_next});
-    tween_->play();
-}
-
-void tween_alpha::blink_down() { fade(alpha_down_, delay_, &tween_alpha::blink_up); }
-
-void tween_alpha::blink_up() { fade(alpha_up_, 0, &tween_alpha::end_cycle); }
-
-void tween_alpha::end_cycle() {
-    ++current_count_;
-    const bool is_last = complete_count_ != FOR_EVER && current_count_ >= complete_count_;
-    is_last ? finish() : blink_down();
-}
-
-void tween_alpha::finish() {
-    stop();
-    callback_.take()();
 }
 
 } // namespace packbound

@@ -48,9 +48,6 @@ protected:
 /// Fades one object in or out, or blinks it, in a straight line. A new show or hide ends the last run without its
 /// callback.
 class tween_alpha : public tween_abstract {
-    /// A blink's count that never ends.
-    static constexpr int FOR_EVER = -1;
-
 public:
     explicit tween_alpha(engine::display_object* in_target, double in_duration = 0.3, double in_delay = 0,
                          double in_alpha_down = 0, double in_alpha_up = 1);
@@ -58,26 +55,16 @@ public:
     /// Both jump to the opposite alpha first. False, and nothing starts, without a tween or once the target is gone.
     bool start_show(engine::callback<> in_callback = {}) override;
     bool start_hide(engine::callback<> in_callback = {}) override;
-    /// Blinks down and up that many times, at least once, waiting the delay before each fade down; it takes the
-    /// tween over from a running fade.
-    bool start(int in_repeat = FOR_EVER, engine::callback<> in_callback = {});
+    /// Blinks down and up that many times, at least once, or for ever at -1, waiting the delay before each fade
+    /// down; it takes the tween over from a running fade.
+    bool start(int in_repeat = -1, engine::callback<> in_callback = {});
 
 private:
-    /// Arms a show or hide fade, the alpha already at its start; the caller puts it on the clock.
-    void arm(double in_from, double in_to);
-    void fade(double in_to, double in_delay, void (tween_alpha::*in_next)());
-    void blink_down();
-    void blink_up();
-    void end_cycle();
-    void finish();
-    /// What the tween fades; null once it is gone.
-    engine::display_object* target() const;
-
     double delay_;
     double alpha_down_;
     double alpha_up_;
-    int complete_count_ = FOR_EVER;
-    int current_count_ = FOR_EVER;
+    int complete_count_ = -1;
+    int current_count_ = -1;
 };
 
 } // namespace packbound

@@ -26,8 +26,6 @@ public:
 private:
     friend class tween_button_manager;
 
-    const engine::display_object* target() const { return target_.get(); }
-
     engine::weak<engine::display_object> target_;
     engine::rect box_;
     engine::point rest_scale_;
@@ -42,8 +40,9 @@ public:
     bool update(double) { return true; }
     /// False for a target that has no spring in the list.
     bool remove(engine::display_object* in_target) {
-        return std::erase_if(
-                   list_, [in_target](const tween_button& in_spring) { return in_spring.target() == in_target; }) > 0;
+        return std::erase_if(list_, [in_target](const tween_button& in_spring) {
+                   return in_spring.target_.get() == in_target;
+               }) > 0;
     }
 
 private:

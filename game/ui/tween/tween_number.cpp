@@ -24,14 +24,19 @@ bool tween_number::set_value(double in_target, double in_duration) {
     if (in_target == tween_score_ || in_target == target_score_) return false;
     target_score_ = in_target;
 
-    if (in_duration == SAME_END) {
+    if (in_duration == -1) {
         const double time_left = tween_->seconds() - tween_->elapsed();
         in_duration = tween_->elapsed() > 0 && time_left >= MIN_TIME_LEFT ? time_left : duration_;
     }
     tween_->arm(this, in_duration)
         .ease(engine::easing::linear)
-        .on_update({this, &tween_number::on_update})
-        .property(&tween_number::score, &tween_number::set_score, in_target);
+        .on_update({this,
+                    [this] {
+                        if (tween_score_ == prev_tween_score_) return;
+                        prev_tween_score_ = tween_score_;
+                        callback_(tween_score_);
+                    }})
+        .number([this] { return tween_score_; }, [this](double in_value) { tween_score_ = in_value; }, in_target);
     tween_->play();
     return true;
 }
@@ -41,12 +46,6 @@ bool tween_number::stop() {
     tween_->arm<engine::object>(nullptr, 0);
     tween_->kill();
     return true;
-}
-
-void tween_number::on_update() {
-    if (tween_score_ == prev_tween_score_) return;
-    prev_tween_score_ = tween_score_;
-    callback_(tween_score_);
 }
 
 void tween_number::on_dispose() {

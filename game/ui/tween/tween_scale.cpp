@@ -43,8 +43,15 @@ bool tween_scale::start(engine::display_object* in_target, double in_start_scale
         .delay(in_delay)
         .scale_x(in_end_scale_x)
         .scale_y(in_end_scale_y)
-        .on_update({this, &tween_scale::keep_centred})
-        .on_complete({this, &tween_scale::finish});
+        .on_update({this,
+                    [this] {
+                        if (auto* const target = dynamic_cast<engine::display_object*>(tween_->target()))
+                            game_util::set_center(target, origin_x_, origin_y_, origin_width_, origin_height_, 1, 1);
+                    }})
+        .on_complete({this, [this] {
+                          stop();
+                          callback_.take()();
+                      }});
     tween_->play();
     is_playing_ = true;
     return true;
@@ -54,27 +61,14 @@ bool tween_scale::stop() {
     if (!tween_) return false;
     is_playing_ = false;
     tween_->kill();
-    if (engine::display_object* const target = this->target()) target->set_scale(1);
+    // The object of the current run, which the tween itself holds.
+    if (auto* const target = dynamic_cast<engine::display_object*>(tween_->target())) target->set_scale(1);
     return true;
-}
-
-engine::display_object* tween_scale::target() const {
-    return tween_ ? dynamic_cast<engine::display_object*>(tween_->target()) : nullptr;
-}
-
-void tween_scale::keep_centred() {
-    if (engine::display_object* const target = this->target())
-        game_util::set_center(target, origin_x_, origin_y_, origin_width_, origin_height_, 1, 1);
 }
 
 void tween_scale::on_dispose() {
     tween_.dispose_and_reset();
     object::on_dispose();
-}
-
-void tween_scale::finish() {
-    stop();
-    callback_.take()();
 }
 
 bool tween_scale_brief::play_tween(engine::display_object* in_obj, double in_duration, double in_delay,

@@ -25,11 +25,6 @@ protected:
     void on_dispose() override;
 
 private:
-    /// The object of the current run, which the tween itself holds; null before the first start.
-    engine::display_object* target() const;
-    void keep_centred();
-    void finish();
-
     engine::ref<engine::tween> tween_;
     double origin_x_ = 0;
     double origin_y_ = 0;

@@ -1317,6 +1317,43 @@ TEST_F(widgets_test, a_blink_a_count_and_a_fold_end_as_they_should) {
     EXPECT_EQ(card->alpha(), 1);
 }
 
+// Each cycle waits the delay, fades down and up; the count of cycles ends the blink with its callback, and the first
+// fade starts from the alpha the target stands at.
+TEST_F(widgets_test, a_blink_runs_its_count_of_cycles_and_a_show_ends_it_silently) {
+    struct blink_case {
+        int repeat;
+        double before_end, after_end;
+    };
+    for (const blink_case& row : {blink_case{0, 0.2, 0.32}, blink_case{2, 0.45, 0.57}, blink_case{3, 0.7, 0.82}}) {
+        engine::image* const light = kit::init_rect(kit::init_sprite(root()), {0, 0, 8, 8}, 0);
+        light->set_alpha(0.6);
+        const auto blink = engine::make<tween_alpha>(light, 0.1, 0.05, 0.2, 0.9);
+        int ends = 0;
+        ASSERT_TRUE(blink->start(row.repeat, {owner(), [&] { ++ends; }}));
+        EXPECT_EQ(blink->state(), tween_enum::STATE_PLAYING);
+        run(0.03);
+        EXPECT_DOUBLE_EQ(light->alpha(), 0.6) << "waits the delay where it stands";
+        run(row.before_end - 0.03);
+        EXPECT_EQ(ends, 0) << row.repeat;
+        EXPECT_TRUE(blink->is_playing());
+        run(row.after_end - row.before_end);
+        EXPECT_EQ(ends, 1) << row.repeat;
+        EXPECT_EQ(blink->state(), tween_enum::STATE_STOP);
+        EXPECT_DOUBLE_EQ(light->alpha(), 0.9);
+    }
+
+    engine::image* const light = kit::init_rect(kit::init_sprite(root()), {0, 0, 8, 8}, 0);
+    const auto blink = engine::make<tween_alpha>(light, 0.1, 0, 0.3);
+    int ends = 0;
+    blink->start(-1, {owner(), [&] { ++ends; }});
+    run(2);
+    EXPECT_TRUE(blink->is_playing()) << "at -1 it blinks until stopped";
+    blink->start_show();
+    run(0.2);
+    EXPECT_EQ(ends, 0) << "a show takes the tween over without the blink's callback";
+    EXPECT_EQ(blink->state(), tween_enum::STATE_STOP);
+}
+
 // A card that opens after a pause waits where it stood and is centred from the first step on.
 TEST_F(widgets_test, a_delayed_scale_keeps_its_place_until_it_starts) {
     engine::image* const card = kit::init_rect(kit::init_sprite(root()), {20, 0, 8, 8}, 0);

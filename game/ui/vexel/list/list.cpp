@@ -25,6 +25,32 @@ template <bool Vertical> int line_of(unsigned in_count_h, unsigned in_count_v) {
     return static_cast<int>(Vertical ? in_count_h : in_count_v);
 }
 
+/// Places the visible pool sprites from the start, in lines of that many cells along the axis, each at the count of
+/// visible sprites before it or at its own index in the pool; false for an empty pool.
+bool place_pool(const std::vector<engine::ref<engine::sprite>>& in_pool, bool in_is_vertical, int in_line,
+                bool in_by_visible, double in_pitch_x, double in_pitch_y, double in_start_x, double in_start_y) {
+    if (in_pool.empty()) return false;
+    int placed = 0;
+    for (int index = 0; index < std::ssize(in_pool); ++index) {
+        engine::sprite* const pool_sprite = in_pool[index];
+        if (!pool_sprite->visible()) continue;
+        const int at = in_by_visible ? placed : index;
+        ++placed;
+        const int across = at % in_line;
+        const int along = at / in_line;
+        pool_sprite->set_position(in_start_x + in_pitch_x * (in_is_vertical ? across : along),
+                                  in_start_y + in_pitch_y * (in_is_vertical ? along : across));
+    }
+    return true;
+}
+
+/// The bottom bound of that many visible cells in lines after the start: 0 while they fit in the area.
+double bottom_bound_of(int in_visible, int in_line, double in_pitch, double in_start, double in_area) {
+    const int lines = (in_visible + in_line - 1) / in_line;
+    const double extent = in_pitch * lines + in_start;
+    return extent < in_area ? 0 : -(extent - in_area);
+}
+
 } // namespace
 
 list::list(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned in_max_item_sprite_count) {
@@ -227,30 +253,6 @@ bool list::move_cell(bool in_is_vertical, int in_src_sprite_index, int in_ref_sp
     return true;
 }
 
-bool list::place_sprites(bool in_is_vertical, int in_line, bool in_by_visible, double in_start_x, double in_start_y) {
-    if (item_sprite_vec_.empty()) return false;
-    int placed = 0;
-    for (int index = 0; index < std::ssize(item_sprite_vec_); ++index) {
-        engine::sprite* const pool_sprite = item_sprite_vec_[index];
-        if (!pool_sprite->visible()) continue;
-        const int at = in_by_visible ? placed : index;
-        ++placed;
-        const int across = at % in_line;
-        const int along = at / in_line;
-        pool_sprite->set_position(in_start_x + item_width_ * (in_is_vertical ? across : along),
-                                  in_start_y + item_height_ * (in_is_vertical ? along : across));
-    }
-    return true;
-}
-
-void list::set_bound_on(bool in_is_vertical, int in_line, double in_start) {
-    const int lines = (visible_item_sprite_count() + in_line - 1) / in_line;
-    const double extent = (in_is_vertical ? item_height_ : item_width_) * lines + in_start;
-    const double area = in_is_vertical ? list_height_ : list_width_;
-    current_top_ = 0;
-    current_btm_ = extent < area ? 0 : -(extent - area);
-}
-
 // The layouts: each says its axis, its line and its start.
 
 template <bool Vertical>
@@ -267,11 +269,13 @@ template <bool Vertical> unsigned line_list<Vertical>::move(int in_x, int in_y) 
 }
 
 template <bool Vertical> bool line_list<Vertical>::refresh_pos() {
-    return place_sprites(Vertical, 1, true, start_x_, start_y_);
+    return place_pool(item_sprite_vec_, Vertical, 1, true, item_width_, item_height_, start_x_, start_y_);
 }
 
 template <bool Vertical> void line_list<Vertical>::set_bound() {
-    set_bound_on(Vertical, 1, Vertical ? start_y_ : start_x_);
+    current_top_ = 0;
+    current_btm_ = bottom_bound_of(visible_item_sprite_count(), 1, Vertical ? item_height_ : item_width_,
+                                   Vertical ? start_y_ : start_x_, Vertical ? list_height_ : list_width_);
 }
 
 template <bool Vertical> unsigned line_list<Vertical>::check_out_of_region(bool in_dispatch) {
@@ -320,13 +324,15 @@ template <bool Vertical> unsigned grid_list<Vertical>::move(int in_x, int in_y) 
 }
 
 template <bool Vertical> bool grid_list<Vertical>::refresh_pos() {
-    return place_sprites(Vertical, line_of<Vertical>(max_item_sprite_count_h_, max_item_sprite_count_v_), false,
-                         start_x_, start_y_);
+    return place_pool(item_sprite_vec_, Vertical, line_of<Vertical>(max_item_sprite_count_h_, max_item_sprite_count_v_),
+                      false, item_width_, item_height_, start_x_, start_y_);
 }
 
 template <bool Vertical> void grid_list<Vertical>::set_bound() {
-    set_bound_on(Vertical, line_of<Vertical>(max_item_sprite_count_h_, max_item_sprite_count_v_),
-                 Vertical ? start_y_ : start_x_);
+    current_top_ = 0;
+    current_btm_ = bottom_bound_of(
+        visible_item_sprite_count(), line_of<Vertical>(max_item_sprite_count_h_, max_item_sprite_count_v_),
+        Vertical ? item_height_ : item_width_, Vertical ? start_y_ : start_x_, Vertical ? list_height_ : list_width_);
 }
 
 template <bool Vertical> unsigned grid_list<Vertical>::check_out_of_region(bool in_dispatch) {

@@ -75,9 +75,6 @@ protected:
     /// sprite's place on the axis, or one before it.
     bool move_cell(bool in_is_vertical, int in_src_sprite_index, int in_ref_sprite_index, int in_src_item_index,
                    int in_new_item_index, bool in_is_after);
-    /// Places the visible pool sprites from the start, lines of that many cells along the axis.
-    bool place_sprites(bool in_is_vertical, int in_line, bool in_by_visible, double in_start_x, double in_start_y);
-    void set_bound_on(bool in_is_vertical, int in_line, double in_start);
 
     // The fields in the order the list is described in; the area and the owner are the list's alone.
 private:
