@@ -207,12 +207,6 @@ bool pet::pet::use_skill() {
     return use_skill_with([this] { return unit_my_team::use_skill(); });
 }
 
-bool pet::pet::hold_skill_until(const std::function<bool()>& in_is_wanted) {
-    if (!is_skill_cooltime_ok()) return false;
-    dispatch_skill_remain_time(0);
-    return in_is_wanted() && enter_unless_dead(*this, pet_states::state_use_skill::getInstance());
-}
-
 bool pet::pet::ask_battle_to_cast() {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_USE_SKILL, this);
     return true;
