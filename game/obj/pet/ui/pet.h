@@ -85,7 +85,6 @@ protected:
     bool cast_skill(const std::function<std::optional<skill_cast>()>& in_roll_variant);
 
 private:
-    void on_refresh_pet(int in_pet_index);
     bool ask_battle_to_cast();
 
     engine::weak<pet_list> owner_;
