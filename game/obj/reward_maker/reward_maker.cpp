@@ -24,6 +24,24 @@ int roll_gold_box() {
     }
 }
 
+// Once an appearance, by luck, a gold box or else one ruby; false when neither comes.
+bool drop_special(bool& io_did_take_special_item, const position& in_source, double in_offset) {
+    if (io_did_take_special_item) return false;
+    auto& rewards = reward_manager::getInstance();
+    if (engine::random() <= GOLD_BOX_CHANCE) {
+        io_did_take_special_item = true;
+        rewards.dispatch_make_reward(reward_enum::TYPE_GOLD_BOX, 0, roll_gold_box(), in_source.x(), in_source.y(),
+                                     in_offset, false);
+        return true;
+    }
+    if (engine::random() <= RUBY_CHANCE) {
+        io_did_take_special_item = true;
+        rewards.dispatch_make_reward(reward_enum::TYPE_RUBY, 0, 1, in_source.x(), in_source.y(), in_offset, false);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void reward_maker::init() {
@@ -67,27 +85,10 @@ bool reward_maker::reset() {
 void reward_maker::on_touch() {
     if (total_touch_ > MAX_TOUCH) return;
     const position source = drop_source();
-    if (!drop_special(source, random_drop_offset()))
+    if (!drop_special(did_take_special_item_, source, random_drop_offset()))
         reward_manager::getInstance().dispatch_make_reward_gold(source.x(), source.y());
     if (state_machine_.current_state() == &engine::instance<state_move>()) engine::instance<state_move>().did_touch();
     ++total_touch_;
-}
-
-bool reward_maker::drop_special(const position& in_source, double in_offset) {
-    if (did_take_special_item_) return false;
-    auto& rewards = reward_manager::getInstance();
-    if (engine::random() <= GOLD_BOX_CHANCE) {
-        did_take_special_item_ = true;
-        rewards.dispatch_make_reward(reward_enum::TYPE_GOLD_BOX, 0, roll_gold_box(), in_source.x(), in_source.y(),
-                                     in_offset, false);
-        return true;
-    }
-    if (engine::random() <= RUBY_CHANCE) {
-        did_take_special_item_ = true;
-        rewards.dispatch_make_reward(reward_enum::TYPE_RUBY, 0, 1, in_source.x(), in_source.y(), in_offset, false);
-        return true;
-    }
-    return false;
 }
 
 } // namespace packbound::obj

@@ -32,7 +32,6 @@ private:
     friend class reward_maker_states::state_move;
 
     void on_touch() override;
-    bool drop_special(const position& in_source, double in_offset);
 
     packbound::state_machine<reward_maker> state_machine_;
     bool did_take_special_item_ = false;

@@ -71,13 +71,15 @@ void pet::pet::onLoadedFrontArmatureSet() {
 
 bool pet::pet::add_event() {
     if (!unit_my_team::add_event()) return false;
-    pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH, this, &pet::pet::on_refresh_pet);
+    pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH, this, [this](int in_pet_index) {
+        if (in_pet_index == index()) refresh_equipment_sub();
+    });
     return true;
 }
 
 bool pet::pet::remove_event() {
     if (!unit_my_team::remove_event()) return false;
-    pet_manager::getInstance().remove_event_listener(pet_manager::EVENT_REFRESH, this, &pet::pet::on_refresh_pet);
+    pet_manager::getInstance().remove_event_listener(pet_manager::EVENT_REFRESH, this);
     return true;
 }
 
@@ -89,10 +91,6 @@ void pet::pet::on_dispose() {
         clear_model_front(false);
     }
     unit_my_team::on_dispose();
-}
-
-void pet::pet::on_refresh_pet(int in_pet_index) {
-    if (in_pet_index == index()) refresh_equipment_sub();
 }
 
 bool pet::pet::refresh_equipment_sub() {
@@ -205,12 +203,6 @@ bool pet::pet::set_skill_state() {
 
 bool pet::pet::use_skill() {
     return use_skill_with([this] { return unit_my_team::use_skill(); });
-}
-
-bool pet::pet::hold_skill_until(const std::function<bool()>& in_is_wanted) {
-    if (!is_skill_cooltime_ok()) return false;
-    dispatch_skill_remain_time(0);
-    return in_is_wanted() && enter_unless_dead(*this, pet_states::state_use_skill::getInstance());
 }
 
 bool pet::pet::ask_battle_to_cast() {

@@ -83,12 +83,8 @@ protected:
     /// What an ability makes of its skill this time, or else its usual cast. Without a skill of its own nothing is
     /// rolled or cast; a variant whose skill is unknown (-1) casts nothing and fails.
     bool cast_skill(const std::function<std::optional<skill_cast>()>& in_roll_variant);
-    /// For a pet that revives: its skill stays ready, and the cast begins only once somebody needs it. The need is
-    /// asked after the ready skill has been reported.
-    bool hold_skill_until(const std::function<bool()>& in_is_wanted);
 
 private:
-    void on_refresh_pet(int in_pet_index);
     bool ask_battle_to_cast();
 
     engine::weak<pet_list> owner_;

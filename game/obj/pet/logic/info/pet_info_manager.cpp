@@ -49,6 +49,29 @@ bool load_slots(std::span<int> in_slots, const engine::json& in_data) {
     return true;
 }
 
+/// The other owned pets, in the order in which stepping from `in_pet_index` meets them.
+std::vector<int> cycle_from(const pet_info_manager& in_pets, int in_pet_index, int in_offset) {
+    std::vector<int> order;
+    const int length = in_pets.data_length();
+    int position = in_pets.get_vector_index(in_pet_index);
+    for (int step = 0; step < length; ++step) {
+        position += in_offset;
+        if (position < 0) position = length - 1;
+        if (position >= length) position = 0;
+        const int index = in_pets.data()[position]->index();
+        if (index != in_pet_index) order.push_back(index);
+    }
+    return order;
+}
+
+/// Empties the slots whose pet is not owned or stands in the team twice.
+void repair_slots(const pet_info_manager& in_pets, std::span<int> io_use, std::span<int> io_sub_use) {
+    for (int slot = 0; slot < std::ssize(io_use); ++slot)
+        if (!in_pets.get_item(io_use[slot]) || find_slot(io_use, io_use[slot]) < slot) io_use[slot] = -1;
+    for (int& pet_index : io_sub_use)
+        if (!in_pets.get_item(pet_index)) pet_index = -1;
+}
+
 } // namespace
 
 pet_info* pet_info_manager::get_item(int in_pet_index) const {
@@ -130,28 +153,16 @@ bool pet_info_manager::set_sub_use_pet(int in_slot, int in_pet_index) {
     return true;
 }
 
-std::vector<int> pet_info_manager::cycle_from(int in_pet_index, int in_offset) const {
-    std::vector<int> order;
-    int position = get_vector_index(in_pet_index);
-    for (int step = 0; step < data_length(); ++step) {
-        position += in_offset;
-        if (position < 0) position = data_length() - 1;
-        if (position >= data_length()) position = 0;
-        if (pets_[position]->index() != in_pet_index) order.push_back(pets_[position]->index());
-    }
-    return order;
-}
-
 bool pet_info_manager::change_use_pet(int in_slot, int in_offset) {
     if (!is_slot_of(use_, in_slot) || data_length() <= pet_enum::USE_PET_COUNT) return false;
-    for (const int candidate : cycle_from(use_[in_slot], in_offset))
+    for (const int candidate : cycle_from(*this, use_[in_slot], in_offset))
         if (!is_using_pet(candidate)) return set_use_pet(in_slot, candidate);
     return false;
 }
 
 bool pet_info_manager::change_sub_use_pet(int in_slot, int in_offset) {
     if (!is_slot_of(sub_use_, in_slot) || data_length() <= SUB_USE_PET_COUNT) return false;
-    for (const int candidate : cycle_from(sub_use_[in_slot], in_offset)) {
+    for (const int candidate : cycle_from(*this, sub_use_[in_slot], in_offset)) {
         // A reserve slot may trade with a later one, never with an earlier one.
         const int held_in = get_sub_slot_index(candidate);
         if (is_using_pet(candidate) || (held_in >= 0 && held_in < in_slot)) continue;
@@ -265,27 +276,20 @@ bool pet_info_manager::load_info(const engine::json& in_data) {
         const pet_data* row = pet_table::getInstance().get_data_using_index(logic::util::index_of_key(key));
         if (row && !record.is_null() && !get_item(row->index())) add_item(*row, false)->load(record);
     }
-    repair_slots();
+    repair_slots(*this, use_, sub_use_);
     return true;
 }
 
 bool pet_info_manager::load_use_data(const engine::json& in_data) {
     if (!load_slots(use_, in_data)) return false;
-    repair_slots();
+    repair_slots(*this, use_, sub_use_);
     return true;
 }
 
 bool pet_info_manager::load_sub_use_data(const engine::json& in_data) {
     if (!load_slots(sub_use_, in_data)) return false;
-    repair_slots();
+    repair_slots(*this, use_, sub_use_);
     return true;
-}
-
-void pet_info_manager::repair_slots() {
-    for (int slot = 0; slot < pet_enum::USE_PET_COUNT; ++slot)
-        if (!get_item(use_[slot]) || get_slot_index(use_[slot]) < slot) use_[slot] = -1;
-    for (int& pet_index : sub_use_)
-        if (!get_item(pet_index)) pet_index = -1;
 }
 
 } // namespace packbound::obj

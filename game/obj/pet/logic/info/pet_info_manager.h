@@ -74,11 +74,6 @@ public:
     bool load_sub_use_data(const engine::json& in_data);
 
 private:
-    /// The other owned pets, in the order in which stepping from `in_pet_index` meets them.
-    std::vector<int> cycle_from(int in_pet_index, int in_offset) const;
-    /// Empties the slots whose pet is not owned or stands in the team twice.
-    void repair_slots();
-
     std::vector<engine::ref<pet_info>> pets_;
     use_slots use_{-1, -1, -1};
     sub_use_slots sub_use_{-1, -1, -1, -1};

@@ -2,7 +2,9 @@
 #include "game/obj/monster/ui/monster.h"
 
 #include "game/logic/util/chance.h"
+#include "game/obj/pet/logic/state/states.h"
 #include "game/obj/pet/ui/type/revival_requests.h"
+#include "game/obj/unit/util/unit_states.h"
 
 namespace packbound::obj {
 namespace {
@@ -20,9 +22,12 @@ void kill_a_monster() {
 
 } // namespace
 
+// The skill stays ready until the hero has fallen and is not already rising.
 bool pet_momo::set_skill_state() {
-    return hold_skill_until(
-        [] { return revival_requests::is_hero_dead() && !battlefield::get_hero()->is_revival_ing(); });
+    if (!is_skill_cooltime_ok()) return false;
+    dispatch_skill_remain_time(0);
+    if (!revival_requests::is_hero_dead() || battlefield::get_hero()->is_revival_ing()) return false;
+    return enter_unless_dead(*this, pet_states::state_use_skill::getInstance());
 }
 
 bool pet_momo::use_skill() {

@@ -1,8 +1,10 @@
 #include "game/obj/pet/ui/type/undertaker/pet_undertaker.h"
 
+#include "game/obj/pet/logic/state/states.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/pet/ui/type/revival_requests.h"
 #include "game/obj/pet/ui/type/undertaker/obj_coffin.h"
+#include "game/obj/unit/util/unit_states.h"
 
 namespace packbound::obj {
 namespace {
@@ -43,11 +45,13 @@ bool pet_undertaker::check_use_skill() {
     return pet::pet::check_use_skill();
 }
 
+// The skill stays ready until somebody can be brought back.
 bool pet_undertaker::set_skill_state() {
-    return hold_skill_until([] {
-        const pet_list* team = battlefield::pets();
-        return revival_requests::is_hero_dead() || (team && team->dead_count() > 0 && !team->is_full_list());
-    });
+    if (!is_skill_cooltime_ok()) return false;
+    dispatch_skill_remain_time(0);
+    const pet_list* team = battlefield::pets();
+    if (!revival_requests::is_hero_dead() && !(team && team->dead_count() > 0 && !team->is_full_list())) return false;
+    return enter_unless_dead(*this, pet_states::state_use_skill::getInstance());
 }
 
 bool pet_undertaker::use_skill() {
