@@ -261,10 +261,9 @@ stat_lines add_stat_lines(engine::sprite* in_row, int in_lines, double in_y) {
     return lines;
 }
 
-void rebirth_unit_row::set_picture(unit_ref in_unit) { pic_->set_pic_using_url("", unit_picture(in_unit)); }
-
 void rebirth_unit_row::play_bright_ani(std::string in_notice) {
-    stop_ani();
+    engine::kill_tweens_of(this);
+    bright(0);
     engine::tween_to(this, 1)
         .value(0, 1, {this, [this](double in_value) { bright(in_value); }})
         .on_complete({this, [this, notice = std::move(in_notice)] {
@@ -272,11 +271,6 @@ void rebirth_unit_row::play_bright_ani(std::string in_notice) {
                           engine::tween_to(this, 1).value(1, 0, {this, [this](double in_value) { bright(in_value); }});
                           notice_manager::getInstance().show_notice(notice);
                       }});
-}
-
-void rebirth_unit_row::stop_ani() {
-    engine::kill_tweens_of(this);
-    bright(0);
 }
 
 void rebirth_unit_row::bright(double in_bright) {
@@ -292,7 +286,6 @@ constexpr engine::rect POINT_TITLE_BOX{unit_row::TEXT_X, 4, 156, 26};
 constexpr engine::rect POINT_BOX{unit_row::TEXT_X + 160, 4, 140, 26};
 constexpr double POINT_SIZE = 20;
 constexpr double REBIRTH_STAT_Y = 32;
-constexpr engine::point BUTTON_PLACE{453, 10};
 } // namespace
 
 // These rows have no ground of their own: their white lines stand on the panel's night field.
@@ -308,26 +301,6 @@ void rebirth_unit_row::init_row() {
 void rebirth_unit_row::set_point(std::string_view in_text, bool in_is_over) {
     txt_point_->set_text(in_text);
     txt_point_->set_color(in_is_over ? OVER_COLOR : REBIRTH_COLOR);
-}
-
-void rebirth_unit_row::set_point_text(std::string_view in_text) { txt_point_->set_text(in_text); }
-
-void rebirth_unit_row::light_point() {
-    txt_point_title_->set_color(REBIRTH_COLOR);
-    txt_point_->set_color(REBIRTH_COLOR);
-}
-
-engine::point rebirth_unit_row::button_place() const { return BUTTON_PLACE; }
-
-void rebirth_unit_row::on_dispose() {
-    txt_point_title_.dispose_and_reset();
-    txt_point_.dispose_and_reset();
-    pic_.dispose_and_reset();
-    for (engine::ref<level_up_stat>& line : stat_vec_) line.dispose_and_reset();
-    stat_vec_.clear();
-    release_button();
-    set_filter(std::nullopt);
-    row_layer::on_dispose();
 }
 
 } // namespace packbound::ui::popups::level_up

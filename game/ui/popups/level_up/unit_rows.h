@@ -178,6 +178,9 @@ inline constexpr list_layout REBIRTH_ROWS{.item_width = place::ROW_WIDTH,
                                           .start_y = 9,
                                           .pool_lines = 6};
 
+/// Where a rebirth row's "btn_buy" stands.
+inline constexpr engine::point REBIRTH_BUTTON_PLACE{453, 10};
+
 /// A unit's row of the rebirth screens: the rebirth point over four stat lines, and room for a button at the right.
 class rebirth_unit_row : public row_layer {
 public:
@@ -194,24 +197,10 @@ protected:
 
     /// Rebirth values in aqua, a sum over the limit in red.
     void set_point(std::string_view in_text, bool in_is_over);
-    /// The point's text alone, its colour left as it is.
-    void set_point_text(std::string_view in_text);
     /// Builds the picture, the point and the stat lines; the row's `init` calls it first.
     void init_row();
-    /// Loads the unit's picture over the one shown; a row keeps its unit, so nothing is cleared first.
-    void set_picture(unit_ref in_unit);
-    stat_lines& stats() { return stat_vec_; }
-    /// Stops the flash and the fading, where they are.
-    void stop_ani();
-    void light_point();
-    /// Where the row's "btn_buy" stands.
-    engine::point button_place() const;
-    /// The point's texts, the picture, the stat lines, the row's button and then the filter go, in that order.
-    void on_dispose() override;
-    /// Frees the row's own button in its turn; the base has none.
-    virtual void release_button() {}
 
-private:
+    // Each row frees these in its own `on_dispose`, its button among them in the order of its kind.
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_point_title_;
     engine::ref<engine::text_field> txt_point_;
