@@ -324,7 +324,7 @@ bool rebirth_piece_use::set_info() {
     if (!rebirth_piece_info_) return false;
     set_stat();
     set_point();
-    units()->make(atlas_.get(), rebirth_piece_info_.get());
+    static_cast<list::list*>(list_obj_.get())->make(atlas_.get(), rebirth_piece_info_.get());
     return true;
 }
 
@@ -355,7 +355,7 @@ void rebirth_piece_use::onRebirthPieceUse(int in_unit_type, int in_unit_index,
     txt_desc_->set_text(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT2, who));
     state_.used_on = is_hero ? unit_ref::hero() : unit_ref::pet(in_unit_index);
     for (const obj::stat_data& stat : in_record->stat_vec()) state_.raised_stats.push_back(stat.index());
-    units()->set_rebirth_complete(in_unit_type, in_unit_index, in_record);
+    static_cast<list::list*>(list_obj_.get())->set_rebirth_complete(in_unit_type, in_unit_index, in_record);
 }
 
 } // namespace packbound::ui::popups::rebirth_piece_use
