@@ -280,24 +280,6 @@ void rebirth_unit_row::bright(double in_bright) {
     set_filter(bright_ > 0 ? std::optional(filter_) : std::nullopt);
 }
 
-namespace {
-// A rebirth row of 599 x 142: the point over four stat lines beside the picture, the button at the right.
-constexpr engine::rect POINT_TITLE_BOX{unit_row::TEXT_X, 4, 156, 26};
-constexpr engine::rect POINT_BOX{unit_row::TEXT_X + 160, 4, 140, 26};
-constexpr double POINT_SIZE = 20;
-constexpr double REBIRTH_STAT_Y = 32;
-} // namespace
-
-// These rows have no ground of their own: their white lines stand on the panel's night field.
-void rebirth_unit_row::init_row() {
-    pic_ = add_unit_pic(this);
-    txt_point_title_ = kit::add_text(this, POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
-                                     theme::BODY_LIGHT.sized(POINT_SIZE), text_align_enum::LEFT);
-    txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY_LIGHT.sized(POINT_SIZE).colored(REBIRTH_COLOR),
-                               text_align_enum::LEFT);
-    stat_vec_ = add_stat_lines(this, 4, REBIRTH_STAT_Y);
-}
-
 void rebirth_unit_row::set_point(std::string_view in_text, bool in_is_over) {
     txt_point_->set_text(in_text);
     txt_point_->set_color(in_is_over ? OVER_COLOR : REBIRTH_COLOR);

@@ -181,6 +181,16 @@ inline constexpr list_layout REBIRTH_ROWS{.item_width = place::ROW_WIDTH,
 /// Where a rebirth row's "btn_buy" stands.
 inline constexpr engine::point REBIRTH_BUTTON_PLACE{453, 10};
 
+/// A rebirth row of 599 x 142: the point over four stat lines beside the picture, the button at the right. These rows
+/// have no ground of their own: their white lines stand on the panel's night field.
+struct rebirth_row {
+    static constexpr engine::rect POINT_TITLE_BOX{unit_row::TEXT_X, 4, 156, 26};
+    static constexpr engine::rect POINT_BOX{unit_row::TEXT_X + 160, 4, 140, 26};
+    static constexpr double POINT_SIZE = 20;
+    static constexpr double STAT_Y = 32;
+    static constexpr int STAT_LINES = 4;
+};
+
 /// A unit's row of the rebirth screens: the rebirth point over four stat lines, and room for a button at the right.
 class rebirth_unit_row : public row_layer {
 public:
@@ -197,9 +207,6 @@ protected:
 
     /// Rebirth values in aqua, a sum over the limit in red.
     void set_point(std::string_view in_text, bool in_is_over);
-    /// Builds the picture, the point and the stat lines; the row's `init` calls it first.
-    void init_row();
-
     // Each row frees these in its own `on_dispose`, its button among them in the order of its kind.
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_point_title_;

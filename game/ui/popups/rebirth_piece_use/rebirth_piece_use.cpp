@@ -73,7 +73,13 @@ public:
 
 private:
     void init() override {
-        init_row();
+        pic_ = add_unit_pic(this);
+        txt_point_title_ = kit::add_text(this, rebirth_row::POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
+                                         theme::BODY_LIGHT.sized(rebirth_row::POINT_SIZE), text_align_enum::LEFT);
+        txt_point_ = kit::add_text(this, rebirth_row::POINT_BOX, "",
+                                   theme::BODY_LIGHT.sized(rebirth_row::POINT_SIZE).colored(REBIRTH_COLOR),
+                                   text_align_enum::LEFT);
+        stat_vec_ = add_stat_lines(this, rebirth_row::STAT_LINES, rebirth_row::STAT_Y);
         btn_use_ = add_child(engine::make<btn_use>(atlas_, unless_dragged({this, &item::onClickUse})));
         btn_use_->set_position(REBIRTH_BUTTON_PLACE.x, REBIRTH_BUTTON_PLACE.y);
     }

@@ -81,7 +81,13 @@ public:
 
 private:
     void init() override {
-        init_row();
+        pic_ = add_unit_pic(this);
+        txt_point_title_ = kit::add_text(this, rebirth_row::POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
+                                         theme::BODY_LIGHT.sized(rebirth_row::POINT_SIZE), text_align_enum::LEFT);
+        txt_point_ = kit::add_text(this, rebirth_row::POINT_BOX, "",
+                                   theme::BODY_LIGHT.sized(rebirth_row::POINT_SIZE).colored(REBIRTH_COLOR),
+                                   text_align_enum::LEFT);
+        stat_vec_ = add_stat_lines(this, rebirth_row::STAT_LINES, rebirth_row::STAT_Y);
         // The price is read as the row is made, then the button shows it when the product has one.
         if (const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(
                 logic::shop::shop_enum::TYPE_REBIRTH_PIECE_RESET))
