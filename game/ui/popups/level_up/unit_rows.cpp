@@ -261,28 +261,41 @@ stat_lines add_stat_lines(engine::sprite* in_row, int in_lines, double in_y) {
     return lines;
 }
 
-void rebirth_unit_row::play_bright_ani(std::string in_notice) {
-    engine::kill_tweens_of(this);
-    bright(0);
-    engine::tween_to(this, 1)
-        .value(0, 1, {this, [this](double in_value) { bright(in_value); }})
-        .on_complete({this, [this, notice = std::move(in_notice)] {
+void flash_bright(engine::display_object* in_row, const std::function<void(double)>& in_bright, std::string in_notice) {
+    engine::kill_tweens_of(in_row);
+    in_bright(0);
+    engine::tween_to(in_row, 1)
+        .value(0, 1, {in_row, in_bright})
+        .on_complete({in_row, [in_row, in_bright, notice = std::move(in_notice)] {
                           // At the turn the row dims again and the notice shows.
-                          engine::tween_to(this, 1).value(1, 0, {this, [this](double in_value) { bright(in_value); }});
+                          engine::tween_to(in_row, 1).value(1, 0, {in_row, in_bright});
                           notice_manager::getInstance().show_notice(notice);
                       }});
 }
 
+void apply_bright(engine::display_object* in_row, engine::color_filter& in_filter, double in_bright) {
+    in_filter = engine::color_filter{.brightness = in_bright};
+    // No brightness, no filter to draw through.
+    in_row->set_filter(in_bright > 0 ? std::optional(in_filter) : std::nullopt);
+}
+
+void show_rebirth_point(engine::text_field& in_point, std::string_view in_text, bool in_is_over) {
+    in_point.set_text(in_text);
+    in_point.set_color(in_is_over ? rebirth_row::OVER_COLOR : rebirth_row::REBIRTH_COLOR);
+}
+
+void rebirth_unit_row::play_bright_ani(std::string in_notice) {
+    flash_bright(
+        this, [this](double in_value) { bright(in_value); }, std::move(in_notice));
+}
+
 void rebirth_unit_row::bright(double in_bright) {
     bright_ = in_bright;
-    filter_ = engine::color_filter{.brightness = bright_};
-    // No brightness, no filter to draw through.
-    set_filter(bright_ > 0 ? std::optional(filter_) : std::nullopt);
+    apply_bright(this, filter_, bright_);
 }
 
 void rebirth_unit_row::set_point(std::string_view in_text, bool in_is_over) {
-    txt_point_->set_text(in_text);
-    txt_point_->set_color(in_is_over ? OVER_COLOR : REBIRTH_COLOR);
+    show_rebirth_point(*txt_point_, in_text, in_is_over);
 }
 
 } // namespace packbound::ui::popups::level_up

@@ -2,6 +2,7 @@
 
 #include "engine/vexel/gauge.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -189,7 +190,18 @@ struct rebirth_row {
     static constexpr double POINT_SIZE = 20;
     static constexpr double STAT_Y = 32;
     static constexpr int STAT_LINES = 4;
+    /// Rebirth values in aqua, a sum over the limit in red.
+    static constexpr theme::color REBIRTH_COLOR = 0x00CCCC;
+    static constexpr theme::color OVER_COLOR = 0xFF0000;
 };
+
+/// Lights a row up and down again through its brightness, one second each way, with a notice at the turn. A row freed
+/// by then starts no second tween and shows no notice.
+void flash_bright(engine::display_object* in_row, const std::function<void(double)>& in_bright, std::string in_notice);
+/// Redraws a row's filter with that brightness; at none the row draws without a filter.
+void apply_bright(engine::display_object* in_row, engine::color_filter& in_filter, double in_bright);
+/// A rebirth point's text: aqua, or red for a sum over the limit.
+void show_rebirth_point(engine::text_field& in_point, std::string_view in_text, bool in_is_over);
 
 /// A unit's row of the rebirth screens: the rebirth point over four stat lines, and room for a button at the right.
 class rebirth_unit_row : public row_layer {
@@ -201,9 +213,7 @@ public:
     void bright(double in_bright);
 
 protected:
-    /// Rebirth values in aqua, a sum over the limit in red.
-    static constexpr theme::color REBIRTH_COLOR = 0x00CCCC;
-    static constexpr theme::color OVER_COLOR = 0xFF0000;
+    static constexpr theme::color REBIRTH_COLOR = rebirth_row::REBIRTH_COLOR;
 
     /// Rebirth values in aqua, a sum over the limit in red.
     void set_point(std::string_view in_text, bool in_is_over);

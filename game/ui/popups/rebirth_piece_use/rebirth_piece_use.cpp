@@ -66,7 +66,7 @@ private:
 namespace list {
 
 /// A unit's row: what the piece would make of it, then what it made.
-class item : public list_row<entry, rebirth_unit_row>, public unit_record, public keeps_record<entry> {
+class item : public list_row<entry>, public unit_record, public keeps_record<entry> {
 public:
     item(const engine::texture_atlas* in_atlas, const rebirth_piece_use::use_state* in_state)
         : atlas_(in_atlas), state_(in_state) {}
@@ -77,7 +77,7 @@ private:
         txt_point_title_ = kit::add_text(this, rebirth_row::POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
                                          theme::BODY_LIGHT.sized(rebirth_row::POINT_SIZE), text_align_enum::LEFT);
         txt_point_ = kit::add_text(this, rebirth_row::POINT_BOX, "",
-                                   theme::BODY_LIGHT.sized(rebirth_row::POINT_SIZE).colored(REBIRTH_COLOR),
+                                   theme::BODY_LIGHT.sized(rebirth_row::POINT_SIZE).colored(rebirth_row::REBIRTH_COLOR),
                                    text_align_enum::LEFT);
         stat_vec_ = add_stat_lines(this, rebirth_row::STAT_LINES, rebirth_row::STAT_Y);
         btn_use_ = add_child(engine::make<btn_use>(atlas_, unless_dragged({this, &item::onClickUse})));
@@ -102,13 +102,13 @@ private:
         if (!refresh_stat()) return;
         refresh_point();
         pic_->set_pic_using_url("", unit_picture(unit()));
-        set_stat_lines_color(stat_vec_, theme::LIGHT, rebirth_unit_row::REBIRTH_COLOR);
+        set_stat_lines_color(stat_vec_, theme::LIGHT, rebirth_row::REBIRTH_COLOR);
         // A kind of piece without a picture leaves the button bare.
         btn_use_->set_texture(common_texture(rebirth_piece_enum::get_tex_name(info_->type())));
         if (is_used) {
-            txt_point_title_->set_color(rebirth_unit_row::REBIRTH_COLOR);
-            txt_point_->set_color(rebirth_unit_row::REBIRTH_COLOR);
-            light_stat_lines(stat_vec_, state_->raised_stats, rebirth_unit_row::REBIRTH_COLOR);
+            txt_point_title_->set_color(rebirth_row::REBIRTH_COLOR);
+            txt_point_->set_color(rebirth_row::REBIRTH_COLOR);
+            light_stat_lines(stat_vec_, state_->raised_stats, rebirth_row::REBIRTH_COLOR);
         }
     }
 
@@ -141,11 +141,11 @@ public:
         // Drawn again without the preview: the unit's values now hold the piece.
         if (refresh_stat()) refresh_point();
         play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT, unit_name()));
-        txt_point_title_->set_color(rebirth_unit_row::REBIRTH_COLOR);
-        txt_point_->set_color(rebirth_unit_row::REBIRTH_COLOR);
+        txt_point_title_->set_color(rebirth_row::REBIRTH_COLOR);
+        txt_point_->set_color(rebirth_row::REBIRTH_COLOR);
         std::vector<int> raised;
         for (const obj::stat_data& stat : in_use_info.stat_vec()) raised.push_back(stat.index());
-        light_stat_lines(stat_vec_, raised, rebirth_unit_row::REBIRTH_COLOR);
+        light_stat_lines(stat_vec_, raised, rebirth_row::REBIRTH_COLOR);
     }
 
     std::string unit_name() const { return level_up::unit_name(unit()); }
@@ -214,12 +214,35 @@ private:
              }});
     }
 
-    const engine::texture_atlas* atlas_;
-    const rebirth_piece_use::use_state* state_;
+public:
+    /// Lights the row up and down again, one second each way, with a notice at the turn.
+    void play_bright_ani(std::string in_notice) {
+        flash_bright(
+            this, [this](double in_value) { bright(in_value); }, std::move(in_notice));
+    }
+    /// The row's brightness, 0 to 1: setting it redraws the row's filter with that brightness.
+    double bright() const { return bright_; }
+    void bright(double in_bright) {
+        bright_ = in_bright;
+        apply_bright(this, filter_, bright_);
+    }
+
+private:
+    /// The point's text, red when the sum is too high.
+    void set_point(std::string_view in_text, bool in_is_over) { show_rebirth_point(*txt_point_, in_text, in_is_over); }
+
     /// The piece.
     const logic::rebirth_piece::rebirth_piece_info* info_ = nullptr;
     bool is_enable_rebirth_ = true;
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::text_field> txt_point_title_;
+    engine::ref<engine::text_field> txt_point_;
+    stat_lines stat_vec_;
     engine::ref<btn_use> btn_use_;
+    engine::color_filter filter_;
+    double bright_ = 0;
+    const engine::texture_atlas* atlas_;
+    const rebirth_piece_use::use_state* state_;
 };
 
 } // namespace list
