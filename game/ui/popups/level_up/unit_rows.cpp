@@ -261,73 +261,41 @@ stat_lines add_stat_lines(engine::sprite* in_row, int in_lines, double in_y) {
     return lines;
 }
 
-void rebirth_unit_row::set_picture(unit_ref in_unit) { pic_->set_pic_using_url("", unit_picture(in_unit)); }
-
-void rebirth_unit_row::play_bright_ani(std::string in_notice) {
-    stop_ani();
-    engine::tween_to(this, 1)
-        .value(0, 1, {this, [this](double in_value) { bright(in_value); }})
-        .on_complete({this, [this, notice = std::move(in_notice)] {
+void flash_bright(engine::display_object* in_row, const std::function<void(double)>& in_bright, std::string in_notice) {
+    engine::kill_tweens_of(in_row);
+    in_bright(0);
+    engine::tween_to(in_row, 1)
+        .value(0, 1, {in_row, in_bright})
+        .on_complete({in_row, [in_row, in_bright, notice = std::move(in_notice)] {
                           // At the turn the row dims again and the notice shows.
-                          engine::tween_to(this, 1).value(1, 0, {this, [this](double in_value) { bright(in_value); }});
+                          engine::tween_to(in_row, 1).value(1, 0, {in_row, in_bright});
                           notice_manager::getInstance().show_notice(notice);
                       }});
 }
 
-void rebirth_unit_row::stop_ani() {
-    engine::kill_tweens_of(this);
-    bright(0);
+void apply_bright(engine::display_object* in_row, engine::color_filter& in_filter, double in_bright) {
+    in_filter = engine::color_filter{.brightness = in_bright};
+    // No brightness, no filter to draw through.
+    in_row->set_filter(in_bright > 0 ? std::optional(in_filter) : std::nullopt);
+}
+
+void show_rebirth_point(engine::text_field& in_point, std::string_view in_text, bool in_is_over) {
+    in_point.set_text(in_text);
+    in_point.set_color(in_is_over ? rebirth_row::OVER_COLOR : rebirth_row::REBIRTH_COLOR);
+}
+
+void rebirth_unit_row::play_bright_ani(std::string in_notice) {
+    flash_bright(
+        this, [this](double in_value) { bright(in_value); }, std::move(in_notice));
 }
 
 void rebirth_unit_row::bright(double in_bright) {
     bright_ = in_bright;
-    filter_ = engine::color_filter{.brightness = bright_};
-    // No brightness, no filter to draw through.
-    set_filter(bright_ > 0 ? std::optional(filter_) : std::nullopt);
-}
-
-namespace {
-// A rebirth row of 599 x 142: the point over four stat lines beside the picture, the button at the right.
-constexpr engine::rect POINT_TITLE_BOX{unit_row::TEXT_X, 4, 156, 26};
-constexpr engine::rect POINT_BOX{unit_row::TEXT_X + 160, 4, 140, 26};
-constexpr double POINT_SIZE = 20;
-constexpr double REBIRTH_STAT_Y = 32;
-constexpr engine::point BUTTON_PLACE{453, 10};
-} // namespace
-
-// These rows have no ground of their own: their white lines stand on the panel's night field.
-void rebirth_unit_row::init_row() {
-    pic_ = add_unit_pic(this);
-    txt_point_title_ = kit::add_text(this, POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
-                                     theme::BODY_LIGHT.sized(POINT_SIZE), text_align_enum::LEFT);
-    txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY_LIGHT.sized(POINT_SIZE).colored(REBIRTH_COLOR),
-                               text_align_enum::LEFT);
-    stat_vec_ = add_stat_lines(this, 4, REBIRTH_STAT_Y);
+    apply_bright(this, filter_, bright_);
 }
 
 void rebirth_unit_row::set_point(std::string_view in_text, bool in_is_over) {
-    txt_point_->set_text(in_text);
-    txt_point_->set_color(in_is_over ? OVER_COLOR : REBIRTH_COLOR);
-}
-
-void rebirth_unit_row::set_point_text(std::string_view in_text) { txt_point_->set_text(in_text); }
-
-void rebirth_unit_row::light_point() {
-    txt_point_title_->set_color(REBIRTH_COLOR);
-    txt_point_->set_color(REBIRTH_COLOR);
-}
-
-engine::point rebirth_unit_row::button_place() const { return BUTTON_PLACE; }
-
-void rebirth_unit_row::on_dispose() {
-    txt_point_title_.dispose_and_reset();
-    txt_point_.dispose_and_reset();
-    pic_.dispose_and_reset();
-    for (engine::ref<level_up_stat>& line : stat_vec_) line.dispose_and_reset();
-    stat_vec_.clear();
-    release_button();
-    set_filter(std::nullopt);
-    row_layer::on_dispose();
+    show_rebirth_point(*txt_point_, in_text, in_is_over);
 }
 
 } // namespace packbound::ui::popups::level_up

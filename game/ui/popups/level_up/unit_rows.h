@@ -2,6 +2,7 @@
 
 #include "engine/vexel/gauge.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -178,6 +179,30 @@ inline constexpr list_layout REBIRTH_ROWS{.item_width = place::ROW_WIDTH,
                                           .start_y = 9,
                                           .pool_lines = 6};
 
+/// Where a rebirth row's "btn_buy" stands.
+inline constexpr engine::point REBIRTH_BUTTON_PLACE{453, 10};
+
+/// A rebirth row of 599 x 142: the point over four stat lines beside the picture, the button at the right. These rows
+/// have no ground of their own: their white lines stand on the panel's night field.
+struct rebirth_row {
+    static constexpr engine::rect POINT_TITLE_BOX{unit_row::TEXT_X, 4, 156, 26};
+    static constexpr engine::rect POINT_BOX{unit_row::TEXT_X + 160, 4, 140, 26};
+    static constexpr double POINT_SIZE = 20;
+    static constexpr double STAT_Y = 32;
+    static constexpr int STAT_LINES = 4;
+    /// Rebirth values in aqua, a sum over the limit in red.
+    static constexpr theme::color REBIRTH_COLOR = 0x00CCCC;
+    static constexpr theme::color OVER_COLOR = 0xFF0000;
+};
+
+/// Lights a row up and down again through its brightness, one second each way, with a notice at the turn. A row freed
+/// by then starts no second tween and shows no notice.
+void flash_bright(engine::display_object* in_row, const std::function<void(double)>& in_bright, std::string in_notice);
+/// Redraws a row's filter with that brightness; at none the row draws without a filter.
+void apply_bright(engine::display_object* in_row, engine::color_filter& in_filter, double in_bright);
+/// A rebirth point's text: aqua, or red for a sum over the limit.
+void show_rebirth_point(engine::text_field& in_point, std::string_view in_text, bool in_is_over);
+
 /// A unit's row of the rebirth screens: the rebirth point over four stat lines, and room for a button at the right.
 class rebirth_unit_row : public row_layer {
 public:
@@ -188,30 +213,11 @@ public:
     void bright(double in_bright);
 
 protected:
-    /// Rebirth values in aqua, a sum over the limit in red.
-    static constexpr theme::color REBIRTH_COLOR = 0x00CCCC;
-    static constexpr theme::color OVER_COLOR = 0xFF0000;
+    static constexpr theme::color REBIRTH_COLOR = rebirth_row::REBIRTH_COLOR;
 
     /// Rebirth values in aqua, a sum over the limit in red.
     void set_point(std::string_view in_text, bool in_is_over);
-    /// The point's text alone, its colour left as it is.
-    void set_point_text(std::string_view in_text);
-    /// Builds the picture, the point and the stat lines; the row's `init` calls it first.
-    void init_row();
-    /// Loads the unit's picture over the one shown; a row keeps its unit, so nothing is cleared first.
-    void set_picture(unit_ref in_unit);
-    stat_lines& stats() { return stat_vec_; }
-    /// Stops the flash and the fading, where they are.
-    void stop_ani();
-    void light_point();
-    /// Where the row's "btn_buy" stands.
-    engine::point button_place() const;
-    /// The point's texts, the picture, the stat lines, the row's button and then the filter go, in that order.
-    void on_dispose() override;
-    /// Frees the row's own button in its turn; the base has none.
-    virtual void release_button() {}
-
-private:
+    // Each row frees these in its own `on_dispose`, its button among them in the order of its kind.
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_point_title_;
     engine::ref<engine::text_field> txt_point_;

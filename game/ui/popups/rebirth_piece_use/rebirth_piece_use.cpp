@@ -66,16 +66,22 @@ private:
 namespace list {
 
 /// A unit's row: what the piece would make of it, then what it made.
-class item : public list_row<entry, rebirth_unit_row>, public unit_record, public keeps_record<entry> {
+class item : public list_row<entry>, public unit_record, public keeps_record<entry> {
 public:
     item(const engine::texture_atlas* in_atlas, const rebirth_piece_use::use_state* in_state)
         : atlas_(in_atlas), state_(in_state) {}
 
 private:
     void init() override {
-        init_row();
+        pic_ = add_unit_pic(this);
+        txt_point_title_ = kit::add_text(this, rebirth_row::POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
+                                         theme::BODY_LIGHT.sized(rebirth_row::POINT_SIZE), text_align_enum::LEFT);
+        txt_point_ = kit::add_text(this, rebirth_row::POINT_BOX, "",
+                                   theme::BODY_LIGHT.sized(rebirth_row::POINT_SIZE).colored(rebirth_row::REBIRTH_COLOR),
+                                   text_align_enum::LEFT);
+        stat_vec_ = add_stat_lines(this, rebirth_row::STAT_LINES, rebirth_row::STAT_Y);
         btn_use_ = add_child(engine::make<btn_use>(atlas_, unless_dragged({this, &item::onClickUse})));
-        btn_use_->set_position(button_place().x, button_place().y);
+        btn_use_->set_position(REBIRTH_BUTTON_PLACE.x, REBIRTH_BUTTON_PLACE.y);
     }
 
 public:
@@ -93,21 +99,34 @@ private:
         // Bound again after the use, it shows the result view at its end.
         if (is_done) set_alpha(is_used ? 1 : FADED_ALPHA);
         // The stats and the point, then the picture, the lines' colours and the piece on the button.
-        if (!draw()) return;
-        set_picture(unit());
-        set_stat_lines_color(stats(), theme::LIGHT, rebirth_unit_row::REBIRTH_COLOR);
+        if (!refresh_stat()) return;
+        refresh_point();
+        pic_->set_pic_using_url("", unit_picture(unit()));
+        set_stat_lines_color(stat_vec_, theme::LIGHT, rebirth_row::REBIRTH_COLOR);
         // A kind of piece without a picture leaves the button bare.
-        btn_use_->set_texture(common_texture(rebirth_piece_enum::get_tex_name(piece().type())));
-        if (is_used) light_used(state_->raised_stats);
+        btn_use_->set_texture(common_texture(rebirth_piece_enum::get_tex_name(info_->type())));
+        if (is_used) {
+            txt_point_title_->set_color(rebirth_row::REBIRTH_COLOR);
+            txt_point_->set_color(rebirth_row::REBIRTH_COLOR);
+            light_stat_lines(stat_vec_, state_->raised_stats, rebirth_row::REBIRTH_COLOR);
+        }
     }
 
-    // The fading and the flash stop where they are, and the brightness goes.
-    void reset() override { stop_ani(); }
-
-    void release_button() override { btn_use_.dispose_and_reset(); }
+    void reset() override {
+        // The fading and the flash stop where they are, and the brightness goes.
+        engine::kill_tweens_of(this);
+        bright(0);
+    }
 
     void on_dispose() override {
         // Its texts, picture, lines, button and filter go first; then it forgets the unit and the piece.
+        txt_point_title_.dispose_and_reset();
+        txt_point_.dispose_and_reset();
+        pic_.dispose_and_reset();
+        for (engine::ref<level_up_stat>& line : stat_vec_) line.dispose_and_reset();
+        stat_vec_.clear();
+        btn_use_.dispose_and_reset();
+        set_filter(std::nullopt);
         list_row::on_dispose();
         forget_unit();
         info_ = nullptr;
@@ -119,11 +138,14 @@ public:
     void set_rebirth_complete_ok(const logic::rebirth_piece_use::rebirth_piece_use_info& in_use_info) {
         set_alpha(1);
         btn_use_->hide();
-        draw();
+        // Drawn again without the preview: the unit's values now hold the piece.
+        if (refresh_stat()) refresh_point();
         play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT, unit_name()));
+        txt_point_title_->set_color(rebirth_row::REBIRTH_COLOR);
+        txt_point_->set_color(rebirth_row::REBIRTH_COLOR);
         std::vector<int> raised;
         for (const obj::stat_data& stat : in_use_info.stat_vec()) raised.push_back(stat.index());
-        light_used(raised);
+        light_stat_lines(stat_vec_, raised, rebirth_row::REBIRTH_COLOR);
     }
 
     std::string unit_name() const { return level_up::unit_name(unit()); }
@@ -132,44 +154,39 @@ public:
         engine::kill_tweens_of(this);
         engine::tween_to(this, FADE_SECONDS).alpha(FADED_ALPHA);
         btn_use_->hide();
-        draw();
+        if (refresh_stat()) refresh_point();
     }
 
 private:
-    /// The preview of the piece until it is used, then the unit as it stands; false, the row undrawn, without the
-    /// unit's stats.
-    bool draw() {
+    /// The stats the piece would give until it is used, then the unit's as they stand; false, the row undrawn,
+    /// without the unit's stats.
+    bool refresh_stat() {
         const unit_ref unit = this->unit();
         const auto current = base_stat(unit);
         if (!current) return false;
-        const int point = rebirth_point(unit);
-        const auto& piece = this->piece();
-        constexpr int MAX_POINT = rebirth_piece_enum::MAX_REBITH_POINT;
         if (state_->used_on) {
-            set_stat_lines(stats(), *current, *current, unit.is_hero(), true);
-            set_point(fill_text("{0}/{2}", point, 0, MAX_POINT), false);
+            set_stat_lines(stat_vec_, *current, *current, unit.is_hero(), true);
             return true;
         }
         obj::unit_stat after;
         after.clone(*current);
-        for (const obj::stat_data& stat : piece.stat_vec()) after.buff_origin(stat.index(), stat.value());
-        set_stat_lines(stats(), *current, after, unit.is_hero(), true);
-        refresh_point(point, piece.point());
+        for (const obj::stat_data& stat : info_->stat_vec()) after.buff_origin(stat.index(), stat.value());
+        set_stat_lines(stat_vec_, *current, after, unit.is_hero(), true);
         return true;
     }
 
-    /// The point, and the lines of the stats that the piece raised, in the rebirth colour.
-    void light_used(const std::vector<int>& in_raised_stats) {
-        light_point();
-        light_stat_lines(stats(), in_raised_stats, rebirth_unit_row::REBIRTH_COLOR);
-    }
-
-    /// The unit's point with the piece's added, red when the sum is too high.
-    void refresh_point(int in_point, int in_piece_point) {
+    /// The unit's point with the piece's added, red when the sum is too high; after the use, the point alone.
+    void refresh_point() {
         constexpr int MAX_POINT = rebirth_piece_enum::MAX_REBITH_POINT;
-        const int sum = in_point + in_piece_point;
+        const int point = rebirth_point(unit());
+        if (state_->used_on) {
+            set_point(fill_text("{0}/{2}", point, 0, MAX_POINT), false);
+            return;
+        }
+        const int piece_point = info_->point();
+        const int sum = point + piece_point;
         is_enable_rebirth_ = sum <= MAX_POINT;
-        set_point(fill_text(in_piece_point == 0 ? "{0}/{2}" : "{0}(+{1})/{2}", sum, in_piece_point, MAX_POINT),
+        set_point(fill_text(piece_point == 0 ? "{0}/{2}" : "{0}(+{1})/{2}", sum, piece_point, MAX_POINT),
                   !is_enable_rebirth_);
     }
 
@@ -184,7 +201,7 @@ private:
                                                            common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
             return;
         }
-        const int piece_index = piece().index();
+        const int piece_index = info_->index();
         popup_manager::getInstance().show_common_confirm_popup(
             lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_USE_CONFIRM, in_name),
             {this, [unit = unit(), piece_index] {
@@ -197,14 +214,35 @@ private:
              }});
     }
 
-    const logic::rebirth_piece::rebirth_piece_info& piece() const { return *info_; }
+public:
+    /// Lights the row up and down again, one second each way, with a notice at the turn.
+    void play_bright_ani(std::string in_notice) {
+        flash_bright(
+            this, [this](double in_value) { bright(in_value); }, std::move(in_notice));
+    }
+    /// The row's brightness, 0 to 1: setting it redraws the row's filter with that brightness.
+    double bright() const { return bright_; }
+    void bright(double in_bright) {
+        bright_ = in_bright;
+        apply_bright(this, filter_, bright_);
+    }
 
-    const engine::texture_atlas* atlas_;
-    const rebirth_piece_use::use_state* state_;
+private:
+    /// The point's text, red when the sum is too high.
+    void set_point(std::string_view in_text, bool in_is_over) { show_rebirth_point(*txt_point_, in_text, in_is_over); }
+
     /// The piece.
     const logic::rebirth_piece::rebirth_piece_info* info_ = nullptr;
     bool is_enable_rebirth_ = true;
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::text_field> txt_point_title_;
+    engine::ref<engine::text_field> txt_point_;
+    stat_lines stat_vec_;
     engine::ref<btn_use> btn_use_;
+    engine::color_filter filter_;
+    double bright_ = 0;
+    const engine::texture_atlas* atlas_;
+    const rebirth_piece_use::use_state* state_;
 };
 
 } // namespace list
@@ -315,7 +353,7 @@ bool rebirth_piece_use::set_info() {
     if (!rebirth_piece_info_) return false;
     set_stat();
     set_point();
-    units()->make(atlas_.get(), rebirth_piece_info_.get());
+    static_cast<list::list*>(list_obj_.get())->make(atlas_.get(), rebirth_piece_info_.get());
     return true;
 }
 
@@ -346,7 +384,7 @@ void rebirth_piece_use::onRebirthPieceUse(int in_unit_type, int in_unit_index,
     txt_desc_->set_text(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT2, who));
     state_.used_on = is_hero ? unit_ref::hero() : unit_ref::pet(in_unit_index);
     for (const obj::stat_data& stat : in_record->stat_vec()) state_.raised_stats.push_back(stat.index());
-    units()->set_rebirth_complete(in_unit_type, in_unit_index, in_record);
+    static_cast<list::list*>(list_obj_.get())->set_rebirth_complete(in_unit_type, in_unit_index, in_record);
 }
 
 } // namespace packbound::ui::popups::rebirth_piece_use

@@ -93,8 +93,6 @@ private:
     engine::ref<engine::text_field> txt_point_;
     engine::ref<engine::button> btn_close_;
     use_state state_;
-    /// The units' list, which the base's list owner holds.
-    list::list* units() const { return static_cast<list::list*>(list_obj_.get()); }
 };
 
 } // namespace packbound::ui::popups::rebirth_piece_use

@@ -310,7 +310,7 @@ bool part_level_up::remove_event() {
     return true;
 }
 
-bool part_level_up::make_list() { return list_obj_ && units()->make(atlas_); }
+bool part_level_up::make_list() { return list_obj_ && static_cast<list::list*>(list_obj_.get())->make(atlas_); }
 
 bool part_level_up::reset() {
     make_list();
@@ -325,29 +325,35 @@ bool list::make(const engine::texture_atlas* in_atlas) {
     return true;
 }
 
+namespace {
+/// Redraws the first row whose unit passes the test; false when there is none. Only the unit's own row is redrawn; one
+/// out of sight is drawn when it comes back.
+template <class Is_row> bool refresh_first(const list& in_list, Is_row in_is_row) {
+    const auto& records = in_list.records();
+    const auto found = std::find_if(records.begin(), records.end(), in_is_row);
+    if (found == records.end()) return false;
+    if (auto* row = in_list.shown_row(static_cast<int>(found - records.begin()))) row->refresh();
+    return true;
+}
+} // namespace
+
 bool list::refresh_hero() {
-    return refresh_first([](const unit_ref& in_unit) { return in_unit.is_hero(); });
+    return refresh_first(*this, [](const unit_ref& in_unit) { return in_unit.is_hero(); });
 }
 
 bool list::refresh_pet(int in_pet_index) {
-    return in_pet_index >= 0 &&
-           refresh_first([in_pet_index](const unit_ref& in_unit) { return in_unit.pet_index() == in_pet_index; });
-}
-
-bool list::refresh_first(const std::function<bool(const unit_ref&)>& in_is_row) {
-    // Only the unit's own row is redrawn; one out of sight is drawn when it comes back.
-    const auto found = std::find_if(records().begin(), records().end(), in_is_row);
-    if (found == records().end()) return false;
-    if (auto* row = shown_row(static_cast<int>(found - records().begin()))) row->refresh();
-    return true;
+    return in_pet_index >= 0 && refresh_first(*this, [in_pet_index](const unit_ref& in_unit) {
+               return in_unit.pet_index() == in_pet_index;
+           });
 }
 
 } // namespace list
 
 void part_level_up::on_piece_use(int in_unit_type, int in_unit_index,
                                  logic::rebirth_piece_use::rebirth_piece_use_info* /*in_record*/) {
-    if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) units()->refresh_hero();
-    if (in_unit_type == obj::unit_enum::UNIT_TYPE_PET) units()->refresh_pet(in_unit_index);
+    auto* const units = static_cast<list::list*>(list_obj_.get());
+    if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) units->refresh_hero();
+    if (in_unit_type == obj::unit_enum::UNIT_TYPE_PET) units->refresh_pet(in_unit_index);
 }
 
 } // namespace packbound::ui::popups::level_up

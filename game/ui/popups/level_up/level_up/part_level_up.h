@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "game/ui/common/list_obj.h"
 #include "game/ui/popups/level_up/part_abstract.h"
 #include "game/ui/popups/level_up/unit_rows.h"
@@ -23,10 +21,6 @@ public:
     bool refresh_hero();
     /// A pet's row; false for a negative index or when the list has none.
     bool refresh_pet(int in_pet_index);
-
-private:
-    /// The first row whose unit passes the test; false when there is none.
-    bool refresh_first(const std::function<bool(const unit_ref&)>& in_is_row);
 };
 } // namespace list
 
@@ -48,12 +42,9 @@ private:
     bool make_list() override;
     bool reset() override;
 
-    void on_hero_refresh() { units()->refresh_hero(); }
-    void on_pet_refresh(int in_pet_index) { units()->refresh_pet(in_pet_index); }
+    void on_hero_refresh() { static_cast<list::list*>(list_obj_.get())->refresh_hero(); }
+    void on_pet_refresh(int in_pet_index) { static_cast<list::list*>(list_obj_.get())->refresh_pet(in_pet_index); }
     void on_piece_use(int in_unit_type, int in_unit_index, logic::rebirth_piece_use::rebirth_piece_use_info* in_record);
-
-    /// The list of units, which the base's list holder keeps.
-    list::list* units() const { return static_cast<list::list*>(list_obj_.get()); }
 };
 
 } // namespace packbound::ui::popups::level_up

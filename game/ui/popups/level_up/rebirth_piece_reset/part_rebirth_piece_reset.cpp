@@ -81,13 +81,19 @@ public:
 
 private:
     void init() override {
-        init_row();
+        pic_ = add_unit_pic(this);
+        txt_point_title_ = kit::add_text(this, rebirth_row::POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
+                                         theme::BODY_LIGHT.sized(rebirth_row::POINT_SIZE), text_align_enum::LEFT);
+        txt_point_ = kit::add_text(this, rebirth_row::POINT_BOX, "",
+                                   theme::BODY_LIGHT.sized(rebirth_row::POINT_SIZE).colored(REBIRTH_COLOR),
+                                   text_align_enum::LEFT);
+        stat_vec_ = add_stat_lines(this, rebirth_row::STAT_LINES, rebirth_row::STAT_Y);
         // The price is read as the row is made, then the button shows it when the product has one.
         if (const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(
                 logic::shop::shop_enum::TYPE_REBIRTH_PIECE_RESET))
             cost_data_.emplace(*cost);
         btn_reset_ = add_child(engine::make<btn_reset>(atlas_, unless_dragged({this, &item::onClickReset})));
-        btn_reset_->set_position(button_place().x, button_place().y);
+        btn_reset_->set_position(REBIRTH_BUTTON_PLACE.x, REBIRTH_BUTTON_PLACE.y);
         if (cost_data_) btn_reset_->cost(cost_data_->cost);
     }
 
@@ -97,16 +103,25 @@ private:
         if (!refresh_stat()) return;
         refresh_point();
         refresh_btn();
-        set_picture(unit());
-        set_stat_lines_color(stats(), theme::LIGHT, REBIRTH_COLOR);
+        pic_->set_pic_using_url("", unit_picture(unit()));
+        set_stat_lines_color(stat_vec_, theme::LIGHT, REBIRTH_COLOR);
     }
 
-    void reset() override { stop_ani(); }
-
-    void release_button() override { btn_reset_.dispose_and_reset(); }
+    void reset() override {
+        // The flash stops where it is, and the brightness goes.
+        engine::kill_tweens_of(this);
+        bright(0);
+    }
 
     void on_dispose() override {
         // Its texts, picture, lines, button and filter go first; then it forgets the unit and the price.
+        txt_point_title_.dispose_and_reset();
+        txt_point_.dispose_and_reset();
+        pic_.dispose_and_reset();
+        for (engine::ref<level_up_stat>& line : stat_vec_) line.dispose_and_reset();
+        stat_vec_.clear();
+        btn_reset_.dispose_and_reset();
+        set_filter(std::nullopt);
         list_row::on_dispose();
         forget_unit();
         cost_data_.reset();
@@ -119,13 +134,13 @@ private:
         const auto without = base_stat(unit, false);
         const auto with = base_stat(unit, true);
         if (!without || !with) return false;
-        set_stat_lines(stats(), *without, *with, unit.is_hero());
+        set_stat_lines(stat_vec_, *without, *with, unit.is_hero());
         return true;
     }
 
     /// No limit here: the point keeps the aqua it was made with.
     void refresh_point() {
-        set_point_text(
+        txt_point_->set_text(
             fill_text("{0}/{1}", rebirth_point(unit()), logic::rebirth_piece::rebirth_piece_enum::MAX_REBITH_POINT));
     }
 
