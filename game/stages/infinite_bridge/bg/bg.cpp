@@ -16,7 +16,9 @@ constexpr int COPIES = 3;
 
 } // namespace
 
-template <int Step> bg::strip<Step>::strip(std::string in_path) {
+namespace bg {
+
+template <int Step> strip<Step>::strip(std::string in_path) {
     kit::on_first_joining(this, {this, [this, path = std::move(in_path)] {
                                      // A picture that cannot be read makes no copies and sends no "event_loaded".
                                      file_loader::getInstance().load_img(
@@ -25,7 +27,7 @@ template <int Step> bg::strip<Step>::strip(std::string in_path) {
                                  }});
 }
 
-template <int Step> void bg::strip<Step>::on_loaded(const std::string& in_url, engine::texture* in_texture) {
+template <int Step> void strip<Step>::on_loaded(const std::string& in_url, engine::texture* in_texture) {
     if (!in_texture) return;
     // A JPEG is drawn opaque.
     for (int copy = 0; copy < COPIES; ++copy)
@@ -37,19 +39,19 @@ template <int Step> void bg::strip<Step>::on_loaded(const std::string& in_url, e
     dispatch_event(EVENT_LOADED);
 }
 
-template <int Step> bool bg::strip<Step>::move(double in_amount) {
+template <int Step> bool strip<Step>::move(double in_amount) {
     set_y(y() + Step * in_amount);
     // The jump is one picture; whatever passed the bottom is let go.
     if (y() >= enums::HEIGHT()) reset_pos(0);
     return true;
 }
 
-template <int Step> bool bg::strip<Step>::reset_pos(double in_intro_y) {
+template <int Step> bool strip<Step>::reset_pos(double in_intro_y) {
     set_y(enums::HEIGHT() - (in_intro_y == 0 ? img_height_ : in_intro_y));
     return true;
 }
 
-template <int Step> void bg::strip<Step>::on_dispose() {
+template <int Step> void strip<Step>::on_dispose() {
     file_loader::getInstance().reset_callback(file_loader::img_callback{this, &strip::on_loaded});
     for (const engine::ref<engine::image>& copy : img_vec_) ui_util::clear_img(copy.get());
     img_vec_.clear();
@@ -57,8 +59,10 @@ template <int Step> void bg::strip<Step>::on_dispose() {
     engine::sprite::on_dispose();
 }
 
-template class bg::strip<1>;
-template class bg::strip<50>;
+template class strip<1>;
+template class strip<50>;
+
+} // namespace bg
 
 void bg_list::made() {
     kit::on_first_joining(this, {this, [this] { init(); }});
