@@ -140,6 +140,18 @@ protected:
         return ring;
     }
 
+    /// The first pet's ring slot chosen, with its ring taken off and a plain ring alone in the bag.
+    void show_a_ring_for_the_first_pet() {
+        enter("mid");
+        gear().set_equip(equipment_enum::TYPE_ACCESSORY, UNIT_TYPE_PET, pets().get_use_index(0), -1, true, false);
+        empty_bag();
+        add_piece(PLAIN_RING);
+        open();
+        slide(1);
+        push(EQUIPMENT_EMBLEM);
+        tap_slot(1);
+    }
+
     void confirm_sale() {
         ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
         push("Sell");
@@ -773,15 +785,7 @@ TEST_F(character_screen, the_pet_part_answers_a_slot_change_only_for_another_pet
 }
 
 TEST_F(character_screen, the_pet_guide_points_into_the_pets_equipment_only_while_it_shows) {
-    enter("mid");
-    const int first = pets().get_use_index(0);
-    gear().set_equip(equipment_enum::TYPE_ACCESSORY, UNIT_TYPE_PET, first, -1, true, false);
-    empty_bag();
-    add_piece(PLAIN_RING);
-    open();
-    slide(1);
-    push(EQUIPMENT_EMBLEM);
-    tap_slot(1);
+    show_a_ring_for_the_first_pet();
     tap_cell(0);
     ASSERT_TRUE(shows("Equip"));
     // Over the pet's skills, the hidden equipment's button is not there to be pointed at.
@@ -796,15 +800,7 @@ TEST_F(character_screen, the_pet_guide_points_into_the_pets_equipment_only_while
 
 // The pet guide's hole for the ring stands on the ring's picture, which sits in the middle of its cell.
 TEST_F(character_screen, the_pet_guide_points_at_the_ring_s_picture_in_the_middle_of_its_cell) {
-    enter("mid");
-    const int first = pets().get_use_index(0);
-    gear().set_equip(equipment_enum::TYPE_ACCESSORY, UNIT_TYPE_PET, first, -1, true, false);
-    empty_bag();
-    add_piece(PLAIN_RING);
-    open();
-    slide(1);
-    push(EQUIPMENT_EMBLEM);
-    tap_slot(1);
+    show_a_ring_for_the_first_pet();
     game->run(0.5);
     auto& guide = tutorial::tutorial_manager::getInstance();
     tutorial::tutorial_data_manager::getInstance().reset();

@@ -3,7 +3,6 @@
 #include "engine/runtime/timer.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
-#include "game/logic/game/game_manager.h"
 #include "game/logic/story/story_enum.h"
 #include "game/stages/story/picture_book.h"
 
@@ -24,11 +23,7 @@ void stage_prologue::init_internal() {
 
 void stage_prologue::show() {
     if (check_loading()) return;
-    if (!std::exchange(did_add_event_, true)) {
-        game_manager& hub = game_manager::getInstance();
-        hub.add_event_listener(game_enum::EVENT_PLAY_BGM, this, &stage_prologue::onPlayBgm);
-        hub.add_event_listener(game_enum::EVENT_STORY_END, this, &stage_prologue::onStoryEnd);
-    }
+    picture_book::hear(did_add_event_, {this, &stage_prologue::onPlayBgm}, {this, &stage_prologue::onStoryEnd});
     onPlayBgm();
     set_visible(true);
     did_action_ = false;
@@ -42,8 +37,7 @@ void stage_prologue::hide() {
         reset_load();
         return;
     }
-    game_manager::getInstance().remove_event_listeners(this);
-    did_add_event_ = false;
+    picture_book::stop_hearing(this, did_add_event_);
     reset_load();
     did_action_ = false;
     picture_book::take_down();

@@ -4,7 +4,6 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/loading/loading_manager.h"
-#include "game/logic/game/game_manager.h"
 #include "game/logic/story/story_enum.h"
 #include "game/logic/story/story_manager.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
@@ -30,11 +29,7 @@ void stage_story::init_internal() {
 
 void stage_story::show() {
     if (check_loading()) return;
-    if (!std::exchange(did_add_event_, true)) {
-        game_manager& hub = game_manager::getInstance();
-        hub.add_event_listener(game_enum::EVENT_PLAY_BGM, this, &stage_story::onPlayBgm);
-        hub.add_event_listener(game_enum::EVENT_STORY_END, this, &stage_story::onStoryEnd);
-    }
+    picture_book::hear(did_add_event_, {this, &stage_story::onPlayBgm}, {this, &stage_story::onStoryEnd});
     onPlayBgm();
     loading_manager::getInstance().hide_curtain(true);
     set_visible(true);
@@ -49,8 +44,7 @@ void stage_story::hide() {
         reset_load();
         return;
     }
-    game_manager::getInstance().remove_event_listeners(this);
-    did_add_event_ = false;
+    picture_book::stop_hearing(this, did_add_event_);
     reset_load();
     did_action_ = false;
     story_manager::getInstance().reserved_show_index = -1;
