@@ -1,6 +1,6 @@
 #include "game/stages/infinite_bridge/util/util_reward.h"
 
-#include "game/logic/game/game_enum.h"
+#include "game/logic/infinite_bridge/infinite_bridge_enum.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
@@ -29,7 +29,7 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
                                                               in_is_last_monster, in_monster_index))
         return false;
     game_data& run = *as_bridge(in_stage).game_data();
-    if (run.wave_phase == game_enum::MAX_WAVE) {
+    if (run.wave_phase == logic::infinite_bridge::infinite_bridge_enum::MAX_WAVE) {
         if (in_is_last_monster) make_reward_after_stage_clear(in_stage, in_src_x, in_src_y, in_offset, false);
     } else if (const std::optional<obj::reward_data> early = run.get_random_reward_during_game(run.wave_phase)) {
         drop_and_list(*this, in_stage, *early, in_src_x, in_src_y, random_spot(), in_offset);

@@ -80,6 +80,42 @@ TEST_F(side_modes, a_strong_keeper_is_announced_on_new_tenth_floors_only) {
     EXPECT_EQ(armed.attack() - bare.attack(), weapon->get_stat(0)->value());
 }
 
+// The keeper is too strong while the hero deals no more than the keeper's damage less 150, or nothing at all.
+TEST_F(side_modes, the_keeper_warning_turns_on_the_hero_s_damage_at_its_margin) {
+    const auto& rules = infinite_bridge_manager::getInstance();
+    const auto warns = [&] { return rules.check_show_rebirth_keeper_warning_popup(110, {owner(), [] {}}); };
+    auto& hero = obj::hero_manager::getInstance();
+    hero.refresh_stat(nullptr, false);
+    bridge().current_stage(100);
+    auto& keeper = bridge().rebirth_keeper_data();
+    keeper.lv = 1;
+    obj::unit_stat bare;
+    ASSERT_TRUE(rules.reset_rebirth_keeper_stat(1, bare));
+    const int hero_damage = hero.stat().attack() - bare.defence();
+    ASSERT_GE(hero_damage, 1);
+    // Gear whose lines are known: a weapon for the keeper's attack, a shield for its defence.
+    const auto gear = [&](unsigned in_index, int in_stat, double in_value) {
+        auto piece = bag().make_info(static_cast<int>(in_index));
+        piece->load_from_server(0, 0, in_stat, in_value, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                false);
+        return piece;
+    };
+    const double even = hero_damage + 150 + hero.stat().defence() - bare.attack();
+    for (const auto& [extra, is_strong] : {std::pair{0.0, true}, {-1.0, false}}) {
+        const auto weapon = gear(equipment_enum::INDEX_WEAPON_BLOOD, 0, even + extra);
+        keeper.set_equipment(equipment_enum::TYPE_WEAPON, weapon.get());
+        EXPECT_EQ(warns(), is_strong) << extra;
+    }
+    // A shield worn in the weapon's slot adds nothing.
+    const auto misplaced = gear(equipment_enum::INDEX_SHIELD_BLOOD, 0, even);
+    keeper.set_equipment(equipment_enum::TYPE_WEAPON, misplaced.get());
+    EXPECT_FALSE(warns());
+    // A hero who deals nothing always meets a strong keeper.
+    const auto shield = gear(equipment_enum::INDEX_SHIELD_BLOOD, 1, hero_damage);
+    keeper.set_equipment(equipment_enum::TYPE_SHIELD, shield.get());
+    EXPECT_TRUE(warns());
+}
+
 TEST_F(side_modes, the_bridge_s_reward_columns_become_one_full_draw) {
     const auto table = engine::make<reward_data::local_data>();
     ASSERT_TRUE(table->load_data());

@@ -17,6 +17,8 @@
 namespace packbound::stages::infinite_bridge {
 namespace {
 
+namespace bridge_enum = logic::infinite_bridge::infinite_bridge_enum;
+
 constexpr double WAVE_PAUSE_SECONDS = 2;
 constexpr double WORD_FADE_SECONDS = 1;
 
@@ -47,7 +49,6 @@ int floor_monster_lv(int in_floor) {
 
 /// Draws a wave; empty where the floor or band has no monsters.
 std::vector<wave_reservation> compose_wave(const monster_appear_info_list& in_lists, int in_floor, int in_wave) {
-    namespace bridge_enum = logic::infinite_bridge::infinite_bridge_enum;
     const monster_appear_info* const band =
         in_lists.get_info(logic::infinite_bridge::infinite_bridge_manager::getInstance().get_level(in_floor));
     if (!band || in_floor < 1) return {};
@@ -104,12 +105,12 @@ void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
     game_data& run = *as_bridge(in_stage).game_data();
     ++run.wave_phase;
     hand_over(state_idle_before_battle::getInstance(), in_stage, WAVE_PAUSE_SECONDS,
-              run.wave_phase <= game_enum::MAX_WAVE ? enter_state<state_run> : enter_state<state_stage_clear>);
+              run.wave_phase <= bridge_enum::MAX_WAVE ? enter_state<state_run> : enter_state<state_stage_clear>);
 }
 
 void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
     ui_scene& hud = *as_bridge(in_stage).ui_scene();
-    if (as_bridge(in_stage).game_data()->wave_phase <= game_enum::MAX_WAVE) {
+    if (as_bridge(in_stage).game_data()->wave_phase <= bridge_enum::MAX_WAVE) {
         hud.result_win()->show(WORD_FADE_SECONDS);
         return;
     }
