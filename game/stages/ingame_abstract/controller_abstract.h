@@ -192,7 +192,6 @@ private:
     void onRevivalAniEnd();
     void onRevivalTimeRefresh(double in_seconds);
     void onTombShow(const tomb_request& in_tomb);
-    void check_revival_skill();
 
     bool did_add_event_ = false;
     /// Each subscription where it was made, in the order made: the base's table first, then the mode's own, so that

@@ -177,16 +177,18 @@ void controller_abstract::onEventPetDead(const pet_death& in_death) {
 
 void controller_abstract::onTombShow(const tomb_request& in_tomb) {
     stage_->tomb_list()->add_tomb(in_tomb.unit_type, in_tomb.unit_index, in_tomb.pos_x, in_tomb.pos_y);
-    revival_check_timer_.set_timeout({this, &controller_abstract::check_revival_skill}, REVIVAL_CHECK_DELAY_MS);
-}
-
-void controller_abstract::check_revival_skill() {
-    if (!stage_ || !stage_->pet_list()) return;
-    const obj::pet_list& pets = *stage_->pet_list();
-    if (stage_->hero() && stage_->hero()->is_dead() && momo_may_cast(pets) &&
-        pets.get_pet(INDEX_MOMO)->set_skill_state())
-        return;
-    if (is_enable_revival_skill_use()) pets.get_pet(INDEX_UNDERTAKER)->set_skill_state();
+    // Momo raises a fallen hero first; otherwise the undertaker may raise somebody from a tomb.
+    revival_check_timer_.set_timeout({this,
+                                      [this] {
+                                          if (!stage_ || !stage_->pet_list()) return;
+                                          const obj::pet_list& pets = *stage_->pet_list();
+                                          if (stage_->hero() && stage_->hero()->is_dead() && momo_may_cast(pets) &&
+                                              pets.get_pet(INDEX_MOMO)->set_skill_state())
+                                              return;
+                                          if (is_enable_revival_skill_use())
+                                              pets.get_pet(INDEX_UNDERTAKER)->set_skill_state();
+                                      }},
+                                     REVIVAL_CHECK_DELAY_MS);
 }
 
 bool controller_abstract::is_enable_revival_skill_use() const {

@@ -111,10 +111,7 @@ bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, d
     act_stage* const stage = as_act_stage(in_stage);
     if (!stage) return false;
     // The boss may have been the act's last: the act has moved on by now, but its coins are the tenth act's.
-    const int last_ring_count = random_gold_count();
-    for (const double offset : BOSS_RING_OFFSETS)
-        make_reward_gold_of_wave(stage, in_src_x, in_src_y, RING_COINS, offset, BOSS_ACT);
-    make_reward_gold_of_wave(stage, in_src_x, in_src_y, last_ring_count, LAST_RING_OFFSET, BOSS_ACT);
+    make_boss_coins_of_wave(*this, stage, in_src_x, in_src_y, random_gold_count(), BOSS_ACT);
 
     const int row = logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count();
     const auto* const played = logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(row);

@@ -38,13 +38,14 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
 }
 
 bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
-                                              int in_monster_index) {
-    util_reward_abstract::make_reward_after_boss_dead(in_stage, in_src_x, in_src_y, in_monster_index);
+                                              int /*in_monster_index*/) {
+    if (!in_stage) return false;
+    // The boss's coins are the fifth act's, though its death may have moved the act on by now.
+    make_boss_coins_of_wave(*this, in_stage, in_src_x, in_src_y, random_gold_count(),
+                            logic::dungeon::dungeon_enum::MAX_ACT);
     return make_dungeon_reward_after_act_clear(in_stage, position{in_src_x, in_src_y}, ACT_DROP_OFFSET, false,
                                                logic::dungeon::dungeon_enum::MAX_ACT);
 }
-
-int util_reward::boss_coin_wave(stage_ingame_abstract*) const { return logic::dungeon::dungeon_enum::MAX_ACT; }
 
 bool util_reward::make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_stage, position in_src,
                                                       double in_offset, bool in_is_alpha_ani, int in_act) {

@@ -17,7 +17,6 @@ private:
     /// Drops every reward still rolled for that act, from 1 to 5.
     bool make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                              bool in_is_alpha_ani, int in_act);
-    int boss_coin_wave(stage_ingame_abstract* in_stage) const override;
 };
 
 } // namespace packbound::stages::dungeon

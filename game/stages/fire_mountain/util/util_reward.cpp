@@ -11,8 +11,6 @@ namespace {
 
 constexpr int BOSS_ACT = logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
 constexpr double ACT_CLEAR_OFFSET = 60;
-constexpr double BOSS_RING_OFFSETS[] = {0, 60, 90};
-constexpr double BOSS_LAST_RING_OFFSET = 120;
 
 game_data* run_of(stage_ingame_abstract* in_stage) {
     boss_dungeon::act_stage* const stage = boss_dungeon::as_act_stage(in_stage);
@@ -49,10 +47,7 @@ bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, d
                                               int /*in_monster_index*/) {
     if (!in_stage) return false;
     // The boss's coins are the tenth act's, though its death may have moved the act on.
-    const int last_ring_count = random_gold_count();
-    for (const double offset : BOSS_RING_OFFSETS)
-        make_reward_gold_of_wave(in_stage, in_src_x, in_src_y, MAX_GOLD_COUNT, offset, BOSS_ACT);
-    make_reward_gold_of_wave(in_stage, in_src_x, in_src_y, last_ring_count, BOSS_LAST_RING_OFFSET, BOSS_ACT);
+    make_boss_coins_of_wave(*this, in_stage, in_src_x, in_src_y, random_gold_count(), BOSS_ACT);
     make_dungeon_reward_after_act_clear(in_stage, in_src_x, in_src_y, ACT_CLEAR_OFFSET, false, BOSS_ACT);
     return true;
 }

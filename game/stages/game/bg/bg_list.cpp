@@ -29,6 +29,12 @@ int picture_type(int in_stage_level) {
     return static_cast<int>(std::floor((in_stage_level - 1.0) / MAX_STAGE_IN_FLOOR));
 }
 
+/// The field's picture of a stage: one region for every ten stages, the first for any stage outside them.
+std::string picture_path(int in_stage_level) {
+    const int type = picture_type(in_stage_level);
+    return "full_img/game/" + std::to_string(type >= 0 && type < REGION_COUNT ? type + 1 : 1) + ".jpg";
+}
+
 } // namespace
 
 void bg_list_abstract::made() {
@@ -38,16 +44,12 @@ void bg_list_abstract::made() {
 
 bg::bg(bg_list* in_owner, int in_stage_level) : scrolling_strip(true), owner_(in_owner), stage_level_(in_stage_level) {}
 
+// At its making and at each reload: the circle shows, the old copies and shadows go, and the region's picture loads.
 void bg::init() {
     scrolling_strip::init();
-    load_picture();
-}
-
-void bg::load_picture() {
     loading_manager::getInstance().show_circle();
     img_shadow_vec_.clear();
-    const int type = picture_type(stage_level_);
-    set_picture("full_img/game/" + std::to_string(type >= 0 && type < REGION_COUNT ? type + 1 : 1) + ".jpg");
+    set_picture(picture_path(stage_level_));
 }
 
 bool bg::set_bg(int in_stage_level) {
@@ -55,7 +57,9 @@ bool bg::set_bg(int in_stage_level) {
     const int old_type = picture_type(stage_level_);
     stage_level_ = in_stage_level;
     if (picture_type(in_stage_level) == old_type) return true;
-    load_picture();
+    loading_manager::getInstance().show_circle();
+    img_shadow_vec_.clear();
+    set_picture(picture_path(stage_level_));
     return false;
 }
 

@@ -64,8 +64,6 @@ private:
     // Its list hears of the picture through `complete_load`.
     using picture_stack::is_loaded;
 
-    void load_picture();
-
     /// The six shadows along both edges, above the copies; they go with the copies at a reload.
     std::vector<engine::ref<engine::image>> img_shadow_vec_;
     engine::weak<bg_list> owner_;

@@ -17,6 +17,22 @@ namespace {
 constexpr double DARKEN_SECONDS = 0.3;
 constexpr double LIGHTEN_SECONDS = 1;
 
+void show_dark(engine::image& io_dark) {
+    // At full darkness a fade-out asked for in this same frame still stands at 0.7, and must be stopped too.
+    if (io_dark.visible() && io_dark.alpha() == character_layer::DARK_IMG_MAX_ALPHA && !engine::is_tweening(&io_dark))
+        return;
+    engine::kill_tweens_of(&io_dark);
+    io_dark.set_visible(true);
+    engine::tween_to(&io_dark, DARKEN_SECONDS).alpha(character_layer::DARK_IMG_MAX_ALPHA);
+}
+
+void hide_dark(engine::image& io_dark) {
+    if (!io_dark.visible()) return;
+    engine::kill_tweens_of(&io_dark);
+    engine::image* const dark = &io_dark;
+    engine::tween_to(dark, LIGHTEN_SECONDS).alpha(0).on_complete({dark, [dark] { dark->set_visible(false); }});
+}
+
 } // namespace
 
 void character_layer::init() {
@@ -32,8 +48,20 @@ void character_layer::init() {
             hub.dispatch_event(game_enum::EVENT_DARK_IMG_TOUCH);
     });
     hub.add_event_listener(game_enum::EVENT_CHARACTER_SORT_ALL, this, &character_layer::sort);
-    hub.add_event_listener(game_enum::EVENT_CHARACTER_SORT_LAST, this, &character_layer::lift);
-    hub.add_event_listener(game_enum::EVENT_CHARACTER_DARK_LAYER_VISIBLE, this, &character_layer::on_dark_request);
+    // A unit that casts is drawn above all others until the next sort.
+    hub.add_event_listener(game_enum::EVENT_CHARACTER_SORT_LAST, this, [this](obj::unit::unit* in_unit) {
+        if (in_unit && in_unit->parent() == this) set_child_index(in_unit, -1);
+    });
+    hub.add_event_listener(game_enum::EVENT_CHARACTER_DARK_LAYER_VISIBLE, this,
+                           [this](const dark_layer_request& in_request) {
+                               if (in_request.visible) {
+                                   ++show_dark_call_count_;
+                                   show_dark(*img_dark_);
+                               } else if (in_request.force || --show_dark_call_count_ <= 0) {
+                                   show_dark_call_count_ = 0;
+                                   hide_dark(*img_dark_);
+                               }
+                           });
     did_add_event_ = true;
 }
 
@@ -60,10 +88,6 @@ bool character_layer::sort() {
     return true;
 }
 
-void character_layer::lift(obj::unit::unit* in_unit) {
-    if (in_unit && in_unit->parent() == this) set_child_index(in_unit, -1);
-}
-
 bool character_layer::reset() {
     if (!img_dark_) return false;
     engine::kill_tweens_of(img_dark_);
@@ -71,32 +95,6 @@ bool character_layer::reset() {
     img_dark_->set_alpha(0);
     show_dark_call_count_ = 0;
     return true;
-}
-
-void character_layer::on_dark_request(const dark_layer_request& in_request) {
-    if (in_request.visible) {
-        ++show_dark_call_count_;
-        show_dark();
-    } else if (in_request.force || --show_dark_call_count_ <= 0) {
-        show_dark_call_count_ = 0;
-        hide_dark();
-    }
-}
-
-void character_layer::show_dark() {
-    // At full darkness a fade-out asked for in this same frame still stands at 0.7, and must be stopped too.
-    if (img_dark_->visible() && img_dark_->alpha() == DARK_IMG_MAX_ALPHA && !engine::is_tweening(img_dark_)) return;
-    engine::kill_tweens_of(img_dark_);
-    img_dark_->set_visible(true);
-    engine::tween_to(img_dark_, DARKEN_SECONDS).alpha(DARK_IMG_MAX_ALPHA);
-}
-
-void character_layer::hide_dark() {
-    if (!img_dark_->visible()) return;
-    engine::kill_tweens_of(img_dark_);
-    engine::tween_to(img_dark_, LIGHTEN_SECONDS).alpha(0).on_complete({this, [this] {
-                                                                           img_dark_->set_visible(false);
-                                                                       }});
 }
 
 } // namespace packbound::stages

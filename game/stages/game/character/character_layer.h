@@ -20,11 +20,6 @@ protected:
     void on_dispose() override;
 
 private:
-    void lift(obj::unit::unit* in_unit);
-    void on_dark_request(const dark_layer_request& in_request);
-    void show_dark();
-    void hide_dark();
-
     engine::ref<engine::image> img_dark_;
     /// Requests overlap, so the veil stays until the last of them has ended.
     int show_dark_call_count_ = 0;

@@ -16,30 +16,32 @@
 
 namespace packbound::stages::game::scene {
 
-// The field's lists come when the scene first joins the screen.
-void character_scene::init() { kit::on_first_joining(this, {this, &character_scene::build}); }
+// The field's lists come when the scene first joins the screen, and are published as they stand.
+void character_scene::init() {
+    kit::on_first_joining(this, {this, [this] {
+                                     game_manager& game = game_manager::getInstance();
+                                     tomb_list_ = add_child(engine::make<obj::tomb_list>().get());
+                                     character_layer_ = add_child(engine::make<stages::character_layer>().get());
+                                     monster_list_ = engine::make<obj::monster_list>(character_layer_);
+                                     pet_list_ = engine::make<obj::pet_list>(character_layer_, true);
+                                     hero_ = character_layer_->add_child(
+                                         engine::make<obj::hero::hero>(game.is_game_type_pvp()).get());
+                                     my_game_obj_list_ = engine::make<obj::game_obj_list_my>(character_layer_);
+                                     enemy_game_obj_list_ = engine::make<obj::game_obj_list_monster>(character_layer_);
+                                     bullet_list_ = add_child(engine::make<obj::bullet_list>().get());
+                                     skill_obj_list_ = add_child(engine::make<obj::skill_obj_list>().get());
+                                     if (game.game_type() == game_enum::GAME_TYPE_NORMAL ||
+                                         game.game_type() == game_enum::GAME_TYPE_INFINITE_DUNGEON) {
+                                         reward_maker_ = add_child(engine::make<obj::reward_maker>().get());
+                                         reward_ad_maker_ = add_child(engine::make<obj::reward_ad_maker>().get());
+                                     }
 
-void character_scene::build() {
-    game_manager& game = game_manager::getInstance();
-    tomb_list_ = add_child(engine::make<obj::tomb_list>().get());
-    character_layer_ = add_child(engine::make<stages::character_layer>().get());
-    monster_list_ = engine::make<obj::monster_list>(character_layer_);
-    pet_list_ = engine::make<obj::pet_list>(character_layer_, true);
-    hero_ = character_layer_->add_child(engine::make<obj::hero::hero>(game.is_game_type_pvp()).get());
-    my_game_obj_list_ = engine::make<obj::game_obj_list_my>(character_layer_);
-    enemy_game_obj_list_ = engine::make<obj::game_obj_list_monster>(character_layer_);
-    bullet_list_ = add_child(engine::make<obj::bullet_list>().get());
-    skill_obj_list_ = add_child(engine::make<obj::skill_obj_list>().get());
-    if (game.game_type() == game_enum::GAME_TYPE_NORMAL || game.game_type() == game_enum::GAME_TYPE_INFINITE_DUNGEON) {
-        reward_maker_ = add_child(engine::make<obj::reward_maker>().get());
-        reward_ad_maker_ = add_child(engine::make<obj::reward_ad_maker>().get());
-    }
-
-    game.hero = hero_;
-    game.pet_list = pet_list_;
-    game.monster_list = monster_list_;
-    game.my_game_obj_list = my_game_obj_list_;
-    game.monster_game_obj_list = enemy_game_obj_list_;
+                                     game.hero = hero_;
+                                     game.pet_list = pet_list_;
+                                     game.monster_list = monster_list_;
+                                     game.my_game_obj_list = my_game_obj_list_;
+                                     game.monster_game_obj_list = enemy_game_obj_list_;
+                                 }});
 }
 
 void character_scene::on_dispose() {

@@ -56,8 +56,6 @@ public:
     obj::reward_ad_maker* reward_ad_maker() const { return reward_ad_maker_; }
 
 private:
-    void build();
-
     engine::ref<obj::tomb_list> tomb_list_;
     engine::ref<stages::character_layer> character_layer_;
     engine::ref<obj::monster_list> monster_list_;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr double BOSS_RING_OFFSETS[] = {0, 60, 90};
 constexpr double BOSS_LAST_RING_OFFSET = 120;
+constexpr int BOSS_RING_COINS = 3;
 constexpr double SCATTER = 20;
 
 position landing_spot(int in_index, double in_offset) {
@@ -49,33 +50,13 @@ bool util_reward_abstract::make_reward_after_monster_dead(stage_ingame_abstract*
 bool util_reward_abstract::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, double in_src_x,
                                                        double in_src_y, int) {
     if (!in_stage) return false;
-    const int last_ring_count = random_gold_count();
-    const int wave = boss_coin_wave(in_stage);
-    for (const double offset : BOSS_RING_OFFSETS)
-        make_reward_gold_of_wave(in_stage, in_src_x, in_src_y, MAX_GOLD_COUNT, offset, wave);
-    make_reward_gold_of_wave(in_stage, in_src_x, in_src_y, last_ring_count, BOSS_LAST_RING_OFFSET, wave);
+    make_boss_coins_of_wave(*this, in_stage, in_src_x, in_src_y, random_gold_count(), -1);
     return true;
 }
 
 bool util_reward_abstract::make_reward_gold(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
                                             int in_count, double in_offset) {
-    return make_reward_gold_of_wave(in_stage, in_src_x, in_src_y, in_count, in_offset, -1);
-}
-
-bool util_reward_abstract::make_reward_gold_of_wave(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y,
-                                                    int in_count, double in_offset, int in_wave) {
-    game_data_abstract* const run = in_stage ? in_stage->game_data_abstract() : nullptr;
-    if (!run || !in_stage->reward_list() || in_count <= 0) return false;
-    const std::vector<int> spots = obj::reward_list::make_dest_vec(in_count);
-    const obj::reward_data coin{obj::reward_enum::TYPE_GOLD, 1, static_cast<double>(run->gold_per_coin()), 1};
-    // Every coin of one drop counts into the wave of the kill.
-    const int wave = in_wave >= 0 ? in_wave : run->wave_phase;
-    for (const int spot : spots) {
-        make_reward(in_stage, coin.type(), coin.index(), coin.value(), in_src_x, in_src_y, spot, in_offset, false,
-                    coin.additional_data());
-        run->take_a_gold(wave);
-    }
-    return true;
+    return make_reward_gold_of_wave(*this, in_stage, in_src_x, in_src_y, in_count, in_offset, -1);
 }
 
 bool util_reward_abstract::make_reward(stage_ingame_abstract* in_stage, int in_reward_type, int in_reward_index,
@@ -91,5 +72,28 @@ bool util_reward_abstract::make_reward(stage_ingame_abstract* in_stage, int in_r
 }
 
 int util_reward_abstract::random_gold_count() const { return game_util::rand_int(MAX_GOLD_COUNT, MIN_GOLD_COUNT); }
+
+bool make_reward_gold_of_wave(util_reward_abstract& in_util, stage_ingame_abstract* in_stage, double in_src_x,
+                              double in_src_y, int in_count, double in_offset, int in_wave) {
+    game_data_abstract* const run = in_stage ? in_stage->game_data_abstract() : nullptr;
+    if (!run || !in_stage->reward_list() || in_count <= 0) return false;
+    const std::vector<int> spots = obj::reward_list::make_dest_vec(in_count);
+    const obj::reward_data coin{obj::reward_enum::TYPE_GOLD, 1, static_cast<double>(run->gold_per_coin()), 1};
+    // Every coin of one drop counts into the wave of the kill.
+    const int wave = in_wave >= 0 ? in_wave : run->wave_phase;
+    for (const int spot : spots) {
+        in_util.make_reward(in_stage, coin.type(), coin.index(), coin.value(), in_src_x, in_src_y, spot, in_offset,
+                            false, coin.additional_data());
+        run->take_a_gold(wave);
+    }
+    return true;
+}
+
+void make_boss_coins_of_wave(util_reward_abstract& in_util, stage_ingame_abstract* in_stage, double in_src_x,
+                             double in_src_y, int in_last_ring_count, int in_wave) {
+    for (const double offset : BOSS_RING_OFFSETS)
+        make_reward_gold_of_wave(in_util, in_stage, in_src_x, in_src_y, BOSS_RING_COINS, offset, in_wave);
+    make_reward_gold_of_wave(in_util, in_stage, in_src_x, in_src_y, in_last_ring_count, BOSS_LAST_RING_OFFSET, in_wave);
+}
 
 } // namespace packbound::stages

@@ -36,12 +36,14 @@ protected:
     static constexpr int MIN_GOLD_COUNT = 1;
 
     int random_gold_count() const;
-    /// Drops coins as `make_reward_gold` does, counted into the named wave (-1 for the current one): a boss's coins
-    /// fall after the fight may have moved the wave past the act they belong to.
-    bool make_reward_gold_of_wave(stage_ingame_abstract* in_stage, double in_src_x, double in_src_y, int in_count,
-                                  double in_offset, int in_wave);
-    /// The wave into which a boss's coins count, -1 for the current one; by then the fight may have moved it on.
-    virtual int boss_coin_wave(stage_ingame_abstract* /*in_stage*/) const { return -1; }
 };
+
+/// Drops coins as `make_reward_gold` does, counted into the named wave (-1 for the current one): a mode whose boss's
+/// coins belong to the boss's act names it, since by the time they fall the fight may have moved the wave on.
+bool make_reward_gold_of_wave(util_reward_abstract& in_util, stage_ingame_abstract* in_stage, double in_src_x,
+                              double in_src_y, int in_count, double in_offset, int in_wave);
+/// A boss's coins, 3, 3 and 3 and then `in_last_ring_count` in rings that spread further out, counted as above.
+void make_boss_coins_of_wave(util_reward_abstract& in_util, stage_ingame_abstract* in_stage, double in_src_x,
+                             double in_src_y, int in_last_ring_count, int in_wave);
 
 } // namespace packbound::stages

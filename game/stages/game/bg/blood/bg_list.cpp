@@ -18,15 +18,15 @@ void bg_btm::init() {
 
 void bg_list::init() {
     bg_list_abstract::init();
+    // Each part marks itself in; the list reports once, after the later of the two.
+    const auto mark_loaded = [this](bool& io_flag) {
+        io_flag = true;
+        if (is_loaded_bg_ && is_loaded_bg_btm_) complete_load();
+    };
     bg_btm_ = add_child(engine::make<blood::bg_btm>().get());
-    bg_btm_->add_event_listener(bg_btm::EVENT_LOADED, this, [this] { mark_loaded(is_loaded_bg_btm_); });
+    bg_btm_->add_event_listener(bg_btm::EVENT_LOADED, this, [this, mark_loaded] { mark_loaded(is_loaded_bg_btm_); });
     bg_ = add_child(engine::make<blood::bg>().get());
-    bg_->add_event_listener(bg::EVENT_LOADED, this, [this] { mark_loaded(is_loaded_bg_); });
-}
-
-void bg_list::mark_loaded(bool& io_flag) {
-    io_flag = true;
-    if (is_loaded_bg_ && is_loaded_bg_btm_) complete_load();
+    bg_->add_event_listener(bg::EVENT_LOADED, this, [this, mark_loaded] { mark_loaded(is_loaded_bg_); });
 }
 
 bool bg_list::reset(double in_intro_pos_y) {

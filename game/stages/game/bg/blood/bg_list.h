@@ -62,8 +62,6 @@ protected:
     void on_dispose() override;
 
 private:
-    void mark_loaded(bool& io_flag);
-
     engine::ref<blood::bg> bg_;
     engine::ref<blood::bg_btm> bg_btm_;
     bool is_loaded_bg_ = false;

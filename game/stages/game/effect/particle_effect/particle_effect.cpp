@@ -1,31 +1,33 @@
 #include "game/stages/game/effect/particle_effect/particle_effect.h"
 
 #include "game/common_lib/file_loader/file_loader.h"
+#include "game/logic/enums.h"
 
 namespace packbound::stages {
 
 particle_effect_data::particle_effect_data(const std::string& in_data_path, const std::string& in_texture_path,
                                            double in_duration)
     : duration_(in_duration) {
-    const auto keep_data = [this](const std::string&, const std::string* in_bytes) {
-        particle_data_ = in_bytes ? *in_bytes : "";
-        start();
+    // Each file that arrives tries the start, which would take both files and a duration; the game runs no
+    // particle system, so starting does nothing.
+    const auto try_start = [this] {
+        if (particle_data_.empty() || !particle_tex_ || duration_ <= 0) return;
     };
-    const auto keep_texture = [this](const std::string&, engine::texture* in_texture) {
+    const auto keep_data = [this, try_start](const std::string&, const std::string* in_bytes) {
+        particle_data_ = in_bytes ? *in_bytes : "";
+        try_start();
+    };
+    const auto keep_texture = [this, try_start](const std::string&, engine::texture* in_texture) {
         particle_tex_ = in_texture;
-        start();
+        try_start();
     };
     file_loader::getInstance().load_obj(in_data_path, {this, keep_data});
     file_loader::getInstance().load_img(in_texture_path, {this, keep_texture}, nullptr, true);
 }
 
-// Both files and a duration are what a start would take; nothing is started.
-void particle_effect_data::start() const {
-    if (particle_data_.empty() || !particle_tex_ || duration_ <= 0) return;
-}
-
 engine::ref<particle_effect_data> particle_effect_factory::make(unsigned, position) const {
-    // No effect type has particles of its own in the particle folder.
+    // Where a type's particles would come from; no effect type has any there.
+    [[maybe_unused]] const std::string folder = img_path("particle/");
     return {};
 }
 

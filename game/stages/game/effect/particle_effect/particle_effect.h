@@ -16,9 +16,6 @@ public:
     particle_effect_data(const std::string& in_data_path, const std::string& in_texture_path, double in_duration);
 
 private:
-    /// Tried after either file arrives. The game runs no particle system, so starting does nothing.
-    void start() const;
-
     std::string particle_data_;
     engine::ref<engine::texture> particle_tex_;
     double duration_;

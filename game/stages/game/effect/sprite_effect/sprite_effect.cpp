@@ -26,13 +26,11 @@ sprite_effect_data::sprite_effect_data(const std::vector<engine::texture*>& in_f
 }
 
 void sprite_effect_data::init() {
-    add_event_listener(engine::ENTER_FRAME, this, &sprite_effect_data::on_enter_frame);
+    // The clip stops once its last frame has had its time; the frame after that takes the puff away.
+    add_event_listener(engine::ENTER_FRAME, this, [this] {
+        if (!mc_ || !mc_->is_playing()) complete();
+    });
     did_add_event_ = true;
-}
-
-// The clip stops once its last frame has had its time; the frame after that takes the puff away.
-void sprite_effect_data::on_enter_frame() {
-    if (!mc_ || !mc_->is_playing()) complete();
 }
 
 bool sprite_effect_data::set_fps(int in_fps) {
@@ -52,12 +50,6 @@ void sprite_effect_data::clear() {
     mc_.dispose_and_reset();
     remove_from_parent();
     owner_.reset();
-}
-
-void sprite_effect_data::on_dispose() {
-    mc_.reset();
-    owner_.reset();
-    sprite::on_dispose();
 }
 
 engine::ref<sprite_effect_data> sprite_effect_factory::make(unsigned in_type, position in_target,

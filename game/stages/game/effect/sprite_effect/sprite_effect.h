@@ -25,11 +25,8 @@ public:
 
 protected:
     void init() override;
-    void on_dispose() override;
 
 private:
-    void on_enter_frame();
-
     engine::ref<engine::movie_clip> mc_;
     bool did_add_event_ = false;
     engine::weak<sprite_effect> owner_;
