@@ -817,6 +817,71 @@ TEST_F(bridge, a_rebirth_from_the_two_hundredth_floor_pays_pieces_and_starts_ove
         << "floor 199's keeper drops two pieces";
 }
 
+// A lost duel offers the revival stone a second after the loss, to the fail music; the stone resumes the same duel, a
+// second loss goes straight to the ruby revival, and leaving from there changes no progress.
+TEST_F(bridge, a_lost_duel_offers_the_stone_once_then_the_rubies_and_keeps_the_bridge_as_it_was) {
+    start({.profile = "late", .server = "off"});
+    auto& items = obj::item_manager::getInstance();
+    const auto stones = [&] { return items.get_count(obj::item_enum::TYPE_REVIVAL_STONE); };
+    if (stones() == 0) items.take_item(obj::item_enum::TYPE_REVIVAL_STONE, 1, false);
+    const int held = stones();
+    const int floor = progress().current_stage();
+    const int best = progress().max_stage();
+    const int reserved = progress().reserve_stage();
+    const int rebirths = progress().revival_count();
+    const auto pieces = logic::rebirth_piece::rebirth_piece_info_manager::getInstance().item_vec().size();
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(press(lang_text(lang_enum::REBIRTH)));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(game->run_until(is_fighting, 60)) << "the keeper's duel";
+    make_monsters_endless();
+    const obj::unit::unit* const keeper = stage().monster_list()->get_item(0);
+
+    // How long after the duel is lost each offer is made: the stone's confirmation opens, or the ruby revival is asked
+    // for.
+    const auto owner = engine::make<engine::object>();
+    int ruby_offers = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_REVIVAL_SCENE_SHOW, owner.get(),
+                                                   [&] { ++ruby_offers; });
+    const auto offered_after = [&](const std::function<bool()>& in_is_offered) {
+        fell_team();
+        if (!game->run_until(
+                [] {
+                    return stage().state_machine()->current_state() ==
+                           &engine::instance<stages::infinite_bridge::state_rebirth_fail>();
+                },
+                5))
+            return -1.0;
+        double seconds = 0;
+        while (!in_is_offered() && seconds < 5) {
+            game->run(1.0 / 60);
+            seconds += 1.0 / 60;
+        }
+        return seconds;
+    };
+    EXPECT_NEAR(offered_after([] { return shows(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM); }), 1, 0.1);
+    EXPECT_EQ(ruby_offers, 0);
+    EXPECT_EQ(sound_probe::current_bgm(), sound_enum::BGM_STAGE_FAIL);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(game->run_until(is_fighting, 10)) << "the stone resumes the duel";
+    EXPECT_EQ(stones(), held - 1);
+    EXPECT_EQ(stage().monster_list()->get_item(0), keeper) << "against the same keeper";
+
+    EXPECT_NEAR(offered_after([&] { return ruby_offers > 0; }), 1, 0.05);
+    EXPECT_EQ(ruby_offers, 1);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL));
+    EXPECT_FALSE(shows(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM)) << "the stone serves once a floor";
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    EXPECT_EQ(progress().current_stage(), floor);
+    EXPECT_EQ(progress().max_stage(), best);
+    EXPECT_EQ(progress().reserve_stage(), reserved);
+    EXPECT_EQ(progress().revival_count(), rebirths);
+    EXPECT_EQ(logic::rebirth_piece::rebirth_piece_info_manager::getInstance().item_vec().size(), pieces);
+}
+
 } // namespace
 } // namespace packbound
 

@@ -729,6 +729,59 @@ TEST_F(dungeon, a_summoned_monster_falling_last_still_drops_and_pays_its_acts_ro
     EXPECT_LE(run.total_gain_reward_vec(4)->size(), dropped);
 }
 
+// The act's rolled rewards all fall with the field's last monster, once: a later emptied wave of the act drops only
+// coins, and the boss drops what the fifth act rolled even after the act counter has moved past it.
+TEST_F(dungeon, the_last_monster_drops_its_acts_rewards_once_and_the_boss_those_of_the_fifth_act) {
+    const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
+    ASSERT_TRUE(mode->is_fighting());
+    stages::dungeon::stage_dungeon& stage = dungeon_stage();
+    stages::dungeon::game_data& run = *stage.game_data();
+    const auto drops = engine::make<stages::dungeon::util_reward>();
+    const auto on_field = [&] {
+        std::pair<std::size_t, std::size_t> coins_and_others;
+        for (const obj::reward_abstract* reward : stage.reward_list()->data())
+            (reward->type() == obj::reward_enum::TYPE_GOLD ? coins_and_others.first : coins_and_others.second)++;
+        return coins_and_others;
+    };
+    const auto dropped_in = [&](int in_act) {
+        return run.get_gain_reward_during_game(in_act - 1)->size() +
+               run.get_gain_equipment_during_game(in_act - 1)->size();
+    };
+    constexpr int ORDINARY = 1;
+
+    run.wave_phase = 2;
+    const std::size_t rolled = run.get_gain_reward(1)->size();
+    ASSERT_GT(rolled, 0U);
+    for (const std::size_t expected_others : {rolled, std::size_t{0}}) {
+        const auto [coins, others] = on_field();
+        drops->make_reward_after_monster_dead(&stage, 384, 500, 0, true, ORDINARY);
+        EXPECT_TRUE(run.get_gain_reward(1)->empty());
+        EXPECT_EQ(dropped_in(2), rolled);
+        EXPECT_EQ(on_field().second - others, expected_others);
+        EXPECT_GE(on_field().first - coins, 1U) << "and its coins";
+        EXPECT_LE(on_field().first - coins, 3U);
+    }
+
+    // A summoned monster that is not the last drops nothing, nor lets a reward out early.
+    run.wave_phase = 3;
+    const std::size_t third_rolled = run.get_gain_reward(2)->size();
+    const auto before_summoned = on_field();
+    drops->make_reward_after_monster_dead(&stage, 384, 500, 0, false, obj::monster_enum::INDEX_MARTIN_MINI);
+    EXPECT_EQ(on_field(), before_summoned);
+    EXPECT_EQ(run.get_gain_reward(2)->size(), third_rolled);
+
+    const std::size_t fifth_rolled = run.get_gain_reward(4)->size();
+    ASSERT_GT(fifth_rolled, 0U) << "the boss's card at least";
+    run.wave_phase = 6;
+    const auto [coins, others] = on_field();
+    drops->make_reward_after_boss_dead(&stage, 384, 300, ORDINARY);
+    EXPECT_TRUE(run.get_gain_reward(4)->empty());
+    EXPECT_EQ(dropped_in(5), fifth_rolled);
+    EXPECT_EQ(on_field().second - others, fifth_rolled);
+    EXPECT_GE(on_field().first - coins, 10U);
+    EXPECT_LE(on_field().first - coins, 12U);
+}
+
 // On the way into the boss's room the team files up to its places standing: the walk it set off with ends there.
 TEST_F(dungeon, the_team_files_into_the_boss_room_standing) {
     const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);

@@ -38,13 +38,13 @@ protected:
 
 class grid_of_items : public game_test {
 protected:
-    void make_grid(grid_options in_options) {
+    void make_grid(grid_options in_options, double in_height = 400) {
         engine::ref<engine::texture_atlas> atlas;
         packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
                               {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
         run(1);
         grid = game_manager::getInstance().vexel_root()->add_child(
-            engine::make<test_grid>(atlas, engine::rect{0, 0, 720, 400}, in_options));
+            engine::make<test_grid>(atlas, engine::rect{0, 0, 720, in_height}, in_options));
     }
 
     void list(int in_count, bool in_keep_offset = false) {
@@ -97,6 +97,24 @@ TEST_F(grid_of_items, a_drag_selects_nothing_and_a_new_listing_can_keep_its_plac
     EXPECT_EQ(drive::grid_lookup::get_cell(*grid, 18)->global_bounds().y, y);
     list(59);
     EXPECT_GT(drive::grid_lookup::get_cell(*grid, 18)->global_bounds().y, y);
+}
+
+// A rebuild that keeps its place keeps it only once the cells run past the first row: from six pieces in the bag, whose
+// sell-all cell takes the first row's end, and from seven in the warehouse, which has none.
+TEST_F(grid_of_items, a_rebuild_keeps_its_place_only_once_the_cells_pass_the_first_row) {
+    const grid_options bag{.has_sell_all = true};
+    const grid_options warehouse{.slot_frame = "slot_warehouse"};
+    for (const auto& [options, count, keeps] :
+         {std::tuple{bag, 5, false}, {bag, 6, true}, {warehouse, 6, false}, {warehouse, 7, true}}) {
+        if (grid) grid->dispose();
+        // Two rows in view, so that the grid's three rows scroll.
+        make_grid(options, 240);
+        list(count);
+        grid->set_offset(-60);
+        ASSERT_EQ(grid->offset(), -60) << count;
+        list(count, true);
+        EXPECT_EQ(grid->offset(), keeps ? -60 : 0) << options.slot_frame << " " << count;
+    }
 }
 
 TEST_F(grid_of_items, a_second_touch_on_the_selected_cell_equips_and_another_cell_takes_the_selection) {
