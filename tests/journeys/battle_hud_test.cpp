@@ -1,4 +1,6 @@
 #include "engine/runtime/log.h"
+#include "engine/vexel/button.h"
+#include "engine/vexel/text_field.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/logic/achievement/achievement_manager.h"
 #include "game/logic/game/game_etc_manager.h"
@@ -261,6 +263,39 @@ TEST_F(battle_hud_test, in_manual_control_a_pet_waits_for_a_touch_on_its_portrai
     tap(field().pet_pic()->child_at(0));
     pick_target();
     EXPECT_TRUE(game->run_until([pet] { return !pet->is_skill_cooltime_ok(); }, 3));
+}
+
+// The seconds a pet reports are rounded on its portrait, which lights up at none; a battle's pause keeps the number,
+// and a pet that has fallen stays grey without one.
+TEST_F(battle_hud_test, a_pet_portrait_rounds_its_seconds_and_stays_grey_once_its_pet_falls) {
+    ASSERT_TRUE(endless_fight());
+    stages::game_ui::pet_pic& row = *field().pet_pic();
+    const auto* const portrait = static_cast<const engine::container*>(row.child_at(0));
+    const auto* const touch = static_cast<const engine::button*>(portrait->child_at(0));
+    const auto* const seconds = static_cast<const engine::text_field*>(portrait->child_at(2));
+    const obj::pet::pet* const pet = field().pet_list()->get_pet_using_list_index(0);
+    ASSERT_TRUE(pet->has_enough_skill_count());
+
+    const struct {
+        double reported;
+        std::string shown;
+        bool is_ready;
+    } reports[] = {{4.4, "4", false}, {4.5, "5", false}, {0, "", true}, {2, "2", false}};
+    for (const auto& report : reports) {
+        EXPECT_TRUE(row.set_remain_time(pet->index(), report.reported));
+        EXPECT_EQ(seconds->text(), report.shown) << report.reported;
+        EXPECT_EQ(touch->enabled(), report.is_ready) << report.reported;
+        EXPECT_EQ(seconds->visible(), !report.is_ready) << report.reported;
+    }
+    EXPECT_TRUE(row.refresh(false));
+    EXPECT_FALSE(touch->enabled());
+    EXPECT_TRUE(seconds->visible());
+    EXPECT_EQ(seconds->text(), "2");
+
+    EXPECT_TRUE(row.set_dead(pet->index()));
+    EXPECT_FALSE(touch->enabled());
+    EXPECT_FALSE(seconds->visible());
+    EXPECT_FALSE(row.set_dead(-1));
 }
 
 TEST_F(battle_hud_test, a_potion_asks_for_its_drinker_and_then_cools_down) {

@@ -67,7 +67,7 @@ void end_duel(stage_ingame_abstract* in_stage, battle_step in_next) {
 }
 
 // The bullets and summons left hanging over the breath go as the end is told, and its word comes.
-void clear_field(stage_ingame_abstract* in_stage, stages::game_ui::word* in_word) {
+void clear_field(stage_ingame_abstract* in_stage, ui_sprite* in_word) {
     in_stage->bullet_list()->reset();
     in_stage->my_game_obj_list()->clear_items(false);
     in_stage->enemy_game_obj_list()->clear_items(false);

@@ -24,16 +24,17 @@ template <class Button> Button* add_button(engine::container* in_bar, int in_row
 } // namespace
 
 // Built once it joins the screen, so a bar made ahead of its battle stays empty till then.
-void hud_btm::init() { kit::on_first_joining(this, {this, &hud_btm::build}); }
-
-void hud_btm::build() {
-    txt_stage_ = add_bitmap_text(this, STAGE_TEXT_BOX, STAGE_TEXT_SIZE, font_finder::floor_font());
-    btn_pause_ = add_button<btn_pause>(this, 0);
-    btn_speed_ = add_button<btn_speed>(this, 1);
-    btn_control_ = add_button<btn_control>(this, 2);
-    btn_repeat_ = add_button<btn_stage_repeat>(this, 3);
-    reset();
-    hide();
+void hud_btm::init() {
+    kit::on_first_joining(this, {this, [this] {
+                                     txt_stage_ = add_bitmap_text(this, STAGE_TEXT_BOX, STAGE_TEXT_SIZE,
+                                                                  font_finder::floor_font());
+                                     btn_pause_ = add_button<btn_pause>(this, 0);
+                                     btn_speed_ = add_button<btn_speed>(this, 1);
+                                     btn_control_ = add_button<btn_control>(this, 2);
+                                     btn_repeat_ = add_button<btn_stage_repeat>(this, 3);
+                                     reset();
+                                     hide();
+                                 }});
 }
 
 void hud_btm::on_dispose() {

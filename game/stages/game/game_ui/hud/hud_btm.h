@@ -26,10 +26,9 @@ public:
 protected:
     void init() override;
 
-private:
-    void build();
     void on_dispose() override;
 
+private:
     engine::ref<btn::btn_abstract> btn_pause_;
     engine::ref<btn::btn_abstract> btn_speed_;
     engine::ref<btn::btn_abstract> btn_control_;

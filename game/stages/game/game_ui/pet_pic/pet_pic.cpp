@@ -20,6 +20,12 @@ constexpr double TOUCH_ALPHA = 0.01;
 
 int control_type() { return logic::game::save_data::getInstance().control_type(); }
 
+/// The pet of that index in the battle; a pet that has died is no longer found.
+obj::pet::pet* pet_of(int in_pet_index) {
+    const obj::pet_list* const pets = game_manager::getInstance().pet_list;
+    return pets ? pets->get_pet(in_pet_index) : nullptr;
+}
+
 } // namespace
 
 /// One pet's skill: in colour while it is ready, else grey, with the seconds to wait if it will come back.
@@ -42,30 +48,47 @@ public:
 
     /// True only when the skill is ready.
     bool refresh(bool in_is_enable_state) {
-        const obj::pet::pet* const pet = find_pet();
-        if (!pet || pet->is_dead())
-            set_look(look::spent);
-        else if (!in_is_enable_state || !pet->is_skill_cooltime_ok())
-            set_look(look::waiting);
-        else
-            set_look(pet->has_enough_skill_count() ? look::ready : look::spent);
-        return btn_->enabled();
+        const obj::pet::pet* const pet = pet_of(pet_index());
+        // A pet that is gone, or that has no uses left, shows no seconds; one that waits keeps its number.
+        if (!pet || pet->is_dead()) {
+            enabled(false);
+            txt_cooltime_->set_visible(false);
+            return false;
+        }
+        if (!in_is_enable_state || !pet->is_skill_cooltime_ok()) {
+            enabled(false);
+            return false;
+        }
+        if (!pet->has_enough_skill_count()) {
+            enabled(false);
+            txt_cooltime_->set_visible(false);
+            return false;
+        }
+        enabled(true);
+        return true;
     }
 
     /// False for a pet that is gone or has no uses left.
     bool set_remain_time(double in_seconds) {
-        const obj::pet::pet* const pet = find_pet();
+        const obj::pet::pet* const pet = pet_of(pet_index());
         if (!pet || !pet->has_enough_skill_count()) {
-            set_look(look::spent);
+            enabled(false);
+            txt_cooltime_->set_visible(false);
             return false;
         }
-        set_look(in_seconds > 0 ? look::waiting : look::ready);
-        txt_cooltime_->set_text(in_seconds > 0 ? to_text(engine::round(in_seconds)) : std::string());
+        if (in_seconds <= 0) {
+            enabled(true);
+            txt_cooltime_->set_text({});
+            return true;
+        }
+        enabled(false);
+        txt_cooltime_->set_text(to_text(engine::round(in_seconds)));
         return true;
     }
 
     bool set_dead() {
-        set_look(look::spent);
+        enabled(false);
+        txt_cooltime_->set_visible(false);
         return true;
     }
 
@@ -90,13 +113,11 @@ protected:
         pic_ = kit::add_pic(this, icon_box);
         pic_->set_touchable(false);
         txt_cooltime_ = add_seconds_text(this, SKILL_SECONDS_BOX);
-        set_look(look::waiting);
+        enabled(false);
         set_pic(data_->base_stat().skill_index);
     }
 
 private:
-    enum class look { ready, waiting, spent };
-
     /// The icon of that skill; none without its record.
     void set_pic(int in_skill_index) {
         const auto& skills = logic::skill::data::local_data::getInstance();
@@ -104,13 +125,7 @@ private:
             pic_->set_pic_using_url({}, skill->icon_file_path());
     }
 
-    /// A pet that has died is no longer found.
-    obj::pet::pet* find_pet() const {
-        const obj::pet_list* const pets = game_manager::getInstance().pet_list;
-        return pets ? pets->get_pet(pet_index()) : nullptr;
-    }
-
-    /// Disabled shows the seconds; a pet that will not be ready again shows none.
+    /// Disabled shows the seconds.
     void enabled(bool in_enabled) {
         btn_->set_enabled(in_enabled);
         txt_cooltime_->set_visible(!in_enabled);
@@ -118,14 +133,10 @@ private:
         pic_->set_alpha(in_enabled ? 1 : WAITING_ALPHA);
     }
 
-    void set_look(look in_look) {
-        enabled(in_look == look::ready);
-        if (in_look == look::spent) txt_cooltime_->set_visible(false);
-    }
-
     void onClick() {
-        obj::pet::pet* const pet = find_pet();
-        if (control_type() != game_enum::CONTROL_TYPE_MANUAL || !pet) return;
+        if (!data_ || control_type() != game_enum::CONTROL_TYPE_MANUAL) return;
+        obj::pet::pet* const pet = pet_of(pet_index());
+        if (!pet) return;
         if (pet->is_dead() || pet->is_skill_ani_ing() || !pet->is_skill_cooltime_ok()) return;
         obj::pet_manager::getInstance().dispatch_touch_skill(pet);
     }
@@ -136,6 +147,18 @@ private:
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_cooltime_;
 };
+
+namespace {
+
+/// The portrait of that pet; none when the pet has no portrait.
+pet_pic_item* item_of(const std::vector<engine::ref<pet_pic_item>>& in_items, int in_pet_index) {
+    for (pet_pic_item* item : in_items) {
+        if (item->pet_index() == in_pet_index) return item;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 bool pet_pic::reset() {
     remove_children(true);
@@ -168,34 +191,33 @@ bool pet_pic::refresh(bool in_is_enable_state) {
 }
 
 bool pet_pic::refresh_visible() {
-    ui_sprite::set_visible(control_type() != game_enum::CONTROL_TYPE_AUTO);
+    if (control_type() == game_enum::CONTROL_TYPE_AUTO)
+        hide();
+    else
+        show(TWEEN_DURATION);
     return true;
 }
 
 bool pet_pic::set_remain_time(int in_pet_index, double in_remain_time) {
-    pet_pic_item* const item = get_item(in_pet_index);
+    pet_pic_item* const item = item_of(item_vec_, in_pet_index);
     return item && item->set_remain_time(in_remain_time);
 }
 
 bool pet_pic::set_dead(int in_pet_index) {
-    pet_pic_item* const item = get_item(in_pet_index);
+    pet_pic_item* const item = item_of(item_vec_, in_pet_index);
     return item && item->set_dead();
 }
 
 void pet_pic::set_visible(bool in_is_visible) {
-    if (!in_is_visible || control_type() != game_enum::CONTROL_TYPE_AUTO) ui_sprite::set_visible(in_is_visible);
+    if (!in_is_visible)
+        hide();
+    else if (control_type() != game_enum::CONTROL_TYPE_AUTO)
+        show(TWEEN_DURATION);
 }
 
 void pet_pic::on_dispose() {
     item_vec_.clear();
     ui_sprite::on_dispose();
-}
-
-pet_pic_item* pet_pic::get_item(int in_pet_index) const {
-    for (pet_pic_item* item : item_vec_) {
-        if (item->pet_index() == in_pet_index) return item;
-    }
-    return nullptr;
 }
 
 } // namespace packbound::stages::game_ui

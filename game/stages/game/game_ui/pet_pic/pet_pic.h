@@ -31,8 +31,6 @@ protected:
     void on_dispose() override;
 
 private:
-    pet_pic_item* get_item(int in_pet_index) const;
-
     std::vector<engine::ref<pet_pic_item>> item_vec_;
 };
 

@@ -26,6 +26,10 @@ void revival_time::init() {
     txt_remain_time_ = add_title_text(this, TIME_BOX, TIME_SIZE, RED);
 }
 
+void revival_time::set_visible(bool in_is_visible) {
+    if (!in_is_visible) hide();
+}
+
 bool revival_time::refresh_pos(bool in_is_boss_appear_phase) {
     set_y(in_is_boss_appear_phase ? BOSS_PHASE_Y : USUAL_Y);
     return true;
@@ -40,7 +44,7 @@ bool revival_time::set_time(int in_seconds) {
 void revival_time::reset() { txt_remain_time_->set_text({}); }
 
 bool revival_time::hide(double in_delay, double in_duration) {
-    if (!word::hide(in_delay, in_duration)) return false;
+    if (!ui_sprite::hide(in_delay, in_duration)) return false;
     reset();
     return true;
 }

@@ -5,8 +5,10 @@
 namespace packbound::stages::game::game_ui::word {
 
 /// Counts the seconds until the fallen hero rises.
-class revival_time : public word {
+class revival_time : public ui_sprite {
 public:
+    /// Only `show` brings it up.
+    void set_visible(bool in_is_visible) override;
     double width() const override { return SIZE; }
     double height() const override { return SIZE; }
     /// Lower while the boss is on the field.
@@ -18,8 +20,6 @@ public:
 
 protected:
     void init() override;
-    /// It stays while the countdown runs.
-    bool hides_itself() const override { return false; }
 
 private:
     /// The word's own size, whatever its picture and texts measure.

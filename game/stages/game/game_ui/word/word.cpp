@@ -40,14 +40,46 @@ atlas_word::atlas_word(const engine::texture_atlas* in_atlas, const std::string&
     if (in_atlas && ui_util::init_img(this, in_atlas, in_frame)) center_on_screen(this, in_lift);
 }
 
-result_win::result_win() : picture_word(frames::word_win) {}
+void result_win::init() {
+    add_frame(this, frames::word_win);
+    center_on_screen(this, 0);
+}
 
-result_clear::result_clear() : picture_word(frames::word_clear) {}
+void result_win::set_visible(bool in_is_visible) {
+    if (!in_is_visible) hide();
+}
+
+void result_win::onCompleteShowTween() {
+    if (!is_auto_hide_) return;
+    hide(HOLD_SECONDS);
+}
+
+void result_win::on_dispose() {
+    is_auto_hide_ = true;
+    ui_sprite::on_dispose();
+}
+
+void result_clear::init() {
+    add_frame(this, frames::word_clear);
+    center_on_screen(this, 0);
+    set_fleeting(true);
+}
+
+void result_clear::set_visible(bool in_is_visible) {
+    if (!in_is_visible) hide();
+}
+
+void result_clear::onCompleteShowTween() { hide(HOLD_SECONDS); }
 
 void game_start::init() {
     // The drawn word stays hidden: the floor number says it.
     add_frame(this, frames::word_start)->set_visible(false);
     txt_stage_ = add_bitmap_text(this, START_BOX, START_TEXT_SIZE, font_finder::floor_font());
+    set_fleeting(true);
+}
+
+void game_start::set_visible(bool in_is_visible) {
+    if (!in_is_visible) hide();
 }
 
 bool game_start::show(double in_duration) {
@@ -55,6 +87,8 @@ bool game_start::show(double in_duration) {
     txt_stage_->set_text(fill_text("{0}F", logic::stage_data::stage_data_manager::getInstance().current_stage()));
     return true;
 }
+
+void game_start::onCompleteShowTween() { hide(HOLD_SECONDS); }
 
 void boss_stage::init() {
     const auto on_loaded = [this](decoration* in_deco) {

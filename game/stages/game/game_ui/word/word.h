@@ -52,39 +52,46 @@ protected:
 };
 
 /// Follows a wave.
-class result_win : public picture_word {
+class result_win : public ui_sprite {
 public:
-    result_win();
-
+    /// Only `show` brings it up.
+    void set_visible(bool in_is_visible) override;
     /// Off, it stays after its fade in until it is hidden.
     void is_auto_hide(bool in_is_auto_hide) { is_auto_hide_ = in_is_auto_hide; }
+    bool is_fleeting() const override { return is_auto_hide_; }
 
 protected:
-    bool hides_itself() const override { return is_auto_hide_; }
-    void on_dispose() override {
-        is_auto_hide_ = true;
-        picture_word::on_dispose();
-    }
+    void init() override;
+    void onCompleteShowTween() override;
+    void on_dispose() override;
 
 private:
     bool is_auto_hide_ = true;
 };
 
 /// Follows the last wave.
-class result_clear : public picture_word {
+class result_clear : public ui_sprite {
 public:
-    result_clear();
+    /// Only `show` brings it up.
+    void set_visible(bool in_is_visible) override;
+
+protected:
+    void init() override;
+    void onCompleteShowTween() override;
 };
 
 /// Names the floor as a run begins.
-class game_start : public word {
+class game_start : public ui_sprite {
 public:
+    /// Only `show` brings it up.
+    void set_visible(bool in_is_visible) override;
     bool show(double in_duration) override;
     double width() const override { return SIZE.x; }
     double height() const override { return SIZE.y; }
 
 protected:
     void init() override;
+    void onCompleteShowTween() override;
 
 private:
     /// The word's own size, by which it is placed, whatever its text box measures.

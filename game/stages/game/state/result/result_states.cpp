@@ -1,7 +1,5 @@
 #include "game/stages/game/state/result/result_states.h"
 
-#include <limits>
-
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"
@@ -88,7 +86,9 @@ bool record_result(game_data& io_run) {
 
 } // namespace
 
-bool field_result_state::owns(stage_ingame_abstract* in_stage) const { return is_field(in_stage); }
+bool state_stage_clear::owns(stage_ingame_abstract* in_stage) const { return is_field(in_stage); }
+bool state_go_to_result::owns(stage_ingame_abstract* in_stage) const { return is_field(in_stage); }
+bool state_go_to_result_after_reward::owns(stage_ingame_abstract* in_stage) const { return is_field(in_stage); }
 
 // Its length is set with its clock, before the rest of its entry.
 double state_stage_clear::planned_length(stage_ingame_abstract*) const { return LINE_UP_SECONDS; }
@@ -201,7 +201,8 @@ void state_go_to_result::exit(stage_ingame_abstract* in_stage) {
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
 }
 
-double state_show_reward::begin(stage_ingame_abstract* in_stage) {
+void state_show_reward::enter(stage_ingame_abstract* in_stage) {
+    if (!is_field(in_stage)) return;
     // From the chest's middle, or from this point of the screen without a chest.
     position chest = NO_CHEST_MIDDLE;
     if (const stages::reward_box* const box = as_field(in_stage).bg_scene()->result_scene()->reward_box()) {
@@ -212,33 +213,32 @@ double state_show_reward::begin(stage_ingame_abstract* in_stage) {
              ->make_reward_after_stage_clear(chest.x() + CHEST_MOUTH.x(), chest.y() + CHEST_MOUTH.y(),
                                              CHEST_DROP_OFFSET, true))
         in_stage->state_machine()->change_state(&engine::instance<state_result>());
-    return 0;
 }
 
-void state_show_reward::finish(stage_ingame_abstract* in_stage) {
+void state_show_reward::execute(stage_ingame_abstract* in_stage, double) {
+    if (!is_field(in_stage)) return;
     in_stage->state_machine()->change_state(&engine::instance<state_take_reward>());
 }
 
-double state_take_reward::begin(stage_ingame_abstract* in_stage) {
+void state_take_reward::enter(stage_ingame_abstract* in_stage) {
+    if (!is_field(in_stage)) return;
+    total_time_ = 0;
     stand_still(in_stage);
-    // The step alone decides when the pick-up is over.
-    return std::numeric_limits<double>::infinity();
 }
 
-void state_take_reward::step(stage_ingame_abstract* in_stage, double) {
-    if (total_time() > PICK_UP_SECONDS) {
+void state_take_reward::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!is_field(in_stage)) return;
+    total_time_ += in_elapsed_time;
+    if (total_time_ > PICK_UP_SECONDS)
         in_stage->controller()->gain_all_reward();
-        finish(in_stage);
-    } else if (in_stage->reward_list()->data().empty()) {
-        finish(in_stage);
-    }
-}
-
-void state_take_reward::finish(stage_ingame_abstract* in_stage) {
+    else if (!in_stage->reward_list()->data().empty())
+        return;
     as_field(in_stage).game_data()->is_boss_stage()
         ? in_stage->state_machine()->change_state(&engine::instance<state_result>())
         : in_stage->state_machine()->change_state(&engine::instance<state_go_to_result_after_reward>());
 }
+
+double state_go_to_result_after_reward::duration_field() const { return LAST_STEPS_SECONDS; }
 
 double state_go_to_result_after_reward::begin(stage_ingame_abstract* in_stage) {
     distance_ = DISTANCE + state_go_to_result::getInstance().remain_distance();

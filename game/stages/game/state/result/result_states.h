@@ -14,19 +14,13 @@
 // From the last wave to the result and on to the next run, in the order in which the states follow each other.
 namespace packbound::stages::game::state::result {
 
-/// A state of the field's clear acts only on a field stage.
-class field_result_state : public timed_state {
-protected:
-    bool owns(stage_ingame_abstract* in_stage) const override;
-};
-
 /// The team has fallen: the revival is offered.
 class state_stage_fail : public stage_fail_abstract, public engine::singleton<state_stage_fail> {
     bool owns(stage_ingame_abstract* in_stage) const override { return battle::field_states::owns(in_stage); }
 };
 
 /// Grants the run while the team lines up.
-class state_stage_clear : public field_result_state, public engine::singleton<state_stage_clear> {
+class state_stage_clear : public timed_state, public engine::singleton<state_stage_clear> {
 public:
     /// Pays the run and records the clear; false, with nothing granted, for a run cleared too fast to be believed.
     static bool clear_stage(stage_ingame_abstract* in_stage, bool in_is_boss_stage);
@@ -34,6 +28,7 @@ public:
     static std::optional<position> get_hero_base_pos(const obj::hero::hero* in_hero);
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override;
     double planned_length(stage_ingame_abstract* in_stage) const override;
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
@@ -42,8 +37,22 @@ private:
     double velocity_ = 0;
 };
 
+/// The approach's speed and the speed it loses a second, its clock, its distances, then what it has done on the way.
+struct approach_fields {
+    double velocity_ = 0;
+    double deceleration_ = 0;
+    double total_time_ = 0;
+    double duration_ = 0;
+    double total_move_ = 0;
+    double total_distance_ = 0;
+    bool has_reward_ = false;
+    once hide_ui_;
+    once open_door_;
+};
+
 /// The clearing scrolls in, and stops short where a chest stands in the way.
-class state_go_to_result : public field_result_state, public engine::singleton<state_go_to_result> {
+class state_go_to_result : public timed_fields_of<timed_state_base, approach_fields>,
+                           public engine::singleton<state_go_to_result> {
 public:
     /// Plans the approach over that many seconds, 0 for four at the saved game speed, over the distance of the last
     /// visit. True.
@@ -54,49 +63,50 @@ public:
     static double calc_result_distance();
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override;
     double begin(stage_ingame_abstract* in_stage) override;
+    // Its entry sets its length among its other values.
+    bool sets_length_in_begin() const override { return true; }
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
     void exit(stage_ingame_abstract* in_stage) override;
-
-    double velocity_ = 0;
-    /// Speed lost a second.
-    double deceleration_ = 0;
-    double total_move_ = 0;
-    double total_distance_ = 0;
-    bool has_reward_ = false;
-    once hide_ui_;
-    once open_door_;
 };
 
 /// The rewards fly out of the chest.
-class state_show_reward : public field_result_state, public engine::singleton<state_show_reward> {
-    double begin(stage_ingame_abstract* in_stage) override;
-    void finish(stage_ingame_abstract* in_stage) override;
+class state_show_reward : public battle_state, public engine::singleton<state_show_reward> {
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 };
 
 /// The player may pick the rewards up, and look at each; what is left after a while is gathered.
-class state_take_reward : public field_result_state, public engine::singleton<state_take_reward> {
-    double begin(stage_ingame_abstract* in_stage) override;
-    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
-    void finish(stage_ingame_abstract* in_stage) override;
+class state_take_reward : public battle_state, public engine::singleton<state_take_reward> {
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+
+    double total_time_ = 0;
 };
 
-/// The last steps, past the chest.
-class state_go_to_result_after_reward : public field_result_state,
+/// The last steps, past the chest. They always take as long: only their clock is kept.
+class state_go_to_result_after_reward : public timed_state_base,
                                         public engine::singleton<state_go_to_result_after_reward> {
 public:
     /// How far short of the result the chest stands.
     static constexpr double DISTANCE = 200;
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override;
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
+    double duration_field() const override;
+    void duration_field(double /*in_duration*/) override {}
+    double& total_time_field() override { return total_time_; }
+    double total_time_field() const override { return total_time_; }
 
     double velocity_ = 0;
     /// Speed lost a second.
     double deceleration_ = 0;
+    double total_time_ = 0;
     double distance_ = 0;
 };
 

@@ -3,8 +3,6 @@
 #include "engine/vexel/button.h"
 #include "game/stages/game/game_ui/names.h"
 
-#include <span>
-
 namespace packbound::stages::game::game_ui::hud::btn {
 
 /// A HUD button that draws its face from the settings and does its work by itself, so any screen can place one.
@@ -24,13 +22,6 @@ public:
 protected:
     /// Clears the button, then the sprite.
     void on_dispose() override;
-
-    /// Makes btn_ on a face, pressed through onClick; no button without the face.
-    void make_btn(engine::texture* in_face);
-    /// Makes btn_ on a face of the "ingame" atlas.
-    void make_btn(const char* in_face);
-    /// Shows the face at a setting's position.
-    bool set_face(std::span<const char* const> in_faces, int in_setting);
 
     engine::ref<engine::button> btn_;
 };
