@@ -105,7 +105,7 @@ public:
 private:
     // The helpers, made in this order.
     util::util_equip equip_;
-    util::util_sell sell_{*this};
+    util::util_sell sell_;
     util::util_stat stat_;
     util::util_info info_;
     util::util_pick pick_;

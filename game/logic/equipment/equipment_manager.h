@@ -199,7 +199,7 @@ private:
     // The three rule objects, made with the facade.
     util::util_pick pick_;
     util::util_equip equip_;
-    util::util_sell sell_{*this};
+    util::util_sell sell_;
     /// The weapon, armor and accessory tabs' "new" marks.
     std::array<bool, 3> is_new_{};
 };

@@ -30,7 +30,7 @@ int util_sell::sell(int in_inventory_index, bool in_need_notice, bool in_need_di
     return gold;
 }
 
-bool util_sell::confirm_sell_all(const std::vector<engine::ref<stat_obj_info>>& in_items,
+bool util_sell::confirm_sell_all(engine::object& in_facade, const std::vector<engine::ref<stat_obj_info>>& in_items,
                                  const std::function<sell_all_texts()>& in_make_texts,
                                  const std::function<void()>& in_keep_more) {
     sell_all_reserve_items_ = in_items;
@@ -50,7 +50,7 @@ bool util_sell::confirm_sell_all(const std::vector<engine::ref<stat_obj_info>>& 
     fill_marker(texts.question, 3,
                 is_at_limit ? lang_text(lang_enum::TXT_SELL_LIMIT, equipment_enum::SELL_COUNT_MAX) : "");
     popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_SELL), texts.question,
-                                                           {&facade_, [this, done = texts.done] { sell_all(done); }});
+                                                           {&in_facade, [this, done = texts.done] { sell_all(done); }});
     return true;
 }
 

@@ -13,7 +13,6 @@ namespace packbound::logic::stat_obj {
 /// in where its items lie and what is said and reported about a sale.
 class util_sell {
 public:
-    explicit util_sell(engine::object& in_facade) : facade_(in_facade) {}
     virtual ~util_sell() = default;
 
     /// Sells one item, worn or locked or not. Screens ask for everything; a sell-all sells each item with nothing and
@@ -30,8 +29,9 @@ protected:
 
     /// Keeps the gathered items for the sale, asks the player, and sells them on a yes. False when there are none or
     /// they are worth nothing; the wording is made only once there is something to ask about.
-    /// `in_keep_more` keeps what else a kind remembers of the confirmation, right after the list.
-    bool confirm_sell_all(const std::vector<engine::ref<stat_obj_info>>& in_items,
+    /// `in_keep_more` keeps what else a kind remembers of the confirmation, right after the list. The answer to the
+    /// question belongs to the kind's entry point, `in_facade`.
+    bool confirm_sell_all(engine::object& in_facade, const std::vector<engine::ref<stat_obj_info>>& in_items,
                           const std::function<sell_all_texts()>& in_make_texts,
                           const std::function<void()>& in_keep_more = {});
 
@@ -60,8 +60,6 @@ protected:
 private:
     void sell_all(const std::string& in_done_text);
 
-    /// The entry point that owns this helper: it answers the sell-all question.
-    engine::object& facade_;
     /// The gathered items themselves: an index freed while the question was open may have passed to a newer item
     /// that the player never chose.
     std::vector<engine::ref<stat_obj_info>> sell_all_reserve_items_;

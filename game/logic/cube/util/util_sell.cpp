@@ -20,7 +20,7 @@ bool util_sell::sell_all_confirm() {
         if (std::ssize(cubes) == equipment::equipment_enum::SELL_COUNT_MAX) break;
         if (!owned->is_lock() && !cube_manager::getInstance().is_equipped_using_info(owned)) cubes.emplace_back(owned);
     }
-    return confirm_sell_all(cubes, []() -> sell_all_texts {
+    return confirm_sell_all(cube_manager::getInstance(), cubes, []() -> sell_all_texts {
         return {lang_text(lang_enum::TXT_CUBE_SELL_CONFIRM), lang_text(lang_enum::TXT_CUBE_SELL_ALL)};
     });
 }

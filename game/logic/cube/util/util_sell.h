@@ -8,8 +8,6 @@ namespace packbound::logic::cube::util {
 /// Selling cubes: one, or the free ones after the player agrees.
 class util_sell : public stat_obj::util_sell {
 public:
-    using stat_obj::util_sell::util_sell;
-
     /// Offers to sell the unlocked, unworn cubes; false when there are none.
     bool sell_all_confirm();
 

@@ -7,7 +7,7 @@ namespace packbound::logic::equipment::base_data {
 
 void equipment_base_data::load(const engine::json& in_row) {
     index_ = static_cast<unsigned>(in_row["i"].as_int());
-    name_id_ = in_row["n"].as_string();
+    name_ = in_row["n"].as_string();
     name_sub_type_ = in_row["n_s_t"].as_int();
     type_ = in_row["t"].as_int();
     dress_index_ = in_row["d_i"].as_int(-1);
@@ -15,6 +15,6 @@ void equipment_base_data::load(const engine::json& in_row) {
     icon_file_path_ = img_path(fill_text("overview_img/equipment/{0}.png", index_));
 }
 
-std::string equipment_base_data::name() const { return lang_text(name_id_); }
+std::string equipment_base_data::name() const { return lang_text(name_); }
 
 } // namespace packbound::logic::equipment::base_data

@@ -25,7 +25,7 @@ public:
 private:
     unsigned index_ = 0;
     /// The text id of the name.
-    std::string name_id_;
+    std::string name_;
     int name_sub_type_ = 0;
     int type_ = -1;
     int dress_index_ = -1;

@@ -33,17 +33,37 @@ double calc_sell_cost(int in_pay_type, double in_cost) {
     return std::max(engine::round(in_cost * rate), 1.0);
 }
 
+/// Finds the row of the equipment index and, when there is one, its base row.
+void look_up_rows(int in_equipment_index, int& out_data_key, int& out_base_data_key) {
+    out_data_key = in_equipment_index;
+    if (const auto* row = equipment::data::local_data::getInstance().get_data_using_index(in_equipment_index))
+        out_base_data_key = row->base_index();
+}
+
+/// The bonus of the levels up to `in_lv`; without a row the two values stay as they are.
+void refresh_reinforcement(const equipment::data::equipment_data* in_row, int in_lv, double& out_ratio,
+                           double& out_percent) {
+    if (!in_row) return;
+    const auto& table = blacksmith::reinforcement::data::local_data::getInstance();
+    const int grade_class = equipment_enum::get_total_grade(in_row->grade());
+    double ratio = 0;
+    double percent = 0;
+    for (int level = 2; level <= std::min(in_lv, MAX_LV); ++level) {
+        if (const auto* step = table.get_data_using_grade_lv(grade_class, level)) {
+            ratio += step->add_ratio();
+            percent += step->add_percent_ratio();
+        }
+    }
+    out_ratio = std::min(ratio, MAX_ADD_RATIO);
+    out_percent = std::min(percent, MAX_ADD_RATIO_PERCENT);
+}
+
 } // namespace
 
 equipment_info::equipment_info(int in_inventory_index, int in_equipment_index)
     : stat_obj_info(in_inventory_index, in_equipment_index) {
-    if (in_equipment_index >= 0) look_up_rows();
-    refresh_reinforcement();
-}
-
-void equipment_info::look_up_rows() {
-    data_key_ = obj_index_;
-    if (const auto* row = data()) base_data_key_ = row->base_index();
+    if (in_equipment_index >= 0) look_up_rows(obj_index_, data_key_, base_data_key_);
+    refresh_reinforcement(data(), lv_, reinforcement_add_ratio_, reinforcement_add_ratio_percent_);
 }
 
 const equipment::data::equipment_data* equipment_info::data() const {
@@ -108,7 +128,7 @@ bool equipment_info::stat_reset() {
 
 void equipment_info::lv(int in_lv) {
     lv_ = in_lv;
-    refresh_reinforcement();
+    refresh_reinforcement(data(), lv_, reinforcement_add_ratio_, reinforcement_add_ratio_percent_);
     equipment_info_manager::getInstance().save_to_client(type());
 }
 
@@ -131,25 +151,8 @@ bool equipment_info::clone(const equipment_info& in_source) {
     reinforcement_add_ratio_percent_ = in_source.reinforcement_add_ratio_percent_;
     // A copy always has a stat list, an empty one for a source without.
     stat_vec_ = in_source.stat_vec_.value_or(std::vector<obj::stat_data>{});
-    look_up_rows();
+    look_up_rows(obj_index_, data_key_, base_data_key_);
     return true;
-}
-
-void equipment_info::refresh_reinforcement() {
-    // Without its row a piece keeps the bonus it has, such as one copied from its source.
-    if (!data()) return;
-    const auto& table = blacksmith::reinforcement::data::local_data::getInstance();
-    const int grade_class = equipment_enum::get_total_grade(data()->grade());
-    double ratio = 0;
-    double percent = 0;
-    for (int level = 2; level <= std::min(lv_, MAX_LV); ++level) {
-        if (const auto* step = table.get_data_using_grade_lv(grade_class, level)) {
-            ratio += step->add_ratio();
-            percent += step->add_percent_ratio();
-        }
-    }
-    reinforcement_add_ratio_ = std::min(ratio, MAX_ADD_RATIO);
-    reinforcement_add_ratio_percent_ = std::min(percent, MAX_ADD_RATIO_PERCENT);
 }
 
 engine::json equipment_info::save() const {
@@ -176,9 +179,9 @@ bool equipment_info::load(const engine::json& in_data) {
     const engine::json& stats = in_data["s"];
     stat_vec_ = stats.is_null() ? std::nullopt : std::optional(stat_obj::load_stats(stats));
     // A negative index leaves the rows the piece holds as they were.
-    if (obj_index_ >= 0) look_up_rows();
+    if (obj_index_ >= 0) look_up_rows(obj_index_, data_key_, base_data_key_);
     sort_stat_vec();
-    refresh_reinforcement();
+    refresh_reinforcement(data(), lv_, reinforcement_add_ratio_, reinforcement_add_ratio_percent_);
     return true;
 }
 
@@ -203,7 +206,7 @@ void equipment_info::load_from_server(int in_lv, double in_sell_cost, int in_sta
         stats.push_back(stat);
     }
     stat_vec_ = std::move(stats);
-    refresh_reinforcement();
+    refresh_reinforcement(data(), lv_, reinforcement_add_ratio_, reinforcement_add_ratio_percent_);
     sort_stat_vec();
 }
 

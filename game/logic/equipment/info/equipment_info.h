@@ -54,10 +54,6 @@ public:
     int name_sub_type() const override;
 
 private:
-    void refresh_reinforcement();
-    /// Finds the row of the equipment index and, when there is one, its base row.
-    void look_up_rows();
-
     int pay_type_ = 0;
     double cost_ = -1;
     // The rows are held by their keys, so a table read again never leaves a piece holding a row it has freed.

@@ -28,7 +28,7 @@ bool util_sell::sell_all_confirm(unsigned in_type) {
             has_rare_piece = true;
     }
     return confirm_sell_all(
-        pieces,
+        equipment_manager::getInstance(), pieces,
         [in_type, has_rare_piece]() -> sell_all_texts {
             const std::string type_name = in_type == equipment_enum::TYPE_ALL ? lang_text(lang_enum::TXT_EQUIPMENT)
                                                                               : equipment_enum::str_equipment(in_type);

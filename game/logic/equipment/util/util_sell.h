@@ -8,8 +8,6 @@ namespace packbound::logic::equipment::util {
 /// Selling equipment: one piece, or the free pieces of a type after the player agrees.
 class util_sell : public stat_obj::util_sell {
 public:
-    using stat_obj::util_sell::util_sell;
-
     /// Offers to sell the unlocked, unworn pieces of a type or of TYPE_ALL; false when there are none.
     bool sell_all_confirm(unsigned in_type);
 

@@ -16,6 +16,13 @@ constexpr double LIGHT_FADE_SEC = 0.5;
 /// Lit, the bridge's light rests at this alpha.
 constexpr double LIGHT_ALPHA = 0.7;
 
+/// The roof's picture takes one of its two textures; false without the picture or that texture.
+bool set_roof_picture(engine::image* in_img, engine::texture* in_picture) {
+    if (!in_img || !in_picture) return false;
+    in_img->set_texture(in_picture);
+    return true;
+}
+
 std::string map_path(const std::string& in_name) {
     using namespace logic::stage_data;
     const bool is_blood = stage_data_manager::getInstance().current_level() == stage_data_enum::LEVEL_BLOOD;
@@ -75,26 +82,23 @@ void bg::on_dispose() {
 void roof::init() {
     door_ = add_child(engine::make<door>(nullptr));
     door_->set_position(DOOR_PLACE.x, DOOR_PLACE.y);
+    // Without one of its pictures the roof stays bare and says so at once; a texture made already stays until the
+    // roof is disposed.
     file_loader::getInstance().load_img(map_path("roof.png"), {this, &roof::on_normal},
-                                        {this, [this](const std::string&) { stay_bare(); }}, true);
+                                        {this, [this](const std::string&) { dispatch_event(EVENT_LOADED); }}, true);
 }
 
 void roof::on_normal(const std::string&, engine::texture* in_picture) {
-    if (!in_picture) return stay_bare();
+    if (!in_picture) return dispatch_event(EVENT_LOADED);
     normal_texture_ = in_picture;
     file_loader::getInstance().load_img(map_path("roof_dark.png"), {this, &roof::on_dark},
-                                        {this, [this](const std::string&) { stay_bare(); }}, true);
+                                        {this, [this](const std::string&) { dispatch_event(EVENT_LOADED); }}, true);
 }
 
 void roof::on_dark(const std::string&, engine::texture* in_picture) {
-    if (!in_picture) return stay_bare();
+    if (!in_picture) return dispatch_event(EVENT_LOADED);
     dark_texture_ = in_picture;
     img_ = ui_util::init_img_using_texture(this, normal_texture_);
-    dispatch_event(EVENT_LOADED);
-}
-
-void roof::stay_bare() {
-    // A texture made already stays until the roof is disposed.
     dispatch_event(EVENT_LOADED);
 }
 
@@ -120,15 +124,9 @@ bool roof::door_close() {
     return door_ != nullptr;
 }
 
-bool roof::set_dark() { return set_picture(dark_texture_); }
+bool roof::set_dark() { return set_roof_picture(img_, dark_texture_); }
 
-bool roof::set_normal() { return set_picture(normal_texture_); }
-
-bool roof::set_picture(engine::texture* in_picture) {
-    if (!img_ || !in_picture) return false;
-    img_->set_texture(in_picture);
-    return true;
-}
+bool roof::set_normal() { return set_roof_picture(img_, normal_texture_); }
 
 void infinite_bridge_light::init() {
     ui_util::init_img_using_texture(this, outgame_texture(embed_image_outgame_name::infinite_bridge_light));

@@ -77,9 +77,6 @@ protected:
 private:
     void on_normal(const std::string& in_url, engine::texture* in_picture);
     void on_dark(const std::string& in_url, engine::texture* in_picture);
-    /// Without one of its pictures it stays bare, and says so at once.
-    void stay_bare();
-    bool set_picture(engine::texture* in_picture);
 
     engine::ref<door> door_;
     engine::ref<engine::image> img_;

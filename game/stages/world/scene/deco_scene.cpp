@@ -15,10 +15,10 @@ constexpr double LIGHT_ALPHA = 0.7;
 void deco_scene::init() {
     gabriel_ = add_child(engine::make<stages::gabriel>());
     gabriel_->set_position(GABRIEL_PLACE.x, GABRIEL_PLACE.y);
-    light_ = add_child(engine::make<world::infinite_bridge_light>());
-    light_->set_position(LIGHT_PLACE.x, LIGHT_PLACE.y);
-    light_->set_alpha(LIGHT_ALPHA);
-    light_->hide(0, 0);
+    infinite_bridge_light_ = add_child(engine::make<world::infinite_bridge_light>());
+    infinite_bridge_light_->set_position(LIGHT_PLACE.x, LIGHT_PLACE.y);
+    infinite_bridge_light_->set_alpha(LIGHT_ALPHA);
+    infinite_bridge_light_->hide(0, 0);
 }
 
 bool deco_scene::show_deco() {

@@ -15,14 +15,14 @@ public:
     bool show_gabriel();
     bool hide_gabriel();
     stages::gabriel* gabriel() const { return gabriel_; }
-    world::infinite_bridge_light* infinite_bridge_light() const { return light_; }
+    world::infinite_bridge_light* infinite_bridge_light() const { return infinite_bridge_light_; }
 
 protected:
     void init() override;
 
 private:
     engine::ref<stages::gabriel> gabriel_;
-    engine::ref<world::infinite_bridge_light> light_;
+    engine::ref<world::infinite_bridge_light> infinite_bridge_light_;
 };
 
 } // namespace packbound::stages::world::scene
