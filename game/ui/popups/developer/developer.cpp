@@ -22,25 +22,19 @@ void developer::init() {
                                         true);
 }
 
+// The picture is the panel: it builds the credits as it arrives.
 void developer::on_picture(const std::string& /*in_url*/, engine::texture* in_picture) {
-    picture_ = in_picture;
-    if (picture_)
-        init_contents();
-    else
-        give_up();
-}
-
-// Without its picture the credits never show, and say nothing; the circle must not stay behind.
-void developer::give_up() { popup_manager::getInstance().remove_item(popup_enums::POPUP_DEVELOPER); }
-
-void developer::init_contents() {
+    if (!in_picture) return give_up();
     init_group();
-    img_bg_ = ui_util::init_img_using_texture(group_, picture_);
+    img_bg_ = ui_util::init_img_using_texture(group_, in_picture);
     img_bg_->set_touchable(true);
     deco_left_ = deco_util::init_deco(group_, "kinemo/dev/writer", "writer", LEFT_FIGURE.x, LEFT_FIGURE.y, false);
     deco_right_ = deco_util::init_deco(group_, "kinemo/dev/painter", "painter", RIGHT_FIGURE.x, RIGHT_FIGURE.y, false);
     complete_init();
 }
+
+// Without its picture the credits never show, and say nothing; the circle must not stay behind.
+void developer::give_up() { popup_manager::getInstance().remove_item(popup_enums::POPUP_DEVELOPER); }
 
 bool developer::show(popup_arg in_arg) {
     if (!popup_base::show(in_arg)) return false;
