@@ -95,7 +95,7 @@ protected:
         stage_data_manager::getInstance().set_current_stage_using_level(0, in_stage, false);
         announce(game_enum::EVENT_NEXT_STAGE);
     }
-    void tap_cloud(const obj::reward_cloud& in_cloud) {
+    void tap_cloud(const engine::sprite& in_cloud) {
         game->tap({in_cloud.x() + in_cloud.width() / 2, in_cloud.y() + in_cloud.height() / 2});
     }
 
