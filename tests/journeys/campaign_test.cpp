@@ -25,6 +25,7 @@
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/reward/ui/reward_after_ad.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/reward_ad_maker/reward_ad_maker.h"
 #include "game/obj/reward_maker/reward_maker.h"
@@ -95,7 +96,7 @@ protected:
         stage_data_manager::getInstance().set_current_stage_using_level(0, in_stage, false);
         announce(game_enum::EVENT_NEXT_STAGE);
     }
-    void tap_cloud(const obj::reward_cloud& in_cloud) {
+    void tap_cloud(const engine::sprite& in_cloud) {
         game->tap({in_cloud.x() + in_cloud.width() / 2, in_cloud.y() + in_cloud.height() / 2});
     }
 
@@ -364,6 +365,26 @@ TEST_F(campaign, the_clouds_pay_for_touches_and_for_one_advert) {
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     ASSERT_TRUE(game->run_until([&] { return !black.visible(); }, 20));
     EXPECT_EQ(field().game_data()->total_gain_reward_during_game_vec().size(), rewards_before + 1);
+}
+
+// No mode shows the advert box; shown, it asks once and goes with either answer, leaving the battle to go on.
+TEST_F(campaign, the_advert_box_asks_and_goes_with_either_answer) {
+    ASSERT_NO_FATAL_FAILURE(hold_a_fight(58));
+    obj::reward::ui::reward_list& drops = *field().reward_list();
+    EXPECT_FALSE(drops.clear_reward_after_ad());
+    for (const int answer : {lang_enum::TXT_NO, lang_enum::TXT_YES}) {
+        SCOPED_TRACE(answer);
+        ASSERT_TRUE(drops.show_reward_after_ad(300, 500));
+        const obj::reward_after_ad& box = *drops.reward_after_ad();
+        EXPECT_TRUE(box.visible());
+        game->tap({300 + box.width() / 2, 500 + box.height() / 2});
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON));
+        EXPECT_TRUE(field().game_data()->is_pause);
+        ASSERT_TRUE(press(lang_text(answer)));
+        EXPECT_EQ(drops.reward_after_ad(), nullptr);
+        EXPECT_FALSE(drops.clear_reward_after_ad());
+        ASSERT_TRUE(game->run_until([] { return !field().game_data()->is_pause; }, 5));
+    }
 }
 
 // The bridge's cloud drops belong to the bridge: on the campaign's field they answer false and record nothing.

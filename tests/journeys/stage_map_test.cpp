@@ -143,6 +143,28 @@ TEST_F(stage_map_test, a_boss_shows_its_lock_until_it_returns) {
     EXPECT_FALSE(shows("lock"));
 }
 
+// A resting boss is refused with the time left; its confirm leads to the map from the hub, and nowhere from a battle.
+TEST_F(stage_map_test, a_resting_boss_points_the_way_to_the_map_only_from_the_hub) {
+    enter_hub("early");
+    records().clear_stage(0, 10, true, false);
+    game->run(1675);
+    const std::string notice = lang_text(lang_enum::TXT_ENTER_UNABLE2, 2, 5);
+    EXPECT_FALSE(progress().check_enable_start2(0, 10, true));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON));
+    EXPECT_TRUE(shows(notice));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_MAP));
+    game->run(1);
+
+    ASSERT_TRUE(game->battle(0, 5));
+    ASSERT_TRUE(await_stage(stage_enum::ID_FIELD));
+    EXPECT_FALSE(progress().check_enable_start2(0, 10, true));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_MAP));
+}
+
 // A button stacks its number, the boss mark, the selection frame, then the lock with its time on top.
 TEST_F(stage_map_test, a_selected_boss_button_draws_its_marks_in_order) {
     enter_hub("early");

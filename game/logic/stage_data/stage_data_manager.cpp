@@ -190,23 +190,23 @@ bool stage_data_manager::check_enter_stage(int in_level, int in_stage) {
 
 bool stage_data_manager::check_enable_start2(int in_level, int in_stage, bool in_need_notice) {
     if (!check_enter_stage(in_level, in_stage)) return false;
-    const std::optional<time_data> wait = util_time::time_to_str(
-        info::stage_data_info_manager::getInstance().get_cooltime_remain_sec(in_level, in_stage));
-    if (!wait) return true;
-    if (in_need_notice)
-        popup_manager::getInstance().show_common_popup(
-            lang_text(lang_enum::TXT_ENTER_UNABLE2, wait->min(), wait->sec()),
-            common_popup_btn_data{common_popup::BTN_CONFIRM, {this, &stage_data_manager::open_map_from_world}});
+    const int remain_sec = info::stage_data_info_manager::getInstance().get_cooltime_remain_sec(in_level, in_stage);
+    if (remain_sec < 1) return true;
+    const std::optional<time_data> wait = util_time::time_to_str(remain_sec);
+    if (!in_need_notice) return false;
+    // From the hub the player is led to the map, where another stage can be chosen.
+    const auto open_map_from_world = [] {
+        if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
+            popup_manager::getInstance().show(popup_enums::POPUP_MAP);
+    };
+    popup_manager::getInstance().show_common_popup(
+        lang_text(lang_enum::TXT_ENTER_UNABLE2, wait->min(), wait->sec()),
+        common_popup_btn_data{common_popup::BTN_CONFIRM, {this, open_map_from_world}});
     return false;
 }
 
 bool stage_data_manager::check_enable_start(bool in_need_notice) {
     return conf::is_test() || check_enable_start2(current_level_, current_stage(), in_need_notice);
-}
-
-void stage_data_manager::open_map_from_world() {
-    if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
-        popup_manager::getInstance().show(popup_enums::POPUP_MAP);
 }
 
 engine::json stage_data_manager::save() const {

@@ -97,8 +97,6 @@ public:
     bool check_enable_start(bool in_need_notice);
 
 private:
-    void open_map_from_world();
-
     int current_level_ = stage_data_enum::LEVEL_NORMAL;
     /// By level.
     std::array<int, LEVEL_COUNT> current_stages_ = FIRST_CURRENT_STAGES;

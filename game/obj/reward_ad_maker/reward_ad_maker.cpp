@@ -12,6 +12,8 @@
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/util/kinemo/util.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound::obj {
 namespace {
@@ -43,20 +45,25 @@ constexpr offer OFFERS[] = {
 
 void reward_ad_maker::init() {
     state_machine_.change_state(&engine::instance<state_idle>());
-    reward_cloud::init();
-    if (std::exchange(did_add_event_, true)) return;
+    picture_ = reward_cloud::init_picture(this, "cloud_black");
+    add_event_listener(engine::TOUCH, this, &reward_ad_maker::on_touch);
     ad_manager::getInstance().add_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, this,
                                                  &reward_ad_maker::on_ad_complete);
+    did_add_event_ = true;
 }
 
-void reward_ad_maker::stop_listening() {
-    if (did_add_event_) ad_manager::getInstance().remove_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, this);
-}
-
-void reward_ad_maker::clear_flags() {
+void reward_ad_maker::on_dispose() {
+    if (did_add_event_) {
+        remove_event_listener(engine::TOUCH, this);
+        ad_manager::getInstance().remove_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, this);
+    }
+    picture_ = deco_util::clear_deco(picture_);
+    state_machine_.reset();
+    did_appear_ = false;
     did_make_reward_ = false;
     did_add_event_ = false;
     ad_type_ = -1;
+    engine::sprite::on_dispose();
 }
 
 bool reward_ad_maker::update(double in_elapsed_time) {
@@ -65,22 +72,34 @@ bool reward_ad_maker::update(double in_elapsed_time) {
     return true;
 }
 
-bool reward_ad_maker::check_appear() {
-    if (did_appear() || !ad_manager::getInstance().is_enable_show_ad() || !roll_appearance(APPEAR_CHANCE)) return false;
-    ad_type_ = static_cast<int>(engine::random() * std::size(OFFERS));
-    return state_machine_.change_state(&engine::instance<state_move>());
-}
-
 bool reward_ad_maker::reset() {
-    reward_cloud::reset();
+    did_appear_ = false;
     did_make_reward_ = false;
     ad_type_ = -1;
     state_machine_.change_state(&engine::instance<state_idle>());
     return true;
 }
 
-void reward_ad_maker::on_touch() {
-    if (did_make_reward_) return;
+bool reward_ad_maker::check_appear() {
+    if (did_appear_ || !ad_manager::getInstance().is_enable_show_ad() || !reward_cloud::roll_appearance(APPEAR_CHANCE))
+        return false;
+    ad_type_ = static_cast<int>(engine::random() * std::size(OFFERS));
+    return state_machine_.change_state(&engine::instance<state_move>());
+}
+
+bool reward_ad_maker::show() {
+    did_appear_ = true;
+    reward_cloud::show(this, picture_);
+    return true;
+}
+
+bool reward_ad_maker::hide() {
+    reward_cloud::hide(this, picture_);
+    return true;
+}
+
+void reward_ad_maker::on_touch(const engine::touch_event& in_touch) {
+    if (!ui_util::is_touch_began(in_touch, this) || did_make_reward_) return;
     const offer& offered = OFFERS[ad_type_];
     const auto watch = [this] {
         if (conf::is_mobile())
@@ -97,9 +116,9 @@ void reward_ad_maker::on_touch() {
 void reward_ad_maker::on_ad_complete(int in_ad_type) {
     if (did_make_reward_ || in_ad_type < 0 || in_ad_type >= std::ssize(OFFERS)) return;
     const offer& offered = OFFERS[in_ad_type];
-    const position source = drop_source();
+    const position source = reward_cloud::drop_source(*this);
     reward_manager::getInstance().dispatch_make_reward(offered.type, offered.index, offered.value, source.x(),
-                                                       source.y(), random_drop_offset(), true);
+                                                       source.y(), reward_cloud::random_drop_offset(), true);
     did_make_reward_ = true;
     set_runaway();
 }

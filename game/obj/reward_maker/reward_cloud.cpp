@@ -4,9 +4,8 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/ui/util/kinemo/util.h"
-#include "game/ui/util/vexel/util.h"
 
-namespace packbound::obj {
+namespace packbound::obj::reward_cloud {
 namespace {
 
 constexpr double DROP_SHIFT = -30;
@@ -24,46 +23,26 @@ bool is_cloudy_battle() {
 
 } // namespace
 
-// Each kind's first state has hidden it already.
-void reward_cloud::init() {
-    picture_ = deco_util::init_deco(this, "kinemo/character/" + armature_name_, armature_name_, 0, 0, true);
-    add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
-        if (ui_util::is_touch_began(in_touch, this)) on_touch();
-    });
+decoration* init_picture(engine::sprite* in_cloud, const std::string& in_armature_name) {
+    return deco_util::init_deco(in_cloud, "kinemo/character/" + in_armature_name, in_armature_name, 0, 0, true);
 }
 
-void reward_cloud::on_dispose() {
-    remove_event_listener(engine::TOUCH, this);
-    stop_listening();
-    picture_ = deco_util::clear_deco(picture_);
-    release_states();
-    did_appear_ = false;
-    clear_flags();
-    engine::sprite::on_dispose();
+void show(engine::sprite* in_cloud, decoration* in_picture) {
+    in_cloud->set_visible(true);
+    if (in_picture) in_picture->show();
 }
 
-bool reward_cloud::reset() {
-    did_appear_ = false;
-    return true;
+void hide(engine::sprite* in_cloud, decoration* in_picture) {
+    if (in_picture) in_picture->hide();
+    in_cloud->set_visible(false);
 }
 
-bool reward_cloud::show() {
-    did_appear_ = true;
-    set_visible(true);
-    if (picture_) picture_->show();
-    return true;
+bool roll_appearance(double in_chance) { return is_cloudy_battle() && engine::random() <= in_chance; }
+
+position drop_source(const engine::sprite& in_cloud) {
+    return {in_cloud.x() + in_cloud.width() / 2 + DROP_SHIFT, in_cloud.y() + in_cloud.height() / 2 + DROP_SHIFT};
 }
 
-bool reward_cloud::hide() {
-    if (picture_) picture_->hide();
-    set_visible(false);
-    return true;
-}
+double random_drop_offset() { return engine::random() * WIDEST_DROP_OFFSET; }
 
-bool reward_cloud::roll_appearance(double in_chance) { return is_cloudy_battle() && engine::random() <= in_chance; }
-
-position reward_cloud::drop_source() const { return {x() + width() / 2 + DROP_SHIFT, y() + height() / 2 + DROP_SHIFT}; }
-
-double reward_cloud::random_drop_offset() { return engine::random() * WIDEST_DROP_OFFSET; }
-
-} // namespace packbound::obj
+} // namespace packbound::obj::reward_cloud

@@ -4,6 +4,8 @@
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/util/util.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/util/kinemo/util.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound::obj {
 namespace {
@@ -46,12 +48,18 @@ bool drop_special(bool& io_did_take_special_item, const position& in_source, dou
 
 void reward_maker::init() {
     state_machine_.change_state(&engine::instance<state_idle>());
-    reward_cloud::init();
+    picture_ = reward_cloud::init_picture(this, "character_cloud");
+    add_event_listener(engine::TOUCH, this, &reward_maker::on_touch);
 }
 
-void reward_maker::clear_flags() {
+void reward_maker::on_dispose() {
+    remove_event_listener(engine::TOUCH, this);
+    picture_ = deco_util::clear_deco(picture_);
+    state_machine_.reset();
+    did_appear_ = false;
     did_take_special_item_ = false;
     total_touch_ = 0;
+    engine::sprite::on_dispose();
 }
 
 bool reward_maker::update(double in_elapsed_time) {
@@ -60,9 +68,17 @@ bool reward_maker::update(double in_elapsed_time) {
     return true;
 }
 
+bool reward_maker::reset() {
+    did_appear_ = false;
+    total_touch_ = 0;
+    did_take_special_item_ = false;
+    state_machine_.change_state(&engine::instance<state_idle>());
+    return true;
+}
+
 bool reward_maker::check_appear() {
-    if (did_appear()) return false;
-    if (!roll_appearance(APPEAR_CHANCE)) {
+    if (did_appear_) return false;
+    if (!reward_cloud::roll_appearance(APPEAR_CHANCE)) {
         state_machine_.change_state(&engine::instance<state_idle>());
         return false;
     }
@@ -74,18 +90,21 @@ bool reward_maker::set_speed_very_fast() {
     return engine::instance<state_move>().set_runaway();
 }
 
-bool reward_maker::reset() {
-    reward_cloud::reset();
-    total_touch_ = 0;
-    did_take_special_item_ = false;
-    state_machine_.change_state(&engine::instance<state_idle>());
+bool reward_maker::show() {
+    did_appear_ = true;
+    reward_cloud::show(this, picture_);
     return true;
 }
 
-void reward_maker::on_touch() {
-    if (total_touch_ > MAX_TOUCH) return;
-    const position source = drop_source();
-    if (!drop_special(did_take_special_item_, source, random_drop_offset()))
+bool reward_maker::hide() {
+    reward_cloud::hide(this, picture_);
+    return true;
+}
+
+void reward_maker::on_touch(const engine::touch_event& in_touch) {
+    if (!ui_util::is_touch_began(in_touch, this) || total_touch_ > MAX_TOUCH) return;
+    const position source = reward_cloud::drop_source(*this);
+    if (!drop_special(did_take_special_item_, source, reward_cloud::random_drop_offset()))
         reward_manager::getInstance().dispatch_make_reward_gold(source.x(), source.y());
     if (state_machine_.current_state() == &engine::instance<state_move>()) engine::instance<state_move>().did_touch();
     ++total_touch_;

@@ -18,13 +18,14 @@
 namespace packbound::obj {
 
 void reward_after_ad::init() {
-    ui_util::init_img(this, common_atlas(), embed_image_common_name::reward_icon_box, 0, 0, -1, true);
+    img_ = ui_util::init_img(this, common_atlas(), embed_image_common_name::reward_icon_box, 0, 0, -1, true);
     add_event_listener(engine::TOUCH, this, &reward_after_ad::on_touch);
 }
 
 bool reward_after_ad::clear() {
     remove_event_listeners(this);
-    remove_children(true);
+    // The picture is a frame of the shared atlas, which stays.
+    img_ = ui_util::clear_img(img_, false);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/vexel/container.h"
+#include "engine/vexel/image.h"
 
 namespace packbound::obj {
 
@@ -24,6 +25,7 @@ private:
     void on_touch(const engine::touch_event& in_touch);
     void on_answer();
 
+    engine::ref<engine::image> img_;
     /// What it offered last; it keeps that when the stage names no gold box.
     int gold_ = 0;
     engine::weak<reward_list> owner_;

@@ -22,20 +22,15 @@ void developer::init() {
                                         true);
 }
 
+// The picture is the panel: it builds the credits as it arrives. Without it the credits never show, and say nothing;
+// the circle must not stay behind.
 void developer::on_picture(const std::string& /*in_url*/, engine::texture* in_picture) {
-    picture_ = in_picture;
-    if (picture_)
-        init_contents();
-    else
-        give_up();
-}
-
-// Without its picture the credits never show, and say nothing; the circle must not stay behind.
-void developer::give_up() { popup_manager::getInstance().remove_item(popup_enums::POPUP_DEVELOPER); }
-
-void developer::init_contents() {
+    if (!in_picture) {
+        popup_manager::getInstance().remove_item(popup_enums::POPUP_DEVELOPER);
+        return;
+    }
     init_group();
-    img_bg_ = ui_util::init_img_using_texture(group_, picture_);
+    img_bg_ = ui_util::init_img_using_texture(group_, in_picture);
     img_bg_->set_touchable(true);
     deco_left_ = deco_util::init_deco(group_, "kinemo/dev/writer", "writer", LEFT_FIGURE.x, LEFT_FIGURE.y, false);
     deco_right_ = deco_util::init_deco(group_, "kinemo/dev/painter", "painter", RIGHT_FIGURE.x, RIGHT_FIGURE.y, false);
@@ -47,7 +42,8 @@ bool developer::show(popup_arg in_arg) {
     // The picture hears touches from a show to the end of its hide; a second subscription is refused.
     if (!img_bg_->has_event_listener(engine::TOUCH)) {
         img_bg_->add_event_listener(engine::TOUCH, img_bg_.get(), [this](const engine::touch_event& in_touch) {
-            if (ui_util::is_touch_end(in_touch, img_bg_.get())) on_picture_touch();
+            // Once a showing.
+            if (ui_util::is_touch_end(in_touch, img_bg_.get()) && claim_click(*this)) hide();
         });
     }
     deco_util::set_visible_deco(deco_left_, true);
@@ -66,10 +62,6 @@ bool developer::hide(bool in_use_tween) {
     deco_util::set_visible_deco(deco_right_, false);
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     return true;
-}
-
-void developer::on_picture_touch() {
-    if (claim_click(*this)) hide();
 }
 
 // A picture that comes after this builds nothing.

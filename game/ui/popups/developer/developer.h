@@ -15,15 +15,10 @@ public:
 
 private:
     void init() override;
-    void init_contents() override;
     void onHide() override;
-    void give_up();
-    /// A touch that ends on the picture; once a showing.
-    void on_picture_touch();
     void on_picture(const std::string& in_url, engine::texture* in_picture);
     void on_dispose() override;
 
-    engine::ref<engine::texture> picture_;
     engine::ref<decoration> deco_left_;
     engine::ref<decoration> deco_right_;
 };
