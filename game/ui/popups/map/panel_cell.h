@@ -42,26 +42,15 @@ inline engine::image* add_ground(engine::sprite* in_cell, const engine::rect& in
     return ground;
 }
 
-/// The row takes touches and scrolls, and tells its panel of a touched cell; false when it already did.
-template <class Panel, class List> bool add_event(List* in_list, Panel* in_panel, void (Panel::*in_on_click)(int)) {
-    if (!in_list->add_event()) return false;
-    in_list->add_event_listener(list_view_base::EVENT_ITEM_CLICK, in_panel, in_on_click);
-    return true;
-}
-
-template <class Panel, class List> bool remove_event(List* in_list, Panel* in_panel) {
-    in_list->remove_event_listener(list_view_base::EVENT_ITEM_CLICK, in_panel);
-    return in_list->remove_event();
-}
-
 /// The title and its line, then the row of cells under them, made in the panel.
 template <class List, class Item>
-List* add_panel(engine::sprite* in_panel, const engine::texture_atlas* in_atlas, int in_title_id, int in_desc_id,
-                const engine::rect& in_cell) {
-    kit::add_text(in_panel, TITLE_BOX, lang_text(in_title_id), TITLE_STYLE, text_align_enum::LEFT);
-    kit::add_text(in_panel, DESC_BOX, lang_text(in_desc_id), DESC_STYLE, text_align_enum::RIGHT);
+void add_panel(engine::sprite* in_panel, engine::ref<engine::text_field>& out_title,
+               engine::ref<engine::text_field>& out_desc, engine::ref<List>& out_list,
+               const engine::texture_atlas* in_atlas, int in_title_id, int in_desc_id, const engine::rect& in_cell) {
+    out_title = kit::add_text(in_panel, TITLE_BOX, lang_text(in_title_id), TITLE_STYLE, text_align_enum::LEFT);
+    out_desc = kit::add_text(in_panel, DESC_BOX, lang_text(in_desc_id), DESC_STYLE, text_align_enum::RIGHT);
     const auto make_row = []() -> engine::ref<row_layer> { return engine::make<Item>(); };
-    return engine::make<List>(LIST_BOX, layout_of(in_cell), make_row, in_atlas, in_panel).get();
+    out_list = engine::make<List>(LIST_BOX, layout_of(in_cell), make_row, in_atlas, in_panel).get();
 }
 
 } // namespace packbound::ui::popups::map::panel

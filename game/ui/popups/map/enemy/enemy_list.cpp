@@ -35,6 +35,13 @@ protected:
         set_click_area(pic_);
     }
 
+    // A filled cell opens the details of every monster of the row.
+    void on_click() override {
+        if (!info()) return;
+        static_cast<list*>(owner())->show_detail_popup();
+        play_click();
+    }
+
 private:
     engine::ref<engine::image> bg_;
     user_pic* pic_ = nullptr;
@@ -67,20 +74,14 @@ bool list::show_detail_popup() {
 
 bool enemy_list::init_list(const engine::texture_atlas* in_atlas) {
     if (list_) return false;
-    list_ = panel::add_panel<list, item>(this, in_atlas, lang_enum::TXT_MAP_MONSTER, lang_enum::TXT_MAP_MONSTER_DESC,
-                                         ENEMY_CELL_BOX);
+    panel::add_panel<list, item>(this, title_, desc_, list_, in_atlas, lang_enum::TXT_MAP_MONSTER,
+                                 lang_enum::TXT_MAP_MONSTER_DESC, ENEMY_CELL_BOX);
     return true;
 }
 
-bool enemy_list::add_event() { return panel::add_event(list_.get(), this, &enemy_list::show_monsters); }
+bool enemy_list::add_event() { return list_->add_event(); }
 
-bool enemy_list::remove_event() { return panel::remove_event(list_.get(), this); }
-
-void enemy_list::show_monsters(int in_position) {
-    if (!list_->records()[in_position]) return;
-    list_->show_detail_popup();
-    play_click();
-}
+bool enemy_list::remove_event() { return list_->remove_event(); }
 
 void enemy_list::refresh(int in_level, int in_stage) {
     const auto* const stage =

@@ -19,8 +19,8 @@ public:
     bool remove_event();
 
 private:
-    void show_monsters(int in_position);
-
+    engine::ref<engine::text_field> title_;
+    engine::ref<engine::text_field> desc_;
     engine::ref<list> list_;
 };
 

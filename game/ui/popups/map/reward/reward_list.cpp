@@ -53,6 +53,13 @@ protected:
         set_click_area(bg_.get());
     }
 
+    // A filled cell opens the detail of what it shows, without its attached record.
+    void on_click() override {
+        if (!info()) return;
+        obj::reward_manager::getInstance().show_detail_popup(info()->type(), info()->index(), info()->value());
+        play_click();
+    }
+
 private:
     engine::ref<engine::image> bg_;
     engine::weak<engine::display_object> slot_;
@@ -66,27 +73,20 @@ void list::set_data(int in_level, int in_stage) {
 
 bool reward_list::init_list(const engine::texture_atlas* in_atlas) {
     if (list_) return false;
-    list_ = panel::add_panel<list, item>(this, in_atlas, lang_enum::TXT_MAP_REWARD, lang_enum::TXT_MAP_REWARD_DESC,
-                                         panel::CELL_BOX);
+    panel::add_panel<list, item>(this, title_, desc_, list_, in_atlas, lang_enum::TXT_MAP_REWARD,
+                                 lang_enum::TXT_MAP_REWARD_DESC, panel::CELL_BOX);
     return true;
 }
 
-bool reward_list::add_event() { return panel::add_event(list_.get(), this, &reward_list::show_reward); }
+bool reward_list::add_event() { return list_->add_event(); }
 
-bool reward_list::remove_event() { return panel::remove_event(list_.get(), this); }
+bool reward_list::remove_event() { return list_->remove_event(); }
 
 void reward_list::refresh(int in_level, int in_stage) {
     const auto* const stage =
         logic::stage_data::stage_data_manager::getInstance().get_data_using_level(in_level, in_stage);
     if (!stage || !logic::stage_reward::local_data::getInstance().get_data_using_index(stage->reward_index())) return;
     list_->set_data(in_level, in_stage);
-}
-
-void reward_list::show_reward(int in_position) {
-    const std::optional<obj::reward_data>& reward = list_->records()[in_position];
-    if (!reward) return;
-    obj::reward_manager::getInstance().show_detail_popup(reward->type(), reward->index(), reward->value());
-    play_click();
 }
 
 } // namespace packbound::ui::popups::map::reward

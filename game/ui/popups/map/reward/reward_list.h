@@ -34,9 +34,8 @@ public:
     bool remove_event();
 
 private:
-    void show_reward(int in_position);
-
-    // An empty cell holds nothing.
+    engine::ref<engine::text_field> title_;
+    engine::ref<engine::text_field> desc_;
     engine::ref<list> list_;
 };
 
