@@ -309,6 +309,35 @@ TEST_F(stage_map_test, the_panels_take_touches_once_the_map_shows) {
     EXPECT_TRUE(await_popup(popup_enums::POPUP_MONSTER_DETAIL));
 }
 
+// The reward row takes its drags where it stands in the map: a drag moves it and opens nothing; a touch that ends on
+// a cell's ground, by its rim and off the reward's slot, opens that reward's detail.
+TEST_F(stage_map_test, the_reward_row_scrolls_under_a_drag_and_opens_a_reward_from_its_cell_rim) {
+    enter_hub("mid");
+    open_map();
+    game->run(0.5);
+    const auto first_cell = [this] {
+        const std::vector<engine::shown_node> nodes = game->nodes();
+        const auto row = std::find_if(nodes.begin(), nodes.end(), [](const engine::shown_node& in_node) {
+            return in_node.description.name == "bg_white" && in_node.box.width == 610;
+        });
+        EXPECT_NE(row, nodes.end());
+        const auto cell = std::find_if(nodes.begin(), nodes.end(), [&](const engine::shown_node& in_node) {
+            return in_node.description.name == "slot_bg" && in_node.box.height == 108 && in_node.box.x >= row->box.x;
+        });
+        EXPECT_NE(cell, nodes.end());
+        return cell == nodes.end() ? engine::rect{} : cell->box;
+    };
+    const engine::rect before = first_cell();
+    game->drag(before.center(), {before.center().x - 300, before.center().y}, 0.5);
+    game->run(1);
+    EXPECT_EQ(game->state().popups, std::vector<unsigned>{popup_enums::POPUP_MAP}) << "the drag opened a reward";
+    const engine::rect cell = first_cell();
+    EXPECT_NE(cell.x, before.x) << "the row did not scroll";
+    game->tap({cell.x + 4, cell.y + 4});
+    game->run(1);
+    EXPECT_GT(game->state().popups.size(), 1u) << "the rim of a filled cell opens nothing";
+}
+
 // A cell that a stage with fewer rewards leaves empty shows nothing of the stage seen before.
 TEST_F(stage_map_test, cells_left_empty_by_a_smaller_stage_show_nothing_of_the_last) {
     enter_hub("mid");

@@ -103,13 +103,13 @@ protected:
         }
     }
 
-    static void forget(logic::util::id_record& out_record, int in_id) {
+    template <class Record> static void forget(Record& out_record, int in_id) {
         std::vector<int> kept;
         for (int id = 0; id < 40; ++id) {
             if (id != in_id && out_record.is_exist(id)) kept.push_back(id);
         }
         out_record.reset();
-        for (const int id : kept) out_record.push_data(id);
+        for (const int id : kept) out_record.push_data(id, true, true);
     }
 
     static tutorial::tutorial_manager& guide() { return tutorial::tutorial_manager::getInstance(); }

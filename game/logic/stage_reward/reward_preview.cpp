@@ -49,10 +49,12 @@ bool is_same_drop(const reward_data& in_first, const reward_data& in_second) {
 } // namespace
 
 std::vector<reward_data> remaining_rewards(int in_level, int in_stage) {
-    const auto is_offered = [=](const reward_data& in_reward) {
-        return obj::reward_manager::is_enable_duplicate_type(in_reward.type()) ||
-               !stage_data::info::stage_data_info_manager::getInstance().is_exist_reward(
-                   in_level, in_stage, in_reward.type(), in_reward.index());
+    // Only this stage's own record of what it has given counts; a stage without one still gives everything.
+    const stage_data::info::stage_data_info* const taken =
+        stage_data::info::stage_data_info_manager::getInstance().get_info(in_level, in_stage);
+    const auto is_offered = [taken](const reward_data& in_reward) {
+        return obj::reward_manager::is_enable_duplicate_type(in_reward.type()) || !taken ||
+               !taken->is_exist_reward(in_reward.type(), in_reward.index());
     };
     std::vector<reward_data> rewards =
         candidates(stage_data_manager::getInstance().get_data_using_level(in_level, in_stage), is_offered, 1.0);

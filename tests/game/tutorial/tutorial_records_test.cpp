@@ -34,5 +34,28 @@ TEST_F(tutorial_records, a_save_object_without_records_keeps_the_set_and_one_wit
     EXPECT_EQ(save_data::getInstance().make_info_obj(), *engine::json::parse(R"({"i":{"0":1,"1":8}})"));
 }
 
+// Only a record asked to be saved, and a reset, reach the local store; what stays in memory is written by the next
+// save.
+TEST_F(tutorial_records, a_record_reaches_the_local_store_only_when_saved) {
+    tutorial_data_manager& records = tutorial_data_manager::getInstance();
+    save_data& saved = save_data::getInstance();
+    // What the store holds, read back in place of the set in memory.
+    const auto stored = [&] {
+        records.reset(false);
+        EXPECT_TRUE(saved.load());
+        return records.item_vec();
+    };
+    records.reset();
+    ASSERT_TRUE(records.push_data(tutorial_enum::TYPE_INTRO, false, false));
+    EXPECT_TRUE(stored().empty());
+    ASSERT_TRUE(records.push_data(tutorial_enum::TYPE_INTRO, false, false)) << "the store lost the unsaved record";
+    ASSERT_TRUE(records.push_data(tutorial_enum::TYPE_DUNGEON, true, true));
+    EXPECT_EQ(stored(), (std::vector<int>{tutorial_enum::TYPE_INTRO, tutorial_enum::TYPE_DUNGEON}));
+    EXPECT_FALSE(records.push_data(tutorial_enum::TYPE_DUNGEON, true, true));
+    EXPECT_FALSE(records.push_data(-1, true, true));
+    records.reset();
+    EXPECT_TRUE(stored().empty());
+}
+
 } // namespace
 } // namespace packbound::tutorial

@@ -8,12 +8,25 @@ namespace packbound::stages::login {
 
 using logic::Session;
 
+void report_enter(const char* in_name, std::optional<loading_gauge::level> in_level) {
+    game_manager& hub = game_manager::getInstance();
+    if (in_level) hub.dispatch_event(game_enum::EVENT_SET_LOADING_LEVEL, static_cast<int>(*in_level));
+    hub.dispatch_debug_msg(std::string(in_name) + " enter");
+}
+
+bool is_online() { return conf::use_server() && Session::getInstance().is_network_enable(); }
+
+void finish(const engine::event<>& in_end) { Session::getInstance().dispatch_event(in_end); }
+
+void finish_offline(const engine::event<>& in_end) {
+    Session::getInstance().set_network_disable(true);
+    finish(in_end);
+}
+
 // A step acts only for the login screen that runs it.
 void login_state::enter(stage_login* in_owner) {
     if (!in_owner) return;
-    game_manager& hub = game_manager::getInstance();
-    if (level_) hub.dispatch_event(game_enum::EVENT_SET_LOADING_LEVEL, static_cast<int>(*level_));
-    hub.dispatch_debug_msg(std::string(name_) + " enter");
+    report_enter(name_, level_);
     begin();
 }
 
@@ -29,13 +42,8 @@ void waiting_state::execute(stage_login* in_owner, double in_elapsed_time) {
     if (total_time_ >= limit_sec_) time_out();
 }
 
-bool request_state::is_online() { return conf::use_server() && Session::getInstance().is_network_enable(); }
+void request_state::finish() const { login::finish(end_); }
 
-void request_state::finish() const { Session::getInstance().dispatch_event(end_); }
-
-void request_state::time_out() {
-    Session::getInstance().set_network_disable(true);
-    finish();
-}
+void request_state::time_out() { finish_offline(end_); }
 
 } // namespace packbound::stages::login

@@ -9,6 +9,16 @@ namespace packbound::stages::login {
 
 class stage_login;
 
+/// What every step does first on entering: it sets the gauge's level, if it names one, and tells its name in debug
+/// builds.
+void report_enter(const char* in_name, std::optional<loading_gauge::level> in_level);
+/// Whether the game server may be asked: it is in use and the device has a network.
+bool is_online();
+/// Ends a step that waits for the session, with the session's event.
+void finish(const engine::event<>& in_end);
+/// Goes offline, then ends the step.
+void finish_offline(const engine::event<>& in_end);
+
 /// One step of the login: it sets the gauge's level and begins its work.
 class login_state : public state<stage_login> {
 public:
@@ -51,7 +61,6 @@ protected:
                   const engine::event<>& in_end)
         : waiting_state(in_name, in_level, in_limit_sec), end_(in_end) {}
 
-    static bool is_online();
     void finish() const;
     /// Goes offline, and on.
     void time_out() override;

@@ -25,49 +25,92 @@ bool has_game_service() { return conf::is_mobile() && session().is_network_enabl
 
 void end_sync_check() { game_connect_manager::getInstance().dispatch_event(game_enum::EVENT_LOAD_DATA_COMPLETE); }
 
+/// Going on without saves that are only locked would start a new game over them: the player is asked to try again.
+void load_saves() {
+    if (engine::store::getInstance().open())
+        hub().load_saved_data();
+    else
+        load_failure::getInstance().offer_retry({&state_save_data_load::getInstance(), [] { load_saves(); }});
+}
+
 } // namespace
 
-void state_network_state_check::begin() {
+void state_network_state_check::enter(stage_login* in_owner) {
+    if (!in_owner) return;
+    total_time_ = 0;
+    report_enter("state_network_state_check", loading_gauge::LEVEL_NETWORK_STATE_CHECK);
     conf::use_server(true);
     hub().network_check_start();
 }
 
-void state_network_state_check::time_out() {
+void state_network_state_check::execute(stage_login* in_owner, double in_elapsed_time) {
+    if (!in_owner) return;
+    total_time_ += in_elapsed_time;
+    if (total_time_ < DURATION) return;
     session().set_network_disable(true);
     hub().dispatch_event(game_enum::EVENT_NETWORK_STATUS_CHECK);
 }
 
-void state_resource_load::begin() {
+void state_resource_load::enter(stage_login* in_owner) {
+    if (!in_owner) return;
+    report_enter("state_resource_load", loading_gauge::LEVEL_RESOURCE_LOAD);
     sound_manager::getInstance().load();
     hub().dispatch_event(conf::is_mobile() ? game_enum::EVENT_UPDATE_DATA : game_enum::EVENT_COMPLETE_UPDATE_DATA);
 }
 
-void state_server_ip_get::begin() {
-    if (!is_online()) return finish();
+void state_server_ip_get::enter(stage_login* in_owner) {
+    if (!in_owner) return;
+    total_time_ = 0;
+    report_enter("state_server_ip_get", loading_gauge::LEVEL_SERVER_MAINTENANCE_CHECK);
+    if (!is_online()) return finish(Session::EVENT_NEXT_STATE_AFTER_SERVER_IP_GET);
     session().send_server_ip_get_req();
     if (enums::is_ios()) logic::ad::ad_connect_manager::getInstance().reward_ad_version_get();
 }
 
-void state_server_maintenance_check::begin() {
-    if (!is_online()) return finish();
+void state_server_ip_get::execute(stage_login* in_owner, double in_elapsed_time) {
+    if (!in_owner) return;
+    total_time_ += in_elapsed_time;
+    if (total_time_ >= DURATION) finish_offline(Session::EVENT_NEXT_STATE_AFTER_SERVER_IP_GET);
+}
+
+void state_server_maintenance_check::enter(stage_login* in_owner) {
+    if (!in_owner) return;
+    total_time_ = 0;
+    report_enter("state_server_maintenance_check", loading_gauge::LEVEL_SERVER_MAINTENANCE_CHECK);
+    if (!is_online()) return finish(Session::EVENT_NEXT_STATE_AFTER_SERVER_CHECK);
     session().send_current_version_req(enums::is_android());
 }
 
-void state_server_maintenance_check::time_out() { finish(); }
-
-void state_data_load::begin() { hub().load_data(); }
-
-void state_save_data_load::begin() {
-    // Going on without saves that are only locked would start a new game over them.
-    if (engine::store::getInstance().open())
-        hub().load_saved_data();
-    else
-        load_failure::getInstance().offer_retry({this, &state_save_data_load::begin});
+void state_server_maintenance_check::execute(stage_login* in_owner, double in_elapsed_time) {
+    if (!in_owner) return;
+    total_time_ += in_elapsed_time;
+    if (total_time_ >= DURATION) finish(Session::EVENT_NEXT_STATE_AFTER_SERVER_CHECK);
 }
 
-void state_account_make::begin() {
+void state_data_load::enter(stage_login* in_owner) {
+    if (!in_owner) return;
+    report_enter("state_data_load", loading_gauge::LEVEL_DATA_LOAD);
+    hub().load_data();
+}
+
+void state_save_data_load::enter(stage_login* in_owner) {
+    if (!in_owner) return;
+    report_enter("state_save_data_load", loading_gauge::LEVEL_SAVE_DATA_LOAD);
+    load_saves();
+}
+
+void state_account_make::enter(stage_login* in_owner) {
+    if (!in_owner) return;
+    total_time_ = 0;
+    report_enter("state_account_make", loading_gauge::LEVEL_ACCOUNT_MAKE);
     user_data::getInstance().check_make_account();
-    if (!is_online() || !session().account_register_req()) finish();
+    if (!is_online() || !session().account_register_req()) finish(Session::EVENT_ACCOUNT_REGISTER_COMPLETE);
+}
+
+void state_account_make::execute(stage_login* in_owner, double in_elapsed_time) {
+    if (!in_owner) return;
+    total_time_ += in_elapsed_time;
+    if (total_time_ >= DURATION) finish_offline(Session::EVENT_ACCOUNT_REGISTER_COMPLETE);
 }
 
 void state_ane_init::begin() {

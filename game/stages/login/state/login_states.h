@@ -6,84 +6,68 @@
 // The states of the login, in the order of the road. The last one is in state_enter_game.h.
 namespace packbound::stages::login {
 
-/// Finds out whether the server answers, and whether the device has a network.
-class state_network_state_check : public waiting_state, public engine::singleton<state_network_state_check> {
-public:
-    static constexpr double DURATION = 30;
+using login_step = state<stage_login>;
 
-    state_network_state_check()
-        : waiting_state("state_network_state_check", loading_gauge::LEVEL_NETWORK_STATE_CHECK, DURATION) {}
+/// Finds out whether the server answers, and whether the device has a network.
+class state_network_state_check : public login_step, public engine::singleton<state_network_state_check> {
+public:
+    void enter(stage_login* in_owner) override;
+    void execute(stage_login* in_owner, double in_elapsed_time) override;
 
 private:
-    void begin() override;
-    void time_out() override;
+    double total_time_ = 0;
+    static constexpr double DURATION = 30;
 };
 
 /// Starts loading the sounds.
-class state_resource_load : public login_state, public engine::singleton<state_resource_load> {
+class state_resource_load : public login_step, public engine::singleton<state_resource_load> {
 public:
-    state_resource_load() : login_state("state_resource_load", loading_gauge::LEVEL_RESOURCE_LOAD) {}
-
-private:
-    void begin() override;
+    void enter(stage_login* in_owner) override;
 };
 
 /// Asks for the game servers' addresses.
-class state_server_ip_get : public request_state, public engine::singleton<state_server_ip_get> {
+class state_server_ip_get : public login_step, public engine::singleton<state_server_ip_get> {
 public:
-    static constexpr double DURATION = 30;
-
-    state_server_ip_get()
-        : request_state("state_server_ip_get", loading_gauge::LEVEL_SERVER_MAINTENANCE_CHECK, DURATION,
-                        logic::Session::EVENT_NEXT_STATE_AFTER_SERVER_IP_GET) {}
+    void enter(stage_login* in_owner) override;
+    void execute(stage_login* in_owner, double in_elapsed_time) override;
 
 private:
-    void begin() override;
+    double total_time_ = 0;
+    static constexpr double DURATION = 30;
 };
 
 /// Asks for the newest version. Running out of time here does not by itself end online play.
-class state_server_maintenance_check : public request_state, public engine::singleton<state_server_maintenance_check> {
+class state_server_maintenance_check : public login_step, public engine::singleton<state_server_maintenance_check> {
 public:
-    static constexpr double DURATION = 60;
-
-    state_server_maintenance_check()
-        : request_state("state_server_maintenance_check", loading_gauge::LEVEL_SERVER_MAINTENANCE_CHECK, DURATION,
-                        logic::Session::EVENT_NEXT_STATE_AFTER_SERVER_CHECK) {}
+    void enter(stage_login* in_owner) override;
+    void execute(stage_login* in_owner, double in_elapsed_time) override;
 
 private:
-    void begin() override;
-    void time_out() override;
+    double total_time_ = 0;
+    static constexpr double DURATION = 60;
 };
 
 /// Loads the tables.
-class state_data_load : public login_state, public engine::singleton<state_data_load> {
+class state_data_load : public login_step, public engine::singleton<state_data_load> {
 public:
-    state_data_load() : login_state("state_data_load", loading_gauge::LEVEL_DATA_LOAD) {}
-
-private:
-    void begin() override;
+    void enter(stage_login* in_owner) override;
 };
 
 /// Loads the saves.
-class state_save_data_load : public login_state, public engine::singleton<state_save_data_load> {
+class state_save_data_load : public login_step, public engine::singleton<state_save_data_load> {
 public:
-    state_save_data_load() : login_state("state_save_data_load", loading_gauge::LEVEL_SAVE_DATA_LOAD) {}
-
-private:
-    void begin() override;
+    void enter(stage_login* in_owner) override;
 };
 
 /// Gives the player a uid, and has the server register one that was made offline.
-class state_account_make : public request_state, public engine::singleton<state_account_make> {
+class state_account_make : public login_step, public engine::singleton<state_account_make> {
 public:
-    static constexpr double DURATION = 30;
-
-    state_account_make()
-        : request_state("state_account_make", loading_gauge::LEVEL_ACCOUNT_MAKE, DURATION,
-                        logic::Session::EVENT_ACCOUNT_REGISTER_COMPLETE) {}
+    void enter(stage_login* in_owner) override;
+    void execute(stage_login* in_owner, double in_elapsed_time) override;
 
 private:
-    void begin() override;
+    double total_time_ = 0;
+    static constexpr double DURATION = 30;
 };
 
 /// Starts the native extensions.

@@ -16,18 +16,10 @@ namespace {
 
 using namespace stage_world_enum;
 
-constexpr double MOVE_SPEED = 600;
-constexpr double MOVE_DELAY_SEC = 0.5;
-constexpr double DOOR_CLOSE_Y = 100;
 constexpr double ROOM_PER_PET = 80;
-
-constexpr double BACK_SPEED = 300;
 constexpr double BACK_BELOW_SCREEN = 200;
-
-constexpr double INTRO_SPEED = 200;
 constexpr double INTRO_BELOW_SCREEN = 100;
 constexpr double INTRO_REST_Y = 960;
-constexpr double INTRO_REST_SEC = 2;
 
 // Every walk acts only for the hub that runs it.
 
@@ -71,9 +63,9 @@ void state_move::enter(stage_world* in_owner) {
 void state_move::execute(stage_world* in_owner, double in_elapsed_time) {
     if (!in_owner) return;
     // The hero waits while the door opens.
-    if ((delay_ += in_elapsed_time) < MOVE_DELAY_SEC) return;
+    if ((delay_ += in_elapsed_time) < DELAY) return;
     if (!std::exchange(is_walk_started_, true)) in_owner->hero()->ani_walk();
-    const double distance = -MOVE_SPEED * in_elapsed_time;
+    const double distance = -SPEED * in_elapsed_time;
     if (move_hero(in_owner, dest_y_, distance)) {
         in_owner->state_machine()->change_state(&engine::instance<state_enter_game>());
         return;
@@ -95,7 +87,7 @@ void state_move_back::enter(stage_world* in_owner) {
 
 void state_move_back::execute(stage_world* in_owner, double in_elapsed_time) {
     if (!in_owner) return;
-    const double distance = BACK_SPEED * in_elapsed_time;
+    const double distance = SPEED * in_elapsed_time;
     if (move_hero(in_owner, dest_y_, distance)) {
         in_owner->state_machine()->change_state(&engine::instance<state_enter_game>());
         return;
@@ -118,7 +110,7 @@ void state_intro_move::enter(stage_world* in_owner) {
 
 void state_intro_move::execute(stage_world* in_owner, double in_elapsed_time) {
     if (!in_owner) return;
-    const double distance = -INTRO_SPEED * in_elapsed_time;
+    const double distance = -SPEED * in_elapsed_time;
     if (move_hero(in_owner, dest_y_, distance)) {
         in_owner->state_machine()->change_state(&engine::instance<state_intro_move_to_start_pos>());
         return;
@@ -137,11 +129,11 @@ void state_intro_move_to_start_pos::enter(stage_world* in_owner) {
 void state_intro_move_to_start_pos::execute(stage_world* in_owner, double in_elapsed_time) {
     if (!in_owner) return;
     if (!is_walking_) {
-        if ((elapsed_time_ += in_elapsed_time) < INTRO_REST_SEC) return;
+        if ((elapsed_time_ += in_elapsed_time) < DELAY) return;
         is_walking_ = true;
         in_owner->hero()->ani_walk();
     }
-    const double distance = -INTRO_SPEED * in_elapsed_time;
+    const double distance = -SPEED * in_elapsed_time;
     if (!move_hero(in_owner, dest_y_, distance)) return in_owner->move_pet(distance);
     in_owner->state_machine()->change_state(&engine::instance<state_idle>());
     tutorial::tutorial_manager::getInstance().next_step();

@@ -27,6 +27,12 @@ public:
     void execute(stage_world* in_owner, double in_elapsed_time) override;
 
 private:
+    /// The hero stands this long while the door opens.
+    static constexpr double DELAY = 0.5;
+    /// The door shuts behind the hero once it is this high.
+    static constexpr double DOOR_CLOSE_Y = 100;
+    static constexpr double SPEED = 600;
+
     double dest_y_ = 0;
     double delay_ = 0;
     bool is_door_closed_ = false;
@@ -40,6 +46,8 @@ public:
     void execute(stage_world* in_owner, double in_elapsed_time) override;
 
 private:
+    static constexpr double SPEED = 300;
+
     double dest_y_ = 0;
 };
 
@@ -56,6 +64,8 @@ public:
     void execute(stage_world* in_owner, double in_elapsed_time) override;
 
 private:
+    static constexpr double SPEED = 200;
+
     double dest_y_ = 0;
 };
 
@@ -67,6 +77,10 @@ public:
     void exit(stage_world* in_owner) override;
 
 private:
+    static constexpr double SPEED = 200;
+    /// The team rests this long before it walks on.
+    static constexpr double DELAY = 2;
+
     double dest_y_ = 0;
     double elapsed_time_ = 0;
     bool is_walking_ = false;

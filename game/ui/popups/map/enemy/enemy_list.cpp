@@ -15,26 +15,36 @@ constexpr engine::rect ENEMY_CELL_BOX{0, 0, 115, 104};
 
 } // namespace
 
-class item : public panel::cell<obj::unit_index_lv_data, ENEMY_CELL_BOX> {
-    void init() override {
-        cell::init();
-        portrait_ = kit::add_pic(this, {0, 0, panel::CELL_BOX.width, panel::CELL_BOX.height});
-    }
-    // A cell that left its sprite has reset its portrait already.
-    void clear_record() override {}
-    engine::display_object* draw_record(const obj::unit_index_lv_data& in_enemy) override {
-        const obj::monster_data* const row = obj::monster_table::getInstance().get_data_using_index(in_enemy.index());
-        if (!row) return nullptr;
+class item : public list_row<record> {
+public:
+    void refresh() override {
+        if (!info() || is_strong_auto_move()) return;
+        const obj::monster_data* const row = obj::monster_table::getInstance().get_data_using_index(info()->index());
+        if (!row) return;
         // Portraits wait their turn in the shared picture queue, one after another.
-        portrait_->set_pic_using_url({}, row->file_path());
-        return portrait_;
+        pic_->set_pic_using_url({}, row->file_path());
     }
     // A cell that leaves its sprite stops waiting for its portrait.
-    void reset() override { portrait_->reset(); }
-    // A monster opens from its portrait.
-    engine::display_object* touch_area(engine::display_object* in_drawn) const override { return in_drawn; }
+    void reset() override { pic_->reset(); }
 
-    user_pic* portrait_ = nullptr;
+protected:
+    void init() override {
+        bg_ = panel::add_ground(this, ENEMY_CELL_BOX);
+        pic_ = kit::add_pic(this, panel::CELL_BOX);
+        // A monster opens from its portrait.
+        set_click_area(pic_);
+    }
+
+    // A filled cell opens the details of every monster of the row.
+    void on_click() override {
+        if (!info()) return;
+        static_cast<list*>(owner())->show_detail_popup();
+        play_click();
+    }
+
+private:
+    engine::ref<engine::image> bg_;
+    user_pic* pic_ = nullptr;
 };
 
 void list::set_data(int in_level, int in_stage_lv, const std::vector<obj::unit_index_lv_data>& in_enemy_vec,
@@ -64,19 +74,14 @@ bool list::show_detail_popup() {
 
 bool enemy_list::init_list(const engine::texture_atlas* in_atlas) {
     if (list_) return false;
-    list_ = panel::add_panel<list, item>(this, in_atlas, lang_enum::TXT_MAP_MONSTER, lang_enum::TXT_MAP_MONSTER_DESC);
+    panel::add_panel<list, item>(this, title_, desc_, list_, in_atlas, lang_enum::TXT_MAP_MONSTER,
+                                 lang_enum::TXT_MAP_MONSTER_DESC, ENEMY_CELL_BOX);
     return true;
 }
 
-bool enemy_list::add_event() { return panel::add_event(list_.get(), this, &enemy_list::show_monsters); }
+bool enemy_list::add_event() { return list_->add_event(); }
 
-bool enemy_list::remove_event() { return panel::remove_event(list_.get(), this); }
-
-void enemy_list::show_monsters(int in_position) {
-    if (!list_->records()[in_position]) return;
-    list_->show_detail_popup();
-    play_click();
-}
+bool enemy_list::remove_event() { return list_->remove_event(); }
 
 void enemy_list::refresh(int in_level, int in_stage) {
     const auto* const stage =

@@ -19,8 +19,8 @@ public:
     bool remove_event();
 
 private:
-    void show_monsters(int in_position);
-
+    engine::ref<engine::text_field> title_;
+    engine::ref<engine::text_field> desc_;
     engine::ref<list> list_;
 };
 
@@ -30,10 +30,10 @@ using record = std::optional<obj::unit_index_lv_data>;
 /// The row of a stage's monsters, the boss first.
 class list : public list_view<record> {
 public:
-    /// Its cells are made with the map's atlas.
+    /// Its cells are made with the map's atlas; the row is made in its panel.
     list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row,
-         const engine::texture_atlas* in_atlas)
-        : list_view(in_box, in_layout, std::move(in_make_row)), atlas_(in_atlas) {}
+         const engine::texture_atlas* in_atlas, engine::container* in_parent)
+        : list_view(in_box, in_layout, std::move(in_make_row), in_parent), atlas_(in_atlas) {}
     /// Shows the boss, then the monsters in table order, at least five cells.
     void set_data(int in_level, int in_stage_lv, const std::vector<obj::unit_index_lv_data>& in_enemy_vec,
                   const std::optional<obj::unit_index_lv_data>& in_boss_data);

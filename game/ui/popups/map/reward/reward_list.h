@@ -11,13 +11,12 @@ using record = std::optional<obj::reward_data>;
 /// The row of what a stage can still give.
 class list : public list_view<record> {
 public:
-    /// Its cells are made with the map's atlas.
+    /// Its cells are made with the map's atlas; the row is made in its panel.
     list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row,
-         const engine::texture_atlas* in_atlas)
-        : list_view(in_box, in_layout, std::move(in_make_row)), atlas_(in_atlas) {}
-    /// Shows what that stage still gives, at least five cells; false, and nothing changes, without the stage or its
-    /// reward row.
-    bool set_data(int in_level, int in_stage);
+         const engine::texture_atlas* in_atlas, engine::container* in_parent)
+        : list_view(in_box, in_layout, std::move(in_make_row), in_parent), atlas_(in_atlas) {}
+    /// Empties itself, then shows what that stage still gives, at least five cells.
+    void set_data(int in_level, int in_stage);
 
 private:
     const engine::texture_atlas* const atlas_;
@@ -35,9 +34,8 @@ public:
     bool remove_event();
 
 private:
-    void show_reward(int in_position);
-
-    // An empty cell holds nothing.
+    engine::ref<engine::text_field> title_;
+    engine::ref<engine::text_field> desc_;
     engine::ref<list> list_;
 };
 
