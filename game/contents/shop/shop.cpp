@@ -8,9 +8,14 @@
 #include "game/contents/shop/special/shop_special.h"
 #include "game/contents/shop/tab_list.h"
 #include "game/logic/game/game_etc_manager.h"
+#include "game/ui/common/tabbed_popup_impl.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/util.h"
+
+namespace packbound {
+template class tabbed_popup_of<contents::shop::shop_fields>;
+} // namespace packbound
 
 namespace packbound::contents::shop {
 namespace {
@@ -23,7 +28,7 @@ constexpr engine::point CLOSE_PLACE{650, -46};
 
 } // namespace
 
-shop::shop() : popup_with(true, true, BACKDROP_ALPHA) {}
+shop::shop() : popup_taking(true, true, BACKDROP_ALPHA) {}
 
 void shop::init_contents() {
     init_group();
@@ -90,12 +95,12 @@ void shop::on_dispose() {
     select_tab_ = nullptr;
     show_info_tab_ = -1;
     show_info_sub_tab_ = -1;
-    tabbed_popup::on_dispose();
+    tabbed_popup_of::on_dispose();
 }
 
 void shop::onHide() {
     // The shop is out of sight before a paused battle hears that it may go on, and it lets go of its screen after.
-    tabbed_popup::onHide();
+    tabbed_popup_of::onHide();
     game_etc_manager::getInstance().dispatch_resume();
     hear_tabs(false);
     popup_manager::getInstance().remove_item(id_of(*this));

@@ -4,6 +4,7 @@
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
+#include "game/ui/common/tabbed_popup_impl.h"
 #include "game/ui/popup/args/rebirth_piece_compose_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/level_up/level_up/part_level_up.h"
@@ -12,6 +13,10 @@
 #include "game/ui/popups/level_up/unit_rows.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/text_button.h"
+
+namespace packbound {
+template class tabbed_popup_of<ui::popups::level_up::level_up_fields>;
+} // namespace packbound
 
 namespace packbound::ui::popups::level_up {
 namespace {
@@ -81,7 +86,7 @@ void level_up::init_contents() {
 void level_up::set_arg(const level_up_arg& in_arg) { temp_tab_index_ = in_arg.tab; }
 
 void level_up::onHide() {
-    popup_with::onHide();
+    popup_taking::onHide();
     hear_tabs(false);
     popup_manager::getInstance().remove_item(id_of(*this));
 }
@@ -94,7 +99,7 @@ void level_up::on_dispose() {
     dispose_tab();
     dispose_parts();
     temp_tab_index_ = -1;
-    popup_with::on_dispose();
+    popup_taking::on_dispose();
 }
 
 void level_up::on_compose() {
