@@ -37,18 +37,17 @@ void shop::init_contents() {
     add_close_button(embed_image_common_name::btn_close, CLOSE_PLACE);
     complete_init();
     // The parts of tabs 0 to 4, in that order, once the screen stands in its place; it shows itself a moment later.
-    // Each is made, placed, given its list and hidden before the next one is made.
+    // Each is made, placed at the board's origin, given its list and hidden before the next one is made.
+    const auto keep_part = [this](shop_part_abstract* in_part) {
+        in_part->set_position(0, 0);
+        join_part(in_part);
+        shop_part_vec_.emplace_back(in_part);
+    };
     keep_part(engine::make<shop_equipment>(atlas_));
     keep_part(engine::make<shop_skill>(atlas_));
     keep_part(engine::make<shop_item>(atlas_));
     keep_part(engine::make<shop_goods>(atlas_));
     keep_part(engine::make<shop_special>(atlas_));
-}
-
-void shop::keep_part(shop_part_abstract* in_part) {
-    in_part->set_position(0, 0);
-    join_part(in_part);
-    shop_part_vec_.emplace_back(in_part);
 }
 
 bool shop::select(int in_tab, int in_sub_tab) {

@@ -49,8 +49,6 @@ private:
     void choose_part(int in_tab) override { select(in_tab, -1); }
     /// Shows the part of that tab at that sub-tab (-1: as it was left); false for a tab without a part.
     bool select(int in_tab, int in_sub_tab);
-    /// At the board's origin, into the screen with its list, hidden, and kept under its tab.
-    void keep_part(shop_part_abstract* in_part);
 };
 
 } // namespace packbound::contents::shop

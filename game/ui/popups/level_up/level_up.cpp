@@ -65,11 +65,17 @@ void level_up::init_contents() {
     init_tab_bar(engine::make<tab::tab_list>(atlas_.get()), TAB_PLACE, false);
     // The close button comes after the tabs, and the compose button after it.
     add_panel_close();
-    // It opens the merging in silence.
+    // It opens the merging in silence, with ten pieces to merge first in a test build.
     if (engine::texture* const face = atlas_->get_texture("menu/rebirth_piece_compose"))
-        btn_rebirth_piece_compose_ = kit::init_text_btn(
-            group_, face, {this, &level_up::on_compose}, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE), COMPOSE_PLACE.x,
-            COMPOSE_PLACE.y, {.box = caption_under(face->width(), face->height()), .size = CAPTION_SIZE});
+        btn_rebirth_piece_compose_ =
+            kit::init_text_btn(group_, face,
+                               {this,
+                                [] {
+                                    if (conf::is_test()) add_test_pieces();
+                                    popup_manager::getInstance().show(popup_enums::POPUP_REBIRTH_PIECE_COMPOSE, {});
+                                }},
+                               lang_text(lang_enum::REBIRTH_PIECE_COMPOSE), COMPOSE_PLACE.x, COMPOSE_PLACE.y,
+                               {.box = caption_under(face->width(), face->height()), .size = CAPTION_SIZE});
     complete_init();
     // Once the panel stands centred, the three parts in tab order, each under the tab bar at the contents' left edge;
     // the popup shows itself a moment later.
@@ -100,11 +106,6 @@ void level_up::on_dispose() {
     dispose_parts();
     temp_tab_index_ = -1;
     popup_taking::on_dispose();
-}
-
-void level_up::on_compose() {
-    if (conf::is_test()) add_test_pieces();
-    popup_manager::getInstance().show(popup_enums::POPUP_REBIRTH_PIECE_COMPOSE, {});
 }
 
 } // namespace packbound::ui::popups::level_up

@@ -45,7 +45,6 @@ private:
     bool hears_tabs_from_show() const override { return true; }
     /// The close button takes its guard, then clicks and hides.
     bool claims_close_before_sound() const override { return true; }
-    void on_compose();
 };
 
 } // namespace packbound::ui::popups::level_up
