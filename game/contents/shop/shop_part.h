@@ -71,10 +71,6 @@ public:
     /// Turns the listeners on; the first time, or when a sub-tab is asked for, resets the part to it, then makes the
     /// part visible. Shown again with -1, the part is as it was left.
     void show(int in_sub_tab);
-    bool show() override {
-        show(-1);
-        return true;
-    }
 
 protected:
     /// Whether the part's listeners are on.
@@ -114,6 +110,12 @@ public:
     /// Shows a sub-tab from the top: -1 is the default one. One that the bar lacks goes by `on_unknown`. False only
     /// for a part whose list follows its bar when it has no bar.
     bool reset(int in_sub_tab) override;
+    using shop_part_abstract::show;
+    /// Shown as a panel of another screen's tabs: as it was left.
+    bool show() override {
+        show(-1);
+        return true;
+    }
 
 protected:
     void on_dispose() override;
