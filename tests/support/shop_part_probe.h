@@ -4,10 +4,14 @@
 
 namespace packbound::contents::shop {
 
+/// Every tab of the shop is drawn from its spec.
 struct shop_part_probe {
-    static shop_list* list(const shop_part_abstract* in_part) { return in_part->list(); }
-    static int sub_tab(const shop_part_abstract* in_part) { return in_part->sub_tab(); }
-    static shop_list* main_list(const shop_part_abstract* in_part) { return in_part->main_list(); }
+    static const shop_spec_part* spec(const shop_part_abstract* in_part) {
+        return &dynamic_cast<const shop_spec_part&>(*in_part);
+    }
+    static shop_list* list(const shop_part_abstract* in_part) { return spec(in_part)->list(); }
+    static int sub_tab(const shop_part_abstract* in_part) { return spec(in_part)->sub_tab(); }
+    static shop_list* main_list(const shop_part_abstract* in_part) { return spec(in_part)->main_list(); }
 };
 
 } // namespace packbound::contents::shop

@@ -8,9 +8,14 @@
 #include "game/contents/shop/special/shop_special.h"
 #include "game/contents/shop/tab_list.h"
 #include "game/logic/game/game_etc_manager.h"
+#include "game/ui/common/tabbed_popup_impl.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/util.h"
+
+namespace packbound {
+template class tabbed_popup_of<contents::shop::shop_fields>;
+} // namespace packbound
 
 namespace packbound::contents::shop {
 namespace {
@@ -23,7 +28,7 @@ constexpr engine::point CLOSE_PLACE{650, -46};
 
 } // namespace
 
-shop::shop() : popup_with(true, true, BACKDROP_ALPHA) {}
+shop::shop() : popup_taking(true, true, BACKDROP_ALPHA) {}
 
 void shop::init_contents() {
     init_group();
@@ -32,18 +37,17 @@ void shop::init_contents() {
     add_close_button(embed_image_common_name::btn_close, CLOSE_PLACE);
     complete_init();
     // The parts of tabs 0 to 4, in that order, once the screen stands in its place; it shows itself a moment later.
-    // Each is made, placed, given its list and hidden before the next one is made.
+    // Each is made, placed at the board's origin, given its list and hidden before the next one is made.
+    const auto keep_part = [this](shop_part_abstract* in_part) {
+        in_part->set_position(0, 0);
+        join_part(in_part);
+        shop_part_vec_.emplace_back(in_part);
+    };
     keep_part(engine::make<shop_equipment>(atlas_));
     keep_part(engine::make<shop_skill>(atlas_));
     keep_part(engine::make<shop_item>(atlas_));
     keep_part(engine::make<shop_goods>(atlas_));
     keep_part(engine::make<shop_special>(atlas_));
-}
-
-void shop::keep_part(shop_part_abstract* in_part) {
-    in_part->set_position(0, 0);
-    join_part(in_part);
-    shop_part_vec_.emplace_back(in_part);
 }
 
 bool shop::select(int in_tab, int in_sub_tab) {
@@ -90,12 +94,12 @@ void shop::on_dispose() {
     select_tab_ = nullptr;
     show_info_tab_ = -1;
     show_info_sub_tab_ = -1;
-    tabbed_popup::on_dispose();
+    tabbed_popup_of::on_dispose();
 }
 
 void shop::onHide() {
     // The shop is out of sight before a paused battle hears that it may go on, and it lets go of its screen after.
-    tabbed_popup::onHide();
+    tabbed_popup_of::onHide();
     game_etc_manager::getInstance().dispatch_resume();
     hear_tabs(false);
     popup_manager::getInstance().remove_item(id_of(*this));

@@ -2,14 +2,26 @@
 
 #include "game/ui/common/tabbed_popup.h"
 #include "game/ui/popup/args/shop_arg.h"
+#include "game/ui/popup/vexel/popup_taking.h"
 
 #include "game/contents/shop/shop_part.h"
 
 namespace packbound::contents::shop {
 
+/// What the shop holds, in this order: the tab and sub-tab last asked for (-1 when none was), the five parts by tab,
+/// the part shown, the bar, and the close button.
+struct shop_fields {
+    int show_info_tab_ = -1;
+    int show_info_sub_tab_ = -1;
+    std::vector<engine::ref<shop_part_abstract>> shop_part_vec_;
+    engine::ref<shop_part_abstract> select_tab_;
+    engine::ref<tab_list_abstract> tab_;
+    engine::ref<engine::button> btn_close_;
+};
+
 /// The shop: five tabs of offers for gold, ruby and pick cards. It opens on the tab and sub-tab that it is asked for,
 /// and when it is open already it switches to them in place.
-class shop : public popup_with<shop_arg, tabbed_popup> {
+class shop : public popup_taking<shop_arg, tabbed_popup_of<shop_fields>> {
 public:
     shop();
 
@@ -30,7 +42,6 @@ public:
 
 private:
     void onHide() override;
-    bool shows_stat() const override { return false; }
     /// Its bar is heard until the fade-out ends.
     bool hears_tabs_while_hiding() const override { return true; }
     void on_dispose() override;
@@ -38,15 +49,6 @@ private:
     void choose_part(int in_tab) override { select(in_tab, -1); }
     /// Shows the part of that tab at that sub-tab (-1: as it was left); false for a tab without a part.
     bool select(int in_tab, int in_sub_tab);
-    /// At the board's origin, into the screen with its list, hidden, and kept under its tab.
-    void keep_part(shop_part_abstract* in_part);
-
-    /// The tab and sub-tab last asked for; -1 when none was.
-    int show_info_tab_ = -1;
-    int show_info_sub_tab_ = -1;
-    /// The five parts, by tab.
-    std::vector<engine::ref<shop_part_abstract>> shop_part_vec_;
-    engine::ref<shop_part_abstract> select_tab_;
 };
 
 } // namespace packbound::contents::shop

@@ -23,8 +23,8 @@ using logic::skill::skill_manager;
 
 } // namespace
 
-shop_part_abstract::shop_part_abstract(engine::texture_atlas* in_atlas, part_spec in_spec)
-    : list_holder(in_atlas), spec_(std::move(in_spec)) {}
+shop_spec_part::shop_spec_part(engine::texture_atlas* in_atlas, part_spec in_spec)
+    : shop_part_abstract(in_atlas), spec_(std::move(in_spec)) {}
 
 void shop_part_abstract::show(int in_sub_tab) {
     // The listeners come first, so that the bar's choice during the reset already reaches the part.
@@ -36,7 +36,7 @@ void shop_part_abstract::show(int in_sub_tab) {
     set_visible(true);
 }
 
-void shop_part_abstract::init() {
+void shop_spec_part::init() {
     if (spec_.sub_tabs.empty()) return;
     // The bar stands even when its picture is missing; it then holds no sub-tab.
     const double step = spec_.is_equipment ? EQUIPMENT_SUB_TAB_STEP : SUB_TAB_STEP;
@@ -56,13 +56,13 @@ void shop_part_abstract::init() {
         tab_->init_item(each.type, face, lang_text(each.caption), each.caption_size);
 }
 
-engine::rect shop_part_abstract::list_area() const {
+engine::rect shop_spec_part::list_area() const {
     // A list whose rows start further in has its touch area widened by as much to the left.
     return {spec_.list_box.x - spec_.list_lead, spec_.list_box.y, spec_.list_box.width + spec_.list_lead,
             spec_.list_box.height};
 }
 
-list_layout shop_part_abstract::list_rows() const {
+list_layout shop_spec_part::list_rows() const {
     return {.item_width = ROW_WIDTH,
             .item_height = spec_.row_height,
             .gap_v = spec_.row_gap,
@@ -72,22 +72,22 @@ list_layout shop_part_abstract::list_rows() const {
             .starts_scrolling = false};
 }
 
-bool shop_part_abstract::init_list() {
+bool shop_spec_part::init_list() {
     if (list_) return false;
     list_ = spec_.add_list(this, list_area(), list_rows(), atlas_.get());
     list_obj_ = list_;
     return true;
 }
 
-void shop_part_abstract::on_dispose() {
+void shop_spec_part::on_dispose() {
     // Quiet first; the bar goes before the part's own list.
     remove_event();
     if (tab_) tab_->dispose();
     tab_.reset();
-    list_holder::on_dispose();
+    shop_part_abstract::on_dispose();
 }
 
-bool shop_part_abstract::reset(int in_sub_tab) {
+bool shop_spec_part::reset(int in_sub_tab) {
     // The tabs whose lists follow their bar's choice have nothing to choose with when there is no bar; the equipment
     // picks build their list themselves.
     if (!tab_ && !spec_.sub_tabs.empty() && !spec_.is_equipment) return false;
@@ -116,7 +116,7 @@ bool shop_part_abstract::reset(int in_sub_tab) {
     return true;
 }
 
-void shop_part_abstract::fill(int in_sub_tab, bool in_keep_offset) {
+void shop_spec_part::fill(int in_sub_tab, bool in_keep_offset) {
     if (in_sub_tab < 0) return;
     sub_tab_ = in_sub_tab;
     list_for(in_sub_tab)->make_sub_tab(atlas_.get(), in_sub_tab, in_keep_offset);
@@ -124,26 +124,32 @@ void shop_part_abstract::fill(int in_sub_tab, bool in_keep_offset) {
 
 bool shop_part_abstract::add_event() {
     // A part without its list holder has nothing to hear.
-    if (!list_obj_ || !list_holder::add_event()) return false;
-    if (tab_) tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &shop_part_abstract::on_select);
+    return list_obj_ && list_holder::add_event();
+}
+
+bool shop_part_abstract::remove_event() { return list_obj_ && list_holder::remove_event(); }
+
+bool shop_spec_part::add_event() {
+    if (!shop_part_abstract::add_event()) return false;
+    if (tab_) tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &shop_spec_part::on_select);
     return true;
 }
 
-bool shop_part_abstract::remove_event() {
-    if (!list_obj_ || !list_holder::remove_event()) return false;
+bool shop_spec_part::remove_event() {
+    if (!shop_part_abstract::remove_event()) return false;
     if (tab_) tab_->remove_event_listeners(this);
     return true;
 }
 
 bool remade_shop_part::add_event() {
-    if (!shop_part_abstract::add_event()) return false;
+    if (!shop_spec_part::add_event()) return false;
     logic::shop::shop_manager::getInstance().add_event_listener(logic::shop::shop_manager::EVENT_REMAKE_LIST, this,
                                                                 &remade_shop_part::remake);
     return true;
 }
 
 bool remade_shop_part::remove_event() {
-    if (!shop_part_abstract::remove_event()) return false;
+    if (!shop_spec_part::remove_event()) return false;
     logic::shop::shop_manager::getInstance().remove_event_listeners(this);
     return true;
 }

@@ -46,32 +46,72 @@ struct part_spec {
     engine::rect list_box{40, 196, 599, 692};
 };
 
-/// One tab of the shop: a bar of sub-tabs over one list of offers. Choosing a sub-tab starts its list from the top;
-/// a purchase rebuilds or redraws the list where it stands. Only the shown part listens.
+/// One tab of the shop. The screen makes it with its atlas, has it make its list once, then shows it at a sub-tab (-1:
+/// as it was left, or its default the first time) and hides it. Only the shown part listens.
 class shop_part_abstract : public ui::common::list_holder {
 public:
+    explicit shop_part_abstract(engine::texture_atlas* in_atlas) : list_holder(in_atlas) {}
+
+protected:
+    /// The part builds its sub-tab bar here, as it is made; nothing here.
+    void init() override {}
+
+public:
+    /// The part makes its list holder or holders here and sets `list_obj_`; nothing here.
+    bool init_list() override { return false; }
+
+protected:
+    /// False without a list holder or when the listeners are on already; else the holder's scrolling is heard.
+    bool add_event() override;
+    bool remove_event() override;
+
+public:
+    /// The part marks that sub-tab and builds its list for it; -1 is its default one. Nothing here.
+    virtual bool reset(int /*in_sub_tab*/) { return false; }
+    /// Turns the listeners on; the first time, or when a sub-tab is asked for, resets the part to it, then makes the
+    /// part visible. Shown again with -1, the part is as it was left.
+    void show(int in_sub_tab);
+
+protected:
+    /// Whether the part's listeners are on.
+    bool did_add_event_ = false;
+
+private:
+    /// Whether the part has been reset at least once.
+    bool did_init_ = false;
+
+    using list_holder::reset;
+    bool& event_flag() override { return did_add_event_; }
+    /// The part forgets that it was reset once its list and atlas are gone.
+    void clear_did_reset() override { did_init_ = false; }
+};
+
+/// A tab of the shop drawn from its spec: a bar of sub-tabs over one list of offers. Choosing a sub-tab starts its
+/// list from the top; a purchase rebuilds or redraws the list where it stands.
+class shop_spec_part : public shop_part_abstract {
+public:
     /// The list stands in the list box its layout gives, under the bar of sub-tabs.
-    shop_part_abstract(engine::texture_atlas* in_atlas, part_spec in_spec);
+    shop_spec_part(engine::texture_atlas* in_atlas, part_spec in_spec);
 
 protected:
     /// Builds the part's bar of sub-tabs.
     void init() override;
 
 public:
-    /// Makes the part's list; the screen calls it once, right after making the part. False when it exists already.
+    /// Makes the part's list; false when it exists already.
     bool init_list() override;
 
 protected:
+    /// Besides the base's, the bar's choice.
     bool add_event() override;
     bool remove_event() override;
 
 public:
     /// Shows a sub-tab from the top: -1 is the default one. One that the bar lacks goes by `on_unknown`. False only
     /// for a part whose list follows its bar when it has no bar.
-    bool reset(int in_sub_tab);
-    /// Turns the listeners on; the first time, or when a sub-tab is asked for, shows that sub-tab (-1 for the
-    /// default one), then makes the part visible. Shown again with -1, the part is as it was left.
-    void show(int in_sub_tab);
+    bool reset(int in_sub_tab) override;
+    using shop_part_abstract::show;
+    /// Shown as a panel of another screen's tabs: as it was left.
     bool show() override {
         show(-1);
         return true;
@@ -95,20 +135,10 @@ protected:
     engine::rect list_area() const;
     list_layout list_rows() const;
 
-    /// Whether the part's listeners are on.
-    bool did_add_event_ = false;
-
 private:
-    /// Whether the part has been reset at least once.
-    bool did_init_ = false;
-
     friend struct shop_part_probe;
 
-    using list_holder::reset;
-    bool& event_flag() override { return did_add_event_; }
     void on_select(int in_sub_tab) { fill(in_sub_tab, false); }
-    /// The part forgets that it was reset once its list and atlas are gone.
-    void clear_did_reset() override { did_init_ = false; }
 
     part_spec spec_;
 
@@ -122,9 +152,9 @@ private:
 };
 
 /// A part whose list the shop manager's call makes again where it stood: the gold and the special armours.
-class remade_shop_part : public shop_part_abstract {
+class remade_shop_part : public shop_spec_part {
 public:
-    using shop_part_abstract::shop_part_abstract;
+    using shop_spec_part::shop_spec_part;
 
 protected:
     /// Besides the base's, the shop manager's call to make the list again.

@@ -51,10 +51,35 @@ private:
     face_tab_maker make_;
 };
 
+/// What a tabbed screen holds besides the popup's own: its close button, its bar, the parts by tab, the part shown, and
+/// whether it brought the currency bar. A screen that holds them in another order, or holds its parts itself, gives
+/// its own set: it needs `btn_close_` and `tab_`; the parts and the currency bar's flag are the base's only where the
+/// set has them.
+struct tabbed_popup_fields {
+    engine::ref<engine::button> btn_close_;
+    engine::ref<tab_list_abstract> tab_;
+    std::vector<engine::ref<ui::common::part_base>> part_vec_;
+    engine::ref<ui::common::part_base> select_part_;
+    bool brought_stat_ = false;
+};
+
+/// Whether a set of fields holds the parts by tab, which the base then shows, and the currency bar's flag.
+template <class Fields>
+concept holds_tab_parts = requires(Fields& in_fields) {
+    in_fields.part_vec_;
+    in_fields.select_part_;
+};
+template <class Fields>
+concept brings_stat_bar = requires(Fields& in_fields) {
+    in_fields.brought_stat_;
+};
+
 /// A large panel, centred on the screen, that shows one part for each of its tabs. Outside touches leave it open.
-class tabbed_popup : public panel_popup {
+/// It holds its fields in the order of `Fields`.
+template <class Fields> class tabbed_popup_of : public panel_popup, protected Fields {
 public:
     using panel_popup::panel_popup;
+    tabbed_popup_of() = default;
 
     bool hide(bool in_use_tween = true) override;
 
@@ -76,7 +101,7 @@ protected:
     /// Puts a bar of the screen's own at its place on a panel that the screen drew itself; a screen that hears its bar
     /// only while it is shown turns the listener on and off itself.
     void init_tab_bar(tab_list_abstract* in_bar, engine::point in_place, bool in_hears_now = true);
-    /// Turns the bar's listener on or off; each acts once.
+    /// Turns the bar's listener on or off; the bar holds it once however often it is turned on.
     void hear_tabs(bool in_hears);
     /// Face tabs on the frame "bg" of the screen's own atlas, which keeps its size on every screen, from that place.
     /// Answers the panel's room below the tabs. A screen that hears its bar only while shown passes `in_hears_now`
@@ -84,9 +109,9 @@ protected:
     engine::rect init_tabbed_bg(std::string_view in_title, const std::vector<face_tab>& in_tabs, icon_tab::look in_look,
                                 engine::point in_bar_place, bool in_has_close = true, bool in_hears_now = true);
     /// Appends the part of the next tab.
-    void add_part(ui::common::part_base* in_part);
+    void add_part(ui::common::part_base* in_part) requires holds_tab_parts<Fields>;
     /// Puts the part of that tab, for a screen that builds its parts in another order than its tabs'.
-    void add_part(ui::common::part_base* in_part, int in_tab);
+    void add_part(ui::common::part_base* in_part, int in_tab) requires holds_tab_parts<Fields>;
     /// Puts a part into the panel, out of sight, for a screen that keeps its parts itself.
     ui::common::part_base* join_part(ui::common::part_base* in_part);
     /// The bar that makes those face tabs; a screen whose bar is of a class of its own makes it here.
@@ -104,16 +129,17 @@ protected:
     virtual int first_tab() const { return 0; }
     /// Whether the screen shows that tab's part itself on a show, its bar's reset marking the tab without its event.
     virtual bool opens_silently() const { return false; }
-    /// Whether the screen brings the currency bar with it, and takes away again the bar that it brought.
-    virtual bool shows_stat() const { return true; }
+    /// Whether the screen brings the currency bar with it, and takes away again the bar that it brought; only a
+    /// screen whose fields keep that flag can.
+    virtual bool shows_stat() const { return brings_stat_bar<Fields>; }
     /// Whether the tabs are still heard while the screen fades out, until it is gone.
     virtual bool hears_tabs_while_hiding() const { return false; }
     /// Whether each show turns the bar's listener on, between stopping outside touches and marking the first tab.
     virtual bool hears_tabs_from_show() const { return false; }
     /// Whether that listener comes on before outside touches are stopped, rather than after.
     virtual bool hears_tabs_before_click_off() const { return false; }
-    tab_list_abstract* tab_list() const { return tab_; }
-    ui::common::part_base* shown_part() const { return select_part_; }
+    tab_list_abstract* tab_list() const { return this->tab_; }
+    ui::common::part_base* shown_part() const requires holds_tab_parts<Fields> { return this->select_part_; }
 
 public:
     /// After the base's show: the first tab marked, and the currency bar for a screen that brings it.
@@ -125,7 +151,7 @@ protected:
     /// Each frees once what it names; a screen that frees them in another order calls them before the base's
     /// disposal.
     void dispose_close();
-    void dispose_parts();
+    void dispose_parts() requires holds_tab_parts<Fields>;
     void dispose_tab();
     /// Shows the part of a chosen tab; a screen that keeps its parts itself shows them here.
     virtual void choose_part(int in_tab);
@@ -133,15 +159,12 @@ protected:
     std::pair<tab_list_abstract*, double> make_face_bar(const std::vector<face_tab>& in_tabs, icon_tab::look in_look);
 
 private:
-    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
+    void keep_close(engine::button* in_close) override { this->btn_close_ = in_close; }
     void show_part(int in_tab);
-
-    engine::ref<engine::button> btn_close_;
-    engine::ref<tab_list_abstract> tab_;
-    std::vector<engine::ref<ui::common::part_base>> part_vec_;
-    engine::ref<ui::common::part_base> select_part_;
-    bool brought_stat_ = false;
-    bool hears_tabs_ = false;
 };
+
+extern template class tabbed_popup_of<tabbed_popup_fields>;
+/// The tabbed screen of most screens: close button, bar, parts by tab and the part shown, in that order.
+using tabbed_popup = tabbed_popup_of<tabbed_popup_fields>;
 
 } // namespace packbound

@@ -28,19 +28,19 @@ constexpr double REST_TICK_MS = 1000;
 } // namespace
 
 shop_equipment::shop_equipment(engine::texture_atlas* in_atlas)
-    : shop_part_abstract(in_atlas, {.sub_tabs = {{ee::TYPE_WEAPON, lang_enum::TXT_WEAPON},
-                                                 {ee::TYPE_SHIELD, lang_enum::TXT_SHIELD},
-                                                 {ee::TYPE_ACCESSORY, lang_enum::TXT_RING},
-                                                 {TAB_TYPE_CUBE, lang_enum::CUBE_PICK2, 22}},
-                                    .default_sub_tab = ee::TYPE_WEAPON,
-                                    .row_height = ROW_HEIGHT,
-                                    .row_gap = ROW_GAP,
-                                    .add_list = add_shop_list_in_place<equipment::list::list, equipment::list::item>,
-                                    .is_equipment = true,
-                                    .on_unknown = unknown::first}) {}
+    : shop_spec_part(in_atlas, {.sub_tabs = {{ee::TYPE_WEAPON, lang_enum::TXT_WEAPON},
+                                             {ee::TYPE_SHIELD, lang_enum::TXT_SHIELD},
+                                             {ee::TYPE_ACCESSORY, lang_enum::TXT_RING},
+                                             {TAB_TYPE_CUBE, lang_enum::CUBE_PICK2, 22}},
+                                .default_sub_tab = ee::TYPE_WEAPON,
+                                .row_height = ROW_HEIGHT,
+                                .row_gap = ROW_GAP,
+                                .add_list = add_shop_list_in_place<equipment::list::list, equipment::list::item>,
+                                .is_equipment = true,
+                                .on_unknown = unknown::first}) {}
 
 bool shop_equipment::init_list() {
-    if (!shop_part_abstract::init_list()) return false;
+    if (!shop_spec_part::init_list()) return false;
     cube_list_obj_ = add_shop_list_in_place<equipment::cube_list::list, equipment::cube_list::item>(
         this, list_area(), list_rows(), atlas_.get());
     cube_list_obj_->set_visible(false);
@@ -57,7 +57,7 @@ void shop_equipment::on_dispose() {
     end_time_ = -1;
     // The shop has closed: no sub-tab is shown any more.
     logic::equipment::equipment_shop_info_manager::getInstance().current_tab(-1);
-    shop_part_abstract::on_dispose();
+    shop_spec_part::on_dispose();
 }
 
 shop_list* shop_equipment::list_for(int in_sub_tab) const {
@@ -76,12 +76,12 @@ void shop_equipment::fill(int in_sub_tab, bool in_keep_offset) {
         if (cube_list_obj_) cube_list_obj_->set_visible(false);
         main_list()->set_visible(true);
     }
-    shop_part_abstract::fill(in_sub_tab, in_keep_offset);
+    shop_spec_part::fill(in_sub_tab, in_keep_offset);
     if (!in_keep_offset && !is_cube) equipment_connect_manager::getInstance().equipment_shop_get(in_sub_tab);
 }
 
 bool shop_equipment::add_event() {
-    if (!shop_part_abstract::add_event()) return false;
+    if (!shop_spec_part::add_event()) return false;
     equipment_manager& equipment = equipment_manager::getInstance();
     equipment.add_event_listener(equipment_manager::EVENT_REFRESH_PICK, this,
                                  [this](int) { main_list()->refresh_pick(); });
@@ -99,7 +99,7 @@ bool shop_equipment::add_event() {
 }
 
 bool shop_equipment::remove_event() {
-    if (!shop_part_abstract::remove_event()) return false;
+    if (!shop_spec_part::remove_event()) return false;
     if (cube_list_obj_) cube_list_obj_->remove_event();
     equipment_manager::getInstance().remove_event_listeners(this);
     game_manager::getInstance().remove_event_listener(game_enum::EVENT_EQUIPMENT_SHOP_COOLTIME_REFRESH, this);

@@ -5,7 +5,7 @@
 namespace packbound::contents::shop {
 
 /// Tab 0: the equipment picks of each equipment type, and the cube picks. Its rows' item types are these.
-class shop_equipment : public shop_part_abstract {
+class shop_equipment : public shop_spec_part {
 public:
     static constexpr int TYPE_PICK_PREMIUM = offer_kind::PICK_PREMIUM;
     static constexpr int TYPE_PICK_NORMAL = offer_kind::PICK_NORMAL;

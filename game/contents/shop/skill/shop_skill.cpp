@@ -7,16 +7,16 @@
 
 namespace packbound::contents::shop {
 shop_skill::shop_skill(engine::texture_atlas* in_atlas)
-    : shop_part_abstract(in_atlas, {
-                                       .sub_tabs = {{0, lang_enum::ATTACK}, {1, lang_enum::SUB}},
-                                       .default_sub_tab = 0,
-                                       .row_height = ROW_HEIGHT,
-                                       .row_gap = CLOSE_GAP,
-                                       .add_list = add_shop_list_in_place<skill::list::list, skill::list::item>,
-                                   }) {}
+    : shop_spec_part(in_atlas, {
+                                   .sub_tabs = {{0, lang_enum::ATTACK}, {1, lang_enum::SUB}},
+                                   .default_sub_tab = 0,
+                                   .row_height = ROW_HEIGHT,
+                                   .row_gap = CLOSE_GAP,
+                                   .add_list = add_shop_list_in_place<skill::list::list, skill::list::item>,
+                               }) {}
 
 bool shop_skill::add_event() {
-    if (!shop_part_abstract::add_event()) return false;
+    if (!shop_spec_part::add_event()) return false;
     // A skill taken of the shown type leaves the list, which starts again at the top.
     logic::skill::skill_manager::getInstance().add_event_listener(
         logic::skill::skill_manager::EVENT_TAKE_SKILL, this, [this](int in_index) {
@@ -27,7 +27,7 @@ bool shop_skill::add_event() {
 }
 
 bool shop_skill::remove_event() {
-    if (!shop_part_abstract::remove_event()) return false;
+    if (!shop_spec_part::remove_event()) return false;
     logic::skill::skill_manager::getInstance().remove_event_listeners(this);
     return true;
 }

@@ -5,7 +5,7 @@
 namespace packbound::contents::shop {
 
 /// Tab 1: the skills not yet owned, attack and support.
-class shop_skill : public shop_part_abstract {
+class shop_skill : public shop_spec_part {
 public:
     explicit shop_skill(engine::texture_atlas* in_atlas);
 

@@ -150,16 +150,16 @@ bool list::list::make(const engine::texture_atlas* in_atlas, int in_sub_tab) {
     make_list_gathered(
         [this, in_sub_tab] {
             std::vector<const logic::card::data::card_data*> cards;
-            card_index_vec_.clear();
+            card_index_vec.clear();
             for (const auto& row : logic::card::data::local_data::getInstance().data()) {
                 if (!is_listed(static_cast<int>(row.index), in_sub_tab)) continue;
                 cards.push_back(&row);
-                card_index_vec_.push_back(static_cast<int>(row.index));
+                card_index_vec.push_back(static_cast<int>(row.index));
             }
             return cards;
         },
         false, in_atlas);
-    return !card_index_vec_.empty();
+    return !card_index_vec.empty();
 }
 
 } // namespace packbound::ui::popups::card_manage::inventory

@@ -46,9 +46,8 @@ public:
     /// Lists, from the top, the cards of the table that the sub tab takes, in table order; false when none qualifies.
     bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
 
-private:
     /// The card indices of the sub tab last made, in card-table order.
-    std::vector<int> card_index_vec_;
+    std::vector<int> card_index_vec;
 };
 } // namespace list
 

@@ -4,12 +4,17 @@
 #include "game/logic/card/card_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/ui/common/tab/icon_tab.h"
+#include "game/ui/common/tabbed_popup_impl.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/card_manage/card_inventory.h"
 #include "game/ui/popups/card_manage/card_shop.h"
 #include "game/ui/screen.h"
 
 #include <tuple>
+
+namespace packbound {
+template class tabbed_popup_of<ui::popups::card_manage::card_manage_fields>;
+} // namespace packbound
 
 namespace packbound::ui::popups::card_manage {
 namespace {
@@ -54,6 +59,9 @@ void tab::tab_list::init(const engine::texture_atlas* in_atlas) {
     }
 }
 
+card_manage_fields::card_manage_fields() = default;
+card_manage_fields::~card_manage_fields() = default;
+
 card_manage::card_manage() = default;
 card_manage::~card_manage() = default;
 
@@ -70,16 +78,36 @@ void card_manage::init_contents() {
         button->set_position(CLOSE_CENTER.x - button->width() / 2, CLOSE_CENTER.y - button->height() / 2);
     // Once the panel is complete the inventory is built, then the shop above it; each stays on its own tab.
     complete_init();
-    const engine::ref<inventory::inventory> cards = engine::make<inventory::inventory>(atlas_);
-    add_part(cards, tab::tab_list::TYPE_INVENTORY);
-    cards->init_list();
+    inventory_ = engine::make<inventory::inventory>(atlas_);
+    join_part(inventory_);
+    inventory_->init_list();
     card_shop_ = engine::make<card_shop>(atlas_);
-    add_part(card_shop_, tab::tab_list::TYPE_SHOP);
+    join_part(card_shop_);
+}
+
+void card_manage::choose_part(int in_tab) {
+    card_manage_part_abstract* part = nullptr;
+    if (in_tab == tab::tab_list::TYPE_SHOP) part = card_shop_.get();
+    if (in_tab == tab::tab_list::TYPE_INVENTORY) part = inventory_.get();
+    if (!part || select_part_ == part) return;
+    if (select_part_) select_part_->hide();
+    part->show();
+    select_part_ = part;
+}
+
+void card_manage::on_dispose() {
+    hear_tabs(false);
+    dispose_close();
+    card_shop_.dispose_and_reset();
+    inventory_.dispose_and_reset();
+    select_part_ = nullptr;
+    dispose_tab();
+    tabbed_popup_of::on_dispose();
 }
 
 // A pick that was paid for and not yet chosen, before a quit, is offered again here.
 bool card_manage::show(popup_arg in_arg) {
-    if (!tabbed_popup::show(in_arg)) return false;
+    if (!tabbed_popup_of::show(in_arg)) return false;
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     logic::card::offer_pending_pick();
     return true;
@@ -87,7 +115,7 @@ bool card_manage::show(popup_arg in_arg) {
 
 // The currency bar goes with the screen, whoever showed it.
 bool card_manage::hide(bool in_use_tween) {
-    if (!tabbed_popup::hide(in_use_tween)) return false;
+    if (!tabbed_popup_of::hide(in_use_tween)) return false;
     hear_tabs(false);
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     return true;
@@ -95,7 +123,7 @@ bool card_manage::hide(bool in_use_tween) {
 
 void card_manage::onHide() {
     card_shop_->deliver_paid_pick();
-    tabbed_popup::onHide();
+    tabbed_popup_of::onHide();
     popup_manager::getInstance().remove_item(id_of(*this));
 }
 

@@ -5,6 +5,10 @@
 namespace packbound::ui::popups::card_manage {
 
 class card_shop;
+class card_manage_part_abstract;
+namespace inventory {
+class inventory;
+}
 
 namespace tab {
 /// A tab of the card management: its face, its check mark while chosen, and its caption.
@@ -37,8 +41,22 @@ private:
 };
 } // namespace tab
 
+/// What the card screen holds besides its atlas and ground, in this order: the title, the close button, the tab bar,
+/// the card shop part, the inventory part, and the part shown (none at first).
+struct card_manage_fields {
+    card_manage_fields();
+    ~card_manage_fields();
+
+    engine::ref<engine::image> img_title_;
+    engine::ref<engine::button> btn_close_;
+    engine::ref<tab_list_abstract> tab_;
+    engine::ref<card_shop> card_shop_;
+    engine::ref<inventory::inventory> inventory_;
+    engine::ref<card_manage_part_abstract> select_part_;
+};
+
 /// The card shop and the player's cards, on two tabs.
-class card_manage : public tabbed_popup {
+class card_manage : public tabbed_popup_of<card_manage_fields> {
 public:
     card_manage();
     ~card_manage() override;
@@ -53,7 +71,6 @@ private:
     }
     void init_contents() override;
     bool hide(bool in_use_tween = true) override;
-    bool shows_stat() const override { return false; }
     /// The tabs are heard from each show to its hide.
     bool hears_tabs_from_show() const override { return true; }
     /// The bar is heard before outside touches are stopped.
@@ -61,9 +78,10 @@ private:
     /// The first press of the close button is the only one that clicks and hides.
     bool claims_close_before_sound() const override { return true; }
     void onHide() override;
-
-    engine::ref<engine::image> img_title_;
-    engine::ref<card_shop> card_shop_;
+    /// The shop's tab shows the card shop, the inventory's the inventory; the part shown is hidden first.
+    void choose_part(int in_tab) override;
+    /// Quiet first, then the close button, the two parts and the bar.
+    void on_dispose() override;
 };
 
 } // namespace packbound::ui::popups::card_manage

@@ -110,7 +110,7 @@ void event::init_contents() {
     const auto add_list_part = [&](part_spec::list_maker in_add_list) {
         part_spec spec{{}, 0, contents::shop::ROW_HEIGHT, contents::shop::ROW_GAP, in_add_list};
         spec.list_box = list_box;
-        add_part(engine::make<contents::shop::shop_part_abstract>(atlas_, std::move(spec)));
+        add_part(engine::make<contents::shop::shop_spec_part>(atlas_, std::move(spec)));
     };
     using contents::shop::add_shop_list;
     using contents::shop::offer_list;

@@ -4,6 +4,7 @@
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
+#include "game/ui/common/tabbed_popup_impl.h"
 #include "game/ui/popup/args/rebirth_piece_compose_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/level_up/level_up/part_level_up.h"
@@ -12,6 +13,10 @@
 #include "game/ui/popups/level_up/unit_rows.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/text_button.h"
+
+namespace packbound {
+template class tabbed_popup_of<ui::popups::level_up::level_up_fields>;
+} // namespace packbound
 
 namespace packbound::ui::popups::level_up {
 namespace {
@@ -60,11 +65,17 @@ void level_up::init_contents() {
     init_tab_bar(engine::make<tab::tab_list>(atlas_.get()), TAB_PLACE, false);
     // The close button comes after the tabs, and the compose button after it.
     add_panel_close();
-    // It opens the merging in silence.
+    // It opens the merging in silence, with ten pieces to merge first in a test build.
     if (engine::texture* const face = atlas_->get_texture("menu/rebirth_piece_compose"))
-        btn_rebirth_piece_compose_ = kit::init_text_btn(
-            group_, face, {this, &level_up::on_compose}, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE), COMPOSE_PLACE.x,
-            COMPOSE_PLACE.y, {.box = caption_under(face->width(), face->height()), .size = CAPTION_SIZE});
+        btn_rebirth_piece_compose_ =
+            kit::init_text_btn(group_, face,
+                               {this,
+                                [] {
+                                    if (conf::is_test()) add_test_pieces();
+                                    popup_manager::getInstance().show(popup_enums::POPUP_REBIRTH_PIECE_COMPOSE, {});
+                                }},
+                               lang_text(lang_enum::REBIRTH_PIECE_COMPOSE), COMPOSE_PLACE.x, COMPOSE_PLACE.y,
+                               {.box = caption_under(face->width(), face->height()), .size = CAPTION_SIZE});
     complete_init();
     // Once the panel stands centred, the three parts in tab order, each under the tab bar at the contents' left edge;
     // the popup shows itself a moment later.
@@ -81,7 +92,7 @@ void level_up::init_contents() {
 void level_up::set_arg(const level_up_arg& in_arg) { temp_tab_index_ = in_arg.tab; }
 
 void level_up::onHide() {
-    popup_with::onHide();
+    popup_taking::onHide();
     hear_tabs(false);
     popup_manager::getInstance().remove_item(id_of(*this));
 }
@@ -94,12 +105,7 @@ void level_up::on_dispose() {
     dispose_tab();
     dispose_parts();
     temp_tab_index_ = -1;
-    popup_with::on_dispose();
-}
-
-void level_up::on_compose() {
-    if (conf::is_test()) add_test_pieces();
-    popup_manager::getInstance().show(popup_enums::POPUP_REBIRTH_PIECE_COMPOSE, {});
+    popup_taking::on_dispose();
 }
 
 } // namespace packbound::ui::popups::level_up
