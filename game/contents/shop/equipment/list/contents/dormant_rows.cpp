@@ -81,19 +81,11 @@ private:
         const bool is_long = is_long_offer(*offered);
         const std::string grade = fill_text("<{0}>", ee::str_grade(offered->data()->grade(), true));
         const theme::color color = ee::get_grade_color(offered->data()->grade(), true);
-        // The name, under the grade or beside it, takes the grade's colour.
-        engine::rect text = init_face("list_type1", grade, is_long ? "" : base->name(), color, ROW_HEIGHT, color);
-        txt_name_->set_font_size(is_long ? LONG_NAME_SIZE : SHORT_NAME_SIZE);
-        if (is_long) {
-            // The name stands on the grade's line, a blank after it.
-            txt_name_->set_word_wrap(false);
-            const double after = txt_name_->text_bounds().right() + NAME_GAP;
-            kit::add_text(this,
-                          {txt_name_->x() + after, txt_name_->y(), std::max(0.0, txt_name_->width() - after),
-                           txt_name_->height()},
-                          base->name(), theme::BODY_LIGHT.sized(LONG_NAME_SIZE).colored(color), text_align_enum::LEFT)
-                ->set_word_wrap(false);
-        }
+        // The name, under the grade or beside it on its line, takes the grade's colour.
+        const double size = is_long ? LONG_NAME_SIZE : SHORT_NAME_SIZE;
+        engine::rect text = init_texts(
+            init_ground("list_type1", ROW_HEIGHT, ground::picture_frame), grade, base->name(), color, ROW_HEIGHT, color,
+            text_face{.title_size = size, .is_title_font = false, .desc_size = size, .desc_beside_title = is_long});
         // The piece's own price, before its stats and its picture; the button stands clear of the touch area.
         refresh_cost_internal(add_buy_btn({this, &random_contents::ask}), offered->pay_type(), offered->cost());
         add_stat_line(*offered, base->type(),
@@ -164,7 +156,6 @@ private:
     static constexpr theme::text_style STAT_STYLE{20, theme::LIGHT};
     static constexpr double DIFF_STEP = 12;
     static constexpr double LONG_NAME_SIZE = 18;
-    static constexpr double NAME_GAP = 6;
     static constexpr double SHORT_NAME_SIZE = 20;
     static constexpr double TIME_HEIGHT = 24;
 
@@ -229,7 +220,7 @@ public:
 };
 
 /// One more place in the random shop, and its immediate renewal, both for ruby.
-class contents_etc : public contents_abstract_of<> {
+class contents_etc : public contents_abstract_of<no_text_fields> {
 public:
     using row_contents_of::row_contents_of;
 
@@ -269,7 +260,7 @@ private:
 };
 
 /// Asks the player to go online.
-class contents_offline : public contents_abstract_of<> {
+class contents_offline : public contents_abstract_of<no_text_fields> {
 public:
     using row_contents_of::row_contents_of;
 
