@@ -19,6 +19,8 @@ constexpr double TITLE_HEIGHT = 30;
 constexpr double TEXT_GAP = 2;
 constexpr double TITLE_SIZE = 24;
 constexpr double DESC_SIZE = 20;
+/// Between a title and a description on its line.
+constexpr double BESIDE_GAP = 6;
 /// The battle items' ground, the common slot, at the size the item rows give it.
 constexpr engine::point SLOT_SIZE{150, 145};
 
@@ -85,10 +87,19 @@ engine::rect row_contents::init_texts(engine::ref<engine::text_field>& out_name,
         line->set_text(in_text);
         return line;
     };
-    out_name = add_line(kit::take_top(text, TITLE_HEIGHT, TEXT_GAP), in_title, title_size, in_color,
-                        text_align_enum::CENTER, 0);
+    const engine::rect title_box = kit::take_top(text, TITLE_HEIGHT, TEXT_GAP);
+    out_name = add_line(title_box, in_title, title_size, in_color, text_align_enum::CENTER, 0);
     const double foot = in_face ? in_face->foot : 0;
     const double desc_size = in_face && in_face->desc_size > 0 ? in_face->desc_size : DESC_SIZE;
+    if (in_face && in_face->desc_beside_title) {
+        out_name->set_word_wrap(false);
+        const double after = out_name->text_bounds().right() + BESIDE_GAP;
+        out_desc =
+            add_line({title_box.x + after, title_box.y, std::max(0.0, title_box.width - after), title_box.height},
+                     in_desc, desc_size, in_desc_color, text_align_enum::CENTER, 0);
+        out_desc->set_word_wrap(false);
+        return text;
+    }
     out_desc = add_line({text.x, text.y, text.width, std::max(0.0, text.height - foot)}, in_desc, desc_size,
                         in_desc_color, text_align_enum::TOP, in_face ? in_face->desc_leading : 0);
     return text;

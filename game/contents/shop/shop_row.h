@@ -73,6 +73,8 @@ protected:
         int desc_leading = 0;
         double foot = 0;
         double desc_size = 0;
+        /// The description follows the title on its line, a blank after it, and neither wraps.
+        bool desc_beside_title = false;
     };
     engine::rect init_texts(engine::ref<engine::text_field>& out_name, engine::ref<engine::text_field>& out_desc,
                             double in_left, std::string_view in_title, std::string_view in_desc, theme::color in_color,
@@ -124,6 +126,9 @@ private:
         return true;
     }
 };
+
+/// For contents that keep no title and description.
+struct no_text_fields {};
 
 /// What most rows keep next: their title and description.
 struct row_text_fields {

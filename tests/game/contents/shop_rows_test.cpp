@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
@@ -196,6 +197,52 @@ TEST_F(random_offer_row, writes_grade_and_name_in_the_grade_colour) {
         ASSERT_EQ(lights.size(), 1u);
         EXPECT_FALSE(lights.front()->touchable());
     }
+}
+
+// A piece of more than two lines writes its name after its grade on one line at 18, any other under it at 20; the row
+// makes no text beyond its grade, name, stat, difference and time.
+TEST_F(random_offer_row, sets_grade_and_name_at_their_layout_s_size_and_makes_no_other_text) {
+    // The shop renews until it has offered both layouts.
+    std::set<bool> layouts;
+    for (int renewal = 0; renewal < 200 && layouts.size() < 2; ++renewal) {
+        ASSERT_TRUE(shops().refresh(ee::TYPE_SHIELD));
+        const auto& offered = offers().front();
+        const bool is_long = offered->stat_size() + offered->ability_size() > 2;
+        if (!layouts.insert(is_long).second) continue;
+        show({offered.get()});
+        const std::string grade = fill_text("<{0}>", ee::str_grade(offered->data()->grade(), true));
+        const engine::text_field* grade_text = nullptr;
+        const engine::text_field* name_text = nullptr;
+        std::vector<const engine::text_field*> texts;
+        std::function<void(const engine::display_object&)> walk = [&](const engine::display_object& in_object) {
+            if (const auto* text = dynamic_cast<const engine::text_field*>(&in_object)) {
+                texts.push_back(text);
+                if (text->text() == grade) grade_text = text;
+                if (text->text() == name_of(offered.get())) name_text = text;
+            }
+            if (const auto* inner = dynamic_cast<const engine::container*>(&in_object))
+                for (int at = 0; at < inner->num_children(); ++at) walk(*inner->child_at(at));
+        };
+        walk(*list_);
+        SCOPED_TRACE(name_of(offered.get()));
+        ASSERT_NE(grade_text, nullptr);
+        ASSERT_NE(name_text, nullptr);
+        // The price button's own texts stand inside it.
+        const auto own_texts = std::ranges::count_if(
+            texts, [&](const engine::text_field* in_text) { return in_text->parent() == grade_text->parent(); });
+        EXPECT_EQ(own_texts,
+                  offered->stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>()).empty() ? 3 : 5);
+        const double size = is_long ? 18 : 20;
+        EXPECT_EQ(grade_text->format().size, size);
+        EXPECT_EQ(name_text->format().size, size);
+        if (is_long) {
+            EXPECT_EQ(name_text->y(), grade_text->y());
+            EXPECT_GT(name_text->x(), grade_text->x() + grade_text->text_bounds().right());
+        } else {
+            EXPECT_GT(name_text->y(), grade_text->y());
+        }
+    }
+    EXPECT_EQ(layouts.size(), 2u);
 }
 
 using shop_item_row = game_test;

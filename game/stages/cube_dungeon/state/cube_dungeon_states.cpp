@@ -32,14 +32,12 @@ namespace {
 stage_cube_dungeon& as_cube(stage_ingame_abstract* in_stage) { return static_cast<stage_cube_dungeon&>(*in_stage); }
 
 constexpr double TITLE_SHOW_SECONDS = 2;
-constexpr double TITLE_SECONDS = 3.5;
 constexpr double TITLE_FADE_SECONDS = 1;
 constexpr double AFTER_TITLE_SECONDS = 1.5;
 constexpr double AFTER_CLEAR_SECONDS = 4;
 constexpr double CLEAR_WORD_FADE_SECONDS = 1;
 constexpr double OFFER_SECONDS = 1;
 constexpr double MONSTER_RETURN_SECONDS = 1.7;
-constexpr double ENDING_SECONDS = 2;
 /// How far below their homes the party waits for the run.
 constexpr double BELOW_HOME = 100;
 constexpr int MAX_PAID_REVIVALS = 2;

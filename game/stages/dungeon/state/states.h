@@ -45,18 +45,8 @@ class state_idle_before_battle : public hand_over_of<idle_before_battle_base, id
     bool updates_clouds() const override { return false; }
 };
 
-/// The hold's clocks and flags: the whole hold's, then the wait once the monsters are ready, then its two flags.
-struct hold_fields {
-    double total_time_ = 0;
-    double duration_ = 0;
-    double battle_state_total_time_ = 0;
-    double battle_state_duration_ = 0;
-    bool is_battle_state_ = false;
-    bool did_change_state_ = false;
-};
-
 /// Holds the team while a monster steps back or changes its mode.
-class state_change_mode_ready : public change_mode_ready_of<hold_fields>,
+class state_change_mode_ready : public change_mode_ready_of<clock_then_limit_fields>,
                                 public engine::singleton<state_change_mode_ready> {
     bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     // Only the monsters and the bullets move.

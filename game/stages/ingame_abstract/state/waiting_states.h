@@ -175,6 +175,17 @@ protected:
 };
 using change_mode_ready_abstract = change_mode_ready_of<change_mode_ready_fields>;
 
+/// The same, each clock before its limit: the whole hold's, then the wait once the monsters are ready, then its two
+/// flags.
+struct clock_then_limit_fields {
+    double total_time_ = 0;
+    double duration_ = 0;
+    double battle_state_total_time_ = 0;
+    double battle_state_duration_ = 0;
+    bool is_battle_state_ = false;
+    bool did_change_state_ = false;
+};
+
 /// The whole team has fallen. A real second later the player is offered a way back.
 class stage_fail_abstract : public battle_state {
 public:

@@ -83,7 +83,7 @@ std::optional<theme::color> name_color(const obj::reward_data& in_reward, reward
 
 // A gained piece shows its stats as reinforced, one a line; a piece still to win shows its main stat's range on the
 // first line, and "???" on the second and the third for what is rolled when it drops. An empty line stays hidden.
-std::vector<std::string> stat_lines(const obj::reward_data& in_reward, reward_name_row::kind in_kind) {
+std::vector<std::string> stat_texts(const obj::reward_data& in_reward, reward_name_row::kind in_kind) {
     std::vector<std::string> lines;
     const auto& stats = obj::stat_manager::getInstance();
     if (in_kind == reward_name_row::kind::gained) {
@@ -116,7 +116,7 @@ void reward_name_row::init() {
     txt_unique_ = kit::add_text(this, {x, NAME_TOP, width_ - x, NAME_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
                                 theme::BODY_LIGHT.sized(NAME_SIZE).colored(UNIQUE_COLOR), text_align_enum::RIGHT);
     txt_unique_->set_visible(false);
-    stat_lines_ = make_stat_lines();
+    make_stat_lines();
     // The slot is the touch area, made once under the texts' row; the reward's picture over it lets touches through.
     if (face) btn_slot_ = ui_util::init_btn_using_texture(this, face, nullptr, open_detail(), 0, SLOT_Y, false);
 }
@@ -170,26 +170,28 @@ void reward_name_row::refresh() {
     } else if (!colours_after_lines) {
         if (const std::optional<theme::color> color = name_color(shown, kind_)) txt_name_->set_color(*color);
     }
-    const std::vector<std::string> lines = stat_lines(shown, kind_);
+    const std::vector<std::string> lines = stat_texts(shown, kind_);
     const auto has_line = [&](int in_at) { return in_at < std::ssize(lines) && !lines[in_at].empty(); };
     if (kind_ == kind::gained) {
         // Every line emptied and hidden, then one a stat, shown.
-        for (engine::text_field* const line : stat_lines_) {
+        const std::vector<engine::text_field*> rows = stat_lines();
+        for (engine::text_field* const line : rows) {
             line->set_text("");
             line->set_visible(false);
         }
         if (colours_after_lines) txt_name_->set_color(*name_color(shown, kind_));
-        for (int at = 0; at < std::ssize(stat_lines_); ++at) {
+        for (int at = 0; at < std::ssize(rows); ++at) {
             if (!has_line(at)) continue;
-            stat_lines_[at]->set_text(lines[at]);
-            stat_lines_[at]->set_visible(true);
+            rows[at]->set_text(lines[at]);
+            rows[at]->set_visible(true);
         }
         return;
     }
     // A piece to win writes its stat's range; its two marks keep their "???" and only show or hide.
-    for (int at = 0; at < std::ssize(stat_lines_); ++at) {
-        if (at == 0 && has_line(at)) stat_lines_[at]->set_text(lines[at]);
-        stat_lines_[at]->set_visible(has_line(at));
+    const std::vector<engine::text_field*> rows = stat_lines();
+    for (int at = 0; at < std::ssize(rows); ++at) {
+        if (at == 0 && has_line(at)) rows[at]->set_text(lines[at]);
+        rows[at]->set_visible(has_line(at));
     }
 }
 
@@ -198,7 +200,7 @@ void reward_name_row::on_dispose() {
         if (in_part) in_part->remove_from_parent(true);
     };
     const auto release_lines = [&] {
-        for (engine::text_field* const line : std::exchange(stat_lines_, {})) release(line);
+        for (engine::text_field* const line : stat_lines()) release(line);
     };
     // A row of pieces to win lets go of its slot button, its texts, then the picture; a row of gains of its name and
     // mark, the picture, then its stat lines.
@@ -274,9 +276,14 @@ bool dungeon_result_detail_reward_abstract::reset(const std::vector<obj::reward_
 
 namespace reward_detail {
 
-std::vector<engine::text_field*> list::item::make_stat_lines() {
+void list::item::make_stat_lines() {
+    for (int at = 0; at < STAT_LINES; ++at) txt_stat_vec_[at] = add_stat_line(at);
+}
+
+std::vector<engine::text_field*> list::item::stat_lines() const {
     std::vector<engine::text_field*> lines;
-    for (int at = 0; at < STAT_LINES; ++at) lines.push_back((txt_stat_vec_[at] = add_stat_line(at)).get());
+    for (const engine::ref<engine::text_field>& line : txt_stat_vec_)
+        if (line) lines.push_back(line.get());
     return lines;
 }
 
@@ -327,14 +334,15 @@ void reward_thumbnail::init_list(const engine::texture_atlas* in_atlas) {
 
 } // namespace reward_thumbnail
 
-void tab::tab_btn::init() {
-    btn_ = ui_util::init_btn_using_texture(this, std::exchange(normal_, nullptr), nullptr, {this, &tab_btn::onClick}, 0,
-                                           0, true);
+tab::tab_btn::tab_btn(int in_type, engine::texture* in_normal, engine::texture* in_selected,
+                      tab_list_interface* in_owner) {
+    type_ = in_type;
+    owner_ = in_owner;
+    btn_ = ui_util::init_btn_using_texture(this, in_normal, nullptr, {this, &tab_btn::onClick}, 0, 0, true);
     if (btn_) {
         btn_->mAlphaWhenDisabled = 1;
-        btn_->set_texture(selected_, engine::button_state::disabled);
+        btn_->set_texture(in_selected, engine::button_state::disabled);
     }
-    selected_ = nullptr;
     reset();
 }
 

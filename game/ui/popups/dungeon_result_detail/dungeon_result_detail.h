@@ -35,8 +35,10 @@ public:
 protected:
     /// The reward that the row's record stands for; there is one from `refresh` on.
     virtual obj::reward_data reward() const = 0;
-    /// Makes the row's stat lines and answers them, top to bottom.
-    virtual std::vector<engine::text_field*> make_stat_lines() = 0;
+    /// Makes the row's stat lines, hidden.
+    virtual void make_stat_lines() = 0;
+    /// The row's stat lines, top to bottom, where its kind keeps them.
+    virtual std::vector<engine::text_field*> stat_lines() const = 0;
     /// A stat line at that place under the name, in its colour and with its text, hidden until a record fills it.
     engine::text_field* add_stat_line(int in_at, theme::color in_color = theme::LIGHT, std::string_view in_text = {});
 
@@ -59,7 +61,6 @@ private:
     engine::weak<engine::display_object> slot_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_unique_;
-    std::vector<engine::text_field*> stat_lines_;
 };
 
 /// A reward's picture on the screen's slot, which opens its details.
@@ -92,11 +93,7 @@ namespace tab {
 class tab_btn : public engine::sprite, public tab_btn_interface {
 public:
     /// Stores its number and its bar, makes its button, then resets.
-    tab_btn(int in_type, engine::texture* in_normal, engine::texture* in_selected, tab_list_interface* in_owner)
-        : normal_(in_normal), selected_(in_selected) {
-        type_ = in_type;
-        owner_ = in_owner;
-    }
+    tab_btn(int in_type, engine::texture* in_normal, engine::texture* in_selected, tab_list_interface* in_owner);
 
     /// Disabled, it shows the selected picture and takes no touches; true.
     bool select() override;
@@ -106,7 +103,6 @@ public:
     int type() const override { return type_; }
 
 protected:
-    void init() override;
     /// Lets go of its button and its bar, then gives up its number.
     void on_dispose() override;
 
@@ -117,9 +113,6 @@ private:
     /// Not owned: the bar holds the tab.
     tab_list_interface* owner_ = nullptr;
     int type_ = -1;
-    /// Lent until `init` has made the button.
-    engine::texture* normal_;
-    engine::texture* selected_;
 };
 
 /// The account's two tabs, the details and the thumbnails, side by side from the left.
@@ -218,7 +211,8 @@ private:
     static constexpr int STAT_LINES = 4;
 
     obj::reward_data reward() const override { return info(); }
-    std::vector<engine::text_field*> make_stat_lines() override;
+    void make_stat_lines() override;
+    std::vector<engine::text_field*> stat_lines() const override;
 
     std::array<engine::ref<engine::text_field>, STAT_LINES> txt_stat_vec_;
 };

@@ -85,11 +85,17 @@ obj::reward_data item::reward() const {
     return {info()->reward_type(), info()->reward_index(), info()->reward_value(), 1};
 }
 
-std::vector<engine::text_field*> item::make_stat_lines() {
+void item::make_stat_lines() {
     txt_stat_ = add_stat_line(0, STAT_COLOR);
     txt_stat_add_ = add_stat_line(1, STAT_COLOR, "???");
     txt_ability_ = add_stat_line(2, ABILITY_COLOR, "???");
-    return {txt_stat_.get(), txt_stat_add_.get(), txt_ability_.get()};
+}
+
+std::vector<engine::text_field*> item::stat_lines() const {
+    std::vector<engine::text_field*> lines;
+    for (engine::text_field* const line : {txt_stat_.get(), txt_stat_add_.get(), txt_ability_.get()})
+        if (line) lines.push_back(line);
+    return lines;
 }
 
 list::list(const engine::texture_atlas* in_atlas)

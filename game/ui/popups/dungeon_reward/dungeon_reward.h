@@ -56,7 +56,8 @@ public:
 private:
     /// The table row's type, index and value, with no record attached.
     obj::reward_data reward() const override;
-    std::vector<engine::text_field*> make_stat_lines() override;
+    void make_stat_lines() override;
+    std::vector<engine::text_field*> stat_lines() const override;
 
     engine::ref<engine::text_field> txt_stat_;
     engine::ref<engine::text_field> txt_stat_add_;

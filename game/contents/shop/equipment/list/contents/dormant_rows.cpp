@@ -45,9 +45,23 @@ bool is_long_offer(const logic::equipment::info::equipment_info& in_piece) {
 
 namespace equipment::list::contents {
 
+/// What a random offer keeps after the piece it was made with: its picture, the light over it, its grade and name,
+/// its first stat and what that gains, the time to the renewal, its touch area and its price button.
+struct random_offer_fields {
+    engine::ref<equipment_pic> pic_;
+    engine::ref<decoration> light_;
+    engine::ref<engine::text_field> txt_grade_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_stat_;
+    engine::ref<engine::text_field> txt_stat_diff_;
+    engine::ref<engine::text_field> txt_time_;
+    engine::ref<engine::button> btn_touch_;
+    engine::ref<buy_btn> btn_buy_;
+};
+
 /// One piece of the random shop, sold at the price that it carries. The row holds the piece it was made with; once
 /// the shop lets it go (bought, or renewed) the row buys nothing.
-class random_contents : public contents_abstract_of<> {
+class random_contents : public contents_abstract_of<random_offer_fields> {
 public:
     using row_contents_of::row_contents_of;
 
@@ -81,34 +95,28 @@ private:
         const bool is_long = is_long_offer(*offered);
         const std::string grade = fill_text("<{0}>", ee::str_grade(offered->data()->grade(), true));
         const theme::color color = ee::get_grade_color(offered->data()->grade(), true);
-        // The name, under the grade or beside it, takes the grade's colour.
-        engine::rect text = init_face("list_type1", grade, is_long ? "" : base->name(), color, ROW_HEIGHT, color);
-        txt_name_->set_font_size(is_long ? LONG_NAME_SIZE : SHORT_NAME_SIZE);
-        if (is_long) {
-            // The name stands on the grade's line, a blank after it.
-            txt_name_->set_word_wrap(false);
-            const double after = txt_name_->text_bounds().right() + NAME_GAP;
-            kit::add_text(this,
-                          {txt_name_->x() + after, txt_name_->y(), std::max(0.0, txt_name_->width() - after),
-                           txt_name_->height()},
-                          base->name(), theme::BODY_LIGHT.sized(LONG_NAME_SIZE).colored(color), text_align_enum::LEFT)
-                ->set_word_wrap(false);
-        }
+        // The name, under the grade or beside it on its line, takes the grade's colour.
+        const double size = is_long ? LONG_NAME_SIZE : SHORT_NAME_SIZE;
+        engine::rect text = row_contents::init_texts(
+            txt_grade_, txt_name_, init_ground("list_type1", ROW_HEIGHT, ground::picture_frame), grade, base->name(),
+            color, ROW_HEIGHT, color,
+            text_face{.title_size = size, .is_title_font = false, .desc_size = size, .desc_beside_title = is_long});
         // The piece's own price, before its stats and its picture; the button stands clear of the touch area.
-        refresh_cost_internal(add_buy_btn({this, &random_contents::ask}), offered->pay_type(), offered->cost());
+        btn_buy_ = add_buy_btn({this, &random_contents::ask});
+        refresh_cost_internal(btn_buy_.get(), offered->pay_type(), offered->cost());
         add_stat_line(*offered, base->type(),
                       kit::take_bottom(text, ui::popups::reward_detail_equipment::stat_obj::HEIGHT, 0));
         const engine::rect picture = picture_box();
-        deco_util::init_deco(this, "kinemo/reward/equipment_light", "equipment_light",
-                             picture.x + picture.width / 2 - LIGHT_MIDDLE,
-                             picture.y + picture.height / 2 - LIGHT_MIDDLE, false);
-        equipment_pic* const pic = add_child(engine::make<equipment_pic>(""));
-        kit::fit(pic, picture);
-        pic->set_info(offered->equipment_index(), is_long);
+        light_ = deco_util::init_deco(this, "kinemo/reward/equipment_light", "equipment_light",
+                                      picture.x + picture.width / 2 - LIGHT_MIDDLE,
+                                      picture.y + picture.height / 2 - LIGHT_MIDDLE, false);
+        pic_ = add_child(engine::make<equipment_pic>(""));
+        kit::fit(pic_.get(), picture);
+        pic_->set_info(offered->equipment_index(), is_long);
         // Under the picture: when the shop renews its offers.
         txt_time_ = kit::add_text(this, {picture.x, picture.bottom() - TIME_HEIGHT, picture.width, TIME_HEIGHT}, "",
                                   theme::BODY_LIGHT.sized(18));
-        add_touch_area(this, {0, 0, TOUCH_WIDTH, ROW_HEIGHT}, {this, &random_contents::show_detail});
+        btn_touch_ = add_touch_area(this, {0, 0, TOUCH_WIDTH, ROW_HEIGHT}, {this, &random_contents::show_detail});
         return true;
     }
 
@@ -128,16 +136,17 @@ private:
             logic::dress::full_set::full_set_manager::getInstance().current_full_set_index());
         const obj::stat_manager& format = obj::stat_manager::getInstance();
         const std::string stat = format.str_stat(stats.front().index(), stats.front().value(), true);
-        kit::add_text(this, in_box, stat, STAT_STYLE, text_align_enum::LEFT);
+        txt_stat_ = kit::add_text(this, in_box, stat, STAT_STYLE, text_align_enum::LEFT);
         const double difference = format.diff_stat(stats.front(), worn, -1);
         // The difference starts as many steps right of the stat as the stat has characters.
         const double after =
             DIFF_STEP *
             static_cast<double>(std::ranges::count_if(stat, [](char in_byte) { return (in_byte & 0xC0) != 0x80; }));
-        kit::add_text(this, {in_box.x + after, in_box.y, std::max(0.0, in_box.width - after), in_box.height},
-                      format.str_diff_stat_using_value(stats.front().index(), difference),
-                      STAT_STYLE.colored(ee::get_diff_stat_color(difference)), text_align_enum::LEFT)
-            ->set_word_wrap(false);
+        txt_stat_diff_ =
+            kit::add_text(this, {in_box.x + after, in_box.y, std::max(0.0, in_box.width - after), in_box.height},
+                          format.str_diff_stat_using_value(stats.front().index(), difference),
+                          STAT_STYLE.colored(ee::get_diff_stat_color(difference)), text_align_enum::LEFT);
+        txt_stat_diff_->set_word_wrap(false);
     }
 
     void show_detail() {
@@ -164,11 +173,8 @@ private:
     static constexpr theme::text_style STAT_STYLE{20, theme::LIGHT};
     static constexpr double DIFF_STEP = 12;
     static constexpr double LONG_NAME_SIZE = 18;
-    static constexpr double NAME_GAP = 6;
     static constexpr double SHORT_NAME_SIZE = 20;
     static constexpr double TIME_HEIGHT = 24;
-
-    engine::ref<engine::text_field> txt_time_;
 };
 
 /// A piece whose stats and options make more than two lines: its grade and name share one line.
@@ -229,7 +235,7 @@ public:
 };
 
 /// One more place in the random shop, and its immediate renewal, both for ruby.
-class contents_etc : public contents_abstract_of<> {
+class contents_etc : public contents_abstract_of<no_text_fields> {
 public:
     using row_contents_of::row_contents_of;
 
@@ -269,7 +275,7 @@ private:
 };
 
 /// Asks the player to go online.
-class contents_offline : public contents_abstract_of<> {
+class contents_offline : public contents_abstract_of<no_text_fields> {
 public:
     using row_contents_of::row_contents_of;
 
