@@ -177,7 +177,7 @@ bool info_equipment::set_info(int in_unit_type, int in_unit_index, int in_invent
     const bool is_worn = in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED;
     const bool is_in_bag = in_equip_state == equipment_enum::EQUIP_STATE_INVENTORY;
     btn_equip_->set_visible(!is_stored);
-    btn_equip_->text(equip_caption(is_worn));
+    if (!is_stored) btn_equip_->text(equip_caption(is_worn));
     btn_sell_->set_visible(is_in_bag);
     btn_lock_->set_visible(is_in_bag);
     if (is_in_bag) btn_lock_->set_info(piece->inventory_index(), piece->is_lock());

@@ -52,22 +52,27 @@ double place_item_lines(engine::display_object* in_name, engine::display_object*
     return places.interval;
 }
 
-icon_btn::icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, const engine::rect& in_caption)
+template <class State>
+icon_btn<State>::icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, const engine::rect& in_caption)
     : atlas_(in_atlas) {
     // Darkened while pressed.
-    btn_ = ui_util::init_btn(this, in_atlas, in_frame, "", kit::with_click(this, {this, &icon_btn::press}), 0, 0, true);
+    btn_ = ui_util::init_btn(this, in_atlas, in_frame, "", kit::with_click(this, {this, &icon_btn<State>::press}), 0, 0,
+                             true);
     kit::init_rect(btn_->contents(), in_caption, theme::BLACK, 0, true);
     txt_ = kit::add_text(this, in_caption, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION));
 }
 
-void icon_btn::press() {
+template <class State> void icon_btn<State>::press() {
     if (on_press_) on_press_();
 }
 
-void icon_btn::set_face(std::string_view in_frame, int in_caption_id) {
+template <class State> void icon_btn<State>::set_face(std::string_view in_frame, int in_caption_id) {
     btn_->set_texture(atlas_->get_texture(in_frame));
     txt_->set_text(lang_text(in_caption_id));
 }
+
+template class icon_btn<lock_btn_state>;
+template class icon_btn<warehouse_btn_state>;
 
 void lock_btn::set_info(int in_inventory_index, bool in_is_locked) {
     inventory_index_ = in_inventory_index;

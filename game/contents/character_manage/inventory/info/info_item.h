@@ -10,12 +10,26 @@ class equipment_base_data;
 
 namespace packbound::contents::character_manage::inventory::info {
 
-/// A small picture button with a caption under it, whose face can change.
-class icon_btn : public engine::sprite {
+/// What a lock button keeps, before its picture and caption: the number of the item whose face it shows, -1 for none.
+class lock_btn_state : public engine::sprite {
+protected:
+    int inventory_index_ = -1;
+};
+
+/// What a warehouse button keeps, before its picture and caption: the piece's number in the store where it lies, and
+/// whether that store is the warehouse.
+class warehouse_btn_state : public engine::sprite {
+protected:
+    int inventory_index_ = -1;
+    bool is_in_warehouse_ = false;
+};
+
+/// A small picture button with a caption under it, whose face can change. `State` holds what the button keeps.
+template <class State> class icon_btn : public State {
 public:
     icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, const engine::rect& in_caption = CAPTION);
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
+    void show() { this->set_visible(true); }
+    void hide() { this->set_visible(false); }
 
 protected:
     /// Where the caption lies under the picture; the cube's lock caption has the smaller field.
@@ -35,8 +49,11 @@ private:
     engine::callback<> on_press_;
 };
 
+extern template class icon_btn<lock_btn_state>;
+extern template class icon_btn<warehouse_btn_state>;
+
 /// Locks or frees a piece or a cube: "equipment/btn_lock" while it is free, "equipment/btn_unlock" while locked.
-class lock_btn : public icon_btn {
+class lock_btn : public icon_btn<lock_btn_state> {
 public:
     explicit lock_btn(engine::texture_atlas* in_atlas) : lock_btn(in_atlas, CAPTION) {}
 
@@ -51,12 +68,10 @@ private:
     /// Its panels read back the number of the item whose face it shows.
     friend class info_item;
     friend class info_equipment;
-
-    int inventory_index_ = -1;
 };
 
 /// Moves a piece between the bag and the warehouse; its face says which way.
-class warehouse_btn : public icon_btn {
+class warehouse_btn : public icon_btn<warehouse_btn_state> {
 public:
     explicit warehouse_btn(engine::texture_atlas* in_atlas) : icon_btn(in_atlas, "equipment/btn_warehouse_in") {}
 
@@ -66,9 +81,6 @@ public:
 private:
     /// Its panel reads back the number of the piece in the store where it lies, and which store that is.
     friend class info_equipment;
-
-    int inventory_index_ = -1;
-    bool is_in_warehouse_ = false;
 };
 
 /// Where an item panel draws its head: the picture on its "btn_type3" frame at the left, its grade under it, the
