@@ -971,6 +971,10 @@ TEST_F(character_screen, a_picture_opens_the_detail_of_its_piece_or_cube) {
 
     tap_slot(2);
     tap_cell(0);
+    const engine::rect piece_frame = game->find_all("btn_type3").at(0).box;
+    tap({piece_frame.x + 2, piece_frame.y + 2});
+    game->run(0.5);
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT)) << "the piece's rim";
     before = effects_started();
     tap_picture();
     ASSERT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));

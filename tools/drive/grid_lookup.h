@@ -27,12 +27,14 @@ struct grid_lookup {
     static const logic::stat_obj::stat_obj_info* selected_item(const contents::character_manage::item_grid& in_grid) {
         return in_grid.selected_cell_ ? in_grid.selected_cell_->info().item.get() : nullptr;
     }
-    /// The picture of the cell at a position while it shows an item, else null.
+    /// The slot of the cell at a position while it shows an item, else null: its contents draw it first.
     static const engine::display_object* get_cell(const contents::character_manage::item_grid& in_grid,
                                                   int in_position) {
         const auto* const holder =
             static_cast<const contents::character_manage::item_grid::cell_holder*>(in_grid.shown_row(in_position));
-        return holder && holder->info().item ? holder->face() : nullptr;
+        if (!holder || !holder->info().item || !holder->contents_ || holder->contents_->num_children() == 0)
+            return nullptr;
+        return holder->contents_->child_at(0);
     }
     /// The items listed, in their order.
     static std::vector<const logic::stat_obj::stat_obj_info*>

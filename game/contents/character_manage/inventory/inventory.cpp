@@ -55,7 +55,7 @@ void inventory::show() {
     reset();
     // The panel stays as it was, unless a pet's part sold or stored its piece meanwhile: a panel left on it would
     // act on a record that is gone.
-    const equipment_info* const shown = info_->piece();
+    const equipment_info* const shown = info_->piece_.get();
     if (shown && logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
                      shown->inventory_index()) != shown)
         info_->hide();
@@ -148,7 +148,7 @@ void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
     if (in_inventory_index < 0) {
         // In the warehouse the panel goes and the selections stay; in the bag the piece comes back into the grid.
         if (!is_bag(panel_)) return info_->hide();
-        const equipment_info* const shown = info_->piece();
+        const equipment_info* const shown = info_->piece_.get();
         const int shown_index = shown ? shown->inventory_index() : -1;
         // After a sale the panel has forgotten its piece and stays hidden.
         if (shown) {

@@ -82,40 +82,34 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const pet_stat_look& i
     txt_ability_ = kit::add_text(this, ability, "", theme::BODY.colored(in_look.ability).sized(ABILITY_SIZE).titled());
 }
 
-void pet_stat::set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat,
-                        bool in_shows_ability) {
-    fill(in_pet, obj::stat_manager::getInstance().str_level_name(in_level, in_pet.name()), in_stat, in_shows_ability);
-}
+void hide_pet_stat_ability(pet_stat& io_panel) { io_panel.txt_ability_->set_visible(false); }
 
-void pet_stat::hide_ability() { txt_ability_->set_visible(false); }
-
-void pet_stat::dispose_parts(engine::ref<text_button>& in_button) {
-    img_ground_.dispose_and_reset();
-    txt_name_.dispose_and_reset();
+void dispose_pet_stat_parts(pet_stat& io_panel, engine::ref<text_button>& io_button) {
+    io_panel.img_ground_.dispose_and_reset();
+    io_panel.txt_name_.dispose_and_reset();
     for (engine::ref<engine::text_field>* const line :
-         {&txt_range_, &txt_attack_, &txt_defence_, &txt_hp_, &txt_critical_, &txt_attack_speed_})
+         {&io_panel.txt_range_, &io_panel.txt_attack_, &io_panel.txt_defence_, &io_panel.txt_hp_,
+          &io_panel.txt_critical_, &io_panel.txt_attack_speed_})
         line->dispose_and_reset();
-    txt_ability_.dispose_and_reset();
-    in_button.dispose_and_reset();
-    pic_.dispose_and_reset();
+    io_panel.txt_ability_.dispose_and_reset();
+    io_button.dispose_and_reset();
+    io_panel.pic_.dispose_and_reset();
 }
 
 bool pet_stat::reset() {
     if (disposed()) return false;
     txt_name_->set_text("");
-    for (engine::text_field* const text : stat_lines()) text->set_text("");
+    for (engine::text_field* const text : {txt_range_.get(), txt_attack_.get(), txt_defence_.get(), txt_hp_.get(),
+                                           txt_critical_.get(), txt_attack_speed_.get()})
+        text->set_text("");
     pic_->reset();
     return true;
 }
 
-obj::unit_stat pet_stat::level_one_stat(const obj::pet_data& in_pet) {
+obj::unit_stat pet_level_one_stat(const obj::pet_data& in_pet) {
     obj::unit_stat stat;
     obj::stat_manager::getInstance().refresh_stat(stat, in_pet.base_stat(), 1, obj::unit_enum::UNIT_TYPE_PET);
     return stat;
-}
-
-void pet_stat::fill_not_have(const obj::pet_data& in_pet, const obj::unit_stat& in_stat) {
-    fill(in_pet, in_pet.name(), in_stat);
 }
 
 text_button* add_pet_stat_button(pet_stat* in_panel, const engine::texture_atlas* in_atlas, int in_caption_id,
@@ -129,30 +123,30 @@ text_button* add_pet_stat_button(pet_stat* in_panel, const engine::texture_atlas
     return button;
 }
 
-void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat,
-                    bool in_shows_ability) {
-    // The name line, the six stat lines, the ability, then the picture.
-    txt_name_->set_text(in_title);
+void fill_pet_stat(pet_stat& io_panel, const obj::pet_data& in_pet, const std::string& in_title,
+                   const obj::unit_stat& in_stat, pet_stat_order in_order, bool in_shows_ability) {
+    io_panel.txt_name_->set_text(in_title);
     const obj::stat_manager& words = obj::stat_manager::getInstance();
-    if (writes_lines_from_top()) txt_range_->set_text(words.str_range(in_stat.range));
-    txt_attack_->set_text(words.str_attack(in_stat.attack()));
-    txt_defence_->set_text(words.str_defence(in_stat.defence()));
-    txt_hp_->set_text(words.str_hp(in_stat.hp));
-    if (writes_lines_from_top()) {
-        txt_critical_->set_text(words.str_critical(in_stat.critical_ratio()));
-        txt_attack_speed_->set_text(words.str_attack_speed(in_stat.attack_speed()));
+    const bool from_top = in_order == pet_stat_order::from_top;
+    if (from_top) io_panel.txt_range_->set_text(words.str_range(in_stat.range));
+    io_panel.txt_attack_->set_text(words.str_attack(in_stat.attack()));
+    io_panel.txt_defence_->set_text(words.str_defence(in_stat.defence()));
+    io_panel.txt_hp_->set_text(words.str_hp(in_stat.hp));
+    if (from_top) {
+        io_panel.txt_critical_->set_text(words.str_critical(in_stat.critical_ratio()));
+        io_panel.txt_attack_speed_->set_text(words.str_attack_speed(in_stat.attack_speed()));
     } else {
-        txt_attack_speed_->set_text(words.str_attack_speed(in_stat.attack_speed()));
-        txt_critical_->set_text(words.str_critical(in_stat.critical_ratio()));
-        txt_range_->set_text(words.str_range(in_stat.range));
+        io_panel.txt_attack_speed_->set_text(words.str_attack_speed(in_stat.attack_speed()));
+        io_panel.txt_critical_->set_text(words.str_critical(in_stat.critical_ratio()));
+        io_panel.txt_range_->set_text(words.str_range(in_stat.range));
     }
     // A pet without an ability shows no line for it; the hidden line keeps its text.
     const bool shows_ability = in_shows_ability && in_pet.ability_data();
-    txt_ability_->set_visible(shows_ability);
+    io_panel.txt_ability_->set_visible(shows_ability);
     if (shows_ability)
-        txt_ability_->set_text(logic::ability::ability_manager::getInstance().str_ability_using_data(
+        io_panel.txt_ability_->set_text(logic::ability::ability_manager::getInstance().str_ability_using_data(
             *in_pet.ability_data(), logic::equipment::equipment_kind::NONE));
-    pic_->set_pic_using_url("", in_pet.file_path(), true);
+    io_panel.pic_->set_pic_using_url("", in_pet.file_path(), true);
 }
 
 namespace pet::stat {
@@ -168,13 +162,14 @@ bool stat_normal::set_info(const obj::pet_info* in_info, const obj::pet_data* in
     if (!in_info || !in_pet) return false;
     slot_index_ = in_slot_index;
     pet_index_ = in_pet->index();
-    pet_stat::set_info(*in_pet, in_info->level(), in_info->stat());
+    fill_pet_stat(*this, *in_pet, obj::stat_manager::getInstance().str_level_name(in_info->level(), in_pet->name()),
+                  in_info->stat(), pet_stat_order::from_top);
     return true;
 }
 
 // The panel's pictures, texts and button go first, then what it kept.
 void stat_normal::on_dispose() {
-    dispose_parts(btn_change_);
+    dispose_pet_stat_parts(*this, btn_change_);
     pet_stat::on_dispose();
     pet_index_ = -1;
     slot_index_ = -1;
@@ -189,13 +184,14 @@ bool stat_not_using::set_info(const obj::pet_info* in_info, const obj::pet_data*
     if (!in_info || !in_pet) return false;
     slot_index_ = in_slot_index;
     pet_index_ = in_pet->index();
-    pet_stat::set_info(*in_pet, in_info->level(), in_info->stat());
+    fill_pet_stat(*this, *in_pet, obj::stat_manager::getInstance().str_level_name(in_info->level(), in_pet->name()),
+                  in_info->stat(), pet_stat_order::from_top);
     return true;
 }
 
 // The panel's pictures, texts and button go first, then what it kept.
 void stat_not_using::on_dispose() {
-    dispose_parts(btn_change_);
+    dispose_pet_stat_parts(*this, btn_change_);
     pet_stat::on_dispose();
     pet_index_ = -1;
     slot_index_ = -1;
@@ -219,15 +215,15 @@ stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas)
 bool stat_not_have::set_info(const obj::pet_data* in_pet) {
     reset();
     if (!in_pet) return false;
-    const obj::unit_stat stat = level_one_stat(*in_pet);
+    const obj::unit_stat stat = pet_level_one_stat(*in_pet);
     pet_index_ = in_pet->index();
-    fill_not_have(*in_pet, stat);
+    fill_pet_stat(*this, *in_pet, in_pet->name(), stat, pet_stat_order::from_top);
     return true;
 }
 
 // The panel's pictures, texts and button go first, then what it kept.
 void stat_not_have::on_dispose() {
-    dispose_parts(btn_take_);
+    dispose_pet_stat_parts(*this, btn_take_);
     pet_stat::on_dispose();
     pet_index_ = -1;
 }

@@ -21,6 +21,23 @@ struct pet_stat_look {
 };
 inline constexpr pet_stat_look PET_STAT_LIGHT{theme::LIGHT, theme::LIGHT_GOOD};
 
+class pet_stat;
+
+/// The order in which a fill writes the six lines: as they stand, from the range down, or, on other screens' panels,
+/// from the attack to the range.
+enum class pet_stat_order { from_top, attack_first };
+
+/// Fills a panel: the name line, the six lines in that order, the ability (hidden for a pet without one, or where
+/// the view leaves it out), then the picture.
+void fill_pet_stat(pet_stat& io_panel, const obj::pet_data& in_pet, const std::string& in_title,
+                   const obj::unit_stat& in_stat, pet_stat_order in_order, bool in_shows_ability = true);
+/// The figures of a pet that the player does not own: level 1, nothing else applied.
+obj::unit_stat pet_level_one_stat(const obj::pet_data& in_pet);
+/// For a panel that never shows the ability, even before its first fill.
+void hide_pet_stat_ability(pet_stat& io_panel);
+/// Frees the card's ground, the texts, the panel's button, then the picture.
+void dispose_pet_stat_parts(pet_stat& io_panel, engine::ref<text_button>& io_button);
+
 /// A pet's picture, name, six stats and ability, with room for one button.
 class pet_stat : public engine::sprite {
 public:
@@ -32,32 +49,14 @@ public:
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
-protected:
-    /// A view of an enemy's pet leaves the ability out.
-    void set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat,
-                  bool in_shows_ability = true);
-    /// A pet that the player does not own, in two steps: the figures of level 1, then the panel filled with them.
-    static obj::unit_stat level_one_stat(const obj::pet_data& in_pet);
-    void fill_not_have(const obj::pet_data& in_pet, const obj::unit_stat& in_stat);
-    /// For a panel that never shows the ability, even before its first fill.
-    void hide_ability();
-    /// Whether a fill writes the six lines as they stand, from the range down; other screens' panels write them from
-    /// the attack to the range.
-    virtual bool writes_lines_from_top() const { return false; }
-    /// Frees the card's ground, the texts, the panel's button, then the picture.
-    void dispose_parts(engine::ref<text_button>& in_button);
-
 private:
-    void fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat,
-              bool in_shows_ability = true);
+    friend void fill_pet_stat(pet_stat& io_panel, const obj::pet_data& in_pet, const std::string& in_title,
+                              const obj::unit_stat& in_stat, pet_stat_order in_order, bool in_shows_ability);
+    friend void hide_pet_stat_ability(pet_stat& io_panel);
+    friend void dispose_pet_stat_parts(pet_stat& io_panel, engine::ref<text_button>& io_button);
 
     engine::ref<engine::image> img_ground_;
     engine::ref<user_pic> pic_;
-    /// Range, attack, defence, hp, critical and attack speed, from top to bottom.
-    std::array<engine::text_field*, 6> stat_lines() const {
-        return {txt_range_, txt_attack_, txt_defence_, txt_hp_, txt_critical_, txt_attack_speed_};
-    }
-
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_range_;
     engine::ref<engine::text_field> txt_attack_;
@@ -85,7 +84,6 @@ public:
 
 protected:
     void on_dispose() override;
-    bool writes_lines_from_top() const override { return true; }
 
 private:
     int pet_index_ = -1;
@@ -103,7 +101,6 @@ public:
 
 protected:
     void on_dispose() override;
-    bool writes_lines_from_top() const override { return true; }
 
 private:
     /// Puts the pet of the last fill into the slot of the last fill.
@@ -124,7 +121,6 @@ public:
 
 protected:
     void on_dispose() override;
-    bool writes_lines_from_top() const override { return true; }
 
 private:
     int pet_index_ = -1;

@@ -285,7 +285,7 @@ void pet_inventory::onEquipEquipment(unsigned, int in_inventory_index) {
     panel_->refresh_list(true);
     if (in_inventory_index < 0) {
         // The piece on show comes back as a loose one; in the warehouse the info panel goes.
-        equipment_info* const piece = is_bag(panel_) ? info_->piece() : nullptr;
+        equipment_info* const piece = is_bag(panel_) ? info_->piece_.get() : nullptr;
         if (is_bag(panel_))
             show_piece(*info_, *info_cube_, piece, equipment_enum::EQUIP_STATE_INVENTORY, pet_index_, equipment_type);
         else

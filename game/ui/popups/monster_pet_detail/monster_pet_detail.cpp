@@ -74,7 +74,7 @@ bool monster_pet_detail::monster_pet_detail::has_subject() const {
 monster_pet_detail::monster_pet_stat::monster_pet_stat(const engine::texture_atlas* in_atlas)
     : pet_stat(in_atlas, {.line = theme::WHITE}) {
     // Hidden from the start, so that a monster without a pet's record shows no ability line either.
-    hide_ability();
+    contents::character_manage::hide_pet_stat_ability(*this);
 }
 
 bool monster_pet_detail::monster_pet_stat::set_info(int in_pet_index, int in_level) {
@@ -84,7 +84,9 @@ bool monster_pet_detail::monster_pet_stat::set_info(int in_pet_index, int in_lev
     // A monster grows past the last level of a pet.
     obj::unit_stat stat;
     obj::stat_manager::getInstance().refresh_stat(stat, pet->base_stat(), in_level, obj::unit_enum::UNIT_TYPE_MONSTER);
-    pet_stat::set_info(*pet, in_level, stat, false);
+    contents::character_manage::fill_pet_stat(*this, *pet,
+                                              obj::stat_manager::getInstance().str_level_name(in_level, pet->name()),
+                                              stat, contents::character_manage::pet_stat_order::attack_first, false);
     return true;
 }
 

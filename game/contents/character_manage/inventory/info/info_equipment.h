@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/contents/character_manage/inventory/info/info_item.h"
-#include "game/contents/character_manage/inventory/wearer.h"
 
 namespace packbound::contents::character_manage::inventory {
 class inventory;
@@ -12,48 +11,60 @@ class pet_inventory;
 
 namespace packbound::contents::character_manage::inventory::info {
 
-/// The panel of one piece of equipment, which can also move it between the bag and the warehouse.
-class info_equipment : public info_item {
+/// The panel of one piece of equipment in the lower part of the character screen: equip or unequip it, sell it, lock
+/// it, move it between the bag and the warehouse. It acts through the managers and leaves it to its part to answer
+/// their events.
+class info_equipment : public engine::sprite {
 public:
-    using info_item::info_item;
+    /// Builds every part once, from the screen's atlas, hidden until its part shows it.
+    explicit info_equipment(engine::texture_atlas* in_atlas);
 
     /// Fills the panel for the piece of that number, in the warehouse for state 2 and in the bag otherwise, judged
     /// against the unit's slot of that type (-1: the piece's own type); false, and the panel left as it was, when the
     /// piece or one of its rows is missing. The owner then shows it.
     bool set_info(int in_unit_type, int in_unit_index, int in_inventory_index, unsigned in_equipment_type,
                   unsigned in_equip_state);
+    /// Puts the shown piece into the slot, or empties the slot in state 0; false while nothing is shown. True
+    /// whatever the rules answer.
+    bool toggle_equip();
+    /// Forgets the piece, and whose slot it was judged against, and empties the lines; true.
+    bool reset();
+    void show() { set_visible(true); }
+    /// Also forgets the piece.
+    void hide();
     /// Hands the running tutorial the equip button's box; false while it does not show.
     bool tuto_equip_btn_find() const;
+    /// The shown piece's number, -1 while there is none.
+    int inventory_index() const { return piece_ ? piece_->inventory_index() : -1; }
+    /// Whether the shown piece is the worn one.
+    bool is_equipped() const { return is_equipped_; }
+
+protected:
+    /// Releases every part; the buttons' presses and the picture's touch go with them.
+    void on_dispose() override;
 
 private:
     /// The part that owns the panel reads the very record shown, since a newer piece may take over its number.
     friend class packbound::contents::character_manage::inventory::inventory;
     friend class packbound::contents::character_manage::pet_inventory::pet_inventory;
 
-    equipment_info* piece() const { return static_cast<equipment_info*>(item()); }
-    bool set_info(equipment_info* in_piece, unsigned in_equip_state, const wearer& in_wearer);
-    void add_own_buttons() override;
-    /// Also the warehouse button, after the lock button.
-    void show_controls(unsigned in_equip_state) override;
-    /// Whose slot it was judged against goes with the piece: the hero's, of no set.
-    void forget_rows() override {
-        wearer_.unit_type = 0;
-        wearer_.unit_index = -1;
-    }
-    void on_warehouse();
+    /// Null while nothing is shown.
+    engine::ref<equipment_info> piece_;
+    const logic::equipment::base_data::equipment_base_data* base_data_ = nullptr;
+    int unit_type_ = 0;
+    int unit_index_ = -1;
+    unsigned equipment_type_ = logic::equipment::equipment_kind::NONE;
+    bool is_equipped_ = false;
 
-    wording words() const override { return {lang_enum::LOCK_EQUIPMENT_NOT_SELL, lang_enum::EQUIPMENT_LOCK}; }
-    void set_equip(int in_inventory_index) override;
-    std::string sell_question(const std::string& in_price) const override;
-    void sell(const stat_obj_info& in_item) override;
-    stat_obj_info* bag_item(int in_inventory_index) const override;
-    void toggle_lock(stat_obj_info& io_item) override { static_cast<equipment_info&>(io_item).toggle_lock(); }
-    void show_detail() override;
-    /// Also releases the warehouse button.
-    void on_dispose() override;
-
+    engine::ref<engine::image> img_bg_;
+    engine::ref<equipment_pic> pic_;
+    engine::ref<engine::text_field> txt_grade_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<text_button> btn_equip_;
+    engine::ref<text_button> btn_sell_;
+    engine::ref<lock_btn> btn_lock_;
     engine::ref<warehouse_btn> btn_warehouse_;
-    wearer wearer_;
+    engine::ref<info_stat> info_stat_;
 };
 
 } // namespace packbound::contents::character_manage::inventory::info

@@ -10,10 +10,7 @@ namespace packbound::contents::character_manage::inventory::info {
 namespace {
 
 using logic::equipment::equipment_enum;
-
-constexpr double GRADE_HEIGHT = 56;
-constexpr double NAME_HEIGHT = 38;
-constexpr const char* BUTTON_FACE = "btn_type2";
+using namespace item_head;
 
 constexpr int FEW_LINES = 3;
 /// By what the piece holds: where the name line and the stat lines stand, from the panel's origin, and the lines'
@@ -26,27 +23,56 @@ struct line_places {
 constexpr line_places SET_MEMBER{-50, -20, 23};
 constexpr line_places MANY_LINES{2, 34, 27};
 constexpr line_places FEW_LINES_PLACES{32, 67, 31};
-/// The character screen's panel has its origin this far below the top of the picture, so that a set's name stands
-/// on the sheet under the beam and not over the captions of the ground above it.
-constexpr double ORIGIN_BELOW_PICTURE = 22;
 } // namespace
 
-icon_btn::icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, const engine::rect& in_caption)
+void write_piece_title(engine::text_field* in_name, engine::text_field* in_grade, const equipment_info& in_piece) {
+    const logic::equipment::equipment_manager& pieces = logic::equipment::equipment_manager::getInstance();
+    const auto& row = *in_piece.data();
+    const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
+    const unsigned color = equipment_enum::get_grade_color(row.grade());
+    const std::string name = pieces.str_name(in_piece.base_data());
+    in_name->set_text(wearers.empty() ? name : fill_text("{0}({1})", name, wearers));
+    in_name->set_color(color);
+    // Body armour and the hammers show no grade at all.
+    if (!pieces.has_grade(row.index(), in_piece.type())) {
+        in_grade->set_visible(false);
+        return;
+    }
+    in_grade->set_text(fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true)));
+    in_grade->set_color(color);
+    in_grade->set_visible(true);
+}
+
+double place_item_lines(engine::display_object* in_name, engine::display_object* in_lines, double in_origin,
+                        int in_line_count, bool in_is_set_member) {
+    const bool is_many = in_line_count > FEW_LINES;
+    const line_places& places = in_is_set_member ? SET_MEMBER : is_many ? MANY_LINES : FEW_LINES_PLACES;
+    in_name->set_y(in_origin + places.name_y);
+    in_lines->set_y(in_origin + places.stat_y);
+    return places.interval;
+}
+
+template <class State>
+icon_btn<State>::icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, const engine::rect& in_caption)
     : atlas_(in_atlas) {
     // Darkened while pressed.
-    btn_ = ui_util::init_btn(this, in_atlas, in_frame, "", kit::with_click(this, {this, &icon_btn::press}), 0, 0, true);
+    btn_ = ui_util::init_btn(this, in_atlas, in_frame, "", kit::with_click(this, {this, &icon_btn<State>::press}), 0, 0,
+                             true);
     kit::init_rect(btn_->contents(), in_caption, theme::BLACK, 0, true);
     txt_ = kit::add_text(this, in_caption, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION));
 }
 
-void icon_btn::press() {
+template <class State> void icon_btn<State>::press() {
     if (on_press_) on_press_();
 }
 
-void icon_btn::set_face(std::string_view in_frame, int in_caption_id) {
+template <class State> void icon_btn<State>::set_face(std::string_view in_frame, int in_caption_id) {
     btn_->set_texture(atlas_->get_texture(in_frame));
     txt_->set_text(lang_text(in_caption_id));
 }
+
+template class icon_btn<lock_btn_state>;
+template class icon_btn<warehouse_btn_state>;
 
 void lock_btn::set_info(int in_inventory_index, bool in_is_locked) {
     inventory_index_ = in_inventory_index;
@@ -114,21 +140,7 @@ template <class Rows> typename item_panel<Rows>::head_room item_panel<Rows>::bui
 }
 
 template <class Rows> void item_panel<Rows>::write_title(const equipment_info& in_piece) {
-    const logic::equipment::equipment_manager& pieces = logic::equipment::equipment_manager::getInstance();
-    const auto& row = *in_piece.data();
-    const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
-    const unsigned color = equipment_enum::get_grade_color(row.grade());
-    const std::string name = pieces.str_name(in_piece.base_data());
-    txt_name_->set_text(wearers.empty() ? name : fill_text("{0}({1})", name, wearers));
-    txt_name_->set_color(color);
-    // Body armour and the hammers show no grade at all.
-    if (!pieces.has_grade(row.index(), in_piece.type())) {
-        txt_grade_->set_visible(false);
-        return;
-    }
-    txt_grade_->set_text(fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true)));
-    txt_grade_->set_color(color);
-    txt_grade_->set_visible(true);
+    write_piece_title(txt_name_, txt_grade_, in_piece);
 }
 
 template <class Rows>
@@ -218,12 +230,7 @@ void info_item::on_dispose() {
 
 template <class Rows>
 double item_panel<Rows>::place_lines(int in_line_count, bool in_is_set_member, double in_origin_below) {
-    const bool is_many = in_line_count > FEW_LINES;
-    const line_places& places = in_is_set_member ? SET_MEMBER : is_many ? MANY_LINES : FEW_LINES_PLACES;
-    const double origin = box_.y + PADDING + in_origin_below;
-    txt_name_->set_y(origin + places.name_y);
-    stat_->set_y(origin + places.stat_y);
-    return places.interval;
+    return place_item_lines(txt_name_, stat_, box_.y + PADDING + in_origin_below, in_line_count, in_is_set_member);
 }
 
 double info_item::place_lines(int in_line_count, bool in_is_set_member) {

@@ -10,12 +10,26 @@ class equipment_base_data;
 
 namespace packbound::contents::character_manage::inventory::info {
 
-/// A small picture button with a caption under it, whose face can change.
-class icon_btn : public engine::sprite {
+/// What a lock button keeps, before its picture and caption: the number of the item whose face it shows, -1 for none.
+class lock_btn_state : public engine::sprite {
+protected:
+    int inventory_index_ = -1;
+};
+
+/// What a warehouse button keeps, before its picture and caption: the piece's number in the store where it lies, and
+/// whether that store is the warehouse.
+class warehouse_btn_state : public engine::sprite {
+protected:
+    int inventory_index_ = -1;
+    bool is_in_warehouse_ = false;
+};
+
+/// A small picture button with a caption under it, whose face can change. `State` holds what the button keeps.
+template <class State> class icon_btn : public State {
 public:
     icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, const engine::rect& in_caption = CAPTION);
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
+    void show() { this->set_visible(true); }
+    void hide() { this->set_visible(false); }
 
 protected:
     /// Where the caption lies under the picture; the cube's lock caption has the smaller field.
@@ -35,8 +49,11 @@ private:
     engine::callback<> on_press_;
 };
 
+extern template class icon_btn<lock_btn_state>;
+extern template class icon_btn<warehouse_btn_state>;
+
 /// Locks or frees a piece or a cube: "equipment/btn_lock" while it is free, "equipment/btn_unlock" while locked.
-class lock_btn : public icon_btn {
+class lock_btn : public icon_btn<lock_btn_state> {
 public:
     explicit lock_btn(engine::texture_atlas* in_atlas) : lock_btn(in_atlas, CAPTION) {}
 
@@ -48,14 +65,13 @@ protected:
         : icon_btn(in_atlas, "equipment/btn_lock", in_caption) {}
 
 private:
-    /// Its panel reads back the number of the item whose face it shows.
+    /// Its panels read back the number of the item whose face it shows.
     friend class info_item;
-
-    int inventory_index_ = -1;
+    friend class info_equipment;
 };
 
 /// Moves a piece between the bag and the warehouse; its face says which way.
-class warehouse_btn : public icon_btn {
+class warehouse_btn : public icon_btn<warehouse_btn_state> {
 public:
     explicit warehouse_btn(engine::texture_atlas* in_atlas) : icon_btn(in_atlas, "equipment/btn_warehouse_in") {}
 
@@ -65,10 +81,28 @@ public:
 private:
     /// Its panel reads back the number of the piece in the store where it lies, and which store that is.
     friend class info_equipment;
-
-    int inventory_index_ = -1;
-    bool is_in_warehouse_ = false;
 };
+
+/// Where an item panel draws its head: the picture on its "btn_type3" frame at the left, its grade under it, the
+/// name at the top of the room between the picture and the column of "btn_type2" buttons.
+namespace item_head {
+inline constexpr double PADDING = 12;
+inline constexpr double PICTURE_SIZE = 112;
+inline constexpr double INFO_PICTURE = 103;
+inline constexpr double GRADE_HEIGHT = 56;
+inline constexpr double NAME_HEIGHT = 38;
+inline constexpr const char* BUTTON_FACE = "btn_type2";
+/// The character screen's panels have their origin this far below the top of the picture, so that a set's name
+/// stands on the sheet under the beam and not over the captions of the ground above it.
+inline constexpr double ORIGIN_BELOW_PICTURE = 22;
+} // namespace item_head
+
+/// A piece's name with its wearers, and its grade, both in the grade's colour; no grade for a piece that shows none.
+void write_piece_title(engine::text_field* in_name, engine::text_field* in_grade, const equipment_info& in_piece);
+/// Puts the name and the lines under it from the origin, nearer and tighter for an item with many lines and nearest
+/// for a set's member, and answers the lines' spacing.
+double place_item_lines(engine::display_object* in_name, engine::display_object* in_lines, double in_origin,
+                        int in_line_count, bool in_is_set_member);
 
 /// The item a panel shows, null while there is none; first of what the panel holds.
 class item_record : public engine::sprite {
@@ -105,10 +139,10 @@ public:
     bool is_equipped() const { return is_equipped_; }
 
 protected:
-    static constexpr double PADDING = 12;
+    static constexpr double PADDING = item_head::PADDING;
     /// The picture's place, and the picture on its "btn_type3" frame in it.
-    static constexpr double PICTURE_SIZE = 112;
-    static constexpr double INFO_PICTURE = 103;
+    static constexpr double PICTURE_SIZE = item_head::PICTURE_SIZE;
+    static constexpr double INFO_PICTURE = item_head::INFO_PICTURE;
 
     /// Null while nothing is shown.
     stat_obj_info* item() const { return this->item_; }

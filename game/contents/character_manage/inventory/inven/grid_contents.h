@@ -58,12 +58,6 @@ public:
     virtual bool unselect() { return false; }
     /// One of the grid's kinds; -1 in the base.
     virtual int item_type() const { return -1; }
-
-protected:
-    /// The grid's cells read where a touch must end and the slot they stand on.
-    friend class packbound::contents::character_manage::item_grid;
-
-    virtual const engine::image* face() const { return nullptr; }
 };
 
 /// Contents whose picture a running tutorial can be pointed at.
@@ -143,8 +137,6 @@ protected:
         });
     }
 
-    const engine::image* face() const override { return img_slot_; }
-
 private:
     engine::callback<> on_click_;
     engine::ref<engine::image> img_slot_;
@@ -171,8 +163,6 @@ protected:
         img_slot_ = kit::add_icon(this, in_face, in_atlas->get_texture(in_slot));
         add_empty_caption(this, in_face);
     }
-
-    const engine::image* face() const override { return img_slot_; }
 
 private:
     engine::ref<engine::image> img_slot_;

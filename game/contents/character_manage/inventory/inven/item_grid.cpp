@@ -142,8 +142,6 @@ void item_grid::cell_holder::reset() {
     if (contents_) contents_->reset();
 }
 
-const engine::image* item_grid::cell_holder::face() const { return contents_ ? contents_->face() : nullptr; }
-
 int item_grid::cell_holder::equipment_base_index() const {
     const auto* const piece = dynamic_cast<const equipment_info*>(info().item.get());
     return piece ? piece->base_index() : -1;

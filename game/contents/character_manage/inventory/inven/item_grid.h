@@ -171,7 +171,6 @@ private:
     bool forgets_record_first() const override { return true; }
     /// The cell's clear: its contents go before the rest of it.
     void on_dispose() override;
-    const engine::image* face() const;
     void make_contents(int in_kind);
 
     engine::weak<item_grid> grid_;

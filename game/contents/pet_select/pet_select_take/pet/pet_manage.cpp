@@ -48,9 +48,10 @@ bool stat_not_have::set_info(const pet_data* in_pet) {
     reset();
     if (!in_pet) return false;
     // The stats at level 1, then the pet remembered, then its lines and picture.
-    const obj::unit_stat stat = level_one_stat(*in_pet);
+    const obj::unit_stat stat = character_manage::pet_level_one_stat(*in_pet);
     pet_index_ = in_pet->index();
-    fill_not_have(*in_pet, stat);
+    character_manage::fill_pet_stat(*this, *in_pet, in_pet->name(), stat,
+                                    character_manage::pet_stat_order::attack_first);
     return true;
 }
 
