@@ -64,7 +64,13 @@ void hero_states::state_dead::enter(unit::unit* in_unit) {
     in_unit->add_cooltime(cooltime_enum::TYPE_REVIVAL, seconds, true, true);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL_REMAIN_TIME_UI_SET, {in_unit, seconds});
     game_etc_manager::getInstance().show_tomb(unit_enum::UNIT_TYPE_HERO, -1, in_unit->origin_x(), in_unit->origin_y());
-    battlefield::announce_death(*in_unit);
+    // The notice names the set the hero wears now; without its row there is only the puff.
+    const outfit::full_set_data* const row = outfit::current_row();
+    if (!row) {
+        battlefield::make_effect_at_center(effect_enum::TYPE_DEAD, *in_unit);
+        return;
+    }
+    battlefield::announce_death({row->name(), row->name_sub_type(), in_unit->center_x(), in_unit->center_y()});
 }
 
 void hero_states::state_dead::exit(unit::unit* in_unit) {
