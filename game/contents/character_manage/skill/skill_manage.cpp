@@ -100,28 +100,22 @@ template <class Fields> void skill::list::card_of<Fields>::reset() {
     card::reset();
 }
 
-template <class Fields> void skill::list::card_of<Fields>::clear() {
-    this->img_check_.dispose_and_reset();
-    this->txt_type_.dispose_and_reset();
-    this->txt_name_.dispose_and_reset();
-    this->txt_desc_.dispose_and_reset();
-    this->txt_cooltime_.dispose_and_reset();
-    this->pic_.dispose_and_reset();
+void skill::list::item::clear() {
+    img_check_.dispose_and_reset();
+    txt_type_.dispose_and_reset();
+    txt_name_.dispose_and_reset();
+    txt_desc_.dispose_and_reset();
+    txt_cooltime_.dispose_and_reset();
+    pic_.dispose_and_reset();
     data_ = nullptr;
     forget_record();
 }
 
-template <class Fields> double skill::list::card_of<Fields>::width() const {
-    return item() ? item()->width() : card::width();
-}
+double skill::list::item::width() const { return card_of::item() ? card_of::item()->width() : card::width(); }
 
-template <class Fields> double skill::list::card_of<Fields>::height() const {
-    return item() ? item()->height() : card::height();
-}
+double skill::list::item::height() const { return card_of::item() ? card_of::item()->height() : card::height(); }
 
-template <class Fields> int skill::list::card_of<Fields>::skill_index() const {
-    return data_ ? static_cast<int>(data_->index()) : -1;
-}
+int skill::list::item::skill_index() const { return data_ ? static_cast<int>(data_->index()) : -1; }
 
 template class skill::list::card_of<skill::info::lines_then_check>;
 template class skill::list::card_of<skill::info::check_then_lines>;
@@ -190,12 +184,12 @@ bool skill::list::card_list::make(const engine::texture_atlas* /*in_atlas*/, int
     return true;
 }
 
-void skill::list::card_list::clear() {
-    // The selection is dropped; the cards go with their checks.
+void skill::list::list::clear() {
+    // The atlas and the selection go first; the cards let go of their pictures and lines as the list drops them.
     atlas_ = nullptr;
     select_item_ = nullptr;
     for (int at = 0; at < static_cast<int>(records().size()); ++at)
-        if (auto* const shown = dynamic_cast<card*>(row_at(at))) shown->clear();
+        if (auto* const shown = dynamic_cast<item*>(row_at(at))) shown->clear();
     drop_rows();
 }
 

@@ -104,8 +104,6 @@ public:
     /// Shows or hides the check mark over the picture.
     virtual void select() = 0;
     virtual void unselect() = 0;
-    /// Disposes the check mark, the lines and the picture, and lets go of the skill.
-    virtual void clear() = 0;
     /// The skill shown, -1 without one.
     virtual int skill_index() const = 0;
 
@@ -130,11 +128,6 @@ public:
     void select() override;
     void unselect() override;
     void reset() override;
-    void clear() override;
-    /// The card's fixed size in the list.
-    double width() const override;
-    double height() const override;
-    int skill_index() const override;
 };
 
 /// A skill's card in the hero's list.
@@ -146,6 +139,12 @@ public:
     /// The skill's picture and lines, in the set's colour while one of its slots holds the skill; skipped during a
     /// fast fling.
     void refresh() override;
+    /// Disposes the check mark, the lines and the picture, and lets go of the skill.
+    void clear();
+    /// The card's fixed size in the list.
+    double width() const override;
+    double height() const override;
+    int skill_index() const override;
 
 private:
     /// A card left undrawn during a fast fling answers that it was not drawn.
@@ -183,7 +182,11 @@ public:
         reset_list();
     }
     /// Forgets the atlas and the selection and disposes every card.
-    void clear();
+    void clear() {
+        atlas_ = nullptr;
+        select_item_ = nullptr;
+        drop_rows();
+    }
 
 protected:
     /// Puts the skill on, after the equip sound.
@@ -204,6 +207,10 @@ protected:
     void equip(int in_skill_index) override;
     /// Going with its part, the list lets go of its atlas, its selection and its cards as its own clear does.
     void clear_list() override { clear(); }
+
+public:
+    /// Forgets the atlas and the selection; each card is cleared before the list disposes them.
+    void clear();
 };
 
 } // namespace skill::list

@@ -61,6 +61,8 @@ void list::item::unselect() {
     if (pic_) pic_->set_touchable(true);
 }
 
+int list::item::skill_index() const { return data_ ? static_cast<int>(data_->index()) : -1; }
+
 void list::list::equip(int in_skill_index) { set_equip_pvp(skill_enum::SLOT_1, in_skill_index); }
 
 skill_manage::skill_manage(engine::texture_atlas* in_atlas)

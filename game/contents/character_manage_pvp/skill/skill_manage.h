@@ -36,6 +36,11 @@ public:
     void refresh() override;
     /// Hides the check and hands the touch back to the picture.
     void unselect() override;
+    /// The skill shown, -1 without one.
+    int skill_index() const override;
+    /// 117 x 111, the card's picture.
+    double width() const override { return card_of::item() ? card_of::item()->width() : card::width(); }
+    double height() const override { return card_of::item() ? card_of::item()->height() : card::height(); }
 };
 
 /// The owned skills of a tab, side by side.
