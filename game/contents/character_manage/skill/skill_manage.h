@@ -218,8 +218,9 @@ public:
 namespace skill {
 
 /// What the hero's and the duel's skill parts share: an info panel, a slot row, type tabs and a list of cards, and
-/// how they answer one another. Each part lays its pieces out in its own `init` and `init_list`.
-class skill_part : public manage_part_abstract {
+/// how they answer one another. `Pieces` names each part's own classes of panel, slot row and tab bar, and the order
+/// in which it answers; each part lays its pieces out in its own `init` and `init_list`.
+template <class Pieces> class skill_part_of : public manage_part_abstract {
 public:
     using manage_part_abstract::manage_part_abstract;
     /// The skills of the tab type given, -1 for all; false without a list or a type.
@@ -227,71 +228,39 @@ public:
     void show() override;
 
 protected:
-    using skill_data = logic::skill::data::skill_data;
-
-    // The part's pieces, of its own classes.
-    virtual engine::ref<skill::list::card> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                                     bool in_is_fixed) const = 0;
-    /// The list joins the part as it is made.
-    virtual engine::ref<skill::list::card_list>
-    make_skill_list(const engine::texture_atlas* in_atlas, const engine::rect& in_box, const list_layout& in_layout,
-                    const skill::list::card_list::card_maker& in_make_card, engine::container* in_part) const = 0;
-    /// The slot row with its three slots, each where its kind stands. A second touch on a selected slot empties it.
-    virtual engine::ref<skill::slot::skill_slot_row>
-    make_slot_list(const engine::texture_atlas* in_atlas,
-                   const skill::slot::skill_slot_row::place_at& in_place_at) const = 0;
-    /// Draws the slots from the current full set's record.
-    virtual void refresh_slots() = 0;
-    /// After an equip into a slot: the hero's slots keep their selection.
-    virtual void mark_equipped_slot(int /*in_slot*/) {}
-    /// Whether the part hears the skill rules before its own slot row and tab bar.
-    virtual bool hears_rules_first() const { return false; }
-    /// Whether an equip shows the info panel before filling it, or only fills the panel that stands shown.
-    virtual bool equip_shows_info() const { return true; }
-
-    /// The three slots, each where its kind stands.
-    void init_slots(const skill::slot::skill_slot_row::place_at& in_place_at);
-    /// The list of cards in its box, heard by the part.
-    void init_cards(engine::texture_atlas* in_atlas, const engine::rect& in_list_box, const list_layout& in_cards,
-                    const engine::rect& in_card_box);
-    skill::slot::skill_slot_row* slot_bar() const { return slot_.get(); }
-
-    engine::ref<info::skill_panel> info_;
-    engine::ref<skill::slot::skill_slot_row> slot_;
-    /// The hero's own bar, or the duel's bar of type tabs.
-    engine::ref<engine::sprite> tab_;
+    engine::ref<typename Pieces::info_panel> info_;
+    engine::ref<typename Pieces::slot_row> slot_;
+    engine::ref<typename Pieces::tab_bar> tab_;
 
     void on_dispose() override;
 
 private:
     bool add_event() override;
-    skill::list::card_list* skill_list() const { return static_cast<skill::list::card_list*>(list_obj_.get()); }
     void show_info(int in_skill_index);
     void on_select_slot(const skill::slot::select_data& in_data);
     void on_select_tab(int in_type);
     void on_equip_skill(int in_slot, int in_skill_index);
 };
 
+/// The hero's pieces. The part hears its slot row and tabs before the skill rules; an equip shows the panel, then
+/// fills it, and leaves the slot selection as it was.
+struct hero_pieces {
+    using info_panel = info::info_skill;
+    using slot_row = slot::slot_list;
+    using tab_bar = tab::tab_list;
+    static constexpr bool HEARS_RULES_FIRST = false;
+    static constexpr bool EQUIP_SHOWS_INFO = true;
+    static constexpr bool SELECTS_EQUIPPED_SLOT = false;
+};
+
 /// The part in which the hero's skills are read and put into its slots. A first touch selects, a second one acts.
-class skill_manage : public skill_part {
+class skill_manage : public skill_part_of<hero_pieces> {
 public:
     explicit skill_manage(engine::texture_atlas* in_atlas);
     /// The list of skills along the part's foot; the screen builds it right after the part.
     void init_list(engine::texture_atlas* in_atlas) override;
 
 protected:
-    engine::ref<skill::list::card> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                             bool in_is_fixed) const override;
-    engine::ref<skill::list::card_list> make_skill_list(const engine::texture_atlas* in_atlas,
-                                                        const engine::rect& in_box, const list_layout& in_layout,
-                                                        const skill::list::card_list::card_maker& in_make_card,
-                                                        engine::container* in_part) const override;
-    engine::ref<skill::slot::skill_slot_row>
-    make_slot_list(const engine::texture_atlas* in_atlas,
-                   const skill::slot::skill_slot_row::place_at& in_place_at) const override {
-        return engine::make<skill::slot::slot_list>(in_atlas, in_place_at);
-    }
-    void refresh_slots() override;
     /// The list's scrolling goes before the slots, tabs and skill rules stop being heard.
     bool lets_list_go_first() const override { return true; }
 
