@@ -60,13 +60,10 @@ protected:
 namespace slot {
 
 /// One of the three duel skill slots, of which only the first is used; the third's lock lies over its selection mark.
-class slot : public character_manage::skill::slot::skill_slot_base {
+class slot : public character_manage::skill::slot::skill_slot_of<
+                 character_manage::skill::slot::skill_slot_fields<character_manage::skill::slot::duel_slot_kind>> {
 public:
-    slot(int in_type, const engine::texture_atlas* in_atlas, character_manage::skill::slot::skill_slot_row* in_owner)
-        : skill_slot_base(in_type, in_atlas, in_owner) {
-        clears_picture_first_ = true;
-        sets_lock_on_empty_ = false;
-    }
+    using skill_slot_of::skill_slot_of;
 };
 
 /// The three slots, 145 apart.
