@@ -181,30 +181,32 @@ bool skill::list::card_list::unselect() {
     return true;
 }
 
-skill::tab::tab_btn::tab_btn(int in_type, engine::texture* in_face, std::string_view in_label) : type_(in_type) {
-    // The label in the string font, across the face clear of its sides, black until the tab is selected.
+template <theme::color Select, theme::color Normal>
+skill::tab::tab_btn_of<Select, Normal>::tab_btn_of(int in_type, engine::texture* in_face, std::string_view in_label)
+    : type_(in_type) {
+    // The label in the string font, across the face clear of its sides, in its plain colour until selected.
     constexpr double LABEL_SIZE = 24;
     constexpr double LABEL_Y = 14;
-    btn_ = kit::init_text_btn(this, in_face, {this, &tab_btn::onClick}, in_label, 0, 0,
+    btn_ = kit::init_text_btn(this, in_face, {this, &tab_btn_of::onClick}, in_label, 0, 0,
                               {.box = {5, LABEL_Y, in_face->width() - 10, 32},
                                .size = LABEL_SIZE,
                                .color = TXT_COLOR_NORMAL,
                                .need_click_ani = false});
 }
 
-bool skill::tab::tab_btn::select() {
+template <theme::color Select, theme::color Normal> bool skill::tab::tab_btn_of<Select, Normal>::select() {
     btn_->enabled(false);
     btn_->fontColor(TXT_COLOR_SELECT);
     return true;
 }
 
-bool skill::tab::tab_btn::unselect() {
+template <theme::color Select, theme::color Normal> bool skill::tab::tab_btn_of<Select, Normal>::unselect() {
     btn_->enabled(true);
     btn_->fontColor(TXT_COLOR_NORMAL);
     return true;
 }
 
-void skill::tab::tab_btn::onClick() {
+template <theme::color Select, theme::color Normal> void skill::tab::tab_btn_of<Select, Normal>::onClick() {
     // The bar it stands in selects it.
     auto* const bar = dynamic_cast<tab_list_interface*>(parent());
     if (!bar) return;
@@ -212,22 +214,24 @@ void skill::tab::tab_btn::onClick() {
     play_click();
 }
 
-void skill::tab::tab_btn::on_dispose() {
+template <theme::color Select, theme::color Normal> void skill::tab::tab_btn_of<Select, Normal>::on_dispose() {
     btn_ = ui_util::clear_text_btn(btn_);
     sprite::on_dispose();
 }
 
-skill::tab::tab_list::tab_list(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs) {
+template <class Tab>
+skill::tab::tab_list_of<Tab>::tab_list_of(const engine::texture_atlas* in_atlas,
+                                          const std::vector<tab_entry>& in_tabs) {
     engine::texture* const face = in_atlas ? in_atlas->get_texture("tab") : nullptr;
     if (!face) return;
     for (const auto& [type, label] : in_tabs) {
-        const auto tab = engine::make<tab_btn>(type, face, label);
+        const auto tab = engine::make<Tab>(type, face, label);
         tab->set_x(duel::TAB_PITCH * static_cast<double>(item_vec_.size()));
         item_vec_.emplace_back(add_child(tab.get()));
     }
 }
 
-bool skill::tab::tab_list::select(tab_btn_interface* in_tab, bool in_need_dispatch) {
+template <class Tab> bool skill::tab::tab_list_of<Tab>::select(tab_btn_interface* in_tab, bool in_need_dispatch) {
     if (!in_tab) return false;
     unselect();
     in_tab->select();
@@ -236,26 +240,31 @@ bool skill::tab::tab_list::select(tab_btn_interface* in_tab, bool in_need_dispat
     return true;
 }
 
-bool skill::tab::tab_list::select_using_type(int in_type) {
-    for (tab_btn* const tab : item_vec_) {
+template <class Tab> bool skill::tab::tab_list_of<Tab>::select_using_type(int in_type) {
+    for (Tab* const tab : item_vec_) {
         if (tab->type() == in_type) return select(tab);
     }
     return false;
 }
 
-bool skill::tab::tab_list::unselect() {
+template <class Tab> bool skill::tab::tab_list_of<Tab>::unselect() {
     if (!select_item_) return false;
     select_item_->unselect();
     select_item_ = nullptr;
     return true;
 }
 
-void skill::tab::tab_list::on_dispose() {
-    for (tab_btn* const tab : item_vec_) ui_util::clear_sprite(tab);
+template <class Tab> void skill::tab::tab_list_of<Tab>::on_dispose() {
+    for (Tab* const tab : item_vec_) ui_util::clear_sprite(tab);
     item_vec_.clear();
     select_item_ = nullptr;
     sprite::on_dispose();
 }
+
+template class skill::tab::tab_btn_of<TAB_SELECTED, theme::BLACK>;
+template class skill::tab::tab_btn_of<0xFF0000, 0x000000>;
+template class skill::tab::tab_list_of<skill::tab::tab_btn>;
+template class skill::tab::tab_list_of<character_manage_pvp::skill::tab::tab_btn>;
 
 skill::skill_manage::skill_manage(engine::texture_atlas* in_atlas)
     : skill_part_of(character_manage::TYPE_SKILL_MANAGE, in_atlas) {}

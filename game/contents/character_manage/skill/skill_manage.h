@@ -12,44 +12,14 @@ namespace packbound::contents::character_manage {
 
 namespace skill::tab {
 
-/// A type's tab of the character screens' skill bars, its caption in the two colours given. A click has the list of
-/// the type built first, then sounds.
-template <theme::color Select, theme::color Normal> class tab_btn_of : public type_tab {
+/// A type's tab: a text button on the "tab" picture, its label in `Normal`, in `Select` while the tab is selected,
+/// when it takes no touch. A click has its bar select it first, then sounds.
+template <theme::color Select, theme::color Normal> class tab_btn_of : public engine::sprite, public tab_btn_interface {
 public:
-    static constexpr theme::color TXT_COLOR_SELECT = Select;
     static constexpr theme::color TXT_COLOR_NORMAL = Normal;
+    static constexpr theme::color TXT_COLOR_SELECT = Select;
 
-    tab_btn_of(int in_type, tab_list_abstract* in_owner, engine::texture* in_face, std::string_view in_caption)
-        : type_tab(in_type, in_owner, in_face, in_caption, Select, Normal) {}
-
-protected:
-    void onClick() override {
-        if (!this->owner_) return;
-        this->owner_->select(this);
-        play_click();
-    }
-};
-
-/// A bar of type tabs of the class `Tab`, captioned in that class's colours; it makes them on the atlas's "tab" as it
-/// is made.
-template <class Tab> class tab_list_of : public type_tab_list {
-public:
-    tab_list_of(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs)
-        : type_tab_list(Tab::TXT_COLOR_SELECT) {
-        fill(in_atlas, in_tabs, [this](int in_type, engine::texture* in_face, std::string_view in_caption) {
-            return engine::make<Tab>(in_type, this, in_face, in_caption);
-        });
-    }
-};
-
-/// A type's tab: a text button on the "tab" picture, its label black, cyan while the tab is selected, when it takes
-/// no touch. A click has its bar select it first, then sounds.
-class tab_btn : public engine::sprite, public tab_btn_interface {
-public:
-    static constexpr theme::color TXT_COLOR_NORMAL = theme::BLACK;
-    static constexpr theme::color TXT_COLOR_SELECT = TAB_SELECTED;
-
-    tab_btn(int in_type, engine::texture* in_face, std::string_view in_label);
+    tab_btn_of(int in_type, engine::texture* in_face, std::string_view in_label);
 
     /// Both answer true.
     bool select() override;
@@ -66,10 +36,17 @@ private:
     engine::ref<text_button> btn_;
 };
 
-/// The type tabs side by side in the order given: all, attack, support. Without the atlas's "tab" it has none.
-class tab_list : public engine::sprite, public tab_list_interface {
+/// The hero's tab: its label black, cyan while selected.
+class tab_btn : public tab_btn_of<TAB_SELECTED, theme::BLACK> {
 public:
-    tab_list(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs);
+    using tab_btn_of::tab_btn_of;
+};
+
+/// Type tabs of the class `Tab` side by side in the order given: all, attack, support. Without the atlas's "tab" it
+/// has none.
+template <class Tab> class tab_list_of : public engine::sprite, public tab_list_interface {
+public:
+    tab_list_of(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs);
 
     /// Unselects the tab selected before, selects this one and sends tab_enum::EVENT_SELECT with its type unless told
     /// not to; false for none.
@@ -84,8 +61,14 @@ protected:
 
 private:
     /// Its tabs in bar order, which are also its children.
-    std::vector<engine::ref<tab_btn>> item_vec_;
+    std::vector<engine::ref<Tab>> item_vec_;
     tab_btn_interface* select_item_ = nullptr;
+};
+
+/// The hero's bar of type tabs.
+class tab_list : public tab_list_of<tab_btn> {
+public:
+    using tab_list_of::tab_list_of;
 };
 
 } // namespace skill::tab

@@ -80,8 +80,8 @@ void skill_manage::init(engine::texture_atlas* /*in_atlas*/) {
         {skill_enum::TYPE_ATTACK, skill_enum::get_type_str(skill_enum::TYPE_ATTACK)},
         {skill_enum::TYPE_SUB, skill_enum::get_type_str(skill_enum::TYPE_SUB)}};
     // The part hears its tabs only while it listens, as it hears its slots.
-    tab_ = static_cast<tab::tab_list*>(character_manage::add_tab_bar(this, atlas_, duel::SKILL_TABS, tabs, {}, DUEL_RED,
-                                                                     engine::make<tab::tab_list>(atlas_, tabs)));
+    tab_ = add_child(engine::make<tab::tab_list>(atlas_, tabs));
+    tab_->set_position(duel::SKILL_TABS.x, duel::SKILL_TABS.y);
 }
 
 void skill_manage::init_list(engine::texture_atlas* in_atlas) {
