@@ -112,7 +112,7 @@ int skill::list::item::skill_index() const { return data_ ? static_cast<int>(dat
 template class skill::list::card_of<skill::info::lines_then_check>;
 template class skill::list::card_of<skill::info::check_then_lines>;
 
-void skill::list::list::equip(int in_skill_index) { set_equip(ANY_SLOT, in_skill_index); }
+void skill::list::hero_card_rules::equip(int in_skill_index) { set_equip(ANY_SLOT, in_skill_index); }
 
 bool skill::list::card_list::select_using_skill_index(int in_skill_index) {
     const auto& listed = records();

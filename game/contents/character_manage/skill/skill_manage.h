@@ -172,22 +172,38 @@ public:
     }
 
 protected:
-    /// Puts the skill on, after the equip sound.
+    /// Puts the skill on, after the equip sound, as the list's rules say.
     virtual void equip(int in_skill_index) = 0;
     /// Whether an owned skill of the type has its card.
-    virtual bool is_listed(const logic::skill::data::skill_data& /*in_skill*/) const { return true; }
+    virtual bool is_listed(const logic::skill::data::skill_data& in_skill) const = 0;
 
     const engine::texture_atlas* atlas_;
     card* select_item_ = nullptr;
 };
 
-/// The hero's owned skills of a tab, side by side.
-class list : public card_list {
+/// A list of cards under `Rules`: where a second touch puts the skill, and which owned skills have no card.
+template <class Rules> class card_list_of : public card_list {
 public:
     using card_list::card_list;
 
 protected:
-    void equip(int in_skill_index) override;
+    void equip(int in_skill_index) override { Rules::equip(in_skill_index); }
+    bool is_listed(const logic::skill::data::skill_data& in_skill) const override { return Rules::is_listed(in_skill); }
+};
+
+/// The hero's cards: a second touch puts the skill into the first free slot of the current set, or the second; every
+/// owned skill is listed.
+struct hero_card_rules {
+    static void equip(int in_skill_index);
+    static bool is_listed(const logic::skill::data::skill_data& /*in_skill*/) { return true; }
+};
+
+/// The hero's owned skills of a tab, side by side.
+class list : public card_list_of<hero_card_rules> {
+public:
+    using card_list_of::card_list_of;
+
+protected:
     /// Going with its part, the list lets go of its atlas, its selection and its cards as its own clear does.
     void clear_list() override { clear(); }
 

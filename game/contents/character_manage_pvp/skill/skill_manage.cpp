@@ -63,7 +63,7 @@ void list::item::unselect() {
 
 int list::item::skill_index() const { return data_ ? static_cast<int>(data_->index()) : -1; }
 
-void list::list::equip(int in_skill_index) { set_equip_pvp(skill_enum::SLOT_1, in_skill_index); }
+void list::card_rules::equip(int in_skill_index) { set_equip_pvp(skill_enum::SLOT_1, in_skill_index); }
 
 skill_manage::skill_manage(engine::texture_atlas* in_atlas)
     : skill_part_of(character_manage::character_manage::TYPE_SKILL_MANAGE, in_atlas) {}
@@ -130,7 +130,7 @@ slot::slot_list::slot_list(const engine::texture_atlas* in_atlas) {
 
 bool slot::slot_list::take_off(int in_type) { return set_equip_pvp(in_type, NO_SKILL); }
 
-bool list::list::is_listed(const logic::skill::data::skill_data& in_skill) const {
+bool list::card_rules::is_listed(const logic::skill::data::skill_data& in_skill) {
     return in_skill.index() != skill_enum::INDEX_DRAGON_FIRE_VARID;
 }
 

@@ -43,16 +43,17 @@ public:
     double height() const override { return card_of::item() ? card_of::item()->height() : card::height(); }
 };
 
-/// The owned skills of a tab, side by side.
-class list : public character_manage::skill::list::card_list {
-public:
-    using card_list::card_list;
+/// The duel's cards: a second touch puts the skill into the duel loadout's one slot; the dragon's fire of one pet is
+/// never a duel skill.
+struct card_rules {
+    static void equip(int in_skill_index);
+    static bool is_listed(const logic::skill::data::skill_data& in_skill);
+};
 
-protected:
-    /// Into the duel loadout's one slot.
-    void equip(int in_skill_index) override;
-    /// The dragon's fire of one pet is never a duel skill.
-    bool is_listed(const logic::skill::data::skill_data& in_skill) const override;
+/// The owned skills of a tab, side by side.
+class list : public character_manage::skill::list::card_list_of<card_rules> {
+public:
+    using card_list_of::card_list_of;
 };
 
 } // namespace list
