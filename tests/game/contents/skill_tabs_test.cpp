@@ -259,6 +259,35 @@ TEST_F(skill_tabs, the_third_slots_lock_stands_unscaled_in_its_middle_over_the_m
     EXPECT_GT(lock_at, mark_at);
 }
 
+// Built, and after each fill and emptying, the hero's and the duel's slots show the lock on the third slot alone.
+TEST_F(skill_tabs, only_the_third_slot_shows_its_lock) {
+    const engine::ref<engine::texture_atlas> atlas = load_atlas();
+    ASSERT_TRUE(atlas);
+    const auto lock_of = [](const engine::container& in_slot) -> const engine::image* {
+        for (const auto& child : in_slot.children())
+            if (const auto* const image = dynamic_cast<const engine::image*>(child.get());
+                image && image->get_texture() == common_texture("lock"))
+                return image;
+        return nullptr;
+    };
+    const auto check = [&]<class Slot>() {
+        for (int kind = 0; kind < 3; ++kind) {
+            SCOPED_TRACE(kind);
+            auto slot =
+                game_manager::getInstance().vexel_root()->add_child(engine::make<Slot>(kind, atlas.get(), nullptr));
+            const engine::image* const lock = lock_of(*slot);
+            ASSERT_TRUE(lock);
+            EXPECT_EQ(lock->visible(), kind == logic::skill::skill_enum::SLOT_3);
+            slot->set_info(0);
+            slot->set_info(-1);
+            EXPECT_EQ(lock->visible(), kind == logic::skill::skill_enum::SLOT_3);
+            slot->dispose();
+        }
+    };
+    check.template operator()<skill::slot::slot>();
+    check.template operator()<character_manage_pvp::skill::slot::slot>();
+}
+
 // The info panel's equip and unequip buttons sound the equip first, then click as every button does.
 TEST_F(skill_tabs, the_info_panels_buttons_click_after_the_equip_sound) {
     const engine::ref<engine::texture_atlas> atlas = load_atlas();

@@ -31,7 +31,6 @@ skill::slot::skill_slot_of<Fields>::skill_slot_of(int in_type, const engine::tex
     const engine::rect face = inventory::slot::slot_face(this->img_bg_);
     this->pic_ = kit::add_pic(this, face);
     this->deco_select_ = add_child(engine::make<select_mark>(face));
-    if constexpr (Fields::RESETS_WHEN_BUILT) reset();
     // The lock lies over the selection mark, at its own size in the middle of the slot; only the third slot shows it.
     if (engine::texture* const picture = common_texture(embed_image_common_name::lock)) {
         this->img_lock_ = add_child(engine::make<engine::image>(picture));
@@ -39,7 +38,7 @@ skill::slot::skill_slot_of<Fields>::skill_slot_of(int in_type, const engine::tex
         this->img_lock_->set_position(std::round(face.center().x - picture->width() / 2),
                                       std::round(face.center().y - picture->height() / 2));
     }
-    if constexpr (Fields::RESETS_WHEN_BUILT) show_lock(this->img_lock_, Fields::type_);
+    if constexpr (Fields::SHOWS_LOCK_WHEN_BUILT) show_lock(this->img_lock_, Fields::type_);
 }
 
 template <class Fields> bool skill::slot::skill_slot_of<Fields>::select() {

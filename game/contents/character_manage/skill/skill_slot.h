@@ -35,9 +35,9 @@ template <class Kind> struct skill_slot_fields : Kind {
     inventory::slot::slot_row* owner_ = nullptr;
 };
 
-/// The hero's slots: emptied once built; emptying sets the lock again by the slot's kind.
+/// The hero's slots: the lock set by the slot's kind as it is built, and again by each emptying.
 struct hero_slot_kind {
-    static constexpr bool RESETS_WHEN_BUILT = true;
+    static constexpr bool SHOWS_LOCK_WHEN_BUILT = true;
     static constexpr bool SETS_LOCK_ON_FILL = false;
     static constexpr bool CLEARS_PICTURE_FIRST = false;
     static constexpr bool SETS_LOCK_ON_EMPTY = true;
@@ -45,16 +45,16 @@ struct hero_slot_kind {
 
 /// The duel's slots: emptying clears the picture before the mark and the skill, and leaves the lock as it was built.
 struct duel_slot_kind {
-    static constexpr bool RESETS_WHEN_BUILT = true;
+    static constexpr bool SHOWS_LOCK_WHEN_BUILT = true;
     static constexpr bool SETS_LOCK_ON_FILL = false;
     static constexpr bool CLEARS_PICTURE_FIRST = true;
     static constexpr bool SETS_LOCK_ON_EMPTY = false;
 };
 
-/// The detail views' slots, which keep their row right after their index and are emptied by their own build; a fill
-/// also sets the lock again by the slot's kind.
+/// The detail views' slots, which keep their row right after their index and are emptied, their lock set with it, by
+/// their own build; a fill also sets the lock again by the slot's kind.
 struct detail_slot_fields {
-    static constexpr bool RESETS_WHEN_BUILT = false;
+    static constexpr bool SHOWS_LOCK_WHEN_BUILT = false;
     static constexpr bool SETS_LOCK_ON_FILL = true;
     static constexpr bool CLEARS_PICTURE_FIRST = false;
     static constexpr bool SETS_LOCK_ON_EMPTY = true;
