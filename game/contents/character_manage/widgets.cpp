@@ -67,17 +67,6 @@ void type_tab_list::fill(const engine::texture_atlas* in_atlas, const std::vecto
     }
 }
 
-tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::texture_atlas* in_atlas,
-                               engine::point in_origin, const std::vector<tab_entry>& in_tabs,
-                               engine::callback<int> in_on_select, theme::color in_selected,
-                               engine::ref<type_tab_list> in_bar) {
-    type_tab_list* const bar = in_parent->add_child(in_bar ? in_bar : engine::make<type_tab_list>(in_selected));
-    bar->set_position(in_origin.x, in_origin.y);
-    if (!in_bar) bar->fill(in_atlas, in_tabs);
-    if (!in_on_select.expired()) bar->add_event_listener(tab_enum::EVENT_SELECT, std::move(in_on_select));
-    return bar;
-}
-
 double tab_bar_width(const engine::texture_atlas* in_atlas, int in_count) {
     const engine::texture* const face = in_atlas->get_texture("tab");
     return in_count > 0 && face ? duel::TAB_PITCH * (in_count - 1) + face->width() : 0;

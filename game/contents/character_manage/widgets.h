@@ -88,12 +88,6 @@ private:
 /// How many tabs such a bar holds, for the panel that stands it in the middle of its box.
 inline int tab_count(const type_tab_list& in_bar) { return in_bar.count_; }
 
-/// A bar of tabs on the screen's "tab" picture, 149 apart from the given top left, with black labels, and one of the
-/// given colour on the selected tab. A part whose tabs are of a class of their own hands in its bar, filled already.
-tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::texture_atlas* in_atlas,
-                               engine::point in_origin, const std::vector<tab_entry>& in_tabs,
-                               engine::callback<int> in_on_select, theme::color in_selected = TAB_SELECTED,
-                               engine::ref<type_tab_list> in_bar = {});
 /// The width of such a bar of that many tabs.
 double tab_bar_width(const engine::texture_atlas* in_atlas, int in_count);
 /// The top left of such a bar in the middle of a box.

@@ -6,6 +6,7 @@
 #include "game/contents/character_detail/skill/skill_manage.h"
 #include "game/contents/character_manage/skill/skill_manage.h"
 #include "game/contents/character_manage/skill/skill_slot.h"
+#include "game/contents/character_manage_pvp/skill/skill_manage.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/skill/data/local_data.h"
@@ -54,6 +55,52 @@ TEST_F(skill_tabs, a_tab_is_chosen_before_its_click_sounds) {
     EXPECT_EQ(chosen, 0);
     EXPECT_EQ(sounds_when_chosen, before) << "the tab is chosen first";
     EXPECT_EQ(effects_started(), before + 1) << "then the click sounds, once";
+}
+
+// Each bar paints its selected tab's label in its own colour and the others black; the selected tab takes no touch,
+// so a second touch on it neither announces nor sounds.
+TEST_F(skill_tabs, a_selected_tab_reads_in_its_bar_s_colour_and_takes_no_second_touch) {
+    const engine::ref<engine::texture_atlas> atlas = load_atlas();
+    ASSERT_TRUE(atlas);
+    const std::vector<tab_entry> entries{{-1, "Tab"}, {0, "Tab"}, {1, "Tab"}};
+    const auto check = [&]<class Bar, class Tab>(theme::color in_selected) {
+        SCOPED_TRACE(in_selected);
+        auto bar = game_manager::getInstance().vexel_root()->add_child(engine::make<Bar>(atlas.get(), entries));
+        std::vector<Tab*> tabs;
+        for (const auto& child : bar->children())
+            if (auto* const tab = dynamic_cast<Tab*>(child.get())) tabs.push_back(tab);
+        ASSERT_EQ(tabs.size(), 3u);
+        const auto label_of = [](Tab* in_tab) -> const engine::text_field* {
+            const engine::text_field* found = nullptr;
+            const std::function<void(const engine::container&)> walk = [&](const engine::container& in_parent) {
+                for (const auto& child : in_parent.children()) {
+                    if (const auto* const text = dynamic_cast<const engine::text_field*>(child.get())) found = text;
+                    if (const auto* const inner = dynamic_cast<const engine::container*>(child.get())) walk(*inner);
+                }
+            };
+            walk(*in_tab);
+            return found;
+        };
+        std::vector<int> told;
+        bar->add_event_listener(tab_enum::EVENT_SELECT, screen, [&](int in_type) { told.push_back(in_type); });
+        ASSERT_TRUE(bar->select_using_type(-1));
+        for (std::size_t at = 0; at < tabs.size(); ++at)
+            EXPECT_EQ(label_of(tabs[at])->format().color, at == 0 ? in_selected : theme::BLACK) << at;
+        const int before = effects_started();
+        tap_middle(*tabs[0]);
+        run(0.1);
+        EXPECT_EQ(told, std::vector<int>{-1}) << "the selected tab is not chosen again";
+        EXPECT_EQ(effects_started(), before);
+        tap_middle(*tabs[2]);
+        run(0.1);
+        EXPECT_EQ(told, (std::vector<int>{-1, 1}));
+        EXPECT_EQ(label_of(tabs[0])->format().color, theme::BLACK);
+        EXPECT_EQ(label_of(tabs[2])->format().color, in_selected);
+        bar->dispose();
+    };
+    check.template operator()<skill::tab::tab_list, skill::tab::tab_btn>(0x07DEE6);
+    check.template operator()<character_manage_pvp::skill::tab::tab_list, character_manage_pvp::skill::tab::tab_btn>(
+        0xFF0000);
 }
 
 // A slot redrawn with the skill it holds keeps its picture, so it never blinks nor misses a touch meanwhile; an
@@ -210,6 +257,35 @@ TEST_F(skill_tabs, the_third_slots_lock_stands_unscaled_in_its_middle_over_the_m
     }
     ASSERT_GE(mark_at, 0);
     EXPECT_GT(lock_at, mark_at);
+}
+
+// Built, and after each fill and emptying, the hero's and the duel's slots show the lock on the third slot alone.
+TEST_F(skill_tabs, only_the_third_slot_shows_its_lock) {
+    const engine::ref<engine::texture_atlas> atlas = load_atlas();
+    ASSERT_TRUE(atlas);
+    const auto lock_of = [](const engine::container& in_slot) -> const engine::image* {
+        for (const auto& child : in_slot.children())
+            if (const auto* const image = dynamic_cast<const engine::image*>(child.get());
+                image && image->get_texture() == common_texture("lock"))
+                return image;
+        return nullptr;
+    };
+    const auto check = [&]<class Slot>() {
+        for (int kind = 0; kind < 3; ++kind) {
+            SCOPED_TRACE(kind);
+            auto slot =
+                game_manager::getInstance().vexel_root()->add_child(engine::make<Slot>(kind, atlas.get(), nullptr));
+            const engine::image* const lock = lock_of(*slot);
+            ASSERT_TRUE(lock);
+            EXPECT_EQ(lock->visible(), kind == logic::skill::skill_enum::SLOT_3);
+            slot->set_info(0);
+            slot->set_info(-1);
+            EXPECT_EQ(lock->visible(), kind == logic::skill::skill_enum::SLOT_3);
+            slot->dispose();
+        }
+    };
+    check.template operator()<skill::slot::slot>();
+    check.template operator()<character_manage_pvp::skill::slot::slot>();
 }
 
 // The info panel's equip and unequip buttons sound the equip first, then click as every button does.

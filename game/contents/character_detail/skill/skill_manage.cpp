@@ -46,13 +46,13 @@ bool info_panel::set_info(int in_skill_index) {
 namespace slot {
 
 bool detail_slot::select() {
-    if (user_pic* const picture = icon()) picture->set_touchable(false);
-    return skill_slot_base::select();
+    if (pic_) pic_->set_touchable(false);
+    return skill_slot_of::select();
 }
 
 bool detail_slot::unselect() {
-    if (user_pic* const picture = icon()) picture->set_touchable(true);
-    return skill_slot_base::unselect();
+    if (pic_) pic_->set_touchable(true);
+    return skill_slot_of::unselect();
 }
 
 slot_strip::slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, double in_unused_alpha,

@@ -40,14 +40,12 @@ public:
 namespace slot {
 
 /// What the two views' skill slots share: the selected slot's icon takes no touch.
-class detail_slot : public character_manage::skill::slot::skill_slot_base {
+class detail_slot
+    : public character_manage::skill::slot::skill_slot_of<character_manage::skill::slot::detail_slot_fields> {
 public:
     detail_slot(int in_type, const engine::texture_atlas* in_atlas,
                 character_manage::skill::slot::skill_slot_row* in_owner)
-        : skill_slot_base(in_type, in_atlas, in_owner) {
-        sets_lock_on_fill_ = true;
-        resets_when_built_ = false;
-    }
+        : skill_slot_of(in_type, in_atlas, in_owner) {}
 
     /// The icon stops taking touches, then the mark shows; true.
     bool select() override;
@@ -56,10 +54,7 @@ public:
 
 protected:
     /// Built, then emptied.
-    void init() override {
-        skill_slot_base::init();
-        reset();
-    }
+    void init() override { reset(); }
 };
 
 /// One skill slot: the empty frame, the skill's icon, which alone takes a touch, the selection mark and, on the

@@ -5,6 +5,7 @@
 
 #include "game/contents/character_manage/character_manage.h"
 #include "game/contents/character_manage/skill/skill_slot.h"
+#include "game/contents/character_manage_pvp/skill/skill_manage.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/skill/skill_manager.h"
@@ -12,15 +13,6 @@
 
 namespace packbound::contents::character_manage {
 namespace {
-
-/// Selects, with the event, the tab of that type on the hero's bar or the duel's.
-void select_tab_of_type(engine::sprite* in_bar, int in_type) {
-    if (auto* const own = dynamic_cast<skill::tab::tab_list*>(in_bar)) {
-        own->select_using_type(in_type);
-    } else if (auto* const typed = dynamic_cast<tab_list_abstract*>(in_bar)) {
-        typed->select_using_type(in_type);
-    }
-}
 
 using logic::skill::skill_manager;
 using logic::skill::data::skill_data;
@@ -100,44 +92,27 @@ template <class Fields> void skill::list::card_of<Fields>::reset() {
     card::reset();
 }
 
-template <class Fields> void skill::list::card_of<Fields>::clear() {
-    this->img_check_.dispose_and_reset();
-    this->txt_type_.dispose_and_reset();
-    this->txt_name_.dispose_and_reset();
-    this->txt_desc_.dispose_and_reset();
-    this->txt_cooltime_.dispose_and_reset();
-    this->pic_.dispose_and_reset();
+void skill::list::item::clear() {
+    img_check_.dispose_and_reset();
+    txt_type_.dispose_and_reset();
+    txt_name_.dispose_and_reset();
+    txt_desc_.dispose_and_reset();
+    txt_cooltime_.dispose_and_reset();
+    pic_.dispose_and_reset();
     data_ = nullptr;
     forget_record();
 }
 
-template <class Fields> double skill::list::card_of<Fields>::width() const {
-    return item() ? item()->width() : card::width();
-}
+double skill::list::item::width() const { return card_of::item() ? card_of::item()->width() : card::width(); }
 
-template <class Fields> double skill::list::card_of<Fields>::height() const {
-    return item() ? item()->height() : card::height();
-}
+double skill::list::item::height() const { return card_of::item() ? card_of::item()->height() : card::height(); }
 
-template <class Fields> int skill::list::card_of<Fields>::skill_index() const {
-    return data_ ? static_cast<int>(data_->index()) : -1;
-}
+int skill::list::item::skill_index() const { return data_ ? static_cast<int>(data_->index()) : -1; }
 
 template class skill::list::card_of<skill::info::lines_then_check>;
 template class skill::list::card_of<skill::info::check_then_lines>;
 
-engine::ref<skill::list::card> skill::skill_manage::make_card(const engine::texture_atlas* in_atlas,
-                                                              const engine::rect& in_box, bool in_is_fixed) const {
-    return engine::make<skill::list::item>(in_atlas, in_box, in_is_fixed);
-}
-
-engine::ref<skill::list::card_list> skill::skill_manage::make_skill_list(
-    const engine::texture_atlas* in_atlas, const engine::rect& in_box, const list_layout& in_layout,
-    const skill::list::card_list::card_maker& in_make_card, engine::container* in_part) const {
-    return engine::make<skill::list::list>(in_atlas, in_box, in_layout, in_make_card, in_part);
-}
-
-void skill::list::list::equip(int in_skill_index) { set_equip(ANY_SLOT, in_skill_index); }
+void skill::list::hero_card_rules::equip(int in_skill_index) { set_equip(ANY_SLOT, in_skill_index); }
 
 bool skill::list::card_list::select_using_skill_index(int in_skill_index) {
     const auto& listed = records();
@@ -190,12 +165,12 @@ bool skill::list::card_list::make(const engine::texture_atlas* /*in_atlas*/, int
     return true;
 }
 
-void skill::list::card_list::clear() {
-    // The selection is dropped; the cards go with their checks.
+void skill::list::list::clear() {
+    // The atlas and the selection go first; the cards let go of their pictures and lines as the list drops them.
     atlas_ = nullptr;
     select_item_ = nullptr;
     for (int at = 0; at < static_cast<int>(records().size()); ++at)
-        if (auto* const shown = dynamic_cast<card*>(row_at(at))) shown->clear();
+        if (auto* const shown = dynamic_cast<item*>(row_at(at))) shown->clear();
     drop_rows();
 }
 
@@ -206,30 +181,32 @@ bool skill::list::card_list::unselect() {
     return true;
 }
 
-skill::tab::tab_btn::tab_btn(int in_type, engine::texture* in_face, std::string_view in_label) : type_(in_type) {
-    // The label in the string font, across the face clear of its sides, black until the tab is selected.
+template <theme::color Select, theme::color Normal>
+skill::tab::tab_btn_of<Select, Normal>::tab_btn_of(int in_type, engine::texture* in_face, std::string_view in_label)
+    : type_(in_type) {
+    // The label in the string font, across the face clear of its sides, in its plain colour until selected.
     constexpr double LABEL_SIZE = 24;
     constexpr double LABEL_Y = 14;
-    btn_ = kit::init_text_btn(this, in_face, {this, &tab_btn::onClick}, in_label, 0, 0,
+    btn_ = kit::init_text_btn(this, in_face, {this, &tab_btn_of::onClick}, in_label, 0, 0,
                               {.box = {5, LABEL_Y, in_face->width() - 10, 32},
                                .size = LABEL_SIZE,
                                .color = TXT_COLOR_NORMAL,
                                .need_click_ani = false});
 }
 
-bool skill::tab::tab_btn::select() {
+template <theme::color Select, theme::color Normal> bool skill::tab::tab_btn_of<Select, Normal>::select() {
     btn_->enabled(false);
     btn_->fontColor(TXT_COLOR_SELECT);
     return true;
 }
 
-bool skill::tab::tab_btn::unselect() {
+template <theme::color Select, theme::color Normal> bool skill::tab::tab_btn_of<Select, Normal>::unselect() {
     btn_->enabled(true);
     btn_->fontColor(TXT_COLOR_NORMAL);
     return true;
 }
 
-void skill::tab::tab_btn::onClick() {
+template <theme::color Select, theme::color Normal> void skill::tab::tab_btn_of<Select, Normal>::onClick() {
     // The bar it stands in selects it.
     auto* const bar = dynamic_cast<tab_list_interface*>(parent());
     if (!bar) return;
@@ -237,22 +214,24 @@ void skill::tab::tab_btn::onClick() {
     play_click();
 }
 
-void skill::tab::tab_btn::on_dispose() {
+template <theme::color Select, theme::color Normal> void skill::tab::tab_btn_of<Select, Normal>::on_dispose() {
     btn_ = ui_util::clear_text_btn(btn_);
     sprite::on_dispose();
 }
 
-skill::tab::tab_list::tab_list(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs) {
+template <class Tab>
+skill::tab::tab_list_of<Tab>::tab_list_of(const engine::texture_atlas* in_atlas,
+                                          const std::vector<tab_entry>& in_tabs) {
     engine::texture* const face = in_atlas ? in_atlas->get_texture("tab") : nullptr;
     if (!face) return;
     for (const auto& [type, label] : in_tabs) {
-        const auto tab = engine::make<tab_btn>(type, face, label);
+        const auto tab = engine::make<Tab>(type, face, label);
         tab->set_x(duel::TAB_PITCH * static_cast<double>(item_vec_.size()));
         item_vec_.emplace_back(add_child(tab.get()));
     }
 }
 
-bool skill::tab::tab_list::select(tab_btn_interface* in_tab, bool in_need_dispatch) {
+template <class Tab> bool skill::tab::tab_list_of<Tab>::select(tab_btn_interface* in_tab, bool in_need_dispatch) {
     if (!in_tab) return false;
     unselect();
     in_tab->select();
@@ -261,29 +240,34 @@ bool skill::tab::tab_list::select(tab_btn_interface* in_tab, bool in_need_dispat
     return true;
 }
 
-bool skill::tab::tab_list::select_using_type(int in_type) {
-    for (tab_btn* const tab : item_vec_) {
+template <class Tab> bool skill::tab::tab_list_of<Tab>::select_using_type(int in_type) {
+    for (Tab* const tab : item_vec_) {
         if (tab->type() == in_type) return select(tab);
     }
     return false;
 }
 
-bool skill::tab::tab_list::unselect() {
+template <class Tab> bool skill::tab::tab_list_of<Tab>::unselect() {
     if (!select_item_) return false;
     select_item_->unselect();
     select_item_ = nullptr;
     return true;
 }
 
-void skill::tab::tab_list::on_dispose() {
-    for (tab_btn* const tab : item_vec_) ui_util::clear_sprite(tab);
+template <class Tab> void skill::tab::tab_list_of<Tab>::on_dispose() {
+    for (Tab* const tab : item_vec_) ui_util::clear_sprite(tab);
     item_vec_.clear();
     select_item_ = nullptr;
     sprite::on_dispose();
 }
 
+template class skill::tab::tab_btn_of<TAB_SELECTED, theme::BLACK>;
+template class skill::tab::tab_btn_of<0xFF0000, 0x000000>;
+template class skill::tab::tab_list_of<skill::tab::tab_btn>;
+template class skill::tab::tab_list_of<character_manage_pvp::skill::tab::tab_btn>;
+
 skill::skill_manage::skill_manage(engine::texture_atlas* in_atlas)
-    : skill_part(character_manage::TYPE_SKILL_MANAGE, in_atlas) {}
+    : skill_part_of(character_manage::TYPE_SKILL_MANAGE, in_atlas) {}
 
 namespace {
 
@@ -316,12 +300,12 @@ void skill::skill_manage::init(engine::texture_atlas* /*in_atlas*/) {
     const engine::texture* const ground = atlas_->get_texture("slot_skill_empty");
     const engine::point size = ground ? engine::point{ground->width(), ground->height()}
                                       : engine::point{strip.height - 2 * SLOT_PADDING, strip.height - 2 * SLOT_PADDING};
-    init_slots([strip, size](int in_at) {
+    slot_ = add_child(engine::make<skill::slot::slot_list>(atlas_, [strip, size](int in_at) {
         constexpr int COUNT = logic::dress::full_set::SKILL_SLOT_COUNT;
         const double row = COUNT * size.x + (COUNT - 1) * theme::MARGIN;
         return engine::point{std::round(strip.x + (strip.width - row) / 2 + in_at * (size.x + theme::MARGIN)),
                              std::round(strip.center().y - size.y / 2)};
-    });
+    }));
     const std::vector<tab_entry> tabs = {{TYPE_ALL, lang_text(lang_enum::TXT_ALL)},
                                          {skill_enum::TYPE_ATTACK, skill_enum::get_type_str(skill_enum::TYPE_ATTACK)},
                                          {skill_enum::TYPE_SUB, skill_enum::get_type_str(skill_enum::TYPE_SUB)}};
@@ -343,40 +327,40 @@ void skill::skill_manage::init_list(engine::texture_atlas* in_atlas) {
                             .start_y = BLEED,
                             .pool_lines = 5,
                             .starts_scrolling = false};
-    init_cards(in_atlas, layout::edge_to_edge(room.grown(BLEED)), cards, {0, 0, CARD_WIDTH, room.height});
-}
-
-void skill::skill_manage::refresh_slots() { static_cast<skill::slot::slot_list&>(*slot_).refresh(); }
-
-void skill::skill_part::init_cards(engine::texture_atlas* in_atlas, const engine::rect& in_list_box,
-                                   const list_layout& in_cards, const engine::rect& in_card_box) {
-    if (list_obj_) return;
+    const engine::rect card_box{0, 0, CARD_WIDTH, room.height};
     const bool is_fixed = layout::fixed_frame::active();
-    // Cards are made as the list fills, with the list's atlas.
-    const auto make_row = [this, in_card_box, is_fixed](const engine::texture_atlas* in_list_atlas) {
-        return make_card(in_list_atlas, in_card_box, is_fixed);
-    };
-    list_obj_ = make_skill_list(in_atlas, in_list_box, in_cards, make_row, this);
+    // Cards are made as the list fills, with the list's atlas; the list joins the part as it is made.
+    list_obj_ = engine::make<skill::list::list>(
+        in_atlas, layout::edge_to_edge(room.grown(BLEED)), cards,
+        [card_box, is_fixed](const engine::texture_atlas* in_list_atlas) -> engine::ref<skill::list::card> {
+            return engine::make<skill::list::item>(in_list_atlas, card_box, is_fixed);
+        },
+        this);
 }
 
-void skill::skill_part::init_slots(const skill::slot::skill_slot_row::place_at& in_place_at) {
-    slot_ = add_child(make_slot_list(atlas_, in_place_at));
-}
+namespace {
 
-bool skill::skill_part::add_event() {
+/// The part's list of cards.
+skill::list::card_list* cards_of(list_obj* in_holder) { return static_cast<skill::list::card_list*>(in_holder); }
+
+} // namespace
+
+template <class Pieces> bool skill::skill_part_of<Pieces>::add_event() {
     if (!slot_ || !manage_part_abstract::add_event()) return false;
-    const auto hear_own = [this] {
-        listen(*slot_, skill::slot::skill_slot_row::EVENT_SELECT, this, &skill::skill_part::on_select_slot);
-        listen(*tab_, tab_enum::EVENT_SELECT, this, &skill::skill_part::on_select_tab);
-    };
-    if (!hears_rules_first()) hear_own();
-    listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this, &skill::skill_part::show_info);
-    listen(skill_manager::getInstance(), skill_manager::EVENT_EQUIP_SKILL, this, &skill::skill_part::on_equip_skill);
-    if (hears_rules_first()) hear_own();
+    if constexpr (!Pieces::HEARS_RULES_FIRST) {
+        listen(*slot_, skill::slot::skill_slot_row::EVENT_SELECT, this, &skill_part_of::on_select_slot);
+        listen(*tab_, tab_enum::EVENT_SELECT, this, &skill_part_of::on_select_tab);
+    }
+    listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this, &skill_part_of::show_info);
+    listen(skill_manager::getInstance(), skill_manager::EVENT_EQUIP_SKILL, this, &skill_part_of::on_equip_skill);
+    if constexpr (Pieces::HEARS_RULES_FIRST) {
+        listen(*slot_, skill::slot::skill_slot_row::EVENT_SELECT, this, &skill_part_of::on_select_slot);
+        listen(*tab_, tab_enum::EVENT_SELECT, this, &skill_part_of::on_select_tab);
+    }
     return true;
 }
 
-void skill::skill_part::on_dispose() {
+template <class Pieces> void skill::skill_part_of<Pieces>::on_dispose() {
     remove_event();
     info_.dispose_and_reset();
     slot_.dispose_and_reset();
@@ -384,52 +368,59 @@ void skill::skill_part::on_dispose() {
     manage_part_abstract::on_dispose();
 }
 
-void skill::skill_part::show() {
+template <class Pieces> void skill::skill_part_of<Pieces>::show() {
     manage_part_abstract::show();
     if (!std::exchange(did_reset_, true)) {
         info_->set_visible(false);
-        select_tab_of_type(tab_.get(), TYPE_ALL);
+        if (tab_) tab_->select_using_type(TYPE_ALL);
     }
     // Without the set's row or its owned record the slots keep what they show.
-    if (obj::outfit::current_row() && obj::outfit::current_info()) refresh_slots();
+    if (obj::outfit::current_row() && obj::outfit::current_info()) slot_->refresh();
 }
 
-bool skill::skill_part::make_list(const engine::json& in_data) {
+template <class Pieces> bool skill::skill_part_of<Pieces>::make_list(const engine::json& in_data) {
     // A rebuild asks for its tab's type; all types are -1.
     if (!list_obj_ || in_data.is_null()) return false;
-    return skill_list()->make(nullptr, in_data.as_int(TYPE_ALL));
+    return cards_of(list_obj_.get())->make(nullptr, in_data.as_int(TYPE_ALL));
 }
 
-void skill::skill_part::on_select_tab(int in_type) { make_list(in_type); }
+template <class Pieces> void skill::skill_part_of<Pieces>::on_select_tab(int in_type) { make_list(in_type); }
 
 // The panel shows first; a skill missing from the table leaves what it showed.
-void skill::skill_part::show_info(int in_skill_index) {
+template <class Pieces> void skill::skill_part_of<Pieces>::show_info(int in_skill_index) {
     info_->set_visible(true);
     info_->set_info(in_skill_index, full_set_index());
 }
 
-void skill::skill_part::on_select_slot(const skill::slot::select_data& in_data) {
-    skill_list()->unselect();
+template <class Pieces> void skill::skill_part_of<Pieces>::on_select_slot(const skill::slot::select_data& in_data) {
+    cards_of(list_obj_.get())->unselect();
     show_info(in_data.skill_index);
 }
 
-void skill::skill_part::on_equip_skill(int in_slot, int in_skill_index) {
+template <class Pieces> void skill::skill_part_of<Pieces>::on_equip_skill(int in_slot, int in_skill_index) {
+    skill::list::card_list* const cards = cards_of(list_obj_.get());
     // The placed cards take their colours again before the slots, then the selection moves.
-    skill_list()->refresh();
-    refresh_slots();
+    cards->refresh();
+    slot_->refresh();
     if (in_skill_index != NO_SKILL) {
-        skill_list()->unselect();
-        if (equip_shows_info())
+        cards->unselect();
+        if constexpr (Pieces::EQUIP_SHOWS_INFO)
             show_info(in_skill_index);
         else
             info_->set_info(in_skill_index, full_set_index());
-        mark_equipped_slot(in_slot);
+        if constexpr (Pieces::SELECTS_EQUIPPED_SLOT) {
+            slot_->unselect();
+            slot_->select_using_type(in_slot);
+        }
         return;
     }
     // The panel keeps its skill and its set; only its buttons are decided again.
     info_->refresh_btn();
     slot_->unselect();
-    skill_list()->select_using_skill_index(info_->skill_index());
+    cards->select_using_skill_index(info_->skill_index());
 }
+
+template class skill::skill_part_of<skill::hero_pieces>;
+template class skill::skill_part_of<character_manage_pvp::skill::duel_pieces>;
 
 } // namespace packbound::contents::character_manage

@@ -12,44 +12,14 @@ namespace packbound::contents::character_manage {
 
 namespace skill::tab {
 
-/// A type's tab of the character screens' skill bars, its caption in the two colours given. A click has the list of
-/// the type built first, then sounds.
-template <theme::color Select, theme::color Normal> class tab_btn_of : public type_tab {
+/// A type's tab: a text button on the "tab" picture, its label in `Normal`, in `Select` while the tab is selected,
+/// when it takes no touch. A click has its bar select it first, then sounds.
+template <theme::color Select, theme::color Normal> class tab_btn_of : public engine::sprite, public tab_btn_interface {
 public:
-    static constexpr theme::color TXT_COLOR_SELECT = Select;
     static constexpr theme::color TXT_COLOR_NORMAL = Normal;
+    static constexpr theme::color TXT_COLOR_SELECT = Select;
 
-    tab_btn_of(int in_type, tab_list_abstract* in_owner, engine::texture* in_face, std::string_view in_caption)
-        : type_tab(in_type, in_owner, in_face, in_caption, Select, Normal) {}
-
-protected:
-    void onClick() override {
-        if (!this->owner_) return;
-        this->owner_->select(this);
-        play_click();
-    }
-};
-
-/// A bar of type tabs of the class `Tab`, captioned in that class's colours; it makes them on the atlas's "tab" as it
-/// is made.
-template <class Tab> class tab_list_of : public type_tab_list {
-public:
-    tab_list_of(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs)
-        : type_tab_list(Tab::TXT_COLOR_SELECT) {
-        fill(in_atlas, in_tabs, [this](int in_type, engine::texture* in_face, std::string_view in_caption) {
-            return engine::make<Tab>(in_type, this, in_face, in_caption);
-        });
-    }
-};
-
-/// A type's tab: a text button on the "tab" picture, its label black, cyan while the tab is selected, when it takes
-/// no touch. A click has its bar select it first, then sounds.
-class tab_btn : public engine::sprite, public tab_btn_interface {
-public:
-    static constexpr theme::color TXT_COLOR_NORMAL = theme::BLACK;
-    static constexpr theme::color TXT_COLOR_SELECT = TAB_SELECTED;
-
-    tab_btn(int in_type, engine::texture* in_face, std::string_view in_label);
+    tab_btn_of(int in_type, engine::texture* in_face, std::string_view in_label);
 
     /// Both answer true.
     bool select() override;
@@ -66,10 +36,17 @@ private:
     engine::ref<text_button> btn_;
 };
 
-/// The type tabs side by side in the order given: all, attack, support. Without the atlas's "tab" it has none.
-class tab_list : public engine::sprite, public tab_list_interface {
+/// The hero's tab: its label black, cyan while selected.
+class tab_btn : public tab_btn_of<TAB_SELECTED, theme::BLACK> {
 public:
-    tab_list(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs);
+    using tab_btn_of::tab_btn_of;
+};
+
+/// Type tabs of the class `Tab` side by side in the order given: all, attack, support. Without the atlas's "tab" it
+/// has none.
+template <class Tab> class tab_list_of : public engine::sprite, public tab_list_interface {
+public:
+    tab_list_of(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs);
 
     /// Unselects the tab selected before, selects this one and sends tab_enum::EVENT_SELECT with its type unless told
     /// not to; false for none.
@@ -84,8 +61,14 @@ protected:
 
 private:
     /// Its tabs in bar order, which are also its children.
-    std::vector<engine::ref<tab_btn>> item_vec_;
+    std::vector<engine::ref<Tab>> item_vec_;
     tab_btn_interface* select_item_ = nullptr;
+};
+
+/// The hero's bar of type tabs.
+class tab_list : public tab_list_of<tab_btn> {
+public:
+    using tab_list_of::tab_list_of;
 };
 
 } // namespace skill::tab
@@ -104,8 +87,6 @@ public:
     /// Shows or hides the check mark over the picture.
     virtual void select() = 0;
     virtual void unselect() = 0;
-    /// Disposes the check mark, the lines and the picture, and lets go of the skill.
-    virtual void clear() = 0;
     /// The skill shown, -1 without one.
     virtual int skill_index() const = 0;
 
@@ -130,11 +111,6 @@ public:
     void select() override;
     void unselect() override;
     void reset() override;
-    void clear() override;
-    /// The card's fixed size in the list.
-    double width() const override;
-    double height() const override;
-    int skill_index() const override;
 };
 
 /// A skill's card in the hero's list.
@@ -146,6 +122,12 @@ public:
     /// The skill's picture and lines, in the set's colour while one of its slots holds the skill; skipped during a
     /// fast fling.
     void refresh() override;
+    /// Disposes the check mark, the lines and the picture, and lets go of the skill.
+    void clear();
+    /// The card's fixed size in the list.
+    double width() const override;
+    double height() const override;
+    int skill_index() const override;
 
 private:
     /// A card left undrawn during a fast fling answers that it was not drawn.
@@ -183,27 +165,51 @@ public:
         reset_list();
     }
     /// Forgets the atlas and the selection and disposes every card.
-    void clear();
+    void clear() {
+        atlas_ = nullptr;
+        select_item_ = nullptr;
+        drop_rows();
+    }
 
 protected:
-    /// Puts the skill on, after the equip sound.
+    /// Puts the skill on, after the equip sound, as the list's rules say.
     virtual void equip(int in_skill_index) = 0;
     /// Whether an owned skill of the type has its card.
-    virtual bool is_listed(const logic::skill::data::skill_data& /*in_skill*/) const { return true; }
+    virtual bool is_listed(const logic::skill::data::skill_data& in_skill) const = 0;
 
     const engine::texture_atlas* atlas_;
     card* select_item_ = nullptr;
 };
 
-/// The hero's owned skills of a tab, side by side.
-class list : public card_list {
+/// A list of cards under `Rules`: where a second touch puts the skill, and which owned skills have no card.
+template <class Rules> class card_list_of : public card_list {
 public:
     using card_list::card_list;
 
 protected:
-    void equip(int in_skill_index) override;
+    void equip(int in_skill_index) override { Rules::equip(in_skill_index); }
+    bool is_listed(const logic::skill::data::skill_data& in_skill) const override { return Rules::is_listed(in_skill); }
+};
+
+/// The hero's cards: a second touch puts the skill into the first free slot of the current set, or the second; every
+/// owned skill is listed.
+struct hero_card_rules {
+    static void equip(int in_skill_index);
+    static bool is_listed(const logic::skill::data::skill_data& /*in_skill*/) { return true; }
+};
+
+/// The hero's owned skills of a tab, side by side.
+class list : public card_list_of<hero_card_rules> {
+public:
+    using card_list_of::card_list_of;
+
+protected:
     /// Going with its part, the list lets go of its atlas, its selection and its cards as its own clear does.
     void clear_list() override { clear(); }
+
+public:
+    /// Forgets the atlas and the selection; each card is cleared before the list disposes them.
+    void clear();
 };
 
 } // namespace skill::list
@@ -211,8 +217,9 @@ protected:
 namespace skill {
 
 /// What the hero's and the duel's skill parts share: an info panel, a slot row, type tabs and a list of cards, and
-/// how they answer one another. Each part lays its pieces out in its own `init` and `init_list`.
-class skill_part : public manage_part_abstract {
+/// how they answer one another. `Pieces` names each part's own classes of panel, slot row and tab bar, and the order
+/// in which it answers; each part lays its pieces out in its own `init` and `init_list`.
+template <class Pieces> class skill_part_of : public manage_part_abstract {
 public:
     using manage_part_abstract::manage_part_abstract;
     /// The skills of the tab type given, -1 for all; false without a list or a type.
@@ -220,71 +227,39 @@ public:
     void show() override;
 
 protected:
-    using skill_data = logic::skill::data::skill_data;
-
-    // The part's pieces, of its own classes.
-    virtual engine::ref<skill::list::card> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                                     bool in_is_fixed) const = 0;
-    /// The list joins the part as it is made.
-    virtual engine::ref<skill::list::card_list>
-    make_skill_list(const engine::texture_atlas* in_atlas, const engine::rect& in_box, const list_layout& in_layout,
-                    const skill::list::card_list::card_maker& in_make_card, engine::container* in_part) const = 0;
-    /// The slot row with its three slots, each where its kind stands. A second touch on a selected slot empties it.
-    virtual engine::ref<skill::slot::skill_slot_row>
-    make_slot_list(const engine::texture_atlas* in_atlas,
-                   const skill::slot::skill_slot_row::place_at& in_place_at) const = 0;
-    /// Draws the slots from the current full set's record.
-    virtual void refresh_slots() = 0;
-    /// After an equip into a slot: the hero's slots keep their selection.
-    virtual void mark_equipped_slot(int /*in_slot*/) {}
-    /// Whether the part hears the skill rules before its own slot row and tab bar.
-    virtual bool hears_rules_first() const { return false; }
-    /// Whether an equip shows the info panel before filling it, or only fills the panel that stands shown.
-    virtual bool equip_shows_info() const { return true; }
-
-    /// The three slots, each where its kind stands.
-    void init_slots(const skill::slot::skill_slot_row::place_at& in_place_at);
-    /// The list of cards in its box, heard by the part.
-    void init_cards(engine::texture_atlas* in_atlas, const engine::rect& in_list_box, const list_layout& in_cards,
-                    const engine::rect& in_card_box);
-    skill::slot::skill_slot_row* slot_bar() const { return slot_.get(); }
-
-    engine::ref<info::skill_panel> info_;
-    engine::ref<skill::slot::skill_slot_row> slot_;
-    /// The hero's own bar, or the duel's bar of type tabs.
-    engine::ref<engine::sprite> tab_;
+    engine::ref<typename Pieces::info_panel> info_;
+    engine::ref<typename Pieces::slot_row> slot_;
+    engine::ref<typename Pieces::tab_bar> tab_;
 
     void on_dispose() override;
 
 private:
     bool add_event() override;
-    skill::list::card_list* skill_list() const { return static_cast<skill::list::card_list*>(list_obj_.get()); }
     void show_info(int in_skill_index);
     void on_select_slot(const skill::slot::select_data& in_data);
     void on_select_tab(int in_type);
     void on_equip_skill(int in_slot, int in_skill_index);
 };
 
+/// The hero's pieces. The part hears its slot row and tabs before the skill rules; an equip shows the panel, then
+/// fills it, and leaves the slot selection as it was.
+struct hero_pieces {
+    using info_panel = info::info_skill;
+    using slot_row = slot::slot_list;
+    using tab_bar = tab::tab_list;
+    static constexpr bool HEARS_RULES_FIRST = false;
+    static constexpr bool EQUIP_SHOWS_INFO = true;
+    static constexpr bool SELECTS_EQUIPPED_SLOT = false;
+};
+
 /// The part in which the hero's skills are read and put into its slots. A first touch selects, a second one acts.
-class skill_manage : public skill_part {
+class skill_manage : public skill_part_of<hero_pieces> {
 public:
     explicit skill_manage(engine::texture_atlas* in_atlas);
     /// The list of skills along the part's foot; the screen builds it right after the part.
     void init_list(engine::texture_atlas* in_atlas) override;
 
 protected:
-    engine::ref<skill::list::card> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                             bool in_is_fixed) const override;
-    engine::ref<skill::list::card_list> make_skill_list(const engine::texture_atlas* in_atlas,
-                                                        const engine::rect& in_box, const list_layout& in_layout,
-                                                        const skill::list::card_list::card_maker& in_make_card,
-                                                        engine::container* in_part) const override;
-    engine::ref<skill::slot::skill_slot_row>
-    make_slot_list(const engine::texture_atlas* in_atlas,
-                   const skill::slot::skill_slot_row::place_at& in_place_at) const override {
-        return engine::make<skill::slot::slot_list>(in_atlas, in_place_at);
-    }
-    void refresh_slots() override;
     /// The list's scrolling goes before the slots, tabs and skill rules stop being heard.
     bool lets_list_go_first() const override { return true; }
 

@@ -12,81 +12,81 @@
 
 namespace packbound::contents::character_manage {
 
-skill::slot::skill_slot_base::skill_slot_base(int in_type, const engine::texture_atlas* in_atlas,
-                                              skill_slot_row* in_owner)
-    : slot_base(in_type, in_owner), atlas_(in_atlas) {}
+namespace {
 
-void skill::slot::skill_slot_base::init() {
+/// The lock shows on the third slot alone.
+void show_lock(engine::image* in_lock, int in_type) {
+    if (in_lock) in_lock->set_visible(in_type == logic::skill::skill_enum::SLOT_3);
+}
+
+} // namespace
+
+template <class Fields>
+skill::slot::skill_slot_of<Fields>::skill_slot_of(int in_type, const engine::texture_atlas* in_atlas,
+                                                  inventory::slot::slot_row* in_owner) {
+    Fields::type_ = in_type;
+    Fields::owner_ = in_owner;
     // The empty frame at its own size, no icon on it.
-    img_bg_ = inventory::slot::add_slot_ground(this, atlas_, "slot_skill_empty");
-    init_pic();
-    deco_select_ = add_child(engine::make<select_mark>(inventory::slot::slot_face(img_bg_)));
-    if (resets_when_built_) reset();
-    // The lock lies over the selection mark; only the third slot shows it.
-    add_lock(this);
-    if (resets_when_built_) show_lock();
+    this->img_bg_ = inventory::slot::add_slot_ground(this, in_atlas, "slot_skill_empty");
+    const engine::rect face = inventory::slot::slot_face(this->img_bg_);
+    this->pic_ = kit::add_pic(this, face);
+    this->deco_select_ = add_child(engine::make<select_mark>(face));
+    // The lock lies over the selection mark, at its own size in the middle of the slot; only the third slot shows it.
+    if (engine::texture* const picture = common_texture(embed_image_common_name::lock)) {
+        this->img_lock_ = add_child(engine::make<engine::image>(picture));
+        this->img_lock_->set_touchable(false);
+        this->img_lock_->set_position(std::round(face.center().x - picture->width() / 2),
+                                      std::round(face.center().y - picture->height() / 2));
+    }
+    if constexpr (Fields::SHOWS_LOCK_WHEN_BUILT) show_lock(this->img_lock_, Fields::type_);
 }
 
-bool skill::slot::skill_slot_base::select() {
-    if (deco_select_) deco_select_->set_selected(true);
+template <class Fields> bool skill::slot::skill_slot_of<Fields>::select() {
+    if (this->deco_select_) this->deco_select_->set_selected(true);
     return true;
 }
 
-bool skill::slot::skill_slot_base::unselect() {
-    if (deco_select_) deco_select_->set_selected(false);
+template <class Fields> bool skill::slot::skill_slot_of<Fields>::unselect() {
+    if (this->deco_select_) this->deco_select_->set_selected(false);
     return true;
 }
 
-void skill::slot::skill_slot_base::on_dispose() {
+template <class Fields> void skill::slot::skill_slot_of<Fields>::on_dispose() {
     // The row's touch listener goes first, from the picture it listens on.
-    slot_base::on_dispose();
-    img_bg_.reset();
-    deco_select_.reset();
+    skill_slot_base::on_dispose();
+    this->img_bg_.reset();
+    this->deco_select_.reset();
 }
 
-void skill::slot::skill_slot_base::show_lock() {
-    if (img_lock_) img_lock_->set_visible(type() == logic::skill::skill_enum::SLOT_3);
-}
-
-void skill::slot::skill_slot_base::init_pic() { pic_ = kit::add_pic(this, inventory::slot::slot_face(img_bg_)); }
-
-void skill::slot::skill_slot_base::add_lock(engine::container* in_parent) {
-    // At its own size, in the middle of the slot.
-    engine::texture* const picture = common_texture(embed_image_common_name::lock);
-    if (!picture) return;
-    img_lock_ = in_parent->add_child(engine::make<engine::image>(picture));
-    img_lock_->set_touchable(false);
-    img_lock_->set_position(std::round(inventory::slot::slot_face(img_bg_).center().x - picture->width() / 2),
-                            std::round(inventory::slot::slot_face(img_bg_).center().y - picture->height() / 2));
-}
-
-engine::display_object* skill::slot::skill_slot_base::touch_target() { return pic_; }
-
-bool skill::slot::skill_slot_base::set_info(int in_skill_index) {
+template <class Fields> bool skill::slot::skill_slot_of<Fields>::set_info(int in_skill_index) {
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
     if (!skill) return reset() && false;
-    skill_index_ = static_cast<int>(skill->index());
+    Fields::skill_index_ = static_cast<int>(skill->index());
     // A slot that keeps or changes its skill shows its picture until the next one has come.
     load_img(skill->icon_file_path());
-    if (sets_lock_on_fill_) show_lock();
+    if constexpr (Fields::SETS_LOCK_ON_FILL) show_lock(this->img_lock_, Fields::type_);
     return true;
 }
 
-bool skill::slot::skill_slot_base::reset() {
+template <class Fields> bool skill::slot::skill_slot_of<Fields>::reset() {
     // An emptied slot drops its mark; the bar still counts it as the one selected.
-    if (clears_picture_first_) pic_->reset();
-    skill_slot_base::unselect();
-    skill_index_ = -1;
-    if (!clears_picture_first_) pic_->reset();
-    if (sets_lock_on_empty_) show_lock();
+    if constexpr (Fields::CLEARS_PICTURE_FIRST) this->pic_->reset();
+    skill_slot_of::unselect();
+    Fields::skill_index_ = -1;
+    if constexpr (!Fields::CLEARS_PICTURE_FIRST) this->pic_->reset();
+    if constexpr (Fields::SETS_LOCK_ON_EMPTY) show_lock(this->img_lock_, Fields::type_);
     return true;
 }
 
-bool skill::slot::skill_slot_base::load_img(const std::string& in_path) {
-    if (!pic_) return false;
-    pic_->set_pic_using_url("", in_path);
+template <class Fields> bool skill::slot::skill_slot_of<Fields>::load_img(const std::string& in_path) {
+    if (!this->pic_) return false;
+    this->pic_->set_pic_using_url("", in_path);
     return true;
 }
+
+template class skill::slot::skill_slot_of<skill::slot::skill_slot_fields<skill::slot::hero_slot_kind>>;
+template class skill::slot::skill_slot_of<skill::slot::skill_slot_fields<skill::slot::duel_slot_kind>>;
+template class skill::slot::skill_slot_of<skill::slot::detail_slot_fields>;
 
 namespace skill::slot {
 

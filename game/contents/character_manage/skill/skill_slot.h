@@ -14,61 +14,87 @@ namespace skill::slot {
 
 class skill_slot_row;
 
-/// What every screen's skill slot shares: the empty frame, the skill's icon, which alone takes a touch, the
-/// selection mark and, on the third, the lock. An empty one takes no touches.
+/// What a row of skill slots asks of each of its slots.
 class skill_slot_base : public inventory::slot::slot_base {
+public:
+    /// From the skill table; false, and the slot emptied, for a skill not in it (-1 included).
+    virtual bool set_info(int in_skill_index) = 0;
+    /// -1 while empty.
+    virtual int skill_index() const = 0;
+};
+
+/// The slot's index, its skill, its frame, picture, selection mark and lock, then its row: the hero's slots and the
+/// duel's. Each kind says how it is built and emptied.
+template <class Kind> struct skill_slot_fields : Kind {
+    int type_ = -1;
+    int skill_index_ = -1;
+    engine::ref<engine::image> img_bg_;
+    engine::ref<user_pic> pic_;
+    engine::ref<select_mark> deco_select_;
+    engine::ref<engine::image> img_lock_;
+    inventory::slot::slot_row* owner_ = nullptr;
+};
+
+/// The hero's slots: the lock set by the slot's kind as it is built, and again by each emptying.
+struct hero_slot_kind {
+    static constexpr bool SHOWS_LOCK_WHEN_BUILT = true;
+    static constexpr bool SETS_LOCK_ON_FILL = false;
+    static constexpr bool CLEARS_PICTURE_FIRST = false;
+    static constexpr bool SETS_LOCK_ON_EMPTY = true;
+};
+
+/// The duel's slots: emptying clears the picture before the mark and the skill, and leaves the lock as it was built.
+struct duel_slot_kind {
+    static constexpr bool SHOWS_LOCK_WHEN_BUILT = true;
+    static constexpr bool SETS_LOCK_ON_FILL = false;
+    static constexpr bool CLEARS_PICTURE_FIRST = true;
+    static constexpr bool SETS_LOCK_ON_EMPTY = false;
+};
+
+/// The detail views' slots, which keep their row right after their index and are emptied, their lock set with it, by
+/// their own build; a fill also sets the lock again by the slot's kind.
+struct detail_slot_fields {
+    static constexpr bool SHOWS_LOCK_WHEN_BUILT = false;
+    static constexpr bool SETS_LOCK_ON_FILL = true;
+    static constexpr bool CLEARS_PICTURE_FIRST = false;
+    static constexpr bool SETS_LOCK_ON_EMPTY = true;
+    int type_ = -1;
+    inventory::slot::slot_row* owner_ = nullptr;
+    int skill_index_ = -1;
+    engine::ref<engine::image> img_bg_;
+    engine::ref<user_pic> pic_;
+    engine::ref<select_mark> deco_select_;
+    engine::ref<engine::image> img_lock_;
+};
+
+/// What every screen's skill slot shares: the empty frame, the skill's icon, which alone takes a touch, the
+/// selection mark and, on the third, the lock, made as the slot is. An empty one takes no touches. `Fields` keeps
+/// them in the kind's own order.
+template <class Fields> class skill_slot_of : public skill_slot_base, protected Fields {
 public:
     /// At its empty frame's own size, from its own origin: the row places it. The lock of the third lies over the
     /// selection mark.
-    skill_slot_base(int in_type, const engine::texture_atlas* in_atlas, skill_slot_row* in_owner);
+    skill_slot_of(int in_type, const engine::texture_atlas* in_atlas, inventory::slot::slot_row* in_owner);
 
     /// Shows or hides the selection mark; true.
     bool select() override;
     bool unselect() override;
-    /// From the skill table; false, and the slot emptied, for a skill not in it (-1 included).
-    bool set_info(int in_skill_index);
+    bool set_info(int in_skill_index) override;
     /// Emptied: no mark, no skill, no picture, the lock by the slot's kind. True.
     bool reset() override;
     /// Loads a picture into the icon, queued; false without an icon.
     bool load_img(const std::string& in_path);
-    bool is_enable_touch() const override { return skill_index_ >= 0; }
-    /// -1 while empty.
-    int skill_index() const { return skill_index_; }
+    bool is_enable_touch() const override { return Fields::skill_index_ >= 0; }
+    int type() const override { return Fields::type_; }
+    int skill_index() const override { return Fields::skill_index_; }
 
 protected:
     /// Only the skill's picture takes the touch, so a slot whose picture is not there yet ignores it; the ground
     /// under it swallows touches.
-    engine::display_object* touch_target() override;
-    /// Built once made, on the empty skill frame.
-    void init() override;
-    void init_pic() override;
+    engine::display_object* touch_target() override { return Fields::pic_; }
+    inventory::slot::slot_row* row() const override { return Fields::owner_; }
+    void join_row(inventory::slot::slot_row* in_row) override { Fields::owner_ = in_row; }
     void on_dispose() override;
-    /// The skill's picture, the slot's touch target; null before the slot is built.
-    user_pic* icon() const { return pic_; }
-
-    /// A slot whose own build ends in `reset` clears this, so that it is emptied once, after all its parts.
-    bool resets_when_built_ = true;
-    /// Whether a fill also sets the lock again by the slot's kind, as the detail views' slots do.
-    bool sets_lock_on_fill_ = false;
-    /// Whether emptying clears the picture before the mark and the skill, as the duel's slots do.
-    bool clears_picture_first_ = false;
-    /// Whether emptying sets the lock again by the slot's kind; the duel's lock stays as it was built.
-    bool sets_lock_on_empty_ = true;
-
-private:
-    void add_lock(engine::container* in_parent);
-    /// The lock shows on the third slot alone.
-    void show_lock();
-
-    int skill_index_ = -1;
-    /// The empty frame, which swallows touches.
-    engine::ref<engine::image> img_bg_;
-    engine::ref<user_pic> pic_;
-    engine::ref<select_mark> deco_select_;
-    /// Shown only on the third slot.
-    engine::ref<engine::image> img_lock_;
-    /// What the slot is built from once it is made.
-    const engine::texture_atlas* atlas_;
 };
 
 /// What a slot's selection tells: the slot's kind and its skill, -1 for none.
@@ -78,9 +104,9 @@ struct select_data {
 };
 
 /// One of the hero's skill slots.
-class slot : public skill_slot_base {
+class slot : public skill_slot_of<skill_slot_fields<hero_slot_kind>> {
 public:
-    using skill_slot_base::skill_slot_base;
+    using skill_slot_of::skill_slot_of;
 };
 
 /// What every screen's row of skill slots shares. A touch that selects one tells its host which slot and which

@@ -61,25 +61,27 @@ void list::item::unselect() {
     if (pic_) pic_->set_touchable(true);
 }
 
-void list::list::equip(int in_skill_index) { set_equip_pvp(skill_enum::SLOT_1, in_skill_index); }
+int list::item::skill_index() const { return data_ ? static_cast<int>(data_->index()) : -1; }
+
+void list::card_rules::equip(int in_skill_index) { set_equip_pvp(skill_enum::SLOT_1, in_skill_index); }
 
 skill_manage::skill_manage(engine::texture_atlas* in_atlas)
-    : skill_part(character_manage::character_manage::TYPE_SKILL_MANAGE, in_atlas) {}
+    : skill_part_of(character_manage::character_manage::TYPE_SKILL_MANAGE, in_atlas) {}
 
 void skill_manage::init(engine::texture_atlas* /*in_atlas*/) {
     info_ = add_child(engine::make<info::info_skill>(atlas_));
     info_->set_position(duel::SKILL_INFO.x, duel::SKILL_INFO.y);
     info_->set_visible(false);
     // The row spaces its own slots; the part puts the row in its place.
-    init_slots({});
-    slot_bar()->set_position(duel::SKILL_SLOTS.x, duel::SKILL_SLOTS.y);
+    slot_ = add_child(engine::make<slot::slot_list>(atlas_));
+    slot_->set_position(duel::SKILL_SLOTS.x, duel::SKILL_SLOTS.y);
     const std::vector<character_manage::tab_entry> tabs = {
         {TYPE_ALL, lang_text(lang_enum::TXT_ALL)},
         {skill_enum::TYPE_ATTACK, skill_enum::get_type_str(skill_enum::TYPE_ATTACK)},
         {skill_enum::TYPE_SUB, skill_enum::get_type_str(skill_enum::TYPE_SUB)}};
     // The part hears its tabs only while it listens, as it hears its slots.
-    tab_ = character_manage::add_tab_bar(this, atlas_, duel::SKILL_TABS, tabs, {}, DUEL_RED,
-                                         engine::make<tab::tab_list>(atlas_, tabs));
+    tab_ = add_child(engine::make<tab::tab_list>(atlas_, tabs));
+    tab_->set_position(duel::SKILL_TABS.x, duel::SKILL_TABS.y);
 }
 
 void skill_manage::init_list(engine::texture_atlas* in_atlas) {
@@ -97,7 +99,17 @@ void skill_manage::init_list(engine::texture_atlas* in_atlas) {
                             .pool_lines = CARD_HOLDERS,
                             .max_pool_lines = CARD_HOLDERS,
                             .starts_scrolling = false};
-    init_cards(in_atlas, list_box, cards, {-(text_width - PICTURE.x) / 2, 0, text_width, text_height});
+    if (list_obj_) return;
+    const engine::rect card_box{-(text_width - PICTURE.x) / 2, 0, text_width, text_height};
+    const bool is_fixed = character_manage::layout::fixed_frame::active();
+    // Cards are made as the list fills, with the list's atlas; the list joins the part as it is made.
+    list_obj_ = engine::make<list::list>(
+        in_atlas, list_box, cards,
+        [card_box,
+         is_fixed](const engine::texture_atlas* in_list_atlas) -> engine::ref<character_manage::skill::list::card> {
+            return engine::make<list::item>(in_list_atlas, card_box, is_fixed);
+        },
+        this);
 }
 
 void slot::slot_list::refresh() {
@@ -118,9 +130,7 @@ slot::slot_list::slot_list(const engine::texture_atlas* in_atlas) {
 
 bool slot::slot_list::take_off(int in_type) { return set_equip_pvp(in_type, NO_SKILL); }
 
-void skill_manage::refresh_slots() { static_cast<slot::slot_list&>(*slot_).refresh(); }
-
-bool list::list::is_listed(const logic::skill::data::skill_data& in_skill) const {
+bool list::card_rules::is_listed(const logic::skill::data::skill_data& in_skill) {
     return in_skill.index() != skill_enum::INDEX_DRAGON_FIRE_VARID;
 }
 

@@ -36,18 +36,24 @@ public:
     void refresh() override;
     /// Hides the check and hands the touch back to the picture.
     void unselect() override;
+    /// The skill shown, -1 without one.
+    int skill_index() const override;
+    /// 117 x 111, the card's picture.
+    double width() const override { return card_of::item() ? card_of::item()->width() : card::width(); }
+    double height() const override { return card_of::item() ? card_of::item()->height() : card::height(); }
+};
+
+/// The duel's cards: a second touch puts the skill into the duel loadout's one slot; the dragon's fire of one pet is
+/// never a duel skill.
+struct card_rules {
+    static void equip(int in_skill_index);
+    static bool is_listed(const logic::skill::data::skill_data& in_skill);
 };
 
 /// The owned skills of a tab, side by side.
-class list : public character_manage::skill::list::card_list {
+class list : public character_manage::skill::list::card_list_of<card_rules> {
 public:
-    using card_list::card_list;
-
-protected:
-    /// Into the duel loadout's one slot.
-    void equip(int in_skill_index) override;
-    /// The dragon's fire of one pet is never a duel skill.
-    bool is_listed(const logic::skill::data::skill_data& in_skill) const override;
+    using card_list_of::card_list_of;
 };
 
 } // namespace list
@@ -55,13 +61,10 @@ protected:
 namespace slot {
 
 /// One of the three duel skill slots, of which only the first is used; the third's lock lies over its selection mark.
-class slot : public character_manage::skill::slot::skill_slot_base {
+class slot : public character_manage::skill::slot::skill_slot_of<
+                 character_manage::skill::slot::skill_slot_fields<character_manage::skill::slot::duel_slot_kind>> {
 public:
-    slot(int in_type, const engine::texture_atlas* in_atlas, character_manage::skill::slot::skill_slot_row* in_owner)
-        : skill_slot_base(in_type, in_atlas, in_owner) {
-        clears_picture_first_ = true;
-        sets_lock_on_empty_ = false;
-    }
+    using skill_slot_of::skill_slot_of;
 };
 
 /// The three slots, 145 apart.
@@ -85,40 +88,24 @@ protected:
 
 } // namespace slot
 
+/// The duel's pieces. The editor hears the skill rules before its own slot row and tab bar; its panel already stands
+/// shown when a skill goes on, so it is only filled, and the duel's slot is marked at once, without telling the host,
+/// so that one touch on it takes the skill off again.
+struct duel_pieces {
+    using info_panel = info::info_skill;
+    using slot_row = slot::slot_list;
+    using tab_bar = tab::tab_list;
+    static constexpr bool HEARS_RULES_FIRST = true;
+    static constexpr bool EQUIP_SHOWS_INFO = false;
+    static constexpr bool SELECTS_EQUIPPED_SLOT = true;
+};
+
 /// The duel loadout editor's skill part: the one skill the hero takes into a duel.
-class skill_manage : public character_manage::skill::skill_part {
+class skill_manage : public character_manage::skill::skill_part_of<duel_pieces> {
 public:
     /// Fills the editor's frame.
     explicit skill_manage(engine::texture_atlas* in_atlas);
     void init_list(engine::texture_atlas* in_atlas) override;
-
-protected:
-    engine::ref<character_manage::skill::list::card>
-    make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_fixed) const override {
-        return engine::make<list::item>(in_atlas, in_box, in_is_fixed);
-    }
-    engine::ref<character_manage::skill::list::card_list>
-    make_skill_list(const engine::texture_atlas* in_atlas, const engine::rect& in_box, const list_layout& in_layout,
-                    const character_manage::skill::list::card_list::card_maker& in_make_card,
-                    engine::container* in_part) const override {
-        return engine::make<list::list>(in_atlas, in_box, in_layout, in_make_card, in_part);
-    }
-    engine::ref<character_manage::skill::slot::skill_slot_row>
-    make_slot_list(const engine::texture_atlas* in_atlas,
-                   const character_manage::skill::slot::skill_slot_row::place_at&) const override {
-        return engine::make<slot::slot_list>(in_atlas);
-    }
-    /// The row's old mark goes, then the duel's slot is marked at once, without telling the host, so that one touch
-    /// on it takes the skill off again.
-    void mark_equipped_slot(int in_slot) override {
-        slot_bar()->unselect();
-        slot_bar()->select_using_type(in_slot);
-    }
-    // The editor hears the skill rules before its own slot row and tab bar.
-    bool hears_rules_first() const override { return true; }
-    // The panel already stands shown when a skill goes on: it is only filled.
-    bool equip_shows_info() const override { return false; }
-    void refresh_slots() override;
 
 private:
     void init(engine::texture_atlas* in_atlas) override;

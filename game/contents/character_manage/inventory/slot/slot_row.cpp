@@ -28,15 +28,15 @@ engine::rect slot_face(const engine::image* in_ground) {
 
 void slot_base::onTouch(const engine::touch_event& in_touch) {
     // The slot's own permission comes first, then its row, then where the touch ended.
-    if (!is_enable_touch() || !owner_) return;
+    if (!is_enable_touch() || !row()) return;
     if (!ui_util::is_touch_end(in_touch, touch_target())) return;
-    owner_->touch_slot(*this);
+    row()->touch_slot(*this);
 }
 
 void slot_base::on_dispose() {
-    if (engine::display_object* const target = owner_ ? touch_target() : nullptr)
+    if (engine::display_object* const target = row() ? touch_target() : nullptr)
         target->remove_event_listener(engine::TOUCH, this, &slot_base::onTouch);
-    owner_ = nullptr;
+    join_row(nullptr);
     engine::sprite::on_dispose();
 }
 
@@ -80,7 +80,7 @@ void slot_row::add_slot(slot_abstract* in_slot, const engine::texture_atlas* in_
 
 void slot_row::add_slot(slot_base* in_slot) {
     item_vec_.emplace_back(add_child(in_slot));
-    in_slot->owner_ = this;
+    in_slot->join_row(this);
     engine::display_object* const target = in_slot->touch_target();
     target->set_touchable(true);
     target->add_event_listener(engine::TOUCH, in_slot, &slot_base::onTouch);

@@ -11,13 +11,9 @@ namespace packbound::contents::character_manage::inventory::slot {
 
 class slot_row;
 
-/// One slot button: its type and the row it stands in. A touch goes to the row; each kind of slot makes its own ground,
-/// pictures and selection mark.
+/// One slot button: its type and the row it stands in, which each kind keeps among its fields in its own order. A
+/// touch goes to the row; each kind of slot makes its own ground, pictures and selection mark.
 class slot_base : public engine::sprite, public ui::common::tab::tab_btn_interface {
-public:
-    /// A slot that knows its row from the start; the row still takes it in through `add_slot`.
-    explicit slot_base(int in_type, slot_row* in_owner = nullptr) : type_(in_type), owner_(in_owner) {}
-
 protected:
     /// What the slot shows on its ground; nothing in a plain slot.
     virtual void init_pic() {}
@@ -33,21 +29,40 @@ protected:
     void on_dispose() override;
 
 public:
-    int type() const override { return type_; }
     /// Whether a touch counts. A slot that refuses it may tell the player why.
     virtual bool is_enable_touch() const { return true; }
 
 protected:
     /// What a touch must end on. The row listens on it.
     virtual engine::display_object* touch_target() = 0;
+    /// The row it stands in, kept where the kind keeps it.
+    virtual slot_row* row() const = 0;
+    virtual void join_row(slot_row* in_row) = 0;
 
 private:
     friend class slot_row;
     friend struct drive::slot_lookup;
+};
 
-    int type_;
+/// A slot whose type and row stand where `Fields` keeps them.
+template <class Fields> class slot_of : public slot_base, protected Fields {
+public:
+    /// A slot that knows its row from the start; the row still takes it in through `add_slot`.
+    explicit slot_of(int in_type, slot_row* in_owner = nullptr) {
+        Fields::type_ = in_type;
+        Fields::owner_ = in_owner;
+    }
+
+    int type() const override { return Fields::type_; }
 
 protected:
+    slot_row* row() const override { return Fields::owner_; }
+    void join_row(slot_row* in_row) override { Fields::owner_ = in_row; }
+};
+
+/// The type, then the row.
+struct slot_fields {
+    int type_ = -1;
     /// The row it stands in; a slot with a touch rule of its own hands the touch to it.
     slot_row* owner_ = nullptr;
 };
@@ -59,9 +74,9 @@ engine::image* add_slot_ground(engine::sprite* in_slot, const engine::texture_at
 engine::rect slot_face(const engine::image* in_ground);
 
 /// One place in which a unit wears something: a slot button with the empty slot's icon and a picture of the item.
-class slot_abstract : public slot_base {
+class slot_abstract : public slot_of<slot_fields> {
 public:
-    using slot_base::slot_base;
+    using slot_of::slot_of;
 
     /// The ground "btn_type1", which takes the touches, the empty slot's icon at that offset on it, what the subclass
     /// shows, and the selection mark over them; then the slot starts empty.
