@@ -309,7 +309,7 @@ TEST_F(dungeon, the_ground_waits_through_the_entrances_scroll_and_then_goes_on_f
         return dungeon_stage().state_machine()->current_state() == &engine::instance<decltype(in_state)>();
     };
     ASSERT_TRUE(game->run_until([&] { return in(state_intro_run_gate{}); }, 20));
-    stages::scrolling_strip* const ground = stages::dungeon::scenery_probe::ground(*dungeon_stage().bg());
+    stages::dungeon::bg* const ground = stages::dungeon::scenery_probe::ground(*dungeon_stage().bg());
     stages::dungeon::intro_list* const entrance_list = dungeon_stage().intro_list();
     stages::dungeon::intro_dungeon* const intro = stages::dungeon::scenery_probe::entrance(*entrance_list);
     const double waiting = ground->y();

@@ -427,6 +427,41 @@ TEST_P(stage_hud, answers_its_own_widgets_during_a_visit_and_none_after) {
 INSTANTIATE_TEST_SUITE_P(modes, stage_hud,
                          testing::Values("dungeon", "boss_dungeon", "fire_mountain", "cube_dungeon", "bridge"));
 
+// Let go of its listeners, a mode's controller is heard on nothing of the hub, its own signals as much as the base's;
+// heard again, it is back on both.
+class stopped_controller : public journey_test, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { start({.profile = "late"}); }
+};
+
+TEST_P(stopped_controller, hears_nothing_between_its_remove_and_its_add) {
+    drive::enter_side_mode(*game, GetParam(), 0);
+    ASSERT_TRUE(game->run_until([] { return field().visible(); }, 120));
+    stages::controller_abstract* const controller = field().controller();
+    game_manager& hub = game_manager::getInstance();
+    const auto heard = [&hub] {
+        std::vector<std::string> names;
+        for (const engine::event_name* const name : std::initializer_list<const engine::event_name*>{
+                 &game_enum::EVENT_TOUCH_BACK_BTN, &game_enum::EVENT_INGAME_TOUCH_RESET,
+                 &game_enum::EVENT_DUNGEON_START, &game_enum::EVENT_RETRY_STAGE, &game_enum::EVENT_START_CONSECUTIVELY,
+                 &game_enum::EVENT_MOVE_BRIDGE_END})
+            if (hub.has_event_listener(*name)) names.emplace_back(name->name);
+        return names;
+    };
+    const std::vector<std::string> while_on = heard();
+    ASSERT_TRUE(controller->remove_event());
+    EXPECT_FALSE(controller->remove_event());
+    EXPECT_EQ(heard(), std::vector<std::string>{});
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_BACK_BTN);
+    EXPECT_FALSE(popup_manager::getInstance().is_show_anyting()) << "the back key opened the pause";
+
+    ASSERT_TRUE(controller->add_event());
+    EXPECT_EQ(heard(), while_on);
+}
+
+INSTANTIATE_TEST_SUITE_P(modes, stopped_controller,
+                         testing::Values("dungeon", "boss_dungeon", "cube_dungeon", "bridge", "duel"));
+
 // Stands in for the notice and notes every notice that is asked for.
 struct noted_notice : popup_with<notice_arg, panel_popup> {
     // It keeps the base's end of a hide, as the notice does, so that it hears every notice of the run.

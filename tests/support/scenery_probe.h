@@ -9,7 +9,7 @@ namespace packbound::stages::dungeon {
 struct scenery_probe {
     static bg* ground(const bg_list& in_list) { return in_list.bg_; }
     static intro_dungeon* entrance(const intro_list& in_list) { return in_list.intro_dungeon_; }
-    static bool is_loaded(const intro_dungeon& in_entrance) { return in_entrance.is_loaded(); }
+    static bool is_loaded(const intro_dungeon& in_entrance) { return !in_entrance.img_vec_.empty(); }
     static double img_height(const intro_dungeon& in_entrance) { return in_entrance.img_height_; }
 };
 

@@ -9,8 +9,13 @@ namespace packbound::stages {
 /// A bare strip that may be given any picture, as each ground gives its own.
 class test_strip : public scrolling_strip {
 public:
-    using scrolling_strip::scrolling_strip;
+    explicit test_strip(bool in_rounds_steps = false) : rounds_steps_(in_rounds_steps) {}
     using scrolling_strip::set_picture;
+
+private:
+    bool rounds_steps() const override { return rounds_steps_; }
+
+    const bool rounds_steps_;
 };
 
 } // namespace packbound::stages

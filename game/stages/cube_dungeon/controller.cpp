@@ -23,10 +23,16 @@ void controller::init_util_reward() { util_reward_ = engine::make<cube_dungeon::
 
 bool controller::add_event() {
     if (!controller_with_hud::add_event()) return false;
-    listen(game_manager::getInstance(), game_enum::EVENT_DUNGEON_START, this, [this] {
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_DUNGEON_START, this, [this] {
         if (stage_->state_machine()->current_state() == &engine::instance<cube_dungeon::state::intro::state_intro>())
             stage_->state_machine()->change_state(&engine::instance<cube_dungeon::state::battle::state_make_monster>());
     });
+    return true;
+}
+
+bool controller::remove_event() {
+    if (!controller_with_hud::remove_event()) return false;
+    game_manager::getInstance().remove_event_listener(game_enum::EVENT_DUNGEON_START, this);
     return true;
 }
 

@@ -10,6 +10,7 @@ class controller : public controller_with_hud {
 public:
     explicit controller(stage_ingame_abstract* in_stage);
     bool add_event() override;
+    bool remove_event() override;
 
 protected:
     void init_util_reward() override;

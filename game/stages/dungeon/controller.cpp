@@ -24,11 +24,20 @@ void controller::init_util_reward() { util_reward_ = engine::make<dungeon::util_
 bool controller::add_event() {
     if (!controller_with_hud::add_event()) return false;
     if (dungeon::bg_list* const ground = as_dungeon(stage_).bg())
-        listen(*ground, bg_list::EVENT_COMPLETE_LOAD, this, [this] { start_game(); });
-    listen(game_manager::getInstance(), game_enum::EVENT_RETRY_STAGE, this, [this] {
+        ground->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, [this] { start_game(); });
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_RETRY_STAGE, this, [this] {
         stage_->state_machine()->change_state(&engine::instance<state_idle>());
         start_game();
     });
+    return true;
+}
+
+bool controller::remove_event() {
+    if (!controller_with_hud::remove_event()) return false;
+    if (stage_ && is_dungeon_stage(stage_))
+        if (dungeon::bg_list* const ground = as_dungeon(stage_).bg())
+            ground->remove_event_listener(bg_list::EVENT_COMPLETE_LOAD, this);
+    game_manager::getInstance().remove_event_listener(game_enum::EVENT_RETRY_STAGE, this);
     return true;
 }
 

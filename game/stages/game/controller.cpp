@@ -39,23 +39,42 @@ void controller::init_util_reward() { util_reward_ = engine::make<util::util_rew
 bool controller::add_event() {
     if (!controller_with_hud::add_event() || !field_of(stage_)) return false;
     game_manager& hub = game_manager::getInstance();
-    listen(hub, game_enum::EVENT_START, this, [this] {
+    hub.add_event_listener(game_enum::EVENT_START, this, [this] {
         if (!as_field(stage_).game_data()) return;
         as_field(stage_).game_data()->is_start_consecutively = false;
         loading_manager::getInstance().show_curtain(true, {this, &controller::start_game}, START_CURTAIN_SECONDS);
     });
-    listen(hub, game_enum::EVENT_RETRY_STAGE, this, [this] {
+    hub.add_event_listener(game_enum::EVENT_RETRY_STAGE, this, [this] {
         if (stage_->brain()->is_result_mode())
             stage_->state_machine()->change_state(&engine::instance<state_go_to_retry>());
     });
-    listen(hub, game_enum::EVENT_START_CONSECUTIVELY, this, [this] { as_field(stage_).start_game_consecutively(); });
-    listen(hub, game_enum::EVENT_HIDE_OBJ_TOUCH, this, [this] {
+    hub.add_event_listener(game_enum::EVENT_START_CONSECUTIVELY, this,
+                           [this] { as_field(stage_).start_game_consecutively(); });
+    hub.add_event_listener(game_enum::EVENT_HIDE_OBJ_TOUCH, this, [this] {
         if (stage_->brain()->is_monster_hiding_mode()) state_monster_hiding::getInstance().check_next_state(stage_);
     });
-    listen(*as_field(stage_).bg_scene()->result_scene()->reward_box(), reward_box::EVENT_OPEN, this,
-           [this] { stage_->state_machine()->change_state(&engine::instance<state_show_reward>()); });
-    listen(*as_field(stage_).bg(), bg_list_abstract::EVENT_COMPLETE_LOAD, this,
-           [this] { as_field(stage_).check_complete_load_start(); });
+    as_field(stage_).bg_scene()->result_scene()->reward_box()->add_event_listener(reward_box::EVENT_OPEN, this, [this] {
+        stage_->state_machine()->change_state(&engine::instance<state_show_reward>());
+    });
+    as_field(stage_).bg()->add_event_listener(bg_list_abstract::EVENT_COMPLETE_LOAD, this,
+                                              [this] { as_field(stage_).check_complete_load_start(); });
+    return true;
+}
+
+// The reward box and the ground are those the stage holds now.
+bool controller::remove_event() {
+    if (!controller_with_hud::remove_event()) return false;
+    game_manager& hub = game_manager::getInstance();
+    hub.remove_event_listener(game_enum::EVENT_START, this);
+    hub.remove_event_listener(game_enum::EVENT_RETRY_STAGE, this);
+    hub.remove_event_listener(game_enum::EVENT_START_CONSECUTIVELY, this);
+    hub.remove_event_listener(game_enum::EVENT_HIDE_OBJ_TOUCH, this);
+    if (!field_of(stage_)) return true;
+    if (as_field(stage_).bg_scene() && as_field(stage_).bg_scene()->result_scene() &&
+        as_field(stage_).bg_scene()->result_scene()->reward_box())
+        as_field(stage_).bg_scene()->result_scene()->reward_box()->remove_event_listener(reward_box::EVENT_OPEN, this);
+    if (as_field(stage_).bg())
+        as_field(stage_).bg()->remove_event_listener(bg_list_abstract::EVENT_COMPLETE_LOAD, this);
     return true;
 }
 

@@ -14,6 +14,7 @@ protected:
 
 public:
     bool add_event() override;
+    bool remove_event() override;
 
 private:
     void onPlayBgm() override;

@@ -38,15 +38,24 @@ void controller::init_util_reward() { util_reward_ = engine::make<infinite_bridg
 bool controller::add_event() {
     if (!controller_abstract::add_event()) return false;
     game_manager& hub = game_manager::getInstance();
-    listen(hub, game_enum::EVENT_DUNGEON_START, this, &controller::onDungeonStart);
-    listen(hub, game_enum::EVENT_RETRY_STAGE, this, &controller::onRetryStage);
-    listen(hub, game_enum::EVENT_START_CONSECUTIVELY, this, &controller::onStartConsecutively);
-    listen(hub, game_enum::EVENT_REBIRTH_BG_LOAD, this, &controller::onRebirthBgLoad);
-    listen(hub, game_enum::EVENT_REBIRTH_BG_LOADED, this, &controller::onRebirthBgLoaded);
+    hub.add_event_listener(game_enum::EVENT_DUNGEON_START, this, &controller::onDungeonStart);
+    hub.add_event_listener(game_enum::EVENT_RETRY_STAGE, this, &controller::onRetryStage);
+    hub.add_event_listener(game_enum::EVENT_START_CONSECUTIVELY, this, &controller::onStartConsecutively);
+    hub.add_event_listener(game_enum::EVENT_REBIRTH_BG_LOAD, this, &controller::onRebirthBgLoad);
+    hub.add_event_listener(game_enum::EVENT_REBIRTH_BG_LOADED, this, &controller::onRebirthBgLoaded);
     return true;
 }
 
-bool controller::remove_event() { return controller_abstract::remove_event(); }
+bool controller::remove_event() {
+    if (!controller_abstract::remove_event()) return false;
+    game_manager& hub = game_manager::getInstance();
+    hub.remove_event_listener(game_enum::EVENT_DUNGEON_START, this);
+    hub.remove_event_listener(game_enum::EVENT_RETRY_STAGE, this);
+    hub.remove_event_listener(game_enum::EVENT_START_CONSECUTIVELY, this);
+    hub.remove_event_listener(game_enum::EVENT_REBIRTH_BG_LOAD, this);
+    hub.remove_event_listener(game_enum::EVENT_REBIRTH_BG_LOADED, this);
+    return true;
+}
 
 bool controller::start_game() {
     stage_->hide_internal();

@@ -51,7 +51,8 @@ protected:
     virtual void init_util_reward() {}
 
 public:
-    /// Both are false when there is nothing to do. A mode that hears more adds its listeners after the base's.
+    /// Both are false when there is nothing to do. A mode that hears more adds its listeners after the base's, and
+    /// takes them back after the base's.
     virtual bool add_event();
     virtual bool remove_event();
     virtual void onPlayBgm();
@@ -121,13 +122,6 @@ protected:
     /// The picture on the curtain that falls when the player leaves.
     virtual std::string loading_img_path() const { return {}; }
 
-    /// A mode adds its own subscriptions, through `listen`, in its `add_event` once the base's answered true.
-    template <class Event, class Controller, class Handler>
-    void listen(engine::event_dispatcher& in_source, const Event& in_event, Controller* in_self, Handler in_handler) {
-        in_source.add_event_listener(in_event, in_self, std::move(in_handler));
-        subscriptions_.push_back({&in_source, in_event});
-    }
-
     /// The stage outlives its controller; null after `clear`.
     stage_ingame_abstract* stage_;
     /// For the mode's delayed steps.
@@ -194,13 +188,6 @@ private:
     void onTombShow(const tomb_request& in_tomb);
 
     bool did_add_event_ = false;
-    /// Each subscription where it was made, in the order made: the base's table first, then the mode's own, so that
-    /// each is taken back where it was made and in that order.
-    struct subscription {
-        engine::weak<engine::event_dispatcher> source;
-        engine::event_name event;
-    };
-    std::vector<subscription> subscriptions_;
     // Apart from the mode's timer and from each other, so that a tomb cannot cancel a boss's coins; one call for
     // each boss, so that two bosses falling within the delay both drop theirs.
     std::list<timeout_obj> boss_drop_timers_;

@@ -48,11 +48,11 @@ pvp_hero::scene::ui_scene* hud_scene_of(stage_ingame_abstract* in_stage) {
 bool controller::add_event() {
     if (!controller_abstract::add_event() || !duel_of(stage_)) return false;
     game_manager& hub = game_manager::getInstance();
-    listen(hub, game_enum::EVENT_DUNGEON_START, this, [this] {
+    hub.add_event_listener(game_enum::EVENT_DUNGEON_START, this, [this] {
         if (stage_->state_machine()->current_state() == &engine::instance<pvp_hero::state::intro::state_intro>())
             stage_->state_machine()->change_state(&engine::instance<pvp_hero::state::battle::state_move_for_battle>());
     });
-    listen(hub, game_enum::EVENT_HP_GAUGE_REFRESH, this, [this](const hp_gauge_change& in_change) {
+    hub.add_event_listener(game_enum::EVENT_HP_GAUGE_REFRESH, this, [this](const hp_gauge_change& in_change) {
         pvp_hero::scene::ui_scene* const scene = hud_scene_of(stage_);
         pvp_hero::hud* const panels = scene ? scene->hud() : nullptr;
         if (!panels) return;
@@ -62,7 +62,7 @@ bool controller::add_event() {
                  in_change.index == obj::monster_enum::INDEX_VARID)
             panels->hp_refresh_enemy(in_change.ratio);
     });
-    listen(duel(), pvp_hero_manager::EVENT_REFRESH_RECORD, this, [this](const std::string& in_uid) {
+    duel().add_event_listener(pvp_hero_manager::EVENT_REFRESH_RECORD, this, [this](const std::string& in_uid) {
         pvp_hero::scene::ui_scene* const scene = hud_scene_of(stage_);
         pvp_hero::hud* const panels = scene ? scene->hud() : nullptr;
         if (in_uid.empty() || !panels) return;
@@ -78,27 +78,40 @@ bool controller::add_event() {
                                              enemy.pvp_ranking_data().lose);
         }
     });
-    listen(duel(), pvp_hero_manager::EVENT_ENEMY_SET_COMPLETE, this, [this] {
+    duel().add_event_listener(pvp_hero_manager::EVENT_ENEMY_SET_COMPLETE, this, [this] {
         if (stage_->state_machine()->current_state() == &engine::instance<pvp_hero::state::battle::state_find_match>())
             stage_->state_machine()->change_state(&engine::instance<pvp_hero::state::battle::state_make_monster>());
     });
-    listen(duel(), pvp_hero_manager::EVENT_MY_SET_COMPLETE, this, [this] {
+    duel().add_event_listener(pvp_hero_manager::EVENT_MY_SET_COMPLETE, this, [this] {
         // The loadout changed: the skill bar and the hero's stats follow it.
         if (stage_->skill()) stage_->skill()->reset(false);
         if (stage_->hero()) stage_->hero()->reset();
     });
-    listen(*stage_->monster_list(), obj::monster_list::EVENT_SKILL_USE, this, [this](int in_index, int in_skill) {
-        if (in_index != obj::monster_enum::INDEX_VARID) return;
-        pvp_hero::scene::ui_scene* const scene = hud_scene_of(stage_);
-        pvp_hero::monster_skill* const bar = scene ? scene->monster_skill() : nullptr;
-        if (!bar) return;
-        bar->start_cooltime(in_skill);
-        bar->refresh(stage_->brain()->is_battle_mode());
-    });
+    stage_->monster_list()->add_event_listener(
+        obj::monster_list::EVENT_SKILL_USE, this, [this](int in_index, int in_skill) {
+            if (in_index != obj::monster_enum::INDEX_VARID) return;
+            pvp_hero::scene::ui_scene* const scene = hud_scene_of(stage_);
+            pvp_hero::monster_skill* const bar = scene ? scene->monster_skill() : nullptr;
+            if (!bar) return;
+            bar->start_cooltime(in_skill);
+            bar->refresh(stage_->brain()->is_battle_mode());
+        });
     return true;
 }
 
-bool controller::remove_event() { return controller_abstract::remove_event(); }
+// The monster list is the one the stage holds now.
+bool controller::remove_event() {
+    if (!controller_abstract::remove_event()) return false;
+    game_manager& hub = game_manager::getInstance();
+    hub.remove_event_listener(game_enum::EVENT_DUNGEON_START, this);
+    hub.remove_event_listener(game_enum::EVENT_HP_GAUGE_REFRESH, this);
+    duel().remove_event_listener(pvp_hero_manager::EVENT_REFRESH_RECORD, this);
+    duel().remove_event_listener(pvp_hero_manager::EVENT_ENEMY_SET_COMPLETE, this);
+    duel().remove_event_listener(pvp_hero_manager::EVENT_MY_SET_COMPLETE, this);
+    if (stage_ && stage_->monster_list())
+        stage_->monster_list()->remove_event_listener(obj::monster_list::EVENT_SKILL_USE, this);
+    return true;
+}
 
 bool controller::start_game() {
     stage_->hide_internal();

@@ -24,8 +24,10 @@ struct pictures_then_owner {
     double bare_distance_ = 0;
 };
 
-/// The owner first, then the pictures made so far, the paths still to come and the bottom line.
+/// The owner first, then the pictures made so far, the paths still to come and the bottom line. Its disposal lets go
+/// of the loader and the pictures alone.
 struct owner_then_pictures {
+    static constexpr bool KEEPS_PATHS_AT_DISPOSE = true;
     engine::weak<bridge_list> owner_;
     std::vector<engine::ref<engine::image>> img_vec_;
     std::vector<std::string> path_vec_;

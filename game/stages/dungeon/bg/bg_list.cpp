@@ -5,6 +5,8 @@
 #include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/util/text_format.h"
 
+#include <cmath>
+
 namespace packbound::stages::dungeon {
 namespace {
 
@@ -15,9 +17,17 @@ std::string picture_path(int in_dungeon_index) { return fill_text("full_img/dung
 
 } // namespace
 
-bg::bg(bg_list* in_owner, int in_dungeon_index)
-    : scrolling_strip(true), owner_(in_owner), dungeon_index_(in_dungeon_index) {
+bg::bg(bg_list* in_owner, int in_dungeon_index) {
+    owner_ = in_owner;
+    dungeon_index_ = in_dungeon_index;
     set_picture(picture_path(dungeon_index_));
+}
+
+void bg::arrange() {
+    if (img_vec_.empty()) return;
+    img_height_ = std::floor(img_vec_.front()->height());
+    for (std::size_t at = 0; at < img_vec_.size(); ++at)
+        img_vec_[at]->set_y(at == 0 ? 0 : SEAM_OVERLAP - img_height_ * static_cast<double>(at));
 }
 
 // The ground is the last picture the stage waits for, so the loading circle goes with it; its list hears of it on
@@ -38,7 +48,7 @@ void bg_list::init() {
 }
 
 bool bg_list::reset(double in_pos) {
-    if (!bg_->is_loaded()) return false;
+    if (bg_->img_vec_.empty()) return false;
     set_y(0);
     return bg_->reset_pos(in_pos);
 }

@@ -15,9 +15,9 @@ std::string picture_path() {
 
 } // namespace
 
-intro_dungeon::intro_dungeon(intro_list* in_owner) : owner_(in_owner) {
-    const std::string path = picture_path();
-    load({path, path, path});
+intro_dungeon::intro_dungeon(intro_list* in_owner) {
+    owner_ = in_owner;
+    set_picture(picture_path());
 }
 
 void intro_dungeon::report_loaded() {
@@ -25,16 +25,11 @@ void intro_dungeon::report_loaded() {
 }
 
 // The copies hang from the top one: at 0, h - 3 and 2h - 3.
-void intro_dungeon::arrange(const std::vector<engine::image*>& in_pictures) {
-    if (in_pictures.empty()) return;
-    img_height_ = std::floor(in_pictures.front()->height());
-    for (std::size_t at = 0; at < in_pictures.size(); ++at)
-        in_pictures[at]->set_y(at == 0 ? 0 : img_height_ * static_cast<double>(at) - SEAM_OVERLAP);
-}
-
-void intro_dungeon::on_dispose() {
-    img_height_ = 0;
-    picture_stack::on_dispose();
+void intro_dungeon::arrange() {
+    if (img_vec_.empty()) return;
+    img_height_ = std::floor(img_vec_.front()->height());
+    for (std::size_t at = 0; at < img_vec_.size(); ++at)
+        img_vec_[at]->set_y(at == 0 ? 0 : img_height_ * static_cast<double>(at) - SEAM_OVERLAP);
 }
 
 void intro_list::init() {
@@ -43,13 +38,13 @@ void intro_list::init() {
 }
 
 bool intro_list::reset(double in_y) {
-    if (!intro_dungeon_->is_loaded()) return false;
+    if (intro_dungeon_->img_vec_.empty()) return false;
     intro_dungeon_->set_y(in_y);
     return true;
 }
 
 bool intro_list::move(double in_step) {
-    if (!intro_dungeon_->is_loaded()) return false;
+    if (intro_dungeon_->img_vec_.empty()) return false;
     intro_dungeon_->set_y(std::floor(intro_dungeon_->y() + in_step + 0.5));
     return true;
 }

@@ -7,25 +7,25 @@ void bg_scene::init() {
     bg_ = engine::make<dungeon::bg_list>();
     bg_boss_stage_ = engine::make<stages::bg_boss_stage>();
     gateway_scene_ = engine::make<stages::gateway_scene>();
-    bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, [this] {
+    // Once all three have sent theirs, the scene sends its own.
+    const auto report_load = [this] {
+        if (is_loaded_bg_ && is_loaded_boss_stage_ && is_loaded_gateway_scene_) dispatch_event(EVENT_COMPLETE_LOAD);
+    };
+    bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, [this, report_load] {
         is_loaded_bg_ = true;
         report_load();
     });
-    bg_boss_stage_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
+    bg_boss_stage_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this, report_load] {
         is_loaded_boss_stage_ = true;
         report_load();
     });
-    gateway_scene_->add_event_listener(stages::gateway_scene::EVENT_COMPLETE_LOAD, this, [this] {
+    gateway_scene_->add_event_listener(stages::gateway_scene::EVENT_COMPLETE_LOAD, this, [this, report_load] {
         is_loaded_gateway_scene_ = true;
         report_load();
     });
     add_child(bg_.get());
     add_child(bg_boss_stage_.get());
     add_child(gateway_scene_.get());
-}
-
-void bg_scene::report_load() {
-    if (is_loaded_bg_ && is_loaded_boss_stage_ && is_loaded_gateway_scene_) dispatch_event(EVENT_COMPLETE_LOAD);
 }
 
 bool bg_scene::reset() {

@@ -24,7 +24,6 @@ private:
         kit::on_first_joining(this, {this, [this] { init(); }});
     }
     void init() override;
-    void report_load();
 
     engine::ref<dungeon::bg_list> bg_;
     engine::ref<stages::bg_boss_stage> bg_boss_stage_;

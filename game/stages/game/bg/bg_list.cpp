@@ -42,11 +42,14 @@ void bg_list_abstract::made() {
     ui_util::set_origin_scale3(this);
 }
 
-bg::bg(bg_list* in_owner, int in_stage_level) : scrolling_strip(true), owner_(in_owner), stage_level_(in_stage_level) {}
+bg::bg(bg_list* in_owner, int in_stage_level) {
+    owner_ = in_owner;
+    stage_level_ = in_stage_level;
+}
 
 // At its making and at each reload: the circle shows, the old copies and shadows go, and the region's picture loads.
 void bg::init() {
-    scrolling_strip::init();
+    scrolling_strip_of::init();
     loading_manager::getInstance().show_circle();
     img_shadow_vec_.clear();
     set_picture(picture_path(stage_level_));
@@ -63,8 +66,8 @@ bool bg::set_bg(int in_stage_level) {
     return false;
 }
 
-void bg::arrange(const std::vector<engine::image*>& in_pictures) {
-    scrolling_strip::arrange(in_pictures);
+void bg::arrange() {
+    scrolling_strip_of::arrange();
     for (const bool is_left : {false, true})
         for (const double top : SIDE_SHADOW_YS)
             if (engine::image* const shadow =

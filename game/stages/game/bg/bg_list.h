@@ -42,8 +42,21 @@ protected:
 
 class bg_list;
 
+/// What the field's picture column keeps, in its order.
+namespace strip_fields {
+struct field_column {
+    /// The three copies, in stacking order.
+    std::vector<engine::ref<engine::image>> img_vec_;
+    /// The six shadows along both edges, above the copies; they go with the copies at a reload.
+    std::vector<engine::ref<engine::image>> img_shadow_vec_;
+    engine::weak<bg_list> owner_;
+    int stage_level_ = -1;
+    double img_height_ = 0;
+};
+} // namespace strip_fields
+
 /// The field's picture column: three copies of a region's picture, darkened along both edges.
-class bg : public scrolling_strip {
+class bg : public scrolling_strip_of<strip_fields::field_column> {
 public:
     /// Starts loading the picture of that stage at once.
     bg(bg_list* in_owner, int in_stage_level);
@@ -55,19 +68,11 @@ public:
 
 protected:
     void init() override;
-    void arrange(const std::vector<engine::image*>& in_pictures) override;
+    void arrange() override;
     void report_loaded() override;
     /// Laid out as its picture arrives; the owner hears of it a moment later.
     bool reports_at_once() const override { return true; }
-
-private:
-    // Its list hears of the picture through `complete_load`.
-    using picture_stack::is_loaded;
-
-    /// The six shadows along both edges, above the copies; they go with the copies at a reload.
-    std::vector<engine::ref<engine::image>> img_shadow_vec_;
-    engine::weak<bg_list> owner_;
-    int stage_level_ = -1;
+    bool rounds_steps() const override { return true; }
 };
 
 /// A region for every ten stages, and the light at the end of the corridor.

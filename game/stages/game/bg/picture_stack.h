@@ -43,6 +43,11 @@ template <class Fields>
 concept keeps_in_load = requires(Fields& in_fields) {
     in_fields.is_in_load_;
 };
+/// A piece whose disposal only lets go of the loader and its pictures says so with `KEEPS_PATHS_AT_DISPOSE`.
+template <class Fields>
+concept keeps_paths_at_dispose = requires {
+    requires Fields::KEEPS_PATHS_AT_DISPOSE;
+};
 
 } // namespace picture_fields
 
@@ -77,7 +82,8 @@ protected:
     virtual bool hears_missing() const { return true; }
     /// What it shows, in the order in which they were taken.
     const std::vector<engine::ref<engine::image>>& pictures() const { return this->img_vec_; }
-    /// Stops hearing the loader, frees its pictures and then forgets the paths still to come.
+    /// Stops hearing the loader, frees its pictures and then forgets the paths still to come, unless its fields keep
+    /// them.
     void on_dispose() override;
     /// What a piece holds beside its own pictures, let go once the loader no longer calls back and before them.
     virtual void free_extras() {}

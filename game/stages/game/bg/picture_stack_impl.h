@@ -40,8 +40,10 @@ template <class Fields> void picture_stack_of<Fields>::on_dispose() {
     // The pictures go before the paths still to come.
     for (const engine::ref<engine::image>& picture : this->img_vec_) picture->dispose();
     this->img_vec_.clear();
-    this->path_vec_.clear();
-    if constexpr (picture_fields::keeps_loaded<Fields>) this->is_loaded_ = false;
+    if constexpr (!picture_fields::keeps_paths_at_dispose<Fields>) {
+        this->path_vec_.clear();
+        if constexpr (picture_fields::keeps_loaded<Fields>) this->is_loaded_ = false;
+    }
     engine::sprite::on_dispose();
 }
 

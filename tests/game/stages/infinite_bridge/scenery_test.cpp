@@ -64,7 +64,7 @@ TEST_F(bridge_scenery, the_dungeon_s_ground_and_skill_layer_build_when_they_firs
     EXPECT_TRUE(ground->bg() && ground->bg_boss_stage() && ground->gateway_scene());
     EXPECT_TRUE(under->skill_bg_effect());
     // Before its picture is in, the ground neither moves nor says that it did.
-    const stages::scrolling_strip& copies = *dungeon::scenery_probe::ground(*ground->bg());
+    const dungeon::bg& copies = *dungeon::scenery_probe::ground(*ground->bg());
     const double waiting_y = copies.y();
     EXPECT_FALSE(ground->bg()->move(10));
     EXPECT_EQ(copies.y(), waiting_y);

@@ -9,7 +9,6 @@ namespace blood {
 /// The blood difficulty's bridge, scrolled with the field.
 class bg : public scrolling_strip {
 public:
-    bg() : scrolling_strip(false) {}
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
     /// Sent once its copies exist.
@@ -18,10 +17,6 @@ public:
 protected:
     void init() override;
     void report_loaded() override { dispatch_event(EVENT_LOADED); }
-
-private:
-    // Its list hears EVENT_LOADED rather than ask.
-    using picture_stack::is_loaded;
 };
 
 /// The river beneath the bridge, which flows by time.
@@ -30,7 +25,6 @@ public:
     /// Units per second.
     static constexpr double VEL = 50;
 
-    bg_btm() : scrolling_strip(false) {}
     /// Flows for that many seconds.
     bool move(double in_time_elapsed) { return scrolling_strip::move(VEL * in_time_elapsed); }
     void show() { set_visible(true); }
@@ -41,10 +35,6 @@ public:
 protected:
     void init() override;
     void report_loaded() override { dispatch_event(EVENT_LOADED); }
-
-private:
-    // Its list hears EVENT_LOADED rather than ask.
-    using picture_stack::is_loaded;
 };
 
 /// A bridge over a flowing river, the same for every stage.
