@@ -1,6 +1,8 @@
 #include "game/obj/pet/ui/pet.h"
+
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/obj/monster/ui/monster.h"
+#include <cmath>
 
 #include "engine/runtime/numbers.h"
 #include "game/logic/enums.h"
@@ -28,13 +30,13 @@ pet::pet::pet(int in_id, int in_index) : unit_my_team(in_id, in_index) {}
 pet::pet::~pet() = default;
 
 void pet::pet::set_owner(pet_list* in_owner) { owner_ = in_owner; }
-const pet_data* pet::pet::row() const { return pet_table::getInstance().get_data_using_index(index()); }
-pet_info* pet::pet::info() const { return pet_info_manager::getInstance().get_item(index()); }
+const pet_data* pet::row_of(const pet& in_pet) { return pet_table::getInstance().get_data_using_index(in_pet.index()); }
+pet_info* pet::info_of(const pet& in_pet) { return pet_info_manager::getInstance().get_item(in_pet.index()); }
 int pet::pet::lv() const { return pet_info_manager::getInstance().get_level(index()); }
 
 void pet::pet::init() {
     // Without its row the pet stays unbuilt, and the list leaves it alone.
-    const pet_data* kind = row();
+    const pet_data* kind = row_of(*this);
     if (!kind) return;
     set_y(enums::HEIGHT());
     unit_my_team::init();
@@ -95,15 +97,15 @@ void pet::pet::on_dispose() {
 
 bool pet::pet::refresh_equipment_sub() {
     using packbound::logic::equipment::equipment_enum;
-    if (!equipment_sub_list_ || !info()) return false;
+    if (!equipment_sub_list_ || !info_of(*this)) return false;
     equipment_sub_list_->reset();
     for (const int slot : {equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ACCESSORY2})
-        refresh_equipment_sub_using_equipment(worn_piece(info()->equipment_info(), slot));
+        refresh_equipment_sub_using_equipment(worn_piece(info_of(*this)->equipment_info(), slot));
     return true;
 }
 
 bool pet::pet::reset() {
-    if (!did_init() || !unit_my_team::reset()) return false;
+    if (!unit_my_team::reset()) return false;
     const double first_wait = skill_cooltime() * 0.5;
     add_skill_cooltime(first_wait);
     dispatch_skill_remain_time(first_wait);
@@ -113,10 +115,11 @@ bool pet::pet::reset() {
 }
 
 bool pet::pet::reset_stat() {
-    pet_info* owned = info();
-    if (!owned || !row()) return false;
+    pet_info* owned = info_of(*this);
+    const pet_data* kind = row_of(*this);
+    if (!owned || !kind) return false;
     ability_data_.refresh_ability(owned->equipment_info());
-    ability_data_.refresh_ability_using_ability_data(row()->ability_data());
+    ability_data_.refresh_ability_using_ability_data(kind->ability_data());
     ability_data_.refresh_ability_using_cube(worn_cube(*owned));
     owned->refresh_stat(&ability_data_);
     stat_.clone(owned->stat());
@@ -177,9 +180,11 @@ bool pet::pet::revival(double in_hp_ratio) {
 }
 
 int pet::pet::calc_atk(const unit& in_target) const {
+    const int attack = stat_.attack();
     const auto* const monster = monster::monster_of(&in_target);
-    const double ratio = monster && monster->is_origin_boss_type() ? ability_data_.atk_add_ratio_at_boss() : 0;
-    return engine::to_int(stat_.attack() + stat_.attack() * ratio);
+    const double ratio = ability_data_.atk_add_ratio_at_boss();
+    if (attack < 1 || !monster || !monster->is_origin_boss_type() || ratio == 0) return attack;
+    return engine::to_int(std::floor(attack + attack * ratio));
 }
 
 bool pet::pet::is_skill_auto() const { return battlefield::control_type() != game_enum::CONTROL_TYPE_MANUAL; }
@@ -202,20 +207,20 @@ bool pet::pet::set_skill_state() {
 }
 
 bool pet::pet::use_skill() {
-    return use_skill_with([this] { return unit_my_team::use_skill(); });
+    return use_skill_with(*this, [this] { return unit_my_team::use_skill(); });
 }
 
-bool pet::pet::ask_battle_to_cast() {
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_USE_SKILL, this);
+bool pet::ask_battle_to_cast(pet& io_pet) {
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_USE_SKILL, &io_pet);
     return true;
 }
 
-bool pet::pet::cast_skill(const std::function<std::optional<skill_cast>()>& in_roll_variant) {
-    if (skill_index() == -1) return false;
+bool pet::cast_skill(pet& io_pet, const std::function<std::optional<skill_cast>()>& in_roll_variant) {
+    if (io_pet.skill_index() == -1) return false;
     const std::optional<skill_cast> variant = in_roll_variant();
-    if (!variant) return unit_my_team::use_skill();
+    if (!variant) return io_pet.unit_my_team::use_skill();
     return variant->skill_index != -1 &&
-           use_skill_using_target(variant->skill_index, variant->targets, true, std::nullopt);
+           io_pet.use_skill_using_target(variant->skill_index, variant->targets, true, std::nullopt);
 }
 
 bool pet::pet::end_cooltime(int in_type, int in_id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "game/obj/pet/logic/pet_enum.h"
 #include "game/obj/unit/unit_my_team.h"
@@ -12,20 +13,16 @@ class pet_data;
 
 namespace pet {
 
+struct skill_cast;
+
 /// One of the player's pets, as a fighter beside the hero and as a figure on the screens.
 class pet : public unit_my_team {
 public:
-    /// A skill and whom it goes to.
-    struct skill_cast {
-        int skill_index;
-        unit_vec targets;
-    };
-
     pet(int in_id, int in_index);
     ~pet() override;
 
-    pet_list* owner() const { return owner_; }
     void set_owner(pet_list* in_owner);
+    pet_list* owner() const { return owner_; }
     int unit_type() const override { return unit_enum::UNIT_TYPE_PET; }
     int lv() const override;
 
@@ -69,26 +66,35 @@ public:
 protected:
     void onLoadedArmatureSet() override;
     void onLoadedFrontArmatureSet() override;
-    /// Its row of the pet table, and the player's record of it. Either may be null.
-    const pet_data* row() const;
-    pet_info* info() const;
     int calc_atk(const unit& in_target) const override;
     bool end_cooltime(int in_type, int in_id) override;
     bool cooltime_1sec_passed(int in_type, double in_remain_time) override;
-    /// A dead pet casts nothing; under manual control the battle casts for it, and otherwise `in_cast` does.
-    template <class Cast> bool use_skill_with(Cast in_cast) {
-        if (is_dead()) return false;
-        return is_skill_auto() ? in_cast() : ask_battle_to_cast();
-    }
-    /// What an ability makes of its skill this time, or else its usual cast. Without a skill of its own nothing is
-    /// rolled or cast; a variant whose skill is unknown (-1) casts nothing and fails.
-    bool cast_skill(const std::function<std::optional<skill_cast>()>& in_roll_variant);
 
 private:
-    bool ask_battle_to_cast();
+    friend bool cast_skill(pet& io_pet, const std::function<std::optional<skill_cast>()>& in_roll_variant);
 
     engine::weak<pet_list> owner_;
 };
+
+/// A skill and whom it goes to.
+struct skill_cast {
+    int skill_index;
+    unit_vec targets;
+};
+
+/// Its row of the pet table, and the player's record of it. Either may be null.
+const pet_data* row_of(const pet& in_pet);
+pet_info* info_of(const pet& in_pet);
+/// Hands the cast to the battle, which casts at the targets the player picked; true.
+bool ask_battle_to_cast(pet& io_pet);
+/// A dead pet casts nothing; under manual control the battle casts for it, and otherwise `in_cast` does.
+template <class Cast> bool use_skill_with(pet& io_pet, Cast in_cast) {
+    if (io_pet.is_dead()) return false;
+    return io_pet.is_skill_auto() ? in_cast() : ask_battle_to_cast(io_pet);
+}
+/// What an ability makes of the pet's skill this time, or else its usual cast. Without a skill of its own nothing is
+/// rolled or cast; a variant whose skill is unknown (-1) casts nothing and fails.
+bool cast_skill(pet& io_pet, const std::function<std::optional<skill_cast>()>& in_roll_variant);
 
 } // namespace pet
 

@@ -19,17 +19,15 @@ designs designs_of(const unit_inventory_data& in_loadout);
 /// The designs of three rows of the equipment table, in that order; a missing row or design is null.
 designs designs_of(const std::array<int, 3>& in_equipment_indexes);
 
-/// A figure that makes its own body of the hero's build.
-template <class Body> class unit_model_of : public unit_model {
-public:
-    bool init_body(unit::unit* in_unit, std::string_view in_bone_name = {},
-                   std::string_view in_texture_name = {}) override {
-        if (!can_init_body(*this, in_unit)) return false;
-        return attach_body(
-            *this,
-            engine::make<Body>(get_armature_set(*this), &kinemo_factory::getInstance(), ani_complete_callback(*this)),
-            in_bone_name, in_texture_name);
-    }
-};
+/// Gives a figure a body of the hero's build of that class, as a monster's load handling asks.
+template <class Body>
+bool init_hero_type_body(unit_model& io_model, unit::unit* in_unit, std::string_view in_bone_name,
+                         std::string_view in_texture_name) {
+    if (!can_init_body(io_model, in_unit)) return false;
+    return attach_body(
+        io_model,
+        engine::make<Body>(get_armature_set(io_model), &kinemo_factory::getInstance(), ani_complete_callback(io_model)),
+        in_bone_name, in_texture_name);
+}
 
 } // namespace packbound::obj

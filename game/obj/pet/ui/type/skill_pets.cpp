@@ -24,7 +24,7 @@ constexpr int MUMU_SKILL_COUNT = 2;
 constexpr double HALF_REFLECTION = 0.5;
 
 /// The pet's own skill on every fighter of the side it goes to. Without the skill's row there is nothing to cast.
-pet::pet::skill_cast on_whole_side(pet::pet& in_pet) {
+pet::skill_cast on_whole_side(pet::pet& in_pet) {
     const skill_data* skill = skill_row(in_pet.skill_index());
     if (!skill) return {-1, {}};
     return {static_cast<int>(skill->index()),
@@ -33,28 +33,28 @@ pet::pet::skill_cast on_whole_side(pet::pet& in_pet) {
 }
 
 /// What her ability makes of her skill this time: the pink flare on its own targets.
-std::optional<pet::pet::skill_cast> alice_variant(pet::pet& in_pet) {
+std::optional<pet::skill_cast> alice_variant(pet::pet& in_pet) {
     if (!in_pet.ability_data().is_enable_use_pink_flare_all()) return std::nullopt;
-    return pet::pet::skill_cast{skill_enum::INDEX_PINK_FLARE_ALL,
-                                util_skill::getInstance().find_target(skill_enum::INDEX_PINK_FLARE_ALL, &in_pet)};
+    return pet::skill_cast{skill_enum::INDEX_PINK_FLARE_ALL,
+                           util_skill::getInstance().find_target(skill_enum::INDEX_PINK_FLARE_ALL, &in_pet)};
 }
 
-std::optional<pet::pet::skill_cast> elly_variant(pet::pet& in_pet) {
+std::optional<pet::skill_cast> elly_variant(pet::pet& in_pet) {
     if (in_pet.ability_data().elly_skill_all_and_damage_add() <= 0) return std::nullopt;
     return on_whole_side(in_pet);
 }
 
-std::optional<pet::pet::skill_cast> lance_variant(pet::pet& in_pet) {
+std::optional<pet::skill_cast> lance_variant(pet::pet& in_pet) {
     if (!in_pet.ability_data().is_enable_use_shock_all()) return std::nullopt;
     return on_whole_side(in_pet);
 }
 
-std::optional<pet::pet::skill_cast> pring_variant(pet::pet& in_pet) {
+std::optional<pet::skill_cast> pring_variant(pet::pet& in_pet) {
     if (!in_pet.ability_data().is_enable_use_heal_all()) return std::nullopt;
     return on_whole_side(in_pet);
 }
 
-std::optional<pet::pet::skill_cast> time_master_variant(pet::pet& in_pet) {
+std::optional<pet::skill_cast> time_master_variant(pet::pet& in_pet) {
     if (!in_pet.ability_data().is_enable_use_time_trap_all()) return std::nullopt;
     return on_whole_side(in_pet);
 }
@@ -72,7 +72,7 @@ void pet_gunbear::stat_buff_passive() {
 }
 
 bool pet_alice::use_skill() {
-    return use_skill_with([this] { return cast_skill([this] { return alice_variant(*this); }); });
+    return use_skill_with(*this, [this] { return cast_skill(*this, [this] { return alice_variant(*this); }); });
 }
 
 void pet_elly::stat_buff_passive() {
@@ -81,7 +81,7 @@ void pet_elly::stat_buff_passive() {
 }
 
 bool pet_elly::use_skill() {
-    return use_skill_with([this] { return cast_skill([this] { return elly_variant(*this); }); });
+    return use_skill_with(*this, [this] { return cast_skill(*this, [this] { return elly_variant(*this); }); });
 }
 
 void pet_lance::stat_buff_passive() {
@@ -90,11 +90,11 @@ void pet_lance::stat_buff_passive() {
 }
 
 bool pet_lance::use_skill() {
-    return use_skill_with([this] { return cast_skill([this] { return lance_variant(*this); }); });
+    return use_skill_with(*this, [this] { return cast_skill(*this, [this] { return lance_variant(*this); }); });
 }
 
 bool pet_pring::use_skill() {
-    return use_skill_with([this] { return cast_skill([this] { return pring_variant(*this); }); });
+    return use_skill_with(*this, [this] { return cast_skill(*this, [this] { return pring_variant(*this); }); });
 }
 
 // Rolled again at every read.
@@ -105,7 +105,7 @@ double pet_pring::skill_ratio() const {
 
 // The shield may bring a heal with it, whether or not the shield was raised.
 bool pet_pochi::use_skill() {
-    return use_skill_with([this] {
+    return use_skill_with(*this, [this] {
         if (skill_index() == -1) return false;
         const unit_vec targets = util_skill::getInstance().find_target(skill_index(), this);
         use_skill_using_target(skill_index(), targets, true, std::nullopt);
@@ -115,10 +115,10 @@ bool pet_pochi::use_skill() {
 }
 
 bool pet_time_master::use_skill() {
-    return use_skill_with([this] { return cast_skill([this] { return time_master_variant(*this); }); });
+    return use_skill_with(*this, [this] { return cast_skill(*this, [this] { return time_master_variant(*this); }); });
 }
 
-std::optional<pet::pet::skill_cast> roll_skill_variant(pet::pet& in_pet) {
+std::optional<pet::skill_cast> roll_skill_variant(pet::pet& in_pet) {
     if (dynamic_cast<pet_alice*>(&in_pet)) return alice_variant(in_pet);
     if (dynamic_cast<pet_elly*>(&in_pet)) return elly_variant(in_pet);
     if (dynamic_cast<pet_lance*>(&in_pet)) return lance_variant(in_pet);
@@ -193,8 +193,8 @@ bool pet_mumu::reset_stat() {
     const int halves = ability_data_.skill_reflect_50_percent_count();
     skill_reflect_count_ = halves > 0 ? halves : ability_data_.skill_reflect_100_percent_count();
     skill_reflect_ratio_ = halves > 0 ? HALF_REFLECTION : 1;
-    if (lv() >= MUMU_OWN_ABILITY_LEVEL && row()->ability_data())
-        ability_data_.init_item_using_etc(*row()->ability_data());
+    if (lv() >= MUMU_OWN_ABILITY_LEVEL && row_of(*this)->ability_data())
+        ability_data_.init_item_using_etc(*row_of(*this)->ability_data());
     return true;
 }
 

@@ -145,6 +145,6 @@ protected:
 
 /// What an ability makes of a skill family's skill this time; nothing for any other pet. The battle asks it too when
 /// the player aims the cast.
-std::optional<pet::pet::skill_cast> roll_skill_variant(pet::pet& in_pet);
+std::optional<pet::skill_cast> roll_skill_variant(pet::pet& in_pet);
 
 } // namespace packbound::obj

@@ -16,6 +16,10 @@ constexpr double MARTIN_BOMB_ABOVE = 100;
 
 } // namespace
 
+bool monster_roi::init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) {
+    return obj::monster::load_skeleton(model_.get(), "character", in_file, in_offset_x, in_offset_y, width(), height());
+}
+
 engine::ref<unit_model> monster_roi::init_model() const { return engine::make<unit_model_roi>(); }
 
 bool monster_roi::reset() {

@@ -19,8 +19,12 @@ constexpr double MP_GAUGE_BELOW_HP_GAUGE = 9;
 
 monster_varid::monster_varid(int in_id, int in_level, int in_type, monster_list* in_owner,
                              const unit_inventory_data* in_inventory_data)
-    : monster_hero_type(in_id, monster_enum::INDEX_VARID, in_level, in_type, in_owner),
+    : monster::monster(in_id, monster_enum::INDEX_VARID, in_level, in_type, in_owner),
       inventory_data_(in_inventory_data) {}
+
+bool monster_varid::init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) {
+    return obj::monster::load_skeleton(model_.get(), "character", in_file, in_offset_x, in_offset_y, width(), height());
+}
 
 engine::ref<unit_model> monster_varid::init_model() const { return engine::make<unit_model_varid>(); }
 
@@ -87,7 +91,7 @@ bool monster_varid::hide_mp_gauge() {
 void monster_varid::on_dispose() {
     mp_gauge_.dispose_and_reset();
     inventory_data_ = nullptr;
-    monster_hero_type::on_dispose();
+    monster::monster::on_dispose();
 }
 
 } // namespace packbound::obj

@@ -8,7 +8,7 @@ namespace packbound::obj {
 class stat_gauge;
 
 /// The duel's opponent: another player's hero, rebuilt from a loadout. It pays for its skill with mana.
-class monster_varid : public monster_hero_type {
+class monster_varid : public monster::monster {
 public:
     /// The duel service owns the opponent's record.
     monster_varid(int in_id, int in_level, int in_type, monster_list* in_owner,
@@ -17,6 +17,8 @@ public:
     const unit_inventory_data* inventory_data() const { return inventory_data_; }
 
 protected:
+    /// A hero's skeleton, from the characters' folder.
+    bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) override;
     engine::ref<unit_model> init_model() const override;
     void init() override;
 

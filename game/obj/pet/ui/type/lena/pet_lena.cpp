@@ -75,7 +75,7 @@ bool pet_lena::ani_skill() { return model_->ani_skill(); }
 
 bool pet_lena::attack_internal(bool in_need_remove_target, int) {
     if (in_need_remove_target) attack_target_reset();
-    const std::optional<engine::point> from = hand(slime_.get(), row() != nullptr);
+    const std::optional<engine::point> from = hand(slime_.get(), row_of(*this) != nullptr);
     if (!from || !util_summon::throw_slime(*this, *from)) return false;
     slime_->hide();
     return true;
@@ -83,7 +83,7 @@ bool pet_lena::attack_internal(bool in_need_remove_target, int) {
 
 bool pet_lena::use_skill() {
     // Outside a battle nothing is thrown, so she keeps carrying her slime.
-    if (const std::optional<engine::point> from = hand(slime_.get(), row() != nullptr);
+    if (const std::optional<engine::point> from = hand(slime_.get(), row_of(*this) != nullptr);
         from && util_summon::throw_red_slimes(*this, *from))
         slime_->hide();
     return true;

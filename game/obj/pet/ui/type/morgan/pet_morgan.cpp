@@ -15,8 +15,8 @@ constexpr double RAGE_DEFENCE_RATIO = 0.2;
 
 void pet_morgan::init() {
     pet::pet::init();
-    if (!row() || !row()->ability_data()) return;
-    const ability_stat_data& rage = *row()->ability_data();
+    if (!row_of(*this) || !row_of(*this)->ability_data()) return;
+    const ability_stat_data& rage = *row_of(*this)->ability_data();
     berserker_mode_prob_ = rage.probability() + ability_data_.berserker_mode_prob_add_ratio();
     berserker_mode_duration_ = rage.duration() + ability_data_.berserker_mode_duration_add_time();
     berserker_mode_start_hp_ratio_ = rage.ratio();
