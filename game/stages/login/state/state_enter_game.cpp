@@ -103,12 +103,11 @@ void state_enter_game::execute(stage_login* in_owner, double) {
     // Without the server this state begins while the cloud sync still runs, and its steps are for the saves that stay.
     if (logic::save_data::save_data_manager::getInstance().is_awaiting_cloud_copy()) return;
     do_process();
+    ++current_step_;
 }
 
 void state_enter_game::do_process() {
-    if (current_step_ >= std::ssize(STEPS)) return;
-    STEPS[current_step_]();
-    ++current_step_;
+    if (current_step_ < std::ssize(STEPS)) STEPS[current_step_]();
 }
 
 } // namespace packbound::stages::login

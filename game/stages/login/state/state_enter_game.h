@@ -12,7 +12,7 @@ public:
     void execute(stage_login* in_owner, double in_elapsed_time) override;
 
 private:
-    /// Runs the current step and moves on to the next.
+    /// Runs the current step.
     void do_process();
 
     int current_step_ = 0;
