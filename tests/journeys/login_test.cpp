@@ -248,6 +248,24 @@ TEST_F(login_road, devices_without_native_services_or_network_get_in) {
     EXPECT_FALSE(game->state().online);
 }
 
+// The last state runs its eight steps one frame each, and leaves at the eighth.
+TEST_F(login_road, entering_the_game_takes_a_frame_for_each_step) {
+    boot({.server = "off"});
+    bool is_entering = false;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_SET_LOADING_LEVEL, owner(),
+                                                   [&](int in_level) { is_entering = in_level == 12; });
+    ASSERT_TRUE(game->run_until([&] { return is_entering; }, 3));
+    int frames = -1;
+    ASSERT_TRUE(game->run_until(
+        [&] {
+            ++frames;
+            return game->state().stage == stage_enum::ID_PROLOGUE;
+        },
+        1));
+    EXPECT_EQ(frames, 8);
+    EXPECT_GT(player().gold(), 0) << "the gift comes on the way";
+}
+
 TEST_F(login_road, locked_saves_are_waited_for_and_not_overwritten) {
     enter();
     player().gold_sub(1234, "");

@@ -1,20 +1,29 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/runtime/json.h"
 #include "engine/runtime/singleton.h"
-#include "game/logic/util/id_record.h"
 
 namespace packbound::logic::story_note {
 
-/// The story notes that the player has collected.
-class story_note_data_manager : public util::id_record, public engine::singleton<story_note_data_manager> {
+/// The story notes that the player has collected, in the order collected.
+class story_note_data_manager : public engine::singleton<story_note_data_manager> {
 public:
-    /// Also reports the index to the server's hook while logged in, when asked to.
+    /// False for a negative or collected index. Saving also syncs; the server's hook hears the index only while
+    /// logged in.
     bool push_data(int in_index, bool in_need_save, bool in_need_server);
     /// A test build has collected them all.
-    bool is_exist(int in_index) const override;
+    bool is_exist(int in_index) const;
+    void reset(bool in_need_save = true);
+    /// Replaces the set. False for null, which leaves it as it was: a save object without notes loses none.
+    bool load(const engine::json& in_obj);
+    /// The indices keyed by their positions; null when there is none.
+    engine::json save() const;
+    const std::vector<int>& item_vec() const { return item_vec_; }
 
 private:
-    void save_record() override;
+    std::vector<int> item_vec_;
 };
 
 } // namespace packbound::logic::story_note

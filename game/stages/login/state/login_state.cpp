@@ -23,27 +23,4 @@ void finish_offline(const engine::event<>& in_end) {
     finish(in_end);
 }
 
-// A step acts only for the login screen that runs it.
-void login_state::enter(stage_login* in_owner) {
-    if (!in_owner) return;
-    report_enter(name_, level_);
-    begin();
-}
-
-void waiting_state::enter(stage_login* in_owner) {
-    if (!in_owner) return;
-    total_time_ = 0;
-    login_state::enter(in_owner);
-}
-
-void waiting_state::execute(stage_login* in_owner, double in_elapsed_time) {
-    if (!in_owner) return;
-    total_time_ += in_elapsed_time;
-    if (total_time_ >= limit_sec_) time_out();
-}
-
-void request_state::finish() const { login::finish(end_); }
-
-void request_state::time_out() { finish_offline(end_); }
-
 } // namespace packbound::stages::login

@@ -113,24 +113,42 @@ void state_account_make::execute(stage_login* in_owner, double in_elapsed_time) 
     if (total_time_ >= DURATION) finish_offline(Session::EVENT_ACCOUNT_REGISTER_COMPLETE);
 }
 
-void state_ane_init::begin() {
+void state_ane_init::enter(stage_login* in_owner) {
+    if (!in_owner) return;
+    report_enter("state_ane_init", loading_gauge::LEVEL_ANE_INIT);
     const bool has_native_handler = conf::is_mobile() && !enums::is_ios();
     hub().dispatch_event(has_native_handler ? game_enum::EVENT_ANE_INIT : game_enum::EVENT_ANE_INIT_COMPLETE);
 }
 
-void state_server_login::begin() {
+void state_server_login::enter(stage_login* in_owner) {
+    if (!in_owner) return;
+    total_time_ = 0;
+    report_enter("state_server_login", loading_gauge::LEVEL_SERVER_LOGIN);
     game_connect_manager::getInstance().reset();
     if (is_online()) {
         session().initialize();
     } else {
         user_data::getInstance().login_offline(true);
-        finish();
+        finish(Session::EVENT_SERVER_LOGIN_COMPLETE);
     }
 }
 
-void state_atlas_load::begin() { hub().atlas_loading(); }
+void state_server_login::execute(stage_login* in_owner, double in_elapsed_time) {
+    if (!in_owner) return;
+    total_time_ += in_elapsed_time;
+    if (total_time_ >= DURATION) finish_offline(Session::EVENT_SERVER_LOGIN_COMPLETE);
+}
 
-void state_platform_login::begin() {
+void state_atlas_load::enter(stage_login* in_owner) {
+    if (!in_owner) return;
+    report_enter("state_atlas_load", loading_gauge::LEVEL_ATLAS_LOAD);
+    hub().atlas_loading();
+}
+
+void state_platform_login::enter(stage_login* in_owner) {
+    if (!in_owner) return;
+    total_time_ = 0;
+    report_enter("state_platform_login", std::nullopt);
     if (has_game_service()) {
         hub().dispatch_event(game_enum::EVENT_PLATFORM_LOGIN);
         return;
@@ -139,32 +157,38 @@ void state_platform_login::begin() {
     hub().dispatch_event(game_enum::EVENT_PLATFORM_LOGIN_COMPLETE);
 }
 
-void state_platform_login::time_out() {
+// Running out of time here leaves the server as it is.
+void state_platform_login::execute(stage_login* in_owner, double in_elapsed_time) {
+    if (!in_owner) return;
+    total_time_ += in_elapsed_time;
+    if (total_time_ < DURATION) return;
     hub().dispatch_debug_msg("state_platform_login timeover");
     hub().dispatch_event(game_enum::EVENT_PLATFORM_LOGIN_COMPLETE);
 }
 
-void state_sync_check::begin() {
+void state_sync_check::enter(stage_login* in_owner) {
+    if (!in_owner) return;
+    total_time_ = 0;
+    report_enter("state_sync_check", loading_gauge::LEVEL_SYNC);
     if (has_game_service())
         logic::save_data::save_data_manager::getInstance().sync();
     else
         end_sync_check();
 }
 
+// Without the game server the step is left at once; a sync already started runs on.
 void state_sync_check::execute(stage_login* in_owner, double in_elapsed_time) {
     if (!in_owner) return;
-    if (session().did_login())
-        waiting_state::execute(in_owner, in_elapsed_time);
-    else
-        end_sync_check();
-}
-
-void state_sync_check::time_out() {
+    if (!session().did_login()) return end_sync_check();
+    total_time_ += in_elapsed_time;
+    if (total_time_ < DURATION) return;
     session().set_network_disable(true);
     end_sync_check();
 }
 
-void state_basic_info_send::begin() {
+void state_basic_info_send::enter(stage_login* in_owner) {
+    if (!in_owner) return;
+    report_enter("state_basic_info_send", loading_gauge::LEVEL_BASIC_INFO_PACKET_GET);
     game_connect_manager& steps = game_connect_manager::getInstance();
     if (!steps.send_basic_info_req()) steps.dispatch_event(game_connect_manager::EVENT_RECEIVED_BASIC_INFO_PACKET);
 }

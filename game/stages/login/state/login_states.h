@@ -6,8 +6,6 @@
 // The states of the login, in the order of the road. The last one is in state_enter_game.h.
 namespace packbound::stages::login {
 
-using login_step = state<stage_login>;
-
 /// Finds out whether the server answers, and whether the device has a network.
 class state_network_state_check : public login_step, public engine::singleton<state_network_state_check> {
 public:
@@ -71,69 +69,54 @@ private:
 };
 
 /// Starts the native extensions.
-class state_ane_init : public login_state, public engine::singleton<state_ane_init> {
+class state_ane_init : public login_step, public engine::singleton<state_ane_init> {
 public:
-    state_ane_init() : login_state("state_ane_init", loading_gauge::LEVEL_ANE_INIT) {}
-
-private:
-    void begin() override;
+    void enter(stage_login* in_owner) override;
 };
 
 /// Logs in to the game server.
-class state_server_login : public request_state, public engine::singleton<state_server_login> {
+class state_server_login : public login_step, public engine::singleton<state_server_login> {
 public:
-    static constexpr double DURATION = 60;
-
-    state_server_login()
-        : request_state("state_server_login", loading_gauge::LEVEL_SERVER_LOGIN, DURATION,
-                        logic::Session::EVENT_SERVER_LOGIN_COMPLETE) {}
-
-private:
-    void begin() override;
-};
-
-/// Loads the atlas that all screens share.
-class state_atlas_load : public login_state, public engine::singleton<state_atlas_load> {
-public:
-    state_atlas_load() : login_state("state_atlas_load", loading_gauge::LEVEL_ATLAS_LOAD) {}
-
-private:
-    void begin() override;
-};
-
-/// Signs in to the game service.
-class state_platform_login : public waiting_state, public engine::singleton<state_platform_login> {
-public:
-    static constexpr double DURATION = 300;
-
-    state_platform_login() : waiting_state("state_platform_login", std::nullopt, DURATION) {}
-
-private:
-    void begin() override;
-    void time_out() override;
-};
-
-/// Compares the saves with their cloud copy.
-class state_sync_check : public waiting_state, public engine::singleton<state_sync_check> {
-public:
-    static constexpr double DURATION = 100;
-
-    state_sync_check() : waiting_state("state_sync_check", loading_gauge::LEVEL_SYNC, DURATION) {}
-
+    void enter(stage_login* in_owner) override;
     void execute(stage_login* in_owner, double in_elapsed_time) override;
 
 private:
-    void begin() override;
-    void time_out() override;
+    double total_time_ = 0;
+    static constexpr double DURATION = 60;
+};
+
+/// Loads the atlas that all screens share.
+class state_atlas_load : public login_step, public engine::singleton<state_atlas_load> {
+public:
+    void enter(stage_login* in_owner) override;
+};
+
+/// Signs in to the game service.
+class state_platform_login : public login_step, public engine::singleton<state_platform_login> {
+public:
+    void enter(stage_login* in_owner) override;
+    void execute(stage_login* in_owner, double in_elapsed_time) override;
+
+private:
+    double total_time_ = 0;
+    static constexpr double DURATION = 300;
+};
+
+/// Compares the saves with their cloud copy.
+class state_sync_check : public login_step, public engine::singleton<state_sync_check> {
+public:
+    void enter(stage_login* in_owner) override;
+    void execute(stage_login* in_owner, double in_elapsed_time) override;
+
+private:
+    double total_time_ = 0;
+    static constexpr double DURATION = 100;
 };
 
 /// Closes the exchange with the server; it never waits.
-class state_basic_info_send : public login_state, public engine::singleton<state_basic_info_send> {
+class state_basic_info_send : public login_step, public engine::singleton<state_basic_info_send> {
 public:
-    state_basic_info_send() : login_state("state_basic_info_send", loading_gauge::LEVEL_BASIC_INFO_PACKET_GET) {}
-
-private:
-    void begin() override;
+    void enter(stage_login* in_owner) override;
 };
 
 } // namespace packbound::stages::login

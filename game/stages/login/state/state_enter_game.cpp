@@ -92,17 +92,22 @@ constexpr void (*STEPS[])() = {repair_saves,     apply_rebirth_pieces, record_pl
 
 } // namespace
 
+void state_enter_game::enter(stage_login* in_owner) {
+    if (!in_owner) return;
+    report_enter("state_enter_game", loading_gauge::LEVEL_ENTER_STAGE);
+    current_step_ = 0;
+}
+
 void state_enter_game::execute(stage_login* in_owner, double) {
     if (!in_owner) return;
     // Without the server this state begins while the cloud sync still runs, and its steps are for the saves that stay.
     if (logic::save_data::save_data_manager::getInstance().is_awaiting_cloud_copy()) return;
     do_process();
+    ++current_step_;
 }
 
 void state_enter_game::do_process() {
-    if (current_step_ >= std::size(STEPS)) return;
-    STEPS[current_step_]();
-    ++current_step_;
+    if (current_step_ < std::ssize(STEPS)) STEPS[current_step_]();
 }
 
 } // namespace packbound::stages::login
