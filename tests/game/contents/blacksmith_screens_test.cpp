@@ -588,6 +588,30 @@ TEST_F(forge_popups, an_ingredient_card_opened_without_an_ingredient_has_no_body
         EXPECT_FALSE(shows(ingredient_enum::get_name(type))) << type;
 }
 
+TEST_F(forge_popups, a_closed_forge_card_is_built_anew_for_the_next_opening) {
+    namespace ingredient_enum = logic::ingredient::ingredient_enum;
+    popup_manager::getInstance().show(popup_enums::POPUP_INGREDIENT, ingredient_arg{ingredient_enum::TYPE_A, true});
+    run(2);
+    ASSERT_TRUE(press(embed_image_common_name::btn_close3));
+    run(1);
+    EXPECT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_INGREDIENT), nullptr);
+    popup_manager::getInstance().show(popup_enums::POPUP_INGREDIENT, ingredient_arg{ingredient_enum::TYPE_D, false});
+    run(2);
+    EXPECT_TRUE(shows(ingredient_enum::get_name(ingredient_enum::TYPE_D)));
+    EXPECT_FALSE(shows("(0)")) << "the count line of the card before";
+
+    popup_manager::getInstance().show(popup_enums::POPUP_REINFORCEMENT_SHORT_SWORD,
+                                      reinforcement_short_sword_arg{SWORD_B});
+    run(2);
+    ASSERT_TRUE(press(embed_image_common_name::btn_close3));
+    run(1);
+    popup_manager::getInstance().show(popup_enums::POPUP_REINFORCEMENT_SHORT_SWORD,
+                                      reinforcement_short_sword_arg{SWORD_B + 1});
+    run(2);
+    EXPECT_TRUE(shows(lang_text(lang_enum::BILLY_SWORD_A)));
+    EXPECT_FALSE(shows(lang_text(lang_enum::BILLY_SWORD_B)));
+}
+
 /// The width asked of the first piece picture drawn on a card.
 double piece_pic_width(const engine::display_object* in_node) {
     if (const auto* const pic = dynamic_cast<const equipment_pic*>(in_node)) return pic->pic_width();

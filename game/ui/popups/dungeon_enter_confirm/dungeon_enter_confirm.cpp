@@ -102,7 +102,7 @@ void entry_confirm::init_contents() {
     init_panel({});
     // The sigil is only drawn without its touch animation; nothing else is asked of it.
     deco_ = reward_detail_face::add_sigil(group_, SIGIL_CENTER, false);
-    add_panel_close();
+    btn_close_ = add_panel_close();
     // The popup closes before the ready popup goes and the team sets out.
     const auto pay_and_enter = [this] {
         if (!data_ || did_click_) return;

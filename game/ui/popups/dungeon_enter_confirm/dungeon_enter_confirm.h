@@ -36,7 +36,6 @@ protected:
     void init_contents() override;
     void onHide() override;
     void on_dispose() override;
-    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
     /// Once the guard is set the close button is silent; otherwise it clicks, takes the guard and hides.
     bool claims_close_before_sound() const override { return true; }
     bool marks_close_after_sound() const override { return true; }

@@ -32,29 +32,51 @@ engine::text_field* forge_card_look::add_card_line(engine::container* in_parent,
     return kit::add_text(in_parent, kit::take_top(out_room, in_height, theme::GRID), in_text, in_style);
 }
 
-template <class Arg> void forge_card<Arg>::init_contents() {
-    room_ = this->init_panel({}, false).grown(-theme::GAP);
-    init_body(this->group_, room_);
-    this->keep_close(ui_util::init_btn(this->group_, common_atlas(), close_face(), "",
-                                       {this,
-                                        [this] {
-                                            if (!claim_click(*this)) return;
-                                            play_click();
-                                            this->hide();
-                                        }},
-                                       this->group_width_ + CLOSE_OFFSET.x, CLOSE_OFFSET.y, true));
-    this->complete_init();
+engine::button* forge_card_look::add_card_close(popup_base& in_card, engine::container* in_group,
+                                                double in_group_width) {
+    return ui_util::init_btn(in_group, common_atlas(), embed_image_common_name::btn_close3, "",
+                             {&in_card,
+                              [&in_card] {
+                                  if (!claim_click(in_card)) return;
+                                  play_click();
+                                  in_card.hide();
+                              }},
+                             in_group_width + CLOSE_OFFSET.x, CLOSE_OFFSET.y, true);
 }
 
 namespace ingredient {
 
-void ingredient::set_arg(const ingredient_arg& in_arg) {
-    type_ = in_arg.type;
-    is_show_count_ = in_arg.is_show_count;
+void ingredient::init() {
+    show_loading_circle(*this);
+    make_named_atlas(*this, ATLAS);
+}
+
+// The group, the card and its close button.
+void ingredient::init_contents() {
+    init_panel({}, false);
+    btn_close_ = add_card_close(*this, group_, group_width_);
+    complete_init();
+}
+
+bool ingredient::show(popup_arg in_arg) {
+    if (!popup_taking::show(in_arg)) return false;
+    // The body is made once for the card's life, at the group's origin; another type makes none.
+    if (!type_obj_) {
+        switch (type_) {
+        case ingredient_enum::TYPE_D: type_obj_ = engine::make<type::type_d>(); break;
+        case ingredient_enum::TYPE_C: type_obj_ = engine::make<type::type_c>(); break;
+        case ingredient_enum::TYPE_B: type_obj_ = engine::make<type::type_b>(); break;
+        case ingredient_enum::TYPE_A: type_obj_ = engine::make<type::type_a>(); break;
+        default: return true;
+        }
+        type_obj_->set_visible_count(is_show_count_);
+        group_->add_child(type_obj_);
+    }
+    return true;
 }
 
 void ingredient::onHide() {
-    forge_card::onHide();
+    popup_taking::onHide();
     popup_manager::getInstance().remove_item(id_of(*this));
 }
 
@@ -63,31 +85,14 @@ void ingredient::on_dispose() {
     type_obj_ = kit::clear(type_obj_);
     type_ = -1;
     is_show_count_ = false;
-    forge_card::on_dispose();
+    popup_taking::on_dispose();
 }
 
-bool ingredient::show(popup_arg in_arg) {
-    if (!forge_card::show(in_arg)) return false;
-    // The body joins the card above its close button, once for the card's life.
-    if (!type_obj_) make_body(group_, room_);
-    return true;
-}
-
-void ingredient::make_body(engine::sprite* in_body, engine::rect /*in_room*/) {
-    switch (type_) {
-    case ingredient_enum::TYPE_D: type_obj_ = engine::make<type::type_d>(); break;
-    case ingredient_enum::TYPE_C: type_obj_ = engine::make<type::type_c>(); break;
-    case ingredient_enum::TYPE_B: type_obj_ = engine::make<type::type_b>(); break;
-    case ingredient_enum::TYPE_A: type_obj_ = engine::make<type::type_a>(); break;
-    default: return;
-    }
-    type_obj_->set_visible_count(is_show_count_);
-    in_body->add_child(type_obj_);
+void ingredient::set_arg(const ingredient_arg& in_arg) {
+    type_ = in_arg.type;
+    is_show_count_ = in_arg.is_show_count;
 }
 
 } // namespace ingredient
-
-template class forge_card<ingredient_arg>;
-template class forge_card<reinforcement_short_sword_arg>;
 
 } // namespace packbound::ui::popups

@@ -26,30 +26,45 @@ using equipment_enum = logic::equipment::equipment_enum;
 
 namespace reinforcement_short_sword {
 
+void reinforcement_short_sword::init() {
+    show_loading_circle(*this);
+    make_named_atlas(*this, forge_card_look::ATLAS);
+}
+
+// The group, the card and its close button.
+void reinforcement_short_sword::init_contents() {
+    init_panel({}, false);
+    btn_close_ = forge_card_look::add_card_close(*this, group_, group_width_);
+    complete_init();
+}
+
 bool reinforcement_short_sword::show(popup_arg in_arg) {
-    if (!forge_card::show(in_arg)) return false;
+    if (!popup_taking::show(in_arg)) return false;
     set_info();
     return true;
 }
 
 void reinforcement_short_sword::onHide() {
-    forge_card::onHide();
+    popup_taking::onHide();
     popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void reinforcement_short_sword::on_dispose() {
     btn_close_ = kit::clear(btn_close_);
     type_obj_ = kit::clear(type_obj_);
-    // Nothing shown any more.
-    arg_.equipment_index = -1;
-    forge_card::on_dispose();
+    equipment_index_ = -1;
+    popup_taking::on_dispose();
+}
+
+void reinforcement_short_sword::set_arg(const reinforcement_short_sword_arg& in_arg) {
+    equipment_index_ = in_arg.equipment_index;
 }
 
 void reinforcement_short_sword::set_info() {
     // The body of the sword shown, once for the card's life, at the panel's origin above its close button; any other
     // sword has none.
     if (type_obj_) return;
-    switch (arg_.equipment_index) {
+    switch (equipment_index_) {
     case equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_B: type_obj_ = engine::make<type::type_b>(); break;
     case equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A: type_obj_ = engine::make<type::type_a>(); break;
     default: return;

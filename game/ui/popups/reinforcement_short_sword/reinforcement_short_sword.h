@@ -7,19 +7,27 @@ namespace packbound::ui::popups {
 namespace reinforcement_short_sword {
 
 /// A short sword made only to be a reinforcement's material.
-class reinforcement_short_sword : public forge_card<reinforcement_short_sword_arg> {
+class reinforcement_short_sword : public popup_taking<reinforcement_short_sword_arg, panel_popup> {
+protected:
+    void init() override;
+    void init_contents() override;
+
 public:
     bool show(popup_arg in_arg = {}) override;
 
-private:
-    /// Fills the card at every show: the body made once, and what it shows of the argument.
-    void set_info();
+protected:
     void onHide() override;
     void on_dispose() override;
-    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
+    /// The index is kept before the show, so that the build's own later show without an argument still knows it.
+    void set_arg(const reinforcement_short_sword_arg& in_arg) override;
 
+private:
+    /// Fills the card at every show: the body is made once, for the card's life.
+    void set_info();
+
+    /// The sword shown, -1 until shown.
+    int equipment_index_ = -1;
     engine::ref<engine::button> btn_close_;
-    /// The sword's body, made at the first show for the card's life.
     engine::ref<type::type_abstract> type_obj_;
 };
 

@@ -26,6 +26,24 @@ engine::rect take_pic_box(engine::rect& io_room) {
     return kit::centered(kit::take_top(io_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
 }
 
+/// The ingredient's picture, its texts and the count held: the name and the description take the ingredient's colour,
+/// the help stays white.
+void fill(int in_type, user_pic& io_pic, engine::text_field& io_name, engine::text_field& io_count,
+          engine::text_field& io_desc, engine::text_field& io_help, theme::color in_color, int in_desc, int in_help) {
+    // The ingredient's picture at its own size, centred in its place above the texts.
+    if (io_pic.set_pic_using_texture(common_texture(ingredient_enum::get_tex_name(in_type)))) {
+        engine::rect room = ROOM;
+        const engine::rect box = take_pic_box(room);
+        const engine::rect own = io_pic.local_bounds();
+        io_pic.set_position(std::round(box.center().x - own.center().x), std::round(box.center().y - own.center().y));
+    }
+    io_name.set_color(in_color);
+    io_desc.set_text(lang_text(in_desc));
+    io_desc.set_color(in_color);
+    io_help.set_text(lang_text(in_help));
+    io_count.set_text(fill_text("({0})", logic::ingredient::ingredient_info_manager::getInstance().get_count(in_type)));
+}
+
 } // namespace
 
 type_abstract::type_abstract(int in_type) : type_(in_type) {
@@ -41,22 +59,6 @@ type_abstract::type_abstract(int in_type) : type_(in_type) {
     pic_ = add_child(engine::make<user_pic>());
 }
 
-void type_abstract::fill(theme::color in_color, int in_desc, int in_help) {
-    // The ingredient's picture at its own size, centred in its place above the texts.
-    if (pic_->set_pic_using_texture(common_texture(ingredient_enum::get_tex_name(type_)))) {
-        engine::rect room = ROOM;
-        const engine::rect box = take_pic_box(room);
-        const engine::rect own = pic_->local_bounds();
-        pic_->set_position(std::round(box.center().x - own.center().x), std::round(box.center().y - own.center().y));
-    }
-    txt_name_->set_color(in_color);
-    txt_desc_->set_text(lang_text(in_desc));
-    txt_desc_->set_color(in_color);
-    txt_help_->set_text(lang_text(in_help));
-    txt_count_->set_text(
-        "(" + std::to_string(logic::ingredient::ingredient_info_manager::getInstance().get_count(type_)) + ")");
-}
-
 bool type_abstract::set_visible_count(bool in_visible) {
     if (!txt_count_) return false;
     txt_count_->set_visible(in_visible);
@@ -64,16 +66,20 @@ bool type_abstract::set_visible_count(bool in_visible) {
 }
 
 type_a::type_a() : type_abstract(ingredient_enum::TYPE_A) {
-    fill(0xDE0067, lang_enum::INGREDIENT_A_DESC1, lang_enum::INGREDIENT_A_DESC2);
+    fill(type_, *pic_, *txt_name_, *txt_count_, *txt_desc_, *txt_help_, 0xDE0067, lang_enum::INGREDIENT_A_DESC1,
+         lang_enum::INGREDIENT_A_DESC2);
 }
 type_b::type_b() : type_abstract(ingredient_enum::TYPE_B) {
-    fill(0xFF9900, lang_enum::INGREDIENT_B_DESC1, lang_enum::INGREDIENT_B_DESC2);
+    fill(type_, *pic_, *txt_name_, *txt_count_, *txt_desc_, *txt_help_, 0xFF9900, lang_enum::INGREDIENT_B_DESC1,
+         lang_enum::INGREDIENT_B_DESC2);
 }
 type_c::type_c() : type_abstract(ingredient_enum::TYPE_C) {
-    fill(0x11D9D9, lang_enum::INGREDIENT_C_DESC1, lang_enum::INGREDIENT_C_DESC2);
+    fill(type_, *pic_, *txt_name_, *txt_count_, *txt_desc_, *txt_help_, 0x11D9D9, lang_enum::INGREDIENT_C_DESC1,
+         lang_enum::INGREDIENT_C_DESC2);
 }
 type_d::type_d() : type_abstract(ingredient_enum::TYPE_D) {
-    fill(theme::WHITE, lang_enum::INGREDIENT_D_DESC1, lang_enum::INGREDIENT_D_DESC2);
+    fill(type_, *pic_, *txt_name_, *txt_count_, *txt_desc_, *txt_help_, theme::WHITE, lang_enum::INGREDIENT_D_DESC1,
+         lang_enum::INGREDIENT_D_DESC2);
 }
 
 } // namespace packbound::ui::popups::ingredient::type

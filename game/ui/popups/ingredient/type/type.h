@@ -16,10 +16,9 @@ public:
     bool set_visible_count(bool in_visible);
 
 protected:
-    /// Makes the texts and then the picture, inside the card's rim.
+    /// Makes the texts and then the picture, inside the card's rim; each ingredient's constructor then sets the
+    /// picture, its texts and the count.
     explicit type_abstract(int in_type);
-    /// The name and the description take the ingredient's colour; the help stays white.
-    void fill(theme::color in_color, int in_desc, int in_help);
 
     int type_;
     engine::ref<user_pic> pic_;
