@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/runtime/numbers.h"
 #include "engine/runtime/timer.h"
@@ -42,6 +43,10 @@ constexpr engine::point BUBBLE_POS{20, -160};
 constexpr double MIN_REVIVAL_TIME = 1;
 
 void refresh_skill_bar() { game_manager::getInstance().dispatch_event(game_enum::EVENT_CHECK_USE_SKILL_HERO); }
+
+/// The hero that a move is taking out of a stun or a dazzle, for the length of that move; it refreshes the skill bar
+/// itself.
+const hero::hero* moving_out_of_hold = nullptr;
 
 /// Seconds from the hero's fall to its revival.
 double revival_time(const unit::unit& in_hero) {
@@ -83,7 +88,7 @@ void hero_states::state_use_skill::finish(unit::unit& in_unit) const {
 
 // Leaving a stun or a dazzle refreshes the skill bar, however it is left; a move does that itself once it moves.
 void hero_states::state_stun::exit(unit::unit* in_unit) {
-    if (takes(in_unit) && !static_cast<hero::hero*>(in_unit)->is_moving_out_of_hold_) refresh_skill_bar();
+    if (takes(in_unit) && in_unit != moving_out_of_hold) refresh_skill_bar();
 }
 
 void hero_states::state_dazzle::exit(unit::unit* in_unit) { state_stun::getInstance().exit(in_unit); }
@@ -248,12 +253,12 @@ bool hero::hero::reset_stat() {
 // way out (death, idle, the walk home, a reset) asks as it leaves.
 bool hero::hero::set_move() {
     const bool was_held = my_team::is_held<hero>(*this);
-    is_moving_out_of_hold_ = was_held;
+    const hero* const outer = std::exchange(moving_out_of_hold, was_held ? this : nullptr);
     const bool did_move =
         enter_unless_dead(*this, range() == game_enum::RANGE_TYPE_SHORT
                                      ? static_cast<unit_state&>(hero_states::state_move_short_range::getInstance())
                                      : hero_states::state_move::getInstance());
-    is_moving_out_of_hold_ = false;
+    moving_out_of_hold = outer;
     if (!did_move) return false;
     if (was_held) refresh_skill_bar();
     return true;

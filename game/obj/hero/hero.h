@@ -7,9 +7,6 @@
 namespace packbound::obj {
 
 class stat_gauge;
-namespace my_team {
-template <class Kind> struct states_of;
-}
 
 namespace hero {
 
@@ -96,9 +93,6 @@ public:
     void is_revival_ing(bool in_value) { is_revival_ing_ = in_value; }
 
 private:
-    // Its stun and dazzle states read how they are being left.
-    friend struct my_team::states_of<hero>;
-
     /// The sub-equipment and the stone that go with what that full set wears.
     void refresh_using_full_set(int in_index);
 
@@ -111,8 +105,6 @@ private:
     bool is_revival_ing_ = false;
     /// The loaded event goes out once.
     bool is_model_loaded_ = false;
-    /// Set while a move takes the hero out of a stun or a dazzle; that move refreshes the skill bar itself.
-    bool is_moving_out_of_hold_ = false;
 };
 
 } // namespace hero

@@ -76,11 +76,10 @@ bool record_result(game_data& io_run) {
     const bool did_pay = io_run.take_reward();
     stopwatch.end("take reward");
     if (!did_pay) return false;
-    // The progress goes with the goods, and the rewards taken on the stage are saved with them: an end before the
-    // result would otherwise keep the gold and lose the clear, or let a once-only reward be won again. The clear gives
-    // the experience and asks for the cloud copy right after, in this turn.
+    // The progress goes with the goods, and the rewards taken on the stage are saved with them below: an end before
+    // the result would otherwise keep the gold and lose the clear, or let a once-only reward be won again. The clear
+    // gives the experience and asks for the cloud copy right after, in this turn.
     stage_data_manager::getInstance().clear_challenge_stage(current_level(), io_run.stage_level);
-    stage_data_info_manager::getInstance().save_to_client(current_level());
     return true;
 }
 
@@ -122,7 +121,7 @@ bool state_stage_clear::clear_stage(stage_ingame_abstract* in_stage, bool in_is_
     stopwatch.start("stage info");
     records.clear_stage(current_level(), run.stage_level, in_is_boss_stage, false);
     stopwatch.end("stage info");
-    // Saved with the goods, as the rest of the clear.
+    // The stage's records, the rewards taken among them, are saved with the goods, as the rest of the clear.
     records.save_to_client(current_level());
     if (++run.play_count_for_save >= CLEARS_BETWEEN_SYNCS) {
         run.play_count_for_save = 0;
