@@ -34,8 +34,8 @@ const cube_dungeon_fix_grade_info* util_fix_grade::get(int in_index) const {
 void util_fix_grade::load_from_server(const network::reply& in_reply) {
     for (cube_dungeon_fix_grade_info& info : infos_) info.reset();
     for (std::size_t field = 1; field < in_reply.size(); field += 2) {
-        if (cube_dungeon_fix_grade_info* const info = get(in_reply.integer(field)))
-            info->count = in_reply.integer(field + 1);
+        if (cube_dungeon_fix_grade_info* const info = get(network::whole_number(in_reply, field)))
+            info->count = network::whole_number(in_reply, field + 1);
     }
 }
 
