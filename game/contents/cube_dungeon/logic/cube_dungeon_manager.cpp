@@ -108,16 +108,12 @@ std::string cube_dungeon_manager::str_fix_grade(int in_index) const {
     return lang_text(lang_enum::CUBE_FIX, std::max(cube_dungeon_enum::GRADE_A_51_FIX_PLAY_COUNT - count, 1));
 }
 
-void cube_dungeon_manager::reset_server_values() {
-    free_count_ = 0;
-    today_ = cube_dungeon_enum::DB_DAY_MON;
-    is_known_ = false;
-    for (int index = 0; cube_dungeon_fix_grade_info* const info = fix_grade_.get(index); ++index) info->reset();
-}
-
 void cube_dungeon_manager::reset() {
     dungeon_index = -1;
-    reset_server_values();
+    free_count_ = 0;
+    today_ = cube_dungeon_enum::DB_DAY_MON;
+    for (int index = 0; cube_dungeon_fix_grade_info* const info = fix_grade_.get(index); ++index) info->reset();
+    is_known_ = false;
 }
 
 } // namespace packbound::logic::cube_dungeon
