@@ -160,10 +160,9 @@ bool Session::set_network_disable(bool in_count) {
     // A cube dungeon run under way keeps its paid-for dungeon, or it could not go on; once its result stands the run
     // is over, and the dungeon is forgotten with the rest.
     cube_dungeon::cube_dungeon_manager& cube = cube_dungeon::cube_dungeon_manager::getInstance();
-    if (popup_manager::getInstance().is_show(popup_enums::POPUP_CUBE_DUNGEON_RESULT))
-        cube.reset();
-    else
-        cube.reset_server_values();
+    const int run_dungeon = cube.dungeon_index;
+    cube.reset();
+    if (!popup_manager::getInstance().is_show(popup_enums::POPUP_CUBE_DUNGEON_RESULT)) cube.dungeon_index = run_dungeon;
     http_connect::getInstance().reset();
     if (conf::is_debug()) engine::log("set network disable!!");
     game_manager::getInstance().dispatch_event(game_enum::EVENT_SERVER_STATUS_RESULT, false);

@@ -27,4 +27,9 @@ int reply::integer(std::size_t in_index) const {
     return value >= INT_MIN && value <= INT_MAX ? static_cast<int>(value) : 0;
 }
 
+int whole_number(const reply& in_reply, std::size_t in_index) {
+    const double value = in_reply.number(in_index).value_or(0);
+    return value == std::trunc(value) ? in_reply.integer(in_index) : 0;
+}
+
 } // namespace packbound::logic::network

@@ -26,4 +26,7 @@ private:
     std::vector<std::string> fields_;
 };
 
+/// 0 when the field is not a whole number that an int can hold: "2.5" reads 0, where `integer` cuts it to 2.
+int whole_number(const reply& in_reply, std::size_t in_index);
+
 } // namespace packbound::logic::network

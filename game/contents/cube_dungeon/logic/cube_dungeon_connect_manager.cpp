@@ -23,7 +23,7 @@ int not_counted(const char* in_packet_name) { return network::http_connect::getI
 
 // A negative count is refused and the old one stays.
 void store_free_count(const reply& in_reply) {
-    const int told = in_reply.integer(1);
+    const int told = network::whole_number(in_reply, 1);
     if (told < 0) return;
     rules().free_count_set_from_server(
         std::max(told - not_counted(PacketIDManager::PACKET_DAY_DUNGEON_FREE_SUB_REQ), 0));
@@ -31,7 +31,7 @@ void store_free_count(const reply& in_reply) {
 
 void on_refresh(const reply& in_reply) {
     store_free_count(in_reply);
-    rules().today_set_from_server(in_reply.integer(2));
+    rules().today_set_from_server(network::whole_number(in_reply, 2));
     rules().dispatch_refresh_free_count();
     cube_dungeon_connect_manager::getInstance().play_count_get();
 }

@@ -34,8 +34,8 @@ const cube_dungeon_fix_grade_info* util_fix_grade::get(int in_index) const {
 void util_fix_grade::load_from_server(const network::reply& in_reply) {
     for (cube_dungeon_fix_grade_info& info : infos_) info.reset();
     for (std::size_t field = 1; field < in_reply.size(); field += 2) {
-        if (cube_dungeon_fix_grade_info* const info = get(in_reply.integer(field)))
-            info->count = in_reply.integer(field + 1);
+        if (cube_dungeon_fix_grade_info* const info = get(network::whole_number(in_reply, field)))
+            info->count = network::whole_number(in_reply, field + 1);
     }
 }
 
@@ -108,16 +108,12 @@ std::string cube_dungeon_manager::str_fix_grade(int in_index) const {
     return lang_text(lang_enum::CUBE_FIX, std::max(cube_dungeon_enum::GRADE_A_51_FIX_PLAY_COUNT - count, 1));
 }
 
-void cube_dungeon_manager::reset_server_values() {
-    free_count_ = 0;
-    today_ = cube_dungeon_enum::DB_DAY_MON;
-    is_known_ = false;
-    for (int index = 0; cube_dungeon_fix_grade_info* const info = fix_grade_.get(index); ++index) info->reset();
-}
-
 void cube_dungeon_manager::reset() {
     dungeon_index = -1;
-    reset_server_values();
+    free_count_ = 0;
+    today_ = cube_dungeon_enum::DB_DAY_MON;
+    for (int index = 0; cube_dungeon_fix_grade_info* const info = fix_grade_.get(index); ++index) info->reset();
+    is_known_ = false;
 }
 
 } // namespace packbound::logic::cube_dungeon

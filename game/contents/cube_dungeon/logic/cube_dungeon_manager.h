@@ -12,9 +12,6 @@
 namespace packbound::logic::network {
 class reply;
 }
-namespace packbound::logic {
-class Session;
-}
 
 namespace packbound::logic::cube_dungeon {
 
@@ -82,15 +79,11 @@ public:
     void reset();
 
 private:
-    // The entry waits for the server's counts before it offers a way to pay, and the game going offline forgets them
-    // while a run under way keeps its dungeon.
+    // The entry waits for the server's counts before it offers a way to pay.
     friend struct entry_counts;
-    friend class ::packbound::logic::Session;
 
-    /// False until the server has told the free count and the weekday, and again once the game goes offline.
+    /// False until the server has told the free count and the weekday, and again after `reset`.
     bool is_known() const { return is_known_; }
-    /// Forgets what the server told. The chosen dungeon stays, so that a run under way goes on offline.
-    void reset_server_values();
 
     int free_count_ = 0;
     int today_ = cube_dungeon_enum::DB_DAY_MON;

@@ -84,13 +84,15 @@ TEST_F(cube_dungeon_rules, the_server_s_play_counts_replace_every_count) {
         {"x|3|5|9|4|1|2", {0, 2, 0, 5, 0, 0}},
         {"x|1|4|1", {0, 0, 0, 0, 0, 0}},
         {"x", {0, 0, 0, 0, 0, 0}},
+        // A count that is not whole reads 0, not its whole part.
+        {"x|3|2.5|1|2", {0, 2, 0, 0, 0, 0}},
     };
     for (const auto& [answer, expected] : answers) {
         rules().play_count_add(4);
         rules().play_count_set_from_server(logic::network::reply(answer));
         EXPECT_EQ(counts(), expected) << answer;
     }
-    EXPECT_EQ(refreshes, 4);
+    EXPECT_EQ(refreshes, 5);
 }
 
 TEST_F(cube_dungeon_rules, the_plays_left_never_fall_below_one) {
