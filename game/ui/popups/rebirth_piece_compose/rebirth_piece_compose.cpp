@@ -142,13 +142,11 @@ public:
         const double width = btn_ ? btn_->width() : 0;
         txt_caption_ =
             kit::add_text(this, {8, 4, width - 16, 34}, lang_text(lang_enum::COMPOSE), theme::BODY_LIGHT.sized(26));
-        txt_caption_->set_touchable(false);
         // The gold icon stands at 0.7 of its size.
         if (engine::texture* const gold = common_texture(embed_image_common_name::gold))
             img_gold_ = kit::add_icon(this, {30, 38, gold->width() * GOLD_SCALE, gold->height() * GOLD_SCALE}, gold);
         txt_cost_ =
             kit::add_text(this, {66, 36, width - 80, 34}, "", theme::BODY_LIGHT.sized(24), text_align_enum::LEFT);
-        txt_cost_->set_touchable(false);
     }
 
     void set_cost(double in_cost) { txt_cost_->set_text(UserCurrency::thousandsSeperate(in_cost)); }
