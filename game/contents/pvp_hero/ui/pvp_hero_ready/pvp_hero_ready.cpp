@@ -141,7 +141,8 @@ bool pvp_hero_ready::show(popup_arg in_arg) {
 
 bool pvp_hero_ready::hide(bool in_use_tween) {
     if (!tabbed_popup_of::hide(in_use_tween)) return false;
-    leave_duel_mode();
+    is_duel_mode_ = false;
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     return true;
 }
 
@@ -159,18 +160,14 @@ void pvp_hero_ready::on_dispose() {
     hear_tabs(false);
     if (std::exchange(is_listening_, false))
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this);
-    leave_duel_mode();
+    // Taken away while it showed, it leaves the duel's mode all the same.
+    if (std::exchange(is_duel_mode_, false)) game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     // The close button, the help text, the bar, then the panels.
     dispose_close();
     txt_help_ = kit::clear(txt_help_);
     dispose_tab();
     dispose_parts();
     tabbed_popup_of::on_dispose();
-}
-
-void pvp_hero_ready::leave_duel_mode() {
-    if (!std::exchange(is_duel_mode_, false)) return;
-    game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
 }
 
 void pvp_hero_ready::onEnterCheck() {

@@ -42,7 +42,6 @@ protected:
 
 private:
     void onEnterCheck();
-    void leave_duel_mode();
 
     bool is_duel_mode_ = false;
     bool is_listening_ = false;
