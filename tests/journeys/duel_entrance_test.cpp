@@ -83,6 +83,8 @@ TEST_F(duel_entrance, every_way_out_leaves_the_duel_mode) {
              game->tap({384, 4});
          }},
         {"all screens cleared", [] { popup_manager::getInstance().hide_all(); }},
+        {"taken away at once",
+         [] { popup_manager::getInstance().remove_item(popup_enums::POPUP_PVP_HERO_READY.value); }},
         {"entry", [] { game_manager::getInstance().dispatch_event(game_enum::EVENT_PVP_HERO_ENTER_CHECK); }},
     };
     for (const auto& [way, leave] : ways) {

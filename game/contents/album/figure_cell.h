@@ -47,22 +47,20 @@ inline void add_above_plinth(engine::container* in_contents, engine::image* in_p
 
 /// A figure on its plinth, with its name above it, a line about it under the plinth, and a chain to the next plinth.
 /// The plinth, the chain and the lines are made once; the figure is made for each record and goes when the cell leaves
-/// its record.
-template <class Record> class figure_cell : public album_cell<Record> {
+/// its record. `Look` gives the plinths' stem (`PLINTH`), the line's box (`LINE_BOX`) and its size (`LINE_SIZE`).
+template <class Record, class Look> class figure_cell : public album_cell<Record> {
 public:
-    figure_cell(const engine::texture_atlas* in_atlas, const char* in_plinth, const engine::rect& in_line_box,
-                double in_line_size)
-        : album_cell<Record>(in_atlas), plinth_(in_plinth), line_box_(in_line_box), line_size_(in_line_size) {}
+    using album_cell<Record>::album_cell;
 
 protected:
     // The plinths stand on the page, and their lines are written on it in ink, in the title font.
     void init() override {
         album_cell<Record>::init();
-        plinth_img_ = ui_util::init_img(this->contents_, this->atlas_, plinth_ + "1");
+        plinth_img_ = ui_util::init_img(this->contents_, this->atlas_, std::string(Look::PLINTH) + "1");
         chain_ = ui_util::init_img(this->contents_, this->atlas_, "character/chain", CHAIN_PLACE.x, CHAIN_PLACE.y);
         txt_name_ = kit::add_text(this->contents_, FIGURE_NAME, "", theme::HEADING.sized(NAME_SIZE).titled());
-        txt_line_ = kit::add_text(this->contents_, line_box_, "",
-                                  theme::BODY.sized(line_size_).colored(theme::TEXT_MUTED).titled(),
+        txt_line_ = kit::add_text(this->contents_, Look::LINE_BOX, "",
+                                  theme::BODY.sized(Look::LINE_SIZE).colored(theme::TEXT_MUTED).titled(),
                                   text_align_enum::CENTER, text_align_enum::TOP);
     }
     /// The cell leaves its record: the figure goes.
@@ -71,9 +69,6 @@ protected:
         figure_.reset();
     }
 
-    std::string plinth_;
-    engine::rect line_box_;
-    double line_size_;
     engine::ref<engine::image> plinth_img_;
     /// Made for each record, standing on the plinth.
     engine::ref<engine::display_object> figure_;

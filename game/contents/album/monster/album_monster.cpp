@@ -10,10 +10,16 @@ constexpr double MONSTER_LIST_HEIGHT = 483;
 
 namespace monster::list {
 
-class item : public figure_cell<const obj::monster_data*> {
+/// The plinths and the line about the figure.
+struct monster_look {
+    static constexpr const char* PLINTH = "character/btm_monster";
+    static constexpr engine::rect LINE_BOX = MONSTER_DESC;
+    static constexpr double LINE_SIZE = MONSTER_DESC_SIZE;
+};
+
+class item : public figure_cell<const obj::monster_data*, monster_look> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas)
-        : figure_cell(in_atlas, "character/btm_monster", MONSTER_DESC, MONSTER_DESC_SIZE) {}
+    using figure_cell::figure_cell;
 
 private:
     void refresh() override {
@@ -21,7 +27,7 @@ private:
         if (is_strong_auto_move()) return;
         const obj::monster_data* const row = info();
         if (!row) return reset();
-        set_plinth(plinth_img_.get(), atlas_, plinth_, row->index());
+        set_plinth(plinth_img_.get(), atlas_, monster_look::PLINTH, row->index());
         txt_name_->set_text(fill_text("<{0}>", row->name()));
         txt_line_->set_text(row->desc());
         // The figure is made anew, the one before it gone first.

@@ -10,10 +10,16 @@ constexpr double PET_LIST_HEIGHT = 513;
 
 namespace pet::list {
 
-class item : public figure_cell<const obj::pet_data*> {
+/// The plinths and the line about the figure.
+struct pet_look {
+    static constexpr const char* PLINTH = "character/btm_soldier";
+    static constexpr engine::rect LINE_BOX = PET_DESC;
+    static constexpr double LINE_SIZE = PET_DESC_SIZE;
+};
+
+class item : public figure_cell<const obj::pet_data*, pet_look> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas)
-        : figure_cell(in_atlas, "character/btm_soldier", PET_DESC, PET_DESC_SIZE) {}
+    using figure_cell::figure_cell;
 
 private:
     void refresh() override {
@@ -21,7 +27,7 @@ private:
         if (is_strong_auto_move()) return;
         const obj::pet_data* const pet = info();
         if (!pet) return reset();
-        set_plinth(plinth_img_.get(), atlas_, plinth_, pet->index());
+        set_plinth(plinth_img_.get(), atlas_, pet_look::PLINTH, pet->index());
         txt_name_->set_text(fill_text("<{0}>", pet->name()));
         txt_line_->set_text(pet->desc());
         // The figure is made anew, the one before it gone first.

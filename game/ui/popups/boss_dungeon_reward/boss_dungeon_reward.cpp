@@ -211,13 +211,11 @@ void desc::boss_dungeon_reward_desc::init() {
     init_arrow();
 }
 
-boss_dungeon_reward_unique_page::boss_dungeon_reward_unique_page(const engine::texture_atlas* in_atlas)
-    : help_page(item_page_room(), {}), atlas_(in_atlas) {}
-
-void boss_dungeon_reward_unique_page::build(int in_equipment_index, double in_interval,
-                                            const std::vector<desc_line>& in_lines) {
-    const engine::rect& box = page_room();
-    img_slot_ = ui_util::init_img(this, atlas_, "slot", box.x, box.y);
+boss_dungeon_reward_unique_page::boss_dungeon_reward_unique_page(const engine::texture_atlas* in_atlas,
+                                                                 int in_equipment_index, double in_interval,
+                                                                 const std::vector<unique_desc_line>& in_lines) {
+    const engine::rect box = item_page_room();
+    img_slot_ = ui_util::init_img(this, in_atlas, "slot", box.x, box.y);
     // The mark stands at the page's right, level with the top of the piece's picture.
     txt_unique_ = kit::add_text(this, {box.x, box.y, box.width, NOTE_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
                                 theme::BODY_LIGHT.sized(REWARD_SIZE).colored(TEAL).titled(), text_align_enum::RIGHT,
@@ -226,7 +224,7 @@ void boss_dungeon_reward_unique_page::build(int in_equipment_index, double in_in
         add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), REWARD_SIZE, ORANGE, DESC_LINE_WIDTH,
                                               DESC_LINE_HEIGHT, in_interval, text_align_enum::LEFT, DESC_LEADING));
     txt_desc_->set_position(box.x + SLOT_SIZE + theme::GAP, box.y);
-    for (const desc_line& each : in_lines) {
+    for (const unique_desc_line& each : in_lines) {
         if (each.gap > 0) txt_desc_->add_pos_y(each.gap);
         txt_desc_->add2(each.text, each.color);
     }
@@ -237,64 +235,59 @@ void boss_dungeon_reward_unique_page::build(int in_equipment_index, double in_in
 }
 
 namespace item_main {
+using namespace lang_enum;
 namespace {
-using line = boss_dungeon_reward_unique_page::desc_line;
+using line = unique_desc_line;
 line text(int in_id, theme::color in_color = ORANGE, double in_gap = 0) { return {lang_text(in_id), in_color, in_gap}; }
 // The gaps between the groups of lines: small on the armour's long account, wider on the others.
 constexpr double GAP_1 = 3;
 constexpr double GAP = 20;
 } // namespace
 
-void page1::init() {
-    using namespace lang_enum;
-    build(165, ARMOUR_INTERVAL,
-          {text(ARMOR_LENE_OLD),
-           {"ATK 65~126", GREEN},
-           {"DEF 50~99", GREEN},
-           {"HP 180~360", GREEN},
-           {"????", ORANGE},
-           {"????", ORANGE},
-           text(OPTION_RANDOM, ORANGE, GAP_1),
-           {"- MP 40~100", ORANGE, GAP_1},
-           text(ARMOR_LENE_OPTION1),
-           text(ARMOR_LENE_OPTION2),
-           text(ARMOR_LENE_OPTION3),
-           text(ARMOR_LENE_OPTION4),
-           text(LENE_SET2, PURPLE, GAP_1),
-           text(LENE_SET3, PURPLE),
-           text(ARMOR_LENE_APPEAR1, TEAL, GAP_1),
-           text(ARMOR_LENE_APPEAR2, TEAL)});
-}
+page1::page1(const engine::texture_atlas* in_atlas)
+    : boss_dungeon_reward_unique_page(in_atlas, 165, ARMOUR_INTERVAL,
+                                      {text(ARMOR_LENE_OLD),
+                                       {"ATK 65~126", GREEN},
+                                       {"DEF 50~99", GREEN},
+                                       {"HP 180~360", GREEN},
+                                       {"????", ORANGE},
+                                       {"????", ORANGE},
+                                       text(OPTION_RANDOM, ORANGE, GAP_1),
+                                       {"- MP 40~100", ORANGE, GAP_1},
+                                       text(ARMOR_LENE_OPTION1),
+                                       text(ARMOR_LENE_OPTION2),
+                                       text(ARMOR_LENE_OPTION3),
+                                       text(ARMOR_LENE_OPTION4),
+                                       text(LENE_SET2, PURPLE, GAP_1),
+                                       text(LENE_SET3, PURPLE),
+                                       text(ARMOR_LENE_APPEAR1, TEAL, GAP_1),
+                                       text(ARMOR_LENE_APPEAR2, TEAL)}) {}
 
-void page2::init() {
-    using namespace lang_enum;
-    build(301, PIECE_INTERVAL,
-          {text(RING_LENE),
-           {"* HP 350~700", GREEN},
-           {"* ATK 80~160", GREEN, GAP},
-           {"* DEF 80~160", GREEN},
-           text(RING_LENE_STAT1, GREEN),
-           text(RING_LENE_STAT2, GREEN),
-           text(RING_LENE_STAT3, GREEN),
-           text(RING_LENE_OPTION1, GREEN),
-           text(RING_LENE_OPTION2, ORANGE, GAP),
-           text(LENE_SET2, PURPLE, GAP),
-           text(LENE_SET3, PURPLE),
-           text(RING_LENE_APPEAR1, TEAL, GAP)});
-}
+page2::page2(const engine::texture_atlas* in_atlas)
+    : boss_dungeon_reward_unique_page(in_atlas, 301, PIECE_INTERVAL,
+                                      {text(RING_LENE),
+                                       {"* HP 350~700", GREEN},
+                                       {"* ATK 80~160", GREEN, GAP},
+                                       {"* DEF 80~160", GREEN},
+                                       text(RING_LENE_STAT1, GREEN),
+                                       text(RING_LENE_STAT2, GREEN),
+                                       text(RING_LENE_STAT3, GREEN),
+                                       text(RING_LENE_OPTION1, GREEN),
+                                       text(RING_LENE_OPTION2, ORANGE, GAP),
+                                       text(LENE_SET2, PURPLE, GAP),
+                                       text(LENE_SET3, PURPLE),
+                                       text(RING_LENE_APPEAR1, TEAL, GAP)}) {}
 
-void page3::init() {
-    using namespace lang_enum;
-    build(311, PIECE_INTERVAL,
-          {text(SWORD_LENE),
-           {"ATK 280~370", GREEN, GAP},
-           text(SWORD_LENE_STAT1, GREEN),
-           text(SWORD_LENE_STAT2, GREEN),
-           text(SWORD_LENE_OPTION, ORANGE, GAP),
-           text(LENE_SET2, PURPLE, GAP),
-           text(LENE_SET3, PURPLE),
-           text(SWORD_LENE_APPEAR, TEAL, GAP)});
-}
+page3::page3(const engine::texture_atlas* in_atlas)
+    : boss_dungeon_reward_unique_page(in_atlas, 311, PIECE_INTERVAL,
+                                      {text(SWORD_LENE),
+                                       {"ATK 280~370", GREEN, GAP},
+                                       text(SWORD_LENE_STAT1, GREEN),
+                                       text(SWORD_LENE_STAT2, GREEN),
+                                       text(SWORD_LENE_OPTION, ORANGE, GAP),
+                                       text(LENE_SET2, PURPLE, GAP),
+                                       text(LENE_SET3, PURPLE),
+                                       text(SWORD_LENE_APPEAR, TEAL, GAP)}) {}
 } // namespace item_main
 
 void item_main::boss_dungeon_reward_item_main::init() {

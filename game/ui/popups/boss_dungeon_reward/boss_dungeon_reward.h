@@ -114,55 +114,43 @@ private:
 };
 } // namespace desc
 
+/// A line of a unique piece's account in its colour, after a gap.
+struct unique_desc_line {
+    std::string text;
+    theme::color color;
+    double gap = 0;
+};
+
 /// A piece that only the boss dungeon drops: its picture on the slot, the unique mark at the right, and its fixed
 /// account beside the picture, each line under the one before.
-class boss_dungeon_reward_unique_page : public help_page {
-public:
-    /// A line of the account in its colour, after a gap.
-    struct desc_line {
-        std::string text;
-        theme::color color;
-        double gap = 0;
-    };
-
-    /// It lays itself out in the room that the account gives its pages.
-    explicit boss_dungeon_reward_unique_page(const engine::texture_atlas* in_atlas);
-
+class boss_dungeon_reward_unique_page : public page_abstract {
 protected:
-    /// Builds, in order, the slot, the mark, the account and the piece's picture.
-    void build(int in_equipment_index, double in_interval, const std::vector<desc_line>& in_lines);
+    /// Builds, in order, the slot, the mark, the account and the piece's picture, in the room that the account gives
+    /// its pages.
+    boss_dungeon_reward_unique_page(const engine::texture_atlas* in_atlas, int in_equipment_index, double in_interval,
+                                    const std::vector<unique_desc_line>& in_lines);
 
     engine::ref<engine::image> img_slot_;
     engine::ref<reward_slot_abstract> slot_;
     engine::ref<engine::text_field> txt_unique_;
     engine::ref<txt_multiline> txt_desc_;
-    const engine::texture_atlas* atlas_;
 };
 
 namespace item_main {
 /// The old armour.
 class page1 : public boss_dungeon_reward_unique_page {
 public:
-    using boss_dungeon_reward_unique_page::boss_dungeon_reward_unique_page;
-
-private:
-    void init() override;
+    explicit page1(const engine::texture_atlas* in_atlas);
 };
 /// The ring.
 class page2 : public boss_dungeon_reward_unique_page {
 public:
-    using boss_dungeon_reward_unique_page::boss_dungeon_reward_unique_page;
-
-private:
-    void init() override;
+    explicit page2(const engine::texture_atlas* in_atlas);
 };
 /// The sword.
 class page3 : public boss_dungeon_reward_unique_page {
 public:
-    using boss_dungeon_reward_unique_page::boss_dungeon_reward_unique_page;
-
-private:
-    void init() override;
+    explicit page3(const engine::texture_atlas* in_atlas);
 };
 /// The three pieces that only the boss dungeon drops, a page each.
 class boss_dungeon_reward_item_main : public boss_dungeon_reward_paged_part {

@@ -64,6 +64,16 @@ engine::texture* selected_texture(const engine::texture_atlas* in_atlas, int in_
     return in_atlas->get_texture("rebirth_piece_compose/" + name.substr(slash + 1) + "_select");
 }
 
+/// The picture of the piece's kind, lit while it is chosen.
+void draw_piece(user_pic* in_pic, const engine::texture_atlas* in_atlas, int in_type, bool in_is_select) {
+    engine::texture* const texture =
+        in_is_select ? selected_texture(in_atlas, in_type) : common_texture(rebirth_piece_enum::get_tex_name(in_type));
+    in_pic->set_pic_using_texture(texture);
+}
+
+/// The grid of pieces, which the popup's list owner holds.
+list::list* grid_of(list_obj* in_list) { return static_cast<list::list*>(in_list); }
+
 } // namespace
 
 namespace list {
@@ -77,7 +87,7 @@ public:
     void refresh() override {
         if (is_strong_auto_move()) return;
         const auto& piece = *info();
-        draw_picture();
+        draw_piece(pic_, atlas(), info()->type(), is_select_);
         txt_title_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT) + " " + std::to_string(piece.point()));
         stats_->set_info(piece.stat_vec());
     }
@@ -85,7 +95,7 @@ public:
     /// Drawn as not chosen.
     void unselect() {
         is_select_ = false;
-        if (info()) draw_picture();
+        if (info()) draw_piece(pic_, atlas(), info()->type(), is_select_);
     }
 
 private:
@@ -99,14 +109,6 @@ private:
         stats_->set_position(CELL_STATS.x, CELL_STATS.y);
     }
 
-    /// The picture of the piece's kind, lit while it is chosen.
-    void draw_picture() {
-        const int type = info()->type();
-        engine::texture* const texture =
-            is_select_ ? selected_texture(atlas(), type) : common_texture(rebirth_piece_enum::get_tex_name(type));
-        pic_->set_pic_using_texture(texture);
-    }
-
     void on_click() override {}
 
     /// Picks the piece or lets it go; an eighth is refused in silence. The screen hears of it, then the click sounds.
@@ -116,7 +118,7 @@ private:
         if (!is_select_ && grid->select_count() >= rebirth_piece_enum::COMPOSE_COUNT) return;
         // The picture switches at once.
         is_select_ = !is_select_;
-        draw_picture();
+        draw_piece(pic_, atlas(), info()->type(), is_select_);
         game_manager::getInstance().dispatch_event(rebirth_piece_compose::EVENT_ITEM_SELECT, {is_select_, info()});
         play_click();
     }
@@ -142,13 +144,11 @@ public:
         const double width = btn_ ? btn_->width() : 0;
         txt_caption_ =
             kit::add_text(this, {8, 4, width - 16, 34}, lang_text(lang_enum::COMPOSE), theme::BODY_LIGHT.sized(26));
-        txt_caption_->set_touchable(false);
         // The gold icon stands at 0.7 of its size.
         if (engine::texture* const gold = common_texture(embed_image_common_name::gold))
             img_gold_ = kit::add_icon(this, {30, 38, gold->width() * GOLD_SCALE, gold->height() * GOLD_SCALE}, gold);
         txt_cost_ =
             kit::add_text(this, {66, 36, width - 80, 34}, "", theme::BODY_LIGHT.sized(24), text_align_enum::LEFT);
-        txt_cost_->set_touchable(false);
     }
 
     void set_cost(double in_cost) { txt_cost_->set_text(UserCurrency::thousandsSeperate(in_cost)); }
@@ -285,8 +285,8 @@ void list::list::unselect_all() {
 
 void rebirth_piece_compose::reset_selection() {
     selection_.clear();
-    grid()->unselect_all();
-    grid()->make(atlas_.get());
+    grid_of(list_obj_.get())->unselect_all();
+    grid_of(list_obj_.get())->make(atlas_.get());
     // Nothing chosen resets the panel.
     control_->refresh(0, nullptr);
 }
@@ -297,11 +297,7 @@ void rebirth_piece_compose::on_item_select(const item_select& in_select) {
     const auto found = std::find(chosen.begin(), chosen.end(), in_select.info);
     if (in_select.is_select && found == chosen.end()) chosen.push_back(in_select.info);
     if (!in_select.is_select && found != chosen.end()) chosen.erase(found);
-    grid()->set_select_count(static_cast<int>(chosen.size()));
-    refresh_panel();
-}
-
-void rebirth_piece_compose::refresh_panel() {
+    grid_of(list_obj_.get())->set_select_count(static_cast<int>(chosen.size()));
     std::vector<const logic::rebirth_piece::rebirth_piece_info*> pieces;
     for (const piece_ref& piece : selection_) pieces.push_back(piece.get());
     const auto expected = logic::rebirth_piece::make_compose_data(pieces);

@@ -93,12 +93,9 @@ public:
 private:
     void reset_selection();
     void on_item_select(const item_select& in_select);
-    void refresh_panel();
     void do_compose();
     void onHide() override;
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
-    /// The grid of pieces, which the base's list owner holds.
-    list::list* grid() const { return static_cast<list::list*>(list_obj_.get()); }
 
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<control::control> control_;

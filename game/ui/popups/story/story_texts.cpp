@@ -133,7 +133,7 @@ engine::text_field* add_story_text(engine::container* in_parent, const story_tex
         ui_util::init_text(in_parent, box.x, box.y, box.width, box.height, in_text.size, style.color,
                            font_finder::string_font_vexel(), style.halign, style.valign, style.leading);
     field->set_text(in_text.id == story_text::SILENCE ? ".........." : lang_text(in_text.id));
-    field->set_rotation(style.degrees * engine::PI / 180);
+    if (style.degrees != 0) field->set_rotation(style.degrees * engine::PI / 180);
     if (style.outline) field->set_outline(*style.outline);
     return field;
 }

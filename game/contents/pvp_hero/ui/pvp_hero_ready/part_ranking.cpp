@@ -233,6 +233,10 @@ void item::on_dispose() {
 } // namespace part_ranking::list
 
 namespace part_ranking {
+namespace {
+/// The ranking's view, which the panel's list object is.
+list::list* view_of(list_obj* in_list) { return static_cast<list::list*>(in_list); }
+} // namespace
 
 part_ranking::part_ranking(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {
     img_layer_ = add_layer(this, in_atlas, LAYER_BOX);
@@ -248,9 +252,8 @@ void part_ranking::on_dispose() {
 }
 
 bool part_ranking::init_list() {
-    if (list_) return false;
-    list_ = engine::make<list::list>(LIST_BOX, this);
-    list_obj_ = list_;
+    if (list_obj_) return false;
+    list_obj_ = engine::make<list::list>(LIST_BOX, this);
     // The list object passes on its list's recycled bottom rows, which page in the next ranks.
     list_obj_->add_event_listener(::packbound::ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, this,
                                   &part_ranking::onAddBtmItem);
@@ -297,7 +300,7 @@ void part_ranking::onRankingAdd(const std::vector<std::string>& in_array) {
 }
 
 void part_ranking::onRankingUsersNameSet(const std::vector<std::string>& in_array) {
-    if (ranking_.set_name_from_server(&in_array)) list_->refresh();
+    if (ranking_.set_name_from_server(&in_array)) view_of(list_obj_.get())->refresh();
 }
 
 void part_ranking::onEnemySetComplete() { pvp_hero_manager::getInstance().show_character_detail(false); }
@@ -308,7 +311,7 @@ void part_ranking::onAddBtmItem(int in_current_top_index, int) {
     pvp_hero_connect_manager::getInstance().ranking_get(ranking_.last_rank() + 1);
 }
 
-void part_ranking::show_records() { list_->make(atlas_.get(), &ranking_.item_vec()); }
+void part_ranking::show_records() { view_of(list_obj_.get())->make(atlas_.get(), &ranking_.item_vec()); }
 
 } // namespace part_ranking
 

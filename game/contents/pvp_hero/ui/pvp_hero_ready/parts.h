@@ -196,7 +196,6 @@ private:
     engine::ref<engine::image> img_layer_;
     engine::ref<ranking_item_me> me_;
     logic::ranking::ranking_list ranking_;
-    engine::ref<list::list> list_;
 };
 
 } // namespace part_ranking

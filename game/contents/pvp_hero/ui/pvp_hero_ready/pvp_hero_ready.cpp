@@ -6,10 +6,15 @@
 #include "game/contents/pvp_hero/ui/pvp_hero_ready/parts.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/user/user_data.h"
+#include "game/ui/common/tabbed_popup_impl.h"
 #include "game/ui/common/txt_multiline.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/util.h"
+
+namespace packbound {
+template class tabbed_popup_of<contents::pvp_hero::ui::pvp_hero_ready::pvp_hero_ready_fields>;
+} // namespace packbound
 
 namespace packbound::contents::pvp_hero::ui::pvp_hero_ready {
 namespace {
@@ -135,14 +140,15 @@ bool pvp_hero_ready::show(popup_arg in_arg) {
 }
 
 bool pvp_hero_ready::hide(bool in_use_tween) {
-    if (!tabbed_popup::hide(in_use_tween)) return false;
-    leave_duel_mode();
+    if (!tabbed_popup_of::hide(in_use_tween)) return false;
+    is_duel_mode_ = false;
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     return true;
 }
 
 // An entry and the tabs are heard until the fade out has ended: out of sight, then deaf, then gone.
 void pvp_hero_ready::onHide() {
-    tabbed_popup::onHide();
+    tabbed_popup_of::onHide();
     hear_tabs(false);
     if (std::exchange(is_listening_, false))
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this);
@@ -154,18 +160,14 @@ void pvp_hero_ready::on_dispose() {
     hear_tabs(false);
     if (std::exchange(is_listening_, false))
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this);
-    leave_duel_mode();
+    // Taken away while it showed, it leaves the duel's mode all the same.
+    if (std::exchange(is_duel_mode_, false)) game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     // The close button, the help text, the bar, then the panels.
     dispose_close();
     txt_help_ = kit::clear(txt_help_);
     dispose_tab();
     dispose_parts();
-    tabbed_popup::on_dispose();
-}
-
-void pvp_hero_ready::leave_duel_mode() {
-    if (!std::exchange(is_duel_mode_, false)) return;
-    game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
+    tabbed_popup_of::on_dispose();
 }
 
 void pvp_hero_ready::onEnterCheck() {

@@ -1,18 +1,25 @@
 #pragma once
 
 #include "game/ui/common/tabbed_popup.h"
+#include "game/ui/common/txt_multiline.h"
 #include "game/ui/popup/args/pvp_hero_arg.h"
 
-namespace packbound {
-class txt_multiline;
-}
-
 namespace packbound::contents::pvp_hero::ui::pvp_hero_ready {
+
+/// What the entrance holds besides the popup's own, in this order: the close button, the line at the panel's foot, the
+/// tab bar, the two panels by tab and the panel shown.
+struct pvp_hero_ready_fields {
+    engine::ref<engine::button> btn_close_;
+    engine::ref<txt_multiline> txt_help_;
+    engine::ref<tab_list_abstract> tab_;
+    std::vector<engine::ref<packbound::ui::common::part_base>> part_vec_;
+    engine::ref<packbound::ui::common::part_base> select_part_;
+};
 
 /// The duel's entrance: the ready tab, with the record, the rules, the way to the loadout and the start, and the
 /// ranking tab. While it shows the game is in duel mode, so that the hub and the editor count the duel's stats; every
 /// way out of it leaves that mode again.
-class pvp_hero_ready : public popup_with<pvp_hero_ready_arg, tabbed_popup> {
+class pvp_hero_ready : public popup_with<pvp_hero_ready_arg, tabbed_popup_of<pvp_hero_ready_fields>> {
 public:
     static constexpr const char* PATH = "contents/pvp_hero/pvp_hero_ready/";
 
@@ -28,7 +35,6 @@ public:
     bool show(popup_arg in_arg = {}) override;
 
 protected:
-    bool shows_stat() const override { return false; }
     /// Its bar is heard until the fade-out ends.
     bool hears_tabs_while_hiding() const override { return true; }
     void onHide() override;
@@ -36,10 +42,7 @@ protected:
 
 private:
     void onEnterCheck();
-    void leave_duel_mode();
 
-    /// The line at the panel's foot.
-    engine::ref<txt_multiline> txt_help_;
     bool is_duel_mode_ = false;
     bool is_listening_ = false;
 };
