@@ -108,10 +108,11 @@ public:
         set_position(x() + vel_x_ * in_elapsed_time, y() + vel_y_ * in_elapsed_time);
         // Boxes that only touch do not hit, and a fallen target is not hit on the way.
         const unit::unit* target = data_.target();
-        const bool hits = target && !target->is_dead() && x() + width_half_ > target->center_x() - TARGET_SIZE_HALF &&
-                          x() - width_half_ < target->center_x() + TARGET_SIZE_HALF &&
-                          y() + height_half_ > target->center_y() - TARGET_SIZE_HALF &&
-                          y() - height_half_ < target->center_y() + TARGET_SIZE_HALF;
+        const bool hits =
+            target && !target->is_dead() &&
+            game_util::is_collision_rect({x() - width_half_, y() - height_half_, width_, height_},
+                                         {target->center_x() - TARGET_SIZE_HALF, target->center_y() - TARGET_SIZE_HALF,
+                                          TARGET_SIZE, TARGET_SIZE});
         // An axis without speed has arrived from the start.
         const bool has_arrived = (x() - dest_x_) * vel_x_ >= 0 && (y() - dest_y_) * vel_y_ >= 0;
         if (!hits && !has_arrived) return false;
