@@ -134,7 +134,7 @@ bool hud::character_info_set_enemy(const std::string& in_name, int in_level, int
     return true;
 }
 
-void ready_time::init() {
+ready_time::ready_time() {
     txt_ = stages::game_ui::add_bitmap_text(this, {0, 0, SIZE, SIZE}, READY_TEXT_SIZE, font_finder::floor_font());
     set_position((enums::WIDTH() - SIZE) / 2, (enums::HEIGHT() - SIZE) / 2 - READY_ABOVE_CENTER);
 }

@@ -71,6 +71,8 @@ private:
 /// The 3-2-1 before the fight.
 class ready_time : public ui_sprite {
 public:
+    /// Makes its number's box and places itself.
+    ready_time();
     void time(int in_seconds);
     double width() const override { return SIZE; }
     double height() const override { return SIZE; }
@@ -79,7 +81,6 @@ public:
     }
 
 protected:
-    void init() override;
     void on_dispose() override;
 
 private:
