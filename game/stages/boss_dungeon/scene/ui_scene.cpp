@@ -10,6 +10,7 @@
 #include "game/stages/game/game_ui/potion_select/potion_select.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/revival_time.h"
+#include "game/stages/game/scene/hud_layer_impl.h"
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages::boss_dungeon::scene {
@@ -70,7 +71,7 @@ void act_ui_scene::on_dispose() {
     release(boss_stage_);
     release(boss_info_);
     release(gold_ui_);
-    hud_layer_with_boss_stage::on_dispose();
+    sprite::on_dispose();
 }
 
 void act_ui_scene::follow_words(bool in_is_visible) {
@@ -84,3 +85,11 @@ void act_ui_scene::hide_words() {
 }
 
 } // namespace packbound::stages::boss_dungeon::scene
+
+template class packbound::stages::game::scene::hud_layer_of<
+    packbound::stages::boss_dungeon::scene::act_ui_scene_fields>;
+template class packbound::stages::game::scene::hud_layer_with_boss_panel_of<
+    packbound::stages::boss_dungeon::scene::act_ui_scene_fields>;
+template class packbound::stages::game::scene::with_boss_stage<
+    packbound::stages::game::scene::hud_layer_with_boss_panel_of<
+        packbound::stages::boss_dungeon::scene::act_ui_scene_fields>>;

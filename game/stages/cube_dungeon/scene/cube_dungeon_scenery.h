@@ -70,10 +70,15 @@ private:
 namespace packbound::stages::cube_dungeon::game_ui::word {
 
 /// The vault's name over the field: the one title picture of every weekday.
-class title : public stages::game_ui::atlas_word {
+class title : public ui_sprite {
 public:
-    title(const engine::texture_atlas* in_atlas, int /*in_dungeon_index*/)
-        : atlas_word(in_atlas, "word/title/0", ABOVE_CENTER) {}
+    title(const engine::texture_atlas* in_atlas, int /*in_dungeon_index*/) {
+        stages::game_ui::add_centred_picture(this, in_atlas, "word/title/0", ABOVE_CENTER);
+    }
+    /// Only `show` brings it up.
+    void set_visible(bool in_is_visible) override {
+        if (!in_is_visible) hide();
+    }
 
 private:
     static constexpr double ABOVE_CENTER = 100;

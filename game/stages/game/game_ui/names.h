@@ -8,9 +8,6 @@ namespace packbound::stages::game::game_ui {
 class ui_sprite;
 
 namespace word {
-class word;
-class picture_word;
-class atlas_word;
 class result_win;
 class result_clear;
 class game_start;
@@ -56,12 +53,9 @@ using game::game_ui::hud::btn::btn_pause;
 using game::game_ui::hud::btn::btn_speed;
 using game::game_ui::hud::btn::btn_stage_repeat;
 using game::game_ui::minimap::minimap;
-using game::game_ui::word::atlas_word;
 using game::game_ui::word::boss_stage;
 using game::game_ui::word::game_start;
-using game::game_ui::word::picture_word;
 using game::game_ui::word::result_clear;
 using game::game_ui::word::result_win;
 using game::game_ui::word::revival_time;
-using game::game_ui::word::word;
 } // namespace packbound::stages::game_ui

@@ -21,9 +21,6 @@ void hud_layer::hide_all(std::initializer_list<ui_sprite*> in_widgets) {
 }
 
 template class hud_layer_of<hud_fields>;
-template class hud_layer_of<boss_stage_hud_fields<boss_panel_hud_fields>>;
-template class hud_layer_with_boss_panel_of<boss_stage_hud_fields<boss_panel_hud_fields>>;
-template class with_boss_stage<hud_layer_with_boss_panel_of<boss_stage_hud_fields<boss_panel_hud_fields>>>;
 template class hud_layer_of<wave_hud_fields>;
 template class hud_layer_with_boss_panel_of<wave_hud_fields>;
 template class wave_hud_layer_of<wave_hud_fields>;

@@ -85,9 +85,6 @@ struct wave_hud_fields : boss_panel_hud_fields {
     engine::ref<game_ui::game_start> game_start_;
 };
 
-/// Those of a HUD that also has the boss stage's banner.
-template <class Fields> struct boss_stage_hud_fields : Fields { engine::ref<game_ui::boss_stage> boss_stage_; };
-
 /// The shared steps over a mode's widgets, which `Fields` holds in the mode's order.
 template <class Fields> class hud_layer_of : public hud_layer, protected Fields {
 public:
@@ -181,18 +178,12 @@ protected:
     void reset_boss_words();
 };
 
-/// The HUD of a run of acts with a boss stage.
-using hud_layer_with_boss_stage =
-    with_boss_stage<hud_layer_with_boss_panel_of<boss_stage_hud_fields<boss_panel_hud_fields>>>;
 /// The HUD of a run of waves without a boss stage.
 using wave_hud_layer = wave_hud_layer_of<wave_hud_fields>;
 /// A HUD of the widgets every mode has, and no more.
 using plain_hud_layer = hud_layer_of<hud_fields>;
 
 extern template class hud_layer_of<hud_fields>;
-extern template class hud_layer_of<boss_stage_hud_fields<boss_panel_hud_fields>>;
-extern template class hud_layer_with_boss_panel_of<boss_stage_hud_fields<boss_panel_hud_fields>>;
-extern template class with_boss_stage<hud_layer_with_boss_panel_of<boss_stage_hud_fields<boss_panel_hud_fields>>>;
 extern template class hud_layer_of<wave_hud_fields>;
 extern template class hud_layer_with_boss_panel_of<wave_hud_fields>;
 extern template class wave_hud_layer_of<wave_hud_fields>;
@@ -202,7 +193,6 @@ extern template class wave_hud_layer_of<wave_hud_fields>;
 namespace packbound::stages {
 using game::scene::boss_stage_holder;
 using game::scene::hud_layer;
-using game::scene::hud_layer_with_boss_stage;
 using game::scene::plain_hud_layer;
 using game::scene::wave_hud_layer;
 } // namespace packbound::stages

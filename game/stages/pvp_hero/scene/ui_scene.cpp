@@ -39,10 +39,10 @@ constexpr double READY_ABOVE_CENTER = 60;
 
 } // namespace
 
-void character_info::init() {
-    img_bg_ = ui_util::init_img(this, atlas_, "character_info/bg", BG_PLACE.x, BG_PLACE.y);
-    img_gauge_bg_ = ui_util::init_img(this, atlas_, "character_info/gauge_bg", GAUGE_PLACE.x, GAUGE_PLACE.y);
-    gauge_ = add_child(engine::make<engine::gauge>(atlas_ ? atlas_->get_texture("character_info/gauge") : nullptr));
+character_info::character_info(const engine::texture_atlas* in_atlas) {
+    img_bg_ = ui_util::init_img(this, in_atlas, "character_info/bg", BG_PLACE.x, BG_PLACE.y);
+    img_gauge_bg_ = ui_util::init_img(this, in_atlas, "character_info/gauge_bg", GAUGE_PLACE.x, GAUGE_PLACE.y);
+    gauge_ = add_child(engine::make<engine::gauge>(in_atlas ? in_atlas->get_texture("character_info/gauge") : nullptr));
     gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
     // One line: a long name is set smaller rather than running on out of its box.
     txt_ = ui_util::init_text(this, TEXT_BOX.x, TEXT_BOX.y, TEXT_BOX.width, TEXT_BOX.height, TEXT_SIZE, MY_COLOR,
@@ -66,7 +66,6 @@ void character_info::on_dispose() {
     img_gauge_bg_ = kit::clear(img_gauge_bg_);
     gauge_ = kit::clear(gauge_);
     txt_ = ui_util::clear_text(txt_);
-    atlas_ = nullptr;
     sprite::on_dispose();
 }
 
@@ -76,11 +75,11 @@ void character_info::color(std::uint32_t in_color) { txt_->set_color(in_color); 
 
 namespace packbound::stages::pvp_hero {
 
-void hud::init() {
+hud::hud(const engine::texture_atlas* in_atlas) {
     // In the top left corner.
     btn_pause_ = add_child(engine::make<game_ui::hud::btn_pause>());
-    const auto add_panel = [this](double in_y, std::uint32_t in_color) {
-        character_info* const panel = add_child(engine::make<character_info>(atlas_));
+    const auto add_panel = [this, in_atlas](double in_y, std::uint32_t in_color) {
+        character_info* const panel = add_child(engine::make<character_info>(in_atlas));
         panel->set_position(PANEL_X, in_y);
         panel->set_scale(PANEL_SCALE);
         panel->color(in_color);
@@ -94,7 +93,6 @@ void hud::on_dispose() {
     btn_pause_ = kit::clear(btn_pause_);
     enemy_ = kit::clear(enemy_);
     my_ = kit::clear(my_);
-    atlas_ = nullptr;
     ui_sprite::on_dispose();
 }
 
@@ -136,7 +134,7 @@ bool hud::character_info_set_enemy(const std::string& in_name, int in_level, int
     return true;
 }
 
-void ready_time::init() {
+ready_time::ready_time() {
     txt_ = stages::game_ui::add_bitmap_text(this, {0, 0, SIZE, SIZE}, READY_TEXT_SIZE, font_finder::floor_font());
     set_position((enums::WIDTH() - SIZE) / 2, (enums::HEIGHT() - SIZE) / 2 - READY_ABOVE_CENTER);
 }
@@ -175,6 +173,8 @@ bool monster_skill_item::refresh(bool in_is_skill_enable_state) {
     enabled(in_is_skill_enable_state && has_mana && cooltime_ <= 0);
     return true;
 }
+
+bool monster_skill_item::update(double in_elapsed_time) { return skill_item_abstract::update(in_elapsed_time); }
 
 bool monster_skill::make(int in_skill_index) {
     clear_item_vec(false);
@@ -222,12 +222,10 @@ void ui_scene::on_dispose() {
 
 void ui_scene::set_visible_ui(bool in_visible) {
     if (!hud_) return;
-    hud_->set_visible(in_visible);
-    skill_->set_visible(in_visible);
-    monster_skill_->set_visible(in_visible);
-    if (in_visible) return;
-    for (ui_sprite* const word : std::initializer_list<ui_sprite*>{ready_time_, title_, result_win_, result_fail_})
-        word->hide();
+    // The words come up only through their own `show`: they follow the flag out alone.
+    for (ui_sprite* const widget : std::initializer_list<ui_sprite*>{hud_, skill_, monster_skill_, ready_time_, title_,
+                                                                     result_win_, result_fail_})
+        widget->set_visible(in_visible);
 }
 
 bool ui_scene::update(double in_elapsed_time, bool in_need_update_cooltime) {

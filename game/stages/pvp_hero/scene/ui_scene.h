@@ -20,7 +20,8 @@ namespace packbound::stages::pvp_hero {
 /// One duellist's panel: a name line with level and record over a hit points' bar.
 class character_info : public engine::sprite {
 public:
-    explicit character_info(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    /// Makes its pictures, bar and line from the duel's atlas.
+    explicit character_info(const engine::texture_atlas* in_atlas);
 
     void reset();
     void set_info(const std::string& in_name, int in_level, int in_win, int in_lose);
@@ -29,11 +30,9 @@ public:
     void color(std::uint32_t in_color);
 
 protected:
-    void init() override;
     void on_dispose() override;
 
 private:
-    const engine::texture_atlas* atlas_;
     engine::ref<engine::image> img_bg_;
     engine::ref<engine::image> img_gauge_bg_;
     engine::ref<engine::gauge> gauge_;
@@ -51,7 +50,8 @@ namespace packbound::stages::pvp_hero {
 /// The duel's panels: the opponent's at the top, the player's at the bottom, and the pause button.
 class hud : public ui_sprite {
 public:
-    explicit hud(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    /// Makes the pause button and both panels, the panels from the duel's atlas.
+    explicit hud(const engine::texture_atlas* in_atlas);
 
     bool reset();
     bool hp_refresh_my(double in_ratio);
@@ -60,11 +60,9 @@ public:
     bool character_info_set_enemy(const std::string& in_name, int in_level, int in_win, int in_lose);
 
 protected:
-    void init() override;
     void on_dispose() override;
 
 private:
-    const engine::texture_atlas* atlas_;
     engine::ref<game_ui::hud::btn_pause> btn_pause_;
     engine::ref<character_info> enemy_;
     engine::ref<character_info> my_;
@@ -73,6 +71,8 @@ private:
 /// The 3-2-1 before the fight.
 class ready_time : public ui_sprite {
 public:
+    /// Makes its number's box and places itself.
+    ready_time();
     void time(int in_seconds);
     double width() const override { return SIZE; }
     double height() const override { return SIZE; }
@@ -81,7 +81,6 @@ public:
     }
 
 protected:
-    void init() override;
     void on_dispose() override;
 
 private:
@@ -96,6 +95,8 @@ public:
     using skill_item_abstract::skill_item_abstract;
     bool start_cooltime(bool in_is_half) override;
     bool refresh(bool in_is_skill_enable_state) override;
+    /// Runs the cooltime down as the hero's does; at its end the button is refreshed as usable.
+    bool update(double in_elapsed_time) override;
 };
 
 /// The opponent's skill button, the mirror of the hero's at the top of the screen.

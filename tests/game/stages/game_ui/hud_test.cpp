@@ -95,6 +95,42 @@ TEST_F(hud_test, only_a_word_that_hides_itself_passes_over_the_screen) {
     EXPECT_FALSE(win->is_fleeting());
     EXPECT_TRUE(add<result_clear>()->is_fleeting());
     EXPECT_FALSE(add<revival_time>()->is_fleeting());
+    EXPECT_TRUE(add<pvp_hero::game_ui::word::result_fail>()->is_fleeting());
+    EXPECT_FALSE(add<boss_dungeon::game_ui::word::act>(nullptr)->is_fleeting());
+}
+
+// A mode's title or act word stays up once shown until it is hidden, and showing the whole HUD brings none up.
+TEST_F(hud_test, the_mode_words_stay_until_hidden_and_come_up_only_through_their_own_show) {
+    auto* const boss = add_full_boss_hud();
+    auto* const duel = add<pvp_hero::scene::ui_scene>(nullptr);
+    const std::vector<ui_sprite*> words{boss->act(), boss->title(), duel->title(), add<dungeon::title>(nullptr, 0),
+                                        add<cube_dungeon::game_ui::word::title>(nullptr, 0)};
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        ui_sprite* const word = words[at];
+        word->set_visible(true);
+        run(0.5);
+        EXPECT_FALSE(word->visible()) << at;
+        word->show(1);
+        run(3);
+        EXPECT_TRUE(word->visible()) << at;
+        word->set_visible(false);
+        run(0.5);
+        EXPECT_FALSE(word->visible()) << at;
+    }
+
+    // The duel's panels and skill rows follow its HUD in; its words follow it only out.
+    duel->title()->show(0);
+    duel->set_visible_ui(true);
+    run(0.5);
+    for (const ui_sprite* shown :
+         std::initializer_list<const ui_sprite*>{duel->hud(), duel->skill(), duel->monster_skill(), duel->title()})
+        EXPECT_TRUE(shown->visible());
+    for (const ui_sprite* word :
+         std::initializer_list<const ui_sprite*>{duel->ready_time(), duel->result_win(), duel->result_fail()})
+        EXPECT_FALSE(word->visible());
+    duel->set_visible_ui(false);
+    run(0.5);
+    EXPECT_FALSE(duel->hud()->visible() || duel->skill()->visible() || duel->title()->visible());
 }
 
 // A HUD that shows all its panels again must not bring back a banner that has gone.

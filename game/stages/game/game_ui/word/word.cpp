@@ -17,27 +17,17 @@ constexpr double START_TEXT_SIZE = 48;
 /// Beyond the right edge; the animation carries the banner across.
 constexpr double BOSS_BANNER_X = 790;
 
-void center_on_screen(engine::display_object* in_obj, double in_lift) {
-    in_obj->set_position((enums::WIDTH() - in_obj->width()) / 2, (enums::HEIGHT() - in_obj->height()) / 2 - in_lift);
-}
-
 } // namespace
 
-void word::set_visible(bool in_shown) {
-    if (!in_shown) hide();
+void center_on_screen(engine::display_object* in_word, double in_lift) {
+    in_word->set_position((enums::WIDTH() - in_word->width()) / 2, (enums::HEIGHT() - in_word->height()) / 2 - in_lift);
 }
 
-void word::onCompleteShowTween() {
-    if (hides_itself()) hide(HOLD_SECONDS);
-}
-
-void picture_word::init() {
-    add_frame(this, frame_);
-    center_on_screen(this, 0);
-}
-
-atlas_word::atlas_word(const engine::texture_atlas* in_atlas, const std::string& in_frame, double in_lift) {
-    if (in_atlas && ui_util::init_img(this, in_atlas, in_frame)) center_on_screen(this, in_lift);
+engine::image* add_centred_picture(engine::container* in_word, const engine::texture_atlas* in_atlas,
+                                   const std::string& in_frame, double in_lift) {
+    engine::image* const picture = in_atlas ? ui_util::init_img(in_word, in_atlas, in_frame) : nullptr;
+    if (picture) center_on_screen(in_word, in_lift);
+    return picture;
 }
 
 void result_win::init() {

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace engine {
+class image;
 class text_field;
 class texture_atlas;
 } // namespace engine
@@ -14,42 +15,12 @@ class decoration;
 
 namespace packbound::stages::game::game_ui::word {
 
-/// A short message over the field. Only `show` brings it up, so showing the whole HUD does not bring it back.
-class word : public ui_sprite {
-public:
-    void set_visible(bool in_shown) override;
-    /// A word that fades out by itself passes over the field, and over the HUD beneath it, as a toast does.
-    bool is_fleeting() const override { return hides_itself(); }
-
-protected:
-    void onCompleteShowTween() override;
-
-    /// Whether it fades out by itself a second after it has faded in; a word that stays until hidden says no.
-    virtual bool hides_itself() const { return true; }
-};
-
-/// A word that is one frame of the "ingame" atlas, in the middle of the screen.
-class picture_word : public word {
-public:
-    explicit picture_word(const char* in_frame) : frame_(in_frame) {}
-
-protected:
-    void init() override;
-
-private:
-    const char* frame_;
-};
-
-/// A word that is one frame of a mode's own atlas, centred on the screen and lifted by that much. It stays until
-/// hidden.
-class atlas_word : public word {
-public:
-    /// Holds only its picture, which it makes and places at once.
-    atlas_word(const engine::texture_atlas* in_atlas, const std::string& in_frame, double in_lift);
-
-protected:
-    bool hides_itself() const override { return false; }
-};
+/// Centres a word on the screen, lifted by that much, by the size it reports.
+void center_on_screen(engine::display_object* in_word, double in_lift);
+/// Gives a word its one picture, that frame of a mode's own atlas, and centres it, lifted by that much; without the
+/// frame it stays empty where it is.
+engine::image* add_centred_picture(engine::container* in_word, const engine::texture_atlas* in_atlas,
+                                   const std::string& in_frame, double in_lift);
 
 /// Follows a wave.
 class result_win : public ui_sprite {
@@ -117,3 +88,8 @@ private:
 };
 
 } // namespace packbound::stages::game::game_ui::word
+
+namespace packbound::stages::game_ui {
+using game::game_ui::word::add_centred_picture;
+using game::game_ui::word::center_on_screen;
+} // namespace packbound::stages::game_ui
