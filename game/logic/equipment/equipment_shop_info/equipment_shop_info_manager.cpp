@@ -38,7 +38,8 @@ engine::ref<equipment_info> read_offer(const network::reply& in_reply, std::size
     return offer;
 }
 
-const data::equipment_data* draw_row(int in_type) {
+/// A piece of a row of the type, its stats rolled; null when the grade drawn has no row or its row is not offered.
+engine::ref<equipment_info> draw_piece(int in_type) {
     const equipment_prob_manager& odds = equipment_prob_manager::getInstance();
     const int grade = chance::roll({{odds.shop_random_prob_a(), equipment_enum::GRADE_A},
                                     {odds.shop_random_prob_b(), equipment_enum::GRADE_B},
@@ -46,18 +47,20 @@ const data::equipment_data* draw_row(int in_type) {
                                    equipment_enum::GRADE_D);
     const auto rows = data::local_data::getInstance().get_data_vec_using_type_and_grade(in_type, grade);
     const auto* row = rows ? chance::choose(*rows) : nullptr;
-    return row && row->pick_enable() ? row : nullptr;
+    if (!row || !row->pick_enable()) return nullptr;
+    return info::equipment_info_manager::getInstance().make_info_using_data(row);
 }
 
-/// Appends one piece of a row that no slot offers yet; false after the last failed draw.
+/// Appends one piece of a row that no slot offers yet; false after the last failed draw. Every draw rolls its piece,
+/// whether or not its row is on offer already.
 bool make_offer(int in_type, std::vector<engine::ref<equipment_info>>& in_slots) {
     for (int draw = 0; draw < MAX_FAILED_DRAWS; ++draw) {
-        const data::equipment_data* row = draw_row(in_type);
-        const auto offers_row = [row](const equipment_info* in_offer) {
-            return in_offer && in_offer->equipment_index() == row->index();
+        engine::ref<equipment_info> piece = draw_piece(in_type);
+        const auto offers_row = [&piece](const equipment_info* in_offer) {
+            return in_offer && in_offer->equipment_index() == piece->equipment_index();
         };
-        if (!row || std::any_of(in_slots.begin(), in_slots.end(), offers_row)) continue;
-        in_slots.push_back(info::equipment_info_manager::getInstance().make_info_using_data(row));
+        if (!piece || std::any_of(in_slots.begin(), in_slots.end(), offers_row)) continue;
+        in_slots.push_back(std::move(piece));
         equipment_connect_manager::getInstance().equipment_shop_set(in_type, static_cast<int>(in_slots.size()) - 1,
                                                                     in_slots.back());
         return true;
