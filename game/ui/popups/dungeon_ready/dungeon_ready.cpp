@@ -332,20 +332,16 @@ entrance_info dungeon_look(const logic::dungeon::data::dungeon_data& in_dungeon)
     return row;
 }
 
-// A special mode's row; the boss dungeon's names the stage its next run plays. `in_clear_users` is -1 until the server
-// has counted them, and `in_time` the time until the next token, shown over the price.
-entrance_info special_look(const logic::dungeon_special::data::dungeon_special_data& in_row, int in_clear_users,
-                           const std::string& in_time) {
+// A special mode's row; the boss dungeon's names the stage its next run plays.
+entrance_info special_look(const logic::dungeon_special::data::dungeon_special_data& in_row) {
     const auto* const boss = &in_row;
     entrance_info row = row_of(*boss, "special");
     row.title = boss->index() == special::INDEX_BOSS_DUNGEON
                     ? lang_text(lang_enum::BOSS_DUNGEON_STATE, boss->name(),
                                 logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1)
                     : boss->name();
-    if (in_clear_users >= 0) row.clear_users = lang_text(lang_enum::BOSS_DUNGEON_CLEAR, in_clear_users);
     // Free with a token, or while a paid entry never began.
     set_price(row, *boss, entry::payment_of(entry::SPECIAL, *boss) == entry::payment::free);
-    row.note = in_time;
     // The row serves the boss dungeon and the fire mountain; any other special row neither enters nor opens.
     row.press = [](int in_index) {
         if (in_index != special::INDEX_BOSS_DUNGEON && in_index != special::INDEX_FIRE_MOUNTAIN) return;
@@ -788,19 +784,19 @@ protected:
         shown_.title = look().title;
         txt_title_->set_text(shown_.title);
     }
-    /// Sets only the two buttons anew from what the record now says: the picture, the lines and the lock stay.
-    void redraw_buttons() {
+    /// Sets only the two buttons anew from what the record now says, `in_note` over the price: the picture, the
+    /// lines and the lock stay.
+    void redraw_buttons(std::string_view in_note = {}) {
         const entrance_info now = look();
         shown_.kind = now.kind;
         shown_.pay_type = now.pay_type;
         shown_.cost = now.cost;
-        shown_.note = now.note;
+        shown_.note = in_note;
         draw_buttons(shown_);
     }
-    /// Writes only the clear-users line anew.
-    void redraw_clear_users() {
-        shown_.clear_users = look().clear_users;
-        if (txt_clear_user_count_) txt_clear_user_count_->set_text(shown_.clear_users);
+    /// Writes the clear-users line, where the row has one.
+    void write_clear_users(std::string_view in_text) {
+        if (txt_clear_user_count_) txt_clear_user_count_->set_text(in_text);
     }
 
 private:
@@ -901,7 +897,36 @@ namespace infinite_dungeon {
 // overview, and the enter button at the right end under its lock.
 class entrance : public engine::sprite {
 public:
-    explicit entrance(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    /// Builds its widgets from the atlas: the picture, the three lines, the touch area, the enter button and the lock.
+    explicit entrance(const engine::texture_atlas* in_atlas) {
+        pic_layer_ = add_child(engine::make<user_pic>().get());
+        const theme::text_style line = theme::BODY_LIGHT.sized(ENTRANCE_LINE_SIZE).titled();
+        txt_name_ = kit::add_text(this, ENTRANCE_NAME_BOX, "",
+                                  line.sized(ENTRANCE_NAME_SIZE).colored(BRIDGE_LINE_COLOR), text_align_enum::LEFT);
+        txt_stage_clear_ =
+            kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(theme::WHITE), text_align_enum::LEFT);
+        // Nothing counts the players who cleared the bridge, so this line stays empty.
+        txt_clear_user_count_ =
+            kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(BRIDGE_LINE_COLOR), text_align_enum::LEFT);
+        btn_touch_ = add_touch_area(this, in_atlas, ENTRANCE_HEIGHT,
+                                    {this, [this] {
+                                         if (data_) popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD);
+                                     }});
+        const engine::rect button = buy_box(in_atlas, {});
+        const engine::rect place{ROW_WIDTH - button.width, ENTRANCE_HEIGHT - button.height, button.width,
+                                 button.height};
+        btn_free_ = add_child(engine::make<dungeon_free_btn>(
+            price_texture(in_atlas), engine::callback<>{this, [this] {
+                                                            if (!data_ || is_locked(*data_)) return;
+                                                            // The question comes up with the click.
+                                                            if (data_->index() == special::INDEX_INFINITE_BRIDGE)
+                                                                enter_bridge();
+                                                            play_click();
+                                                        }}));
+        btn_free_->set_position(place.x, place.y);
+        btn_free_->text(lang_text(lang_enum::DUNGEON_ENTER));
+        img_lock_ = add_lock(this, place);
+    }
 
     /// The special row shown; false for none.
     bool set_info(const logic::dungeon_special::data::dungeon_special_data* in_data) {
@@ -915,7 +940,7 @@ public:
             pic_layer_->set_pic_using_url("",
                                           img_path(fill_text("overview_img/dungeon/special/{0}.png", data_->index())));
         refresh_btn({});
-        if (locked()) {
+        if (is_locked(*data_)) {
             btn_free_->set_touchable(false);
             img_lock_->set_visible(true);
             txt_clear_user_count_->set_visible(false);
@@ -951,35 +976,6 @@ public:
     int dungeon_index() const { return data_ ? data_->index() : -1; }
 
 protected:
-    void init() override {
-        pic_layer_ = add_child(engine::make<user_pic>().get());
-        const theme::text_style line = theme::BODY_LIGHT.sized(ENTRANCE_LINE_SIZE).titled();
-        txt_name_ = kit::add_text(this, ENTRANCE_NAME_BOX, "",
-                                  line.sized(ENTRANCE_NAME_SIZE).colored(BRIDGE_LINE_COLOR), text_align_enum::LEFT);
-        txt_stage_clear_ =
-            kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(theme::WHITE), text_align_enum::LEFT);
-        // Nothing counts the players who cleared the bridge, so this line stays empty.
-        txt_clear_user_count_ =
-            kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(BRIDGE_LINE_COLOR), text_align_enum::LEFT);
-        btn_touch_ = add_touch_area(this, atlas_, ENTRANCE_HEIGHT,
-                                    {this, [this] {
-                                         if (data_) popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD);
-                                     }});
-        const engine::rect button = buy_box(atlas_, {});
-        const engine::rect place{ROW_WIDTH - button.width, ENTRANCE_HEIGHT - button.height, button.width,
-                                 button.height};
-        btn_free_ = add_child(engine::make<dungeon_free_btn>(
-            price_texture(atlas_), engine::callback<>{this, [this] {
-                                                          if (!data_ || locked()) return;
-                                                          // The question comes up with the click.
-                                                          if (data_->index() == special::INDEX_INFINITE_BRIDGE)
-                                                              enter_bridge();
-                                                          play_click();
-                                                      }}));
-        btn_free_->set_position(place.x, place.y);
-        btn_free_->text(lang_text(lang_enum::DUNGEON_ENTER));
-        img_lock_ = add_lock(this, place);
-    }
     // Frees its widgets, then drops the row.
     void on_dispose() override {
         img_lock_.dispose_and_reset();
@@ -994,9 +990,6 @@ protected:
     }
 
 private:
-    bool locked() const { return logic::dungeon_special::dungeon_special_manager::getInstance().is_locked(data_); }
-
-    const engine::texture_atlas* atlas_;
     engine::ref<engine::image> img_lock_;
     engine::ref<user_pic> pic_layer_;
     engine::ref<engine::text_field> txt_name_;
@@ -1013,18 +1006,18 @@ namespace slot {
 /// (centred in its own), both in aqua, and the price button at the right end, dimmed while the bridge is locked.
 class slot_abstract : public engine::sprite {
 public:
-    explicit slot_abstract(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
 protected:
-    void init() override {
-        if (engine::texture* const ground = atlas_ ? atlas_->find_texture("shop/layer") : nullptr)
+    /// Builds the plate, the badge and the two lines, then the price button unless the service puts a button of its
+    /// own in its place; the service's texts follow once it is built.
+    slot_abstract(const engine::texture_atlas* in_atlas, bool in_has_price_btn) {
+        if (engine::texture* const ground = in_atlas ? in_atlas->find_texture("shop/layer") : nullptr)
             img_bg_ = kit::add_face(this, {ground, PLATE_GRID}, {0, 0, ground->width(), BRIDGE_ROW_HEIGHT});
-        img_icon_ = ui_util::init_img(this, atlas_, "infinite_bridge/reset", theme::GRID * 2, 0);
+        img_icon_ = ui_util::init_img(this, in_atlas, "infinite_bridge/reset", theme::GRID * 2, 0);
         if (img_icon_) img_icon_->set_y((BRIDGE_ROW_HEIGHT - img_icon_->height()) / 2);
-        const engine::rect button = buy_box(atlas_, BRIDGE_BUTTON_PLACE);
+        const engine::rect button = buy_box(in_atlas, BRIDGE_BUTTON_PLACE);
         const double text_x =
             img_icon_ ? img_icon_->x() + img_icon_->width() + theme::GRID * 2 : PICTURE_SIZE + theme::GRID * 2;
         const double text_right = std::min(button.x, PLATE_RIM_RIGHT) - theme::GRID;
@@ -1037,39 +1030,31 @@ protected:
                                    line.sized(BRIDGE_TITLE_SIZE), text_align_enum::LEFT, text_align_enum::TOP);
         txt_desc_ = kit::add_text(this, {text_x, desc_y, text_width, desc_height}, "", line.sized(BRIDGE_DESC_SIZE),
                                   text_align_enum::LEFT, text_align_enum::CENTER);
-        make_btn(button);
-        set_info();
+        if (!in_has_price_btn) return;
+        btn_buy_ = add_child(
+            engine::make<buy_btn>(price_texture(in_atlas), engine::callback<>{this, [this] { on_touch(); }}).get());
+        btn_buy_->set_position(button.x, button.y);
     }
 
-    /// The price button; the floor reserve puts its own button there instead.
-    virtual void make_btn(const engine::rect& in_box) {
-        btn_buy_ = add_child(
-            engine::make<buy_btn>(price_texture(atlas_), engine::callback<>{this, [this] { on_touch(); }}).get());
-        btn_buy_->set_position(in_box.x, in_box.y);
-    }
+    void init() override { set_info(); }
     virtual void set_info() = 0;
     virtual void on_touch() = 0;
     void on_dispose() override {
-        release_widgets();
-        sprite::on_dispose();
-    }
-    /// Frees the widgets in the order they are held.
-    void release_widgets() {
         img_bg_.dispose_and_reset();
         img_icon_.dispose_and_reset();
         txt_title_.dispose_and_reset();
         txt_desc_.dispose_and_reset();
         btn_buy_.dispose_and_reset();
+        sprite::on_dispose();
     }
 
     /// Dims the price button while the bridge is locked; nothing changes without the bridge's row.
     void refresh_btn() {
         const auto* const bridge = specials().get_data_using_index(special::INDEX_INFINITE_BRIDGE);
         if (!bridge || !btn_buy_) return;
-        btn_buy_->enabled(!logic::dungeon_special::dungeon_special_manager::getInstance().is_locked(bridge));
+        btn_buy_->enabled(!is_locked(*bridge));
     }
 
-    const engine::texture_atlas* atlas_;
     engine::ref<engine::display_object> img_bg_;
     engine::ref<engine::image> img_icon_;
     engine::ref<engine::text_field> txt_title_;
@@ -1080,11 +1065,10 @@ protected:
 /// Back to floor 1 for the price of its goods, read when the slot is built.
 class move_1f : public slot_abstract {
 public:
-    using slot_abstract::slot_abstract;
+    explicit move_1f(const engine::texture_atlas* in_atlas) : slot_abstract(in_atlas, true) {}
 
 protected:
     void set_info() override {
-        cost_data_.reset();
         if (const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(GOODS_MOVE_1F))
             cost_data_.emplace(*price);
         if (!cost_data_) return;
@@ -1096,7 +1080,11 @@ protected:
     void on_touch() override { move_to_first_floor(cost_data_); }
     // The widgets go first, then the price.
     void on_dispose() override {
-        release_widgets();
+        img_bg_.dispose_and_reset();
+        img_icon_.dispose_and_reset();
+        txt_title_.dispose_and_reset();
+        txt_desc_.dispose_and_reset();
+        btn_buy_.dispose_and_reset();
         cost_data_.reset();
         engine::sprite::on_dispose();
     }
@@ -1108,7 +1096,7 @@ private:
 /// Opens the floor move, where the floor and its payment are chosen.
 class move_select : public slot_abstract {
 public:
-    using slot_abstract::slot_abstract;
+    explicit move_select(const engine::texture_atlas* in_atlas) : slot_abstract(in_atlas, true) {}
 
 protected:
     void set_info() override {
@@ -1125,19 +1113,17 @@ protected:
 /// that is only known once a floor is chosen.
 class btn_floor_reserve : public engine::sprite {
 public:
-    btn_floor_reserve(const engine::texture_atlas* in_atlas, engine::callback<> in_press)
-        : atlas_(in_atlas), press_(std::move(in_press)) {}
-
-protected:
-    void init() override {
-        const engine::rect box = buy_box(atlas_, {});
-        btn_ = kit::add_button(this, {0, 0, box.width, box.height}, buy_face(atlas_), "", std::move(press_), false);
+    btn_floor_reserve(const engine::texture_atlas* in_atlas, engine::callback<> in_press) {
+        const engine::rect box = buy_box(in_atlas, {});
+        btn_ = kit::add_button(this, {0, 0, box.width, box.height}, buy_face(in_atlas), "", std::move(in_press), false);
         img_gold_ = kit::add_icon(btn_->contents(), RESERVE_GOLD_BOX, common_texture(embed_image_common_name::gold));
         txt_ = kit::add_text(btn_->contents(), RESERVE_LABEL_BOX, lang_text(lang_enum::RESERVE),
                              theme::text_style{RESERVE_LABEL_SIZE, BRIDGE_LINE_COLOR}.titled());
         txt_cost_ = kit::add_text(btn_->contents(), RESERVE_COST_BOX, "?????",
                                   theme::text_style{RESERVE_COST_SIZE, RESERVE_COST_COLOR}.titled());
     }
+
+protected:
     void on_dispose() override {
         btn_.dispose_and_reset();
         img_gold_.dispose_and_reset();
@@ -1147,8 +1133,6 @@ protected:
     }
 
 private:
-    const engine::texture_atlas* atlas_;
-    engine::callback<> press_;
     engine::ref<kit::button> btn_;
     engine::ref<engine::image> img_gold_;
     engine::ref<engine::text_field> txt_;
@@ -1158,15 +1142,15 @@ private:
 /// Opens the floor reserve; its button is never dimmed, locked bridge or not.
 class floor_reserve : public slot_abstract {
 public:
-    using slot_abstract::slot_abstract;
+    /// Its button stands where the price button would.
+    explicit floor_reserve(const engine::texture_atlas* in_atlas) : slot_abstract(in_atlas, false) {
+        const engine::rect box = buy_box(in_atlas, BRIDGE_BUTTON_PLACE);
+        btn_ = add_child(
+            engine::make<btn_floor_reserve>(in_atlas, engine::callback<>{this, [this] { on_touch(); }}).get());
+        btn_->set_position(box.x, box.y);
+    }
 
 protected:
-    void make_btn(const engine::rect& in_box) override {
-        // It stands where the price button would.
-        btn_ =
-            add_child(engine::make<btn_floor_reserve>(atlas_, engine::callback<>{this, [this] { on_touch(); }}).get());
-        btn_->set_position(in_box.x, in_box.y);
-    }
     void set_info() override {
         txt_title_->set_text(lang_text(lang_enum::IB_RESERVE));
         txt_desc_->set_text(lang_text(lang_enum::IB_RESERVE_DESC));
@@ -1174,7 +1158,10 @@ protected:
     void on_touch() override { reserve_floor(); }
     // Its button goes where the price button would, after the texts.
     void on_dispose() override {
-        release_widgets();
+        img_bg_.dispose_and_reset();
+        img_icon_.dispose_and_reset();
+        txt_title_.dispose_and_reset();
+        txt_desc_.dispose_and_reset();
         btn_.dispose_and_reset();
         engine::sprite::on_dispose();
     }
@@ -1450,17 +1437,10 @@ class item
 public:
     using tab_item::tab_item;
 
-    /// A redraw shows no time over the price; a fast fling redraws the row once it ends.
-    void refresh() override {
-        if (is_strong_auto_move()) return;
-        time_.clear();
-        tab_item::refresh();
-    }
     /// Sets the buttons, `in_time` over the price; false without a record.
     bool refresh_btn(const std::string& in_time) {
         if (!has_record()) return false;
-        time_ = in_time;
-        redraw_buttons();
+        redraw_buttons(in_time);
         return true;
     }
     /// The boss dungeon's row names the stage the next run plays; false for any other row.
@@ -1472,18 +1452,13 @@ public:
     /// The players that the server counts at the next stage; false for a count below 0.
     bool set_clear_user_count(int in_count) {
         if (in_count < 0) return false;
-        clear_users_ = in_count;
-        if (has_record()) redraw_clear_users();
+        write_clear_users(lang_text(lang_enum::BOSS_DUNGEON_CLEAR, in_count));
         return true;
     }
 
 protected:
-    entrance_info look() const override { return special_look(*info(), clear_users_, time_); }
-
-private:
-    std::string time_;
-    /// -1 until the server has answered.
-    int clear_users_ = -1;
+    /// A redraw shows no time over the price.
+    entrance_info look() const override { return special_look(*info()); }
 };
 
 /// The special modes that the tab lists: the boss dungeon's row alone.
