@@ -83,13 +83,7 @@ struct page_rows {
     engine::point button{489, 12};
     const char* ground = nullptr;
     const char* icon = nullptr;
-    /// A mode's way in: its picture with a touch area that opens its information, a free entry and a lock. An offer
-    /// row has only its plate and its price.
-    bool is_entry = true;
-    /// The row's clear-users line stands apart from its unlock line, in the same place; one of them shows.
-    bool has_clear_user_line = false;
-    /// The price button is the one with a time line; `shows_time` when the row writes its time there.
-    bool is_cooltime_btn = false;
+    /// The row writes its time on its price button's time line.
     bool shows_time = false;
     /// What each redraw of the row does, in its tab's own order; every row's lines keep the look they are made with.
     row_steps steps = row_steps::dungeon;
@@ -110,23 +104,16 @@ constexpr engine::rect RESERVE_COST_BOX{58, 76, 76, 39};
 constexpr double RESERVE_LABEL_SIZE = 24;
 constexpr double RESERVE_COST_SIZE = 30;
 constexpr theme::color RESERVE_COST_COLOR = 0xFFCC00;
-constexpr page_rows PAGE_ROWS[] = {
-    {.height = 158, .gap = 11},
-    {.height = 158,
-     .gap = 11,
-     .has_clear_user_line = true,
-     .is_cooltime_btn = true,
-     .shows_time = true,
-     .steps = row_steps::special},
-    {BRIDGE_ROW_HEIGHT, BRIDGE_ROW_GAP, BRIDGE_BUTTON_PLACE, "shop/layer"},
-    {.height = 158, .gap = 11, .is_cooltime_btn = true, .steps = row_steps::cube, .makes_desc_first = true},
-    {.height = 144,
-     .gap = 12,
-     .button = {486, 4},
-     .ground = "shop/layer",
-     .icon = "shop/key",
-     .is_entry = false,
-     .steps = row_steps::offer}};
+constexpr page_rows PAGE_ROWS[] = {{.height = 158, .gap = 11},
+                                   {.height = 158, .gap = 11, .shows_time = true, .steps = row_steps::special},
+                                   {BRIDGE_ROW_HEIGHT, BRIDGE_ROW_GAP, BRIDGE_BUTTON_PLACE, "shop/layer"},
+                                   {.height = 158, .gap = 11, .steps = row_steps::cube, .makes_desc_first = true},
+                                   {.height = 144,
+                                    .gap = 12,
+                                    .button = {486, 4},
+                                    .ground = "shop/layer",
+                                    .icon = "shop/key",
+                                    .steps = row_steps::offer}};
 // Where the plate under a row stretches when it is drawn lower than its picture: between its corners' stars.
 constexpr engine::rect PLATE_GRID{40, 40, 556, 64};
 // The services' name and what they do, at sizes that fit their lower rows.
@@ -623,52 +610,111 @@ engine::text_field* add_line(engine::container* in_row, const line_look& in_look
     return text;
 }
 
-// One row of any tab: its picture, its name and what it says, and its button, drawn from what its record says as the
-// row is redrawn.
-class entrance_row : public row_layer {
+// What each tab's rows hold, in the order they are made. A dungeon: its picture, its name and unlock lines, the touch
+// area over them, its price button, its free entry button and the lock.
+struct dungeon_row_fields {
+    engine::ref<user_pic> banner_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<kit::button> btn_touch_;
+    engine::ref<buy_btn> btn_price_;
+    engine::ref<dungeon_free_btn> btn_free_;
+    engine::ref<engine::image> img_lock_;
+};
+// A special mode: its picture, its name, unlock and clear-users lines, the touch area, its price button with a time
+// line, its free entry button and the lock.
+struct special_row_fields {
+    engine::ref<user_pic> banner_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<engine::text_field> txt_clear_user_count_;
+    engine::ref<kit::button> btn_touch_;
+    engine::ref<buy_cooltime_btn> btn_price_;
+    engine::ref<dungeon_free_btn> btn_free_;
+    engine::ref<engine::image> img_lock_;
+};
+// A weekday dungeon: its picture, its unlock line, then its sure-cube count (its first line), the touch area, its
+// price button, its free entry button and the lock.
+struct cube_row_fields {
+    engine::ref<user_pic> banner_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<kit::button> btn_touch_;
+    engine::ref<buy_cooltime_btn> btn_price_;
+    engine::ref<dungeon_free_btn> btn_free_;
+    engine::ref<engine::image> img_lock_;
+};
+// A key offer: its plate, the key, its amount and its bonus, and its price button.
+struct offer_row_fields {
+    engine::ref<engine::display_object> img_ground_;
+    engine::ref<engine::image> img_icon_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<buy_btn> btn_price_;
+};
+// A mode's way in: its picture with a touch area that opens its information, a free entry and a lock.
+template <class Fields>
+concept entry_fields = requires(Fields& in_row) {
+    in_row.banner_;
+    in_row.btn_touch_;
+    in_row.btn_free_;
+    in_row.img_lock_;
+};
+template <class Fields>
+concept offer_fields = requires(Fields& in_row) {
+    in_row.img_ground_;
+    in_row.img_icon_;
+};
+template <class Fields>
+concept clear_users_fields = requires(Fields& in_row) {
+    in_row.txt_clear_user_count_;
+};
+
+// One row of any tab, holding its tab's own parts: drawn from what its record says as the row is redrawn.
+template <class Fields> class entrance_row : public row_layer, protected Fields {
 private:
     void init() override {
         const page_rows& tab = rows();
         const engine::texture_atlas* const art = atlas();
         const double height = tab.height;
-        engine::texture* const ground = tab.ground && art ? art->find_texture(tab.ground) : nullptr;
-        if (ground && ground->height() == height)
-            img_ground_ = ui_util::init_img(this, art, tab.ground);
-        else if (ground)
-            img_ground_ = kit::add_face(this, {ground, PLATE_GRID}, {0, 0, ground->width(), height});
-        if (engine::image* const icon = tab.icon ? ui_util::init_img(this, art, tab.icon) : nullptr) {
-            icon->center_pivot();
-            icon->set_position(KEY_PLACE.x + icon->width() / 2, KEY_PLACE.y + icon->height() / 2);
-            icon->set_rotation(KEY_DEGREES * engine::PI / 180);
-            img_icon_ = icon;
+        if constexpr (offer_fields<Fields>) {
+            engine::texture* const ground = tab.ground && art ? art->find_texture(tab.ground) : nullptr;
+            if (ground && ground->height() == height)
+                this->img_ground_ = ui_util::init_img(this, art, tab.ground);
+            else if (ground)
+                this->img_ground_ = kit::add_face(this, {ground, PLATE_GRID}, {0, 0, ground->width(), height});
+            if (engine::image* const icon = tab.icon ? ui_util::init_img(this, art, tab.icon) : nullptr) {
+                icon->center_pivot();
+                icon->set_position(KEY_PLACE.x + icon->width() / 2, KEY_PLACE.y + icon->height() / 2);
+                icon->set_rotation(KEY_DEGREES * engine::PI / 180);
+                this->img_icon_ = icon;
+            }
         }
         // The picture under everything, then the lines, the touch area over them, the buttons, and the lock on top.
-        if (tab.is_entry) banner_ = add_child(engine::make<user_pic>().get());
+        if constexpr (entry_fields<Fields>) this->banner_ = add_child(engine::make<user_pic>().get());
         const engine::rect button = buy_box(art, tab.button);
         const double text_x = PICTURE_SIZE + theme::GRID * 4;
         const double text_width = button.x - theme::GRID * 2 - text_x;
         const engine::rect beside{text_x, theme::GRID, text_width, height - 2 * theme::GRID};
-        // Every row's lines are set in the title font, each made in its tab's tab: the entrances' name, unlock and
+        // Every row's lines are set in the title font, each made in its tab's look: the entrances' name, unlock and
         // clear-users lines, an offer's amount and bonus.
         const row_lines lines = lines_of(tab.steps, beside, height);
-        if (tab.makes_desc_first) txt_desc_ = add_line(this, lines.desc);
-        txt_title_ = add_line(this, lines.title);
-        if (!tab.makes_desc_first) txt_desc_ = add_line(this, lines.desc);
-        if (tab.has_clear_user_line) txt_clear_user_count_ = add_line(this, lines.clear_users);
-        if (tab.is_entry) btn_touch_ = add_touch_area(this, art, height, unless_dragged({this, &entrance_row::touch}));
-        engine::callback<> press = clicks_unless_dragged({this, &entrance_row::press});
-        if (tab.is_cooltime_btn) {
-            btn_price_time_ = add_child(engine::make<buy_cooltime_btn>(price_texture(art), std::move(press)).get());
-            btn_price_ = btn_price_time_.get();
-        } else {
-            btn_price_ = add_child(engine::make<buy_btn>(price_texture(art), std::move(press)).get());
+        if (tab.makes_desc_first) this->txt_desc_ = add_line(this, lines.desc);
+        this->txt_title_ = add_line(this, lines.title);
+        if (!tab.makes_desc_first) this->txt_desc_ = add_line(this, lines.desc);
+        if constexpr (clear_users_fields<Fields>) this->txt_clear_user_count_ = add_line(this, lines.clear_users);
+        if constexpr (entry_fields<Fields>)
+            this->btn_touch_ = add_touch_area(this, art, height, unless_dragged({this, &entrance_row::touch}));
+        using price_button = std::remove_pointer_t<decltype(this->btn_price_.get())>;
+        this->btn_price_ = add_child(
+            engine::make<price_button>(price_texture(art), clicks_unless_dragged({this, &entrance_row::press})).get());
+        this->btn_price_->set_position(button.x, button.y);
+        if constexpr (entry_fields<Fields>) {
+            this->btn_free_ = add_child(engine::make<dungeon_free_btn>(
+                price_texture(art), clicks_unless_dragged({this, &entrance_row::press})));
+            this->btn_free_->set_position(button.x, button.y);
+            this->img_lock_ = add_lock(this, button);
         }
-        btn_price_->set_position(button.x, button.y);
-        if (!tab.is_entry) return;
-        btn_free_ = add_child(
-            engine::make<dungeon_free_btn>(price_texture(art), clicks_unless_dragged({this, &entrance_row::press})));
-        btn_free_->set_position(button.x, button.y);
-        img_lock_ = add_lock(this, button);
     }
 
 public:
@@ -683,163 +729,155 @@ private:
     bool refresh_answer() const override { return false; }
 
     void draw(const entrance_info& row) {
-        switch (rows().steps) {
-        case row_steps::dungeon: return draw_dungeon(row);
-        case row_steps::special:
-        case row_steps::cube: return draw_mode(row);
-        case row_steps::offer: return draw_offer(row);
+        if constexpr (entry_fields<Fields>) {
+            if (rows().steps == row_steps::dungeon)
+                draw_dungeon(row);
+            else
+                draw_mode(row);
+        } else {
+            draw_offer(row);
         }
     }
 
     // A dungeon: its picture, its name, its buttons, its lock and unlock line, then the places of its two lines.
     void draw_dungeon(const entrance_info& row) {
-        if (banner_ && !row.picture.empty()) banner_->set_pic_using_url("", img_path(row.picture));
-        txt_title_->set_text(row.title);
+        if (!row.picture.empty()) this->banner_->set_pic_using_url("", img_path(row.picture));
+        this->txt_title_->set_text(row.title);
         draw_buttons(row);
-        btn_price_->set_touchable(!row.is_locked);
-        btn_free_->set_touchable(!row.is_locked);
-        img_lock_->set_visible(row.is_locked);
-        txt_desc_->set_visible(row.is_locked);
-        if (row.is_locked) txt_desc_->set_text(row.desc);
-        txt_title_->set_position(row.title_box.x, row.title_box.y);
-        txt_desc_->set_position(row.desc_box.x, row.desc_box.y);
+        this->btn_price_->set_touchable(!row.is_locked);
+        this->btn_free_->set_touchable(!row.is_locked);
+        this->img_lock_->set_visible(row.is_locked);
+        this->txt_desc_->set_visible(row.is_locked);
+        if (row.is_locked) this->txt_desc_->set_text(row.desc);
+        this->txt_title_->set_position(row.title_box.x, row.title_box.y);
+        this->txt_desc_->set_position(row.desc_box.x, row.desc_box.y);
     }
 
     // A special mode or a weekday dungeon: its picture, its buttons, its lock, then its first line (the mode's name, or
     // the runs left to a sure grade-A cube).
     void draw_mode(const entrance_info& row) {
-        if (banner_ && !row.picture.empty()) banner_->set_pic_using_url("", img_path(row.picture));
+        if (!row.picture.empty()) this->banner_->set_pic_using_url("", img_path(row.picture));
         draw_buttons(row);
         draw_lock(row);
-        txt_title_->set_text(row.title);
+        this->txt_title_->set_text(row.title);
     }
 
     // An offer: its amount, its bonus where it has one, then its price.
     void draw_offer(const entrance_info& row) {
-        txt_title_->set_text(row.title);
+        this->txt_title_->set_text(row.title);
         if (row.desc.empty()) {
-            txt_desc_->set_visible(false);
+            this->txt_desc_->set_visible(false);
         } else {
-            txt_desc_->set_text(row.desc);
-            txt_desc_->set_visible(true);
+            this->txt_desc_->set_text(row.desc);
+            this->txt_desc_->set_visible(true);
         }
-        btn_price_->set_info(row.pay_type, row.cost);
+        this->btn_price_->set_info(row.pay_type, row.cost);
     }
 
     // The free entry or the price, whichever the row offers now.
     void draw_buttons(const entrance_info& row) {
         // The free button first, then the price button and its price.
-        if (btn_free_) btn_free_->set_visible(row.kind == entrance_info::offer::free);
-        btn_price_->set_visible(row.kind == entrance_info::offer::price);
-        if (row.kind == entrance_info::offer::price) {
-            if (rows().shows_time)
-                btn_price_time_->set_info2(row.pay_type, row.cost, row.note);
-            else
-                btn_price_->set_info(row.pay_type, row.cost);
+        if constexpr (entry_fields<Fields>) this->btn_free_->set_visible(row.kind == entrance_info::offer::free);
+        this->btn_price_->set_visible(row.kind == entrance_info::offer::price);
+        if (row.kind != entrance_info::offer::price) return;
+        if constexpr (requires { this->btn_price_->set_info2(0, 0.0, std::string()); }) {
+            if (rows().shows_time) {
+                this->btn_price_->set_info2(row.pay_type, row.cost, row.note);
+                return;
+            }
         }
+        this->btn_price_->set_info(row.pay_type, row.cost);
     }
 
     // A locked row keeps its buttons, which take no touches there, under the lock, with the line that tells how it
     // unlocks in the place of the clear-users line, where the row has one; open, the other way round.
     void draw_lock(const entrance_info& row) {
-        btn_price_->set_touchable(!row.is_locked);
-        btn_free_->set_touchable(!row.is_locked);
+        this->btn_price_->set_touchable(!row.is_locked);
+        this->btn_free_->set_touchable(!row.is_locked);
         if (row.is_locked) {
-            img_lock_->set_visible(true);
-            if (txt_clear_user_count_) txt_clear_user_count_->set_visible(false);
-            txt_desc_->set_visible(true);
-            txt_desc_->set_text(row.desc);
+            this->img_lock_->set_visible(true);
+            if constexpr (clear_users_fields<Fields>) this->txt_clear_user_count_->set_visible(false);
+            this->txt_desc_->set_visible(true);
+            this->txt_desc_->set_text(row.desc);
         } else {
-            img_lock_->set_visible(false);
-            txt_desc_->set_visible(false);
-            if (txt_clear_user_count_) txt_clear_user_count_->set_visible(true);
+            this->img_lock_->set_visible(false);
+            this->txt_desc_->set_visible(false);
+            if constexpr (clear_users_fields<Fields>) this->txt_clear_user_count_->set_visible(true);
         }
     }
 
 protected:
-    /// How the rows of its tab look and what they hold.
+    /// How the rows of its tab look.
     virtual const page_rows& rows() const = 0;
+    /// The row is in one of the list's displays with a record.
+    bool has_record() const { return owner() && index() >= 0; }
     /// Where the free entry button stands on the screen, as large as the price button; none while it is hidden.
-    std::optional<engine::rect> free_button_rect() const {
+    std::optional<engine::rect> free_button_rect() const requires entry_fields<Fields> {
         const auto has_button = [this] {
-            for (int at = 0; at < btn_free_->num_children(); ++at)
-                if (dynamic_cast<const kit::button*>(btn_free_->child_at(at))) return true;
+            for (int at = 0; at < this->btn_free_->num_children(); ++at)
+                if (dynamic_cast<const kit::button*>(this->btn_free_->child_at(at))) return true;
             return false;
         };
-        if (!btn_free_ || !btn_free_->visible() || !has_button()) return std::nullopt;
+        if (!this->btn_free_ || !this->btn_free_->visible() || !has_button()) return std::nullopt;
         position corner;
-        ui_util::get_root_pos(btn_free_.get(), corner);
-        return engine::rect{corner.x(), corner.y(), btn_price_->width(), btn_price_->height()};
+        ui_util::get_root_pos(this->btn_free_.get(), corner);
+        return engine::rect{corner.x(), corner.y(), this->btn_price_->width(), this->btn_price_->height()};
     }
 
     /// What the row's record says now.
     virtual entrance_info look() const = 0;
     /// Redraws what the row's record now says.
-    void redraw() {
-        shown_ = look();
-        draw(shown_);
-    }
+    void redraw() { draw(look()); }
     /// Writes only the row's first line anew from what its record now says; the rest stays as drawn.
-    void redraw_title() {
-        shown_.title = look().title;
-        txt_title_->set_text(shown_.title);
-    }
+    void redraw_title() { this->txt_title_->set_text(look().title); }
     /// Sets only the two buttons anew from what the record now says, `in_note` over the price: the picture, the
     /// lines and the lock stay.
     void redraw_buttons(std::string_view in_note = {}) {
-        const entrance_info now = look();
-        shown_.kind = now.kind;
-        shown_.pay_type = now.pay_type;
-        shown_.cost = now.cost;
-        shown_.note = in_note;
-        draw_buttons(shown_);
+        entrance_info now = look();
+        now.note = in_note;
+        draw_buttons(now);
     }
-    /// Writes the clear-users line, where the row has one.
-    void write_clear_users(std::string_view in_text) {
-        if (txt_clear_user_count_) txt_clear_user_count_->set_text(in_text);
+    /// Writes the clear-users line.
+    void write_clear_users(std::string_view in_text) requires clear_users_fields<Fields> {
+        this->txt_clear_user_count_->set_text(in_text);
     }
 
 private:
-    // Lets go of its images, its texts, its picture and its buttons, in that order, then of what it drew.
+    // Lets go of its images, its texts, its picture and its buttons, in that order.
     void on_dispose() override {
-        for (engine::display_object* part : {img_ground_.get(), static_cast<engine::display_object*>(img_icon_.get()),
-                                             static_cast<engine::display_object*>(img_lock_.get()),
-                                             static_cast<engine::display_object*>(txt_title_.get()),
-                                             static_cast<engine::display_object*>(txt_desc_.get()),
-                                             static_cast<engine::display_object*>(txt_clear_user_count_.get()),
-                                             static_cast<engine::display_object*>(banner_.get()),
-                                             static_cast<engine::display_object*>(btn_touch_.get()),
-                                             static_cast<engine::display_object*>(btn_price_.get()),
-                                             static_cast<engine::display_object*>(btn_free_.get())})
-            if (part) part->remove_from_parent(true);
-        // What the row last drew of its record goes with it, before the base row clears.
-        shown_ = {};
+        const auto release = [](engine::display_object* in_part) {
+            if (in_part) in_part->remove_from_parent(true);
+        };
+        if constexpr (offer_fields<Fields>) {
+            release(this->img_ground_.get());
+            release(this->img_icon_.get());
+        }
+        if constexpr (entry_fields<Fields>) release(this->img_lock_.get());
+        release(this->txt_title_.get());
+        release(this->txt_desc_.get());
+        if constexpr (clear_users_fields<Fields>) release(this->txt_clear_user_count_.get());
+        if constexpr (entry_fields<Fields>) {
+            release(this->banner_.get());
+            release(this->btn_touch_.get());
+        }
+        release(this->btn_price_.get());
+        if constexpr (entry_fields<Fields>) release(this->btn_free_.get());
         row_layer::on_dispose();
     }
 
+    // Both read the record as it stands at the touch; a row without one ignores it.
     void press() {
-        if (shown_.is_locked || !shown_.press) return;
-        shown_.press(shown_.index);
+        if (!has_record()) return;
+        const entrance_info now = look();
+        if (now.is_locked || !now.press) return;
+        now.press(now.index);
     }
 
     void touch() {
-        if (shown_.touch) shown_.touch(shown_.index);
+        if (!has_record()) return;
+        const entrance_info now = look();
+        if (now.touch) now.touch(now.index);
     }
-
-    // In the order they are made: an offer's ground and key, an entry's picture, the lines, an entry's touch area,
-    // the price button, an entry's free entry button and its lock.
-    engine::ref<engine::display_object> img_ground_;
-    engine::ref<engine::image> img_icon_;
-    engine::ref<user_pic> banner_;
-    engine::ref<engine::text_field> txt_title_;
-    engine::ref<engine::text_field> txt_desc_;
-    engine::ref<engine::text_field> txt_clear_user_count_;
-    engine::ref<kit::button> btn_touch_;
-    engine::ref<buy_btn> btn_price_;
-    engine::ref<buy_cooltime_btn> btn_price_time_;
-    engine::ref<dungeon_free_btn> btn_free_;
-    engine::ref<engine::image> img_lock_;
-    entrance_info shown_;
 };
 
 /// A tab of the entrance: a press on it also moves any running tutorial on.
@@ -1271,14 +1309,8 @@ protected:
     }
 };
 
-/// A row of a tab's own list.
-class tab_row : public entrance_row {
-protected:
-    bool has_record() const { return owner() && index() >= 0; }
-};
-
 /// A tab's row, of that tab's look, keeping the table's record that it shows.
-template <class Record, int Tab> class tab_item : public list_row<const Record*, tab_row> {
+template <class Record, int Tab, class Fields> class tab_item : public list_row<const Record*, entrance_row<Fields>> {
 public:
     /// Sets the buttons from the free entries and the keys as they stand; false without a record.
     bool refresh_btn() {
@@ -1313,7 +1345,7 @@ namespace dungeon {
 /// One dungeon of the list: its picture and name, its lock and how it unlocks, and its free entry or price.
 namespace list {
 
-class item : public tab_item<logic::dungeon::data::dungeon_data, dungeon_ready_arg::TAB_DUNGEON> {
+class item : public tab_item<logic::dungeon::data::dungeon_data, dungeon_ready_arg::TAB_DUNGEON, dungeon_row_fields> {
 public:
     using tab_item::tab_item;
 
@@ -1432,8 +1464,8 @@ namespace special_dungeon {
 namespace list {
 
 /// The boss dungeon: its picture, its next stage, its clear users or how it unlocks, and its free entry or price.
-class item
-    : public tab_item<logic::dungeon_special::data::dungeon_special_data, dungeon_ready_arg::TAB_SPECIAL_DUNGEON> {
+class item : public tab_item<logic::dungeon_special::data::dungeon_special_data, dungeon_ready_arg::TAB_SPECIAL_DUNGEON,
+                             special_row_fields> {
 public:
     using tab_item::tab_item;
 
@@ -1758,7 +1790,8 @@ namespace cube_dungeon {
 /// One weekday dungeon: its picture, how it unlocks, the runs left to a sure grade-A cube, and its free entry or price.
 namespace list {
 
-class item : public tab_item<logic::dungeon_special::data::dungeon_special_data, dungeon_ready_arg::TAB_CUBE_DUNGEON> {
+class item : public tab_item<logic::dungeon_special::data::dungeon_special_data, dungeon_ready_arg::TAB_CUBE_DUNGEON,
+                             cube_row_fields> {
 public:
     using tab_item::tab_item;
 
@@ -1874,7 +1907,7 @@ namespace shop {
 namespace list {
 
 // The offers' rows keep no index and no button state of their own: their content is the price table's.
-class item : public list_row<const logic::shop::shop_item_data::shop_item_data*, tab_row> {
+class item : public list_row<const logic::shop::shop_item_data::shop_item_data*, entrance_row<offer_row_fields>> {
 public:
 protected:
     entrance_info look() const override { return shop_look(*info()); }
