@@ -1543,35 +1543,34 @@ private:
 namespace {
 
 // The boss dungeon's buttons, the time until the next token over the price while one is owed, once the list is made.
-void refresh_boss_btn(const engine::ref<list_obj>& in_rows, bool in_did_reset, double in_remain) {
-    if (auto* const rows = own_list<list::list>(in_rows); rows && in_did_reset)
+void refresh_boss_btn(const engine::ref<list_obj>& in_rows, double in_remain) {
+    if (auto* const rows = own_list<list::list>(in_rows))
         rows->refresh_btn(in_remain >= 1 ? util_time::time_to_str_num(in_remain) : std::string());
 }
 
 // The countdown is over: no time left, no timer, no time on the buttons.
-void stop_countdown(double& io_remain, engine::timer_id& io_timer, const engine::ref<list_obj>& in_rows,
-                    bool in_did_reset) {
+void stop_countdown(double& io_remain, engine::timer_id& io_timer, const engine::ref<list_obj>& in_rows) {
     io_remain = -1;
     engine::clear_timer(std::exchange(io_timer, 0));
-    refresh_boss_btn(in_rows, in_did_reset, io_remain);
+    refresh_boss_btn(in_rows, io_remain);
 }
 
 // Shows the time left, or asks for the owed token once it is up. A new answer starts the second's beat over; the beat
 // goes on behind the other tabs.
 void count_down(engine::object* in_page, double& io_remain, engine::timer_id& io_timer,
-                const engine::ref<list_obj>& in_rows, const bool& in_did_reset, bool in_start_timer) {
+                const engine::ref<list_obj>& in_rows, bool in_start_timer) {
     if (io_remain < 1) {
-        stop_countdown(io_remain, io_timer, in_rows, in_did_reset);
+        stop_countdown(io_remain, io_timer, in_rows);
         logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
         return;
     }
-    refresh_boss_btn(in_rows, in_did_reset, io_remain);
+    refresh_boss_btn(in_rows, io_remain);
     if (!in_start_timer) return;
     engine::clear_timer(std::exchange(io_timer, 0));
     io_timer = engine::set_interval({in_page,
-                                     [in_page, &io_remain, &io_timer, &in_rows, &in_did_reset] {
+                                     [in_page, &io_remain, &io_timer, &in_rows] {
                                          --io_remain;
-                                         count_down(in_page, io_remain, io_timer, in_rows, in_did_reset, false);
+                                         count_down(in_page, io_remain, io_timer, in_rows, false);
                                      }},
                                     TICK_MS);
 }
@@ -1605,7 +1604,7 @@ bool special_dungeon::make_list() {
 
 bool special_dungeon::reset() {
     if (part_abstract::reset()) return true;
-    refresh_boss_btn(list_obj_, did_reset_, remain_cooltime_);
+    refresh_boss_btn(list_obj_, remain_cooltime_);
     return true;
 }
 
@@ -1623,12 +1622,12 @@ bool special_dungeon::add_event() {
     if (!dungeon_ready_part_abstract::add_event()) return false;
     user_data::getInstance().add_event_listener(user_data::EVENT_REFRESH_KEY, this, [this] {
         key_info_->refresh();
-        refresh_boss_btn(list_obj_, did_reset_, remain_cooltime_);
+        refresh_boss_btn(list_obj_, remain_cooltime_);
     });
     // Offline the tokens are gone and online they are asked for anew: the countdown stops either way.
     game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this, [this](bool) {
         cooltime_->refresh(atlas_.get());
-        stop_countdown(remain_cooltime_, cooltime_timer_, list_obj_, did_reset_);
+        stop_countdown(remain_cooltime_, cooltime_timer_, list_obj_);
     });
     auto& boss = logic::boss_dungeon::boss_dungeon_manager::getInstance();
     boss.add_event_listener(logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_COUNT, this, [this](int) {
@@ -1645,9 +1644,9 @@ bool special_dungeon::add_event() {
             remain_cooltime_ = in_remain_sec;
             cooltime_->refresh(atlas_.get());
             if (tokens.count() < tokens.max_count())
-                count_down(this, remain_cooltime_, cooltime_timer_, list_obj_, did_reset_, true);
+                count_down(this, remain_cooltime_, cooltime_timer_, list_obj_, true);
             else
-                stop_countdown(remain_cooltime_, cooltime_timer_, list_obj_, did_reset_);
+                stop_countdown(remain_cooltime_, cooltime_timer_, list_obj_);
         });
     return true;
 }
@@ -1767,8 +1766,7 @@ bool infinite_dungeon::add_event() {
     // The bridge's news redraws the entrance, keeping its picture.
     infinite_bridge_info_manager::getInstance().add_event_listener(infinite_bridge_info_manager::EVENT_REFRESH, this,
                                                                    [this] {
-                                                                       if (entrance_ && did_reset_)
-                                                                           entrance_->refresh(false);
+                                                                       if (entrance_) entrance_->refresh(false);
                                                                    });
     return true;
 }
