@@ -83,13 +83,7 @@ struct page_rows {
     engine::point button{489, 12};
     const char* ground = nullptr;
     const char* icon = nullptr;
-    /// A mode's way in: its picture with a touch area that opens its information, a free entry and a lock. An offer
-    /// row has only its plate and its price.
-    bool is_entry = true;
-    /// The row's clear-users line stands apart from its unlock line, in the same place; one of them shows.
-    bool has_clear_user_line = false;
-    /// The price button is the one with a time line; `shows_time` when the row writes its time there.
-    bool is_cooltime_btn = false;
+    /// The row writes its time on its price button's time line.
     bool shows_time = false;
     /// What each redraw of the row does, in its tab's own order; every row's lines keep the look they are made with.
     row_steps steps = row_steps::dungeon;
@@ -110,23 +104,16 @@ constexpr engine::rect RESERVE_COST_BOX{58, 76, 76, 39};
 constexpr double RESERVE_LABEL_SIZE = 24;
 constexpr double RESERVE_COST_SIZE = 30;
 constexpr theme::color RESERVE_COST_COLOR = 0xFFCC00;
-constexpr page_rows PAGE_ROWS[] = {
-    {.height = 158, .gap = 11},
-    {.height = 158,
-     .gap = 11,
-     .has_clear_user_line = true,
-     .is_cooltime_btn = true,
-     .shows_time = true,
-     .steps = row_steps::special},
-    {BRIDGE_ROW_HEIGHT, BRIDGE_ROW_GAP, BRIDGE_BUTTON_PLACE, "shop/layer"},
-    {.height = 158, .gap = 11, .is_cooltime_btn = true, .steps = row_steps::cube, .makes_desc_first = true},
-    {.height = 144,
-     .gap = 12,
-     .button = {486, 4},
-     .ground = "shop/layer",
-     .icon = "shop/key",
-     .is_entry = false,
-     .steps = row_steps::offer}};
+constexpr page_rows PAGE_ROWS[] = {{.height = 158, .gap = 11},
+                                   {.height = 158, .gap = 11, .shows_time = true, .steps = row_steps::special},
+                                   {BRIDGE_ROW_HEIGHT, BRIDGE_ROW_GAP, BRIDGE_BUTTON_PLACE, "shop/layer"},
+                                   {.height = 158, .gap = 11, .steps = row_steps::cube, .makes_desc_first = true},
+                                   {.height = 144,
+                                    .gap = 12,
+                                    .button = {486, 4},
+                                    .ground = "shop/layer",
+                                    .icon = "shop/key",
+                                    .steps = row_steps::offer}};
 // Where the plate under a row stretches when it is drawn lower than its picture: between its corners' stars.
 constexpr engine::rect PLATE_GRID{40, 40, 556, 64};
 // The services' name and what they do, at sizes that fit their lower rows.
@@ -332,20 +319,16 @@ entrance_info dungeon_look(const logic::dungeon::data::dungeon_data& in_dungeon)
     return row;
 }
 
-// A special mode's row; the boss dungeon's names the stage its next run plays. `in_clear_users` is -1 until the server
-// has counted them, and `in_time` the time until the next token, shown over the price.
-entrance_info special_look(const logic::dungeon_special::data::dungeon_special_data& in_row, int in_clear_users,
-                           const std::string& in_time) {
+// A special mode's row; the boss dungeon's names the stage its next run plays.
+entrance_info special_look(const logic::dungeon_special::data::dungeon_special_data& in_row) {
     const auto* const boss = &in_row;
     entrance_info row = row_of(*boss, "special");
     row.title = boss->index() == special::INDEX_BOSS_DUNGEON
                     ? lang_text(lang_enum::BOSS_DUNGEON_STATE, boss->name(),
                                 logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1)
                     : boss->name();
-    if (in_clear_users >= 0) row.clear_users = lang_text(lang_enum::BOSS_DUNGEON_CLEAR, in_clear_users);
     // Free with a token, or while a paid entry never began.
     set_price(row, *boss, entry::payment_of(entry::SPECIAL, *boss) == entry::payment::free);
-    row.note = in_time;
     // The row serves the boss dungeon and the fire mountain; any other special row neither enters nor opens.
     row.press = [](int in_index) {
         if (in_index != special::INDEX_BOSS_DUNGEON && in_index != special::INDEX_FIRE_MOUNTAIN) return;
@@ -627,52 +610,111 @@ engine::text_field* add_line(engine::container* in_row, const line_look& in_look
     return text;
 }
 
-// One row of any tab: its picture, its name and what it says, and its button, drawn from what its record says as the
-// row is redrawn.
-class entrance_row : public row_layer {
+// What each tab's rows hold, in the order they are made. A dungeon: its picture, its name and unlock lines, the touch
+// area over them, its price button, its free entry button and the lock.
+struct dungeon_row_fields {
+    engine::ref<user_pic> banner_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<kit::button> btn_touch_;
+    engine::ref<buy_btn> btn_price_;
+    engine::ref<dungeon_free_btn> btn_free_;
+    engine::ref<engine::image> img_lock_;
+};
+// A special mode: its picture, its name, unlock and clear-users lines, the touch area, its price button with a time
+// line, its free entry button and the lock.
+struct special_row_fields {
+    engine::ref<user_pic> banner_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<engine::text_field> txt_clear_user_count_;
+    engine::ref<kit::button> btn_touch_;
+    engine::ref<buy_cooltime_btn> btn_price_;
+    engine::ref<dungeon_free_btn> btn_free_;
+    engine::ref<engine::image> img_lock_;
+};
+// A weekday dungeon: its picture, its unlock line, then its sure-cube count (its first line), the touch area, its
+// price button, its free entry button and the lock.
+struct cube_row_fields {
+    engine::ref<user_pic> banner_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<kit::button> btn_touch_;
+    engine::ref<buy_cooltime_btn> btn_price_;
+    engine::ref<dungeon_free_btn> btn_free_;
+    engine::ref<engine::image> img_lock_;
+};
+// A key offer: its plate, the key, its amount and its bonus, and its price button.
+struct offer_row_fields {
+    engine::ref<engine::display_object> img_ground_;
+    engine::ref<engine::image> img_icon_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<buy_btn> btn_price_;
+};
+// A mode's way in: its picture with a touch area that opens its information, a free entry and a lock.
+template <class Fields>
+concept entry_fields = requires(Fields& in_row) {
+    in_row.banner_;
+    in_row.btn_touch_;
+    in_row.btn_free_;
+    in_row.img_lock_;
+};
+template <class Fields>
+concept offer_fields = requires(Fields& in_row) {
+    in_row.img_ground_;
+    in_row.img_icon_;
+};
+template <class Fields>
+concept clear_users_fields = requires(Fields& in_row) {
+    in_row.txt_clear_user_count_;
+};
+
+// One row of any tab, holding its tab's own parts: drawn from what its record says as the row is redrawn.
+template <class Fields> class entrance_row : public row_layer, protected Fields {
 private:
     void init() override {
         const page_rows& tab = rows();
         const engine::texture_atlas* const art = atlas();
         const double height = tab.height;
-        engine::texture* const ground = tab.ground && art ? art->find_texture(tab.ground) : nullptr;
-        if (ground && ground->height() == height)
-            img_ground_ = ui_util::init_img(this, art, tab.ground);
-        else if (ground)
-            img_ground_ = kit::add_face(this, {ground, PLATE_GRID}, {0, 0, ground->width(), height});
-        if (engine::image* const icon = tab.icon ? ui_util::init_img(this, art, tab.icon) : nullptr) {
-            icon->center_pivot();
-            icon->set_position(KEY_PLACE.x + icon->width() / 2, KEY_PLACE.y + icon->height() / 2);
-            icon->set_rotation(KEY_DEGREES * engine::PI / 180);
-            img_icon_ = icon;
+        if constexpr (offer_fields<Fields>) {
+            engine::texture* const ground = tab.ground && art ? art->find_texture(tab.ground) : nullptr;
+            if (ground && ground->height() == height)
+                this->img_ground_ = ui_util::init_img(this, art, tab.ground);
+            else if (ground)
+                this->img_ground_ = kit::add_face(this, {ground, PLATE_GRID}, {0, 0, ground->width(), height});
+            if (engine::image* const icon = tab.icon ? ui_util::init_img(this, art, tab.icon) : nullptr) {
+                icon->center_pivot();
+                icon->set_position(KEY_PLACE.x + icon->width() / 2, KEY_PLACE.y + icon->height() / 2);
+                icon->set_rotation(KEY_DEGREES * engine::PI / 180);
+                this->img_icon_ = icon;
+            }
         }
         // The picture under everything, then the lines, the touch area over them, the buttons, and the lock on top.
-        if (tab.is_entry) banner_ = add_child(engine::make<user_pic>().get());
+        if constexpr (entry_fields<Fields>) this->banner_ = add_child(engine::make<user_pic>().get());
         const engine::rect button = buy_box(art, tab.button);
         const double text_x = PICTURE_SIZE + theme::GRID * 4;
         const double text_width = button.x - theme::GRID * 2 - text_x;
         const engine::rect beside{text_x, theme::GRID, text_width, height - 2 * theme::GRID};
-        // Every row's lines are set in the title font, each made in its tab's tab: the entrances' name, unlock and
+        // Every row's lines are set in the title font, each made in its tab's look: the entrances' name, unlock and
         // clear-users lines, an offer's amount and bonus.
         const row_lines lines = lines_of(tab.steps, beside, height);
-        if (tab.makes_desc_first) txt_desc_ = add_line(this, lines.desc);
-        txt_title_ = add_line(this, lines.title);
-        if (!tab.makes_desc_first) txt_desc_ = add_line(this, lines.desc);
-        if (tab.has_clear_user_line) txt_clear_user_count_ = add_line(this, lines.clear_users);
-        if (tab.is_entry) btn_touch_ = add_touch_area(this, art, height, unless_dragged({this, &entrance_row::touch}));
-        engine::callback<> press = clicks_unless_dragged({this, &entrance_row::press});
-        if (tab.is_cooltime_btn) {
-            btn_price_time_ = add_child(engine::make<buy_cooltime_btn>(price_texture(art), std::move(press)).get());
-            btn_price_ = btn_price_time_.get();
-        } else {
-            btn_price_ = add_child(engine::make<buy_btn>(price_texture(art), std::move(press)).get());
+        if (tab.makes_desc_first) this->txt_desc_ = add_line(this, lines.desc);
+        this->txt_title_ = add_line(this, lines.title);
+        if (!tab.makes_desc_first) this->txt_desc_ = add_line(this, lines.desc);
+        if constexpr (clear_users_fields<Fields>) this->txt_clear_user_count_ = add_line(this, lines.clear_users);
+        if constexpr (entry_fields<Fields>)
+            this->btn_touch_ = add_touch_area(this, art, height, unless_dragged({this, &entrance_row::touch}));
+        using price_button = std::remove_pointer_t<decltype(this->btn_price_.get())>;
+        this->btn_price_ = add_child(
+            engine::make<price_button>(price_texture(art), clicks_unless_dragged({this, &entrance_row::press})).get());
+        this->btn_price_->set_position(button.x, button.y);
+        if constexpr (entry_fields<Fields>) {
+            this->btn_free_ = add_child(engine::make<dungeon_free_btn>(
+                price_texture(art), clicks_unless_dragged({this, &entrance_row::press})));
+            this->btn_free_->set_position(button.x, button.y);
+            this->img_lock_ = add_lock(this, button);
         }
-        btn_price_->set_position(button.x, button.y);
-        if (!tab.is_entry) return;
-        btn_free_ = add_child(
-            engine::make<dungeon_free_btn>(price_texture(art), clicks_unless_dragged({this, &entrance_row::press})));
-        btn_free_->set_position(button.x, button.y);
-        img_lock_ = add_lock(this, button);
     }
 
 public:
@@ -687,163 +729,155 @@ private:
     bool refresh_answer() const override { return false; }
 
     void draw(const entrance_info& row) {
-        switch (rows().steps) {
-        case row_steps::dungeon: return draw_dungeon(row);
-        case row_steps::special:
-        case row_steps::cube: return draw_mode(row);
-        case row_steps::offer: return draw_offer(row);
+        if constexpr (entry_fields<Fields>) {
+            if (rows().steps == row_steps::dungeon)
+                draw_dungeon(row);
+            else
+                draw_mode(row);
+        } else {
+            draw_offer(row);
         }
     }
 
     // A dungeon: its picture, its name, its buttons, its lock and unlock line, then the places of its two lines.
     void draw_dungeon(const entrance_info& row) {
-        if (banner_ && !row.picture.empty()) banner_->set_pic_using_url("", img_path(row.picture));
-        txt_title_->set_text(row.title);
+        if (!row.picture.empty()) this->banner_->set_pic_using_url("", img_path(row.picture));
+        this->txt_title_->set_text(row.title);
         draw_buttons(row);
-        btn_price_->set_touchable(!row.is_locked);
-        btn_free_->set_touchable(!row.is_locked);
-        img_lock_->set_visible(row.is_locked);
-        txt_desc_->set_visible(row.is_locked);
-        if (row.is_locked) txt_desc_->set_text(row.desc);
-        txt_title_->set_position(row.title_box.x, row.title_box.y);
-        txt_desc_->set_position(row.desc_box.x, row.desc_box.y);
+        this->btn_price_->set_touchable(!row.is_locked);
+        this->btn_free_->set_touchable(!row.is_locked);
+        this->img_lock_->set_visible(row.is_locked);
+        this->txt_desc_->set_visible(row.is_locked);
+        if (row.is_locked) this->txt_desc_->set_text(row.desc);
+        this->txt_title_->set_position(row.title_box.x, row.title_box.y);
+        this->txt_desc_->set_position(row.desc_box.x, row.desc_box.y);
     }
 
     // A special mode or a weekday dungeon: its picture, its buttons, its lock, then its first line (the mode's name, or
     // the runs left to a sure grade-A cube).
     void draw_mode(const entrance_info& row) {
-        if (banner_ && !row.picture.empty()) banner_->set_pic_using_url("", img_path(row.picture));
+        if (!row.picture.empty()) this->banner_->set_pic_using_url("", img_path(row.picture));
         draw_buttons(row);
         draw_lock(row);
-        txt_title_->set_text(row.title);
+        this->txt_title_->set_text(row.title);
     }
 
     // An offer: its amount, its bonus where it has one, then its price.
     void draw_offer(const entrance_info& row) {
-        txt_title_->set_text(row.title);
+        this->txt_title_->set_text(row.title);
         if (row.desc.empty()) {
-            txt_desc_->set_visible(false);
+            this->txt_desc_->set_visible(false);
         } else {
-            txt_desc_->set_text(row.desc);
-            txt_desc_->set_visible(true);
+            this->txt_desc_->set_text(row.desc);
+            this->txt_desc_->set_visible(true);
         }
-        btn_price_->set_info(row.pay_type, row.cost);
+        this->btn_price_->set_info(row.pay_type, row.cost);
     }
 
     // The free entry or the price, whichever the row offers now.
     void draw_buttons(const entrance_info& row) {
         // The free button first, then the price button and its price.
-        if (btn_free_) btn_free_->set_visible(row.kind == entrance_info::offer::free);
-        btn_price_->set_visible(row.kind == entrance_info::offer::price);
-        if (row.kind == entrance_info::offer::price) {
-            if (rows().shows_time)
-                btn_price_time_->set_info2(row.pay_type, row.cost, row.note);
-            else
-                btn_price_->set_info(row.pay_type, row.cost);
+        if constexpr (entry_fields<Fields>) this->btn_free_->set_visible(row.kind == entrance_info::offer::free);
+        this->btn_price_->set_visible(row.kind == entrance_info::offer::price);
+        if (row.kind != entrance_info::offer::price) return;
+        if constexpr (requires { this->btn_price_->set_info2(0, 0.0, std::string()); }) {
+            if (rows().shows_time) {
+                this->btn_price_->set_info2(row.pay_type, row.cost, row.note);
+                return;
+            }
         }
+        this->btn_price_->set_info(row.pay_type, row.cost);
     }
 
     // A locked row keeps its buttons, which take no touches there, under the lock, with the line that tells how it
     // unlocks in the place of the clear-users line, where the row has one; open, the other way round.
     void draw_lock(const entrance_info& row) {
-        btn_price_->set_touchable(!row.is_locked);
-        btn_free_->set_touchable(!row.is_locked);
+        this->btn_price_->set_touchable(!row.is_locked);
+        this->btn_free_->set_touchable(!row.is_locked);
         if (row.is_locked) {
-            img_lock_->set_visible(true);
-            if (txt_clear_user_count_) txt_clear_user_count_->set_visible(false);
-            txt_desc_->set_visible(true);
-            txt_desc_->set_text(row.desc);
+            this->img_lock_->set_visible(true);
+            if constexpr (clear_users_fields<Fields>) this->txt_clear_user_count_->set_visible(false);
+            this->txt_desc_->set_visible(true);
+            this->txt_desc_->set_text(row.desc);
         } else {
-            img_lock_->set_visible(false);
-            txt_desc_->set_visible(false);
-            if (txt_clear_user_count_) txt_clear_user_count_->set_visible(true);
+            this->img_lock_->set_visible(false);
+            this->txt_desc_->set_visible(false);
+            if constexpr (clear_users_fields<Fields>) this->txt_clear_user_count_->set_visible(true);
         }
     }
 
 protected:
-    /// How the rows of its tab look and what they hold.
+    /// How the rows of its tab look.
     virtual const page_rows& rows() const = 0;
+    /// The row is in one of the list's displays with a record.
+    bool has_record() const { return owner() && index() >= 0; }
     /// Where the free entry button stands on the screen, as large as the price button; none while it is hidden.
-    std::optional<engine::rect> free_button_rect() const {
+    std::optional<engine::rect> free_button_rect() const requires entry_fields<Fields> {
         const auto has_button = [this] {
-            for (int at = 0; at < btn_free_->num_children(); ++at)
-                if (dynamic_cast<const kit::button*>(btn_free_->child_at(at))) return true;
+            for (int at = 0; at < this->btn_free_->num_children(); ++at)
+                if (dynamic_cast<const kit::button*>(this->btn_free_->child_at(at))) return true;
             return false;
         };
-        if (!btn_free_ || !btn_free_->visible() || !has_button()) return std::nullopt;
+        if (!this->btn_free_ || !this->btn_free_->visible() || !has_button()) return std::nullopt;
         position corner;
-        ui_util::get_root_pos(btn_free_.get(), corner);
-        return engine::rect{corner.x(), corner.y(), btn_price_->width(), btn_price_->height()};
+        ui_util::get_root_pos(this->btn_free_.get(), corner);
+        return engine::rect{corner.x(), corner.y(), this->btn_price_->width(), this->btn_price_->height()};
     }
 
     /// What the row's record says now.
     virtual entrance_info look() const = 0;
     /// Redraws what the row's record now says.
-    void redraw() {
-        shown_ = look();
-        draw(shown_);
-    }
+    void redraw() { draw(look()); }
     /// Writes only the row's first line anew from what its record now says; the rest stays as drawn.
-    void redraw_title() {
-        shown_.title = look().title;
-        txt_title_->set_text(shown_.title);
+    void redraw_title() { this->txt_title_->set_text(look().title); }
+    /// Sets only the two buttons anew from what the record now says, `in_note` over the price: the picture, the
+    /// lines and the lock stay.
+    void redraw_buttons(std::string_view in_note = {}) {
+        entrance_info now = look();
+        now.note = in_note;
+        draw_buttons(now);
     }
-    /// Sets only the two buttons anew from what the record now says: the picture, the lines and the lock stay.
-    void redraw_buttons() {
-        const entrance_info now = look();
-        shown_.kind = now.kind;
-        shown_.pay_type = now.pay_type;
-        shown_.cost = now.cost;
-        shown_.note = now.note;
-        draw_buttons(shown_);
-    }
-    /// Writes only the clear-users line anew.
-    void redraw_clear_users() {
-        shown_.clear_users = look().clear_users;
-        if (txt_clear_user_count_) txt_clear_user_count_->set_text(shown_.clear_users);
+    /// Writes the clear-users line.
+    void write_clear_users(std::string_view in_text) requires clear_users_fields<Fields> {
+        this->txt_clear_user_count_->set_text(in_text);
     }
 
 private:
-    // Lets go of its images, its texts, its picture and its buttons, in that order, then of what it drew.
+    // Lets go of its images, its texts, its picture and its buttons, in that order.
     void on_dispose() override {
-        for (engine::display_object* part : {img_ground_.get(), static_cast<engine::display_object*>(img_icon_.get()),
-                                             static_cast<engine::display_object*>(img_lock_.get()),
-                                             static_cast<engine::display_object*>(txt_title_.get()),
-                                             static_cast<engine::display_object*>(txt_desc_.get()),
-                                             static_cast<engine::display_object*>(txt_clear_user_count_.get()),
-                                             static_cast<engine::display_object*>(banner_.get()),
-                                             static_cast<engine::display_object*>(btn_touch_.get()),
-                                             static_cast<engine::display_object*>(btn_price_.get()),
-                                             static_cast<engine::display_object*>(btn_free_.get())})
-            if (part) part->remove_from_parent(true);
-        // What the row last drew of its record goes with it, before the base row clears.
-        shown_ = {};
+        const auto release = [](engine::display_object* in_part) {
+            if (in_part) in_part->remove_from_parent(true);
+        };
+        if constexpr (offer_fields<Fields>) {
+            release(this->img_ground_.get());
+            release(this->img_icon_.get());
+        }
+        if constexpr (entry_fields<Fields>) release(this->img_lock_.get());
+        release(this->txt_title_.get());
+        release(this->txt_desc_.get());
+        if constexpr (clear_users_fields<Fields>) release(this->txt_clear_user_count_.get());
+        if constexpr (entry_fields<Fields>) {
+            release(this->banner_.get());
+            release(this->btn_touch_.get());
+        }
+        release(this->btn_price_.get());
+        if constexpr (entry_fields<Fields>) release(this->btn_free_.get());
         row_layer::on_dispose();
     }
 
+    // Both read the record as it stands at the touch; a row without one ignores it.
     void press() {
-        if (shown_.is_locked || !shown_.press) return;
-        shown_.press(shown_.index);
+        if (!has_record()) return;
+        const entrance_info now = look();
+        if (now.is_locked || !now.press) return;
+        now.press(now.index);
     }
 
     void touch() {
-        if (shown_.touch) shown_.touch(shown_.index);
+        if (!has_record()) return;
+        const entrance_info now = look();
+        if (now.touch) now.touch(now.index);
     }
-
-    // In the order they are made: an offer's ground and key, an entry's picture, the lines, an entry's touch area,
-    // the price button, an entry's free entry button and its lock.
-    engine::ref<engine::display_object> img_ground_;
-    engine::ref<engine::image> img_icon_;
-    engine::ref<user_pic> banner_;
-    engine::ref<engine::text_field> txt_title_;
-    engine::ref<engine::text_field> txt_desc_;
-    engine::ref<engine::text_field> txt_clear_user_count_;
-    engine::ref<kit::button> btn_touch_;
-    engine::ref<buy_btn> btn_price_;
-    engine::ref<buy_cooltime_btn> btn_price_time_;
-    engine::ref<dungeon_free_btn> btn_free_;
-    engine::ref<engine::image> img_lock_;
-    entrance_info shown_;
 };
 
 /// A tab of the entrance: a press on it also moves any running tutorial on.
@@ -901,7 +935,36 @@ namespace infinite_dungeon {
 // overview, and the enter button at the right end under its lock.
 class entrance : public engine::sprite {
 public:
-    explicit entrance(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    /// Builds its widgets from the atlas: the picture, the three lines, the touch area, the enter button and the lock.
+    explicit entrance(const engine::texture_atlas* in_atlas) {
+        pic_layer_ = add_child(engine::make<user_pic>().get());
+        const theme::text_style line = theme::BODY_LIGHT.sized(ENTRANCE_LINE_SIZE).titled();
+        txt_name_ = kit::add_text(this, ENTRANCE_NAME_BOX, "",
+                                  line.sized(ENTRANCE_NAME_SIZE).colored(BRIDGE_LINE_COLOR), text_align_enum::LEFT);
+        txt_stage_clear_ =
+            kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(theme::WHITE), text_align_enum::LEFT);
+        // Nothing counts the players who cleared the bridge, so this line stays empty.
+        txt_clear_user_count_ =
+            kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(BRIDGE_LINE_COLOR), text_align_enum::LEFT);
+        btn_touch_ = add_touch_area(this, in_atlas, ENTRANCE_HEIGHT,
+                                    {this, [this] {
+                                         if (data_) popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD);
+                                     }});
+        const engine::rect button = buy_box(in_atlas, {});
+        const engine::rect place{ROW_WIDTH - button.width, ENTRANCE_HEIGHT - button.height, button.width,
+                                 button.height};
+        btn_free_ = add_child(engine::make<dungeon_free_btn>(
+            price_texture(in_atlas), engine::callback<>{this, [this] {
+                                                            if (!data_ || is_locked(*data_)) return;
+                                                            // The question comes up with the click.
+                                                            if (data_->index() == special::INDEX_INFINITE_BRIDGE)
+                                                                enter_bridge();
+                                                            play_click();
+                                                        }}));
+        btn_free_->set_position(place.x, place.y);
+        btn_free_->text(lang_text(lang_enum::DUNGEON_ENTER));
+        img_lock_ = add_lock(this, place);
+    }
 
     /// The special row shown; false for none.
     bool set_info(const logic::dungeon_special::data::dungeon_special_data* in_data) {
@@ -915,7 +978,7 @@ public:
             pic_layer_->set_pic_using_url("",
                                           img_path(fill_text("overview_img/dungeon/special/{0}.png", data_->index())));
         refresh_btn({});
-        if (locked()) {
+        if (is_locked(*data_)) {
             btn_free_->set_touchable(false);
             img_lock_->set_visible(true);
             txt_clear_user_count_->set_visible(false);
@@ -951,35 +1014,6 @@ public:
     int dungeon_index() const { return data_ ? data_->index() : -1; }
 
 protected:
-    void init() override {
-        pic_layer_ = add_child(engine::make<user_pic>().get());
-        const theme::text_style line = theme::BODY_LIGHT.sized(ENTRANCE_LINE_SIZE).titled();
-        txt_name_ = kit::add_text(this, ENTRANCE_NAME_BOX, "",
-                                  line.sized(ENTRANCE_NAME_SIZE).colored(BRIDGE_LINE_COLOR), text_align_enum::LEFT);
-        txt_stage_clear_ =
-            kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(theme::WHITE), text_align_enum::LEFT);
-        // Nothing counts the players who cleared the bridge, so this line stays empty.
-        txt_clear_user_count_ =
-            kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(BRIDGE_LINE_COLOR), text_align_enum::LEFT);
-        btn_touch_ = add_touch_area(this, atlas_, ENTRANCE_HEIGHT,
-                                    {this, [this] {
-                                         if (data_) popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD);
-                                     }});
-        const engine::rect button = buy_box(atlas_, {});
-        const engine::rect place{ROW_WIDTH - button.width, ENTRANCE_HEIGHT - button.height, button.width,
-                                 button.height};
-        btn_free_ = add_child(engine::make<dungeon_free_btn>(
-            price_texture(atlas_), engine::callback<>{this, [this] {
-                                                          if (!data_ || locked()) return;
-                                                          // The question comes up with the click.
-                                                          if (data_->index() == special::INDEX_INFINITE_BRIDGE)
-                                                              enter_bridge();
-                                                          play_click();
-                                                      }}));
-        btn_free_->set_position(place.x, place.y);
-        btn_free_->text(lang_text(lang_enum::DUNGEON_ENTER));
-        img_lock_ = add_lock(this, place);
-    }
     // Frees its widgets, then drops the row.
     void on_dispose() override {
         img_lock_.dispose_and_reset();
@@ -994,9 +1028,6 @@ protected:
     }
 
 private:
-    bool locked() const { return logic::dungeon_special::dungeon_special_manager::getInstance().is_locked(data_); }
-
-    const engine::texture_atlas* atlas_;
     engine::ref<engine::image> img_lock_;
     engine::ref<user_pic> pic_layer_;
     engine::ref<engine::text_field> txt_name_;
@@ -1013,18 +1044,18 @@ namespace slot {
 /// (centred in its own), both in aqua, and the price button at the right end, dimmed while the bridge is locked.
 class slot_abstract : public engine::sprite {
 public:
-    explicit slot_abstract(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
 protected:
-    void init() override {
-        if (engine::texture* const ground = atlas_ ? atlas_->find_texture("shop/layer") : nullptr)
+    /// Builds the plate, the badge and the two lines, then the price button unless the service puts a button of its
+    /// own in its place; the service's texts follow once it is built.
+    slot_abstract(const engine::texture_atlas* in_atlas, bool in_has_price_btn) {
+        if (engine::texture* const ground = in_atlas ? in_atlas->find_texture("shop/layer") : nullptr)
             img_bg_ = kit::add_face(this, {ground, PLATE_GRID}, {0, 0, ground->width(), BRIDGE_ROW_HEIGHT});
-        img_icon_ = ui_util::init_img(this, atlas_, "infinite_bridge/reset", theme::GRID * 2, 0);
+        img_icon_ = ui_util::init_img(this, in_atlas, "infinite_bridge/reset", theme::GRID * 2, 0);
         if (img_icon_) img_icon_->set_y((BRIDGE_ROW_HEIGHT - img_icon_->height()) / 2);
-        const engine::rect button = buy_box(atlas_, BRIDGE_BUTTON_PLACE);
+        const engine::rect button = buy_box(in_atlas, BRIDGE_BUTTON_PLACE);
         const double text_x =
             img_icon_ ? img_icon_->x() + img_icon_->width() + theme::GRID * 2 : PICTURE_SIZE + theme::GRID * 2;
         const double text_right = std::min(button.x, PLATE_RIM_RIGHT) - theme::GRID;
@@ -1037,39 +1068,31 @@ protected:
                                    line.sized(BRIDGE_TITLE_SIZE), text_align_enum::LEFT, text_align_enum::TOP);
         txt_desc_ = kit::add_text(this, {text_x, desc_y, text_width, desc_height}, "", line.sized(BRIDGE_DESC_SIZE),
                                   text_align_enum::LEFT, text_align_enum::CENTER);
-        make_btn(button);
-        set_info();
+        if (!in_has_price_btn) return;
+        btn_buy_ = add_child(
+            engine::make<buy_btn>(price_texture(in_atlas), engine::callback<>{this, [this] { on_touch(); }}).get());
+        btn_buy_->set_position(button.x, button.y);
     }
 
-    /// The price button; the floor reserve puts its own button there instead.
-    virtual void make_btn(const engine::rect& in_box) {
-        btn_buy_ = add_child(
-            engine::make<buy_btn>(price_texture(atlas_), engine::callback<>{this, [this] { on_touch(); }}).get());
-        btn_buy_->set_position(in_box.x, in_box.y);
-    }
+    void init() override { set_info(); }
     virtual void set_info() = 0;
     virtual void on_touch() = 0;
     void on_dispose() override {
-        release_widgets();
-        sprite::on_dispose();
-    }
-    /// Frees the widgets in the order they are held.
-    void release_widgets() {
         img_bg_.dispose_and_reset();
         img_icon_.dispose_and_reset();
         txt_title_.dispose_and_reset();
         txt_desc_.dispose_and_reset();
         btn_buy_.dispose_and_reset();
+        sprite::on_dispose();
     }
 
     /// Dims the price button while the bridge is locked; nothing changes without the bridge's row.
     void refresh_btn() {
         const auto* const bridge = specials().get_data_using_index(special::INDEX_INFINITE_BRIDGE);
         if (!bridge || !btn_buy_) return;
-        btn_buy_->enabled(!logic::dungeon_special::dungeon_special_manager::getInstance().is_locked(bridge));
+        btn_buy_->enabled(!is_locked(*bridge));
     }
 
-    const engine::texture_atlas* atlas_;
     engine::ref<engine::display_object> img_bg_;
     engine::ref<engine::image> img_icon_;
     engine::ref<engine::text_field> txt_title_;
@@ -1080,11 +1103,10 @@ protected:
 /// Back to floor 1 for the price of its goods, read when the slot is built.
 class move_1f : public slot_abstract {
 public:
-    using slot_abstract::slot_abstract;
+    explicit move_1f(const engine::texture_atlas* in_atlas) : slot_abstract(in_atlas, true) {}
 
 protected:
     void set_info() override {
-        cost_data_.reset();
         if (const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(GOODS_MOVE_1F))
             cost_data_.emplace(*price);
         if (!cost_data_) return;
@@ -1096,7 +1118,11 @@ protected:
     void on_touch() override { move_to_first_floor(cost_data_); }
     // The widgets go first, then the price.
     void on_dispose() override {
-        release_widgets();
+        img_bg_.dispose_and_reset();
+        img_icon_.dispose_and_reset();
+        txt_title_.dispose_and_reset();
+        txt_desc_.dispose_and_reset();
+        btn_buy_.dispose_and_reset();
         cost_data_.reset();
         engine::sprite::on_dispose();
     }
@@ -1108,7 +1134,7 @@ private:
 /// Opens the floor move, where the floor and its payment are chosen.
 class move_select : public slot_abstract {
 public:
-    using slot_abstract::slot_abstract;
+    explicit move_select(const engine::texture_atlas* in_atlas) : slot_abstract(in_atlas, true) {}
 
 protected:
     void set_info() override {
@@ -1125,19 +1151,17 @@ protected:
 /// that is only known once a floor is chosen.
 class btn_floor_reserve : public engine::sprite {
 public:
-    btn_floor_reserve(const engine::texture_atlas* in_atlas, engine::callback<> in_press)
-        : atlas_(in_atlas), press_(std::move(in_press)) {}
-
-protected:
-    void init() override {
-        const engine::rect box = buy_box(atlas_, {});
-        btn_ = kit::add_button(this, {0, 0, box.width, box.height}, buy_face(atlas_), "", std::move(press_), false);
+    btn_floor_reserve(const engine::texture_atlas* in_atlas, engine::callback<> in_press) {
+        const engine::rect box = buy_box(in_atlas, {});
+        btn_ = kit::add_button(this, {0, 0, box.width, box.height}, buy_face(in_atlas), "", std::move(in_press), false);
         img_gold_ = kit::add_icon(btn_->contents(), RESERVE_GOLD_BOX, common_texture(embed_image_common_name::gold));
         txt_ = kit::add_text(btn_->contents(), RESERVE_LABEL_BOX, lang_text(lang_enum::RESERVE),
                              theme::text_style{RESERVE_LABEL_SIZE, BRIDGE_LINE_COLOR}.titled());
         txt_cost_ = kit::add_text(btn_->contents(), RESERVE_COST_BOX, "?????",
                                   theme::text_style{RESERVE_COST_SIZE, RESERVE_COST_COLOR}.titled());
     }
+
+protected:
     void on_dispose() override {
         btn_.dispose_and_reset();
         img_gold_.dispose_and_reset();
@@ -1147,8 +1171,6 @@ protected:
     }
 
 private:
-    const engine::texture_atlas* atlas_;
-    engine::callback<> press_;
     engine::ref<kit::button> btn_;
     engine::ref<engine::image> img_gold_;
     engine::ref<engine::text_field> txt_;
@@ -1158,15 +1180,15 @@ private:
 /// Opens the floor reserve; its button is never dimmed, locked bridge or not.
 class floor_reserve : public slot_abstract {
 public:
-    using slot_abstract::slot_abstract;
+    /// Its button stands where the price button would.
+    explicit floor_reserve(const engine::texture_atlas* in_atlas) : slot_abstract(in_atlas, false) {
+        const engine::rect box = buy_box(in_atlas, BRIDGE_BUTTON_PLACE);
+        btn_ = add_child(
+            engine::make<btn_floor_reserve>(in_atlas, engine::callback<>{this, [this] { on_touch(); }}).get());
+        btn_->set_position(box.x, box.y);
+    }
 
 protected:
-    void make_btn(const engine::rect& in_box) override {
-        // It stands where the price button would.
-        btn_ =
-            add_child(engine::make<btn_floor_reserve>(atlas_, engine::callback<>{this, [this] { on_touch(); }}).get());
-        btn_->set_position(in_box.x, in_box.y);
-    }
     void set_info() override {
         txt_title_->set_text(lang_text(lang_enum::IB_RESERVE));
         txt_desc_->set_text(lang_text(lang_enum::IB_RESERVE_DESC));
@@ -1174,7 +1196,10 @@ protected:
     void on_touch() override { reserve_floor(); }
     // Its button goes where the price button would, after the texts.
     void on_dispose() override {
-        release_widgets();
+        img_bg_.dispose_and_reset();
+        img_icon_.dispose_and_reset();
+        txt_title_.dispose_and_reset();
+        txt_desc_.dispose_and_reset();
         btn_.dispose_and_reset();
         engine::sprite::on_dispose();
     }
@@ -1284,14 +1309,8 @@ protected:
     }
 };
 
-/// A row of a tab's own list.
-class tab_row : public entrance_row {
-protected:
-    bool has_record() const { return owner() && index() >= 0; }
-};
-
 /// A tab's row, of that tab's look, keeping the table's record that it shows.
-template <class Record, int Tab> class tab_item : public list_row<const Record*, tab_row> {
+template <class Record, int Tab, class Fields> class tab_item : public list_row<const Record*, entrance_row<Fields>> {
 public:
     /// Sets the buttons from the free entries and the keys as they stand; false without a record.
     bool refresh_btn() {
@@ -1326,7 +1345,7 @@ namespace dungeon {
 /// One dungeon of the list: its picture and name, its lock and how it unlocks, and its free entry or price.
 namespace list {
 
-class item : public tab_item<logic::dungeon::data::dungeon_data, dungeon_ready_arg::TAB_DUNGEON> {
+class item : public tab_item<logic::dungeon::data::dungeon_data, dungeon_ready_arg::TAB_DUNGEON, dungeon_row_fields> {
 public:
     using tab_item::tab_item;
 
@@ -1445,22 +1464,15 @@ namespace special_dungeon {
 namespace list {
 
 /// The boss dungeon: its picture, its next stage, its clear users or how it unlocks, and its free entry or price.
-class item
-    : public tab_item<logic::dungeon_special::data::dungeon_special_data, dungeon_ready_arg::TAB_SPECIAL_DUNGEON> {
+class item : public tab_item<logic::dungeon_special::data::dungeon_special_data, dungeon_ready_arg::TAB_SPECIAL_DUNGEON,
+                             special_row_fields> {
 public:
     using tab_item::tab_item;
 
-    /// A redraw shows no time over the price; a fast fling redraws the row once it ends.
-    void refresh() override {
-        if (is_strong_auto_move()) return;
-        time_.clear();
-        tab_item::refresh();
-    }
     /// Sets the buttons, `in_time` over the price; false without a record.
     bool refresh_btn(const std::string& in_time) {
         if (!has_record()) return false;
-        time_ = in_time;
-        redraw_buttons();
+        redraw_buttons(in_time);
         return true;
     }
     /// The boss dungeon's row names the stage the next run plays; false for any other row.
@@ -1472,18 +1484,13 @@ public:
     /// The players that the server counts at the next stage; false for a count below 0.
     bool set_clear_user_count(int in_count) {
         if (in_count < 0) return false;
-        clear_users_ = in_count;
-        if (has_record()) redraw_clear_users();
+        write_clear_users(lang_text(lang_enum::BOSS_DUNGEON_CLEAR, in_count));
         return true;
     }
 
 protected:
-    entrance_info look() const override { return special_look(*info(), clear_users_, time_); }
-
-private:
-    std::string time_;
-    /// -1 until the server has answered.
-    int clear_users_ = -1;
+    /// A redraw shows no time over the price.
+    entrance_info look() const override { return special_look(*info()); }
 };
 
 /// The special modes that the tab lists: the boss dungeon's row alone.
@@ -1536,35 +1543,34 @@ private:
 namespace {
 
 // The boss dungeon's buttons, the time until the next token over the price while one is owed, once the list is made.
-void refresh_boss_btn(const engine::ref<list_obj>& in_rows, bool in_did_reset, double in_remain) {
-    if (auto* const rows = own_list<list::list>(in_rows); rows && in_did_reset)
+void refresh_boss_btn(const engine::ref<list_obj>& in_rows, double in_remain) {
+    if (auto* const rows = own_list<list::list>(in_rows))
         rows->refresh_btn(in_remain >= 1 ? util_time::time_to_str_num(in_remain) : std::string());
 }
 
 // The countdown is over: no time left, no timer, no time on the buttons.
-void stop_countdown(double& io_remain, engine::timer_id& io_timer, const engine::ref<list_obj>& in_rows,
-                    bool in_did_reset) {
+void stop_countdown(double& io_remain, engine::timer_id& io_timer, const engine::ref<list_obj>& in_rows) {
     io_remain = -1;
     engine::clear_timer(std::exchange(io_timer, 0));
-    refresh_boss_btn(in_rows, in_did_reset, io_remain);
+    refresh_boss_btn(in_rows, io_remain);
 }
 
 // Shows the time left, or asks for the owed token once it is up. A new answer starts the second's beat over; the beat
 // goes on behind the other tabs.
 void count_down(engine::object* in_page, double& io_remain, engine::timer_id& io_timer,
-                const engine::ref<list_obj>& in_rows, const bool& in_did_reset, bool in_start_timer) {
+                const engine::ref<list_obj>& in_rows, bool in_start_timer) {
     if (io_remain < 1) {
-        stop_countdown(io_remain, io_timer, in_rows, in_did_reset);
+        stop_countdown(io_remain, io_timer, in_rows);
         logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
         return;
     }
-    refresh_boss_btn(in_rows, in_did_reset, io_remain);
+    refresh_boss_btn(in_rows, io_remain);
     if (!in_start_timer) return;
     engine::clear_timer(std::exchange(io_timer, 0));
     io_timer = engine::set_interval({in_page,
-                                     [in_page, &io_remain, &io_timer, &in_rows, &in_did_reset] {
+                                     [in_page, &io_remain, &io_timer, &in_rows] {
                                          --io_remain;
-                                         count_down(in_page, io_remain, io_timer, in_rows, in_did_reset, false);
+                                         count_down(in_page, io_remain, io_timer, in_rows, false);
                                      }},
                                     TICK_MS);
 }
@@ -1598,7 +1604,7 @@ bool special_dungeon::make_list() {
 
 bool special_dungeon::reset() {
     if (part_abstract::reset()) return true;
-    refresh_boss_btn(list_obj_, did_reset_, remain_cooltime_);
+    refresh_boss_btn(list_obj_, remain_cooltime_);
     return true;
 }
 
@@ -1616,12 +1622,12 @@ bool special_dungeon::add_event() {
     if (!dungeon_ready_part_abstract::add_event()) return false;
     user_data::getInstance().add_event_listener(user_data::EVENT_REFRESH_KEY, this, [this] {
         key_info_->refresh();
-        refresh_boss_btn(list_obj_, did_reset_, remain_cooltime_);
+        refresh_boss_btn(list_obj_, remain_cooltime_);
     });
     // Offline the tokens are gone and online they are asked for anew: the countdown stops either way.
     game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this, [this](bool) {
         cooltime_->refresh(atlas_.get());
-        stop_countdown(remain_cooltime_, cooltime_timer_, list_obj_, did_reset_);
+        stop_countdown(remain_cooltime_, cooltime_timer_, list_obj_);
     });
     auto& boss = logic::boss_dungeon::boss_dungeon_manager::getInstance();
     boss.add_event_listener(logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_COUNT, this, [this](int) {
@@ -1638,9 +1644,9 @@ bool special_dungeon::add_event() {
             remain_cooltime_ = in_remain_sec;
             cooltime_->refresh(atlas_.get());
             if (tokens.count() < tokens.max_count())
-                count_down(this, remain_cooltime_, cooltime_timer_, list_obj_, did_reset_, true);
+                count_down(this, remain_cooltime_, cooltime_timer_, list_obj_, true);
             else
-                stop_countdown(remain_cooltime_, cooltime_timer_, list_obj_, did_reset_);
+                stop_countdown(remain_cooltime_, cooltime_timer_, list_obj_);
         });
     return true;
 }
@@ -1760,8 +1766,7 @@ bool infinite_dungeon::add_event() {
     // The bridge's news redraws the entrance, keeping its picture.
     infinite_bridge_info_manager::getInstance().add_event_listener(infinite_bridge_info_manager::EVENT_REFRESH, this,
                                                                    [this] {
-                                                                       if (entrance_ && did_reset_)
-                                                                           entrance_->refresh(false);
+                                                                       if (entrance_) entrance_->refresh(false);
                                                                    });
     return true;
 }
@@ -1783,7 +1788,8 @@ namespace cube_dungeon {
 /// One weekday dungeon: its picture, how it unlocks, the runs left to a sure grade-A cube, and its free entry or price.
 namespace list {
 
-class item : public tab_item<logic::dungeon_special::data::dungeon_special_data, dungeon_ready_arg::TAB_CUBE_DUNGEON> {
+class item : public tab_item<logic::dungeon_special::data::dungeon_special_data, dungeon_ready_arg::TAB_CUBE_DUNGEON,
+                             cube_row_fields> {
 public:
     using tab_item::tab_item;
 
@@ -1899,7 +1905,7 @@ namespace shop {
 namespace list {
 
 // The offers' rows keep no index and no button state of their own: their content is the price table's.
-class item : public list_row<const logic::shop::shop_item_data::shop_item_data*, tab_row> {
+class item : public list_row<const logic::shop::shop_item_data::shop_item_data*, entrance_row<offer_row_fields>> {
 public:
 protected:
     entrance_info look() const override { return shop_look(*info()); }

@@ -65,8 +65,6 @@ struct entrance_info {
     std::string picture;
     std::string title;
     std::string desc;
-    /// On a row with a clear-users line apart from its unlock line (`desc`): what it says, shown while open.
-    std::string clear_users;
     bool is_locked = false;
     /// Where a dungeon's two lines stand on its picture, from the row's top left.
     engine::rect title_box;

@@ -3,6 +3,7 @@
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/dungeon/data/local_data.h"
+#include "game/logic/dungeon/reward/dungeon_reward_data.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_card/equipment_card_enum.h"
 #include "game/logic/equipment/equipment_enum.h"
@@ -38,7 +39,7 @@ constexpr int THUMB_COLUMNS = 5;
 constexpr double THUMB_GAP_H = 13;
 constexpr double THUMB_GAP_V = 16;
 // A detail row: the slot at its left, the name at its top and the stat lines under it.
-constexpr double ROW_HEIGHT = reward_name_row::HEIGHT;
+constexpr double ROW_HEIGHT = reward_name_fields::HEIGHT;
 /// A reward slot at its default size.
 constexpr double SLOT_SIZE = 103;
 constexpr double SLOT_Y = (ROW_HEIGHT - SLOT_SIZE) / 2;
@@ -51,6 +52,18 @@ constexpr theme::color UNIQUE_COLOR = 0x009999;
 // A piece's legend mark on a row of pieces to win, at the top right of its picture.
 constexpr engine::point SYMBOL_PLACE{65, -15};
 constexpr double BACKDROP_ALPHA = 0.01;
+constexpr theme::color TO_WIN_STAT_COLOR = 0x07D48E;
+constexpr theme::color TO_WIN_ABILITY_COLOR = 0xF9680C;
+
+/// What a row tells of a piece of equipment.
+enum class reward_kind {
+    /// A piece gained in a run: its stats as rolled and reinforced. Without the piece, no lines.
+    gained,
+    /// A piece still to win, from the tables: its main stat's range on the first line, then "???" on the second
+    /// where it rolls extra stats and on the third where it rolls options. Its picture's legend mark stands at
+    /// the picture's top right.
+    to_win,
+};
 
 // The table row of an equipment reward: a piece, or the first piece of a design.
 const logic::equipment::data::equipment_data* equipment_row_of(const obj::reward_data& in_reward) {
@@ -64,15 +77,14 @@ const logic::equipment::data::equipment_data* equipment_row_of(const obj::reward
 }
 
 // The equipment row whose grade colours the name: a gained piece's own, or for a piece to win its table row.
-const logic::equipment::data::equipment_data* graded_row_of(const obj::reward_data& in_reward,
-                                                            reward_name_row::kind in_kind) {
-    if (in_kind == reward_name_row::kind::to_win) return equipment_row_of(in_reward);
+const logic::equipment::data::equipment_data* graded_row_of(const obj::reward_data& in_reward, reward_kind in_kind) {
+    if (in_kind == reward_kind::to_win) return equipment_row_of(in_reward);
     const auto* const piece = additional_as<logic::equipment::info::equipment_info>(in_reward);
     return in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT && piece ? piece->data() : nullptr;
 }
 
 // None where the name keeps the colour it has: a piece whose row is missing.
-std::optional<theme::color> name_color(const obj::reward_data& in_reward, reward_name_row::kind in_kind) {
+std::optional<theme::color> name_color(const obj::reward_data& in_reward, reward_kind in_kind) {
     if (const auto* const row = graded_row_of(in_reward, in_kind))
         return logic::equipment::equipment_enum::get_grade_color(row->grade());
     if (in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT_CARD)
@@ -83,10 +95,10 @@ std::optional<theme::color> name_color(const obj::reward_data& in_reward, reward
 
 // A gained piece shows its stats as reinforced, one a line; a piece still to win shows its main stat's range on the
 // first line, and "???" on the second and the third for what is rolled when it drops. An empty line stays hidden.
-std::vector<std::string> stat_texts(const obj::reward_data& in_reward, reward_name_row::kind in_kind) {
+std::vector<std::string> stat_texts(const obj::reward_data& in_reward, reward_kind in_kind) {
     std::vector<std::string> lines;
     const auto& stats = obj::stat_manager::getInstance();
-    if (in_kind == reward_name_row::kind::gained) {
+    if (in_kind == reward_kind::gained) {
         if (!graded_row_of(in_reward, in_kind)) return lines;
         for (const obj::stat_data& stat : additional_as<logic::equipment::info::equipment_info>(in_reward)
                                               ->stat_include_reinforcement_vec()
@@ -106,122 +118,162 @@ std::vector<std::string> stat_texts(const obj::reward_data& in_reward, reward_na
 
 } // namespace
 
-void reward_name_row::init() {
-    engine::texture* const face = own_slot();
-    const double x = SLOT_SIZE + theme::GAP * 2;
-    const double width = width_ - x - theme::GAP;
-    txt_name_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "", theme::BODY_LIGHT.sized(NAME_SIZE).titled(),
-                              text_align_enum::LEFT);
-    // The unique mark, right aligned at the row's very end, is never shown on these rows.
-    txt_unique_ = kit::add_text(this, {x, NAME_TOP, width_ - x, NAME_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
-                                theme::BODY_LIGHT.sized(NAME_SIZE).colored(UNIQUE_COLOR), text_align_enum::RIGHT);
-    txt_unique_->set_visible(false);
-    make_stat_lines();
-    // The slot is the touch area, made once under the texts' row; the reward's picture over it lets touches through.
-    if (face) btn_slot_ = ui_util::init_btn_using_texture(this, face, nullptr, open_detail(), 0, SLOT_Y, false);
+namespace {
+
+// The reward that a row's record stands for: a gain is one, a table row gives its type, index and value.
+obj::reward_data reward_of(const obj::reward_data& in_record) { return in_record; }
+obj::reward_data reward_of(const logic::dungeon::reward::dungeon_reward_data* in_record) {
+    return {in_record->reward_type(), in_record->reward_index(), in_record->reward_value(), 1};
 }
 
-engine::text_field* reward_name_row::add_stat_line(int in_at, theme::color in_color, std::string_view in_text) {
+template <class Lines>
+constexpr reward_kind kind_of = std::is_same_v<Lines, gained_stat_lines> ? reward_kind::gained : reward_kind::to_win;
+
+// A stat line at that place under the name, in its colour and with its text, hidden until a record fills it.
+engine::text_field* add_stat_line(engine::container* in_row, double in_width, int in_at,
+                                  theme::color in_color = theme::LIGHT, std::string_view in_text = {}) {
     const double x = SLOT_SIZE + theme::GAP * 2;
     engine::text_field* const line =
-        kit::add_text(this, {x, NAME_TOP + NAME_HEIGHT + in_at * STAT_PITCH, width_ - x - theme::GAP, STAT_PITCH},
+        kit::add_text(in_row, {x, NAME_TOP + NAME_HEIGHT + in_at * STAT_PITCH, in_width - x - theme::GAP, STAT_PITCH},
                       in_text, theme::BODY_LIGHT.sized(STAT_SIZE).colored(in_color).titled(), text_align_enum::LEFT);
     line->set_visible(false);
     return line;
 }
 
-engine::texture* reward_name_row::own_slot() const { return atlas_ ? atlas_->find_texture("slot") : nullptr; }
-
-engine::callback<> reward_name_row::open_detail() {
-    return unless_dragged({this, [this] {
-                               sound_manager::getInstance().play_effect(0);
-                               const obj::reward_data& shown = reward();
-                               obj::reward_manager::getInstance().show_detail_popup(
-                                   shown.type(), shown.index(), shown.value(), shown.additional_data());
-                           }});
+// A row's stat lines, top to bottom.
+std::vector<engine::text_field*> stat_lines_of(const to_win_stat_lines& in_lines) {
+    return {in_lines.txt_stat_.get(), in_lines.txt_stat_add_.get(), in_lines.txt_ability_.get()};
+}
+std::vector<engine::text_field*> stat_lines_of(const gained_stat_lines& in_lines) {
+    std::vector<engine::text_field*> lines;
+    for (const engine::ref<engine::text_field>& line : in_lines.txt_stat_vec_) lines.push_back(line.get());
+    return lines;
 }
 
-void reward_name_row::refresh() {
+} // namespace
+
+template <class Record, class Lines> void reward_name_row<Record, Lines>::init() {
+    const engine::texture_atlas* const atlas = this->atlas();
+    engine::texture* const face = atlas ? atlas->find_texture("slot") : nullptr;
+    const double row_width = this->item()->width();
+    const double x = SLOT_SIZE + theme::GAP * 2;
+    const double width = row_width - x - theme::GAP;
+    this->txt_name_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, "",
+                                    theme::BODY_LIGHT.sized(NAME_SIZE).titled(), text_align_enum::LEFT);
+    // The unique mark, right aligned at the row's very end, is never shown on these rows.
+    this->txt_unique_ =
+        kit::add_text(this, {x, NAME_TOP, row_width - x, NAME_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
+                      theme::BODY_LIGHT.sized(NAME_SIZE).colored(UNIQUE_COLOR), text_align_enum::RIGHT);
+    this->txt_unique_->set_visible(false);
+    if constexpr (kind_of<Lines> == reward_kind::to_win) {
+        // The main stat's range and the random extra stats in green, the random options in orange.
+        this->txt_stat_ = add_stat_line(this, row_width, 0, TO_WIN_STAT_COLOR);
+        this->txt_stat_add_ = add_stat_line(this, row_width, 1, TO_WIN_STAT_COLOR, "???");
+        this->txt_ability_ = add_stat_line(this, row_width, 2, TO_WIN_ABILITY_COLOR, "???");
+    } else {
+        for (int at = 0; at < gained_stat_lines::STAT_LINES; ++at)
+            this->txt_stat_vec_[at] = add_stat_line(this, row_width, at);
+    }
+    // The slot is the touch area, made once under the texts' row; the reward's picture over it lets touches through.
+    if (face)
+        this->btn_slot_ = ui_util::init_btn_using_texture(
+            this, face, nullptr,
+            this->unless_dragged({this,
+                                  [this] {
+                                      sound_manager::getInstance().play_effect(0);
+                                      const obj::reward_data shown = reward_of(this->info());
+                                      obj::reward_manager::getInstance().show_detail_popup(
+                                          shown.type(), shown.index(), shown.value(), shown.additional_data());
+                                  }}),
+            0, SLOT_Y, false);
+}
+
+template <class Record, class Lines> void reward_name_row<Record, Lines>::refresh() {
+    constexpr reward_kind kind = kind_of<Lines>;
     // A row in a fling waits for the list's redraw once it slows.
-    if (is_strong_auto_move()) return;
-    if (slot_) slot_->remove_from_parent(true);
-    const obj::reward_data shown = reward();
+    if (this->is_strong_auto_move()) return;
+    if (this->slot_) this->slot_->remove_from_parent(true);
+    const obj::reward_data shown = reward_of(this->info());
     if (const auto picture = reward_slot_factory::getInstance().make(shown, false, -1, -1)) {
         picture->set_position(0, SLOT_Y);
-        slot_ = add_child(picture.get());
+        this->slot_ = this->add_child(picture.get());
         // A piece to win has its legend mark moved once its picture stands on the row.
-        if (kind_ == kind::to_win)
+        if constexpr (kind == reward_kind::to_win)
             if (auto* const piece = dynamic_cast<reward_slot_equipment*>(picture.get()))
                 piece->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
     }
-    txt_name_->set_text(obj::reward_manager::getInstance().str_reward(shown.type(), shown.index(), shown.value()));
-    txt_unique_->set_visible(false);
+    engine::text_field* const name = this->txt_name_.get();
+    name->set_text(obj::reward_manager::getInstance().str_reward(shown.type(), shown.index(), shown.value()));
+    this->txt_unique_->set_visible(false);
     // A gained piece takes its grade's colour only once its stat lines are emptied.
-    const bool colours_after_lines = kind_ == kind::gained && graded_row_of(shown, kind_);
-    if (kind_ == kind::to_win) {
+    const bool colours_after_lines = kind == reward_kind::gained && graded_row_of(shown, kind);
+    if constexpr (kind == reward_kind::to_win) {
         // A piece to win takes its type's colour first (a piece by index keeps its own), then its row's grade.
         if (shown.type() == obj::reward_enum::TYPE_EQUIPMENT_CARD)
-            txt_name_->set_color(
+            name->set_color(
                 logic::equipment::equipment_card::equipment_card_enum::get_grade_color_using_type(shown.index()));
         else if (shown.type() != obj::reward_enum::TYPE_EQUIPMENT)
-            txt_name_->set_color(theme::LIGHT);
+            name->set_color(theme::LIGHT);
         if (const auto* const row = equipment_row_of(shown))
-            txt_name_->set_color(logic::equipment::equipment_enum::get_grade_color(row->grade()));
+            name->set_color(logic::equipment::equipment_enum::get_grade_color(row->grade()));
     } else if (!colours_after_lines) {
-        if (const std::optional<theme::color> color = name_color(shown, kind_)) txt_name_->set_color(*color);
+        if (const std::optional<theme::color> color = name_color(shown, kind)) name->set_color(*color);
     }
-    const std::vector<std::string> lines = stat_texts(shown, kind_);
+    const std::vector<std::string> lines = stat_texts(shown, kind);
     const auto has_line = [&](int in_at) { return in_at < std::ssize(lines) && !lines[in_at].empty(); };
-    if (kind_ == kind::gained) {
+    const std::vector<engine::text_field*> rows = stat_lines_of(static_cast<const Lines&>(*this));
+    if constexpr (kind == reward_kind::gained) {
         // Every line emptied and hidden, then one a stat, shown.
-        const std::vector<engine::text_field*> rows = stat_lines();
         for (engine::text_field* const line : rows) {
             line->set_text("");
             line->set_visible(false);
         }
-        if (colours_after_lines) txt_name_->set_color(*name_color(shown, kind_));
+        if (colours_after_lines) name->set_color(*name_color(shown, kind));
         for (int at = 0; at < std::ssize(rows); ++at) {
             if (!has_line(at)) continue;
             rows[at]->set_text(lines[at]);
             rows[at]->set_visible(true);
         }
-        return;
-    }
-    // A piece to win writes its stat's range; its two marks keep their "???" and only show or hide.
-    const std::vector<engine::text_field*> rows = stat_lines();
-    for (int at = 0; at < std::ssize(rows); ++at) {
-        if (at == 0 && has_line(at)) rows[at]->set_text(lines[at]);
-        rows[at]->set_visible(has_line(at));
+    } else {
+        // A piece to win writes its stat's range; its two marks keep their "???" and only show or hide.
+        for (int at = 0; at < std::ssize(rows); ++at) {
+            if (at == 0 && has_line(at)) rows[at]->set_text(lines[at]);
+            rows[at]->set_visible(has_line(at));
+        }
     }
 }
 
-void reward_name_row::on_dispose() {
+template <class Record, class Lines> void reward_name_row<Record, Lines>::on_dispose() {
     const auto release = [](engine::display_object* in_part) {
         if (in_part) in_part->remove_from_parent(true);
     };
     const auto release_lines = [&] {
-        for (engine::text_field* const line : stat_lines()) release(line);
+        for (engine::text_field* const line : stat_lines_of(static_cast<const Lines&>(*this))) release(line);
     };
     // A row of pieces to win lets go of its slot button, its texts, then the picture; a row of gains of its name and
     // mark, the picture, then its stat lines.
-    if (kind_ == kind::to_win) {
-        release(btn_slot_.get());
-        release(txt_name_.get());
-        release(txt_unique_.get());
+    if constexpr (kind_of<Lines> == reward_kind::to_win) {
+        release(this->btn_slot_.get());
+        release(this->txt_name_.get());
+        release(this->txt_unique_.get());
         release_lines();
-        release(slot_.get());
+        release(this->slot_.get());
     } else {
-        release(txt_name_.get());
-        release(txt_unique_.get());
-        release(slot_.get());
+        release(this->txt_name_.get());
+        release(this->txt_unique_.get());
+        release(this->slot_.get());
         release_lines();
     }
     row_layer::on_dispose();
 }
 
-void reward_name_row::reset() {
-    if (auto* const picture = dynamic_cast<reward_slot_abstract*>(slot_.get())) picture->reset();
+template <class Record, class Lines> void reward_name_row<Record, Lines>::reset() {
+    if (auto* const picture = dynamic_cast<reward_slot_abstract*>(this->slot_.get())) picture->reset();
 }
+
+// The two kinds of rows with a reward's name: gains of a run, and the table's rewards of a dungeon still to win.
+template class reward_name_row<obj::reward_data, gained_stat_lines>;
+template class reward_name_row<const logic::dungeon::reward::dungeon_reward_data*, to_win_stat_lines>;
 
 void reward_cell_row::reset() {
     if (auto* const picture = dynamic_cast<reward_slot_abstract*>(slot_.get())) picture->reset();
@@ -275,17 +327,6 @@ bool dungeon_result_detail_reward_abstract::reset(const std::vector<obj::reward_
 }
 
 namespace reward_detail {
-
-void list::item::make_stat_lines() {
-    for (int at = 0; at < STAT_LINES; ++at) txt_stat_vec_[at] = add_stat_line(at);
-}
-
-std::vector<engine::text_field*> list::item::stat_lines() const {
-    std::vector<engine::text_field*> lines;
-    for (const engine::ref<engine::text_field>& line : txt_stat_vec_)
-        if (line) lines.push_back(line.get());
-    return lines;
-}
 
 list::list::list(const engine::texture_atlas* in_atlas, engine::container* in_page)
     : reward_rows(DETAIL_AREA,

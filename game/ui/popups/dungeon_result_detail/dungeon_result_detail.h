@@ -12,55 +12,47 @@ namespace packbound::ui::popups {
 
 class result_gold;
 
-/// A reward on its slot with its name in its grade's colour and, for equipment, its stats; a touch on the slot opens
-/// its details. Each kind of row keeps its own record, says which reward it stands for and makes its own stat lines.
-class reward_name_row : public row_layer {
+/// What every row of a reward with its name holds first: the slot button that takes its touches, the reward's
+/// picture, its name and the unique mark.
+class reward_name_fields : public row_layer {
 public:
     static constexpr double HEIGHT = 128;
 
-    /// What the row tells of a piece of equipment.
-    enum class kind {
-        /// A piece gained in a run: its stats as rolled and reinforced. Without the piece, no lines.
-        gained,
-        /// A piece still to win, from the tables: its main stat's range on the first line, then "???" on the second
-        /// where it rolls extra stats and on the third where it rolls options. Its picture's legend mark stands at
-        /// the picture's top right.
-        to_win,
-    };
-
-    /// The reward's picture stands on the atlas's "slot" button, which takes its touches.
-    reward_name_row(double in_width, const engine::texture_atlas* in_atlas, kind in_kind)
-        : width_(in_width), atlas_(in_atlas), kind_(in_kind) {}
-
 protected:
-    /// The reward that the row's record stands for; there is one from `refresh` on.
-    virtual obj::reward_data reward() const = 0;
-    /// Makes the row's stat lines, hidden.
-    virtual void make_stat_lines() = 0;
-    /// The row's stat lines, top to bottom, where its kind keeps them.
-    virtual std::vector<engine::text_field*> stat_lines() const = 0;
-    /// A stat line at that place under the name, in its colour and with its text, hidden until a record fills it.
-    engine::text_field* add_stat_line(int in_at, theme::color in_color = theme::LIGHT, std::string_view in_text = {});
+    engine::ref<engine::button> btn_slot_;
+    engine::weak<engine::display_object> slot_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_unique_;
+};
 
+/// The stat lines of a piece still to win, from the tables: its main stat's range, then "???" where it rolls extra
+/// stats and "???" where it rolls options.
+struct to_win_stat_lines {
+    engine::ref<engine::text_field> txt_stat_;
+    engine::ref<engine::text_field> txt_stat_add_;
+    engine::ref<engine::text_field> txt_ability_;
+};
+
+/// The stat lines of a piece gained in a run: its first four stats as rolled and reinforced.
+struct gained_stat_lines {
+    static constexpr int STAT_LINES = 4;
+    std::array<engine::ref<engine::text_field>, STAT_LINES> txt_stat_vec_;
+};
+
+/// A reward on its slot with its name in its grade's colour and, for equipment, its stats on the row's own stat
+/// lines; a touch on the slot opens its details. The list hands the row its atlas, its width and its record.
+template <class Record, class Lines>
+class reward_name_row : public list_row<Record, reward_name_fields>, protected Lines {
 private:
+    /// Makes the name, the unique mark and the stat lines, then the slot button, once.
     void init() override;
     void refresh() override;
     /// Clears what the reward's picture shows.
     void reset() override;
     void on_dispose() override;
-    engine::texture* own_slot() const;
-    engine::callback<> open_detail();
     // A redraw answers false; a reset, whether there was a picture to clear.
     bool refresh_answer() const override { return false; }
-    bool reset_answer() const override { return slot_ != nullptr; }
-
-    const double width_;
-    const engine::texture_atlas* atlas_;
-    const kind kind_;
-    engine::ref<engine::button> btn_slot_;
-    engine::weak<engine::display_object> slot_;
-    engine::ref<engine::text_field> txt_name_;
-    engine::ref<engine::text_field> txt_unique_;
+    bool reset_answer() const override { return this->slot_ != nullptr; }
 };
 
 /// A reward's picture on the screen's slot, which opens its details.
@@ -202,19 +194,10 @@ namespace reward_detail {
 namespace list {
 
 /// A reward gained, with its name and, for a piece, its first four stats as rolled.
-class item : public list_row<obj::reward_data, reward_name_row> {
+class item : public reward_name_row<obj::reward_data, gained_stat_lines> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : list_row(WIDTH, in_atlas, kind::gained) {}
-
-private:
-    static constexpr double WIDTH = 608;
-    static constexpr int STAT_LINES = 4;
-
-    obj::reward_data reward() const override { return info(); }
-    void make_stat_lines() override;
-    std::vector<engine::text_field*> stat_lines() const override;
-
-    std::array<engine::ref<engine::text_field>, STAT_LINES> txt_stat_vec_;
+    /// It draws from the atlas that the list hands its row.
+    explicit item(const engine::texture_atlas* /*in_atlas*/) {}
 };
 
 /// The rewards gained, a row each.

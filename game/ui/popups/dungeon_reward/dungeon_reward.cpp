@@ -40,10 +40,6 @@ constexpr double REWARD_GAP = 6;
 /// The rows of the result's detail, 15 in from the frame's left and reaching its right edge.
 constexpr engine::rect MONSTER_AREA{14, LIST_Y, 608, 440};
 constexpr int POOL_ROWS = 5;
-// A reward's stat lines: its main stat's range and its random extra stats in green, its random options in orange.
-constexpr theme::color STAT_COLOR = 0x07D48E;
-constexpr theme::color ABILITY_COLOR = 0xF9680C;
-
 // The candidates of a tab, major ones first, as their table rows name them; a row named twice is listed twice.
 std::vector<const logic::dungeon::reward::dungeon_reward_data*>
 rewards_of(const logic::dungeon::data::dungeon_data& in_row, int in_type) {
@@ -81,24 +77,7 @@ std::vector<obj::unit_index_lv_data> monsters_of(const logic::dungeon::data::dun
 
 namespace list {
 
-obj::reward_data item::reward() const {
-    return {info()->reward_type(), info()->reward_index(), info()->reward_value(), 1};
-}
-
-void item::make_stat_lines() {
-    txt_stat_ = add_stat_line(0, STAT_COLOR);
-    txt_stat_add_ = add_stat_line(1, STAT_COLOR, "???");
-    txt_ability_ = add_stat_line(2, ABILITY_COLOR, "???");
-}
-
-std::vector<engine::text_field*> item::stat_lines() const {
-    std::vector<engine::text_field*> lines;
-    for (engine::text_field* const line : {txt_stat_.get(), txt_stat_add_.get(), txt_ability_.get()})
-        if (line) lines.push_back(line);
-    return lines;
-}
-
-list::list(const engine::texture_atlas* in_atlas)
+list::list(const engine::texture_atlas* /*in_atlas*/)
     : list_view(REWARD_AREA,
                 {.item_width = item::WIDTH,
                  .item_height = item::HEIGHT,
@@ -107,7 +86,7 @@ list::list(const engine::texture_atlas* in_atlas)
                  .start_y = REWARD_START,
                  .pool_lines = POOL_ROWS,
                  .starts_scrolling = false},
-                [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
+                []() -> engine::ref<row_layer> { return engine::make<item>(); }) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, int in_type,
                 const logic::dungeon::data::dungeon_data& in_dungeon) {

@@ -47,21 +47,9 @@ namespace list {
 
 /// One reward the dungeon may give, a row of the dungeon reward table: its picture, its name and, for a piece of
 /// equipment, what it may roll.
-class item : public list_row<const logic::dungeon::reward::dungeon_reward_data*, reward_name_row> {
+class item : public reward_name_row<const logic::dungeon::reward::dungeon_reward_data*, to_win_stat_lines> {
 public:
     static constexpr double WIDTH = 608;
-
-    explicit item(const engine::texture_atlas* in_atlas) : list_row(WIDTH, in_atlas, kind::to_win) {}
-
-private:
-    /// The table row's type, index and value, with no record attached.
-    obj::reward_data reward() const override;
-    void make_stat_lines() override;
-    std::vector<engine::text_field*> stat_lines() const override;
-
-    engine::ref<engine::text_field> txt_stat_;
-    engine::ref<engine::text_field> txt_stat_add_;
-    engine::ref<engine::text_field> txt_ability_;
 };
 
 /// What one of the tabs says that the dungeon may give, as its rows name them.
