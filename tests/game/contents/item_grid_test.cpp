@@ -191,19 +191,16 @@ TEST_F(grid_of_items, a_piece_s_cell_is_built_from_its_slot_up_to_its_selection)
     namespace contents = inventory::inven::equipment::list::contents;
     const engine::ref<contents::contents_normal> made =
         engine::make<contents::contents_normal>(atlas, engine::callback<>{}, std::string_view{"slot"});
+    // Each part stands on the contents themselves, with nothing grouping them.
     std::vector<std::string> built;
-    const std::function<void(const engine::display_object&)> walk = [&](const engine::display_object& in_node) {
-        const std::string name = in_node.describe().name;
-        if (dynamic_cast<const equipment_pic*>(&in_node))
+    for (const auto& child : made->children()) {
+        if (dynamic_cast<const equipment_pic*>(child.get()))
             built.push_back("picture");
-        else if (dynamic_cast<const decoration*>(&in_node))
+        else if (dynamic_cast<const decoration*>(child.get()))
             built.push_back("selection");
-        else if (name == "slot" || name == "equipment/label/grade_c" || name == "equipment/lock")
-            built.push_back(name);
-        if (const auto* const parent = dynamic_cast<const engine::container*>(&in_node))
-            for (const auto& child : parent->children()) walk(*child);
-    };
-    walk(*made);
+        else
+            built.push_back(child->describe().name);
+    }
     EXPECT_EQ(built,
               (std::vector<std::string>{"slot", "picture", "equipment/label/grade_c", "equipment/lock", "selection"}));
 }

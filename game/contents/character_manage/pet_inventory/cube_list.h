@@ -17,7 +17,7 @@ private:
     using contents_base::init;
 };
 /// A cube on its slot, with its lock mark and the selection skeleton; no grade label.
-class contents_normal : public grid_contents::normal<contents_abstract, false> {
+class contents_normal : public grid_contents::normal<contents_abstract, cube_pic> {
 public:
     using normal::normal;
 

@@ -19,46 +19,14 @@ const kit::text_btn_label SELL_ALL_CAPTION = {.box = {6, 62, 100, 36}, .size = t
 
 } // namespace
 
-item_cell::item_cell(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_grade_label)
-    : atlas_(in_atlas), box_(in_box) {
-    icon_ = add_child(engine::make<item_icon>(in_box, CATEGORY, nullptr, item_icon::CELL_PICTURE));
-    // The pet bag's cubes carry their level-51 mark over the picture's corner.
-    icon_->cube_grade_lv_pos = engine::point{-6, -6};
-    // A piece's cell makes its picture with itself, before its label and lock mark.
-    if (in_has_grade_label) icon_->make_piece_pic();
-    // The grade label at the cell's top right corner, the lock at its bottom right.
-    const auto add_mark = [&](std::string_view in_frame, bool in_is_at_top) {
-        engine::image* const mark = ui_util::init_img(this, in_atlas, in_frame);
-        mark->set_position(in_box.right() - mark->width(), in_is_at_top ? in_box.y : in_box.bottom() - mark->height());
-        mark->set_visible(false);
-        return mark;
-    };
-    if (in_has_grade_label) img_grade_ = add_mark("equipment/label/grade_c", true);
-    img_lock_ = add_mark("equipment/lock", false);
-}
-
-void item_cell::refresh(const stat_obj_info* in_item) {
-    const auto* const piece = dynamic_cast<const equipment_info*>(in_item);
-    const int grade = piece ? equipment_enum::get_total_grade(piece->data()->grade()) : -1;
-    icon_->set_item(in_item);
-    img_lock_->set_visible(in_item && in_item->is_lock());
-    if (!img_grade_) return;
-    const char* const label = grade == equipment_enum::GRADE_C   ? "equipment/label/grade_c"
-                              : grade == equipment_enum::GRADE_B ? "equipment/label/grade_b"
-                                                                 : nullptr;
-    engine::texture* const face = label ? atlas_->get_texture(label) : nullptr;
-    if (face) {
-        img_grade_->set_texture(face);
-        img_grade_->set_x(box_.right() - face->width());
-    }
-    img_grade_->set_visible(face != nullptr);
-}
-
-void item_cell::reset_picture() { icon_->set_item(nullptr); }
-
-void item_cell::hide_lock() { img_lock_->set_visible(false); }
-
 namespace grid_contents {
+
+const char* grade_label(const equipment_info& in_piece) {
+    const int grade = equipment_enum::get_total_grade(in_piece.data()->grade());
+    return grade == equipment_enum::GRADE_C   ? "equipment/label/grade_c"
+           : grade == equipment_enum::GRADE_B ? "equipment/label/grade_b"
+                                              : nullptr;
+}
 
 engine::rect slot_face(const engine::texture_atlas* in_atlas, std::string_view in_slot) {
     const engine::texture* const frame = in_atlas ? in_atlas->get_texture(in_slot) : nullptr;
@@ -112,12 +80,8 @@ item_grid::cell_holder::~cell_holder() = default;
 void item_grid::cell_holder::refresh() {
     // Cells that come into view during a fast fling are drawn when it ends.
     if (is_strong_auto_move()) return;
-    const entry& shown = info();
-    const int kind = shown.item        ? grid_contents::kind::NORMAL
-                     : shown.is_action ? grid_contents::kind::SELL_ALL
-                                       : grid_contents::kind::EMPTY;
-    if (!contents_ || contents_->item_type() != kind) make_contents(kind);
-    contents_->refresh(shown.item);
+    if (!contents_ || contents_->item_type() != item_type_) make_contents(item_type_);
+    contents_->refresh(info().item);
     // The selected cell, scrolled back into view, shows its selection again: leaving its row hid it.
     if (grid_->selected_cell_ == this) contents_->select();
 }
@@ -131,7 +95,19 @@ bool item_grid::cell_holder::tuto_accessory_find() const {
     return finder && finder->tuto_accessory_find();
 }
 
-void item_grid::cell_holder::clear() { contents_.dispose_and_reset(); }
+bool item_grid::cell_holder::set_info(const grid_entry& in_info) {
+    if (in_info.item) {
+        item_type_ = grid_contents::kind::NORMAL;
+        return true;
+    }
+    item_type_ = in_info.is_action ? grid_contents::kind::SELL_ALL : grid_contents::kind::EMPTY;
+    return false;
+}
+
+void item_grid::cell_holder::clear() {
+    item_type_ = grid_contents::kind::NORMAL;
+    contents_.dispose_and_reset();
+}
 
 void item_grid::cell_holder::on_dispose() {
     clear();

@@ -133,10 +133,14 @@ private:
 
 /// One cell of a grid: the contents of its kind (an item, an empty place, the sell-all cell), made anew only when the
 /// kind changes.
-class item_grid::cell_holder : public list_row<entry> {
+class item_grid::cell_holder : public list_row<entry>, public keeps_record<grid_entry> {
 public:
     cell_holder(item_grid* in_grid, engine::point in_size);
     ~cell_holder() override;
+
+    /// An item makes the cell's kind that of an item, and answers true; a record without one names the kind of an
+    /// empty place or of the sell-all cell, and answers false.
+    bool set_info(const grid_entry& in_info) override;
 
     void refresh() override;
     void reset() override;
@@ -145,7 +149,7 @@ public:
     bool unselect();
     /// Hands the running tutorial the box of a piece's picture; false for another kind.
     bool tuto_accessory_find() const;
-    /// Disposes the contents; a grid's own cell may forget more first.
+    /// Sets the kind back to an item's and disposes the contents; a grid's own cell may forget more first.
     virtual void clear();
 
     /// The item's number in its store, -1 without an item.
@@ -176,6 +180,7 @@ private:
     engine::weak<item_grid> grid_;
     engine::rect face_;
     engine::ref<grid_contents::contents_base> contents_;
+    int item_type_ = grid_contents::kind::NORMAL;
 };
 
 } // namespace packbound::contents::character_manage

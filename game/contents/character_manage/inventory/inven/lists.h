@@ -14,16 +14,12 @@ inline constexpr int TYPE_SELL_ALL = grid_contents::kind::SELL_ALL;
 } // namespace equipment_item_type
 
 /// One cell of the bag's grid.
-class list_item : public item_grid::cell_holder, public keeps_record<grid_entry> {
+class list_item : public item_grid::cell_holder {
 public:
     /// Only its contents take touches: the cell itself clicks nothing.
     list_item(item_grid* in_grid, engine::point in_size) : cell_holder(in_grid, in_size) { set_click_area(nullptr); }
 
-    /// A piece makes a cell of one; an empty place or the sell-all cell holds none, and answers false.
-    bool set_info(const grid_entry& in_info) override {
-        return dynamic_cast<const logic::equipment::info::equipment_info*>(in_info.item.get()) != nullptr;
-    }
-    /// Forgets its piece, and with it its kind, then disposes its contents.
+    /// Forgets its piece, sets its kind back to a piece's, then disposes its contents.
     void clear() override {
         forget_record();
         cell_holder::clear();
