@@ -75,7 +75,7 @@ protected:
     void dispatch_touch(const stat_obj_info& in_item) override;
     /// Clicks, then asks the panel on show to sell the cubes.
     void sell_all() override;
-    engine::ref<cell_holder> new_item(engine::point in_size) override { return engine::make<list_item>(this, in_size); }
+    engine::ref<cell_holder> new_item() override { return engine::make<list_item>(); }
     engine::ref<grid_contents::contents_base> make_contents(int in_kind, engine::callback<> in_on_click,
                                                             engine::callback<> in_on_action) const override;
 

@@ -66,7 +66,7 @@ protected:
     void dispatch_touch(const character_manage::stat_obj_info& in_item) override {
         character_manage::inventory::inven::touch_bag_piece(in_item);
     }
-    engine::ref<cell_holder> new_item(engine::point in_size) override { return engine::make<list_item>(this, in_size); }
+    engine::ref<cell_holder> new_item() override { return engine::make<list_item>(); }
     /// The bag's contents, drawn in the cell's 104 x 103; the grid makes no sell-all cell.
     engine::ref<character_manage::grid_contents::contents_base>
     make_contents(int in_kind, engine::callback<> in_on_click, engine::callback<> in_on_action) const override;

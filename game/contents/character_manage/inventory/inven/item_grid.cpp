@@ -72,8 +72,7 @@ text_button* add_sell_all_button(engine::sprite* in_parent, const engine::textur
 
 /// One place of the list's pool. It keeps the contents of its kind while the kind stays, and makes new ones when it
 /// changes.
-item_grid::cell_holder::cell_holder(item_grid* in_grid, engine::point in_size)
-    : grid_(in_grid), face_{0, 0, in_size.x, in_size.y} {}
+item_grid::cell_holder::cell_holder() = default;
 
 item_grid::cell_holder::~cell_holder() = default;
 
@@ -83,7 +82,7 @@ void item_grid::cell_holder::refresh() {
     if (!contents_ || contents_->item_type() != item_type_) make_contents(item_type_);
     contents_->refresh(info().item);
     // The selected cell, scrolled back into view, shows its selection again: leaving its row hid it.
-    if (grid_->selected_cell_ == this) contents_->select();
+    if (grid() && grid()->selected_cell_ == this) contents_->select();
 }
 
 bool item_grid::cell_holder::select() { return contents_ && contents_->select(); }
@@ -125,14 +124,21 @@ int item_grid::cell_holder::equipment_base_index() const {
 
 void item_grid::cell_holder::make_contents(int in_kind) {
     if (contents_) contents_->dispose();
-    contents_ = add_child(
-        grid_->make_contents(in_kind, unless_dragged(engine::callback<>{this, [this] { grid_->on_cell_click(this); }}),
-                             unless_dragged(engine::callback<>{this, [this] { grid_->sell_all(); }})));
+    // A piece's click handler: a touch, then the click.
+    const auto on_click = [this] {
+        if (item_grid* const owner = grid()) {
+            owner->select(this);
+            play_click();
+        }
+    };
+    const auto on_action = [this] {
+        if (item_grid* const owner = grid()) owner->sell_all();
+    };
+    contents_ = add_child(grid()->make_contents(in_kind, unless_dragged(engine::callback<>{this, on_click}),
+                                                unless_dragged(engine::callback<>{this, on_action})));
 }
 
-engine::ref<item_grid::cell_holder> item_grid::new_item(engine::point in_size) {
-    return engine::make<cell_holder>(this, in_size);
-}
+engine::ref<item_grid::cell_holder> item_grid::new_item() { return engine::make<cell_holder>(); }
 
 namespace {
 
@@ -164,13 +170,9 @@ list_layout grid_layout(const engine::texture_atlas* in_atlas, const engine::rec
 item_grid::item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options,
                      engine::container* in_panel)
     : list_view(
-          in_box, grid_layout(in_atlas, in_box, in_options),
-          [this]() -> engine::ref<row_layer> {
-              const list_layout cells = grid_layout(atlas_, box_, options_);
-              return new_item({cells.item_width, cells.item_height});
-          },
+          in_box, grid_layout(in_atlas, in_box, in_options), [this]() -> engine::ref<row_layer> { return new_item(); },
           in_panel),
-      atlas_(in_atlas), box_(in_box), options_(std::move(in_options)) {}
+      atlas_(in_atlas), options_(std::move(in_options)) {}
 
 engine::ref<grid_contents::contents_base> item_grid::make_contents(int in_kind, engine::callback<> in_on_click,
                                                                    engine::callback<> in_on_action) const {
@@ -247,15 +249,19 @@ void item_grid::clear() {
     if (list()) list()->clear();
 }
 
-int item_grid::position_of(int in_inventory_index) const {
-    const auto& listed = records();
+namespace {
+
+/// The position of the listed item of that number, or -1.
+int position_of(const std::vector<grid_entry>& listed, int in_inventory_index) {
     for (int position = 0; position < std::ssize(listed); ++position)
         if (listed[position].item && listed[position].item->inventory_index() == in_inventory_index) return position;
     return -1;
 }
 
+} // namespace
+
 bool item_grid::list_refresh_using_inventory_index(int in_inventory_index) {
-    const int position = position_of(in_inventory_index);
+    const int position = position_of(records(), in_inventory_index);
     if (position < 0) return false;
     // A cell out of view is redrawn too; it draws again when it comes back into view.
     if (row_layer* const cell = row_at(position)) cell->refresh();
@@ -263,7 +269,7 @@ bool item_grid::list_refresh_using_inventory_index(int in_inventory_index) {
 }
 
 bool item_grid::list_select_using_inventory_index(int in_inventory_index) {
-    const int position = position_of(in_inventory_index);
+    const int position = position_of(records(), in_inventory_index);
     if (position < 0) return false;
     return select(static_cast<cell_holder*>(row_at(position)), false);
 }
@@ -271,11 +277,6 @@ bool item_grid::list_select_using_inventory_index(int in_inventory_index) {
 bool item_grid::tuto_accessory_find() const {
     const auto* const first = static_cast<const cell_holder*>(row_at(0));
     return first && first->info().item && first->tuto_accessory_find();
-}
-
-void item_grid::on_cell_click(cell_holder* in_cell) {
-    select(in_cell);
-    play_click();
 }
 
 } // namespace packbound::contents::character_manage

@@ -101,8 +101,8 @@ protected:
     virtual void dispatch_touch(const stat_obj_info& /*in_item*/) {}
     /// A second touch on the selected cell; the bag's grids equip, others do nothing.
     virtual bool equip(const stat_obj_info* /*in_item*/) { return false; }
-    /// A row of this grid, its cell `in_size`.
-    virtual engine::ref<cell_holder> new_item(engine::point in_size);
+    /// A row of this grid; its size is the list's cell size.
+    virtual engine::ref<cell_holder> new_item();
     /// A cell's contents of that kind, each grid's family its own, on the grid's slot frame; a piece's runs
     /// `in_on_click` when a touch ends on its picture, the sell-all cell `in_on_action` when pressed.
     virtual engine::ref<grid_contents::contents_base> make_contents(int in_kind, engine::callback<> in_on_click,
@@ -116,18 +116,12 @@ private:
     friend class cell_holder;
     friend struct drive::grid_lookup;
 
-    /// The position of the listed item of that number, or -1.
-    int position_of(int in_inventory_index) const;
-    /// A piece's click handler: a touch, then the click.
-    void on_cell_click(cell_holder* in_cell);
-
     engine::ref<engine::texture_atlas> atlas_;
     cell_holder* selected_cell_ = nullptr;
     int unit_type_ = -1;
     int unit_index_ = -1;
     unsigned equipment_type_ = logic::equipment::equipment_kind::NONE;
-    // Where the grid stands and how it lays its cells out, for the cells made later.
-    engine::rect box_;
+    // How the grid lists its cells and what they stand on.
     grid_options options_;
 };
 
@@ -135,7 +129,7 @@ private:
 /// kind changes.
 class item_grid::cell_holder : public list_row<entry>, public keeps_record<grid_entry> {
 public:
-    cell_holder(item_grid* in_grid, engine::point in_size);
+    cell_holder();
     ~cell_holder() override;
 
     /// An item makes the cell's kind that of an item, and answers true; a record without one names the kind of an
@@ -156,16 +150,16 @@ public:
     int inventory_index() const { return info().item ? info().item->inventory_index() : -1; }
     /// The design of a piece, -1 without one.
     int equipment_base_index() const;
-    /// The cell's fixed size.
-    double width() const override { return face_.width; }
-    double height() const override { return face_.height; }
+    /// The cell's fixed size, its row's.
+    double width() const override { return item() ? item()->width() : 0; }
+    double height() const override { return item() ? item()->height() : 0; }
 
 protected:
     /// Only a touch on a piece's picture clicks; the rest of the cell does nothing.
     void on_click() override {}
-    item_grid* grid() const { return grid_.get(); }
+    item_grid* grid() const { return dynamic_cast<item_grid*>(owner()); }
     /// The unit whose slot the grid's second touch fills.
-    int grid_unit_index() const { return grid_ ? grid_->unit_index_ : -1; }
+    int grid_unit_index() const { return grid() ? grid()->unit_index_ : -1; }
     grid_contents::contents_base* contents() const { return contents_; }
 
 private:
@@ -177,8 +171,6 @@ private:
     void on_dispose() override;
     void make_contents(int in_kind);
 
-    engine::weak<item_grid> grid_;
-    engine::rect face_;
     engine::ref<grid_contents::contents_base> contents_;
     int item_type_ = grid_contents::kind::NORMAL;
 };

@@ -33,7 +33,7 @@ bool list::equip(const stat_obj_info* in_item) {
 
 namespace warehouse::list {
 
-engine::ref<item_grid::cell_holder> list::new_item(engine::point in_size) { return engine::make<item>(this, in_size); }
+engine::ref<item_grid::cell_holder> list::new_item() { return engine::make<item>(); }
 
 void list::dispatch_touch(const stat_obj_info& in_item) {
     logic::equipment::equipment_manager::getInstance().dispatch_touch(

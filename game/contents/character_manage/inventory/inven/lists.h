@@ -17,7 +17,7 @@ inline constexpr int TYPE_SELL_ALL = grid_contents::kind::SELL_ALL;
 class list_item : public item_grid::cell_holder {
 public:
     /// Only its contents take touches: the cell itself clicks nothing.
-    list_item(item_grid* in_grid, engine::point in_size) : cell_holder(in_grid, in_size) { set_click_area(nullptr); }
+    list_item() { set_click_area(nullptr); }
 
     /// Forgets its piece, sets its kind back to a piece's, then disposes its contents.
     void clear() override {
@@ -43,7 +43,7 @@ protected:
     void dispatch_touch(const stat_obj_info& in_item) override;
     /// Asks the panel on show to sell the tab's pieces, and clicks.
     void sell_all() override;
-    engine::ref<cell_holder> new_item(engine::point in_size) override { return engine::make<list_item>(this, in_size); }
+    engine::ref<cell_holder> new_item() override { return engine::make<list_item>(); }
 };
 
 } // namespace equipment::list
@@ -73,7 +73,7 @@ public:
 protected:
     /// The equipment manager tells the stored piece's touch.
     void dispatch_touch(const stat_obj_info& in_item) override;
-    engine::ref<cell_holder> new_item(engine::point in_size) override;
+    engine::ref<cell_holder> new_item() override;
 
 private:
     // A stored piece is found by its warehouse index, and the warehouse has no tutorial.
