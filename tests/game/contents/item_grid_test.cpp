@@ -28,11 +28,14 @@ public:
     std::vector<const stat_obj_info*> equipped;
     std::vector<const stat_obj_info*> touched;
 
-protected:
-    void dispatch_touch(const stat_obj_info& in_item) override { touched.push_back(&in_item); }
-    bool equip(const stat_obj_info* in_item) override {
-        equipped.push_back(in_item);
-        return true;
+    bool select(cell_holder* in_cell, bool in_is_touch = true) override {
+        return select_cell(
+            *this, in_cell, in_is_touch,
+            [this](const stat_obj_info& in_item) {
+                equipped.push_back(&in_item);
+                return true;
+            },
+            [this](const stat_obj_info& in_item) { touched.push_back(&in_item); });
     }
 };
 

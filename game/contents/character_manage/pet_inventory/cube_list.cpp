@@ -62,14 +62,16 @@ bool list::set_unit_info(int in_pet_index) {
     return true;
 }
 
-bool list::equip(const stat_obj_info* in_item) {
-    if (!in_item) return false;
-    return cube_manager::getInstance().set_equip(unit_index(), in_item->inventory_index(), true, true);
-}
-
-void list::dispatch_touch(const stat_obj_info& in_item) {
-    cube_manager::getInstance().dispatch_touch(in_item.inventory_index(),
-                                               logic::equipment::equipment_enum::EQUIP_STATE_INVENTORY);
+bool list::select(cell_holder* in_cell, bool in_is_touch) {
+    return select_cell(
+        *this, in_cell, in_is_touch,
+        [this](const stat_obj_info& in_cube) {
+            return cube_manager::getInstance().set_equip(unit_index(), in_cube.inventory_index(), true, true);
+        },
+        [](const stat_obj_info& in_cube) {
+            cube_manager::getInstance().dispatch_touch(in_cube.inventory_index(),
+                                                       logic::equipment::equipment_enum::EQUIP_STATE_INVENTORY);
+        });
 }
 
 void list::sell_all() {

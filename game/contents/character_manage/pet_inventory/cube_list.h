@@ -61,6 +61,9 @@ public:
 
     /// Lists the cubes, from the top or from where the grid stood; false without the flag.
     bool make(engine::texture_atlas* in_atlas, const bool* in_keep_scroll);
+    /// A first touch shows the cube through the cube manager; a second puts it on the grid's pet, saving and telling
+    /// the player, and is false when the cube manager refuses it.
+    bool select(cell_holder* in_cell, bool in_is_touch = true) override;
     /// Keeps the pet whose cubes come first and stay undimmed, and dims the cells again at once; true.
     bool set_unit_info(int in_pet_index);
     /// The pet whose cubes come first and stay undimmed.
@@ -69,10 +72,6 @@ public:
     void clear() { item_grid::clear(); }
 
 protected:
-    /// Puts the cube on the grid's pet, saving and telling the player; false when the cube manager refuses it.
-    bool equip(const stat_obj_info* in_item) override;
-    /// The cube manager tells the cube's touch.
-    void dispatch_touch(const stat_obj_info& in_item) override;
     /// Clicks, then asks the panel on show to sell the cubes.
     void sell_all() override;
     engine::ref<cell_holder> new_item() override { return engine::make<list_item>(); }

@@ -245,13 +245,18 @@ bool list::make(engine::texture_atlas* in_atlas, const character_manage::grid_ma
     return true;
 }
 
-bool list::equip(const character_manage::stat_obj_info* in_item) {
-    const auto* const piece = dynamic_cast<const character_manage::equipment_info*>(in_item);
-    const auto* const base = piece ? piece->base_data() : nullptr;
-    if (!base) return false;
-    const unsigned slot = equipment_type() != logic::equipment::equipment_kind::NONE ? equipment_type() : base->type();
-    return logic::equipment::equipment_manager::getInstance().set_equip_pvp(slot, unit_type(), unit_index(),
-                                                                            piece->inventory_index(), true);
+bool list::select(cell_holder* in_cell, bool in_is_touch) {
+    const auto equip = [this](const character_manage::stat_obj_info& in_item) {
+        const auto* const piece = dynamic_cast<const character_manage::equipment_info*>(&in_item);
+        const auto* const base = piece ? piece->base_data() : nullptr;
+        if (!base) return false;
+        const unsigned slot =
+            equipment_type() != logic::equipment::equipment_kind::NONE ? equipment_type() : base->type();
+        return logic::equipment::equipment_manager::getInstance().set_equip_pvp(slot, unit_type(), unit_index(),
+                                                                                piece->inventory_index(), true);
+    };
+    return character_manage::select_cell(*this, in_cell, in_is_touch, equip,
+                                         character_manage::inventory::inven::touch_bag_piece);
 }
 
 } // namespace list

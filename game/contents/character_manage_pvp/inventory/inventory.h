@@ -59,13 +59,11 @@ public:
         return list_select_using_inventory_index(in_inventory_index);
     }
 
+    /// A first touch shows the piece through the equipment manager; a second puts it into the duel loadout's slot
+    /// of its type, and is false without its design or when it is refused.
+    bool select(cell_holder* in_cell, bool in_is_touch = true) override;
+
 protected:
-    /// Puts the piece into the duel loadout's slot of its type; false without its design or when it is refused.
-    bool equip(const character_manage::stat_obj_info* in_item) override;
-    /// The equipment manager tells the piece's touch in the bag.
-    void dispatch_touch(const character_manage::stat_obj_info& in_item) override {
-        character_manage::inventory::inven::touch_bag_piece(in_item);
-    }
     engine::ref<cell_holder> new_item() override { return engine::make<list_item>(); }
     /// The bag's contents, drawn in the cell's 104 x 103; the grid makes no sell-all cell.
     engine::ref<character_manage::grid_contents::contents_base>

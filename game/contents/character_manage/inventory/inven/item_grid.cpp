@@ -218,14 +218,16 @@ void item_grid::fill(const std::function<grid_listing()>& in_gather, bool in_nee
     if (in_need_restore_pos && !fits_first_row) set_offset(was_at);
 }
 
-bool item_grid::select(cell_holder* in_cell, bool in_is_touch) {
+bool select_cell(item_grid& in_grid, item_grid::cell_holder* in_cell, bool in_is_touch,
+                 const std::function<bool(const stat_obj_info&)>& in_equip,
+                 const std::function<void(const stat_obj_info&)>& in_tell) {
     stat_obj_info* const item = in_cell ? in_cell->info().item.get() : nullptr;
     if (!item) return false;
-    if (in_is_touch && in_cell == selected_cell_) return equip(item);
-    if (selected_cell_) selected_cell_->unselect();
-    selected_cell_ = in_cell;
+    if (in_is_touch && in_cell == in_grid.selected_cell_) return in_equip(*item);
+    if (in_grid.selected_cell_) in_grid.selected_cell_->unselect();
+    in_grid.selected_cell_ = in_cell;
     in_cell->select();
-    if (in_is_touch) dispatch_touch(*item);
+    if (in_is_touch) in_tell(*item);
     return true;
 }
 

@@ -62,9 +62,8 @@ public:
     /// Lists a type of the grid's store, none selected; false without data. A grid whose items fit its first row
     /// returns to the top in any case.
     virtual bool make(engine::texture_atlas* in_atlas, const grid_make_data* in_data);
-    /// The touch rules: a touch on the selected cell is a second touch, which `equip` answers; otherwise the previous
-    /// cell is unselected and this one remembered and marked, and a touch tells the item's manager.
-    virtual bool select(cell_holder* in_cell, bool in_is_touch = true);
+    /// Each grid's touch rules, through `select_cell`.
+    virtual bool select(cell_holder* in_cell, bool in_is_touch = true) = 0;
     /// Clears the selection; false when none was selected.
     bool unselect();
 
@@ -97,10 +96,6 @@ protected:
     void fill(const std::function<grid_listing()>& in_gather, bool in_need_restore_pos);
     /// The sell-all cell was pressed while the grid took clicks; nothing in the base.
     virtual void sell_all() {}
-    /// A first touch on an item: its manager sends "event_touch"; nothing in the base.
-    virtual void dispatch_touch(const stat_obj_info& /*in_item*/) {}
-    /// A second touch on the selected cell; the bag's grids equip, others do nothing.
-    virtual bool equip(const stat_obj_info* /*in_item*/) { return false; }
     /// A row of this grid; its size is the list's cell size.
     virtual engine::ref<cell_holder> new_item();
     /// A cell's contents of that kind, each grid's family its own, on the grid's slot frame; a piece's runs
@@ -115,6 +110,9 @@ protected:
 private:
     friend class cell_holder;
     friend struct drive::grid_lookup;
+    friend bool select_cell(item_grid& in_grid, cell_holder* in_cell, bool in_is_touch,
+                            const std::function<bool(const stat_obj_info&)>& in_equip,
+                            const std::function<void(const stat_obj_info&)>& in_tell);
 
     engine::ref<engine::texture_atlas> atlas_;
     cell_holder* selected_cell_ = nullptr;
@@ -174,5 +172,12 @@ private:
     engine::ref<grid_contents::contents_base> contents_;
     int item_type_ = grid_contents::kind::NORMAL;
 };
+
+/// The touch rules the grids share: a touch on the selected cell is a second touch, which `in_equip` answers;
+/// otherwise the previous cell is unselected and this one remembered and marked, and a touch is told through
+/// `in_tell`. False for a cell without an item.
+bool select_cell(item_grid& in_grid, item_grid::cell_holder* in_cell, bool in_is_touch,
+                 const std::function<bool(const stat_obj_info&)>& in_equip,
+                 const std::function<void(const stat_obj_info&)>& in_tell);
 
 } // namespace packbound::contents::character_manage

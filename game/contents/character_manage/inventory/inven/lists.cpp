@@ -16,18 +16,20 @@ bool list::make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) 
     return true;
 }
 
-void list::dispatch_touch(const stat_obj_info& in_item) { touch_bag_piece(in_item); }
+bool list::select(cell_holder* in_cell, bool in_is_touch) {
+    const auto equip = [this](const stat_obj_info& in_item) {
+        const auto* const piece = dynamic_cast<const equipment_info*>(&in_item);
+        const auto* const base = piece ? piece->base_data() : nullptr;
+        if (!base) return false;
+        const unsigned slot =
+            equipment_type() != logic::equipment::equipment_kind::NONE ? equipment_type() : base->type();
+        return logic::equipment::equipment_manager::getInstance().set_equip(slot, unit_type(), unit_index(),
+                                                                            piece->inventory_index(), true, true);
+    };
+    return select_cell(*this, in_cell, in_is_touch, equip, touch_bag_piece);
+}
 
 void list::sell_all() { request_bag_sell_all(); }
-
-bool list::equip(const stat_obj_info* in_item) {
-    const auto* const piece = dynamic_cast<const equipment_info*>(in_item);
-    const auto* const base = piece ? piece->base_data() : nullptr;
-    if (!base) return false;
-    const unsigned slot = equipment_type() != logic::equipment::equipment_kind::NONE ? equipment_type() : base->type();
-    return logic::equipment::equipment_manager::getInstance().set_equip(slot, unit_type(), unit_index(),
-                                                                        piece->inventory_index(), true, true);
-}
 
 } // namespace equipment::list
 
@@ -35,9 +37,13 @@ namespace warehouse::list {
 
 engine::ref<item_grid::cell_holder> list::new_item() { return engine::make<item>(); }
 
-void list::dispatch_touch(const stat_obj_info& in_item) {
-    logic::equipment::equipment_manager::getInstance().dispatch_touch(
-        in_item.inventory_index(), logic::equipment::equipment_enum::EQUIP_STATE_WAREHOUSE);
+bool list::select(cell_holder* in_cell, bool in_is_touch) {
+    return select_cell(
+        *this, in_cell, in_is_touch, [](const stat_obj_info&) { return false; },
+        [](const stat_obj_info& in_item) {
+            logic::equipment::equipment_manager::getInstance().dispatch_touch(
+                in_item.inventory_index(), logic::equipment::equipment_enum::EQUIP_STATE_WAREHOUSE);
+        });
 }
 
 bool list::make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) {

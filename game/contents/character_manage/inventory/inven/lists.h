@@ -34,13 +34,12 @@ public:
 
     /// Lists the pieces of the data's type, from the top or from where the grid stood; false without data.
     bool make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) override;
+    /// A first touch shows the piece through the equipment manager; a second puts it into the slot of the grid's
+    /// equipment type, or of its own type while that is -1, saving and telling the player, and is false without the
+    /// piece's design or when the slot refuses it.
+    bool select(cell_holder* in_cell, bool in_is_touch = true) override;
 
 protected:
-    /// Puts the piece into the slot of the grid's equipment type, or of its own type while that is -1, saving and
-    /// telling the player; false without the piece's design or when the slot refuses it.
-    bool equip(const stat_obj_info* in_item) override;
-    /// The equipment manager tells the piece's touch in the bag.
-    void dispatch_touch(const stat_obj_info& in_item) override;
     /// Asks the panel on show to sell the tab's pieces, and clicks.
     void sell_all() override;
     engine::ref<cell_holder> new_item() override { return engine::make<list_item>(); }
@@ -65,14 +64,14 @@ public:
 
     /// Lists the stored pieces of the data's type; false without data.
     bool make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) override;
+    /// A first touch shows the stored piece through the equipment manager; a second does nothing, and is false.
+    bool select(cell_holder* in_cell, bool in_is_touch = true) override;
     /// Selects the cell of the piece stored under that warehouse index, without a touch event; false when none is.
     bool list_select_using_equipment_index(int in_warehouse_index) {
         return list_select_using_inventory_index(in_warehouse_index);
     }
 
 protected:
-    /// The equipment manager tells the stored piece's touch.
-    void dispatch_touch(const stat_obj_info& in_item) override;
     engine::ref<cell_holder> new_item() override;
 
 private:
