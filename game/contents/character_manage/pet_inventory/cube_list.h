@@ -47,6 +47,12 @@ public:
     /// opaque. True, or false for a cube whose row is missing.
     bool refresh_enabled();
 
+protected:
+    /// The cube family's contents; the sell-all cell clicks, then asks the panel on show to sell the cubes.
+    engine::ref<grid_contents::contents_base> new_contents(int in_kind, const engine::texture_atlas* in_atlas,
+                                                           std::string_view in_slot,
+                                                           engine::callback<> in_on_click) override;
+
 private:
     /// The bag's tutorial finder and piece design are no part of a cube cell's face.
     using cell_holder::equipment_base_index;
@@ -72,11 +78,7 @@ public:
     void clear() { item_grid::clear(); }
 
 protected:
-    /// Clicks, then asks the panel on show to sell the cubes.
-    void sell_all() override;
     engine::ref<cell_holder> new_item() override { return engine::make<list_item>(); }
-    engine::ref<grid_contents::contents_base> make_contents(int in_kind, engine::callback<> in_on_click,
-                                                            engine::callback<> in_on_action) const override;
 
 private:
     /// The pet equipment part makes its grid on show through the grids' common call.

@@ -228,12 +228,13 @@ public:
 } // namespace
 
 engine::ref<character_manage::grid_contents::contents_base>
-list::make_contents(int in_kind, engine::callback<> in_on_click, engine::callback<> in_on_action) const {
+list_item::new_contents(int in_kind, const engine::texture_atlas* in_atlas, std::string_view in_slot,
+                        engine::callback<> in_on_click) {
     if (in_kind == character_manage::grid_contents::kind::NORMAL)
-        return engine::make<cell_normal>(atlas(), std::move(in_on_click), options().slot_frame);
+        return engine::make<cell_normal>(in_atlas, std::move(in_on_click), in_slot);
     if (in_kind == character_manage::grid_contents::kind::SELL_ALL)
-        return engine::make<contents::contents_sell_all>(atlas(), std::move(in_on_action));
-    return engine::make<cell_empty>(atlas(), options().slot_frame);
+        return engine::make<contents::contents_sell_all>(in_atlas, engine::callback<>{this, [] {}});
+    return engine::make<cell_empty>(in_atlas, in_slot);
 }
 
 bool list::make(engine::texture_atlas* in_atlas, const character_manage::grid_make_data* in_data) {

@@ -46,6 +46,13 @@ namespace list {
 class list_item : public character_manage::item_grid::cell_holder {
 public:
     using cell_holder::cell_holder;
+
+protected:
+    /// The bag's contents, drawn in the cell's 104 x 103; the grid makes no sell-all cell.
+    engine::ref<character_manage::grid_contents::contents_base> new_contents(int in_kind,
+                                                                             const engine::texture_atlas* in_atlas,
+                                                                             std::string_view in_slot,
+                                                                             engine::callback<> in_on_click) override;
 };
 
 class list : public character_manage::item_grid {
@@ -65,9 +72,6 @@ public:
 
 protected:
     engine::ref<cell_holder> new_item() override { return engine::make<list_item>(); }
-    /// The bag's contents, drawn in the cell's 104 x 103; the grid makes no sell-all cell.
-    engine::ref<character_manage::grid_contents::contents_base>
-    make_contents(int in_kind, engine::callback<> in_on_click, engine::callback<> in_on_action) const override;
 };
 
 } // namespace list

@@ -131,11 +131,16 @@ void item_grid::cell_holder::make_contents(int in_kind) {
             play_click();
         }
     };
-    const auto on_action = [this] {
-        if (item_grid* const owner = grid()) owner->sell_all();
-    };
-    contents_ = add_child(grid()->make_contents(in_kind, unless_dragged(engine::callback<>{this, on_click}),
-                                                unless_dragged(engine::callback<>{this, on_action})));
+    const item_grid* const owner = grid();
+    contents_ = add_child(new_contents(in_kind, owner->atlas_, owner->options_.slot_frame,
+                                       unless_dragged(engine::callback<>{this, on_click})));
+}
+
+engine::ref<grid_contents::contents_base> item_grid::cell_holder::new_contents(int in_kind,
+                                                                               const engine::texture_atlas* in_atlas,
+                                                                               std::string_view in_slot,
+                                                                               engine::callback<> in_on_click) {
+    return bag_contents(in_kind, in_atlas, in_slot, std::move(in_on_click), engine::callback<>{this, [] {}});
 }
 
 engine::ref<item_grid::cell_holder> item_grid::new_item() { return engine::make<cell_holder>(); }
@@ -174,14 +179,15 @@ item_grid::item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box
           in_panel),
       atlas_(in_atlas), options_(std::move(in_options)) {}
 
-engine::ref<grid_contents::contents_base> item_grid::make_contents(int in_kind, engine::callback<> in_on_click,
-                                                                   engine::callback<> in_on_action) const {
+engine::ref<grid_contents::contents_base> bag_contents(int in_kind, const engine::texture_atlas* in_atlas,
+                                                       std::string_view in_slot, engine::callback<> in_on_click,
+                                                       engine::callback<> in_on_action) {
     namespace contents = inventory::inven::equipment::list::contents;
     if (in_kind == grid_contents::kind::NORMAL)
-        return engine::make<contents::contents_normal>(atlas_, std::move(in_on_click), options_.slot_frame);
+        return engine::make<contents::contents_normal>(in_atlas, std::move(in_on_click), in_slot);
     if (in_kind == grid_contents::kind::SELL_ALL)
-        return engine::make<contents::contents_sell_all>(atlas_, std::move(in_on_action));
-    return engine::make<contents::contents_empty>(atlas_, options_.slot_frame);
+        return engine::make<contents::contents_sell_all>(in_atlas, std::move(in_on_action));
+    return engine::make<contents::contents_empty>(in_atlas, in_slot);
 }
 
 bool item_grid::make(engine::texture_atlas* /*in_atlas*/, const grid_make_data* /*in_data*/) { return false; }

@@ -94,18 +94,10 @@ protected:
     void fill(grid_listing in_listing, bool in_need_restore_pos);
     /// The same, with the items gathered only once the grid has been reset.
     void fill(const std::function<grid_listing()>& in_gather, bool in_need_restore_pos);
-    /// The sell-all cell was pressed while the grid took clicks; nothing in the base.
-    virtual void sell_all() {}
     /// A row of this grid; its size is the list's cell size.
     virtual engine::ref<cell_holder> new_item();
-    /// A cell's contents of that kind, each grid's family its own, on the grid's slot frame; a piece's runs
-    /// `in_on_click` when a touch ends on its picture, the sell-all cell `in_on_action` when pressed.
-    virtual engine::ref<grid_contents::contents_base> make_contents(int in_kind, engine::callback<> in_on_click,
-                                                                    engine::callback<> in_on_action) const;
-    const grid_options& options() const { return options_; }
     /// Cells made from now on take this atlas.
     void set_atlas(engine::texture_atlas* in_atlas) { atlas_ = in_atlas; }
-    const engine::texture_atlas* atlas() const { return atlas_; }
 
 private:
     friend class cell_holder;
@@ -159,6 +151,12 @@ protected:
     /// The unit whose slot the grid's second touch fills.
     int grid_unit_index() const { return grid() ? grid()->unit_index_ : -1; }
     grid_contents::contents_base* contents() const { return contents_; }
+    /// The cell's contents of a kind, its family's own, on the slot frame given: a piece's run `in_on_click` when a
+    /// touch ends on its picture, and the sell-all cell runs the cell's own sell-all handler. In the base, the bag's
+    /// family with a sell-all cell that does nothing.
+    virtual engine::ref<grid_contents::contents_base> new_contents(int in_kind, const engine::texture_atlas* in_atlas,
+                                                                   std::string_view in_slot,
+                                                                   engine::callback<> in_on_click);
 
 private:
     friend struct drive::grid_lookup;
@@ -172,6 +170,11 @@ private:
     engine::ref<grid_contents::contents_base> contents_;
     int item_type_ = grid_contents::kind::NORMAL;
 };
+
+/// The bag's family of contents of a kind, as `new_contents` makes them.
+engine::ref<grid_contents::contents_base> bag_contents(int in_kind, const engine::texture_atlas* in_atlas,
+                                                       std::string_view in_slot, engine::callback<> in_on_click,
+                                                       engine::callback<> in_on_action);
 
 /// The touch rules the grids share: a touch on the selected cell is a second touch, which `in_equip` answers;
 /// otherwise the previous cell is unselected and this one remembered and marked, and a touch is told through

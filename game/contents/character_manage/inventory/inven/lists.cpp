@@ -29,7 +29,12 @@ bool list::select(cell_holder* in_cell, bool in_is_touch) {
     return select_cell(*this, in_cell, in_is_touch, equip, touch_bag_piece);
 }
 
-void list::sell_all() { request_bag_sell_all(); }
+engine::ref<grid_contents::contents_base> list_item::new_contents(int in_kind, const engine::texture_atlas* in_atlas,
+                                                                  std::string_view in_slot,
+                                                                  engine::callback<> in_on_click) {
+    return bag_contents(in_kind, in_atlas, in_slot, std::move(in_on_click),
+                        unless_dragged(engine::callback<>{this, [] { request_bag_sell_all(); }}));
+}
 
 } // namespace equipment::list
 

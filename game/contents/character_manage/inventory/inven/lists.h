@@ -24,6 +24,12 @@ public:
         forget_record();
         cell_holder::clear();
     }
+
+protected:
+    /// Its sell-all cell asks the panel on show to sell the tab's pieces, and clicks.
+    engine::ref<grid_contents::contents_base> new_contents(int in_kind, const engine::texture_atlas* in_atlas,
+                                                           std::string_view in_slot,
+                                                           engine::callback<> in_on_click) override;
 };
 
 /// The bag's grid: the pieces of one type that nobody wears; a first touch shows a piece, a second puts it on the
@@ -40,8 +46,6 @@ public:
     bool select(cell_holder* in_cell, bool in_is_touch = true) override;
 
 protected:
-    /// Asks the panel on show to sell the tab's pieces, and clicks.
-    void sell_all() override;
     engine::ref<cell_holder> new_item() override { return engine::make<list_item>(); }
 };
 
