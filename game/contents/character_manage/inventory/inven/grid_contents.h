@@ -84,7 +84,8 @@ public:
         }
         if constexpr (HAS_GRADE_LABEL) {
             const auto& piece = static_cast<const equipment_info&>(*in_item);
-            if (pic_->set_info(piece.equipment_index(), false)) pic_->set_lv(piece.lv());
+            pic_->set_info(piece.equipment_index(), false);
+            pic_->set_lv(piece.lv());
             img_lock_->set_visible(piece.is_lock());
             const char* const label = grade_label(piece);
             engine::texture* const face = label ? atlas_->get_texture(label) : nullptr;
