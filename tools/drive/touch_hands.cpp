@@ -18,6 +18,8 @@ namespace {
 
 using logic::deck::data::deck_data;
 using logic::deck::info::deck_info_manager;
+// A piece's cell in a bag's grid.
+using piece_cell = contents::character_manage::inventory::inven::equipment::list::contents::contents_normal;
 
 constexpr double SLIDE_SECONDS = 1.5;
 // The owned decks' tabs, by type of deck.
@@ -95,7 +97,7 @@ bool touch_hands::wear(const gear_slot& in_place, int in_inventory_index) {
     if (is_hero) game_.press(equipment_enum::str_equipment(in_place.slot));
     game_.run(wayfinder::FADE_SECONDS);
 
-    for (const sighting<item_cell>& cell : sight<item_cell>(game_)) {
+    for (const sighting<piece_cell>& cell : sight<piece_cell>(game_)) {
         game_.tap(cell.place);
         const stat_obj_info* const selected = grid_lookup::selected_item(*sight<item_grid>(game_).front().widget);
         if (!selected || selected->inventory_index() != in_inventory_index) continue;

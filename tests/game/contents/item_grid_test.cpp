@@ -1,4 +1,5 @@
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
+#include "game/contents/character_manage/inventory/inven/lists.h"
 #include "game/contents/character_manage/inventory/inven/panels.h"
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/game_test.h"
+#include "tests/support/sound_probe.h"
 #include "tools/drive/grid_lookup.h"
 
 namespace packbound::contents::character_manage {
@@ -28,11 +30,14 @@ public:
     std::vector<const stat_obj_info*> equipped;
     std::vector<const stat_obj_info*> touched;
 
-protected:
-    void dispatch_touch(const stat_obj_info& in_item) override { touched.push_back(&in_item); }
-    bool equip(const stat_obj_info* in_item) override {
-        equipped.push_back(in_item);
-        return true;
+    bool select(cell_holder* in_cell, bool in_is_touch = true) override {
+        return select_cell(
+            *this, in_cell, in_is_touch,
+            [this](const stat_obj_info& in_item) {
+                equipped.push_back(&in_item);
+                return true;
+            },
+            [this](const stat_obj_info& in_item) { touched.push_back(&in_item); });
     }
 };
 
@@ -83,6 +88,47 @@ TEST_F(grid_of_items, the_action_ends_the_first_row_however_many_items_there_are
         EXPECT_EQ(cells(8), expected) << count;
         EXPECT_EQ(shows("empty"), has_empty) << count;
         EXPECT_TRUE(shows(lang_text(lang_enum::SELL_ALL))) << count;
+    }
+}
+
+// The bag's sell-all cell asks first and clicks after; the cubes' clicks first. A drag that ends on it does neither.
+TEST_F(grid_of_items, the_sell_all_cell_asks_its_panel_and_clicks_in_its_grids_order) {
+    namespace bag = inventory::inven::equipment::list;
+    namespace cubes = pet_inventory::inven::equipment::cube_list;
+    const engine::ref<engine::texture_atlas> atlas = loaded_atlas("popups/character_manage/character_manage");
+    engine::container* const root = game_manager::getInstance().vexel_root();
+    const grid_options options{.has_sell_all = true};
+    const engine::rect box{0, 0, 720, 400};
+    for (const auto& [event, clicks_first] : {std::pair{game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, false},
+                                              {game_enum::EVENT_CUBE_SELL_ALL_CONFIRM, true}}) {
+        engine::ref<item_grid> shown;
+        if (clicks_first) {
+            const auto made = root->add_child(engine::make<cubes::list>(atlas, box, options));
+            const bool keep_place = false;
+            made->make(atlas, &keep_place);
+            shown = made;
+        } else {
+            const auto made = root->add_child(engine::make<bag::list>(atlas, box, options));
+            const grid_make_data data{.type = 999};
+            made->make(atlas, &data);
+            shown = made;
+        }
+        run(0.5);
+        std::vector<int> heard_at;
+        game_manager::getInstance().add_event_listener(event, shown.get(),
+                                                       [&] { heard_at.push_back(effects_started()); });
+        const std::optional<engine::rect> button = find_shown(lang_text(lang_enum::SELL_ALL));
+        ASSERT_TRUE(button);
+        drag({button->center().x, button->center().y + 120}, button->center(), 0.3);
+        run(0.5);
+        EXPECT_TRUE(heard_at.empty()) << clicks_first;
+        const int before = effects_started();
+        tap(button->center().x, button->center().y);
+        run(0.5);
+        EXPECT_EQ(heard_at, std::vector<int>{before + (clicks_first ? 1 : 0)}) << clicks_first;
+        EXPECT_EQ(effects_started(), before + 1) << clicks_first;
+        game_manager::getInstance().remove_event_listeners(shown.get());
+        shown->remove_from_parent(true);
     }
 }
 
@@ -191,19 +237,16 @@ TEST_F(grid_of_items, a_piece_s_cell_is_built_from_its_slot_up_to_its_selection)
     namespace contents = inventory::inven::equipment::list::contents;
     const engine::ref<contents::contents_normal> made =
         engine::make<contents::contents_normal>(atlas, engine::callback<>{}, std::string_view{"slot"});
+    // Each part stands on the contents themselves, with nothing grouping them.
     std::vector<std::string> built;
-    const std::function<void(const engine::display_object&)> walk = [&](const engine::display_object& in_node) {
-        const std::string name = in_node.describe().name;
-        if (dynamic_cast<const equipment_pic*>(&in_node))
+    for (const auto& child : made->children()) {
+        if (dynamic_cast<const equipment_pic*>(child.get()))
             built.push_back("picture");
-        else if (dynamic_cast<const decoration*>(&in_node))
+        else if (dynamic_cast<const decoration*>(child.get()))
             built.push_back("selection");
-        else if (name == "slot" || name == "equipment/label/grade_c" || name == "equipment/lock")
-            built.push_back(name);
-        if (const auto* const parent = dynamic_cast<const engine::container*>(&in_node))
-            for (const auto& child : parent->children()) walk(*child);
-    };
-    walk(*made);
+        else
+            built.push_back(child->describe().name);
+    }
     EXPECT_EQ(built,
               (std::vector<std::string>{"slot", "picture", "equipment/label/grade_c", "equipment/lock", "selection"}));
 }

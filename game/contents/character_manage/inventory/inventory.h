@@ -11,7 +11,7 @@ namespace packbound::contents::character_manage::inventory {
 class inventory : public manage_part_abstract {
 public:
     /// The picture-loading category under which the bag cells queue their pictures.
-    static constexpr const char* CATEGORY = item_cell::CATEGORY;
+    static constexpr const char* CATEGORY = grid_contents::CATEGORY;
 
     explicit inventory(engine::texture_atlas* in_atlas);
     /// Every show starts in the bag.

@@ -62,28 +62,31 @@ bool list::set_unit_info(int in_pet_index) {
     return true;
 }
 
-bool list::equip(const stat_obj_info* in_item) {
-    if (!in_item) return false;
-    return cube_manager::getInstance().set_equip(unit_index(), in_item->inventory_index(), true, true);
+bool list::select(cell_holder* in_cell, bool in_is_touch) {
+    return select_cell(
+        *this, in_cell, in_is_touch,
+        [this](const stat_obj_info& in_cube) {
+            return cube_manager::getInstance().set_equip(unit_index(), in_cube.inventory_index(), true, true);
+        },
+        [](const stat_obj_info& in_cube) {
+            cube_manager::getInstance().dispatch_touch(in_cube.inventory_index(),
+                                                       logic::equipment::equipment_enum::EQUIP_STATE_INVENTORY);
+        });
 }
 
-void list::dispatch_touch(const stat_obj_info& in_item) {
-    cube_manager::getInstance().dispatch_touch(in_item.inventory_index(),
-                                               logic::equipment::equipment_enum::EQUIP_STATE_INVENTORY);
-}
-
-void list::sell_all() {
-    play_click();
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_CUBE_SELL_ALL_CONFIRM);
-}
-
-engine::ref<grid_contents::contents_base> list::make_contents(int in_kind, engine::callback<> in_on_click,
-                                                              engine::callback<> in_on_action) const {
+engine::ref<grid_contents::contents_base> list_item::new_contents(int in_kind, const engine::texture_atlas* in_atlas,
+                                                                  std::string_view in_slot,
+                                                                  engine::callback<> in_on_click) {
     if (in_kind == character_manage::grid_contents::kind::NORMAL)
-        return engine::make<contents::contents_normal>(atlas(), std::move(in_on_click), options().slot_frame);
-    if (in_kind == character_manage::grid_contents::kind::SELL_ALL)
-        return engine::make<contents::contents_sell_all>(atlas(), std::move(in_on_action));
-    return engine::make<contents::contents_empty>(atlas(), options().slot_frame);
+        return engine::make<contents::contents_normal>(in_atlas, std::move(in_on_click), in_slot);
+    if (in_kind == character_manage::grid_contents::kind::SELL_ALL) {
+        const auto on_action = [] {
+            play_click();
+            game_manager::getInstance().dispatch_event(game_enum::EVENT_CUBE_SELL_ALL_CONFIRM);
+        };
+        return engine::make<contents::contents_sell_all>(in_atlas, unless_dragged(engine::callback<>{this, on_action}));
+    }
+    return engine::make<contents::contents_empty>(in_atlas, in_slot);
 }
 
 } // namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list

@@ -17,7 +17,7 @@ private:
     using contents_base::init;
 };
 /// A cube on its slot, with its lock mark and the selection skeleton; no grade label.
-class contents_normal : public grid_contents::normal<contents_abstract, false> {
+class contents_normal : public grid_contents::normal<contents_abstract, cube_pic> {
 public:
     using normal::normal;
 
@@ -47,6 +47,12 @@ public:
     /// opaque. True, or false for a cube whose row is missing.
     bool refresh_enabled();
 
+protected:
+    /// The cube family's contents; the sell-all cell clicks, then asks the panel on show to sell the cubes.
+    engine::ref<grid_contents::contents_base> new_contents(int in_kind, const engine::texture_atlas* in_atlas,
+                                                           std::string_view in_slot,
+                                                           engine::callback<> in_on_click) override;
+
 private:
     /// The bag's tutorial finder and piece design are no part of a cube cell's face.
     using cell_holder::equipment_base_index;
@@ -61,6 +67,9 @@ public:
 
     /// Lists the cubes, from the top or from where the grid stood; false without the flag.
     bool make(engine::texture_atlas* in_atlas, const bool* in_keep_scroll);
+    /// A first touch shows the cube through the cube manager; a second puts it on the grid's pet, saving and telling
+    /// the player, and is false when the cube manager refuses it.
+    bool select(cell_holder* in_cell, bool in_is_touch = true) override;
     /// Keeps the pet whose cubes come first and stay undimmed, and dims the cells again at once; true.
     bool set_unit_info(int in_pet_index);
     /// The pet whose cubes come first and stay undimmed.
@@ -69,15 +78,7 @@ public:
     void clear() { item_grid::clear(); }
 
 protected:
-    /// Puts the cube on the grid's pet, saving and telling the player; false when the cube manager refuses it.
-    bool equip(const stat_obj_info* in_item) override;
-    /// The cube manager tells the cube's touch.
-    void dispatch_touch(const stat_obj_info& in_item) override;
-    /// Clicks, then asks the panel on show to sell the cubes.
-    void sell_all() override;
-    engine::ref<cell_holder> new_item(engine::point in_size) override { return engine::make<list_item>(this, in_size); }
-    engine::ref<grid_contents::contents_base> make_contents(int in_kind, engine::callback<> in_on_click,
-                                                            engine::callback<> in_on_action) const override;
+    engine::ref<cell_holder> new_item() override { return engine::make<list_item>(); }
 
 private:
     /// The pet equipment part makes its grid on show through the grids' common call.

@@ -187,7 +187,7 @@ void pet_inventory::hide() {
 
 void pet_inventory::on_dispose() {
     remove_event();
-    file_loader_one_by_one::getInstance().reset_category(item_cell::CATEGORY);
+    file_loader_one_by_one::getInstance().reset_category(grid_contents::CATEGORY);
     if (panel_)
         panel_->remove_event_listener(inventory::inven::inven_abstract::EVENT_CHANGE_MODE, this,
                                       &pet_inventory::on_change_mode);

@@ -228,12 +228,13 @@ public:
 } // namespace
 
 engine::ref<character_manage::grid_contents::contents_base>
-list::make_contents(int in_kind, engine::callback<> in_on_click, engine::callback<> in_on_action) const {
+list_item::new_contents(int in_kind, const engine::texture_atlas* in_atlas, std::string_view in_slot,
+                        engine::callback<> in_on_click) {
     if (in_kind == character_manage::grid_contents::kind::NORMAL)
-        return engine::make<cell_normal>(atlas(), std::move(in_on_click), options().slot_frame);
+        return engine::make<cell_normal>(in_atlas, std::move(in_on_click), in_slot);
     if (in_kind == character_manage::grid_contents::kind::SELL_ALL)
-        return engine::make<contents::contents_sell_all>(atlas(), std::move(in_on_action));
-    return engine::make<cell_empty>(atlas(), options().slot_frame);
+        return engine::make<contents::contents_sell_all>(in_atlas, engine::callback<>{this, [] {}});
+    return engine::make<cell_empty>(in_atlas, in_slot);
 }
 
 bool list::make(engine::texture_atlas* in_atlas, const character_manage::grid_make_data* in_data) {
@@ -245,13 +246,18 @@ bool list::make(engine::texture_atlas* in_atlas, const character_manage::grid_ma
     return true;
 }
 
-bool list::equip(const character_manage::stat_obj_info* in_item) {
-    const auto* const piece = dynamic_cast<const character_manage::equipment_info*>(in_item);
-    const auto* const base = piece ? piece->base_data() : nullptr;
-    if (!base) return false;
-    const unsigned slot = equipment_type() != logic::equipment::equipment_kind::NONE ? equipment_type() : base->type();
-    return logic::equipment::equipment_manager::getInstance().set_equip_pvp(slot, unit_type(), unit_index(),
-                                                                            piece->inventory_index(), true);
+bool list::select(cell_holder* in_cell, bool in_is_touch) {
+    const auto equip = [this](const character_manage::stat_obj_info& in_item) {
+        const auto* const piece = dynamic_cast<const character_manage::equipment_info*>(&in_item);
+        const auto* const base = piece ? piece->base_data() : nullptr;
+        if (!base) return false;
+        const unsigned slot =
+            equipment_type() != logic::equipment::equipment_kind::NONE ? equipment_type() : base->type();
+        return logic::equipment::equipment_manager::getInstance().set_equip_pvp(slot, unit_type(), unit_index(),
+                                                                                piece->inventory_index(), true);
+    };
+    return character_manage::select_cell(*this, in_cell, in_is_touch, equip,
+                                         character_manage::inventory::inven::touch_bag_piece);
 }
 
 } // namespace list

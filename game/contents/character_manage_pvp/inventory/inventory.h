@@ -46,6 +46,13 @@ namespace list {
 class list_item : public character_manage::item_grid::cell_holder {
 public:
     using cell_holder::cell_holder;
+
+protected:
+    /// The bag's contents, drawn in the cell's 104 x 103; the grid makes no sell-all cell.
+    engine::ref<character_manage::grid_contents::contents_base> new_contents(int in_kind,
+                                                                             const engine::texture_atlas* in_atlas,
+                                                                             std::string_view in_slot,
+                                                                             engine::callback<> in_on_click) override;
 };
 
 class list : public character_manage::item_grid {
@@ -59,17 +66,12 @@ public:
         return list_select_using_inventory_index(in_inventory_index);
     }
 
+    /// A first touch shows the piece through the equipment manager; a second puts it into the duel loadout's slot
+    /// of its type, and is false without its design or when it is refused.
+    bool select(cell_holder* in_cell, bool in_is_touch = true) override;
+
 protected:
-    /// Puts the piece into the duel loadout's slot of its type; false without its design or when it is refused.
-    bool equip(const character_manage::stat_obj_info* in_item) override;
-    /// The equipment manager tells the piece's touch in the bag.
-    void dispatch_touch(const character_manage::stat_obj_info& in_item) override {
-        character_manage::inventory::inven::touch_bag_piece(in_item);
-    }
-    engine::ref<cell_holder> new_item(engine::point in_size) override { return engine::make<list_item>(this, in_size); }
-    /// The bag's contents, drawn in the cell's 104 x 103; the grid makes no sell-all cell.
-    engine::ref<character_manage::grid_contents::contents_base>
-    make_contents(int in_kind, engine::callback<> in_on_click, engine::callback<> in_on_action) const override;
+    engine::ref<cell_holder> new_item() override { return engine::make<list_item>(); }
 };
 
 } // namespace list

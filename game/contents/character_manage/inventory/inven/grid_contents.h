@@ -8,36 +8,12 @@ namespace packbound::contents::character_manage {
 
 class item_grid;
 
-/// How a cell draws its item: the icon with a piece's grade label and a lock mark.
-class item_cell : public engine::sprite {
-public:
-    /// The grids' pictures wait in the queue under this name.
-    static constexpr const char* CATEGORY = "inventory";
-
-    /// A cell of cubes has no grade label.
-    item_cell(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_grade_label = true);
-    /// Null when the cell is empty.
-    virtual void refresh(const stat_obj_info* in_item);
-    /// A cell that scrolls away: its picture cleared and its lock mark hidden, each in its own step.
-    void reset_picture();
-    void hide_lock();
-    /// The item's picture: a touch that ends on it selects the cell.
-    engine::display_object* picture() const { return icon_; }
-    /// The drawn picture within it, where it stands on the stage.
-    const stat_obj_pic* shown_picture() const { return icon_->picture(); }
-
-private:
-    const engine::texture_atlas* atlas_;
-    engine::rect box_;
-    engine::ref<item_icon> icon_;
-    /// One label, its picture set by the piece's grade.
-    engine::ref<engine::image> img_grade_;
-    engine::ref<engine::image> img_lock_;
-};
-
 /// What every family of cell contents answers to its cell; each grid's family has its own `contents_abstract` over
 /// it, and shares the three kinds below.
 namespace grid_contents {
+
+/// The grids' pictures wait in the queue under this name.
+inline constexpr const char* CATEGORY = "inventory";
 
 /// The kinds of cell that the grids share: a piece or cube, an empty place, the sell-all cell.
 namespace kind {
@@ -84,9 +60,13 @@ bool report_picture_box(const stat_obj_pic& in_picture);
 void touch_picture(const engine::touch_event& in_touch, const engine::display_object* in_picture,
                    const engine::callback<>& in_on_click);
 
-/// A piece or a cube on its slot, with its grade label (a family of cubes has none), lock mark and the selection
-/// skeleton, which the contents hold themselves.
-template <class Abstract, bool GradeLabel = true> class normal : public Abstract, public tutorial_picture {
+/// The grade label's frame for a piece's grade, or null for a grade without one.
+const char* grade_label(const equipment_info& in_piece);
+
+/// A piece or a cube on its slot, with its grade label (a cube has none), lock mark and the selection skeleton.
+template <class Abstract, class Pic = equipment_pic> class normal : public Abstract, public tutorial_picture {
+    static constexpr bool HAS_GRADE_LABEL = std::is_same_v<Pic, equipment_pic>;
+
 public:
     normal(const engine::texture_atlas* in_atlas, engine::callback<> in_on_click, std::string_view in_slot)
         : normal(in_atlas, std::move(in_on_click), in_slot, slot_face(in_atlas, in_slot)) {}
@@ -95,16 +75,35 @@ public:
     /// nothing.
     bool refresh(const stat_obj_info* in_item) override {
         if (!has_rows(in_item)) {
-            if (!dynamic_cast<const equipment_info*>(in_item)) cell_->refresh(nullptr);
+            if (!dynamic_cast<const equipment_info*>(in_item)) {
+                pic_->reset();
+                img_lock_->set_visible(false);
+                if (img_grade_) img_grade_->set_visible(false);
+            }
             return false;
         }
-        cell_->refresh(in_item);
+        if constexpr (HAS_GRADE_LABEL) {
+            const auto& piece = static_cast<const equipment_info&>(*in_item);
+            pic_->set_info(piece.equipment_index(), false);
+            pic_->set_lv(piece.lv());
+            img_lock_->set_visible(piece.is_lock());
+            const char* const label = grade_label(piece);
+            engine::texture* const face = label ? atlas_->get_texture(label) : nullptr;
+            if (face) {
+                img_grade_->set_texture(face);
+                img_grade_->set_x(face_.right() - face->width());
+            }
+            img_grade_->set_visible(face != nullptr);
+        } else {
+            pic_->set_info_using_info(static_cast<const cube_info*>(in_item), false);
+            img_lock_->set_visible(in_item->is_lock());
+        }
         return true;
     }
     bool reset() override {
-        cell_->reset_picture();
+        pic_->reset();
         mark(false);
-        cell_->hide_lock();
+        img_lock_->set_visible(false);
         return true;
     }
     bool select() override {
@@ -117,32 +116,48 @@ public:
     }
     int item_type() const override { return kind::NORMAL; }
     /// Points the running tutorial at the picture.
-    bool tuto_accessory_find() const override {
-        const stat_obj_pic* const drawn = cell_->shown_picture();
-        return drawn && report_picture_box(*drawn);
-    }
+    bool tuto_accessory_find() const override { return report_picture_box(*pic_); }
 
 protected:
     /// A cell of a size of its own draws its slot and picture in that box.
     normal(const engine::texture_atlas* in_atlas, engine::callback<> in_on_click, std::string_view in_slot,
            const engine::rect& in_face)
-        : Abstract(in_atlas), on_click_(std::move(in_on_click)) {
+        : Abstract(in_atlas), atlas_(in_atlas), face_(in_face), on_click_(std::move(in_on_click)) {
         img_slot_ = kit::add_icon(this, in_face, in_atlas->get_texture(in_slot));
-        cell_ = this->add_child(engine::make<item_cell>(in_atlas, in_face, GradeLabel));
-        mark_ = add_cell_selection(this, in_face);
-        engine::display_object* const picture = cell_->picture();
-        picture->set_touchable(true);
-        picture->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
-            touch_picture(in_touch, cell_->picture(), on_click_);
+        pic_ = this->add_child(engine::make<Pic>(CATEGORY, PICTURE_SIZE, PICTURE_SIZE));
+        const engine::rect picture_box = kit::centered(in_face, PICTURE_SIZE, PICTURE_SIZE);
+        pic_->set_position(picture_box.x, picture_box.y);
+        // A cube carries its level-51 mark over the picture's corner.
+        if constexpr (!HAS_GRADE_LABEL) pic_->set_grade_lv_pos(-6, -6);
+        pic_->set_touchable(true);
+        pic_->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
+            touch_picture(in_touch, pic_.get(), on_click_);
         });
+        // The grade label at the cell's top right corner, the lock at its bottom right.
+        const auto add_mark = [&](std::string_view in_frame, bool in_is_at_top) {
+            engine::image* const mark = ui_util::init_img(this, in_atlas, in_frame);
+            mark->set_position(in_face.right() - mark->width(),
+                               in_is_at_top ? in_face.y : in_face.bottom() - mark->height());
+            mark->set_visible(false);
+            return mark;
+        };
+        if constexpr (HAS_GRADE_LABEL) img_grade_ = add_mark("equipment/label/grade_c", true);
+        img_lock_ = add_mark("equipment/lock", false);
+        mark_ = add_cell_selection(this, in_face);
     }
 
 private:
-    engine::callback<> on_click_;
-    engine::ref<engine::image> img_slot_;
+    static constexpr double PICTURE_SIZE = 90;
+
     void mark(bool in_selected) { set_cell_selected(mark_.get(), in_selected); }
 
-    engine::ref<item_cell> cell_;
+    const engine::texture_atlas* atlas_;
+    engine::rect face_;
+    engine::callback<> on_click_;
+    engine::ref<engine::image> img_slot_;
+    engine::ref<Pic> pic_;
+    engine::ref<engine::image> img_grade_;
+    engine::ref<engine::image> img_lock_;
     engine::ref<decoration> mark_;
 };
 
@@ -192,7 +207,7 @@ class contents_abstract : public grid_contents::contents_base {
 public:
     explicit contents_abstract(const engine::texture_atlas* in_atlas) { init(in_atlas); }
 };
-class contents_normal : public grid_contents::normal<contents_abstract, true> {
+class contents_normal : public grid_contents::normal<contents_abstract> {
 public:
     using normal::normal;
 };

@@ -19,46 +19,14 @@ const kit::text_btn_label SELL_ALL_CAPTION = {.box = {6, 62, 100, 36}, .size = t
 
 } // namespace
 
-item_cell::item_cell(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_grade_label)
-    : atlas_(in_atlas), box_(in_box) {
-    icon_ = add_child(engine::make<item_icon>(in_box, CATEGORY, nullptr, item_icon::CELL_PICTURE));
-    // The pet bag's cubes carry their level-51 mark over the picture's corner.
-    icon_->cube_grade_lv_pos = engine::point{-6, -6};
-    // A piece's cell makes its picture with itself, before its label and lock mark.
-    if (in_has_grade_label) icon_->make_piece_pic();
-    // The grade label at the cell's top right corner, the lock at its bottom right.
-    const auto add_mark = [&](std::string_view in_frame, bool in_is_at_top) {
-        engine::image* const mark = ui_util::init_img(this, in_atlas, in_frame);
-        mark->set_position(in_box.right() - mark->width(), in_is_at_top ? in_box.y : in_box.bottom() - mark->height());
-        mark->set_visible(false);
-        return mark;
-    };
-    if (in_has_grade_label) img_grade_ = add_mark("equipment/label/grade_c", true);
-    img_lock_ = add_mark("equipment/lock", false);
-}
-
-void item_cell::refresh(const stat_obj_info* in_item) {
-    const auto* const piece = dynamic_cast<const equipment_info*>(in_item);
-    const int grade = piece ? equipment_enum::get_total_grade(piece->data()->grade()) : -1;
-    icon_->set_item(in_item);
-    img_lock_->set_visible(in_item && in_item->is_lock());
-    if (!img_grade_) return;
-    const char* const label = grade == equipment_enum::GRADE_C   ? "equipment/label/grade_c"
-                              : grade == equipment_enum::GRADE_B ? "equipment/label/grade_b"
-                                                                 : nullptr;
-    engine::texture* const face = label ? atlas_->get_texture(label) : nullptr;
-    if (face) {
-        img_grade_->set_texture(face);
-        img_grade_->set_x(box_.right() - face->width());
-    }
-    img_grade_->set_visible(face != nullptr);
-}
-
-void item_cell::reset_picture() { icon_->set_item(nullptr); }
-
-void item_cell::hide_lock() { img_lock_->set_visible(false); }
-
 namespace grid_contents {
+
+const char* grade_label(const equipment_info& in_piece) {
+    const int grade = equipment_enum::get_total_grade(in_piece.data()->grade());
+    return grade == equipment_enum::GRADE_C   ? "equipment/label/grade_c"
+           : grade == equipment_enum::GRADE_B ? "equipment/label/grade_b"
+                                              : nullptr;
+}
 
 engine::rect slot_face(const engine::texture_atlas* in_atlas, std::string_view in_slot) {
     const engine::texture* const frame = in_atlas ? in_atlas->get_texture(in_slot) : nullptr;
@@ -104,22 +72,17 @@ text_button* add_sell_all_button(engine::sprite* in_parent, const engine::textur
 
 /// One place of the list's pool. It keeps the contents of its kind while the kind stays, and makes new ones when it
 /// changes.
-item_grid::cell_holder::cell_holder(item_grid* in_grid, engine::point in_size)
-    : grid_(in_grid), face_{0, 0, in_size.x, in_size.y} {}
+item_grid::cell_holder::cell_holder() = default;
 
 item_grid::cell_holder::~cell_holder() = default;
 
 void item_grid::cell_holder::refresh() {
     // Cells that come into view during a fast fling are drawn when it ends.
     if (is_strong_auto_move()) return;
-    const entry& shown = info();
-    const int kind = shown.item        ? grid_contents::kind::NORMAL
-                     : shown.is_action ? grid_contents::kind::SELL_ALL
-                                       : grid_contents::kind::EMPTY;
-    if (!contents_ || contents_->item_type() != kind) make_contents(kind);
-    contents_->refresh(shown.item);
+    if (!contents_ || contents_->item_type() != item_type_) make_contents(item_type_);
+    contents_->refresh(info().item);
     // The selected cell, scrolled back into view, shows its selection again: leaving its row hid it.
-    if (grid_->selected_cell_ == this) contents_->select();
+    if (grid() && grid()->selected_cell_ == this) contents_->select();
 }
 
 bool item_grid::cell_holder::select() { return contents_ && contents_->select(); }
@@ -131,7 +94,19 @@ bool item_grid::cell_holder::tuto_accessory_find() const {
     return finder && finder->tuto_accessory_find();
 }
 
-void item_grid::cell_holder::clear() { contents_.dispose_and_reset(); }
+bool item_grid::cell_holder::set_info(const grid_entry& in_info) {
+    if (in_info.item) {
+        item_type_ = grid_contents::kind::NORMAL;
+        return true;
+    }
+    item_type_ = in_info.is_action ? grid_contents::kind::SELL_ALL : grid_contents::kind::EMPTY;
+    return false;
+}
+
+void item_grid::cell_holder::clear() {
+    item_type_ = grid_contents::kind::NORMAL;
+    contents_.dispose_and_reset();
+}
 
 void item_grid::cell_holder::on_dispose() {
     clear();
@@ -149,14 +124,26 @@ int item_grid::cell_holder::equipment_base_index() const {
 
 void item_grid::cell_holder::make_contents(int in_kind) {
     if (contents_) contents_->dispose();
-    contents_ = add_child(
-        grid_->make_contents(in_kind, unless_dragged(engine::callback<>{this, [this] { grid_->on_cell_click(this); }}),
-                             unless_dragged(engine::callback<>{this, [this] { grid_->sell_all(); }})));
+    // A piece's click handler: a touch, then the click.
+    const auto on_click = [this] {
+        if (item_grid* const owner = grid()) {
+            owner->select(this);
+            play_click();
+        }
+    };
+    const item_grid* const owner = grid();
+    contents_ = add_child(new_contents(in_kind, owner->atlas_, owner->options_.slot_frame,
+                                       unless_dragged(engine::callback<>{this, on_click})));
 }
 
-engine::ref<item_grid::cell_holder> item_grid::new_item(engine::point in_size) {
-    return engine::make<cell_holder>(this, in_size);
+engine::ref<grid_contents::contents_base> item_grid::cell_holder::new_contents(int in_kind,
+                                                                               const engine::texture_atlas* in_atlas,
+                                                                               std::string_view in_slot,
+                                                                               engine::callback<> in_on_click) {
+    return bag_contents(in_kind, in_atlas, in_slot, std::move(in_on_click), engine::callback<>{this, [] {}});
 }
+
+engine::ref<item_grid::cell_holder> item_grid::new_item() { return engine::make<cell_holder>(); }
 
 namespace {
 
@@ -188,22 +175,19 @@ list_layout grid_layout(const engine::texture_atlas* in_atlas, const engine::rec
 item_grid::item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options,
                      engine::container* in_panel)
     : list_view(
-          in_box, grid_layout(in_atlas, in_box, in_options),
-          [this]() -> engine::ref<row_layer> {
-              const list_layout cells = grid_layout(atlas_, box_, options_);
-              return new_item({cells.item_width, cells.item_height});
-          },
+          in_box, grid_layout(in_atlas, in_box, in_options), [this]() -> engine::ref<row_layer> { return new_item(); },
           in_panel),
-      atlas_(in_atlas), box_(in_box), options_(std::move(in_options)) {}
+      atlas_(in_atlas), options_(std::move(in_options)) {}
 
-engine::ref<grid_contents::contents_base> item_grid::make_contents(int in_kind, engine::callback<> in_on_click,
-                                                                   engine::callback<> in_on_action) const {
+engine::ref<grid_contents::contents_base> bag_contents(int in_kind, const engine::texture_atlas* in_atlas,
+                                                       std::string_view in_slot, engine::callback<> in_on_click,
+                                                       engine::callback<> in_on_action) {
     namespace contents = inventory::inven::equipment::list::contents;
     if (in_kind == grid_contents::kind::NORMAL)
-        return engine::make<contents::contents_normal>(atlas_, std::move(in_on_click), options_.slot_frame);
+        return engine::make<contents::contents_normal>(in_atlas, std::move(in_on_click), in_slot);
     if (in_kind == grid_contents::kind::SELL_ALL)
-        return engine::make<contents::contents_sell_all>(atlas_, std::move(in_on_action));
-    return engine::make<contents::contents_empty>(atlas_, options_.slot_frame);
+        return engine::make<contents::contents_sell_all>(in_atlas, std::move(in_on_action));
+    return engine::make<contents::contents_empty>(in_atlas, in_slot);
 }
 
 bool item_grid::make(engine::texture_atlas* /*in_atlas*/, const grid_make_data* /*in_data*/) { return false; }
@@ -240,14 +224,16 @@ void item_grid::fill(const std::function<grid_listing()>& in_gather, bool in_nee
     if (in_need_restore_pos && !fits_first_row) set_offset(was_at);
 }
 
-bool item_grid::select(cell_holder* in_cell, bool in_is_touch) {
+bool select_cell(item_grid& in_grid, item_grid::cell_holder* in_cell, bool in_is_touch,
+                 const std::function<bool(const stat_obj_info&)>& in_equip,
+                 const std::function<void(const stat_obj_info&)>& in_tell) {
     stat_obj_info* const item = in_cell ? in_cell->info().item.get() : nullptr;
     if (!item) return false;
-    if (in_is_touch && in_cell == selected_cell_) return equip(item);
-    if (selected_cell_) selected_cell_->unselect();
-    selected_cell_ = in_cell;
+    if (in_is_touch && in_cell == in_grid.selected_cell_) return in_equip(*item);
+    if (in_grid.selected_cell_) in_grid.selected_cell_->unselect();
+    in_grid.selected_cell_ = in_cell;
     in_cell->select();
-    if (in_is_touch) dispatch_touch(*item);
+    if (in_is_touch) in_tell(*item);
     return true;
 }
 
@@ -271,15 +257,19 @@ void item_grid::clear() {
     if (list()) list()->clear();
 }
 
-int item_grid::position_of(int in_inventory_index) const {
-    const auto& listed = records();
+namespace {
+
+/// The position of the listed item of that number, or -1.
+int position_of(const std::vector<grid_entry>& listed, int in_inventory_index) {
     for (int position = 0; position < std::ssize(listed); ++position)
         if (listed[position].item && listed[position].item->inventory_index() == in_inventory_index) return position;
     return -1;
 }
 
+} // namespace
+
 bool item_grid::list_refresh_using_inventory_index(int in_inventory_index) {
-    const int position = position_of(in_inventory_index);
+    const int position = position_of(records(), in_inventory_index);
     if (position < 0) return false;
     // A cell out of view is redrawn too; it draws again when it comes back into view.
     if (row_layer* const cell = row_at(position)) cell->refresh();
@@ -287,7 +277,7 @@ bool item_grid::list_refresh_using_inventory_index(int in_inventory_index) {
 }
 
 bool item_grid::list_select_using_inventory_index(int in_inventory_index) {
-    const int position = position_of(in_inventory_index);
+    const int position = position_of(records(), in_inventory_index);
     if (position < 0) return false;
     return select(static_cast<cell_holder*>(row_at(position)), false);
 }
@@ -295,11 +285,6 @@ bool item_grid::list_select_using_inventory_index(int in_inventory_index) {
 bool item_grid::tuto_accessory_find() const {
     const auto* const first = static_cast<const cell_holder*>(row_at(0));
     return first && first->info().item && first->tuto_accessory_find();
-}
-
-void item_grid::on_cell_click(cell_holder* in_cell) {
-    select(in_cell);
-    play_click();
 }
 
 } // namespace packbound::contents::character_manage

@@ -62,9 +62,8 @@ public:
     /// Lists a type of the grid's store, none selected; false without data. A grid whose items fit its first row
     /// returns to the top in any case.
     virtual bool make(engine::texture_atlas* in_atlas, const grid_make_data* in_data);
-    /// The touch rules: a touch on the selected cell is a second touch, which `equip` answers; otherwise the previous
-    /// cell is unselected and this one remembered and marked, and a touch tells the item's manager.
-    virtual bool select(cell_holder* in_cell, bool in_is_touch = true);
+    /// Each grid's touch rules, through `select_cell`.
+    virtual bool select(cell_holder* in_cell, bool in_is_touch = true) = 0;
     /// Clears the selection; false when none was selected.
     bool unselect();
 
@@ -95,48 +94,37 @@ protected:
     void fill(grid_listing in_listing, bool in_need_restore_pos);
     /// The same, with the items gathered only once the grid has been reset.
     void fill(const std::function<grid_listing()>& in_gather, bool in_need_restore_pos);
-    /// The sell-all cell was pressed while the grid took clicks; nothing in the base.
-    virtual void sell_all() {}
-    /// A first touch on an item: its manager sends "event_touch"; nothing in the base.
-    virtual void dispatch_touch(const stat_obj_info& /*in_item*/) {}
-    /// A second touch on the selected cell; the bag's grids equip, others do nothing.
-    virtual bool equip(const stat_obj_info* /*in_item*/) { return false; }
-    /// A row of this grid, its cell `in_size`.
-    virtual engine::ref<cell_holder> new_item(engine::point in_size);
-    /// A cell's contents of that kind, each grid's family its own, on the grid's slot frame; a piece's runs
-    /// `in_on_click` when a touch ends on its picture, the sell-all cell `in_on_action` when pressed.
-    virtual engine::ref<grid_contents::contents_base> make_contents(int in_kind, engine::callback<> in_on_click,
-                                                                    engine::callback<> in_on_action) const;
-    const grid_options& options() const { return options_; }
+    /// A row of this grid; its size is the list's cell size.
+    virtual engine::ref<cell_holder> new_item();
     /// Cells made from now on take this atlas.
     void set_atlas(engine::texture_atlas* in_atlas) { atlas_ = in_atlas; }
-    const engine::texture_atlas* atlas() const { return atlas_; }
 
 private:
     friend class cell_holder;
     friend struct drive::grid_lookup;
-
-    /// The position of the listed item of that number, or -1.
-    int position_of(int in_inventory_index) const;
-    /// A piece's click handler: a touch, then the click.
-    void on_cell_click(cell_holder* in_cell);
+    friend bool select_cell(item_grid& in_grid, cell_holder* in_cell, bool in_is_touch,
+                            const std::function<bool(const stat_obj_info&)>& in_equip,
+                            const std::function<void(const stat_obj_info&)>& in_tell);
 
     engine::ref<engine::texture_atlas> atlas_;
     cell_holder* selected_cell_ = nullptr;
     int unit_type_ = -1;
     int unit_index_ = -1;
     unsigned equipment_type_ = logic::equipment::equipment_kind::NONE;
-    // Where the grid stands and how it lays its cells out, for the cells made later.
-    engine::rect box_;
+    // How the grid lists its cells and what they stand on.
     grid_options options_;
 };
 
 /// One cell of a grid: the contents of its kind (an item, an empty place, the sell-all cell), made anew only when the
 /// kind changes.
-class item_grid::cell_holder : public list_row<entry> {
+class item_grid::cell_holder : public list_row<entry>, public keeps_record<grid_entry> {
 public:
-    cell_holder(item_grid* in_grid, engine::point in_size);
+    cell_holder();
     ~cell_holder() override;
+
+    /// An item makes the cell's kind that of an item, and answers true; a record without one names the kind of an
+    /// empty place or of the sell-all cell, and answers false.
+    bool set_info(const grid_entry& in_info) override;
 
     void refresh() override;
     void reset() override;
@@ -145,24 +133,30 @@ public:
     bool unselect();
     /// Hands the running tutorial the box of a piece's picture; false for another kind.
     bool tuto_accessory_find() const;
-    /// Disposes the contents; a grid's own cell may forget more first.
+    /// Sets the kind back to an item's and disposes the contents; a grid's own cell may forget more first.
     virtual void clear();
 
     /// The item's number in its store, -1 without an item.
     int inventory_index() const { return info().item ? info().item->inventory_index() : -1; }
     /// The design of a piece, -1 without one.
     int equipment_base_index() const;
-    /// The cell's fixed size.
-    double width() const override { return face_.width; }
-    double height() const override { return face_.height; }
+    /// The cell's fixed size, its row's.
+    double width() const override { return item() ? item()->width() : 0; }
+    double height() const override { return item() ? item()->height() : 0; }
 
 protected:
     /// Only a touch on a piece's picture clicks; the rest of the cell does nothing.
     void on_click() override {}
-    item_grid* grid() const { return grid_.get(); }
+    item_grid* grid() const { return dynamic_cast<item_grid*>(owner()); }
     /// The unit whose slot the grid's second touch fills.
-    int grid_unit_index() const { return grid_ ? grid_->unit_index_ : -1; }
+    int grid_unit_index() const { return grid() ? grid()->unit_index_ : -1; }
     grid_contents::contents_base* contents() const { return contents_; }
+    /// The cell's contents of a kind, its family's own, on the slot frame given: a piece's run `in_on_click` when a
+    /// touch ends on its picture, and the sell-all cell runs the cell's own sell-all handler. In the base, the bag's
+    /// family with a sell-all cell that does nothing.
+    virtual engine::ref<grid_contents::contents_base> new_contents(int in_kind, const engine::texture_atlas* in_atlas,
+                                                                   std::string_view in_slot,
+                                                                   engine::callback<> in_on_click);
 
 private:
     friend struct drive::grid_lookup;
@@ -173,9 +167,20 @@ private:
     void on_dispose() override;
     void make_contents(int in_kind);
 
-    engine::weak<item_grid> grid_;
-    engine::rect face_;
     engine::ref<grid_contents::contents_base> contents_;
+    int item_type_ = grid_contents::kind::NORMAL;
 };
+
+/// The bag's family of contents of a kind, as `new_contents` makes them.
+engine::ref<grid_contents::contents_base> bag_contents(int in_kind, const engine::texture_atlas* in_atlas,
+                                                       std::string_view in_slot, engine::callback<> in_on_click,
+                                                       engine::callback<> in_on_action);
+
+/// The touch rules the grids share: a touch on the selected cell is a second touch, which `in_equip` answers;
+/// otherwise the previous cell is unselected and this one remembered and marked, and a touch is told through
+/// `in_tell`. False for a cell without an item.
+bool select_cell(item_grid& in_grid, item_grid::cell_holder* in_cell, bool in_is_touch,
+                 const std::function<bool(const stat_obj_info&)>& in_equip,
+                 const std::function<void(const stat_obj_info&)>& in_tell);
 
 } // namespace packbound::contents::character_manage

@@ -16,28 +16,39 @@ bool list::make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) 
     return true;
 }
 
-void list::dispatch_touch(const stat_obj_info& in_item) { touch_bag_piece(in_item); }
+bool list::select(cell_holder* in_cell, bool in_is_touch) {
+    const auto equip = [this](const stat_obj_info& in_item) {
+        const auto* const piece = dynamic_cast<const equipment_info*>(&in_item);
+        const auto* const base = piece ? piece->base_data() : nullptr;
+        if (!base) return false;
+        const unsigned slot =
+            equipment_type() != logic::equipment::equipment_kind::NONE ? equipment_type() : base->type();
+        return logic::equipment::equipment_manager::getInstance().set_equip(slot, unit_type(), unit_index(),
+                                                                            piece->inventory_index(), true, true);
+    };
+    return select_cell(*this, in_cell, in_is_touch, equip, touch_bag_piece);
+}
 
-void list::sell_all() { request_bag_sell_all(); }
-
-bool list::equip(const stat_obj_info* in_item) {
-    const auto* const piece = dynamic_cast<const equipment_info*>(in_item);
-    const auto* const base = piece ? piece->base_data() : nullptr;
-    if (!base) return false;
-    const unsigned slot = equipment_type() != logic::equipment::equipment_kind::NONE ? equipment_type() : base->type();
-    return logic::equipment::equipment_manager::getInstance().set_equip(slot, unit_type(), unit_index(),
-                                                                        piece->inventory_index(), true, true);
+engine::ref<grid_contents::contents_base> list_item::new_contents(int in_kind, const engine::texture_atlas* in_atlas,
+                                                                  std::string_view in_slot,
+                                                                  engine::callback<> in_on_click) {
+    return bag_contents(in_kind, in_atlas, in_slot, std::move(in_on_click),
+                        unless_dragged(engine::callback<>{this, [] { request_bag_sell_all(); }}));
 }
 
 } // namespace equipment::list
 
 namespace warehouse::list {
 
-engine::ref<item_grid::cell_holder> list::new_item(engine::point in_size) { return engine::make<item>(this, in_size); }
+engine::ref<item_grid::cell_holder> list::new_item() { return engine::make<item>(); }
 
-void list::dispatch_touch(const stat_obj_info& in_item) {
-    logic::equipment::equipment_manager::getInstance().dispatch_touch(
-        in_item.inventory_index(), logic::equipment::equipment_enum::EQUIP_STATE_WAREHOUSE);
+bool list::select(cell_holder* in_cell, bool in_is_touch) {
+    return select_cell(
+        *this, in_cell, in_is_touch, [](const stat_obj_info&) { return false; },
+        [](const stat_obj_info& in_item) {
+            logic::equipment::equipment_manager::getInstance().dispatch_touch(
+                in_item.inventory_index(), logic::equipment::equipment_enum::EQUIP_STATE_WAREHOUSE);
+        });
 }
 
 bool list::make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) {

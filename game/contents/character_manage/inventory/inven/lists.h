@@ -14,20 +14,22 @@ inline constexpr int TYPE_SELL_ALL = grid_contents::kind::SELL_ALL;
 } // namespace equipment_item_type
 
 /// One cell of the bag's grid.
-class list_item : public item_grid::cell_holder, public keeps_record<grid_entry> {
+class list_item : public item_grid::cell_holder {
 public:
     /// Only its contents take touches: the cell itself clicks nothing.
-    list_item(item_grid* in_grid, engine::point in_size) : cell_holder(in_grid, in_size) { set_click_area(nullptr); }
+    list_item() { set_click_area(nullptr); }
 
-    /// A piece makes a cell of one; an empty place or the sell-all cell holds none, and answers false.
-    bool set_info(const grid_entry& in_info) override {
-        return dynamic_cast<const logic::equipment::info::equipment_info*>(in_info.item.get()) != nullptr;
-    }
-    /// Forgets its piece, and with it its kind, then disposes its contents.
+    /// Forgets its piece, sets its kind back to a piece's, then disposes its contents.
     void clear() override {
         forget_record();
         cell_holder::clear();
     }
+
+protected:
+    /// Its sell-all cell asks the panel on show to sell the tab's pieces, and clicks.
+    engine::ref<grid_contents::contents_base> new_contents(int in_kind, const engine::texture_atlas* in_atlas,
+                                                           std::string_view in_slot,
+                                                           engine::callback<> in_on_click) override;
 };
 
 /// The bag's grid: the pieces of one type that nobody wears; a first touch shows a piece, a second puts it on the
@@ -38,16 +40,13 @@ public:
 
     /// Lists the pieces of the data's type, from the top or from where the grid stood; false without data.
     bool make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) override;
+    /// A first touch shows the piece through the equipment manager; a second puts it into the slot of the grid's
+    /// equipment type, or of its own type while that is -1, saving and telling the player, and is false without the
+    /// piece's design or when the slot refuses it.
+    bool select(cell_holder* in_cell, bool in_is_touch = true) override;
 
 protected:
-    /// Puts the piece into the slot of the grid's equipment type, or of its own type while that is -1, saving and
-    /// telling the player; false without the piece's design or when the slot refuses it.
-    bool equip(const stat_obj_info* in_item) override;
-    /// The equipment manager tells the piece's touch in the bag.
-    void dispatch_touch(const stat_obj_info& in_item) override;
-    /// Asks the panel on show to sell the tab's pieces, and clicks.
-    void sell_all() override;
-    engine::ref<cell_holder> new_item(engine::point in_size) override { return engine::make<list_item>(this, in_size); }
+    engine::ref<cell_holder> new_item() override { return engine::make<list_item>(); }
 };
 
 } // namespace equipment::list
@@ -69,15 +68,15 @@ public:
 
     /// Lists the stored pieces of the data's type; false without data.
     bool make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) override;
+    /// A first touch shows the stored piece through the equipment manager; a second does nothing, and is false.
+    bool select(cell_holder* in_cell, bool in_is_touch = true) override;
     /// Selects the cell of the piece stored under that warehouse index, without a touch event; false when none is.
     bool list_select_using_equipment_index(int in_warehouse_index) {
         return list_select_using_inventory_index(in_warehouse_index);
     }
 
 protected:
-    /// The equipment manager tells the stored piece's touch.
-    void dispatch_touch(const stat_obj_info& in_item) override;
-    engine::ref<cell_holder> new_item(engine::point in_size) override;
+    engine::ref<cell_holder> new_item() override;
 
 private:
     // A stored piece is found by its warehouse index, and the warehouse has no tutorial.
