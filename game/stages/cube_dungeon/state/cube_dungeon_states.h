@@ -9,8 +9,10 @@
 namespace packbound::stages::cube_dungeon::state {
 
 /// Real seconds from the run's start to the bridge before the lobby, and from the clear or the fall to the result.
-inline constexpr double TITLE_SECONDS = 3.5;
-inline constexpr double ENDING_SECONDS = 2;
+inline constexpr int TITLE_MS = 3500;
+inline constexpr int ENDING_MS = 2000;
+inline constexpr double TITLE_SECONDS = TITLE_MS / 1000.0;
+inline constexpr double ENDING_SECONDS = ENDING_MS / 1000.0;
 
 /// A timed hand-over: its caller sets how long, and what follows.
 class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {
@@ -25,8 +27,7 @@ class state_idle : public idle_state_abstract, public engine::singleton<state_id
 namespace intro {
 
 /// The party stands below its line while the dungeon's name fades in.
-class state_intro_title_show : public real_fixed_state<TITLE_SECONDS>,
-                               public engine::singleton<state_intro_title_show> {
+class state_intro_title_show : public real_fixed_state<TITLE_MS>, public engine::singleton<state_intro_title_show> {
 public:
     /// The hero and the pets a little below their homes.
     static bool set_unit_pos(stage_ingame_abstract* in_stage);
@@ -101,14 +102,14 @@ class state_revival_wait : public battle_state, public engine::singleton<state_r
 namespace result {
 
 /// The drops are gathered and the party lines up.
-class state_dungeon_clear : public real_fixed_state<ENDING_SECONDS>, public engine::singleton<state_dungeon_clear> {
+class state_dungeon_clear : public real_fixed_state<ENDING_MS>, public engine::singleton<state_dungeon_clear> {
     bool owns(stage_ingame_abstract* in_stage) const override;
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
 /// The field is cleared and the party stands again, without its drops.
-class state_dungeon_fail : public real_fixed_state<ENDING_SECONDS>, public engine::singleton<state_dungeon_fail> {
+class state_dungeon_fail : public real_fixed_state<ENDING_MS>, public engine::singleton<state_dungeon_fail> {
     bool owns(stage_ingame_abstract* in_stage) const override;
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;

@@ -149,13 +149,13 @@ protected:
     bool counts_real_time() const override { return true; }
 };
 
-/// A state that always lasts `Seconds` of the real clock: it keeps only its time spent.
-template <double Seconds> class real_fixed_state : public timed_state_base {
+/// A state that always lasts `Milliseconds` of the real clock: it keeps only its time spent.
+template <int Milliseconds> class real_fixed_state : public timed_state_base {
 protected:
     bool counts_real_time() const override { return true; }
 
 private:
-    double duration_field() const override { return Seconds; }
+    double duration_field() const override { return Milliseconds / 1000.0; }
     void duration_field(double /*in_duration*/) override {}
     double& total_time_field() override { return total_time_; }
     double total_time_field() const override { return total_time_; }
