@@ -263,6 +263,9 @@ protected:
     virtual bool is_empty() const = 0;
 
     int shown_sub_tab_ = -1;
+
+private:
+    friend struct shop_part_probe;
 };
 
 /// A list of the shop whose rows take `Record`s, which a function gives for each sub-tab.
