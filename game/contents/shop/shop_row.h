@@ -12,6 +12,9 @@ class shop_row;
 namespace equipment::cube_list {
 class item;
 } // namespace equipment::cube_list
+namespace equipment::list {
+class item;
+} // namespace equipment::list
 
 /// The size of a row of every shop list but the special armours'.
 inline constexpr double ROW_WIDTH = 599;
@@ -42,6 +45,7 @@ protected:
     /// The row asks what its contents show, to keep them while the offer stays the same.
     friend class offer_row;
     friend class equipment::cube_list::item;
+    friend class equipment::list::item;
 
     const offer& shown() const { return offer_; }
     /// A touch counts only while the list stands still.
@@ -205,10 +209,10 @@ class offer_row : public shop_row {
 public:
     explicit offer_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
-    /// The equipment tab's rows are made anew each time they come into view; the other tabs' keep what they show,
-    /// untouched, while their offer stays the same.
+    /// Keeps what it shows, untouched, while its offer stays the same.
     void refresh() override;
-    bool refresh_pick() override;
+    /// It shows no pick.
+    bool refresh_pick() override { return false; }
     bool set_random_equipment_remain_time(std::string_view in_text) override {
         return contents_ && contents_->set_remain_time(in_text);
     }
