@@ -580,6 +580,32 @@ TEST_F(shop_tabs, a_cube_row_stands_its_pick_on_its_frame_and_keeps_it_through_a
     run(0.1);
 }
 
+// An equipment row builds its contents anew each time it is drawn, but a finished pick brings them up to date in place;
+// a row that shows no pick answers false to a pick, and an emptied list leaves its rows unset.
+TEST_F(shop_tabs, an_equipment_row_rebuilds_when_drawn_and_keeps_its_pick_through_a_pick) {
+    namespace shop = contents::shop;
+    using row = shop::equipment::list::item;
+    auto* const list = add_list<row>(game_manager::getInstance().vexel_root(), {0, 200, 768, 600},
+                                     {.item_height = shop::ROW_HEIGHT, .gap_v = shop::ROW_GAP}, atlas.get());
+    list->make_list({{shop::offer_kind::PICK_PREMIUM, 1}, {shop::offer_kind::SLOT_ADD, 1}}, false, atlas.get());
+    run(0.1);
+    const std::vector<row_layer*> rows = list->shown_rows();
+    ASSERT_EQ(rows.size(), 2u);
+    auto* const pick = static_cast<row*>(rows[0]);
+    EXPECT_EQ(pick->item_type(), shop::offer_kind::PICK_PREMIUM);
+    ASSERT_EQ(pick->num_children(), 1);
+    // Held, so that contents built anew cannot take its place in memory.
+    const engine::ref<const engine::display_object> built = pick->child_at(0);
+    EXPECT_TRUE(pick->refresh_pick());
+    EXPECT_EQ(pick->child_at(0), built.get());
+    EXPECT_FALSE(static_cast<row*>(rows[1])->refresh_pick());
+    pick->refresh();
+    ASSERT_EQ(pick->num_children(), 1);
+    EXPECT_NE(pick->child_at(0), built.get());
+    list->make_list({});
+    run(0.1);
+}
+
 // A pick or cube row shows exactly one of its price and card buttons; on an atlas without the button picture it builds
 // neither and stands without a button.
 TEST_F(shop_tabs, a_pick_row_without_the_button_picture_builds_no_button) {
