@@ -644,6 +644,15 @@ TEST_F(shop_tabs, a_pick_row_without_the_button_picture_builds_no_button) {
         EXPECT_EQ(buttons_of(atlas.get(), kind, type), std::pair(2, 1)) << kind;
         EXPECT_EQ(buttons_of(other.get(), kind, type), std::pair(0, 0)) << kind;
     }
+    // Without a card, a pick taken with cards alone holds its card button only, hidden; the premium 61 pick for every
+    // type holds its price as well, which shows.
+    const std::tuple<int, int, std::pair<int, int>> card_cases[] = {{kinds::PICK_GRADE_A, 0, {1, 0}},
+                                                                    {kinds::PICK_TOP10, 999, {1, 0}},
+                                                                    {kinds::PICK_PREMIUM_LV61_ALL, 999, {2, 1}}};
+    for (const auto& [kind, type, made] : card_cases) {
+        EXPECT_EQ(buttons_of(atlas.get(), kind, type), made) << kind;
+        EXPECT_EQ(buttons_of(other.get(), kind, type), std::pair(0, 0)) << kind;
+    }
 }
 
 // Each tab's list is made in its part where the shop places it, below the middle, and scrolls under a finger there.
