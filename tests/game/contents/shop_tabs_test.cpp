@@ -19,6 +19,8 @@
 #include "game/contents/shop/special/shop_special.h"
 #include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/contents/shop/tab_list.h"
+#include "game/logic/equipment/base_data/local_data.h"
+#include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
 #include "game/logic/game/game_enum.h"
@@ -602,6 +604,45 @@ TEST_F(shop_tabs, an_equipment_row_rebuilds_when_drawn_and_keeps_its_pick_throug
     pick->refresh();
     ASSERT_EQ(pick->num_children(), 1);
     EXPECT_NE(pick->child_at(0), built.get());
+    list->make_list({});
+    run(0.1);
+}
+
+// A special row stands on its frame; drawn again on the same armour it keeps its contents as they are, and another
+// armour is shown in the same contents.
+TEST_F(shop_tabs, a_special_row_keeps_its_contents_from_one_armour_to_the_next) {
+    namespace shop = contents::shop;
+    using ee = logic::equipment::equipment_enum;
+    using row = shop::special::list::item;
+    auto* const list = add_list<row>(game_manager::getInstance().vexel_root(), {0, 200, 768, 600},
+                                     {.item_height = shop::ARMOR_ROW_HEIGHT}, atlas.get());
+    const auto show = [&](int in_armor) {
+        list->make_list({{shop::special::list::list::GOODS_TYPE_ARMOR, in_armor}}, false, atlas.get());
+        run(0.1);
+    };
+    show(ee::INDEX_ARMOR_BLOOD);
+    ASSERT_EQ(list->shown_rows().size(), 1u);
+    const row_layer* const shown = list->shown_rows().front();
+    ASSERT_EQ(shown->num_children(), 2);
+    const auto* const frame = dynamic_cast<const engine::image*>(shown->child_at(0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->get_texture()->name(), "list_type3");
+    // Held, so that contents made anew cannot take its place in memory.
+    const engine::ref<const engine::display_object> contents = shown->child_at(1);
+    const auto name_of = [](int in_armor) {
+        const auto* armor = logic::equipment::data::local_data::getInstance().get_data_using_index(in_armor);
+        return fill_text(
+            "- {0}",
+            logic::equipment::base_data::local_data::getInstance().get_data_using_index(armor->base_index())->name());
+    };
+    ASSERT_TRUE(shows(name_of(ee::INDEX_ARMOR_BLOOD)));
+    list->refresh();
+    run(0.1);
+    EXPECT_EQ(shown->child_at(1), contents.get());
+    show(ee::INDEX_ARMOR_WOOD);
+    EXPECT_EQ(list->shown_rows().front()->child_at(1), contents.get());
+    EXPECT_TRUE(shows(name_of(ee::INDEX_ARMOR_WOOD)));
+    EXPECT_FALSE(shows(name_of(ee::INDEX_ARMOR_BLOOD)));
     list->make_list({});
     run(0.1);
 }

@@ -73,7 +73,6 @@ std::vector<equipment::list::row_info> equipment_offers(int in_sub_tab) {
 } // namespace
 
 namespace equipment::list {
-offer to_offer(const row_info& in_info) { return {in_info.item_type, in_info.equipment_type, in_info.equipment_info}; }
 
 list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,
            engine::container* in_parent)

@@ -12,7 +12,6 @@ struct row_info {
     int equipment_type = 0;
     engine::weak<logic::equipment::info::equipment_info> equipment_info;
 };
-offer to_offer(const row_info& in_info);
 /// A row of the equipment picks: the contents of its item type, built anew each time the row comes into view.
 class item : public list_row<row_info, shop_row>, public keeps_record<row_info> {
 public:
