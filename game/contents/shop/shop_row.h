@@ -177,11 +177,11 @@ template <class Fields = row_text_fields> using contents_abstract_of = row_conte
 
 } // namespace equipment::list::contents
 
-/// Makes the contents of an offer; null for a kind that has none.
+/// Makes the contents of an offer of the tabs whose rows take their offer as it stands; null for a kind that has none.
 engine::ref<row_contents> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
                                         const offer& in_offer);
 
-/// The same for the rows that no list places: the random offer, the slot row and the offline row.
+/// The same for the equipment rows that no list places: the random offer, the slot row and the offline row.
 bool is_dormant_kind(int in_kind);
 engine::ref<row_contents> make_dormant_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
                                                 const offer& in_offer);

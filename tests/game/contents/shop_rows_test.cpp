@@ -4,6 +4,7 @@
 
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/contents/shop/equipment/cube_list/list.h"
 #include "game/contents/shop/equipment/list/list.h"
 #include "game/contents/shop/shop_row.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
@@ -76,19 +77,22 @@ protected:
 // Only the equipment tab's rows stand on that tab's base; the cube picks and the other tabs' rows stand on the shop's.
 TEST_F(random_offer_row, only_the_equipment_tabs_rows_stand_on_its_base) {
     using pick_base = shop::equipment::list::contents::contents_abstract;
+    using maker =
+        engine::ref<shop::row_contents> (*)(shop::shop_row*, const engine::texture_atlas*, const shop::offer&);
     const struct {
+        maker make;
         int kind;
         int index;
         bool is_equipment_row;
     } cases[] = {
-        {shop::offer_kind::PICK_NORMAL, ee::TYPE_WEAPON, true},
-        {shop::offer_kind::CUBE_PICK_NORMAL, -1, false},
-        {shop::offer_kind::GOODS, logic::shop::shop_enum::TYPE_GOLD1, false},
-        {shop::offer_kind::ARMOR, ee::INDEX_ARMOR_BLOOD, false},
+        {shop::equipment::list::make_contents, shop::offer_kind::PICK_NORMAL, ee::TYPE_WEAPON, true},
+        {shop::make_dormant_contents, shop::offer_kind::SLOT_ADD, ee::TYPE_WEAPON, true},
+        {shop::equipment::cube_list::make_contents, shop::offer_kind::CUBE_PICK_NORMAL, -1, false},
+        {shop::make_contents, shop::offer_kind::GOODS, logic::shop::shop_enum::TYPE_GOLD1, false},
+        {shop::make_contents, shop::offer_kind::ARMOR, ee::INDEX_ARMOR_BLOOD, false},
     };
     for (const auto& each : cases) {
-        const engine::ref<shop::row_contents> made =
-            shop::make_contents(nullptr, atlas_.get(), {each.kind, each.index});
+        const engine::ref<shop::row_contents> made = each.make(nullptr, atlas_.get(), {each.kind, each.index});
         ASSERT_TRUE(made) << each.kind;
         EXPECT_EQ(dynamic_cast<pick_base*>(made.get()) != nullptr, each.is_equipment_row) << each.kind;
     }

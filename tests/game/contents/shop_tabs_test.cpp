@@ -234,7 +234,10 @@ TEST_F(shop_tabs, each_list_hands_its_rows_its_own_records) {
 // The titles and descriptions (20, in the title font) and pity lines (17) of every kind of pick and cube row keep their
 // size in every language, on every equipment type.
 TEST_F(shop_tabs, pick_rows_keep_their_text_sizes_in_every_language) {
-    auto* const list = add_list<contents::shop::shop_row_of<contents::shop::offer>>(
+    auto* const gear =
+        add_list<contents::shop::equipment::list::item>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
+                                                        {.item_height = contents::shop::ROW_HEIGHT}, atlas.get());
+    auto* const cubes = add_list<contents::shop::equipment::cube_list::item>(
         game_manager::getInstance().vexel_root(), {0, 200, 768, 400}, {.item_height = contents::shop::ROW_HEIGHT},
         atlas.get());
     for (const auto language : LANGUAGES) {
@@ -249,10 +252,14 @@ TEST_F(shop_tabs, pick_rows_keep_their_text_sizes_in_every_language) {
                                           kind == kinds::PICK_GRADE_A_LV61_ALL || kind == kinds::PICK_TOP10 ||
                                           kind == kinds::PICK_TOP20;
                 if ((type == 999) != is_all_types) continue;
-                list->make_list({contents::shop::offer{kind, type, nullptr}});
+                const bool is_cube = kind >= kinds::CUBE_PICK_NORMAL;
+                gear->make_list(is_cube ? std::vector<contents::shop::equipment::list::row_info>{}
+                                        : std::vector<contents::shop::equipment::list::row_info>{{kind, type}},
+                                false, atlas.get());
+                cubes->make_list(is_cube ? std::vector<int>{kind} : std::vector<int>{}, false, atlas.get());
                 run(0.1);
                 std::vector<const engine::text_field*> texts;
-                collect_texts(list, texts);
+                collect_texts(is_cube ? static_cast<engine::display_object*>(cubes) : gear, texts);
                 int checked = 0;
                 for (const engine::text_field* text : texts) {
                     const double size = text->format().size;
@@ -522,13 +529,13 @@ TEST_F(shop_tabs, a_skill_row_keeps_its_widgets_for_the_next_skill) {
 // two level 51 rows wear the level badge, the grade A row the legend mark too, and they take them away with them.
 TEST_F(shop_tabs, only_the_level_51_cube_row_counts_down_to_its_grade_a_cube) {
     namespace kinds = contents::shop::offer_kind;
-    auto* const list = add_list<contents::shop::shop_row_of<contents::shop::offer>>(
+    auto* const list = add_list<contents::shop::equipment::cube_list::item>(
         game_manager::getInstance().vexel_root(), {0, 200, 768, 400}, {.item_height = contents::shop::ROW_HEIGHT},
         atlas.get());
     const std::string pity = lang_text(lang_enum::TXT_CUBE_FIX, 6);
     std::map<int, double> title_y;
     for (const int kind : {kinds::CUBE_PICK_NORMAL, kinds::CUBE_PICK_NORMAL_51, kinds::CUBE_PICK_GRADE_A_51}) {
-        list->make_list({contents::shop::offer{kind, -1, nullptr}});
+        list->make_list({kind}, false, atlas.get());
         run(0.1);
         std::vector<const engine::text_field*> texts;
         collect_texts(list, texts);
@@ -660,10 +667,20 @@ TEST_F(shop_tabs, a_pick_row_without_the_button_picture_builds_no_button) {
     ASSERT_EQ(other->get_texture("btn_buy"), nullptr);
     // The buttons the row holds, and how many of them show.
     const auto buttons_of = [&](engine::texture_atlas* in_atlas, int in_kind, int in_type) {
-        auto* const list = add_list<contents::shop::shop_row_of<contents::shop::offer>>(
-            game_manager::getInstance().vexel_root(), {0, 200, 768, 400}, {.item_height = contents::shop::ROW_HEIGHT},
-            in_atlas);
-        list->make_list({contents::shop::offer{in_kind, in_type, nullptr}});
+        engine::container* list = nullptr;
+        if (in_kind >= kinds::CUBE_PICK_NORMAL) {
+            auto* const cubes = add_list<contents::shop::equipment::cube_list::item>(
+                game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
+                {.item_height = contents::shop::ROW_HEIGHT}, in_atlas);
+            cubes->make_list({in_kind}, false, in_atlas);
+            list = cubes;
+        } else {
+            auto* const gear = add_list<contents::shop::equipment::list::item>(
+                game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
+                {.item_height = contents::shop::ROW_HEIGHT}, in_atlas);
+            gear->make_list({{in_kind, in_type}}, false, in_atlas);
+            list = gear;
+        }
         run(0.1);
         std::pair<int, int> found{0, 0};
         const auto walk = [&found](auto&& in_self, const engine::display_object* in_node) -> void {
