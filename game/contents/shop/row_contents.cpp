@@ -1,5 +1,3 @@
-#include "game/contents/shop/equipment/cube_list/list.h"
-#include "game/contents/shop/equipment/list/list.h"
 #include "game/contents/shop/goods/list/list.h"
 #include "game/contents/shop/item/list/list.h"
 #include "game/contents/shop/row_parts.h"
@@ -85,9 +83,8 @@ engine::ref<row_contents> make_contents(shop_row* in_owner, const engine::textur
                                         const offer& in_offer) {
     // Each tab makes the contents of its own kinds.
     using maker = engine::ref<row_contents> (*)(shop_row*, const engine::texture_atlas*, const offer&);
-    constexpr maker TABS[] = {equipment::list::make_contents, equipment::cube_list::make_contents,
-                              skill::list::make_contents,     item::list::make_contents,
-                              goods::list::make_contents,     special::list::make_contents};
+    constexpr maker TABS[] = {skill::list::make_contents, item::list::make_contents, goods::list::make_contents,
+                              special::list::make_contents};
     switch (in_offer.kind) {
     case kind::OFFERWALL:
     case kind::EVENT_LIKE: return engine::make<event_contents>(in_owner, in_atlas, in_offer);
@@ -95,7 +92,7 @@ engine::ref<row_contents> make_contents(shop_row* in_owner, const engine::textur
     }
     for (const maker make : TABS)
         if (engine::ref<row_contents> made = make(in_owner, in_atlas, in_offer)) return made;
-    return make_dormant_contents(in_owner, in_atlas, in_offer);
+    return {};
 }
 
 } // namespace packbound::contents::shop

@@ -31,20 +31,26 @@ struct part_spec {
     using list_maker = shop_list* (*)(engine::container* in_parent, const engine::rect& in_area,
                                       const list_layout& in_layout, const engine::texture_atlas* in_atlas);
     list_maker add_list;
-    /// The equipment picks' narrower bar, whose sub-tab the part marks without its event and then shows itself.
-    bool is_equipment = false;
     /// How far right of its touch area the list's rows start.
     double list_lead = 0;
     /// The rows the list pools, where the tab fixes them; else as many as cover the area and one more.
     int pool_rows = 0;
-    /// What a sub-tab that the bar lacks does: the equipment tab shows its first, the item tab lists what the asked
-    /// type holds under the bar's old mark, and the others select nothing and leave their list as it was.
-    enum class unknown_sub_tab { first, list, keep };
-    unknown_sub_tab on_unknown = unknown_sub_tab::keep;
     /// Where the list stands on the screen's board, under the bar of sub-tabs: the shop's box unless a screen that
     /// borrows the part gives its own.
     engine::rect list_box{40, 196, 599, 692};
 };
+
+/// From one sub-tab to the next on the bars of most tabs.
+inline constexpr double SUB_TAB_STEP = 182;
+
+/// Adds a tab's bar of sub-tabs, `in_step` apart on the atlas's face `in_face`, over the list box: at the box's left
+/// edge, or in its middle when the bar is the wider. Without the face the bar stands empty.
+engine::ref<sub_tab_list> add_sub_tab_bar(engine::container* in_parent, engine::texture_atlas* in_atlas,
+                                          const std::vector<part_spec::sub_tab>& in_tabs, double in_step,
+                                          std::string_view in_face, const engine::rect& in_list_box);
+/// The rows of a tab's list: the shop's width, starting `in_lead` in, and `in_pool_rows` pooled where the tab fixes
+/// them.
+list_layout shop_list_rows(double in_row_height, double in_row_gap, double in_lead = 0, int in_pool_rows = 0);
 
 /// One tab of the shop. The screen makes it with its atlas, has it make its list once, then shows it at a sub-tab (-1:
 /// as it was left, or its default the first time) and hides it. Only the shown part listens.
@@ -107,8 +113,8 @@ protected:
     bool remove_event() override;
 
 public:
-    /// Shows a sub-tab from the top: -1 is the default one. One that the bar lacks goes by `on_unknown`. False only
-    /// for a part whose list follows its bar when it has no bar.
+    /// Shows a sub-tab from the top: -1 is the default one. One that the bar lacks selects nothing and leaves the list
+    /// as it was. False for a part with sub-tabs but no bar.
     bool reset(int in_sub_tab) override;
     using shop_part_abstract::show;
     /// Shown as a panel of another screen's tabs: as it was left.
@@ -149,17 +155,6 @@ protected:
 private:
     engine::ref<shop_list> list_;
     int sub_tab_ = -1;
-};
-
-/// A part whose list the shop manager's call makes again where it stood: the gold and the special armours.
-class remade_shop_part : public shop_spec_part {
-public:
-    using shop_spec_part::shop_spec_part;
-
-protected:
-    /// Besides the base's, the shop manager's call to make the list again.
-    bool add_event() override;
-    bool remove_event() override;
 };
 
 } // namespace packbound::contents::shop

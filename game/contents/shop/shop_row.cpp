@@ -149,31 +149,16 @@ void offer_row::refresh() {
     // During a strong fling the row shows what it last built, or nothing; the list draws it when the fling ends.
     if (is_strong_auto_move()) return;
     const offer want = wanted();
-    const bool is_equipment_tab =
-        want.kind >= offer_kind::PICK_PREMIUM && want.kind <= offer_kind::CUBE_PICK_GRADE_A_51_SELECT;
     // Contents that already show the offer stay as they are; a purchase brings its own row up to date.
-    if (!is_equipment_tab && contents_ && contents_->shown() == want) {
+    if (contents_ && contents_->shown() == want) {
         if (contents_->refills_on_refresh()) contents_->set_data(want.index);
         return;
     }
     // Contents of the same kind may take the new offer in place.
-    if (!is_equipment_tab && contents_ && contents_->shown().kind == want.kind && !contents_->shown().piece &&
-        !want.piece && contents_->set_data(want.index))
+    if (contents_ && contents_->shown().kind == want.kind && !contents_->shown().piece && !want.piece &&
+        contents_->set_data(want.index))
         return;
     remake();
-}
-
-bool offer_row::refresh_pick() {
-    if (index() < 0) return false;
-    const offer want = wanted();
-    if (!find_pick_row(want.kind)) return false;
-    // Contents of the row's kind are brought up to date in place, whatever else they were made with.
-    if (contents_ && contents_->shown().kind == want.kind) {
-        contents_->refresh();
-    } else {
-        remake();
-    }
-    return true;
 }
 
 void offer_row::remake() {

@@ -12,6 +12,9 @@ class shop_row;
 namespace equipment::cube_list {
 class item;
 } // namespace equipment::cube_list
+namespace equipment::list {
+class item;
+} // namespace equipment::list
 
 /// The size of a row of every shop list but the special armours'.
 inline constexpr double ROW_WIDTH = 599;
@@ -42,6 +45,7 @@ protected:
     /// The row asks what its contents show, to keep them while the offer stays the same.
     friend class offer_row;
     friend class equipment::cube_list::item;
+    friend class equipment::list::item;
 
     const offer& shown() const { return offer_; }
     /// A touch counts only while the list stands still.
@@ -173,11 +177,11 @@ template <class Fields = row_text_fields> using contents_abstract_of = row_conte
 
 } // namespace equipment::list::contents
 
-/// Makes the contents of an offer; null for a kind that has none.
+/// Makes the contents of an offer of the tabs whose rows take their offer as it stands; null for a kind that has none.
 engine::ref<row_contents> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
                                         const offer& in_offer);
 
-/// The same for the rows that no list places: the random offer, the slot row and the offline row.
+/// The same for the equipment rows that no list places: the random offer, the slot row and the offline row.
 bool is_dormant_kind(int in_kind);
 engine::ref<row_contents> make_dormant_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
                                                 const offer& in_offer);
@@ -205,10 +209,10 @@ class offer_row : public shop_row {
 public:
     explicit offer_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
-    /// The equipment tab's rows are made anew each time they come into view; the other tabs' keep what they show,
-    /// untouched, while their offer stays the same.
+    /// Keeps what it shows, untouched, while its offer stays the same.
     void refresh() override;
-    bool refresh_pick() override;
+    /// It shows no pick.
+    bool refresh_pick() override { return false; }
     bool set_random_equipment_remain_time(std::string_view in_text) override {
         return contents_ && contents_->set_remain_time(in_text);
     }
@@ -263,6 +267,9 @@ protected:
     virtual bool is_empty() const = 0;
 
     int shown_sub_tab_ = -1;
+
+private:
+    friend struct shop_part_probe;
 };
 
 /// A list of the shop whose rows take `Record`s, which a function gives for each sub-tab.

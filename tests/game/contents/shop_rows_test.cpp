@@ -4,6 +4,8 @@
 
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/contents/shop/equipment/cube_list/list.h"
+#include "game/contents/shop/equipment/list/list.h"
 #include "game/contents/shop/shop_row.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
@@ -45,43 +47,52 @@ protected:
                               {screen, [this](engine::texture_atlas* in_atlas) { atlas_ = in_atlas; }});
         run(1);
         ASSERT_NE(atlas_, nullptr);
-        list_ = add_list<shop::shop_row_of<shop::offer>>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
-                                                         {.item_height = shop::ROW_HEIGHT}, atlas_.get());
+        list_ = add_list<shop::equipment::list::item>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
+                                                      {.item_height = shop::ROW_HEIGHT}, atlas_.get());
     }
 
     static equipment_shop_info_manager& shops() { return equipment_shop_info_manager::getInstance(); }
     static const std::vector<engine::ref<equipment_info>>& offers() {
         return shops().get_info_using_type(ee::TYPE_SHIELD)->info_vec();
     }
+    /// A list of the other tabs' rows, which take their offer as it stands.
+    list_view<shop::offer>* add_offer_list() {
+        return add_list<shop::shop_row_of<shop::offer>>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
+                                                        {.item_height = shop::ROW_HEIGHT}, atlas_.get());
+    }
     static std::string name_of(const equipment_info* in_piece) { return in_piece->base_data()->name(); }
     void show(std::vector<equipment_info*> in_pieces) {
-        std::vector<shop::offer> rows;
+        std::vector<shop::equipment::list::row_info> rows;
         for (equipment_info* piece : in_pieces)
             rows.push_back({shop::offer_kind::RANDOM_EQUIPMENT, ee::TYPE_SHIELD, piece});
-        list_->make_list(std::move(rows));
+        // The rows take the shop's atlas as the shop's lists hand it to them.
+        list_->make_list(std::move(rows), false, atlas_.get());
         run(0.1);
     }
 
-    list_view<shop::offer>* list_ = nullptr;
+    list_view<shop::equipment::list::row_info>* list_ = nullptr;
     engine::ref<engine::texture_atlas> atlas_;
 };
 
 // Only the equipment tab's rows stand on that tab's base; the cube picks and the other tabs' rows stand on the shop's.
 TEST_F(random_offer_row, only_the_equipment_tabs_rows_stand_on_its_base) {
     using pick_base = shop::equipment::list::contents::contents_abstract;
+    using maker =
+        engine::ref<shop::row_contents> (*)(shop::shop_row*, const engine::texture_atlas*, const shop::offer&);
     const struct {
+        maker make;
         int kind;
         int index;
         bool is_equipment_row;
     } cases[] = {
-        {shop::offer_kind::PICK_NORMAL, ee::TYPE_WEAPON, true},
-        {shop::offer_kind::CUBE_PICK_NORMAL, -1, false},
-        {shop::offer_kind::GOODS, logic::shop::shop_enum::TYPE_GOLD1, false},
-        {shop::offer_kind::ARMOR, ee::INDEX_ARMOR_BLOOD, false},
+        {shop::equipment::list::make_contents, shop::offer_kind::PICK_NORMAL, ee::TYPE_WEAPON, true},
+        {shop::make_dormant_contents, shop::offer_kind::SLOT_ADD, ee::TYPE_WEAPON, true},
+        {shop::equipment::cube_list::make_contents, shop::offer_kind::CUBE_PICK_NORMAL, -1, false},
+        {shop::make_contents, shop::offer_kind::GOODS, logic::shop::shop_enum::TYPE_GOLD1, false},
+        {shop::make_contents, shop::offer_kind::ARMOR, ee::INDEX_ARMOR_BLOOD, false},
     };
     for (const auto& each : cases) {
-        const engine::ref<shop::row_contents> made =
-            shop::make_contents(nullptr, atlas_.get(), {each.kind, each.index});
+        const engine::ref<shop::row_contents> made = each.make(nullptr, atlas_.get(), {each.kind, each.index});
         ASSERT_TRUE(made) << each.kind;
         EXPECT_EQ(dynamic_cast<pick_base*>(made.get()) != nullptr, each.is_equipment_row) << each.kind;
     }
@@ -309,7 +320,8 @@ TEST_F(shop_item_row, a_redraw_keeps_the_row_and_a_purchase_updates_its_count) {
 // A gold pack's row shown with another pack keeps its contents and fills them again.
 TEST_F(random_offer_row, a_gold_pack_row_takes_another_pack_in_place) {
     namespace goods = logic::shop::shop_enum;
-    list_->make_list({{shop::offer_kind::GOODS, goods::TYPE_GOLD1}});
+    list_view<shop::offer>* const list = add_offer_list();
+    list->make_list({{shop::offer_kind::GOODS, goods::TYPE_GOLD1}});
     run(0.1);
     const auto value_line = [](std::string_view in_text) -> const engine::text_field* {
         const engine::text_field* found = nullptr;
@@ -324,7 +336,7 @@ TEST_F(random_offer_row, a_gold_pack_row_takes_another_pack_in_place) {
     };
     const engine::text_field* const before = value_line("50,000");
     ASSERT_TRUE(before);
-    list_->make_list({{shop::offer_kind::GOODS, goods::TYPE_GOLD2}});
+    list->make_list({{shop::offer_kind::GOODS, goods::TYPE_GOLD2}});
     run(0.1);
     EXPECT_EQ(value_line("105,000"), before);
     EXPECT_TRUE(shows("(+5%)"));
@@ -337,8 +349,9 @@ TEST_F(random_offer_row, a_gold_pack_without_goods_takes_no_touch_on_its_price) 
         int goods;
         bool acts;
     } cases[] = {{logic::shop::shop_enum::TYPE_GOLD4, true}, {-5, false}};
+    list_view<shop::offer>* const list = add_offer_list();
     for (const auto& each : cases) {
-        list_->make_list({{shop::offer_kind::GOODS, each.goods}});
+        list->make_list({{shop::offer_kind::GOODS, each.goods}});
         run(0.1);
         const int clicks = effects_started();
         ASSERT_TRUE(press("btn_buy")) << each.goods;

@@ -19,6 +19,8 @@
 #include "game/contents/shop/special/shop_special.h"
 #include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/contents/shop/tab_list.h"
+#include "game/logic/equipment/base_data/local_data.h"
+#include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
 #include "game/logic/game/game_enum.h"
@@ -232,7 +234,10 @@ TEST_F(shop_tabs, each_list_hands_its_rows_its_own_records) {
 // The titles and descriptions (20, in the title font) and pity lines (17) of every kind of pick and cube row keep their
 // size in every language, on every equipment type.
 TEST_F(shop_tabs, pick_rows_keep_their_text_sizes_in_every_language) {
-    auto* const list = add_list<contents::shop::shop_row_of<contents::shop::offer>>(
+    auto* const gear =
+        add_list<contents::shop::equipment::list::item>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
+                                                        {.item_height = contents::shop::ROW_HEIGHT}, atlas.get());
+    auto* const cubes = add_list<contents::shop::equipment::cube_list::item>(
         game_manager::getInstance().vexel_root(), {0, 200, 768, 400}, {.item_height = contents::shop::ROW_HEIGHT},
         atlas.get());
     for (const auto language : LANGUAGES) {
@@ -247,10 +252,14 @@ TEST_F(shop_tabs, pick_rows_keep_their_text_sizes_in_every_language) {
                                           kind == kinds::PICK_GRADE_A_LV61_ALL || kind == kinds::PICK_TOP10 ||
                                           kind == kinds::PICK_TOP20;
                 if ((type == 999) != is_all_types) continue;
-                list->make_list({contents::shop::offer{kind, type, nullptr}});
+                const bool is_cube = kind >= kinds::CUBE_PICK_NORMAL;
+                gear->make_list(is_cube ? std::vector<contents::shop::equipment::list::row_info>{}
+                                        : std::vector<contents::shop::equipment::list::row_info>{{kind, type}},
+                                false, atlas.get());
+                cubes->make_list(is_cube ? std::vector<int>{kind} : std::vector<int>{}, false, atlas.get());
                 run(0.1);
                 std::vector<const engine::text_field*> texts;
-                collect_texts(list, texts);
+                collect_texts(is_cube ? static_cast<engine::display_object*>(cubes) : gear, texts);
                 int checked = 0;
                 for (const engine::text_field* text : texts) {
                     const double size = text->format().size;
@@ -520,13 +529,13 @@ TEST_F(shop_tabs, a_skill_row_keeps_its_widgets_for_the_next_skill) {
 // two level 51 rows wear the level badge, the grade A row the legend mark too, and they take them away with them.
 TEST_F(shop_tabs, only_the_level_51_cube_row_counts_down_to_its_grade_a_cube) {
     namespace kinds = contents::shop::offer_kind;
-    auto* const list = add_list<contents::shop::shop_row_of<contents::shop::offer>>(
+    auto* const list = add_list<contents::shop::equipment::cube_list::item>(
         game_manager::getInstance().vexel_root(), {0, 200, 768, 400}, {.item_height = contents::shop::ROW_HEIGHT},
         atlas.get());
     const std::string pity = lang_text(lang_enum::TXT_CUBE_FIX, 6);
     std::map<int, double> title_y;
     for (const int kind : {kinds::CUBE_PICK_NORMAL, kinds::CUBE_PICK_NORMAL_51, kinds::CUBE_PICK_GRADE_A_51}) {
-        list->make_list({contents::shop::offer{kind, -1, nullptr}});
+        list->make_list({kind}, false, atlas.get());
         run(0.1);
         std::vector<const engine::text_field*> texts;
         collect_texts(list, texts);
@@ -580,6 +589,71 @@ TEST_F(shop_tabs, a_cube_row_stands_its_pick_on_its_frame_and_keeps_it_through_a
     run(0.1);
 }
 
+// An equipment row builds its contents anew each time it is drawn, but a finished pick brings them up to date in place;
+// a row that shows no pick answers false to a pick, and an emptied list leaves its rows unset.
+TEST_F(shop_tabs, an_equipment_row_rebuilds_when_drawn_and_keeps_its_pick_through_a_pick) {
+    namespace shop = contents::shop;
+    using row = shop::equipment::list::item;
+    auto* const list = add_list<row>(game_manager::getInstance().vexel_root(), {0, 200, 768, 600},
+                                     {.item_height = shop::ROW_HEIGHT, .gap_v = shop::ROW_GAP}, atlas.get());
+    list->make_list({{shop::offer_kind::PICK_PREMIUM, 1}, {shop::offer_kind::SLOT_ADD, 1}}, false, atlas.get());
+    run(0.1);
+    const std::vector<row_layer*> rows = list->shown_rows();
+    ASSERT_EQ(rows.size(), 2u);
+    auto* const pick = static_cast<row*>(rows[0]);
+    EXPECT_EQ(pick->item_type(), shop::offer_kind::PICK_PREMIUM);
+    ASSERT_EQ(pick->num_children(), 1);
+    // Held, so that contents built anew cannot take its place in memory.
+    const engine::ref<const engine::display_object> built = pick->child_at(0);
+    EXPECT_TRUE(pick->refresh_pick());
+    EXPECT_EQ(pick->child_at(0), built.get());
+    EXPECT_FALSE(static_cast<row*>(rows[1])->refresh_pick());
+    pick->refresh();
+    ASSERT_EQ(pick->num_children(), 1);
+    EXPECT_NE(pick->child_at(0), built.get());
+    list->make_list({});
+    run(0.1);
+}
+
+// A special row stands on its frame; drawn again on the same armour it keeps its contents as they are, and another
+// armour is shown in the same contents.
+TEST_F(shop_tabs, a_special_row_keeps_its_contents_from_one_armour_to_the_next) {
+    namespace shop = contents::shop;
+    using ee = logic::equipment::equipment_enum;
+    using row = shop::special::list::item;
+    auto* const list = add_list<row>(game_manager::getInstance().vexel_root(), {0, 200, 768, 600},
+                                     {.item_height = shop::ARMOR_ROW_HEIGHT}, atlas.get());
+    const auto show = [&](int in_armor) {
+        list->make_list({{shop::special::list::list::GOODS_TYPE_ARMOR, in_armor}}, false, atlas.get());
+        run(0.1);
+    };
+    show(ee::INDEX_ARMOR_BLOOD);
+    ASSERT_EQ(list->shown_rows().size(), 1u);
+    const row_layer* const shown = list->shown_rows().front();
+    ASSERT_EQ(shown->num_children(), 2);
+    const auto* const frame = dynamic_cast<const engine::image*>(shown->child_at(0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->get_texture()->name(), "list_type3");
+    // Held, so that contents made anew cannot take its place in memory.
+    const engine::ref<const engine::display_object> contents = shown->child_at(1);
+    const auto name_of = [](int in_armor) {
+        const auto* armor = logic::equipment::data::local_data::getInstance().get_data_using_index(in_armor);
+        return fill_text(
+            "- {0}",
+            logic::equipment::base_data::local_data::getInstance().get_data_using_index(armor->base_index())->name());
+    };
+    ASSERT_TRUE(shows(name_of(ee::INDEX_ARMOR_BLOOD)));
+    list->refresh();
+    run(0.1);
+    EXPECT_EQ(shown->child_at(1), contents.get());
+    show(ee::INDEX_ARMOR_WOOD);
+    EXPECT_EQ(list->shown_rows().front()->child_at(1), contents.get());
+    EXPECT_TRUE(shows(name_of(ee::INDEX_ARMOR_WOOD)));
+    EXPECT_FALSE(shows(name_of(ee::INDEX_ARMOR_BLOOD)));
+    list->make_list({});
+    run(0.1);
+}
+
 // A pick or cube row shows exactly one of its price and card buttons; on an atlas without the button picture it builds
 // neither and stands without a button.
 TEST_F(shop_tabs, a_pick_row_without_the_button_picture_builds_no_button) {
@@ -593,10 +667,20 @@ TEST_F(shop_tabs, a_pick_row_without_the_button_picture_builds_no_button) {
     ASSERT_EQ(other->get_texture("btn_buy"), nullptr);
     // The buttons the row holds, and how many of them show.
     const auto buttons_of = [&](engine::texture_atlas* in_atlas, int in_kind, int in_type) {
-        auto* const list = add_list<contents::shop::shop_row_of<contents::shop::offer>>(
-            game_manager::getInstance().vexel_root(), {0, 200, 768, 400}, {.item_height = contents::shop::ROW_HEIGHT},
-            in_atlas);
-        list->make_list({contents::shop::offer{in_kind, in_type, nullptr}});
+        engine::container* list = nullptr;
+        if (in_kind >= kinds::CUBE_PICK_NORMAL) {
+            auto* const cubes = add_list<contents::shop::equipment::cube_list::item>(
+                game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
+                {.item_height = contents::shop::ROW_HEIGHT}, in_atlas);
+            cubes->make_list({in_kind}, false, in_atlas);
+            list = cubes;
+        } else {
+            auto* const gear = add_list<contents::shop::equipment::list::item>(
+                game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
+                {.item_height = contents::shop::ROW_HEIGHT}, in_atlas);
+            gear->make_list({{in_kind, in_type}}, false, in_atlas);
+            list = gear;
+        }
         run(0.1);
         std::pair<int, int> found{0, 0};
         const auto walk = [&found](auto&& in_self, const engine::display_object* in_node) -> void {
@@ -616,6 +700,15 @@ TEST_F(shop_tabs, a_pick_row_without_the_button_picture_builds_no_button) {
                                          {kinds::CUBE_PICK_NORMAL, -1}, {kinds::CUBE_PICK_NORMAL_51, -1}};
     for (const auto& [kind, type] : cases) {
         EXPECT_EQ(buttons_of(atlas.get(), kind, type), std::pair(2, 1)) << kind;
+        EXPECT_EQ(buttons_of(other.get(), kind, type), std::pair(0, 0)) << kind;
+    }
+    // Without a card, a pick taken with cards alone holds its card button only, hidden; the premium 61 pick for every
+    // type holds its price as well, which shows.
+    const std::tuple<int, int, std::pair<int, int>> card_cases[] = {{kinds::PICK_GRADE_A, 0, {1, 0}},
+                                                                    {kinds::PICK_TOP10, 999, {1, 0}},
+                                                                    {kinds::PICK_PREMIUM_LV61_ALL, 999, {2, 1}}};
+    for (const auto& [kind, type, made] : card_cases) {
+        EXPECT_EQ(buttons_of(atlas.get(), kind, type), made) << kind;
         EXPECT_EQ(buttons_of(other.get(), kind, type), std::pair(0, 0)) << kind;
     }
 }

@@ -73,11 +73,55 @@ std::vector<equipment::list::row_info> equipment_offers(int in_sub_tab) {
 } // namespace
 
 namespace equipment::list {
-offer to_offer(const row_info& in_info) { return {in_info.item_type, in_info.equipment_type, in_info.equipment_info}; }
 
 list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,
            engine::container* in_parent)
     : shop_list_of(in_area, in_layout, std::move(in_make_row), equipment_offers, in_parent) {}
+
+bool item::set_info(const row_info& in_info) {
+    item_type_ = in_info.item_type;
+    equipment_type_ = in_info.equipment_type;
+    equipment_info_ = in_info.equipment_info;
+    return true;
+}
+
+void item::build() {
+    if (contents_) contents_.dispose_and_reset();
+    const offer want{item_type_, equipment_type_, equipment_info_};
+    contents_ = is_dormant_kind(item_type_) ? make_dormant_contents(this, atlas(), want)
+                                            : equipment::list::make_contents(this, atlas(), want);
+    if (contents_) add_child(contents_);
+}
+
+void item::refresh() {
+    if (is_strong_auto_move()) return;
+    build();
+}
+
+bool item::refresh_answer() const { return !is_strong_auto_move() && static_cast<bool>(contents_); }
+
+bool item::refresh_pick() {
+    if (!find_pick_row(item_type_)) return false;
+    // A pick of the row's own class is brought up to date in place.
+    if (contents_ && contents_->shown().kind == item_type_) {
+        contents_->refresh();
+    } else {
+        build();
+    }
+    return true;
+}
+
+bool item::set_random_equipment_remain_time(std::string_view in_text) {
+    return contents_ && contents_->set_remain_time(in_text);
+}
+
+void item::on_dispose() {
+    contents_.dispose_and_reset();
+    item_type_ = offer_kind::RANDOM_EQUIPMENT;
+    equipment_type_ = 0;
+    equipment_info_.reset();
+    shop_row::on_dispose();
+}
 
 bool list::make(const engine::texture_atlas* in_atlas, const data& in_data) {
     // The held cards are counted as the rows are placed, once the list has been emptied.

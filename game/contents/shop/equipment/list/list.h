@@ -12,18 +12,33 @@ struct row_info {
     int equipment_type = 0;
     engine::weak<logic::equipment::info::equipment_info> equipment_info;
 };
-offer to_offer(const row_info& in_info);
-/// A row of the equipment picks.
-class item : public shop_row_of<row_info> {
+/// A row of the equipment picks: the contents of its item type, built anew each time the row comes into view.
+class item : public list_row<row_info, shop_row>, public keeps_record<row_info> {
 public:
-    using shop_row_of::shop_row_of;
+    /// The tab's atlas comes with the row that the list makes for it.
+    explicit item(const engine::texture_atlas*) {}
 
-    /// The item type of the record shown; 2 while none is.
-    int item_type() const { return row_layer::item() ? info().item_type : row_info{}.item_type; }
+    /// Takes the record's item type, equipment type and piece; true.
+    bool set_info(const row_info& in_info) override;
+    /// Builds the contents of its item type anew, unless a strong fling runs.
+    void refresh() override;
+    bool refresh_pick() override;
+    bool set_random_equipment_remain_time(std::string_view in_text) override;
+    double width() const { return ROW_WIDTH; }
+    double height() const { return ROW_HEIGHT; }
+    int item_type() const { return item_type_; }
 
 private:
-    /// A row that a strong fling passes over, or whose type has no contents, answers that it built nothing.
-    bool refresh_answer() const override { return !is_strong_auto_move() && has_contents(); }
+    /// False during a strong fling, or for an item type that no contents show.
+    bool refresh_answer() const override;
+    /// Lets go of the contents and goes back to an unset row.
+    void on_dispose() override;
+    void build();
+
+    engine::ref<row_contents> contents_;
+    int item_type_ = offer_kind::RANDOM_EQUIPMENT;
+    int equipment_type_ = 0;
+    engine::weak<logic::equipment::info::equipment_info> equipment_info_;
 };
 /// The picks of one equipment type, the card rows first.
 class list : public shop_list_of<row_info> {

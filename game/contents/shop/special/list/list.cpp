@@ -169,15 +169,33 @@ private:
 } // namespace special::list::contents
 
 namespace special::list {
-offer to_offer(const record& in_record) {
-    if (in_record.goods_type != list::GOODS_TYPE_ARMOR) return {};
-    return {kind::ARMOR, in_record.item_index};
-}
+
+item::item(const engine::texture_atlas* in_atlas) { ui_util::init_img(this, in_atlas, "list_type3"); }
 
 bool item::set_info(const record& in_record) {
     goods_type_ = in_record.goods_type;
     item_index_ = in_record.item_index;
     return true;
+}
+
+void item::refresh() {
+    if (is_strong_auto_move() || goods_type_ != list::GOODS_TYPE_ARMOR) return;
+    auto* armor = dynamic_cast<contents::contents_armor*>(contents_.get());
+    if (armor && armor->item_index() == item_index_) return;
+    if (!armor) {
+        if (contents_) contents_.dispose_and_reset();
+        contents_ = engine::make<contents::contents_armor>(this, atlas(), offer{kind::ARMOR, item_index_});
+        add_child(contents_);
+        armor = static_cast<contents::contents_armor*>(contents_.get());
+    }
+    armor->set_info(item_index_);
+}
+
+void item::on_dispose() {
+    contents_.dispose_and_reset();
+    goods_type_ = -1;
+    item_index_ = -1;
+    shop_row::on_dispose();
 }
 
 list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,

@@ -10,20 +10,24 @@ struct record {
     int goods_type = -1;
     int item_index = -1;
 };
-offer to_offer(const record& in_record);
-/// A row of the special armours: it keeps the kind and the armour of its record, and shows them.
-class item : public shop_row_of<record>, public keeps_record<record> {
+/// A row of the special armours on its frame: it keeps the kind and the armour of its record, and shows them.
+class item : public list_row<record, shop_row>, public keeps_record<record> {
 public:
-    using shop_row_of::shop_row_of;
+    /// The frame beneath, from the tab's atlas that comes with the row the list makes for it.
+    explicit item(const engine::texture_atlas* in_atlas);
 
     /// Keeps the record's kind and armour.
     bool set_info(const record& in_record) override;
+    /// Shows the armour, keeping contents that already show it; nothing during a strong fling.
+    void refresh() override;
+    bool refresh_pick() override { return false; }
 
 private:
-    offer wanted() const override { return to_offer({goods_type_, item_index_}); }
+    void on_dispose() override;
 
     int goods_type_ = -1;
     int item_index_ = -1;
+    engine::ref<row_contents> contents_;
 };
 /// The special armours not yet owned.
 class list : public sub_tab_made_list<list, record> {

@@ -281,6 +281,84 @@ template <class Fields> void pick_contents<Fields>::onPickFree() {
     }
 }
 
+card_pick_contents::card_pick_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer)
+    : row_contents_of(in_owner, in_atlas, in_offer) {
+    equipment_type_ = in_offer.index;
+}
+
+void card_pick_contents::init() {
+    const double text_left = init_ground("list_type1", ROW_HEIGHT, ground::picture_frame);
+
+    const engine::rect picture = picture_box();
+    showcase_ = add_child(engine::make<equipment_show_window>(SHOWCASE_SIZE, SHOWCASE_SIZE, row().is_pick_premium));
+    const engine::rect shown{picture.x + (picture.width - SHOWCASE_SIZE) / 2,
+                             picture.y + (picture.height - SHOWCASE_SIZE) / 2, SHOWCASE_SIZE, SHOWCASE_SIZE};
+    showcase_->set_position(shown.x, shown.y);
+    // The mark at its own size, laid over the showcase as over a reward slot, so that it stands in its upper right;
+    // the top picks' badge in its upper left.
+    ui_util::init_img(this, common_atlas(), embed_image_common_name::question, shown.x, shown.y);
+    if (row().badge) ui_util::init_img(this, common_atlas(), row().badge, shown.x, shown.y);
+
+    init_texts(text_left, "", "", PICK_PREMIUM_COLOR, ROW_HEIGHT, PICK_PREMIUM_COLOR,
+               text_face{.title_size = PICK_TITLE_SIZE, .is_title_font = true});
+    // Without the atlas's button picture the row stands without its button.
+    if (button_face().texture) btn_free_ = add_free_btn({this, &card_pick_contents::onClickFree});
+    set_info();
+}
+
+bool card_pick_contents::set_info() {
+    const unsigned type = static_cast<unsigned>(equipment_type_);
+    const std::string type_name = ee::str_equipment(type);
+    txt_name_->set_text(lang_text(row().title, type_name));
+    txt_desc_->set_text(row().low == NO_RANGE ? lang_text(row().desc, type_name)
+                                              : lang_text(row().desc, ee::str_grade(row().low, false),
+                                                          ee::str_grade(row().high, false), type_name));
+    showcase_->reset(type, row().grade_type);
+    refresh();
+    return true;
+}
+
+bool card_pick_contents::check_show_free_btn() const {
+    const int card =
+        logic::equipment::equipment_card::paying_card(row().grade_type, static_cast<unsigned>(equipment_type_));
+    return card >= 0 && equipment_card_info_manager::getInstance().get_count(card) >= 1;
+}
+
+bool card_pick_contents::refresh() {
+    if (!btn_free_) return true;
+    const bool is_free = check_show_free_btn();
+    // The count is written before the button shows.
+    if (is_free)
+        btn_free_->set_info(equipment_card_info_manager::getInstance().get_count(
+            logic::equipment::equipment_card::paying_card(row().grade_type, static_cast<unsigned>(equipment_type_))));
+    btn_free_->set_visible(is_free);
+    return true;
+}
+
+void card_pick_contents::onClickFree() {
+    if (!enable_click()) return;
+    confirm(lang_text(lang_enum::EQUIPMENT_CARD_USE_CONFIRM), {this, &card_pick_contents::onPickFree});
+}
+
+void card_pick_contents::onPickFree() {
+    if (stat_obj_manager::getInstance().check_inventory_max(true)) return;
+    packbound::ui::pick_equipment_with_card(row().grade_type, static_cast<unsigned>(equipment_type_), true);
+}
+
+void card_pick_contents::on_dispose() {
+    // The row's pictures go with its texts: its frame, the showcase's frame and the badges.
+    std::vector<engine::image*> pictures;
+    for (const auto& child : children())
+        if (auto* const picture = dynamic_cast<engine::image*>(child.get())) pictures.push_back(picture);
+    for (engine::image* const picture : pictures) picture->dispose();
+    txt_name_ = kit::clear(txt_name_);
+    txt_desc_ = kit::clear(txt_desc_);
+    showcase_ = kit::clear(showcase_);
+    btn_free_ = kit::clear(btn_free_);
+    equipment_type_ = -1;
+    row_contents_of::on_dispose();
+}
+
 template class pick_contents<paid_pick_fields>;
 template class pick_contents<card_pick_fields>;
 

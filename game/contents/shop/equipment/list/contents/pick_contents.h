@@ -67,8 +67,8 @@ struct paid_pick_fields {
     engine::ref<free_btn> btn_free_;
 };
 
-/// What the picks paid with cards keep after their owner, in their order; only the premium pick for every type has a
-/// price and a pity line.
+/// What the premium 61 pick for every type keeps after its owner, in its order: paid with its cards, and for ruby once
+/// they are gone.
 struct card_pick_fields {
     /// The equipment type sold, 999 for every type; -1 once disposed.
     int equipment_type_ = -1;
@@ -135,6 +135,41 @@ private:
     void on_dispose() override;
 };
 
+/// What the picks taken with cards alone keep after their owner, in their order.
+struct card_only_pick_fields {
+    /// The equipment type sold, 999 for every type; -1 once disposed.
+    int equipment_type_ = -1;
+    engine::ref<equipment_show_window> showcase_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<free_btn> btn_free_;
+};
+
+/// A pick taken with a card alone: a showcase, its title and description, and the card button with the count held,
+/// shown while a card of its type is held.
+class card_pick_contents : public equipment::list::contents::contents_abstract_of<card_only_pick_fields> {
+public:
+    card_pick_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer);
+
+    /// Shows the card button with the count held, or hides it without a card; true.
+    bool refresh() override;
+
+protected:
+    /// The member's row of the family's table.
+    virtual const pick_row& row() const = 0;
+
+private:
+    /// The row's pieces, which `set_info` then fills.
+    void init() override;
+    /// Writes the title and the description, fills the showcase and sets the button; true.
+    bool set_info();
+    bool check_show_free_btn() const;
+    void onClickFree();
+    void onPickFree();
+
+    void on_dispose() override;
+};
+
 /// A member of a row family, named by the item type of its row, which it finds in its family's table.
 template <class Family, int Kind> class family_member final : public Family {
 public:
@@ -144,14 +179,18 @@ private:
     const pick_row& row() const override { return *find_pick_row(Kind); }
 };
 
-/// The picks for gold or ruby keep their pity line before their buttons, the card picks after them.
+/// The picks for gold or ruby keep their pity line before their buttons, the premium 61 pick for every type after
+/// them; the other card picks keep neither a price nor a pity line.
 inline constexpr bool is_paid_pick(int in_kind) {
     return in_kind == offer_kind::PICK_NORMAL || in_kind == offer_kind::PICK_NORMAL_MULTI ||
            in_kind == offer_kind::PICK_PREMIUM || in_kind == offer_kind::PICK_PREMIUM_LV61;
 }
 template <int Kind>
 using pick_member =
-    family_member<pick_contents<std::conditional_t<is_paid_pick(Kind), paid_pick_fields, card_pick_fields>>, Kind>;
+    family_member<std::conditional_t<is_paid_pick(Kind), pick_contents<paid_pick_fields>,
+                                     std::conditional_t<Kind == offer_kind::PICK_PREMIUM_LV61_ALL,
+                                                        pick_contents<card_pick_fields>, card_pick_contents>>,
+                  Kind>;
 
 namespace equipment::list::contents {
 using contents_premium = pick_member<offer_kind::PICK_PREMIUM>;
