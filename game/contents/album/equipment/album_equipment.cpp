@@ -18,6 +18,8 @@ constexpr engine::point CARD_PIC{45, 4};
 constexpr engine::point LEGEND_PLACE{70, -5};
 constexpr engine::rect CARD_LINES{10, 100, 175, 21};
 constexpr double OPTION_HEIGHT = 80;
+constexpr double OPTION_LEADING = -3;
+constexpr theme::text_style LINE_STYLE = CAPTION_STYLE.sized(16);
 } // namespace
 
 namespace equipment::list {
@@ -29,9 +31,6 @@ public:
     using album_cell::album_cell;
 
 private:
-    static constexpr theme::text_style LINE_STYLE = CAPTION_STYLE.sized(16);
-    static constexpr double OPTION_LEADING = -3;
-
     void init() override {
         album_cell::init();
         contents_->set_scale(SCALE_OFFSET);
