@@ -396,8 +396,7 @@ struct help_arrow_fields_atlas_first : help_host_atlas, help_pages, help_page_fl
 
 /// The base of the tabs of the helps that hold their own pages: pages without a list, which turn with two arrows,
 /// without a sound. Each part adds its pages to itself and to `page_vec_` in `init` and, where it turns them, then
-/// calls `init_arrow`. `Fields`
-/// holds what the part keeps, in its help's order.
+/// calls `init_arrow`. `Fields` holds what the part keeps, in its help's order.
 template <class Fields> class help_arrow_part_of : public ui::common::part_base, protected Fields {
 public:
     explicit help_arrow_part_of(engine::texture_atlas* in_atlas) : Fields(in_atlas) {}
@@ -419,9 +418,6 @@ protected:
     virtual bool remove_event();
     /// The first show opens the first page and sets the arrows; later shows keep the page the player left.
     virtual bool reset();
-    /// Whether disposal also stops hearing, forgets the first show and lets go of the atlas; a help whose parts only
-    /// free their arrows and pages and forget their page answers false.
-    virtual bool clears_set_up_on_dispose() const { return true; }
 
 public:
     bool show() override;
@@ -432,6 +428,9 @@ protected:
     void on_dispose() override;
 
 private:
+    /// Whether disposal also stops hearing, forgets the first show and lets go of the atlas; a help whose parts only
+    /// free their arrows and pages and forget their page answers false.
+    virtual bool clears_set_up_on_dispose() const { return true; }
     /// Whether disposing first marks the listeners detached, where the help's parts do so.
     virtual bool detaches_on_dispose() const { return true; }
     void refresh_arrow();
