@@ -4,6 +4,7 @@
 #include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 #include "game/contents/fire_mountain/ui/help/help.h"
 #include "game/logic/ability/ability_manager.h"
+#include "game/logic/boss_dungeon/data/local_data.h"
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/equipment/base_data/local_data.h"
@@ -78,6 +79,9 @@ TEST_F(act_info, the_boss_dungeons_account_keeps_its_page_and_its_bosses_fill_at
     popup_manager::getInstance().show(popup_enums::POPUP_BOSS_DUNGEON_REWARD);
     run(1);
     EXPECT_TRUE(shows(first_page));
+    // The first page counts the floors of the dungeon's table.
+    EXPECT_TRUE(shows(
+        lang_text(lang_enum::BOSS_DUNGEON_DESC1, logic::boss_dungeon::data::local_data::getInstance().total_size())));
     EXPECT_FALSE(shows(second_page));
     EXPECT_FALSE(shows(first_boss));
     // The right arrow is drawn last.

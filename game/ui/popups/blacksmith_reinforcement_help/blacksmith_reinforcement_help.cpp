@@ -136,7 +136,7 @@ void desc::page1::init() {
     add_forge_help_text(this, {21, 378, 620, 400}, lang_text(REINFORCEMENT_DESC1), 19)->set_leading(CLOSE_LEADING);
 }
 
-void desc::desc::init() { add_page(add_child(engine::make<page1>())); }
+void desc::desc::init() { page_vec_.emplace_back(add_child(engine::make<page1>())); }
 
 reinforcement::reinforcement_stone_desc::reinforcement_stone_desc(int in_index, const engine::texture_atlas* in_atlas) {
     const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(in_index);
@@ -191,9 +191,9 @@ void reinforcement::page3::init() {
 }
 
 void reinforcement::reinforcement::init() {
-    add_page(add_child(engine::make<page1>()));
-    add_page(add_child(engine::make<page2>()));
-    add_page(add_child(engine::make<page3>(atlas_.get())));
+    page_vec_.emplace_back(add_child(engine::make<page1>()));
+    page_vec_.emplace_back(add_child(engine::make<page2>()));
+    page_vec_.emplace_back(add_child(engine::make<page3>(atlas_.get())));
     init_arrow();
 }
 
@@ -244,8 +244,8 @@ void achievement::achievement::init() {
     // The heading and the player's total stand over both pages; the total is read last.
     txt_title_ = add_forge_help_heading(this, {19, 320, 300, 45}, lang_text(lang_enum::ACHIEVEMENT), 20);
     txt_point_ = add_forge_help_text(this, {19, 350, 623, 32}, "", 18);
-    add_page(add_child(engine::make<page1>(atlas_.get())));
-    add_page(add_child(engine::make<page2>(atlas_.get())));
+    page_vec_.emplace_back(add_child(engine::make<page1>(atlas_.get())));
+    page_vec_.emplace_back(add_child(engine::make<page2>(atlas_.get())));
     init_arrow();
     txt_point_->set_text(point_total());
 }
@@ -258,8 +258,8 @@ void point::point::init() {
     // The player's total and what the table tells stand over both pages; the total is read last.
     txt_point_ = add_forge_help_text(this, {20, 336, 575, 40}, "", 20);
     txt_help_ = add_forge_help_heading(this, {18, 375, 630, 60}, lang_text(lang_enum::REINFORCEMENT_POINT_HELP1), 18);
-    add_page(add_child(engine::make<page1>()));
-    add_page(add_child(engine::make<page2>()));
+    page_vec_.emplace_back(add_child(engine::make<page1>()));
+    page_vec_.emplace_back(add_child(engine::make<page2>()));
     init_arrow();
     txt_point_->set_text(point_total());
 }

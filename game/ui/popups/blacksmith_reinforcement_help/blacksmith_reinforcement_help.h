@@ -63,10 +63,6 @@ class part_abstract : public help_arrow_part {
 public:
     using help_arrow_part::help_arrow_part;
 
-protected:
-    /// Its pages are added as they are made; the first show picks the one that stands.
-    bool hides_added_pages() const override { return false; }
-
 private:
     /// Disposing frees the arrows and pages only; the listener mark stays as it was.
     bool detaches_on_dispose() const override { return false; }

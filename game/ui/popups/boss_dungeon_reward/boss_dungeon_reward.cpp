@@ -92,44 +92,14 @@ constexpr theme::color PURPLE = 0xCC00FF;
 constexpr theme::color TEAL = 0x009999;
 constexpr theme::color WHITE = theme::LIGHT;
 
-/// One line of a page: a text and its colour, after a gap; a size of 0 is the block's own. A pitch places the next
-/// line that far below this one's top, however it wraps.
-struct line {
-    std::string text;
-    theme::color color = ORANGE;
-    double gap = 0;
-    double size = 0;
-    double pitch = 0;
-};
-
-line text(int in_id, theme::color in_color = ORANGE, double in_gap = 0, double in_size = 0) {
-    return {lang_text(in_id), in_color, in_gap, in_size};
-}
-
-/// Stacks lines at the top of a room, each as tall as it wraps; the room keeps what is left below them.
-void add_lines(engine::container* in_parent, engine::rect& out_room, const std::vector<line>& in_lines,
-               double in_size = LINE_SIZE) {
-    for (const line& each : in_lines) {
-        const double size = each.size > 0 ? each.size : in_size;
-        kit::take_top(out_room, each.gap, 0);
-        if (each.text.empty()) {
-            kit::take_top(out_room, size, LINE_GAP);
-            continue;
-        }
-        engine::text_field* const shown =
-            kit::add_text(in_parent, out_room, each.text, theme::BODY_LIGHT.sized(size).colored(each.color),
-                          text_align_enum::LEFT, text_align_enum::TOP);
-        if (each.pitch > 0)
-            kit::take_top(out_room, each.pitch, 0);
-        else
-            kit::take_top(out_room, std::max(shown->text_bounds().height, size), LINE_GAP);
-    }
-}
-
-// The boss dungeon's pages.
-
-help_page::build block(int in_id) {
-    return [in_id](help_page* in_page, engine::rect in_box) { add_lines(in_page, in_box, {text(in_id, WHITE)}); };
+/// A text at the top of a room, as tall as it wraps; the room keeps what is left below it.
+engine::text_field* stack_text(engine::container* in_parent, engine::rect& out_room, std::string_view in_text,
+                               double in_size, theme::color in_color) {
+    engine::text_field* const shown =
+        kit::add_text(in_parent, out_room, in_text, theme::BODY_LIGHT.sized(in_size).colored(in_color),
+                      text_align_enum::LEFT, text_align_enum::TOP);
+    kit::take_top(out_room, std::max(shown->text_bounds().height, in_size), LINE_GAP);
+    return shown;
 }
 
 // The header: the dungeon's picture at its own size right under the top rim, less a sliver at either side,
@@ -144,21 +114,6 @@ const header_places HEADER{.icon = {},
                            .close = {572, -26},
                            .picture_window = {17, 0, 602, 158},
                            .line_align = text_align_enum::CENTER};
-
-void desc_page1(help_page* in_page, engine::rect in_box) {
-    using namespace lang_enum;
-    const int rows = logic::boss_dungeon::data::local_data::getInstance().total_size();
-    add_lines(in_page, in_box, {text(BOSS_DUNGEON_TITLE, ORANGE), {lang_text(BOSS_DUNGEON_DESC1, rows), GREEN}});
-    // The nine rules, one line every 23 units.
-    auto* const rules =
-        in_page->add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), RULE_SIZE, WHITE, in_box.width,
-                                                       RULE_PITCH, RULE_PITCH, text_align_enum::LEFT));
-    rules->set_position(in_box.x, in_box.y + GROUP_GAP);
-    for (const text_id id :
-         {BOSS_DUNGEON_DESC9, BOSS_DUNGEON_DESC10, BOSS_DUNGEON_DESC11, BOSS_DUNGEON_DESC12, BOSS_DUNGEON_DESC13,
-          BOSS_DUNGEON_DESC14, BOSS_DUNGEON_DESC15, BOSS_DUNGEON_DESC16, BOSS_DUNGEON_DESC17})
-        rules->add(lang_text(id));
-}
 
 // The bosses, in the order of their table, the first at its own level.
 const std::vector<obj::unit_index_lv_data> MONSTERS{{65, 80}, {98, 75}, {18, 75}, {19, 75}, {20, 75}, {29, 75},
@@ -200,9 +155,32 @@ void boss_dungeon_reward::init_contents() {
 
 // The boss dungeon's panels: the mode, its three pieces, the deck and two more rewards, and its bosses.
 
-desc::page1::page1() : help_page(item_page_room(), desc_page1) {}
-desc::page2::page2() : help_page(item_page_room(), block(lang_enum::BOSS_DUNGEON_DESC18)) {}
-desc::page3::page3() : help_page(item_page_room(), block(lang_enum::BOSS_DUNGEON_DESC30)) {}
+desc::page1::page1() {
+    using namespace lang_enum;
+    engine::rect room = item_page_room();
+    txt_title_ = stack_text(this, room, lang_text(BOSS_DUNGEON_TITLE), LINE_SIZE, ORANGE);
+    txt_desc_ = stack_text(
+        this, room, lang_text(BOSS_DUNGEON_DESC1, logic::boss_dungeon::data::local_data::getInstance().total_size()),
+        LINE_SIZE, GREEN);
+    // The nine rules, one line every 23 units.
+    txt_rules_ = add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), RULE_SIZE, WHITE, room.width,
+                                                       RULE_PITCH, RULE_PITCH, text_align_enum::LEFT));
+    txt_rules_->set_position(room.x, room.y + GROUP_GAP);
+    for (const text_id id :
+         {BOSS_DUNGEON_DESC9, BOSS_DUNGEON_DESC10, BOSS_DUNGEON_DESC11, BOSS_DUNGEON_DESC12, BOSS_DUNGEON_DESC13,
+          BOSS_DUNGEON_DESC14, BOSS_DUNGEON_DESC15, BOSS_DUNGEON_DESC16, BOSS_DUNGEON_DESC17})
+        txt_rules_->add(lang_text(id));
+}
+
+desc::page2::page2() {
+    engine::rect room = item_page_room();
+    txt_desc_ = stack_text(this, room, lang_text(lang_enum::BOSS_DUNGEON_DESC18), LINE_SIZE, WHITE);
+}
+
+desc::page3::page3() {
+    engine::rect room = item_page_room();
+    txt_desc_ = stack_text(this, room, lang_text(lang_enum::BOSS_DUNGEON_DESC30), LINE_SIZE, WHITE);
+}
 
 void desc::boss_dungeon_reward_desc::init() {
     add_page(engine::make<page1>().get());

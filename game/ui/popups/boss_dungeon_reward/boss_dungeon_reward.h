@@ -88,20 +88,31 @@ private:
 };
 
 namespace desc {
-/// The mode's rules.
-class page1 : public help_page {
+/// The mode's rules: the title, the paragraph that counts the floors, and the nine rules under it.
+class page1 : public page_abstract {
 public:
     page1();
+
+private:
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<txt_multiline> txt_rules_;
 };
 /// The first block of text.
-class page2 : public help_page {
+class page2 : public page_abstract {
 public:
     page2();
+
+private:
+    engine::ref<engine::text_field> txt_desc_;
 };
 /// The second block of text.
-class page3 : public help_page {
+class page3 : public page_abstract {
 public:
     page3();
+
+private:
+    engine::ref<engine::text_field> txt_desc_;
 };
 /// The mode in three pages: its rules, then two blocks of text.
 class boss_dungeon_reward_desc : public boss_dungeon_reward_paged_part {

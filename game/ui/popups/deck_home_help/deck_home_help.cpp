@@ -77,14 +77,14 @@ using namespace lang_enum;
 void desc::page1::init() { add_texts(this, lang_text(DECK_HOME), "", {lang_text(DECK_HOME_DESC1)}); }
 
 void desc::desc::init() {
-    add_page(add_child(engine::make<page1>()));
+    page_vec_.emplace_back(add_child(engine::make<page1>()));
     init_arrow();
 }
 
 void deck::page1::init() { add_texts(this, lang_text(TXT_ALBUM_DECK), lang_text(DECK_DESC), {lang_text(DECK_DESC1)}); }
 
 void deck::deck::init() {
-    add_page(add_child(engine::make<page1>()));
+    page_vec_.emplace_back(add_child(engine::make<page1>()));
     init_arrow();
 }
 
@@ -94,7 +94,7 @@ void card::page1::init() {
 }
 
 void card::card::init() {
-    add_page(add_child(engine::make<page1>()));
+    page_vec_.emplace_back(add_child(engine::make<page1>()));
     init_arrow();
 }
 

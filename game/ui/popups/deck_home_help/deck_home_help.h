@@ -44,8 +44,6 @@ protected:
     void on_dispose() override { help_arrow_part_of::on_dispose(); }
     /// Disposal frees the arrows and the pages and forgets the page, and nothing more.
     bool clears_set_up_on_dispose() const override { return false; }
-    /// A part only appends its page; its first show then shows it.
-    bool hides_added_pages() const override { return false; }
 };
 
 namespace desc {

@@ -45,7 +45,7 @@ template <class Tab> Tab* tab_of_type(const std::vector<engine::ref<Tab>>& in_ta
 
 } // namespace
 
-void monster_item::init() {
+monster_item::monster_item(double in_width, double in_name_size, theme::color in_name_color) {
     pic_ = kit::add_pic(this, {0, 0, MONSTER_ROW_HEIGHT, MONSTER_ROW_HEIGHT});
     // Whichever picture is touched, the details show every monster of the list.
     kit::on_tap(pic_, unless_dragged({this, [this] {
@@ -53,8 +53,8 @@ void monster_item::init() {
                                           static_cast<const monster_list*>(owner())->show_detail_popup();
                                       }}));
     const double x = MONSTER_ROW_HEIGHT + theme::MARGIN;
-    name_ = kit::add_text(this, {x, 0, width_ - x, MONSTER_ROW_HEIGHT}, "",
-                          help_style::SUBHEADING.sized(name_size_).colored(name_color()), text_align_enum::LEFT);
+    name_ = kit::add_text(this, {x, 0, in_width - x, MONSTER_ROW_HEIGHT}, "",
+                          help_style::SUBHEADING.sized(in_name_size).colored(in_name_color), text_align_enum::LEFT);
 }
 
 void monster_item::refresh() {
@@ -431,12 +431,6 @@ template <class Fields> bool help_arrow_part_of<Fields>::reset() {
         if (is_shown) refresh_arrow();
     }
     return true;
-}
-
-template <class Fields> void help_arrow_part_of<Fields>::add_page(page_abstract* in_page) {
-    if (hides_added_pages()) in_page->hide();
-    if (btn_arrow_left_) set_child_index(in_page, child_index(btn_arrow_left_));
-    page_vec_.emplace_back(in_page);
 }
 
 template <class Fields> void help_arrow_part_of<Fields>::init_arrow() {

@@ -43,17 +43,13 @@ std::function<void(help_page*, engine::rect)> monster_list_page(std::vector<obj:
 /// A row of a help's monster list: the picture, which opens the details of every monster of the list, and the name.
 class monster_item : public list_row<obj::unit_index_lv_data> {
 public:
-    monster_item(double in_width, double in_name_size) : width_(in_width), name_size_(in_name_size) {}
+    /// A row `in_width` wide, the name at `in_name_size` in the help's body colour unless a help gives its own.
+    monster_item(double in_width, double in_name_size, theme::color in_name_color = help_style::BODY_COLOR);
 
 protected:
-    /// The colour of the name; the help's body colour unless a help gives its own.
-    virtual theme::color name_color() const { return help_style::BODY_COLOR; }
-    void init() override;
     void refresh() override;
 
 private:
-    double width_;
-    double name_size_;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> name_;
 };
@@ -399,8 +395,8 @@ struct help_arrow_fields_atlas_first : help_host_atlas, help_pages, help_page_fl
 };
 
 /// The base of the tabs of the helps that hold their own pages: pages without a list, which turn with two arrows,
-/// without a sound. Each part makes its pages in `init` and, where it turns them, then calls `init_arrow`. `Fields`
-/// holds what the part keeps, in its help's order.
+/// without a sound. Each part adds its pages to itself and to `page_vec_` in `init` and, where it turns them, then
+/// calls `init_arrow`. `Fields` holds what the part keeps, in its help's order.
 template <class Fields> class help_arrow_part_of : public ui::common::part_base, protected Fields {
 public:
     explicit help_arrow_part_of(engine::texture_atlas* in_atlas) : Fields(in_atlas) {}
@@ -422,11 +418,6 @@ protected:
     virtual bool remove_event();
     /// The first show opens the first page and sets the arrows; later shows keep the page the player left.
     virtual bool reset();
-    /// Whether disposal also stops hearing, forgets the first show and lets go of the atlas; a help whose parts only
-    /// free their arrows and pages and forget their page answers false.
-    virtual bool clears_set_up_on_dispose() const { return true; }
-    /// Whether a page is hidden as it is appended; a help whose parts leave that to the first show answers false.
-    virtual bool hides_added_pages() const { return true; }
 
 public:
     bool show() override;
@@ -436,10 +427,10 @@ protected:
     /// Frees the arrows and the pages, forgets the page shown and the atlas.
     void on_dispose() override;
 
-    /// Appends a page, hidden unless the help says otherwise, beneath the arrows.
-    void add_page(page_abstract* in_page);
-
 private:
+    /// Whether disposal also stops hearing, forgets the first show and lets go of the atlas; a help whose parts only
+    /// free their arrows and pages and forget their page answers false.
+    virtual bool clears_set_up_on_dispose() const { return true; }
     /// Whether disposing first marks the listeners detached, where the help's parts do so.
     virtual bool detaches_on_dispose() const { return true; }
     void refresh_arrow();

@@ -160,15 +160,13 @@ namespace list {
 /// One of its monsters, its picture and its name in dark teal.
 class item : public packbound::ui::popups::monster_item, public keeps_record<obj::unit_index_lv_data> {
 public:
-    using monster_item::monster_item;
+    /// Its name in dark teal.
+    item(double in_width, double in_name_size) : monster_item(in_width, in_name_size, 0x038D82) {}
 
     /// Takes the pair it shows; the list keeps it for the row.
     bool set_info(const obj::unit_index_lv_data& /*in_pair*/) override { return true; }
     /// The pair it shows, from its first redraw on.
     const obj::unit_index_lv_data& data() const { return info(); }
-
-protected:
-    theme::color name_color() const override { return 0x038D82; }
 };
 /// Its ten monsters, the boss first, at the levels the help names.
 class list : public packbound::ui::popups::monster_list_of<item> {
