@@ -92,6 +92,15 @@ protected:
         if (auto lobby = await_popup(popup_enums::POPUP_INFINITE_BRIDGE_LOBBY, 40); !lobby) return lobby;
         return testing::AssertionSuccess();
     }
+    // Through the lobby's rebirth sign and its question into the keeper's duel.
+    testing::AssertionResult enter_the_keepers_duel() {
+        if (auto entered = enter(); !entered) return entered;
+        if (auto sign = press(lang_text(lang_enum::REBIRTH)); !sign) return sign;
+        if (auto asked = await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP); !asked) return asked;
+        if (auto confirmed = press(lang_text(lang_enum::TXT_CONFIRM)); !confirmed) return confirmed;
+        return game->run_until(is_fighting, 60) ? testing::AssertionSuccess()
+                                                : testing::AssertionFailure() << "the keeper's duel never began";
+    }
     testing::AssertionResult start_floor() {
         if (auto started = press("start_btn"); !started) return started;
         return game->run_until(is_fighting, 60) ? testing::AssertionSuccess()
@@ -787,11 +796,7 @@ TEST_F(bridge, a_rebirth_from_the_two_hundredth_floor_pays_pieces_and_starts_ove
     const int rebirths = progress().revival_count();
     const int best = progress().max_stage();
     const auto pieces = logic::rebirth_piece::rebirth_piece_info_manager::getInstance().item_vec().size();
-    ASSERT_TRUE(enter());
-    ASSERT_TRUE(press(lang_text(lang_enum::REBIRTH)));
-    ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
-    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-    ASSERT_TRUE(game->run_until(is_fighting, 60)) << "the keeper's duel";
+    ASSERT_TRUE(enter_the_keepers_duel());
     EXPECT_FALSE(stage().pet_list()->is_battle_enabled()) << "the hero fights alone";
     ASSERT_TRUE(stage().monster_list()->get_item(0));
     EXPECT_EQ(stage().monster_list()->get_item(0)->index(), obj::monster_enum::INDEX_REBIRTH_KEEPER);
@@ -830,11 +835,7 @@ TEST_F(bridge, a_lost_duel_offers_the_stone_once_then_the_rubies_and_keeps_the_b
     const int reserved = progress().reserve_stage();
     const int rebirths = progress().revival_count();
     const auto pieces = logic::rebirth_piece::rebirth_piece_info_manager::getInstance().item_vec().size();
-    ASSERT_TRUE(enter());
-    ASSERT_TRUE(press(lang_text(lang_enum::REBIRTH)));
-    ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
-    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-    ASSERT_TRUE(game->run_until(is_fighting, 60)) << "the keeper's duel";
+    ASSERT_TRUE(enter_the_keepers_duel());
     make_monsters_endless();
     const obj::unit::unit* const keeper = stage().monster_list()->get_item(0);
 
