@@ -24,8 +24,8 @@ public:
     void refresh() override;
     bool refresh_pick() override;
     bool set_random_equipment_remain_time(std::string_view in_text) override;
-    double width() const { return ROW_WIDTH; }
-    double height() const { return ROW_HEIGHT; }
+    double width() const override { return ROW_WIDTH; }
+    double height() const override { return ROW_HEIGHT; }
     int item_type() const { return item_type_; }
 
 private:
