@@ -47,11 +47,13 @@ void set_cell_selected(decoration* in_deco, bool in_selected) {
 
 type_tab::type_tab(int in_type, tab_list_abstract* in_owner, engine::texture* in_face, std::string_view in_caption,
                    theme::color in_selected, theme::color in_normal)
-    : tab_btn_abstract(in_type, nullptr, in_face, in_caption, in_owner, in_selected, in_normal), face_(in_face) {}
+    : tab_btn_abstract(in_type, nullptr, in_face, in_caption, in_owner, in_selected, in_normal) {}
 
-void type_tab::init_text(std::string_view in_caption) {
-    txt_ = kit::add_text(this, sub_tab_caption_box(face_, TAB_LABEL_Y), in_caption,
-                         theme::BODY_LIGHT.sized(TAB_LABEL_SIZE));
+void type_tab::init(const engine::texture_atlas* /*in_atlas*/, engine::texture* in_texture, std::string_view in_text) {
+    btn_ = ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, &type_tab::onClick}, 0, 0, true);
+    if (btn_) btn_->mAlphaWhenDisabled = 1;
+    txt_ = kit::add_text(this, sub_tab_caption_box(in_texture, TAB_LABEL_Y), in_text,
+                         theme::BODY.sized(TAB_LABEL_SIZE).colored(txt_color_normal_));
     txt_->set_touchable(false);
 }
 
@@ -60,9 +62,8 @@ void type_tab_list::fill(const engine::texture_atlas* in_atlas, const std::vecto
     engine::texture* const face = in_atlas->get_texture("tab");
     if (!face) return;
     for (const auto& [type, label] : in_tabs) {
-        const engine::ref<type_tab> tab =
-            in_make ? in_make(type, face, label) : engine::make<type_tab>(type, this, face, label, selected_);
-        tab->set_x(duel::TAB_PITCH * count_++);
+        const engine::ref<type_tab> tab = in_make(type, face, label);
+        tab->set_x(duel::TAB_PITCH * static_cast<double>(item_vec_.size()));
         add_tab(this, tab);
     }
 }

@@ -56,37 +56,27 @@ public:
              theme::color in_selected, theme::color in_normal = theme::BLACK);
 
 protected:
-    void init_text(std::string_view in_caption) override;
-
-private:
-    engine::texture* face_;
+    /// The button, then its label in the unselected colour: a new tab is already unselected.
+    void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text) override;
 };
 
 /// A row of such tabs, each one pitch right of the one before, in the order added.
 class type_tab_list : public tab_list_abstract {
 public:
-    explicit type_tab_list(theme::color in_selected) : selected_(in_selected) {}
-
     /// Makes a tab of a class of its own from its type, picture and caption.
     using tab_maker = std::function<engine::ref<type_tab>(int, engine::texture*, std::string_view)>;
 
-    /// Adds those tabs on the atlas's "tab" picture; none without it. A bar whose tabs are of a class of its own
-    /// fills itself in its constructor and hands the maker in; without one the tabs are plain type tabs.
-    void fill(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs,
-              const tab_maker& in_make = {});
-
 protected:
-    theme::color selected() const { return selected_; }
+    /// Adds those tabs, each made by the bar's own maker, on the atlas's "tab" picture; none without it. A bar fills
+    /// itself in its constructor.
+    void fill(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs, const tab_maker& in_make);
 
 private:
     friend int tab_count(const type_tab_list& in_bar);
-
-    theme::color selected_;
-    int count_ = 0;
 };
 
 /// How many tabs such a bar holds, for the panel that stands it in the middle of its box.
-inline int tab_count(const type_tab_list& in_bar) { return in_bar.count_; }
+inline int tab_count(const type_tab_list& in_bar) { return static_cast<int>(in_bar.item_vec_.size()); }
 
 /// The width of such a bar of that many tabs.
 double tab_bar_width(const engine::texture_atlas* in_atlas, int in_count);

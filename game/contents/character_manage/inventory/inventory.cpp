@@ -114,9 +114,11 @@ void inventory::on_change_mode() {
 }
 
 bool inventory::reset() {
-    // The slots change only through this part's own equips, which redraw them; the first show draws them once.
-    if (did_reset_ || !obj::outfit::current_row() || !obj::outfit::current_info()) return false;
+    // The slots change only through this part's own equips, which redraw them; the first show draws them once, and
+    // only the first, even when the set in use is not known then.
+    if (did_reset_) return false;
     did_reset_ = true;
+    if (!obj::outfit::current_row() || !obj::outfit::current_info()) return false;
     slot_->unselect();
     slot_->refresh(obj::outfit::current_info());
     return true;

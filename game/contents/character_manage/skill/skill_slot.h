@@ -51,16 +51,16 @@ struct duel_slot_kind {
     static constexpr bool SETS_LOCK_ON_EMPTY = false;
 };
 
-/// The detail views' slots, which keep their row right after their index and are emptied, their lock set with it, by
-/// their own build; a fill also sets the lock again by the slot's kind.
+/// The detail views' slots, which keep their kind, their skill and then their row ahead of what they draw, and are
+/// emptied, their lock set with it, by their own build; a fill also sets the lock again by the slot's kind.
 struct detail_slot_fields {
     static constexpr bool SHOWS_LOCK_WHEN_BUILT = false;
     static constexpr bool SETS_LOCK_ON_FILL = true;
     static constexpr bool CLEARS_PICTURE_FIRST = false;
     static constexpr bool SETS_LOCK_ON_EMPTY = true;
     int type_ = -1;
-    inventory::slot::slot_row* owner_ = nullptr;
     int skill_index_ = -1;
+    inventory::slot::slot_row* owner_ = nullptr;
     engine::ref<engine::image> img_bg_;
     engine::ref<user_pic> pic_;
     engine::ref<select_mark> deco_select_;

@@ -43,6 +43,8 @@ public:
 protected:
     void init_tab(int in_unit_type, theme::color in_select_color) override;
     bool add_event() override;
+    /// Stops hearing the sell-all too, which the base takes off with the panel's other listeners.
+    bool remove_event() override { return inven_abstract::remove_event(); }
 
 public:
     /// These hand over to the grid; false before it is built.

@@ -22,11 +22,11 @@ std::vector<tab_entry> type_tabs(int in_unit_type) {
 
 } // namespace
 
-tab_list::tab_list(const engine::texture_atlas* in_atlas, int in_unit_type, theme::color in_selected)
-    : type_tab_list(in_selected) {
-    fill(in_atlas, type_tabs(in_unit_type), [this](int in_type, engine::texture* in_face, std::string_view) {
-        return engine::make<tab_btn>(in_type, in_face, this, selected());
-    });
+tab_list::tab_list(const engine::texture_atlas* in_atlas, int in_unit_type, theme::color in_selected) {
+    fill(in_atlas, type_tabs(in_unit_type),
+         [this, in_selected](int in_type, engine::texture* in_face, std::string_view) {
+             return engine::make<tab_btn>(in_type, in_face, this, in_selected);
+         });
 }
 
 tab_btn::tab_btn(int in_type, engine::texture* in_face, tab_list_abstract* in_owner, theme::color in_selected)

@@ -6,7 +6,7 @@ namespace packbound::contents::character_manage::pet_inventory::tab {
 
 using logic::equipment::equipment_enum;
 
-tab_list::tab_list(const engine::texture_atlas* in_atlas, theme::color in_selected) : type_tab_list(in_selected) {
+tab_list::tab_list(const engine::texture_atlas* in_atlas, theme::color in_selected) {
     fill(in_atlas,
          {{TAB_ACC, equipment_enum::str_equipment(equipment_enum::TYPE_ACCESSORY)},
           {TAB_CUBE, lang_text(lang_enum::CUBE)}},
