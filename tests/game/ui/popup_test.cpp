@@ -326,9 +326,9 @@ TEST_F(popup_test, a_screen_without_a_circle_holds_a_battle_from_the_moment_it_i
     for (int turns = 0; turns < 4; ++turns, turn()) EXPECT_TRUE(popups().is_show_anyting()) << turns;
 }
 
-// The circle is its owner's: a screen that loads without one leaves up the circle of a cloud save, and a screen put
-// away while it loads takes its own with it.
-TEST_F(popup_test, a_screen_hides_only_the_circle_that_it_showed) {
+// A built screen lets the circle go, also one it did not show itself; a screen put away while it loads takes its own
+// with it, or the circle would keep every touch.
+TEST_F(popup_test, a_built_screen_hides_the_circle_and_a_screen_put_away_while_loading_takes_its_own) {
     struct kit_screen : plain_screen {
         void init() override { build_from_shared_atlases(*this); }
     };
@@ -337,8 +337,7 @@ TEST_F(popup_test, a_screen_hides_only_the_circle_that_it_showed) {
     show_own<kit_screen>(popup_enums::POPUP_MAP);
     run(1);
     EXPECT_TRUE(popups().is_show(popup_enums::POPUP_MAP));
-    EXPECT_TRUE(circle.is_show_circle());
-    circle.hide_circle();
+    EXPECT_FALSE(circle.is_show_circle());
     run(1);
 
     show_own<plain_screen>(popup_enums::POPUP_OPTION);

@@ -186,8 +186,10 @@ void popup::complete_init() {
     set_group_rect();
     refresh_pos();
     init_tween();
-    release_circle(*this);
     opening& state = opening_of(*this);
+    // Built, it lets the circle go, whoever showed it.
+    state.holds_circle = false;
+    loading_manager::getInstance().hide_circle();
     state.is_built = true;
     // A screen closed while it was loading stays closed.
     if (state.is_first_show_wanted)

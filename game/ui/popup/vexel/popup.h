@@ -49,7 +49,7 @@ protected:
     virtual void init_group();
     /// Takes the panel's size from `img_bg_`, false without one (then set `group_width_` and `group_height_`).
     virtual bool set_group_rect();
-    /// Sizes and centres the panel, hides the circle that `init` showed and schedules the first show.
+    /// Sizes and centres the panel, hides the loading circle and schedules the first show.
     virtual void complete_init();
     /// The first show, once the panel is built and the circle gone.
     virtual void onHideLoading() { show(); }
@@ -134,9 +134,8 @@ private:
 bool make_named_atlas(popup& in_screen, const std::string& in_base, const std::string& in_atf = {});
 /// Calls the screen's `init_contents` a millisecond later, for a screen drawn from the shared atlases only.
 void build_from_shared_atlases(popup& in_screen);
-/// Shows the loading circle, which `complete_init` hides. The circle is its owner's to hide: a screen that showed none
-/// (the currency bar, the notice) leaves up one that a cloud save or a stage shows, and a screen put away before it is
-/// built takes its own with it, or the circle would take every touch for good.
+/// Shows the loading circle, which `complete_init` hides. A screen put away before it is built takes its own with it,
+/// or the circle would take every touch for good.
 void show_loading_circle(popup& in_screen);
 /// Gives up a screen that cannot be built, and tells the player. One that a battle waits on offers a retry instead.
 void fail_load(popup& in_screen);
