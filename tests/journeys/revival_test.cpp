@@ -152,6 +152,22 @@ TEST_F(revival, under_manual_control_momo_steps_in_only_as_the_last_one_standing
     EXPECT_TRUE(is_fighting()) << "the run is not lost between Momo's fall and the hero's rise";
 }
 
+// A revival asked for while the hero lies without its tomb does not start: the hero is not marked as rising.
+TEST_F(revival, a_hero_without_its_tomb_does_not_start_to_rise) {
+    ASSERT_TRUE(fight_with({INDEX_ELLY}));
+    fell_hero();
+    ASSERT_TRUE(game->run_until([] { return has_tomb(UNIT_TYPE_HERO); }, 3));
+    field().tomb_list()->reset();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL_HERO, 1.0);
+    EXPECT_FALSE(field().hero()->is_revival_ing());
+    EXPECT_EQ(field().game_data()->revival_type(), game_enum::REVIVAL_TYPE_HERO) << "the reservation stands";
+
+    game_etc_manager::getInstance().show_tomb(UNIT_TYPE_HERO, -1, 300, 800);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL_HERO, 1.0);
+    EXPECT_TRUE(field().hero()->is_revival_ing());
+    EXPECT_TRUE(game->run_until(is_hero_up, 6));
+}
+
 TEST_F(revival, a_tomb_does_not_cost_a_boss_its_coins) {
     ASSERT_TRUE(fight_with({}));
     game_manager::getInstance().dispatch_event(game_enum::EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD,

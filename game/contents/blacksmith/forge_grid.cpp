@@ -46,20 +46,25 @@ forge_grid::forge_grid(const engine::rect& in_viewport, row_factory in_make_row,
     : list_view(in_viewport, cell_layout(in_owner_hears_scrolling), std::move(in_make_row), in_panel) {}
 
 void make_forge_cells(forge_grid& in_grid, const engine::texture_atlas* in_atlas,
-                      const std::vector<equipment_info*>& in_pieces, std::vector<bool> in_marks) {
+                      const std::function<std::vector<equipment_info*>()>& in_gather, std::vector<bool> in_marks,
+                      const std::function<void()>& in_then) {
     using entry = forge_cell::entry;
-    std::vector<entry> entries;
-    for (equipment_info* const piece : in_pieces) {
-        if (std::ssize(entries) == SELECT_INDEX) entries.push_back({.type = forge_grid::TYPE_SELECT});
-        entries.push_back({.piece = piece, .type = forge_grid::TYPE_NORMAL});
-    }
-    while (std::ssize(entries) < LEAST_CELLS)
-        entries.push_back(
-            {.type = std::ssize(entries) == SELECT_INDEX ? forge_grid::TYPE_SELECT : forge_grid::TYPE_EMPTY});
-    for (std::size_t place = 0; place < in_marks.size() && place < entries.size(); ++place)
-        *entries[place].is_select = in_marks[place];
+    const auto feed = [&](const std::function<void(const entry&)>& in_fill_row) {
+        std::vector<entry> entries;
+        for (equipment_info* const piece : in_gather()) {
+            if (std::ssize(entries) == SELECT_INDEX) entries.push_back({.type = forge_grid::TYPE_SELECT});
+            entries.push_back({.piece = piece, .type = forge_grid::TYPE_NORMAL});
+        }
+        while (std::ssize(entries) < LEAST_CELLS)
+            entries.push_back(
+                {.type = std::ssize(entries) == SELECT_INDEX ? forge_grid::TYPE_SELECT : forge_grid::TYPE_EMPTY});
+        for (std::size_t place = 0; place < in_marks.size() && place < entries.size(); ++place)
+            *entries[place].is_select = in_marks[place];
+        for (const entry& cell : entries) in_fill_row(cell);
+        if (in_then) in_then();
+    };
     // Each row is made with the workshop's atlas and this grid.
-    in_grid.make_list(std::move(entries), false, in_atlas);
+    in_grid.make_list_fed(feed, false, in_atlas);
 }
 
 } // namespace packbound::contents::blacksmith

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/contents/blacksmith_reinforcement/equipment/list/contents/contents.h"
 #include "game/ui/screen.h"
@@ -49,7 +51,7 @@ inline constexpr const char* CATEGORY = "blacksmith_equipment";
 /// cell the grid's button, empty cells up to three rows. A cell is the frame "slot" of the workshop's atlas,
 /// "slot_on" while chosen, under the piece's grade label, its picture and its lock mark, in that order. What a touch
 /// on a cell does is each grid's own: its rows call the free functions `forge_touch_piece`, `forge_press_select`,
-/// `forge_mark_on_refresh` and `forge_cells_made` of their grid.
+/// `forge_mark_on_refresh` of their grid.
 class forge_grid : public list_view<forge_cell::entry> {
 public:
     // The kinds of cell.
@@ -67,10 +69,12 @@ protected:
                bool in_owner_hears_scrolling = true);
 };
 
-/// Lists these pieces in the grid in this order, from the top, the button fifth and bare slots up to three rows, the
-/// marks given place by place; the rows are made with the atlas, whose frames their cells take.
+/// Lists in the grid, once it stands reset, the pieces that `in_gather` then gives, in this order from the top, the
+/// button fifth and bare slots up to three rows, the marks given place by place. `in_then` runs once every cell has
+/// its row, before the grid lays them out. The rows are made with the atlas, whose frames their cells take.
 void make_forge_cells(forge_grid& in_grid, const engine::texture_atlas* in_atlas,
-                      const std::vector<equipment_info*>& in_pieces, std::vector<bool> in_marks = {});
+                      const std::function<std::vector<equipment_info*>()>& in_gather, std::vector<bool> in_marks = {},
+                      const std::function<void()>& in_then = {});
 
 namespace forge_cell {
 
@@ -130,12 +134,6 @@ protected:
         contents_->refresh(info());
         // A cell's reset unmarks it: a row brought back into view marks its piece again while the grid holds it chosen.
         forge_mark_on_refresh(*static_cast<const Grid*>(this->owner()), *this);
-    }
-
-    /// The grid hears of a finished build once, from its first cell.
-    void on_filled() override {
-        Grid* const grid = static_cast<Grid*>(this->owner());
-        if (grid && grid->row_at(0) == this) forge_cells_made(*grid);
     }
 };
 

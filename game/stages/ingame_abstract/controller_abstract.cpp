@@ -279,7 +279,6 @@ bool controller_abstract::clear() {
     timeout_obj_.clear();
     for (timeout_obj& drop : boss_drop_timers_) drop.clear();
     boss_drop_timers_.clear();
-    revival_check_timer_.clear();
     stage_ = nullptr;
     return true;
 }

@@ -124,74 +124,72 @@ protected:
 
     /// The stage outlives its controller; null after `clear`.
     stage_ingame_abstract* stage_;
-    /// For the mode's delayed steps.
+    /// The one-shot timer of the controller's delayed calls: the check for a reviving pet after a tomb, and the mode's.
     timeout_obj timeout_obj_;
     engine::ref<util_reward_abstract> util_reward_;
 
 private:
+    // The handlers in the order they are heard.
     void onTouchBack() { set_pause(); }
-    // Neither asks anything of the battle; they are heard all the same.
+    // Asks nothing of the battle; it is heard all the same.
     void onDeactivate() {}
-    void onEventAniReadyStateEnter() {}
-    void onEventAniReadyStateExit() {}
     void onPlayOutgameBgm();
     void onStopOutgameBgm() { onPlayBgm(); }
     void onResume() { is_pause(false); }
     void onPause() { is_pause(true); }
     void onBack() { enter_worldmap(); }
+    void onTouchUnit(obj::unit::unit* in_unit);
+    /// Reserves the touched unit for the selected skill; false when no skill waits or the reservation is refused.
+    bool use_skill(obj::unit::unit* in_unit);
+    void onRevivalHero(double in_hp_ratio);
+    void onRevivalOne();
+    void onRevivalAniEnd();
+    void onEventUseSkill(obj::unit::unit* in_src);
     void onEventBattleStart();
     void onEventBubbleShow(int in_type);
     void onEventPetSkillRemainTime(const pet_skill_time& in_time);
+    // Neither asks anything of the battle; they are heard all the same.
+    void onEventAniReadyStateEnter() {}
+    void onEventAniReadyStateExit() {}
+    void onCheckUseSkillAll();
+    void onCheckUseSkillHero();
     void onSkillBgEffectAlphaAni(const skill_bg_flash_request& in_flash);
+    void onLevelUpEffectShow(const unit_id& in_unit);
+    void onTombShow(const tomb_request& in_tomb);
     void onTombTouchPointHide();
     void onMakeEffect(const effect_request& in_request);
     void onMakeEffectString(const effect_string_request& in_request);
     void onMakeBuffString(const buff_string_request& in_request);
+    void onMakeRewardAfterMonsterDead(const reward_drop_request& in_kill);
+    /// A boss's drop comes 10 ms later, any other at once; nothing in a mode without a reward utility.
+    void make_reward_after_monster_dead(double in_x, double in_y, bool in_is_boss, double in_offset,
+                                        bool in_is_last_monster, int in_monster_index);
+    void onPotionUse(const unit_id& in_target);
+    /// Spends the chosen potion on the unit and ends the choice; false when it was refused.
+    bool use_item(obj::unit::unit* in_unit);
+    /// The hero (type 0) or a pet of the field by its index; null for any other.
+    obj::unit::unit* get_unit(int in_unit_type, int in_unit_index) const;
     void onIngameTouchReset() { reset_touch(true, true); }
+    void onTouchSkill(int in_skill_index);
+    void onUseSkill(int in_skill_index);
     void onEquipSkill();
+    void onTouchItem(int in_item_index);
+    void onRefreshPet(int in_pet_index);
+    void onTouchPetSkill(obj::pet::pet* in_pet);
+    void onMpAdd() { onCheckUseSkillHero(); }
+    void onRevivalTimeRefresh(double in_seconds);
     void onHurtTarget(const obj::bullet_obj_data& in_bullet);
     void onMakeBullet(const obj::bullet_obj_data& in_bullet);
     void onMakeSkillObj(const obj::skill_obj_data& in_cast);
     void onMakeReward(const obj::reward_drop& in_drop);
     void onMakeRewardGold(position in_src) { make_reward_gold(in_src.x(), in_src.y(), 1, 0); }
     void onMyGameObjLoaded(obj::unit::unit* in_obj);
-
-    void onLevelUpEffectShow(const unit_id& in_unit);
-    void onRefreshPet(int in_pet_index);
-    void onMakeRewardAfterMonsterDead(const reward_drop_request& in_kill);
-    /// A boss's drop comes 10 ms later, any other at once; nothing in a mode without a reward utility.
-    void make_reward_after_monster_dead(double in_x, double in_y, bool in_is_boss, double in_offset,
-                                        bool in_is_last_monster, int in_monster_index);
     void onBossHpRefresh(int in_id, double in_hp_ratio);
 
-    void onTouchSkill(int in_skill_index);
-    void onTouchPetSkill(obj::pet::pet* in_pet);
-    void onTouchUnit(obj::unit::unit* in_unit);
-    /// Reserves the touched unit for the selected skill; false when no skill waits or the reservation is refused.
-    bool use_skill(obj::unit::unit* in_unit);
-    void onEventUseSkill(obj::unit::unit* in_src);
-    void onUseSkill(int in_skill_index);
-    void onMpAdd() { onCheckUseSkillHero(); }
-    void onCheckUseSkillHero();
-    void onCheckUseSkillAll();
-    void onTouchItem(int in_item_index);
-    void onPotionUse(const unit_id& in_target);
-    /// Spends the chosen potion on the unit and ends the choice; false when it was refused.
-    bool use_item(obj::unit::unit* in_unit);
-    /// The hero (type 0) or a pet of the field by its index; null for any other.
-    obj::unit::unit* get_unit(int in_unit_type, int in_unit_index) const;
-
-    void onRevivalHero(double in_hp_ratio);
-    void onRevivalOne();
-    void onRevivalAniEnd();
-    void onRevivalTimeRefresh(double in_seconds);
-    void onTombShow(const tomb_request& in_tomb);
-
     bool did_add_event_ = false;
-    // Apart from the mode's timer and from each other, so that a tomb cannot cancel a boss's coins; one call for
-    // each boss, so that two bosses falling within the delay both drop theirs.
+    // Apart from the controller's timer and from each other, so that a tomb cannot cancel a boss's coins; one call
+    // for each boss, so that two bosses falling within the delay both drop theirs.
     std::list<timeout_obj> boss_drop_timers_;
-    timeout_obj revival_check_timer_;
 };
 
 /// Whether a revival of the whole team can happen now in the battle on screen: the run is lost and the hero is down;

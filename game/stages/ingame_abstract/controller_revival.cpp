@@ -107,7 +107,8 @@ bool controller_abstract::revival_all() {
 void controller_abstract::onRevivalHero(double in_hp_ratio) {
     if (!stage_ || !stage_->hero() || !stage_->hero()->is_dead()) return;
     stage_->game_data_abstract()->reserve_revival(game_enum::REVIVAL_TYPE_HERO, in_hp_ratio);
-    stage_->tomb_list()->ani_rebirth(UNIT_TYPE_HERO, HERO_TOMB_INDEX);
+    // Without its tomb the hero's revival does not start.
+    if (!stage_->tomb_list()->ani_rebirth(UNIT_TYPE_HERO, HERO_TOMB_INDEX)) return;
     stage_->hero()->is_revival_ing(true);
     complete_revival_achievement();
 }
@@ -178,17 +179,16 @@ void controller_abstract::onEventPetDead(const pet_death& in_death) {
 void controller_abstract::onTombShow(const tomb_request& in_tomb) {
     stage_->tomb_list()->add_tomb(in_tomb.unit_type, in_tomb.unit_index, in_tomb.pos_x, in_tomb.pos_y);
     // Momo raises a fallen hero first; otherwise the undertaker may raise somebody from a tomb.
-    revival_check_timer_.set_timeout({this,
-                                      [this] {
-                                          if (!stage_ || !stage_->pet_list()) return;
-                                          const obj::pet_list& pets = *stage_->pet_list();
-                                          if (stage_->hero() && stage_->hero()->is_dead() && momo_may_cast(pets) &&
-                                              pets.get_pet(INDEX_MOMO)->set_skill_state())
-                                              return;
-                                          if (is_enable_revival_skill_use())
-                                              pets.get_pet(INDEX_UNDERTAKER)->set_skill_state();
-                                      }},
-                                     REVIVAL_CHECK_DELAY_MS);
+    timeout_obj_.set_timeout({this,
+                              [this] {
+                                  if (!stage_ || !stage_->pet_list()) return;
+                                  const obj::pet_list& pets = *stage_->pet_list();
+                                  if (stage_->hero() && stage_->hero()->is_dead() && momo_may_cast(pets) &&
+                                      pets.get_pet(INDEX_MOMO)->set_skill_state())
+                                      return;
+                                  if (is_enable_revival_skill_use()) pets.get_pet(INDEX_UNDERTAKER)->set_skill_state();
+                              }},
+                             REVIVAL_CHECK_DELAY_MS);
 }
 
 bool controller_abstract::is_enable_revival_skill_use() const {

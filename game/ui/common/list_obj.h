@@ -54,8 +54,6 @@ public:
     virtual void refresh() = 0;
     /// Drops passing state, such as a running tween or a loading picture, when the row leaves its sprite.
     virtual void reset() {}
-    /// Runs on every row once a fill has handed out its records, before the list measures itself; nothing here.
-    virtual void on_filled() {}
 
     /// False while the list is being dragged or flung.
     bool enable_click_list() const;
@@ -191,18 +189,16 @@ public:
     virtual row_layer* shown_row(int in_index) const = 0;
     /// The layer of a record's row, in view or not; null past the records or before the row has its layer.
     virtual row_layer* row_at(int in_index) const = 0;
-    /// Goes back to the start and disposes every row and every pool sprite, for rows of another class: the next
-    /// fill makes them anew. A screen that fills the list straight after may leave out that fill's own reset, as
-    /// the list already stands emptied at its start.
-    virtual void drop_rows(bool in_next_fill_resets = true) = 0;
-    /// The next fill leaves out its own reset, for a screen that has just reset the list itself.
-    virtual void skip_next_fill_reset() = 0;
+    /// Disposes every row and every pool sprite of a list that stands reset, for rows of another class: the next rows
+    /// are made anew.
+    virtual void drop_rows() = 0;
 
 protected:
     ~filled_list() = default;
 };
 
-/// What hands a list its records one at a time, each filling its row before the next is sought.
+/// What hands a list its records one at a time, each filling its row before the next is sought. It runs once the
+/// list stands reset, and the list lays its rows out once it returns.
 template <class Record> using record_feeder = std::function<void(const std::function<void(const Record&)>&)>;
 
 /// A screen's list of records of one kind, on one of the four layouts: each record gets a row, made once for its
@@ -224,8 +220,7 @@ public:
         const auto* const gather = std::any_cast<const gatherer*>(&in_data);
         const auto* const feed = std::any_cast<const record_feeder<Record>*>(&in_data);
         if (!((records && *records) || (gather && *gather) || (feed && *feed)) || !this->sprite()) return false;
-        if (resets_on_fill_) this->reset();
-        resets_on_fill_ = true;
+        this->reset();
         const std::function<void(const Record&)> fill_row = [this, in_atlas](const Record& in_record) {
             const std::any info(in_record);
             if (!this->add_info(info))
@@ -236,8 +231,6 @@ public:
         } else {
             for (const Record& record : *(records ? *records : (**gather)())) fill_row(record);
         }
-        for (unsigned at = 0; at < this->info_index_; ++at)
-            if (row_layer* const row = row_at(static_cast<int>(at))) row->on_filled();
         return this->calc_size();
     }
 
@@ -266,16 +259,12 @@ public:
             in_index >= 0 && static_cast<unsigned>(in_index) < this->info_index_ ? this->get_item(in_index) : nullptr);
         return row ? row->row() : nullptr;
     }
-    void drop_rows(bool in_next_fill_resets = true) override {
-        this->reset();
+    void drop_rows() override {
         this->clear_item();
         this->clear_item_sprite();
-        resets_on_fill_ = in_next_fill_resets;
     }
-    void skip_next_fill_reset() override { resets_on_fill_ = false; }
 
 private:
-    bool resets_on_fill_ = true;
     bool is_vertical_;
     int line_;
     double start_;
@@ -360,11 +349,8 @@ public:
     /// The layer of a record's row while it is in view, or null.
     row_layer* shown_row(int in_index) const { return filled_ ? filled_->shown_row(in_index) : nullptr; }
     row_layer* row_at(int in_index) const { return filled_ ? filled_->row_at(in_index) : nullptr; }
-    void drop_rows(bool in_next_fill_resets = true) {
-        if (filled_) filled_->drop_rows(in_next_fill_resets);
-    }
-    void skip_next_fill_reset() {
-        if (filled_) filled_->skip_next_fill_reset();
+    void drop_rows() {
+        if (filled_) filled_->drop_rows();
     }
     /// The layers of the rows in view, in record order.
     std::vector<row_layer*> shown_rows() const;

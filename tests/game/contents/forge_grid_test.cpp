@@ -39,11 +39,17 @@ public:
     explicit one_grid_of(const engine::rect& in_viewport = {0, 0, 593, 345}, engine::container* in_panel = nullptr)
         : picker_list<Fields, picker_item_of<Fields>>(in_viewport, in_panel) {}
     void make(const std::vector<equipment_info*>& in_pieces, equipment_info* in_current = nullptr) {
-        this->reset();
-        if (!atlas_of_test) return;
-        this->current_slot_equipment_info_ = in_current;
-        this->skip_next_fill_reset();
-        make_forge_cells(*this, atlas_of_test, in_pieces);
+        if (!atlas_of_test) {
+            this->reset();
+            return;
+        }
+        const auto gather = [this, &in_pieces, in_current] {
+            this->select_item_.reset();
+            if constexpr (Fields::GOES_BACK) this->select_ok_item_.reset();
+            this->current_slot_equipment_info_ = in_current;
+            return in_pieces;
+        };
+        make_forge_cells(*this, atlas_of_test, gather, {}, [this] { forge_cells_made(*this); });
     }
     const engine::display_object* get_cell(int in_position) const { return forge_probe::get_cell(*this, in_position); }
 

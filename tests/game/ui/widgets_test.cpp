@@ -62,8 +62,10 @@ struct number_row : list_row<int> {
         ++draws;
         if (!is_strong_auto_move()) text->set_text(to_text(info()));
     }
+    void reset() override { ++resets; }
 
     static inline int draws = 0;
+    static inline int resets = 0;
     engine::callback<> on_button;
     engine::text_field* text = nullptr;
 };
@@ -87,6 +89,27 @@ struct widgets_test : game_test {
 
     std::vector<int> seen;
 };
+
+// A fill resets the list once: each row shown leaves its sprite then, and again as it takes its sprite anew. A fill
+// whose feeder drops the rows first makes new ones.
+TEST_F(widgets_test, a_fill_resets_the_list_once_and_one_that_drops_its_rows_makes_them_anew) {
+    list_view<int>* const view = make_numbers(3);
+    row_layer* const first = view->row_at(0);
+    number_row::resets = 0;
+    view->make_list({7, 8, 9});
+    EXPECT_EQ(number_row::resets, 6);
+    EXPECT_EQ(view->row_at(0), first) << "the rows are reused";
+    EXPECT_TRUE(shows("9"));
+
+    view->make_list_fed([view](const std::function<void(const int&)>& in_fill_row) {
+        view->drop_rows();
+        for (const int number : {4, 5}) in_fill_row(number);
+    });
+    EXPECT_TRUE(first->disposed());
+    EXPECT_TRUE(shows("5"));
+    EXPECT_FALSE(shows("9"));
+    EXPECT_EQ(view->list()->last_item_index(), 1) << "only the new rows are held";
+}
 
 TEST_F(widgets_test, a_list_recycles_rows_and_stops_hard_at_both_ends) {
     EXPECT_EQ(make_numbers(0)->list()->move(0, -10), MOVE_RESULT_FAIL_ALREADY_END) << "a list that never had a row";

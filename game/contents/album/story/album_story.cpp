@@ -172,12 +172,21 @@ public:
 
     /// False for a sub-tab other than the scenes' and the notes' or an empty source, and the list stays empty.
     bool make(const engine::texture_atlas* in_atlas, int in_type) {
-        // The list is reset and emptied here, so the fill below only adds the new rows.
-        drop_rows(false);
-        if (in_type != album_story::TAB_STORY && in_type != album_story::TAB_NOTE) return false;
+        if (in_type != album_story::TAB_STORY && in_type != album_story::TAB_NOTE) {
+            reset_list();
+            drop_rows();
+            return false;
+        }
         atlas_ = in_atlas;
         kind_ = in_type;
-        make_list(story_of(in_type), false, in_atlas);
+        // Once the list stands reset, the rows of the last listing go, and every entry gets a new one.
+        const std::vector<story_record> entries = story_of(in_type);
+        make_list_fed(
+            [this, &entries](const std::function<void(const story_record&)>& in_fill_row) {
+                drop_rows();
+                for (const story_record& entry : entries) in_fill_row(entry);
+            },
+            false, in_atlas);
         return !records().empty();
     }
 

@@ -47,13 +47,17 @@ bool equipment::refresh(equipment_info* in_equipment_info) {
 namespace packbound::contents::blacksmith_stat_reset::equipment::list {
 
 bool list::make(const engine::texture_atlas* in_atlas, const pick_request* in_request) {
-    // The offer is gathered once the grid stands reset.
-    reset();
-    if (!in_atlas || !in_request) return false;
-    current_slot_equipment_info_ = in_request->equipment_info;
-    // The grid was reset just before: the build does not reset it a second time.
-    skip_next_fill_reset();
-    blacksmith::make_forge_cells(*this, in_atlas, get_equipment_info_vec(current_slot_equipment_info_));
+    if (!in_atlas || !in_request) {
+        reset();
+        return false;
+    }
+    // The offer is gathered once the grid stands reset and has forgotten its highlight.
+    const auto gather = [this, in_request] {
+        select_item_.reset();
+        current_slot_equipment_info_ = in_request->equipment_info;
+        return get_equipment_info_vec(current_slot_equipment_info_);
+    };
+    blacksmith::make_forge_cells(*this, in_atlas, gather, {}, [this] { forge_cells_made(*this); });
     return true;
 }
 

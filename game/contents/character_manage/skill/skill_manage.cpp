@@ -171,7 +171,7 @@ void skill::list::list::clear() {
     select_item_ = nullptr;
     for (int at = 0; at < static_cast<int>(records().size()); ++at)
         if (auto* const shown = dynamic_cast<item*>(row_at(at))) shown->clear();
-    drop_rows();
+    if (ui::vexel::list::list* const cards = list_obj::list()) cards->clear();
 }
 
 bool skill::list::card_list::unselect() {

@@ -164,11 +164,11 @@ public:
         select_item_ = nullptr;
         reset_list();
     }
-    /// Forgets the atlas and the selection and disposes every card.
+    /// Forgets the atlas and the selection, then the list's own clear disposes every card and cell.
     void clear() {
         atlas_ = nullptr;
         select_item_ = nullptr;
-        drop_rows();
+        if (ui::vexel::list::list* const cards = list_obj::list()) cards->clear();
     }
 
 protected:

@@ -64,11 +64,6 @@ list::list(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned i
     mask_ = kit::init_sprite(in_sprite);
 }
 
-void list::on_dispose() {
-    clear();
-    event_dispatcher::on_dispose();
-}
-
 void list::add(list_item* in_row, const std::any& in_record) {
     if (!in_row || !sprite_) return;
     item_vec_.emplace_back(in_row);

@@ -48,8 +48,6 @@ public:
     int last_item_index() const { return static_cast<int>(item_vec_.size()) - 1; }
 
 protected:
-    void on_dispose() override;
-
     bool calc_size();
     engine::sprite* get_item_sprite(int in_index) const;
     list_item* get_item(int in_index) const;

@@ -46,7 +46,8 @@ void list::list_pieces(const engine::texture_atlas* in_atlas, const std::vector<
     // The marks stay on the cells, place by place; the screen clears them when it wants.
     std::vector<bool> marks;
     for (const entry& cell : records()) marks.push_back(*cell.is_select);
-    blacksmith::make_forge_cells(*this, in_atlas, in_pieces, std::move(marks));
+    blacksmith::make_forge_cells(
+        *this, in_atlas, [&in_pieces] { return in_pieces; }, std::move(marks));
 }
 
 bool list::set_all(bool in_is_select) {

@@ -44,7 +44,6 @@ private:
     friend void forge_touch_piece(list& in_grid, int in_position);
     friend void forge_press_select(list& in_grid, const contents::contents_all& in_button);
     friend void forge_mark_on_refresh(const list& in_grid, blacksmith::forge_cell::item& in_row);
-    friend void forge_cells_made(list& /*in_grid*/) {}
 
     /// The pieces that may be broken down, in the grid's order.
     static std::vector<equipment_info*> get_equipment_info_vec();

@@ -26,8 +26,6 @@ public:
     void refresh() override;
     /// The chain joins every monster to the next one.
     void refresh_chain();
-    /// Each fill of the strip marks the chains anew.
-    void on_filled() override { refresh_chain(); }
     /// Takes the monster away when the row leaves the view.
     void reset() override;
     /// Lets go of its pictures, texts and monster.

@@ -29,7 +29,14 @@ list::list(const engine::rect& in_box)
 bool list::make(engine::texture_atlas* in_atlas, const std::vector<obj::unit_index_lv_data>* in_records) {
     if (!in_records) return false;
     atlas_ = in_atlas;
-    make_list(*in_records, false, in_atlas);
+    make_list_fed(
+        [this, in_records](const std::function<void(const obj::unit_index_lv_data&)>& in_fill_row) {
+            for (const obj::unit_index_lv_data& record : *in_records) in_fill_row(record);
+            // Every row marks its chain once the strip holds its records.
+            for (int at = 0; at < std::ssize(records()); ++at)
+                if (auto* const row = static_cast<item*>(row_at(at))) row->refresh_chain();
+        },
+        false, in_atlas);
     return !in_records->empty();
 }
 
