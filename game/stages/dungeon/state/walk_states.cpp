@@ -166,7 +166,7 @@ void state_run_current_act_gate_before::enter(stage_ingame_abstract* in_stage) {
     const auto go_home = [in_stage](obj::unit::unit& in_unit) {
         in_stage->controller()->move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()}, HOME_MIN, HOME_MAX);
     };
-    go_home(*in_stage->hero());
+    if (!in_stage->hero()->is_dead()) go_home(*in_stage->hero());
     for_each_unit(*in_stage->pet_list(), go_home);
 }
 
