@@ -483,6 +483,13 @@ TEST_P(dungeon_gate_run, lasts_two_real_seconds_and_scrolls_450) {
     const stages::gateway_scene& gateway = *dungeon_stage().bg_scene()->gateway_scene();
     const double start_y = gateway.y();
     EXPECT_NEAR(start_y, -stages::dungeon::state_run_current_act_gate_before::DISTANCE, 20);
+    // The gateway comes in without its angel, which only the boss run shows.
+    EXPECT_TRUE(gateway.visible());
+    const auto angel = std::ranges::find_if(gateway.children(), [](const auto& in_child) {
+        return dynamic_cast<const stages::gabriel*>(in_child.get()) != nullptr;
+    });
+    ASSERT_NE(angel, gateway.children().end());
+    EXPECT_FALSE((*angel)->visible());
     constexpr double FRAME = 1.0 / 60;
     double seconds = 0;
     while (at_gate() && seconds < 5) {

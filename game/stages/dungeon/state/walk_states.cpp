@@ -160,13 +160,12 @@ void state_run_current_act_gate_before::enter(stage_ingame_abstract* in_stage) {
     total_time_ = 0;
     duration_ = GATE_SECONDS * speed_factor();
     approach::plan(GATE_DISTANCE, duration_, GATE_END_VEL, velocity_, accel_);
-    stage_dungeon& stage = as_dungeon(in_stage);
-    stage.bg_scene()->gateway_scene()->hide_gabriel();
+    // The angel stays hidden as the run's start left it: only the boss run shows it.
     mode_rules::of(in_stage).boss_pieces().show_then_place_gateway(GATEWAY_Y);
     const auto go_home = [in_stage](obj::unit::unit& in_unit) {
         in_stage->controller()->move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()}, HOME_MIN, HOME_MAX);
     };
-    go_home(*in_stage->hero());
+    if (!in_stage->hero()->is_dead()) go_home(*in_stage->hero());
     for_each_unit(*in_stage->pet_list(), go_home);
 }
 
