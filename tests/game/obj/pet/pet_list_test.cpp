@@ -279,6 +279,21 @@ TEST_F(pets_in_battle, APetsWindUpIsToldAsItStartsAndAsItEnds) {
     EXPECT_EQ(std::count(told.begin(), told.end(), "enter"), std::count(told.begin(), told.end(), "exit"));
 }
 
+// The darkness is counted over all casters: a cast given up before it darkened anything must not lighten another's.
+TEST_F(pets_in_battle, ACastGivenUpAtItsStartLeavesTheDarknessAsItWas) {
+    logic::game::save_data::getInstance().control_type(game_enum::CONTROL_TYPE_AUTO);
+    field_team({INDEX_SCARLET});
+    pet::pet* scarlet = pets->get_pet_using_list_index(0);
+    int sorts = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_CHARACTER_SORT_ALL, owner(), [&] { ++sorts; });
+    scarlet->remove_cooltime(cooltime_enum::TYPE_SKILL);
+    scarlet->set_skill_state();
+    EXPECT_FALSE(is_in<pet_states::state_use_skill>(*scarlet));
+    EXPECT_TRUE(scarlet->is_moving());
+    EXPECT_EQ(darkness, 0);
+    EXPECT_EQ(sorts, 1);
+}
+
 TEST_F(pets_in_battle, APetLeavesItsSkeletonsInTheCacheOnlyWhileItStandsInTheTeam) {
     field_team({INDEX_ROEN, INDEX_RON, INDEX_LUNA, INDEX_LENE});
     const std::string roen = pet_table::getInstance().get_data_using_index(INDEX_ROEN)->armature_name_back();
