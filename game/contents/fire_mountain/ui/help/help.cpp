@@ -340,8 +340,7 @@ bool monster::list::list::make(const engine::texture_atlas* in_atlas) {
     return !records().empty();
 }
 
-monster::part_monster::part_monster(engine::texture_atlas* in_atlas)
-    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::vector<packbound::ui::popups::help_page::build>{}) {}
+monster::part_monster::part_monster(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
 
 bool monster::part_monster::init_list() {
     if (list_) return false;

@@ -14,8 +14,6 @@ class stat_obj;
 // The fire mountain's account: its tab bar and its four panels, each a class of the mode's own.
 namespace packbound::contents::fire_mountain::ui::help {
 
-using packbound::ui::popups::paged_part;
-
 namespace tab {
 /// A tab: its caption black, light cyan while chosen; disabled while chosen.
 class tab_btn : public packbound::ui::popups::help_tab_btn {
@@ -175,7 +173,7 @@ private:
 };
 } // namespace list
 /// Its ten monsters in a list that scrolls, made at the tab's first showing.
-class part_monster : public paged_part {
+class part_monster : public packbound::part_abstract {
 public:
     explicit part_monster(engine::texture_atlas* in_atlas);
     /// Makes the list, empty and still; once.
