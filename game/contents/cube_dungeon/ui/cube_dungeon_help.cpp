@@ -189,60 +189,60 @@ void cube_dungeon_help::on_dispose() {
 
 namespace help {
 
-part_cube_dungeon_help::part_cube_dungeon_help(engine::texture_atlas* in_atlas,
-                                               const logic::data::cube_dungeon_data* in_row,
-                                               std::vector<help_page::build> in_pages, page_arrows in_arrows)
-    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages), false, in_arrows), cube_dungeon_data_(in_row) {
+namespace {
+// Each page keeps to the panel's room, less a margin.
+engine::rect page_room() { return DUNGEON_HELP_PAGES.grown(-theme::GAP); }
+} // namespace
+
+desc::page1::page1(engine::rect in_room, const engine::texture_atlas* in_atlas,
+                   const logic::data::cube_dungeon_data* in_row) {
+    add_line(this, in_room, HEADING_HEIGHT, dungeon_title(in_row), HEADING);
+    add_line(this, in_room, 90, lang_text(lang_enum::CUBE_DUNGEON_DESC1), BODY)->set_leading(DESC_LEADING);
+    engine::texture* const slot = in_atlas ? in_atlas->get_texture("slot") : nullptr;
+    add_child(engine::make<cube_desc_grade_normal_51>(slot))->set_position(in_room.x, in_room.y);
+    kit::take_top(in_room, PICTURE_SIZE, theme::GAP);
+    add_child(engine::make<cube_desc_grade_a_51>(slot))->set_position(in_room.x, in_room.y);
 }
 
-desc::part_desc::part_desc(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
-    : part_cube_dungeon_help(in_atlas, in_row, init_page_vec(in_atlas, in_row), page_arrows::always) {}
-
-std::vector<help_page::build> desc::part_desc::init_page_vec(engine::texture_atlas* in_atlas,
-                                                             const logic::data::cube_dungeon_data* in_row) {
-    return {[heading = dungeon_title(in_row), atlas = in_atlas](help_page* in_page, engine::rect in_box) {
-        add_line(in_page, in_box, HEADING_HEIGHT, heading, HEADING);
-        add_line(in_page, in_box, 90, lang_text(lang_enum::CUBE_DUNGEON_DESC1), BODY)->set_leading(DESC_LEADING);
-        engine::texture* const slot = atlas ? atlas->get_texture("slot") : nullptr;
-        in_page->add_child(engine::make<cube_desc_grade_normal_51>(slot))->set_position(in_box.x, in_box.y);
-        kit::take_top(in_box, PICTURE_SIZE, theme::GAP);
-        in_page->add_child(engine::make<cube_desc_grade_a_51>(slot))->set_position(in_box.x, in_box.y);
-    }};
+void desc::part_desc::init() {
+    init_page_vec();
+    init_arrow(false);
 }
 
-engine::ref<desc::page1> desc::part_desc::init_page(engine::rect in_room, help_page::build in_build) const {
-    return engine::make<page1>(in_room, std::move(in_build));
+void desc::part_desc::init_page_vec() { add_page(init_page().get()); }
+
+engine::ref<desc::page1> desc::part_desc::init_page() const {
+    return engine::make<page1>(page_room(), atlas_.get(), cube_dungeon_data_);
 }
 
-std::vector<std::pair<int, int>> part_cube::init_page_vec(const logic::data::cube_dungeon_data* in_row) {
-    std::vector<std::pair<int, int>> pages;
-    if (!in_row) return pages;
-    for (const int monster : in_row->monster_index_vec()) {
+void part_cube::init() {
+    init_page_vec();
+    init_arrow(false);
+}
+
+void part_cube::init_page_vec() {
+    if (!cube_dungeon_data_) return;
+    for (const int monster : cube_dungeon_data_->monster_index_vec()) {
         const int pet = obj::monster_enum::convert_monster_index_to_pet_index(monster);
         const auto cubes =
             pet >= 0 ? packbound::logic::cube::cube_manager::getInstance().get_cube_pet_data(pet) : nullptr;
-        if (cubes) pages.emplace_back(cubes->index_cube_grade_normal_51, cubes->index_cube_grade_a_51);
+        if (cubes) add_page(init_page(cubes->index_cube_grade_normal_51, cubes->index_cube_grade_a_51).get());
     }
-    return pages;
 }
 
-// Each page builds itself from its pair of cubes, read from the row as the page is made; here they are counted.
-part_cube::part_cube(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
-    : part_cube_dungeon_help(in_atlas, in_row, std::vector<help_page::build>(init_page_vec(in_row).size()),
-                             page_arrows::always) {}
+engine::ref<page_cube> part_cube::init_page(int in_cube_index_grade_normal_51, int in_cube_index_grade_a_51) const {
+    return engine::make<page_cube>(page_room(), atlas_.get(), in_cube_index_grade_normal_51, in_cube_index_grade_a_51);
+}
 
 page_cube::page_cube(engine::rect in_room, const engine::texture_atlas* in_atlas, int in_cube_index_grade_normal_51,
                      int in_cube_index_grade_a_51)
-    : help_page(
-          in_room,
-          [in_atlas, in_cube_index_grade_normal_51, in_cube_index_grade_a_51](help_page* in_page, engine::rect in_box) {
-              engine::texture* const slot = in_atlas ? in_atlas->get_texture("slot") : nullptr;
-              in_page->add_child(engine::make<cube_item_grade_normal_51>(in_cube_index_grade_normal_51, slot))
-                  ->set_position(in_box.x, in_box.y);
-              in_page->add_child(engine::make<cube_item_grade_a_51>(in_cube_index_grade_a_51, slot))
-                  ->set_position(in_box.x, in_box.y + NORMAL_ENTRY_HEIGHT + ENTRY_GAP);
-          }),
-      cube_index_grade_normal_51_(in_cube_index_grade_normal_51), cube_index_grade_a_51_(in_cube_index_grade_a_51) {}
+    : cube_index_grade_normal_51_(in_cube_index_grade_normal_51), cube_index_grade_a_51_(in_cube_index_grade_a_51) {
+    engine::texture* const slot = in_atlas ? in_atlas->get_texture("slot") : nullptr;
+    add_child(engine::make<cube_item_grade_normal_51>(in_cube_index_grade_normal_51, slot))
+        ->set_position(in_room.x, in_room.y);
+    add_child(engine::make<cube_item_grade_a_51>(in_cube_index_grade_a_51, slot))
+        ->set_position(in_room.x, in_room.y + NORMAL_ENTRY_HEIGHT + ENTRY_GAP);
+}
 
 void cube_desc_abstract::init() {
     img_slot_ = ui_util::init_img_using_texture(this, slot_, 0, 0);
@@ -344,21 +344,6 @@ bool cube_item_grade_a_51::set_ability(int in_cube_index) {
     return true;
 }
 
-engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
-    if (in_at == 0) return init_page(in_room, std::move(in_build));
-    return help_paged_part::make_page(in_at, in_room, std::move(in_build));
-}
-
-engine::ref<help_page> part_cube::make_page(int in_at, engine::rect in_room, help_page::build /*in_build*/) {
-    const std::pair<int, int> cubes = init_page_vec(cube_dungeon_data_).at(static_cast<std::size_t>(in_at));
-    return init_page(in_room, cubes.first, cubes.second);
-}
-
-engine::ref<page_cube> part_cube::init_page(engine::rect in_room, int in_cube_index_grade_normal_51,
-                                            int in_cube_index_grade_a_51) const {
-    return engine::make<page_cube>(in_room, atlas_.get(), in_cube_index_grade_normal_51, in_cube_index_grade_a_51);
-}
-
 monster::list::list::list(const engine::rect& in_area, engine::container* in_part)
     : monster_list_of(in_area, MONSTER_NAME_SIZE, ROW_WIDTH, in_part) {}
 
@@ -379,7 +364,7 @@ void monster::list::list::push_vec(std::vector<obj::unit_index_lv_data>& out_vec
 }
 
 monster::part_monster::part_monster(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
-    : part_cube_dungeon_help(in_atlas, in_row, {}, page_arrows::when_paged) {}
+    : part_cube_dungeon_help(in_atlas, in_row) {}
 
 bool monster::part_monster::init_list() {
     if (list_obj_) return false;

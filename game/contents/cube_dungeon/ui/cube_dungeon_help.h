@@ -39,19 +39,14 @@ protected:
 
 /// A panel of the help, which builds its pages from the dungeon's row while it is made. A panel of pages has its
 /// arrows, hidden while it has one page or none.
-class part_cube_dungeon_help : public packbound::ui::popups::paged_part {
+class part_cube_dungeon_help : public packbound::part_abstract {
 public:
-    part_cube_dungeon_help(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row,
-                           std::vector<packbound::ui::popups::help_page::build> in_pages,
-                           packbound::ui::popups::page_arrows in_arrows);
+    part_cube_dungeon_help(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
+        : part_abstract(in_atlas), cube_dungeon_data_(in_row) {}
 
 protected:
     /// Null without the row.
     const logic::data::cube_dungeon_data* cube_dungeon_data_;
-
-private:
-    // A panel stands in the group before its list is made, so a showing measures nothing again.
-    bool remeasures_on_show() const override { return false; }
 };
 
 /// A kind of cube that any weekday dungeon pays: its picture on the slot, a title and a text beside it.
@@ -93,24 +88,23 @@ private:
 
 namespace desc {
 /// The dungeon's name over the two cubes that any weekday dungeon pays.
-class page1 : public packbound::ui::popups::help_page {
+class page1 : public page_abstract {
 public:
-    using help_page::help_page;
+    page1(engine::rect in_room, const engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row);
 };
 /// The two cubes that any weekday dungeon pays, under its name.
 class part_desc : public part_cube_dungeon_help {
 public:
-    part_desc(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row);
+    using part_cube_dungeon_help::part_cube_dungeon_help;
 
 protected:
-    engine::ref<packbound::ui::popups::help_page> make_page(int in_at, engine::rect in_room,
-                                                            packbound::ui::popups::help_page::build in_build) override;
+    /// Its page, then its arrows, which stay hidden over its one page.
+    void init() override;
 
 private:
     /// Its one page: the dungeon's name, the text and the two cubes.
-    static std::vector<packbound::ui::popups::help_page::build>
-    init_page_vec(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row);
-    engine::ref<page1> init_page(engine::rect in_room, packbound::ui::popups::help_page::build in_build) const;
+    void init_page_vec();
+    engine::ref<page1> init_page() const;
 };
 } // namespace desc
 
@@ -167,7 +161,7 @@ private:
 };
 
 /// One monster's pet and its two level-51 cubes, the normal one above the grade-A one.
-class page_cube : public packbound::ui::popups::help_page {
+class page_cube : public page_abstract {
 public:
     page_cube(engine::rect in_room, const engine::texture_atlas* in_atlas, int in_cube_index_grade_normal_51,
               int in_cube_index_grade_a_51);
@@ -181,18 +175,17 @@ private:
 /// A page for each of the dungeon's monsters with cubes: its pet's two level-51 cubes.
 class part_cube : public part_cube_dungeon_help {
 public:
-    part_cube(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row);
+    using part_cube_dungeon_help::part_cube_dungeon_help;
 
 protected:
-    engine::ref<packbound::ui::popups::help_page> make_page(int in_at, engine::rect in_room,
-                                                            packbound::ui::popups::help_page::build in_build) override;
+    /// Its pages, then its arrows, which stay hidden while it has one page or none.
+    void init() override;
 
 private:
-    /// A pair of cubes for each monster of the row whose pet has them.
-    static std::vector<std::pair<int, int>> init_page_vec(const logic::data::cube_dungeon_data* in_row);
+    /// A page for each monster of the row whose pet has cubes.
+    void init_page_vec();
     /// The page of one pet's two cubes.
-    engine::ref<page_cube> init_page(engine::rect in_room, int in_cube_index_grade_normal_51,
-                                     int in_cube_index_grade_a_51) const;
+    engine::ref<page_cube> init_page(int in_cube_index_grade_normal_51, int in_cube_index_grade_a_51) const;
 };
 
 namespace monster {

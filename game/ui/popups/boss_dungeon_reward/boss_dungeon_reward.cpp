@@ -377,11 +377,9 @@ bool list::push_vec(std::vector<const piece*>& out_vec, int in_equipment_index) 
 
 namespace item_sub {
 
-page1::page1(const engine::texture_atlas* in_atlas) : help_page(item_page_room(), {}), atlas_(in_atlas) {}
-
 // The slot, the deck's title and its description beside it, the list's caption, then the deck's picture.
-void page1::init() {
-    const engine::rect& box = page_room();
+page1::page1(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {
+    const engine::rect box = item_page_room();
     img_slot_ = ui_util::init_img(this, atlas_, "slot", box.x, box.y);
     const double x = box.x + SLOT_SIZE + theme::GAP;
     const theme::text_style style = theme::BODY_LIGHT.sized(REWARD_SIZE);
@@ -417,12 +415,12 @@ void page1::init_list() {
 void page1::show() {
     if (list_obj_ && !std::exchange(did_add_event_, true)) list_obj_->add_event();
     if (list_obj_ && !std::exchange(did_reset_, true)) list_obj_->make(atlas_, {});
-    help_page::show();
+    page_abstract::show();
 }
 
 void page1::hide() {
     if (list_obj_ && std::exchange(did_add_event_, false)) list_obj_->remove_event();
-    help_page::hide();
+    page_abstract::hide();
 }
 
 // Its list stops hearing, then the page lets go of its widgets and the list.
@@ -435,7 +433,7 @@ void page1::on_dispose() {
     txt_list_.dispose_and_reset();
     list_obj_.dispose_and_reset();
     did_reset_ = false;
-    help_page::on_dispose();
+    page_abstract::on_dispose();
 }
 
 namespace {
@@ -485,10 +483,8 @@ void item_reinforcement_safe::init(const engine::texture_atlas* in_atlas) {
                              ENTRY_LINES_TOP_UNDER_HELP, {REINFORCEMENT_SAFE_APPEAR1, REINFORCEMENT_SAFE_APPEAR2});
 }
 
-page2::page2(const engine::texture_atlas* in_atlas) : help_page(item_page_room(), {}), atlas_(in_atlas) {}
-
-void page2::init() {
-    const engine::rect& box = page_room();
+page2::page2(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {
+    const engine::rect box = item_page_room();
     item_vec_.emplace_back(add_child(engine::make<item_deck>(atlas_).get()));
     item_vec_.back()->set_position(box.x, box.y);
     item_vec_.emplace_back(add_child(engine::make<item_reinforcement_safe>(atlas_).get()));

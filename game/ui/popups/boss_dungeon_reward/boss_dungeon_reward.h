@@ -221,7 +221,7 @@ private:
 
 /// The pet ring deck: its slot, its title and account, and its pieces in a list that scrolls, filled at its first
 /// showing and kept where it was scrolled.
-class page1 : public help_page {
+class page1 : public page_abstract {
 public:
     explicit page1(const engine::texture_atlas* in_atlas);
     /// Makes the list, empty; once.
@@ -230,7 +230,6 @@ public:
     void hide() override;
 
 private:
-    void init() override;
     void on_dispose() override;
 
     engine::ref<engine::image> img_slot_;
@@ -278,13 +277,11 @@ private:
 };
 
 /// The two further rewards, one above the other.
-class page2 : public help_page {
+class page2 : public page_abstract {
 public:
     explicit page2(const engine::texture_atlas* in_atlas);
 
 private:
-    void init() override;
-
     std::vector<engine::ref<item_abstract>> item_vec_;
     const engine::texture_atlas* atlas_;
 };

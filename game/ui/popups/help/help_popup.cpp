@@ -99,19 +99,6 @@ monster_list* add_monster_list(engine::container* in_parent, const engine::rect&
     return in_parent->add_child(engine::make<monster_list>(in_area, in_name_size).get());
 }
 
-help_page::build monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters, double in_name_size) {
-    return monster_list_page(std::move(in_monsters), in_name_size, &add_monster_list);
-}
-
-help_page::build monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters, double in_name_size,
-                                   monster_list_maker in_make) {
-    return [monsters = std::move(in_monsters), in_name_size, in_make](help_page* in_page, engine::rect in_box) {
-        const engine::rect area{in_box.x, in_box.y, std::min(MONSTER_LIST_AREA.width, in_box.width),
-                                std::min(MONSTER_LIST_AREA.height, in_box.height)};
-        in_make(in_page, area, in_name_size)->make_list(monsters);
-    };
-}
-
 engine::text_field* add_line(engine::container* in_parent, engine::rect& out_room, double in_height,
                              std::string_view in_text, const theme::text_style& in_style) {
     return kit::add_text(in_parent, kit::take_top(out_room, in_height, 4), in_text, in_style, text_align_enum::LEFT,

@@ -34,12 +34,6 @@ engine::text_field* add_line(engine::container* in_parent, engine::rect& out_roo
 
 inline constexpr double MONSTER_NAME_SIZE = 22;
 
-/// A page of the monsters that a mode's help lists, each row the monster's picture and its name: a list of a fixed
-/// size at the room's top left, which scrolls. A touch on any picture shows the details of them all, in list order.
-class help_page;
-/// The names stand at `in_name_size`.
-std::function<void(help_page*, engine::rect)> monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters,
-                                                                double in_name_size = MONSTER_NAME_SIZE);
 /// A row of a help's monster list: the picture, which opens the details of every monster of the list, and the name.
 class monster_item : public list_row<obj::unit_index_lv_data> {
 public:
@@ -85,20 +79,6 @@ public:
 /// The same list in an area of its own, without records yet.
 monster_list* add_monster_list(engine::container* in_parent, const engine::rect& in_area,
                                double in_name_size = MONSTER_NAME_SIZE);
-/// Adds a help's own monster list to a page.
-using monster_list_maker = monster_list* (*)(engine::container*, const engine::rect&, double);
-std::function<void(help_page*, engine::rect)> monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters,
-                                                                double in_name_size, monster_list_maker in_make);
-/// A page of a help's own monster list, of the class `List`.
-template <class List>
-std::function<void(help_page*, engine::rect)> monster_list_page_of(std::vector<obj::unit_index_lv_data> in_monsters,
-                                                                   double in_name_size = MONSTER_NAME_SIZE) {
-    return monster_list_page(
-        std::move(in_monsters), in_name_size,
-        [](engine::container* in_parent, const engine::rect& in_area, double in_size) -> monster_list* {
-            return in_parent->add_child(engine::make<List>(in_area, in_size).get());
-        });
-}
 
 /// A bar whose `reset` marks a tab without the bar's event, its selection and sight asked by the names its screens
 /// use.
@@ -259,69 +239,6 @@ private:
     std::vector<engine::ref<help_text_tab_base>> item_vec_;
     tab_btn_interface* select_item_ = nullptr;
 };
-
-/// A page whose build is a function of the room it may fill.
-class help_page : public page_abstract {
-public:
-    using build = std::function<void(help_page*, engine::rect)>;
-    help_page(engine::rect in_room, build in_build) : room_(in_room), build_(std::move(in_build)) {}
-
-protected:
-    /// A page of a class of its own builds itself here, in its room.
-    void init() override {
-        if (build_) build_(this, room_);
-    }
-    const engine::rect& page_room() const { return room_; }
-
-private:
-    engine::rect room_;
-    build build_;
-};
-
-/// When a part of pages makes its two arrows: only with more than one page, or always, to stand hidden while it has
-/// one page or none.
-enum class page_arrows { when_paged, always };
-
-/// A part of pages that turn with two arrows, over the part base `Base`; one page shows no arrows.
-template <class Base> class help_paged_part : public Base {
-public:
-    /// Its arrows click as they turn a page unless `in_arrows_click` is false.
-    help_paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::vector<help_page::build> in_pages,
-                    bool in_arrows_click = true, page_arrows in_arrows = page_arrows::when_paged)
-        : Base(in_atlas), room_(in_room), builds_(std::move(in_pages)), arrows_click_(in_arrows_click),
-          arrows_(in_arrows) {}
-    /// The same with texts of the part's own, made before the pages, which stay in sight whichever page shows.
-    help_paged_part(engine::texture_atlas* in_atlas, engine::rect in_room,
-                    std::function<void(engine::container*)> in_own, std::vector<help_page::build> in_pages,
-                    bool in_arrows_click = true)
-        : Base(in_atlas), room_(in_room), own_(std::move(in_own)), builds_(std::move(in_pages)),
-          arrows_click_(in_arrows_click) {}
-
-protected:
-    /// The page at that place, of the part's own class where it has one.
-    virtual engine::ref<help_page> make_page(int /*in_at*/, engine::rect in_room, help_page::build in_build) {
-        return engine::make<help_page>(in_room, std::move(in_build));
-    }
-    /// The room of each page: the part's, less a margin.
-    engine::rect paged_room() const { return room_.grown(-theme::GAP); }
-
-    void init() override {
-        if (own_) own_(this);
-        for (int at = 0; at < std::ssize(builds_); ++at)
-            this->add_page(make_page(at, paged_room(), std::move(builds_[at])).get());
-        if (builds_.size() > 1 || arrows_ == page_arrows::always) this->init_arrow(arrows_click_);
-    }
-
-private:
-    engine::rect room_;
-    std::function<void(engine::container*)> own_;
-    std::vector<help_page::build> builds_;
-    bool arrows_click_ = true;
-    page_arrows arrows_ = page_arrows::when_paged;
-};
-
-/// A help part of pages, whose tab may also show a list.
-using paged_part = help_paged_part<ui::common::part_abstract>;
 
 /// A header laid out from a table of places on the panel "bg", whose top left corner they count from.
 struct header_places {

@@ -98,18 +98,18 @@ void add_note(engine::container* in_parent, engine::rect& out_room, std::string_
                   theme::BODY_LIGHT.sized(NOTE_SIZE).colored(TEAL), text_align_enum::RIGHT);
 }
 
-help_page::build armour_page(const engine::texture_atlas* in_atlas, int in_piece) {
-    return [in_atlas, in_piece](help_page* in_page, engine::rect in_box) {
-        in_page->add_child(engine::make<equipment_item>(in_piece, in_atlas))
-            ->set_position(in_box.x, in_box.y + NOTE_HEIGHT);
-    };
+// An armour's entry, under the panel's note.
+void add_armour(engine::container* in_page, const engine::texture_atlas* in_atlas, int in_piece,
+                const engine::rect& in_box) {
+    in_page->add_child(engine::make<equipment_item>(in_piece, in_atlas))
+        ->set_position(in_box.x, in_box.y + NOTE_HEIGHT);
 }
 
-template <class Entry> void add_stone(help_page* in_page, engine::point in_place) {
+template <class Entry> void add_stone(engine::container* in_page, engine::point in_place) {
     in_page->add_child(engine::make<Entry>())->set_position(in_place.x, in_place.y);
 }
 
-void stones(help_page* in_page, engine::rect in_box) {
+void stones(engine::container* in_page, engine::rect in_box) {
     // The note stands at the top right, beside the first stone's name.
     add_note(in_page, in_box, UNIQUE_NOTE);
     const engine::point top{in_box.x, in_box.y - NOTE_HEIGHT};
@@ -136,7 +136,7 @@ void fire_mountain_about_title(engine::container* in_part) {
                   text_align_enum::TOP);
 }
 
-void fire_mountain_about(help_page* in_page, engine::rect in_box) {
+void fire_mountain_about(engine::container* in_page, engine::rect in_box) {
     kit::take_top(in_box, ABOUT_TITLE_HEIGHT, ABOUT_LINE_GAP);
     // One block of eighteen lines, 23 apart, green unless a line or a part of it says otherwise: the rules in orange,
     // and in the drops the acts in white and what drops in orange.
@@ -291,50 +291,44 @@ void ingredient_item_type_d::set_info() {
     add_stone_lines(this, txt_desc_vec_, {"-가장 널리 쓰이는 정련석", "-거의 모든 장비의 기본 재료"});
 }
 
-desc::part_desc::part_desc(engine::texture_atlas* in_atlas)
-    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, fire_mountain_about_title,
-                      std::vector<help_page::build>{fire_mountain_about}, false) {}
-
 void tab::tab_list::init(const engine::texture_atlas* in_atlas) {
     make_tabs(in_atlas, {FIRE_MOUNTAIN_NAME, "장비", "아이템", "몬스터"},
               packbound::ui::popups::DUNGEON_HELP_HEADER.tab_label);
 }
 
-part_equipment::part_equipment(engine::texture_atlas* in_atlas)
-    : help_paged_part(
-          in_atlas, DUNGEON_HELP_PAGES,
-          // The two notes are the panel's own and stay whichever armour shows.
-          [](engine::container* in_part) {
-              engine::rect room = DUNGEON_HELP_PAGES.grown(-theme::GAP).grown(-theme::GRID);
-              add_note(in_part, room, UNIQUE_NOTE);
-              add_left(in_part, {room.x, DUNGEON_HELP_PAGES.y + DROP_NOTE_Y, room.width, NOTE_HEIGHT}, DROP_NOTE,
-                       NOTE_SIZE, TEAL);
-          },
-          std::vector<help_page::build>{armour_page(in_atlas, 307), armour_page(in_atlas, 306)}, false) {}
+// Each page of a panel keeps to the panel's room, less a margin.
+namespace {
+engine::rect page_room() { return DUNGEON_HELP_PAGES.grown(-theme::GAP); }
+} // namespace
 
-part_item::part_item(engine::texture_atlas* in_atlas)
-    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::vector<help_page::build>{stones}) {}
+desc::page1::page1(const engine::rect& in_room) { fire_mountain_about(this, in_room); }
 
 void desc::part_desc::init() {
-    help_paged_part::init();
+    fire_mountain_about_title(this);
+    add_page(engine::make<page1>(page_room()).get());
     init_arrow(false);
 }
 
-engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
-    if (in_at == 0) return engine::make<page1>(in_room, std::move(in_build));
-    return help_paged_part::make_page(in_at, in_room, std::move(in_build));
+equipment::page1::page1(const engine::texture_atlas* in_atlas, const engine::rect& in_room) {
+    add_armour(this, in_atlas, 307, in_room);
 }
 
-engine::ref<help_page> part_equipment::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
-    if (in_at == 0) return engine::make<equipment::page1>(in_room, std::move(in_build));
-    if (in_at == 1) return engine::make<equipment::page2>(in_room, std::move(in_build));
-    return help_paged_part::make_page(in_at, in_room, std::move(in_build));
+equipment::page2::page2(const engine::texture_atlas* in_atlas, const engine::rect& in_room) {
+    add_armour(this, in_atlas, 306, in_room);
 }
 
-engine::ref<help_page> part_item::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
-    if (in_at == 0) return engine::make<item::page1>(in_room, std::move(in_build));
-    return help_paged_part::make_page(in_at, in_room, std::move(in_build));
+void part_equipment::init() {
+    engine::rect room = page_room().grown(-theme::GRID);
+    add_note(this, room, UNIQUE_NOTE);
+    add_left(this, {room.x, DUNGEON_HELP_PAGES.y + DROP_NOTE_Y, room.width, NOTE_HEIGHT}, DROP_NOTE, NOTE_SIZE, TEAL);
+    add_page(engine::make<equipment::page1>(atlas_, page_room()).get());
+    add_page(engine::make<equipment::page2>(atlas_, page_room()).get());
+    init_arrow(false);
 }
+
+item::page1::page1(const engine::rect& in_room) { stones(this, in_room); }
+
+void part_item::init() { add_page(engine::make<item::page1>(page_room()).get()); }
 
 monster::list::list::list(const engine::rect& in_area, engine::container* in_part)
     : monster_list_of(in_area, MONSTER_NAME_SIZE, ROW_WIDTH, in_part) {}
@@ -346,8 +340,7 @@ bool monster::list::list::make(const engine::texture_atlas* in_atlas) {
     return !records().empty();
 }
 
-monster::part_monster::part_monster(engine::texture_atlas* in_atlas)
-    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::vector<help_page::build>{}) {}
+monster::part_monster::part_monster(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
 
 bool monster::part_monster::init_list() {
     if (list_) return false;

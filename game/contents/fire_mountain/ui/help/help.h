@@ -14,9 +14,6 @@ class stat_obj;
 // The fire mountain's account: its tab bar and its four panels, each a class of the mode's own.
 namespace packbound::contents::fire_mountain::ui::help {
 
-using packbound::ui::popups::help_page;
-using packbound::ui::popups::paged_part;
-
 namespace tab {
 /// A tab: its caption black, light cyan while chosen; disabled while chosen.
 class tab_btn : public packbound::ui::popups::help_tab_btn {
@@ -41,21 +38,18 @@ protected:
 
 namespace desc {
 /// The page about the mode and what it drops.
-class page1 : public help_page {
+class page1 : public page_abstract {
 public:
-    using help_page::help_page;
+    explicit page1(const engine::rect& in_room);
 };
 /// The title and one page about the mode and what it drops.
-class part_desc : public paged_part {
+class part_desc : public packbound::part_abstract {
 public:
-    explicit part_desc(engine::texture_atlas* in_atlas);
+    explicit part_desc(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
 
 protected:
-    engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
-    /// Its arrows are made like every paged panel's, and stay hidden over its one page.
+    /// The title, its page, then its arrows, made like every paged panel's, which stay hidden over its one page.
     void init() override;
-    /// It stands in the panel before it is shown, so a showing measures nothing again.
-    bool remeasures_on_show() const override { return false; }
 };
 } // namespace desc
 
@@ -83,26 +77,25 @@ private:
 
 namespace equipment {
 /// The first armour.
-class page1 : public help_page {
+class page1 : public page_abstract {
 public:
-    using help_page::help_page;
+    page1(const engine::texture_atlas* in_atlas, const engine::rect& in_room);
 };
 /// The second armour.
-class page2 : public help_page {
+class page2 : public page_abstract {
 public:
-    using help_page::help_page;
+    page2(const engine::texture_atlas* in_atlas, const engine::rect& in_room);
 };
 } // namespace equipment
 
 /// The mode's two armours, a page each, under the note that they are its own and over where they drop.
-class part_equipment : public paged_part {
+class part_equipment : public packbound::part_abstract {
 public:
-    explicit part_equipment(engine::texture_atlas* in_atlas);
+    explicit part_equipment(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
 
 protected:
-    engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
-    /// It stands in the panel before it is shown, so a showing measures nothing again.
-    bool remeasures_on_show() const override { return false; }
+    /// The two notes, which stay whichever armour shows, the two pages, then the arrows.
+    void init() override;
 };
 
 /// A forge stone that the mode drops: its picture, its name and a few lines about it.
@@ -138,21 +131,20 @@ class ingredient_item_type_d : public ingredient_item_abstract {
 
 namespace item {
 /// The four stones, under the note that they are the mode's own.
-class page1 : public help_page {
+class page1 : public page_abstract {
 public:
-    using help_page::help_page;
+    explicit page1(const engine::rect& in_room);
 };
 } // namespace item
 
 /// The four stones it drops, on one page.
-class part_item : public paged_part {
+class part_item : public packbound::part_abstract {
 public:
-    explicit part_item(engine::texture_atlas* in_atlas);
+    explicit part_item(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
 
 protected:
-    engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
-    /// It stands in the panel before it is shown, so a showing measures nothing again.
-    bool remeasures_on_show() const override { return false; }
+    /// Its one page, without arrows.
+    void init() override;
 };
 
 namespace monster {
@@ -181,7 +173,7 @@ private:
 };
 } // namespace list
 /// Its ten monsters in a list that scrolls, made at the tab's first showing.
-class part_monster : public paged_part {
+class part_monster : public packbound::part_abstract {
 public:
     explicit part_monster(engine::texture_atlas* in_atlas);
     /// Makes the list, empty and still; once.
