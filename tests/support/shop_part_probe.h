@@ -4,8 +4,8 @@
 
 namespace packbound::contents::shop {
 
-/// What a tab of the shop shows: a tab drawn from its spec says so itself; another is read from its lists, in the
-/// order made, and what the shown one was made for.
+/// What a tab of the shop shows: a tab drawn from its table of settings says so itself; another is read from its lists,
+/// in the order made, and what the shown one was made for.
 struct shop_part_probe {
     static const shop_spec_part* spec(const shop_part_abstract* in_part) {
         return dynamic_cast<const shop_spec_part*>(in_part);

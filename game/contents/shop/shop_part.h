@@ -92,8 +92,8 @@ private:
     void clear_did_reset() override { did_init_ = false; }
 };
 
-/// A tab of the shop drawn from its spec: a bar of sub-tabs over one list of offers. Choosing a sub-tab starts its
-/// list from the top; a purchase rebuilds or redraws the list where it stands.
+/// A tab of the shop drawn from its table of settings: a bar of sub-tabs over one list of offers. Choosing a sub-tab
+/// starts its list from the top; a purchase rebuilds or redraws the list where it stands.
 class shop_spec_part : public shop_part_abstract {
 public:
     /// The list stands in the list box its layout gives, under the bar of sub-tabs.
