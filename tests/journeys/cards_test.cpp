@@ -775,7 +775,7 @@ TEST_F(cards, a_screen_over_the_library_closes_by_its_own_button_and_leaves_the_
 
 /// The row as the table gives it, at another price.
 engine::json priced(const deck_data& in_deck, double in_price) {
-    const auto table = engine::json::parse(embed_data::deck());
+    const auto table = engine::json::parse(embed_data::text("deck"));
     engine::json row;
     if (table)
         for (const engine::json& entry : table->elements())

@@ -1,14 +1,8 @@
 #include "game/common_lib/data/embed_data.h"
 
-#include <optional>
-
 #include "engine/runtime/log.h"
 
 namespace packbound {
-
-/// The bytes of a document as the program was built with it; written by the build from the baked documents.
-std::optional<std::string_view> compiled_document(std::string_view in_name);
-
 namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";

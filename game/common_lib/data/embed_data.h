@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,17 +55,22 @@ struct embed_data_name {
 #undef PACKBOUND_EMBED_NAME
 };
 
-/// The documents themselves, compiled into the program, one member each, and a look-up by name. Every look-up makes a
-/// fresh text, without a leading byte-order mark.
+/// The bytes of a document as the program was built with it; none for a name without a document. The build writes it
+/// from the baked documents.
+std::optional<std::string_view> compiled_document(std::string_view in_name);
+
+/// The documents themselves, compiled into the program: one member each, which gives the document's bytes as they were
+/// built, a byte-order mark included, and a look-up by name, which makes a fresh text of them each time.
 struct embed_data {
     embed_data() = delete;
 
 #define PACKBOUND_EMBED_MEMBER(name)                                                                                   \
-    static std::string name() { return text(#name); }
+    static std::string_view name() { return compiled_document(#name).value(); }
     PACKBOUND_EMBED_DOCUMENTS(PACKBOUND_EMBED_MEMBER)
 #undef PACKBOUND_EMBED_MEMBER
 
-    /// A document's text; empty, and a reported problem, when the name has no document.
+    /// A document's text, without a leading byte-order mark; empty, and a reported problem, when the name has no
+    /// document.
     static std::string text(std::string_view in_name);
 };
 

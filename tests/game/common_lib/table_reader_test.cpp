@@ -121,7 +121,10 @@ TEST_F(table_reader_test, the_documents_are_in_the_program_and_not_read_from_sto
         EXPECT_TRUE(text.starts_with("[")) << name;
         EXPECT_TRUE(bytes->ends_with(text)) << name;
     }
-    EXPECT_EQ(embed_data::pet(), embed_data::text("pet"));
+    // A member gives the bytes as they were built, the mark included; the look-up by name gives the text.
+    EXPECT_EQ(embed_data::pet(), embed_probe::compiled("pet"));
+    EXPECT_TRUE(embed_data::pet().starts_with("\xEF\xBB\xBF["));
+    EXPECT_TRUE(embed_data::text("pet").starts_with("["));
     EXPECT_FALSE(embed_probe::compiled("probe"));
 }
 

@@ -6,7 +6,6 @@
 #include "game/logic/enums.h"
 #include "game/logic/util/util.h"
 #include "game/ui/tween/tween_button.h"
-#include "game/ui/util/util.h"
 
 namespace packbound::ui::util::vexel {
 namespace {
@@ -266,13 +265,15 @@ std::nullptr_t util::clear_scale9_btn(scale9_btn* in_btn) {
     return kit::clear(in_btn);
 }
 
-// The turn itself is the loose pictures' own; only the ratios differ.
-double util::convert_pos_using_ratio(double in_value, double in_ratio) {
-    return ui::util::util::convert_pos_using_ratio(in_value, in_ratio);
+bool util::set_origin_scale(engine::display_object* in_obj, double in_convert_scale) {
+    if (!in_obj) return false;
+    const double ratio = enums::RESOLUTION_RATIO();
+    in_obj->set_scale(in_obj->scale_x() / ratio * in_convert_scale, in_obj->scale_y() / ratio * in_convert_scale);
+    return true;
 }
 
-bool util::set_origin_scale(engine::display_object* in_obj, double in_convert_scale) {
-    return ui::util::util::set_origin_scale(in_obj, in_convert_scale);
+double util::convert_pos_using_ratio(double in_value, double in_ratio) {
+    return in_value / enums::RESOLUTION_RATIO() * in_ratio;
 }
 
 double util::get_proper_resolution() { return enums::RESOLUTION_RATIO_PC(); }
