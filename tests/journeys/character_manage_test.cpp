@@ -761,6 +761,27 @@ TEST_F(character_screen, the_lower_half_follows_the_pet_on_the_stage) {
     EXPECT_TRUE(shows(lang_text(lang_enum::COOLTIME, base.skill_cooltime)));
 }
 
+// The pet's skill picture takes the hero's skill emblem's place on the left ring, clear of the carousel's arrow.
+TEST_F(character_screen, a_pet_s_skill_picture_stands_on_the_ring_of_the_hero_s_skill) {
+    enter("late");
+    open();
+    const auto emblem = game->find_all(SKILL_EMBLEM);
+    ASSERT_FALSE(emblem.empty());
+    const engine::rect arrow = game->find_all("ui/btn_arrow_left").at(0).box;
+    slide(1);
+    std::optional<engine::rect> picture;
+    game->run_until(
+        [&] {
+            for (const engine::shown_node& node : game->nodes())
+                if (node.description.name.find("overview_img/skill/") != std::string::npos) picture = node.box;
+            return picture.has_value();
+        },
+        3);
+    ASSERT_TRUE(picture);
+    EXPECT_NEAR(picture->center().x, emblem.front().box.center().x, 4);
+    EXPECT_GT(picture->x, arrow.right()) << "the arrow stays clear of the picture";
+}
+
 // A team slot's change is heard while the pet part shows: the slot of the pet on show changes nothing, another
 // slot's change brings the stat panel back over the skill.
 TEST_F(character_screen, the_pet_part_answers_a_slot_change_only_for_another_pet) {

@@ -10,7 +10,8 @@ namespace {
 
 // From the ring's middle.
 constexpr engine::rect CAPTION{-90, 20, 180, 36};
-constexpr engine::rect SKILL_PICTURE{-46, -96, 92, 92};
+// The skill's picture stands on the ground where an emblem stands on its ring: it is placed by the same middle.
+constexpr engine::rect SKILL_PICTURE{RING_MIDDLE.x - 46, RING_MIDDLE.y - 96, 92, 92};
 // Where the ring's skeleton has its middle.
 constexpr engine::point SKILL_RING_CENTER{60, 60};
 

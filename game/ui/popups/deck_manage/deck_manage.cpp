@@ -3,9 +3,14 @@
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/stages/world/ui/menu/alarm.h"
+#include "game/ui/common/tabbed_popup_impl.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/deck_manage/deck_parts.h"
 #include "game/ui/screen.h"
+
+namespace packbound {
+template class tabbed_popup_of<ui::popups::deck_manage::deck_manage_fields>;
+} // namespace packbound
 
 namespace packbound::ui::popups::deck_manage {
 namespace {
@@ -67,7 +72,7 @@ bool tab::tab_list::refresh_new(int in_tab, bool in_is_new) {
     return true;
 }
 
-deck_manage::deck_manage() : popup_with(true, true, BACKDROP_ALPHA) {}
+deck_manage::deck_manage() : popup_taking(true, true, BACKDROP_ALPHA) {}
 
 void deck_manage::init_contents() {
     // The tabs name the two parts; the panel has no title of its own. The close button follows the tabs; the panel
@@ -103,7 +108,7 @@ bool deck_manage::show(popup_arg in_arg) {
 bool deck_manage::hide(bool in_use_tween) {
     // A hide without its fade takes the popup off at once; it stays alive to the end of its steps.
     const engine::ref<deck_manage> keep{this};
-    const bool did_hide = popup_with::hide(in_use_tween);
+    const bool did_hide = popup_taking::hide(in_use_tween);
     logic::deck::deck_manager::getInstance().remove_event_listeners(this);
     hear_tabs(false);
     // The deck hub below keeps the bar hidden while it is open.
@@ -125,19 +130,19 @@ void deck_manage::refresh_new() {
 
 bool deck_manage::refresh_pos(double in_offset_x, double in_offset_y) {
     // An offset moves the panel by half as much the other way.
-    return popup_with::refresh_pos(in_offset_x, in_offset_y - 2 * DROP);
+    return popup_taking::refresh_pos(in_offset_x, in_offset_y - 2 * DROP);
 }
 
 void deck_manage::on_dispose() {
     dispose_close();
     dispose_parts();
     dispose_tab();
-    arg_ = {};
-    popup_with::on_dispose();
+    temp_tab_index_ = -1;
+    popup_taking::on_dispose();
 }
 
 void deck_manage::onHide() {
-    popup_with::onHide();
+    popup_taking::onHide();
     popup_manager::getInstance().remove_item(id_of(*this));
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/ui/common/tabbed_popup.h"
 #include "game/ui/popup/args/deck_manage_arg.h"
+#include "game/ui/popup/vexel/popup_taking.h"
 
 namespace packbound::stages::world {
 class alarm;
@@ -47,8 +48,18 @@ protected:
 };
 } // namespace tab
 
+/// What the deck screen holds, in this order: the tab it was asked for (-1 for none), the two parts by tab, the part
+/// shown, the tab bar, and its close button.
+struct deck_manage_fields {
+    int temp_tab_index_ = -1;
+    std::vector<engine::ref<ui::common::part_base>> part_vec_;
+    engine::ref<ui::common::part_base> select_part_;
+    engine::ref<tab_list_abstract> tab_;
+    engine::ref<engine::button> btn_close_;
+};
+
 /// The deck shop and the owned decks, on two tabs.
-class deck_manage : public popup_with<deck_manage_arg, tabbed_popup> {
+class deck_manage : public popup_taking<deck_manage_arg, tabbed_popup_of<deck_manage_fields>> {
 public:
     deck_manage();
 
@@ -56,6 +67,10 @@ public:
     bool show(popup_arg in_arg = {}) override;
     /// Also stops hearing the deck manager.
     bool hide(bool in_use_tween = true) override;
+
+protected:
+    /// The asked tab is kept, and nothing else of the argument; a show without an argument keeps it.
+    void set_arg(const deck_manage_arg& in_arg) override { temp_tab_index_ = in_arg.tab; }
 
 private:
     /// The loading circle and the atlas; the panel is built once the atlas is in.
@@ -67,7 +82,7 @@ private:
     bool refresh_pos(double in_offset_x, double in_offset_y) override;
     void onHide() override;
     /// A caller without a wish passes -1.
-    int first_tab() const override { return arg_.tab == -1 ? tab::tab_list::TYPE_SHOP : arg_.tab; }
+    int first_tab() const override { return temp_tab_index_ == -1 ? tab::tab_list::TYPE_SHOP : temp_tab_index_; }
     engine::ref<tab_list_abstract> make_face_tab_list(std::vector<face_tab_place> in_places,
                                                       face_tab_maker in_make) const override {
         return engine::make<face_tab_list<tab::tab_list>>(atlas_.get(), std::move(in_places), std::move(in_make));

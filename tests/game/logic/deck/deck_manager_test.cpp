@@ -15,6 +15,8 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/tutorial/logic/tutorial_data_manager.h"
+#include "game/tutorial/logic/tutorial_enum.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 
 namespace packbound {
@@ -142,6 +144,21 @@ TEST_F(decks, boss_decks_come_free_and_take_the_cards_of_their_difficulty) {
     EXPECT_FALSE(manager.is_complete(HARD_BOSS_DECK));
     EXPECT_EQ(held.get_count(34), 1);
     EXPECT_EQ(held.get_total_count(34), 2);
+}
+
+TEST_F(decks, boss_decks_granted_are_told_of_only_once_the_intro_is_done) {
+    auto& seen = tutorial::tutorial_data_manager::getInstance();
+    for (const bool intro_done : {false, true}) {
+        owned.reset();
+        seen.reset(false);
+        if (intro_done) seen.push_data(tutorial::tutorial_enum::TYPE_INTRO, false, false);
+        did_open(popup_enums::POPUP_NOTICE);
+        EXPECT_TRUE(manager.take_boss_deck()) << intro_done;
+        EXPECT_TRUE(owned.get_item(BOSS_DECK) && owned.get_item(HARD_BOSS_DECK)) << intro_done;
+        EXPECT_EQ(did_open(popup_enums::POPUP_NOTICE), intro_done);
+        EXPECT_FALSE(manager.take_boss_deck()) << "nothing is due any more";
+        EXPECT_FALSE(did_open(popup_enums::POPUP_NOTICE));
+    }
 }
 
 TEST_F(decks, stages_drop_only_decks_that_cannot_be_bought) {
