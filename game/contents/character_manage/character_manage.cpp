@@ -101,7 +101,7 @@ bool character_manage::remove_event() {
 }
 
 bool character_manage::show(popup_arg in_arg) {
-    if (!popup_with::show(in_arg)) return false;
+    if (!popup_taking::show(in_arg)) return false;
     add_event();
     remove_click_event();
     const int slot = obj::pet_info_manager::getInstance().get_slot_index(show_info_pet_index_);
@@ -121,7 +121,7 @@ void character_manage::set_arg(const character_manage_arg& in_arg) {
 }
 
 bool character_manage::hide(bool in_use_tween) {
-    popup_with::hide(in_use_tween);
+    popup_taking::hide(in_use_tween);
     ui::popups::stat::show_on_hub();
     return true;
 }
@@ -129,7 +129,7 @@ bool character_manage::hide(bool in_use_tween) {
 void character_manage::onHide() {
     remove_event();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
-    popup_with::onHide();
+    popup_taking::onHide();
     popup_manager::getInstance().remove_item(id_of(*this));
 }
 
@@ -143,7 +143,7 @@ void character_manage::on_dispose() {
     part_vec_.clear();
     select_part_.reset();
     view_.dispose_and_reset();
-    popup_with::on_dispose();
+    popup_taking::on_dispose();
 }
 
 void character_manage::select_part(part_type in_type) {

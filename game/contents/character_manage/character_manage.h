@@ -2,6 +2,7 @@
 
 #include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/character_manage_arg.h"
+#include "game/ui/popup/vexel/popup_taking.h"
 #include "game/ui/screen.h"
 
 namespace packbound::contents::character_manage {
@@ -19,12 +20,12 @@ class pet_manage;
 
 /// The screen on which the player looks after the hero and the pets. It changes nothing itself: it chooses the part
 /// that suits the unit on the stage and the menu icon last touched.
-class character_manage : public popup_with<character_manage_arg, panel_popup> {
+class character_manage : public popup_taking<character_manage_arg, panel_popup> {
 public:
     enum part_type { TYPE_HERO_STAT, TYPE_INVENTORY, TYPE_SKILL_MANAGE, TYPE_PET_MANAGE, TYPE_PET_INVENTORY };
     static constexpr std::string_view PATH = "popups/character_manage/";
 
-    character_manage() : popup_with(true, true, 1) {}
+    character_manage() : popup_taking(true, true, 1) {}
 
     bool show(popup_arg in_arg = {}) override;
     bool hide(bool in_use_tween = true) override;

@@ -192,7 +192,7 @@ public:
     engine::json save() const;
     bool load(const engine::json& in_data);
     void reset();
-    /// Clears the "new" mark of the weapon (0), shield (1) or accessory (2) tab; false when it was clear.
+    /// Clears the "new" mark of the weapon (0), armor (1) or accessory (2) tab; false when it was clear.
     bool view_tab(int in_tab);
 
 private:
