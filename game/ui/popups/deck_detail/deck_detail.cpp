@@ -138,7 +138,7 @@ bool info_stat::set_info(const logic::deck::data::deck_data* in_deck) {
 void deck_detail_abstract::refresh_card(const deck_data& in_deck, bool in_has_deck) {
     const engine::rect& in_box = CARDS;
     // A second show while open puts in the new deck's places.
-    for (deck_card_have* const card : cards()) group_->remove_child(card, true);
+    for (deck_place* const card : cards()) group_->remove_child(card, true);
     cards().clear();
     const int count = in_deck.card_count();
     const bool has_two_rows = count > MAX_IN_ONE_ROW;
@@ -150,8 +150,9 @@ void deck_detail_abstract::refresh_card(const deck_data& in_deck, bool in_has_de
         const bool is_lower = at >= in_upper;
         const double from_middle = is_lower ? at - in_upper - (count - in_upper - 1) / 2.0 : at - (in_upper - 1) / 2.0;
         engine::texture* const alarm = common_texture(embed_image_common_name::alarm_normal);
-        deck_card_have* const card =
-            in_has_deck ? group_->add_child(engine::make<deck_card_have>(in_deck.index(), at, alarm, true))
+        deck_place* const card =
+            in_has_deck ? static_cast<deck_place*>(
+                              group_->add_child(engine::make<deck_card_have>(in_deck.index(), at, alarm, true)))
                         : group_->add_child(engine::make<deck_card>(in_deck.index(), at, alarm, false));
         card->refresh(in_deck.card_index_vec()[at]);
         card->set_position(in_box.center().x + from_middle * CARD_PITCH.x - CARD_WIDTH / 2,
@@ -239,7 +240,7 @@ void deck_detail::onHide() {
 }
 
 void deck_detail::on_dispose() {
-    for (engine::ref<deck_card_have>& card : card_vec_) card.dispose_and_reset();
+    for (engine::ref<deck_place>& card : card_vec_) card.dispose_and_reset();
     card_vec_.clear();
     btn_buy_ = kit::clear(btn_buy_.get());
     btn_take_ = kit::clear(btn_take_.get());

@@ -75,7 +75,7 @@ protected:
     /// The deck's slots, over the panel's fixed parts and its button.
     void refresh_card(const deck_data& in_deck, bool in_has_deck);
 
-    using card_list = std::vector<engine::ref<deck_card_have>>;
+    using card_list = std::vector<engine::ref<deck_place>>;
     /// Each screen keeps its slots, its reward box and its title block as its own.
     virtual card_list& cards() = 0;
     virtual engine::ref<obj_reward>& reward_box() = 0;
