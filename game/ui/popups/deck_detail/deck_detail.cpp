@@ -24,7 +24,6 @@ using deck_table = logic::deck::data::local_data;
 // its parchment the cards, in one row or two.
 constexpr engine::rect HEADER{36, 64, 632, 168};
 constexpr engine::rect CARDS{36, 248, 632, 418};
-constexpr engine::rect BUTTON{192, 706, 320, 88};
 constexpr double DESC_HEIGHT = 56;
 /// The reward box's ground, when the screen's atlas lacks it.
 constexpr double REWARD_SIZE = 136;
@@ -50,7 +49,6 @@ void deck_detail_abstract::init_contents() {
     // screen's own button. The panel has no title of its own.
     builds_close_later_ = true;
     init_panel({});
-    btn_box_ = BUTTON;
     add_header(HEADER);
     close_button() = add_panel_close();
     init_btn();
@@ -161,14 +159,11 @@ void deck_detail_abstract::refresh_card(const deck_data& in_deck, bool in_has_de
     }
 }
 
-void deck_detail::add_events() {
-    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, &deck_detail::on_take);
-}
-
 bool deck_detail::show(popup_arg in_arg) {
     if (const deck_detail_arg* const given = in_arg.as<deck_detail_arg>()) deck_index_ = given->deck_index;
     if (!panel_popup::show(in_arg)) return false;
-    if (!std::exchange(did_add_event_, true)) add_events();
+    if (!std::exchange(did_add_event_, true))
+        deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, &deck_detail::on_take);
     const deck_data* const deck = deck_table::getInstance().get_data_using_index(deck_index_);
     if (!set_info(deck)) return false;
     refresh_card(*deck, false);
@@ -182,7 +177,7 @@ void deck_detail::init_btn() {
     // Both buttons are the popup's own price picture, at its size, on the middle of the take button's place.
     engine::texture* const face = atlas_->get_texture("btn_buy");
     const engine::rect box =
-        kit::centered(btn_box_, face ? face->width() : OFFER_WIDTH, face ? face->height() : OFFER_HEIGHT);
+        kit::centered(BUTTON_BOX, face ? face->width() : OFFER_WIDTH, face ? face->height() : OFFER_HEIGHT);
     // The take button only shows: locked, it takes no touch.
     btn_buy_ = group_->add_child(engine::make<buy_btn>(face, engine::callback<>{this, &deck_detail::buy}));
     btn_take_ = group_->add_child(engine::make<take_btn>(face, engine::callback<>{this, [] {}}));

@@ -61,7 +61,7 @@ bool deck_detail_have::show(popup_arg in_arg) {
 void deck_detail_have::init_btn() {
     btn_take_reward_ =
         kit::init_text_btn(group_, atlas_->get_texture("btn_receive"), {this, &deck_detail_have::take_reward},
-                           lang_text(lang_enum::REWARD_TAKE), btn_box_.x, btn_box_.y, {.size = theme::SIZE_BODY});
+                           lang_text(lang_enum::REWARD_TAKE), BUTTON_BOX.x, BUTTON_BOX.y, {.size = theme::SIZE_BODY});
 }
 
 void deck_detail_have::check_auto_equip() {
