@@ -275,6 +275,33 @@ TEST_F(cards, a_deck_bought_from_its_detail_leads_on_to_its_places_when_every_ca
     EXPECT_EQ(owned->equip_card_index(0), deck.card_index_vec().front());
 }
 
+// A deck not owned shows a held card's copy and mark over its place and nothing over a missing one; touching the copy
+// opens the deck's cards and puts nothing in.
+TEST_F(cards, a_deck_not_owned_marks_its_held_cards_and_only_shows_them_when_touched) {
+    enter("btn_inventory", popup_enums::POPUP_DECK_MANAGE);
+    const deck_data& deck = gold_deck_on_offer();
+    ASSERT_GE(deck.card_count(), 2);
+    card_info_manager& owned = card_info_manager::getInstance();
+    owned.reset();
+    const int held = deck.card_index_vec()[0];
+    const int missing = deck.card_index_vec()[1];
+    owned.add_item(held, -1, 0, true, false);
+    const auto picture = [](int in_card) { return "small/" + std::to_string(in_card) + ".png"; };
+    ASSERT_TRUE(deck_manager::getInstance().show_detail_popup(deck.index()));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL));
+    game->run(1);
+    EXPECT_EQ(game->find_all(picture(held)).size(), 2u) << "the copy at hand hovers over its place";
+    EXPECT_EQ(game->find_all(picture(missing)).size(), 1u);
+    EXPECT_EQ(game->find_all(embed_image_common_name::alarm_normal).size(), 1u);
+    const auto copies = game->find_all(picture(held));
+    const auto copy =
+        std::ranges::min_element(copies, {}, [](const engine::shown_node& in_node) { return in_node.box.y; });
+    game->tap(copy->box.center());
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CARD_BIG_LIST));
+    EXPECT_FALSE(deck_info_manager::getInstance().get_item(deck.index()));
+    EXPECT_EQ(owned.get_count(held), 1);
+}
+
 TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_one_large) {
     enter("btn_inventory", popup_enums::POPUP_DECK_MANAGE);
     const deck_data& deck = *std::ranges::find_if(logic::deck::data::local_data::getInstance().data(),
@@ -1096,8 +1123,8 @@ TEST_F(cards, the_deck_bars_reset_without_telling_and_keep_their_badges_hidden) 
     EXPECT_EQ(help->select_tab(), help_bar::TYPE_CARD);
 }
 
-// Each part of the card library's help holds a page and its two arrows, which its first show hides.
-TEST_F(cards, the_card_library_help_hides_the_arrows_of_its_one_page_parts) {
+// Each part of the card library's help holds its one page, shown, and makes no arrows.
+TEST_F(cards, the_card_library_help_parts_show_their_one_page_without_arrows) {
     start({.profile = "mid"});
     popup_manager::getInstance().show(popup_enums::POPUP_DECK_HOME_HELP);
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_HOME_HELP));
@@ -1112,24 +1139,20 @@ TEST_F(cards, the_card_library_help_hides_the_arrows_of_its_one_page_parts) {
         return nullptr;
     };
     engine::display_object* const screen = drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_HOME_HELP);
-    const auto expect_hidden_arrows = [&](const std::type_info& in_kind) {
+    const auto expect_page_alone = [&](const std::type_info& in_kind) {
         auto* const part = dynamic_cast<engine::container*>(within(*screen, in_kind));
         ASSERT_TRUE(part) << in_kind.name();
         EXPECT_TRUE(part->visible()) << in_kind.name();
-        int arrows = 0;
-        for (const auto& child : part->children()) {
-            if (!dynamic_cast<engine::button*>(child.get())) continue;
-            ++arrows;
-            EXPECT_FALSE(child->visible()) << in_kind.name();
-        }
-        EXPECT_EQ(arrows, 2) << in_kind.name();
+        ASSERT_EQ(part->children().size(), 1u) << in_kind.name();
+        EXPECT_NE(dynamic_cast<page_abstract*>(part->children().front().get()), nullptr) << in_kind.name();
+        EXPECT_TRUE(part->children().front()->visible()) << in_kind.name();
     };
-    expect_hidden_arrows(typeid(help::deck::deck));
+    expect_page_alone(typeid(help::deck::deck));
     auto* const bar = dynamic_cast<help::tab::tab_list*>(within(*screen, typeid(help::tab::tab_list)));
     ASSERT_TRUE(bar);
     ASSERT_TRUE(bar->select_using_type(help::tab::tab_list::TYPE_CARD));
     game->run(1);
-    expect_hidden_arrows(typeid(help::card::card));
+    expect_page_alone(typeid(help::card::card));
 }
 
 // The poster lays its plate and picture, then their texts and the reward, and its close button over all of them.

@@ -8,14 +8,15 @@ namespace packbound::stages::infinite_bridge {
 brain::brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage) {}
 
 void brain::init() {
-    brain_abstract::init();
     monster_appear_info_list_.emplace();
     reward_data_ = engine::make<logic::infinite_bridge::reward_data::local_data>();
-    reward_data_->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, &brain::on_table_answered);
-    reward_data_->add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, &brain::on_table_answered);
-    is_loading_ = true;
+    reward_data_->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, [this] { dispatch_event(EVENT_LOADED); });
+    // A failure answers inside the load, before the stage can listen: its answer waits a turn. A success already
+    // comes a turn after the load.
+    reward_data_->add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, [this] {
+        engine::post({this, [this] { dispatch_event(EVENT_LOADED); }});
+    });
     reward_data_->load_data();
-    is_loading_ = false;
 }
 
 bool brain::clear() {
@@ -24,13 +25,6 @@ bool brain::clear() {
     reward_data_.reset();
     brain_abstract::clear();
     return true;
-}
-
-// A failure answers inside the load, before the stage can listen: that answer waits a turn. A success comes a turn
-// after the load and is passed on at once.
-void brain::on_table_answered() {
-    if (!is_loading_) return dispatch_event(EVENT_LOADED);
-    engine::post({this, [this] { dispatch_event(EVENT_LOADED); }});
 }
 
 } // namespace packbound::stages::infinite_bridge

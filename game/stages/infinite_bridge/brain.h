@@ -63,13 +63,10 @@ public:
 
 private:
     void init() override;
-    void on_table_answered();
 
     /// Made with the brain, after its run data.
     std::optional<infinite_bridge::monster_appear_info_list> monster_appear_info_list_;
     engine::ref<logic::infinite_bridge::reward_data::local_data> reward_data_;
-    /// While the reader's load is being started, inside the brain's making.
-    bool is_loading_ = false;
 
 protected:
     void init_game_data() override { game_data_ = engine::make<infinite_bridge::game_data>(); }

@@ -24,7 +24,6 @@ using deck_table = logic::deck::data::local_data;
 // its parchment the cards, in one row or two.
 constexpr engine::rect HEADER{36, 64, 632, 168};
 constexpr engine::rect CARDS{36, 248, 632, 418};
-constexpr engine::rect BUTTON{192, 706, 320, 88};
 constexpr double DESC_HEIGHT = 56;
 /// The reward box's ground, when the screen's atlas lacks it.
 constexpr double REWARD_SIZE = 136;
@@ -50,7 +49,6 @@ void deck_detail_abstract::init_contents() {
     // screen's own button. The panel has no title of its own.
     builds_close_later_ = true;
     init_panel({});
-    btn_box_ = BUTTON;
     add_header(HEADER);
     close_button() = add_panel_close();
     init_btn();
@@ -138,7 +136,7 @@ bool info_stat::set_info(const logic::deck::data::deck_data* in_deck) {
 void deck_detail_abstract::refresh_card(const deck_data& in_deck, bool in_has_deck) {
     const engine::rect& in_box = CARDS;
     // A second show while open puts in the new deck's places.
-    for (deck_card_have* const card : cards()) group_->remove_child(card, true);
+    for (deck_place* const card : cards()) group_->remove_child(card, true);
     cards().clear();
     const int count = in_deck.card_count();
     const bool has_two_rows = count > MAX_IN_ONE_ROW;
@@ -150,8 +148,9 @@ void deck_detail_abstract::refresh_card(const deck_data& in_deck, bool in_has_de
         const bool is_lower = at >= in_upper;
         const double from_middle = is_lower ? at - in_upper - (count - in_upper - 1) / 2.0 : at - (in_upper - 1) / 2.0;
         engine::texture* const alarm = common_texture(embed_image_common_name::alarm_normal);
-        deck_card_have* const card =
-            in_has_deck ? group_->add_child(engine::make<deck_card_have>(in_deck.index(), at, alarm, true))
+        deck_place* const card =
+            in_has_deck ? static_cast<deck_place*>(
+                              group_->add_child(engine::make<deck_card_have>(in_deck.index(), at, alarm, true)))
                         : group_->add_child(engine::make<deck_card>(in_deck.index(), at, alarm, false));
         card->refresh(in_deck.card_index_vec()[at]);
         card->set_position(in_box.center().x + from_middle * CARD_PITCH.x - CARD_WIDTH / 2,
@@ -160,14 +159,11 @@ void deck_detail_abstract::refresh_card(const deck_data& in_deck, bool in_has_de
     }
 }
 
-void deck_detail::add_events() {
-    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, &deck_detail::on_take);
-}
-
 bool deck_detail::show(popup_arg in_arg) {
     if (const deck_detail_arg* const given = in_arg.as<deck_detail_arg>()) deck_index_ = given->deck_index;
     if (!panel_popup::show(in_arg)) return false;
-    if (!std::exchange(did_add_event_, true)) add_events();
+    if (!std::exchange(did_add_event_, true))
+        deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, &deck_detail::on_take);
     const deck_data* const deck = deck_table::getInstance().get_data_using_index(deck_index_);
     if (!set_info(deck)) return false;
     refresh_card(*deck, false);
@@ -181,7 +177,7 @@ void deck_detail::init_btn() {
     // Both buttons are the popup's own price picture, at its size, on the middle of the take button's place.
     engine::texture* const face = atlas_->get_texture("btn_buy");
     const engine::rect box =
-        kit::centered(btn_box_, face ? face->width() : OFFER_WIDTH, face ? face->height() : OFFER_HEIGHT);
+        kit::centered(BUTTON_BOX, face ? face->width() : OFFER_WIDTH, face ? face->height() : OFFER_HEIGHT);
     // The take button only shows: locked, it takes no touch.
     btn_buy_ = group_->add_child(engine::make<buy_btn>(face, engine::callback<>{this, &deck_detail::buy}));
     btn_take_ = group_->add_child(engine::make<take_btn>(face, engine::callback<>{this, [] {}}));
@@ -239,7 +235,7 @@ void deck_detail::onHide() {
 }
 
 void deck_detail::on_dispose() {
-    for (engine::ref<deck_card_have>& card : card_vec_) card.dispose_and_reset();
+    for (engine::ref<deck_place>& card : card_vec_) card.dispose_and_reset();
     card_vec_.clear();
     btn_buy_ = kit::clear(btn_buy_.get());
     btn_take_ = kit::clear(btn_take_.get());

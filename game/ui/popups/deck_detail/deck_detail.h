@@ -10,6 +10,9 @@
 
 namespace packbound::ui::popups::deck_detail {
 
+/// The place of each screen's button on the panel "bg", under the cards.
+inline constexpr engine::rect BUTTON_BOX{192, 706, 320, 88};
+
 /// A deck's reward on its ground; a touch on it shows the reward's detail.
 class obj_reward : public engine::sprite {
 public:
@@ -50,19 +53,17 @@ public:
 protected:
     using deck_data = logic::deck::data::deck_data;
 
+    /// Only the loading circle and the atlas.
     void init() override {
         show_loading_circle(*this);
-        if (rescales_on_init()) ui_util::set_origin_scale3(this);
         make_named_atlas(*this, "popups/deck_detail/deck_detail");
     }
-    /// Whether the screen takes the resolution's scale as it starts loading; one that only shows its loading circle
-    /// and loads its atlas answers false.
-    virtual bool rescales_on_init() const { return true; }
     void init_contents() override;
     /// Unsubscribes when the fade out has ended.
     void onHide() override;
     bool claims_close_before_sound() const override { return true; }
-    virtual void add_events() = 0;
+    /// What an owned deck's screen hears while it shows; the screen of a deck not owned subscribes in its own show.
+    virtual void add_events() {}
     /// Lets go of what `add_events` heard: the deck manager here.
     virtual void remove_events();
 
@@ -75,14 +76,12 @@ protected:
     /// The deck's slots, over the panel's fixed parts and its button.
     void refresh_card(const deck_data& in_deck, bool in_has_deck);
 
-    using card_list = std::vector<engine::ref<deck_card_have>>;
+    using card_list = std::vector<engine::ref<deck_place>>;
     /// Each screen keeps its slots, its reward box and its title block as its own.
     virtual card_list& cards() = 0;
     virtual engine::ref<obj_reward>& reward_box() = 0;
     virtual engine::ref<info_stat>& title_block() = 0;
     virtual engine::ref<engine::button>& close_button() = 0;
-
-    engine::rect btn_box_;
 
 private:
     void add_header(engine::rect in_box);
@@ -97,8 +96,6 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
-    bool rescales_on_init() const override { return false; }
-    void add_events() override;
     /// The buy and take buttons in one place, both hidden.
     void init_btn() override;
     /// Shows the one that suits a deck on offer, and neither for another deck.

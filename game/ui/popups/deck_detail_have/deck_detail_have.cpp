@@ -61,12 +61,12 @@ bool deck_detail_have::show(popup_arg in_arg) {
 void deck_detail_have::init_btn() {
     btn_take_reward_ =
         kit::init_text_btn(group_, atlas_->get_texture("btn_receive"), {this, &deck_detail_have::take_reward},
-                           lang_text(lang_enum::REWARD_TAKE), btn_box_.x, btn_box_.y, {.size = theme::SIZE_BODY});
+                           lang_text(lang_enum::REWARD_TAKE), BUTTON_BOX.x, BUTTON_BOX.y, {.size = theme::SIZE_BODY});
 }
 
 void deck_detail_have::check_auto_equip() {
     if (is_auto_equip_)
-        for (deck_card_have* const card : card_vec_) card->equip();
+        for (deck_place* const card : card_vec_) card->equip();
 }
 
 void deck_detail_have::refresh_btn() {
@@ -78,7 +78,7 @@ void deck_detail_have::refresh_btn() {
 
 void deck_detail_have::refresh_after_equip(int in_deck_index, int in_card_index) {
     if (in_deck_index != deck_index_) return;
-    const auto found = std::find_if(card_vec_.begin(), card_vec_.end(), [in_card_index](deck_card_have* in_card) {
+    const auto found = std::find_if(card_vec_.begin(), card_vec_.end(), [in_card_index](deck_place* in_card) {
         return in_card->card_index() == in_card_index;
     });
     if (found == card_vec_.end()) return;
@@ -114,7 +114,7 @@ void deck_detail_have::onHide() {
 }
 
 void deck_detail_have::on_dispose() {
-    for (engine::ref<deck_card_have>& card : card_vec_) card.dispose_and_reset();
+    for (engine::ref<deck_place>& card : card_vec_) card.dispose_and_reset();
     card_vec_.clear();
     obj_reward_.dispose_and_reset();
     info_stat_.dispose_and_reset();

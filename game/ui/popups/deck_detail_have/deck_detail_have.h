@@ -15,7 +15,6 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
-    bool rescales_on_init() const override { return false; }
     /// The deck and the auto-equip flag are taken as the show hands them over, before the base shows.
     void set_arg(const deck_detail_have_arg& in_arg) override;
     void add_events() override;

@@ -76,27 +76,18 @@ using namespace lang_enum;
 
 void desc::page1::init() { add_texts(this, lang_text(DECK_HOME), "", {lang_text(DECK_HOME_DESC1)}); }
 
-void desc::desc::init() {
-    page_vec_.emplace_back(add_child(engine::make<page1>()));
-    init_arrow();
-}
+void desc::desc::init() { page_vec_.emplace_back(add_child(engine::make<page1>())); }
 
 void deck::page1::init() { add_texts(this, lang_text(TXT_ALBUM_DECK), lang_text(DECK_DESC), {lang_text(DECK_DESC1)}); }
 
-void deck::deck::init() {
-    page_vec_.emplace_back(add_child(engine::make<page1>()));
-    init_arrow();
-}
+void deck::deck::init() { page_vec_.emplace_back(add_child(engine::make<page1>())); }
 
 void card::page1::init() {
     add_texts(this, lang_text(CARD_SHOP2) + " : " + lang_text(CARD_SHOP_DESC), "",
               {lang_text(CARD_SHOP_DESC1), lang_text(CARD_SHOP_DESC6)});
 }
 
-void card::card::init() {
-    page_vec_.emplace_back(add_child(engine::make<page1>()));
-    init_arrow();
-}
+void card::card::init() { page_vec_.emplace_back(add_child(engine::make<page1>())); }
 
 void deck_home_help::make_parts(const engine::rect&) {
     add_part(engine::make<desc::desc>(atlas_));

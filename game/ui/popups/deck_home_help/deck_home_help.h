@@ -22,8 +22,8 @@ public:
 };
 } // namespace tab
 
-/// A part of the help: its page, made in `init`, with the two arrows above it; its first show hides them, as it has
-/// one page. It holds the atlas before its pages.
+/// A part of the help: its page, made in `init`. It makes no arrows, as it has one page. It holds the atlas before its
+/// pages.
 class part_abstract : public help_arrow_part_of<help_arrow_fields_atlas_first> {
 public:
     /// Keeps the atlas and builds the part's page.
