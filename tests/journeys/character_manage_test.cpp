@@ -13,6 +13,9 @@
 #include "game/contents/character_manage/pet_inventory/slot/slot_list.h"
 #include "game/contents/character_manage/pet_inventory/tab/tab_list.h"
 #include "game/contents/character_manage/view/character_view.h"
+#include "game/logic/dress/dress_enum.h"
+#include "game/logic/dress/full_set/full_set_manager.h"
+#include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/set_data/local_data.h"
 #include "game/logic/skill/data/local_data.h"
@@ -268,6 +271,47 @@ TEST_F(character_screen, a_piece_is_compared_and_equipped_and_stays_on) {
     open();
     EXPECT_TRUE(shows(fill_text("ATK {0}", new_attack)));
     EXPECT_EQ(weapon_look(), new_look);
+}
+
+// The hero's figures: the muffler shows under no armour and goes under an armour's dress, and comes back
+// with the defaults once the armour is off. A hand holds one weapon bone at a time.
+TEST_F(character_screen, an_armour_hides_the_muffler_only_while_it_is_worn) {
+    enter("late");
+    empty_bag();
+    int armour = -1;
+    for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
+        const auto* base =
+            logic::equipment::base_data::local_data::getInstance().get_data_using_index(row.base_index());
+        if (base && logic::dress::dress_enum::is_armor(base->dress_index())) {
+            armour = add_piece(row.index());
+            break;
+        }
+    }
+    ASSERT_NE(armour, -1);
+    const auto wear = [&](int in_piece) {
+        gear().set_equip(
+            equipment_enum::TYPE_ARMOR, obj::unit_enum::UNIT_TYPE_HERO,
+            static_cast<int>(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index()),
+            in_piece, true, true);
+        game->run(engine::FRAME_SECONDS);
+    };
+    wear(-1);
+    open();
+    const auto bone = [this](std::string_view in_name) -> const engine::kinemo::bone* {
+        for (const engine::shown_node& node : game->nodes()) {
+            auto* const figure = dynamic_cast<engine::kinemo::armature*>(node.node);
+            if (figure && figure->name().starts_with("hero") && figure->get_bone(in_name))
+                return figure->get_bone(in_name);
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(bone("muffler"));
+    EXPECT_TRUE(bone("muffler")->visible());
+    EXPECT_NE(bone("weapon")->visible(), bone("weapon2")->visible());
+    wear(armour);
+    EXPECT_FALSE(bone("muffler")->visible());
+    wear(-1);
+    EXPECT_TRUE(bone("muffler")->visible());
 }
 
 // The hero tries on a piece touched in the bag, but never one touched in the warehouse.

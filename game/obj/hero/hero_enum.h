@@ -53,41 +53,56 @@ struct hero_enum {
     static constexpr std::string_view BONE_7_CAPE = "7_cape";
     static constexpr std::string_view BONE_8_CAPE = "8_cape";
 
-    static constexpr std::string_view get_bone_name(int in_type) { return is_bone(in_type) ? BONES[in_type].name : ""; }
-    static constexpr std::string_view get_path(int in_type) { return is_bone(in_type) ? BONES[in_type].folder : ""; }
-
-private:
-    struct bone {
-        std::string_view name;
-        /// Where its pictures lie, below "parts/".
-        std::string_view folder;
-    };
-
-    /// By bone type.
-    static constexpr bone BONES[] = {
-        {BONE_WEAPON, "attack/"},
-        {BONE_WEAPON2, "attack/"},
-        {BONE_SHIELD, "defence/"},
-        {BONE_HEAD, "head/"},
-        {BONE_BODY, "body/"},
-        {BONE_HAND_RIGHT, "hand_r/"},
-        {BONE_HAND_LEFT, "hand_l/"},
-        {BONE_LEG_RIGHT, "leg_r/"},
-        {BONE_LEG_LEFT, "leg_l/"},
-        {BONE_MUFFLER, ""},
-        {BONE_2_WEAPON_BACK, ""},
-        {BONE_2_MUFFLER, ""},
-        {BONE_4_MUFFLER, "muffler/"},
-        {BONE_3_CAPE, ""},
-        {BONE_3_WING_RIGHT, ""},
-        {BONE_3_WING_LEFT, ""},
-        {BONE_MAGIC_CIRCLE, "magic_circle/"},
-        {BONE_5_DOLL, ""},
-        {BONE_7_CAPE, ""},
-        {BONE_8_CAPE, ""},
-    };
-
-    static constexpr bool is_bone(int in_type) { return in_type >= 0 && in_type < std::ssize(BONES); }
+    static constexpr std::string_view get_bone_name(int in_type);
+    static constexpr std::string_view get_path(int in_type);
 };
+
+namespace hero_bones {
+
+struct bone {
+    std::string_view name;
+    /// Where its pictures lie, below "parts/".
+    std::string_view folder;
+};
+
+/// By bone type.
+inline constexpr bone BONES[] = {
+    {hero_enum::BONE_WEAPON, "attack/"},
+    {hero_enum::BONE_WEAPON2, "attack/"},
+    {hero_enum::BONE_SHIELD, "defence/"},
+    {hero_enum::BONE_HEAD, "head/"},
+    {hero_enum::BONE_BODY, "body/"},
+    {hero_enum::BONE_HAND_RIGHT, "hand_r/"},
+    {hero_enum::BONE_HAND_LEFT, "hand_l/"},
+    {hero_enum::BONE_LEG_RIGHT, "leg_r/"},
+    {hero_enum::BONE_LEG_LEFT, "leg_l/"},
+    {hero_enum::BONE_MUFFLER, ""},
+    {hero_enum::BONE_2_WEAPON_BACK, ""},
+    {hero_enum::BONE_2_MUFFLER, ""},
+    {hero_enum::BONE_4_MUFFLER, "muffler/"},
+    {hero_enum::BONE_3_CAPE, ""},
+    {hero_enum::BONE_3_WING_RIGHT, ""},
+    {hero_enum::BONE_3_WING_LEFT, ""},
+    {hero_enum::BONE_MAGIC_CIRCLE, "magic_circle/"},
+    {hero_enum::BONE_5_DOLL, ""},
+    {hero_enum::BONE_7_CAPE, ""},
+    {hero_enum::BONE_8_CAPE, ""},
+};
+
+constexpr const bone* find(int in_type) {
+    return in_type >= 0 && in_type < std::ssize(BONES) ? &BONES[in_type] : nullptr;
+}
+
+} // namespace hero_bones
+
+constexpr std::string_view hero_enum::get_bone_name(int in_type) {
+    const hero_bones::bone* const found = hero_bones::find(in_type);
+    return found ? found->name : "";
+}
+
+constexpr std::string_view hero_enum::get_path(int in_type) {
+    const hero_bones::bone* const found = hero_bones::find(in_type);
+    return found ? found->folder : "";
+}
 
 } // namespace packbound::obj

@@ -158,10 +158,10 @@ public:
 
 private:
     void init() override {
-        deco_opening_ = add_skill_deco(
-            this, dragon_fire_opening(Index), 0, 0,
-            {this, [this](decoration* in_opening) {
-                 in_opening->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
+        deco_opening_ = add_skill_deco(this, dragon_fire_opening(Index), 0, 0,
+                                       {this, [this](decoration* in_opening) {
+                                            in_opening->add_event_listener(
+                                                decoration::EVENT_ANI_COMPLETE, this,
                                                 [this](decoration* in_deco, const std::string& in_name) {
                                                     if (in_name == ANI_START) {
                                                         in_deco->start_ani(ANI_HIT);
@@ -172,11 +172,11 @@ private:
                                                         init_deco();
                                                     }
                                                 });
-                 // Placed once it has loaded, then started.
-                 in_opening->set_rect_info(enums::CENTER_X() + DRAGON_OPENING_OFFSET.x,
-                                           enums::HEIGHT() * 0.5 + DRAGON_OPENING_OFFSET.y, 1, 1);
-                 in_opening->show(ANI_START);
-             }});
+                                            // Placed once it has loaded, then started.
+                                            in_opening->set_position(enums::CENTER_X() + DRAGON_OPENING_OFFSET.x,
+                                                                     enums::HEIGHT() * 0.5 + DRAGON_OPENING_OFFSET.y);
+                                            in_opening->start_ani(ANI_START);
+                                        }});
     }
 
     // The breath lands at the end of the first "start" only; the end of the second "hit" asks once more, for

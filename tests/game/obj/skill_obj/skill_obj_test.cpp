@@ -1,3 +1,4 @@
+#include "game/logic/enums.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
@@ -99,6 +100,41 @@ TEST_F(casts, ARageForAllTakesTheCasterAndTheFavouredHeroForCertain) {
     skill_obj_manager::getInstance().do_effect(cast, true);
     EXPECT_TRUE(other->is_berserker_mode());
     EXPECT_EQ(cast.skill_effect_data()->probability(), 1) << "the given values keep the last target's chance";
+}
+
+// Where an effect object stands once its animation has loaded, by skill and by the caster's side: below the
+// record's offsets by that much. The dragon's opening stands at its own place inside the object.
+TEST_F(casts, EffectsStandWhereTheirSkillPlacesThem) {
+    const struct {
+        unsigned skill;
+        bool by_monster;
+        double drop;
+    } cases[] = {
+        {skill_enum::INDEX_FIREBALL, false, 0},      {skill_enum::INDEX_FIREBALL, true, 400},
+        {skill_enum::INDEX_THUNDER_BLACK, false, 0}, {skill_enum::INDEX_THUNDER_BLACK, true, 500},
+        {skill_enum::INDEX_DRAGON_FIRE, true, 0},
+    };
+    for (const auto& [skill, by_monster, drop] : cases) {
+        start_fight();
+        leader->set_idle();
+        monster::monster* dummy = add_dummy();
+        unit::unit* caster = by_monster ? static_cast<unit::unit*>(add_dummy(200)) : leader.get();
+        const skill_data& row = *logic::skill::data::local_data::getInstance().get_data_using_index(skill);
+        ASSERT_TRUE(skills->make_item({static_cast<int>(skill), std::nullopt, caster, {dummy}})) << skill;
+        const auto* made = static_cast<const engine::container*>(skills->child_at(0));
+        if (skill == skill_enum::INDEX_DRAGON_FIRE) {
+            fight(0.05);
+            ASSERT_EQ(made->num_children(), 1);
+            EXPECT_EQ(made->child_at(0)->x(), (packbound::enums::WIDTH() - 250) * 0.5 - 187);
+            EXPECT_EQ(made->child_at(0)->y(), (packbound::enums::HEIGHT() - 200) * 0.5 - 268);
+        }
+        EXPECT_TRUE(fight_until(
+            [&] {
+                return made->num_children() > 0 && made->x() == row.offset_x() && made->y() == row.offset_y() + drop;
+            },
+            3))
+            << skill << " by a monster: " << by_monster << " at " << made->x() << ", " << made->y();
+    }
 }
 
 TEST_F(casts, TheGunSweepSortsTheCastItself) {
