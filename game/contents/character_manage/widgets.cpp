@@ -50,8 +50,10 @@ type_tab::type_tab(int in_type, tab_list_abstract* in_owner, engine::texture* in
     : tab_btn_abstract(in_type, nullptr, in_face, in_caption, in_owner, in_selected, in_normal) {}
 
 void type_tab::init(const engine::texture_atlas* /*in_atlas*/, engine::texture* in_texture, std::string_view in_text) {
-    btn_ = ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, &type_tab::onClick}, 0, 0, true);
-    if (btn_) btn_->mAlphaWhenDisabled = 1;
+    engine::button* const plain =
+        ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, &type_tab::onClick}, 0, 0, true);
+    btn_ = plain;
+    if (plain) plain->mAlphaWhenDisabled = 1;
     txt_ = kit::add_text(this, sub_tab_caption_box(in_texture, TAB_LABEL_Y), in_text,
                          theme::BODY.sized(TAB_LABEL_SIZE).colored(txt_color_normal_));
     txt_->set_touchable(false);

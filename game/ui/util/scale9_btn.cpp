@@ -22,15 +22,18 @@ scale9_image* picture_of(engine::button_state in_state, scale9_image* in_up, sca
 
 } // namespace
 
-scale9_btn::scale9_btn(scale9_image* in_up, scale9_image* in_down, scale9_image* in_over, scale9_image* in_disabled)
-    : mUpState(in_up), mDownState(in_down), mOverState(in_over), mDisabledState(in_disabled) {
+scale9_btn::scale9_btn(scale9_image* in_up, scale9_image* in_down, scale9_image* in_over, scale9_image* in_disabled) {
     if (!in_up) throw std::invalid_argument(NO_UP_STATE);
+    mUpState = in_up;
+    mDownState = in_down;
+    mOverState = in_over;
+    mDisabledState = in_disabled;
     if (in_down) mScaleWhenDown = 1;
     if (in_disabled) mAlphaWhenDisabled = 1;
 }
 
 void scale9_btn::init() {
-    button_base::init();
+    button_of::init();
     set_state(engine::button_state::up);
 }
 
@@ -40,7 +43,7 @@ void scale9_btn::on_dispose() {
         *face = ui_util::clear_scale9_img(face->get());
     mTextField = ui_util::clear_text(mTextField.get());
     ui_util::clear_sprite(contents());
-    button_base::on_dispose();
+    button_of::on_dispose();
 }
 
 void scale9_btn::upState(scale9_image* in_picture) {

@@ -6,8 +6,35 @@
 
 namespace packbound::ui::util {
 
+/// The fields of a nine-slice button, in its order: its four pictures, the contents, the picture shown and the text,
+/// then the looks, the enabled switch, the state, the trigger bounds and the pressed filter.
+struct scale9_btn_fields {
+protected:
+    /// The pictures of the states; only the current one is attached.
+    engine::ref<scale9_image> mUpState, mDownState, mOverState, mDisabledState;
+    engine::ref<engine::sprite> mContents;
+    /// At index 0 of the contents, under the text.
+    engine::ref<scale9_image> mCurrentImg;
+    engine::ref<engine::text_field> mTextField;
+
+public:
+    double mScaleWhenDown = 0.9;
+    double mScaleWhenOver = 1;
+    double mAlphaWhenDown = 1;
+    double mAlphaWhenDisabled = 0.5;
+    bool mUseHandCursor = true;
+
+protected:
+    bool mEnabled = true;
+    engine::button_state mState = engine::button_state::up;
+    engine::rect mTriggerBounds;
+
+public:
+    std::optional<engine::color_filter> mFilterWhenDown;
+};
+
 /// A button whose pictures are nine-slice pictures, with a text that moves with them.
-class scale9_btn : public engine::button_base {
+class scale9_btn : public engine::button_of<scale9_btn_fields> {
 public:
     explicit scale9_btn(scale9_image* in_up, scale9_image* in_down = nullptr, scale9_image* in_over = nullptr,
                         scale9_image* in_disabled = nullptr);
@@ -22,7 +49,7 @@ public:
     void overState(scale9_image* in_picture);
     scale9_image* disabledState() const { return mDisabledState.get(); }
     void disabledState(scale9_image* in_picture);
-    /// The looks of the states, kept by the button base; they take effect at the next change of state.
+    /// The looks of the states; they take effect at the next change of state.
     double scaleWhenDown() const { return mScaleWhenDown; }
     void scaleWhenDown(double in_scale) { mScaleWhenDown = in_scale; }
     double scaleWhenOver() const { return mScaleWhenOver; }
@@ -42,13 +69,6 @@ protected:
     void init() override;
     void on_dispose() override;
     void show_picture(engine::button_state in_state) override;
-
-private:
-    /// The pictures of the states; only the current one is attached.
-    engine::ref<scale9_image> mUpState, mDownState, mOverState, mDisabledState;
-    /// At index 0 of the contents, under the text.
-    engine::ref<scale9_image> mCurrentImg;
-    engine::ref<engine::text_field> mTextField;
 };
 
 } // namespace packbound::ui::util

@@ -34,7 +34,10 @@ private:
 /// The ability table.
 class local_data : public table_reader<ability_data>, public engine::singleton<local_data> {
 public:
-    local_data() : table_reader("ability", answer::at_once, null_row::keep, lookup::linear) {}
+    /// A failed reading leaves a trace line in debug builds, and no debug message.
+    local_data() : table_reader("ability", answer::at_once, null_row::keep, lookup::linear) {
+        set_shows_debug_message(false);
+    }
 };
 
 } // namespace packbound::logic::ability::data

@@ -27,8 +27,10 @@ void icon_tab::init(const engine::texture_atlas* in_atlas, engine::texture* /*in
                     std::string_view in_caption) {
     // The bar places the tab; the box gives its size.
     const engine::rect face{0, 0, box_.width, box_.height};
-    btn_ = ui_util::init_btn(this, in_atlas, look_.face, "", {this, &icon_tab::onClick}, 0, 0, true);
-    if (btn_) btn_->mAlphaWhenDisabled = 1;
+    engine::button* const plain =
+        ui_util::init_btn(this, in_atlas, look_.face, "", {this, &icon_tab::onClick}, 0, 0, true);
+    btn_ = plain;
+    if (plain) plain->mAlphaWhenDisabled = 1;
     kit::fit(btn_, face);
     engine::texture* const picture = icon_texture_   ? icon_texture_
                                      : icon_.empty() ? nullptr

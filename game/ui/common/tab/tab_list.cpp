@@ -82,9 +82,10 @@ template <class Fields> void ui::common::tab::tab_btn_abstract_of<Fields>::init(
 template <class Fields>
 void ui::common::tab::tab_btn_abstract_of<Fields>::init(const engine::texture_atlas* in_atlas,
                                                         engine::texture* in_texture, std::string_view in_text) {
-    this->btn_ =
+    engine::button* const plain =
         ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, &tab_btn_abstract_of::onClick}, 0, 0, true);
-    if (this->btn_) this->btn_->mAlphaWhenDisabled = 1;
+    this->btn_ = plain;
+    if (plain) plain->mAlphaWhenDisabled = 1;
     init_img_check(in_atlas);
     init_text(in_text);
     enabled(true);
