@@ -32,7 +32,6 @@
 #include "game/ui/popups/dungeon_result/dungeon_result.h"
 #include "game/ui/popups/dungeon_result_detail/dungeon_result_detail.h"
 #include "game/ui/popups/result/exp/exp_list.h"
-#include "game/ui/widgets/reward_cell.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/sound_probe.h"
 #include "tests/support/stand_in.h"
@@ -369,7 +368,7 @@ TEST_F(journey_test, a_results_reward_cell_keeps_its_count_and_hides_it_for_one)
     auto* const part = find_part<ui::popups::result::reward_list::reward_list>(
         drive::popup_lookup::get_popup(popup_enums::POPUP_DUNGEON_RESULT));
     ASSERT_TRUE(part);
-    auto* const cell = find_part<reward_cell>(part);
+    auto* const cell = find_part<row_layer>(part);
     ASSERT_TRUE(cell);
     const auto counts = [cell] {
         std::vector<engine::text_field*> found;
@@ -397,6 +396,12 @@ TEST_F(journey_test, a_results_reward_cell_keeps_its_count_and_hides_it_for_one)
         ASSERT_EQ(counts(), std::vector<engine::text_field*>{count}) << "the cell's own count, for " << refill.value;
         EXPECT_EQ(count->visible(), refill.shown) << refill.value;
         if (refill.text) EXPECT_EQ(count->text(), refill.text);
+        // Each new slot goes over the button and under the amount.
+        auto* const slot = find_part<reward_slot_abstract>(cell);
+        ASSERT_TRUE(slot);
+        const auto* const row = dynamic_cast<engine::container*>(cell);
+        EXPECT_EQ(row->child_index(slot), 1) << refill.value;
+        EXPECT_EQ(row->child_index(count), 2) << refill.value;
     }
 }
 

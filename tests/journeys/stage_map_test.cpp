@@ -439,4 +439,22 @@ TEST_F(stage_map_test, the_test_stage_fights_until_one_side_is_gone) {
     EXPECT_FALSE(shows_level_field());
 }
 
+// The team's panel stands near the foot of the screen, and its list scrolls under a drag where it stands.
+TEST_F(stage_map_test, the_test_stage_team_list_scrolls_where_it_stands) {
+    enter_hub("mid");
+    stage_manager::getInstance().change_stage(stage_enum::ID_TEST);
+    game->run(2);
+    const auto hero_row = [this]() -> std::optional<engine::rect> {
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.text.rfind("영웅 - ", 0) == 0) return node.box;
+        return std::nullopt;
+    };
+    const std::optional<engine::rect> before = hero_row();
+    ASSERT_TRUE(before);
+    game->drag({60, before->y + 300}, {60, before->y + 20}, 1.0);
+    game->run(3);
+    const std::optional<engine::rect> after = hero_row();
+    EXPECT_TRUE(!after || after->y < before->y - 100) << "the first row moved up and out of sight";
+}
+
 } // namespace

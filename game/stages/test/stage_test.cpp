@@ -35,7 +35,6 @@ constexpr engine::rect LEVEL_INPUT_BOX{656, 20, 96, 32};
 constexpr int LEVEL_MAX_CHARS = 4;
 constexpr engine::point BATTLE_PLACE{652, 84};
 constexpr engine::point RESET_PLACE{652, 172};
-constexpr double TEAM_PANEL_ABOVE_BOTTOM = 400;
 constexpr double RETURN_SECONDS = 1;
 
 void send_home(obj::unit::unit& in_unit) {
@@ -112,7 +111,6 @@ struct field_steps {
         s.btn_reset_ = controller::add_circle_button(&s, "리셋", {&s, clear_field}, RESET_PLACE);
         s.monster_controller_ = s.add_child(engine::make<controller::monster_controller>());
         s.character_controller_ = s.add_child(engine::make<controller::character_controller>());
-        s.character_controller_->set_y(enums::HEIGHT() - TEAM_PANEL_ABOVE_BOTTOM);
 
         s.effect_scene_ = s.add_child(engine::make<effect_scene>());
         s.complete_load();

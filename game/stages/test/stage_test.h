@@ -37,7 +37,6 @@ public:
     static bool is_battle_ing() { return is_battle_ing_; }
 
 protected:
-    void made() override { set_visible(false); }
     void init() override;
     void on_dispose() override;
 

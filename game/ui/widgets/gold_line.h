@@ -6,14 +6,11 @@
 
 namespace packbound {
 
-/// A spinning coin and an amount that counts up, as "x120". The coin is the battle's own ("coin00"... of the
-/// "effect" atlas), so the line has none where no battle has loaded it. The battle's counter is one too, over the
-/// HUD's fading sprite.
-template <class Base> class gold_line_of : public Base {
+/// A spinning coin and an amount that counts up, as "x120", over `CountMilliseconds`. The coin is the battle's own
+/// ("coin00"... of the "effect" atlas), so the line has none where no battle has loaded it. The battle's counter is
+/// one too, over the HUD's fading sprite.
+template <class Base, int CountMilliseconds> class gold_line_of : public Base {
 public:
-    gold_line_of(double in_count_seconds, double in_text_width)
-        : count_seconds_(in_count_seconds), text_width_(in_text_width) {}
-
     /// Counts from where the number stands; a result's line is emptied first, the battle's counter counts on.
     void count_to(int in_gold, bool in_is_emptied = true);
     /// Shows 0 at once.
@@ -31,14 +28,13 @@ protected:
     void write(double in_gold);
 
 private:
-    double count_seconds_;
-    double text_width_;
     /// Null without the effects' coin.
     engine::ref<engine::movie_clip> coin_;
     engine::ref<engine::text_field> txt_gold_;
     engine::ref<tween_number> count_;
 };
 
-using gold_line = gold_line_of<engine::sprite>;
+/// A finished run's gold, which counts for 2 s.
+using result_gold_line = gold_line_of<engine::sprite, 2000>;
 
 } // namespace packbound

@@ -22,24 +22,20 @@ engine::text_field* add_count(engine::container* in_parent, const engine::rect& 
 
 } // namespace
 
-reward_cell::reward_cell(engine::texture* in_background, engine::callback<> in_on_click, bool in_keeps_count) {
-    build(in_background, std::move(in_on_click), in_keeps_count);
+reward_cell::reward_cell(engine::texture* in_background, engine::callback<> in_on_click) {
+    build(in_background, std::move(in_on_click));
 }
 
 reward_cell::reward_cell(engine::texture* in_background) {
-    build(in_background, {this, [this] { on_click(); }}, false);
+    build(in_background, {this, [this] { on_click(); }});
 }
 
-void reward_cell::build(engine::texture* in_background, engine::callback<> in_on_click, bool in_keeps_count) {
+void reward_cell::build(engine::texture* in_background, engine::callback<> in_on_click) {
     btn_ = ui_util::init_btn_using_texture(this, in_background, nullptr, std::move(in_on_click), 0, 0, true);
     box_ = local_bounds();
     // The slot and the count lie over the button, not in it: the button alone takes the touch and darkens on a press.
     holder_ = kit::init_sprite(this);
     holder_->set_touchable(false);
-    if (!in_keeps_count) return;
-    // Over the slots that come and go beneath it.
-    txt_count_ = add_count(this, box_);
-    txt_count_->set_visible(false);
 }
 
 bool reward_cell::set_reward(const obj::reward_data& in_reward) {
@@ -47,25 +43,8 @@ bool reward_cell::set_reward(const obj::reward_data& in_reward) {
     // The reward's own slot over the button, at the button's size.
     const auto slot = reward_slot_factory::getInstance().make(in_reward, false, box_.width, box_.height);
     if (slot) holder_->add_child(slot)->set_position(box_.x, box_.y);
-    const bool has_count = in_reward.value() > 1;
-    if (txt_count_) {
-        txt_count_->set_visible(has_count);
-        if (has_count) txt_count_->set_text(fill_text("x{0}", in_reward.value()));
-    } else if (has_count) {
-        add_count(holder_, box_)->set_text(fill_text("x{0}", in_reward.value()));
-    }
+    if (in_reward.value() > 1) add_count(holder_, box_)->set_text(fill_text("x{0}", in_reward.value()));
     return slot != nullptr;
-}
-
-// A cell that keeps its count, a result's row, frees its button, then the count, then the slot; the others leave
-// their parts to the sprite.
-void reward_cell::on_dispose() {
-    if (txt_count_) {
-        btn_.dispose_and_reset();
-        txt_count_.dispose_and_reset();
-        holder_.dispose_and_reset();
-    }
-    sprite::on_dispose();
 }
 
 } // namespace packbound

@@ -171,6 +171,10 @@ TEST_F(hub_stat_panel, slots_shown_again_have_their_icons_at_once) {
     slots->show();
     run(0.5);
     ASSERT_EQ(first_face(), potion->icon_file_path);
+    // The icon takes the empty frame's place at the slot's size.
+    const engine::rect face = slots->child_at(0)->as_container()->child_at(0)->global_bounds();
+    EXPECT_NEAR(face.width, 70, 0.5);
+    EXPECT_NEAR(face.height, 70, 0.5);
     slots->hide();
     slots->dispose();
 

@@ -8,6 +8,7 @@ namespace packbound::stages::test::controller {
 namespace {
 
 constexpr engine::rect BUTTON_COLUMN{260, 0, 112, 304};
+constexpr double TEAM_PANEL_ABOVE_BOTTOM = 400;
 /// The height of the common atlas's ring under each caption.
 constexpr double CIRCLE_HEIGHT = 64;
 
@@ -39,12 +40,14 @@ void controller_abstract::init() {
 
 // The list at the panel's left, then the buttons.
 void monster_controller::init() {
-    list_ = add_child(engine::make<monster_select::list>());
+    list_ = engine::make<monster_select::list>(this);
     controller_abstract::init();
 }
 
+character_controller::character_controller() { set_y(enums::HEIGHT() - TEAM_PANEL_ABOVE_BOTTOM); }
+
 void character_controller::init() {
-    list_ = add_child(engine::make<character_select::list>());
+    list_ = engine::make<character_select::list>(this);
     controller_abstract::init();
 }
 

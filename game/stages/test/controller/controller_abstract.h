@@ -49,8 +49,12 @@ private:
     engine::ref<engine::display_object> list_;
 };
 
-/// The costume sets for the hero, then the pets.
+/// The costume sets for the hero, then the pets, 400 units above the foot of the screen.
 class character_controller : public controller_abstract {
+public:
+    /// It stands at its place before its list is built, so that the list's scrolling is measured where it lies.
+    character_controller();
+
 protected:
     void init() override;
 

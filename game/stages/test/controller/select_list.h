@@ -47,12 +47,14 @@ void add_choices(std::vector<unit_choice>& out_choices, int in_type, const std::
     }
 }
 
-/// A selection list of five rows in view, which fills itself from its tables once it is made.
+/// A selection list of five rows in view, which fills itself from its tables once it is made. It is made in its
+/// panel, so that its scrolling is measured where it stands.
 template <void (*Fill)(std::vector<unit_choice>&)> class select_list : public list_view<unit_choice> {
 public:
-    select_list()
-        : list_view(LIST_BOX, {.item_height = ROW_BOX.height, .starts_scrolling = false},
-                    [] { return engine::ref<row_layer>(engine::make<select_item>()); }) {}
+    explicit select_list(engine::container* in_panel)
+        : list_view(
+              LIST_BOX, {.item_height = ROW_BOX.height, .starts_scrolling = false},
+              [] { return engine::ref<row_layer>(engine::make<select_item>()); }, in_panel) {}
 
 protected:
     void init() override {

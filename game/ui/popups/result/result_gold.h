@@ -5,13 +5,8 @@
 namespace packbound::ui::popups {
 
 /// The gold of a finished run, which counts up once.
-class result_gold : public gold_line {
-    static constexpr double COUNT_SECONDS = 2;
-    static constexpr double TEXT_WIDTH = 195;
-
+class result_gold : public result_gold_line {
 public:
-    result_gold() : gold_line(COUNT_SECONDS, TEXT_WIDTH) {}
-
     /// Shows 0 at once, or counts up from an empty line to the amount. False before the line is built.
     bool set_info(int in_gold) {
         if (!counts()) return false;
@@ -24,10 +19,10 @@ public:
 
 private:
     // The line counts once, through `set_info`.
-    using gold_line::count_to;
-    using gold_line::reset;
-    using gold_line::set_spinning;
-    using gold_line::write;
+    using result_gold_line::count_to;
+    using result_gold_line::reset;
+    using result_gold_line::set_spinning;
+    using result_gold_line::write;
 };
 
 } // namespace packbound::ui::popups

@@ -189,12 +189,12 @@ void run_end_screen::on_arrow_loaded() {
 
 void run_end_screen::finish_build() {
     complete_init();
-    // The list of rewards comes once the panel stands in its place, over all the rest; placed before it joins, it
-    // builds where it stands.
+    // The list of rewards comes once the panel stands in its place, over all the rest, and builds where it stands.
     if (layout_.has_panel) {
         reward_list_ = engine::make<result::reward_list::reward_list>(atlas_, is_success_);
         reward_list_->set_position(LIST_PLACE.x, LIST_PLACE.y);
         group_->add_child(reward_list_.get());
+        reward_list_->init();
     }
     // The dolls keep to the top of the screen, however tall it is.
     if (buff_doll_list_) buff_doll_list_->set_y(BUFF_DOLL_LIST_PLACE.y - group_->y());

@@ -8,15 +8,6 @@ namespace packbound::stages::game::game_ui::hud {
 // The HUD's kit.
 using namespace stages::game_ui;
 
-namespace {
-
-constexpr double COUNT_SECONDS = 0.5;
-constexpr double TEXT_WIDTH = 195;
-
-} // namespace
-
-gold_ui::gold_ui() : gold_line_of(COUNT_SECONDS, TEXT_WIDTH) {}
-
 void gold_ui::init() {
     gold_line_of::init();
     set_spinning(false);

@@ -6,13 +6,11 @@
 namespace packbound::stages::game::game_ui::hud {
 
 /// The gold picked up in this run: the coin spins only while the counter is shown.
-class gold_ui : public gold_line_of<ui_sprite> {
+class gold_ui : public gold_line_of<ui_sprite, 500> {
 public:
     /// Its place on the HUD, to which dropped coins fly.
     static constexpr double POS_X = 10;
     static constexpr double POS_Y = 45;
-
-    gold_ui();
 
     bool add_gold(int in_gold);
     bool reset();

@@ -15,6 +15,9 @@ inline void add_team(std::vector<unit_choice>& out_choices) {
 }
 
 /// Every costume set for the hero, then every pet, each in its table's order.
-class list : public select::select_list<add_team> {};
+class list : public select::select_list<add_team> {
+public:
+    using select_list::select_list;
+};
 
 } // namespace packbound::stages::test::controller::character_select

@@ -12,6 +12,9 @@ inline void add_monsters(std::vector<unit_choice>& out_choices) {
 }
 
 /// Every monster of the table, in its order.
-class list : public select::select_list<add_monsters> {};
+class list : public select::select_list<add_monsters> {
+public:
+    using select_list::select_list;
+};
 
 } // namespace packbound::stages::test::controller::monster_select

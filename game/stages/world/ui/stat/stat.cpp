@@ -48,8 +48,8 @@ bool wears_lava_set(int in_full_set_index) {
 
 void stat::init() {
     int row = 0;
-    const auto add_line = [this, &row](double in_height) {
-        return ui_util::init_text(this, 0, POS_Y_OFFSET * row++, LINE_WIDTH, in_height, theme::SIZE_SMALL, theme::WHITE,
+    const auto add_line = [this, &row](double in_height, std::uint32_t in_color = theme::WHITE) {
+        return ui_util::init_text(this, 0, POS_Y_OFFSET * row++, LINE_WIDTH, in_height, theme::SIZE_SMALL, in_color,
                                   font_finder::title_font_vexel());
     };
     txt_name_ = add_line(LINE_HEIGHT);
@@ -58,8 +58,7 @@ void stat::init() {
     txt_hp_ = add_line(LINE_HEIGHT);
     txt_mp_ = add_line(LINE_HEIGHT);
     txt_exp_ = add_line(LINE_HEIGHT);
-    txt_lava_set_desc_ = add_line(LAVA_SET_HEIGHT);
-    txt_lava_set_desc_->set_color(equipment::equipment_enum::get_grade_color(LAVA_SET_GRADE));
+    txt_lava_set_desc_ = add_line(LAVA_SET_HEIGHT, equipment::equipment_enum::get_grade_color(LAVA_SET_GRADE));
     txt_lava_set_desc_->set_text(lang_text(lang_enum::TXT_BERSERKER_START,
                                            logic::ability::ability_enum::LAVA_SET_COOLTIME,
                                            engine::round(logic::ability::ability_enum::LAVA_SET_PROB * 100)));

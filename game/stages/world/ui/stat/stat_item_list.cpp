@@ -17,7 +17,7 @@ using obj::item_manager;
 constexpr int ITEM_COUNT = 5;
 constexpr int COLUMNS = 3;
 constexpr engine::point PITCH{84, 91};
-/// A slot's button: the empty frame until the item's icon comes, which then is the button's face at this size.
+/// A slot's button, sized from the empty frame, which the item's icon replaces once it comes.
 constexpr engine::rect FACE_BOX{0, 0, 70, 70};
 constexpr engine::rect COUNT_BOX{5, 5, 78, 29};
 
@@ -60,10 +60,10 @@ protected:
     }
 
 private:
+    // The icon is drawn at the empty frame's size, so the button keeps the size it was given.
     void on_icon(const std::string&, engine::texture* in_icon) {
         if (!in_icon || !btn_) return;
         btn_->set_texture(in_icon);
-        kit::fit(btn_, FACE_BOX);
     }
 
     engine::ref<engine::button> btn_;

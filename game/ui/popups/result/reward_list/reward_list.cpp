@@ -3,8 +3,9 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/screen.h"
-#include "game/ui/widgets/reward_cell.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 namespace packbound::ui::popups::result::reward_list {
 
@@ -14,6 +15,8 @@ constexpr double CELL_SIZE = 103;
 constexpr int COLUMNS = 2;
 /// Eight lines of cells are shown in turn, however many rewards there are.
 constexpr int POOL_LINES = 8;
+constexpr double VALUE_HEIGHT = 40;
+constexpr double VALUE_TEXT_SIZE = 20;
 
 bool has_take_form(int in_type) {
     return obj::reward_manager::is_goods_type(in_type) || in_type == obj::reward_enum::TYPE_SKILL ||
@@ -35,7 +38,7 @@ void show_detail(const obj::reward_data& in_reward, bool in_is_take) {
                 : obj::reward_manager::detail_additional{in_reward.additional_data()});
 }
 
-/// One reward of the grid.
+/// One reward of the grid: its button, the reward's slot over it and the amount over both.
 class item : public list_row<obj::reward_data> {
 public:
     item(engine::texture* in_background, bool in_is_success_result) {
@@ -44,13 +47,37 @@ public:
             play_click();
             show_detail(info(), in_is_success_result);
         };
-        cell_ = add_child(engine::make<reward_cell>(in_background, unless_dragged({this, open}), true));
+        btn_ = ui_util::init_btn_using_texture(this, in_background, nullptr, unless_dragged({this, open}), 0, 0, true);
+        // Along the foot of the button, across its whole width.
+        txt_value_ = ui_util::init_text(this, 0, btn_->height() - VALUE_HEIGHT, btn_->width(), VALUE_HEIGHT,
+                                        VALUE_TEXT_SIZE, theme::WHITE, font_finder::title_font_vexel(),
+                                        text_align_enum::RIGHT, text_align_enum::BOTTOM);
+        txt_value_->set_visible(false);
     }
 
-    void refresh() override { cell_->set_reward(info()); }
+    /// A new slot for the reward, between the button and the amount, which shows above one only.
+    void refresh() override {
+        slot_.dispose_and_reset();
+        slot_ = reward_slot_factory::getInstance().make(info(), false, btn_->width(), btn_->height());
+        if (slot_) add_child_at(slot_, child_index(txt_value_));
+        const bool has_value = info().value() > 1;
+        txt_value_->set_visible(has_value);
+        if (has_value) txt_value_->set_text(fill_text("x{0}", info().value()));
+    }
+
+protected:
+    /// The button, then the amount, then the slot.
+    void on_dispose() override {
+        btn_.dispose_and_reset();
+        txt_value_.dispose_and_reset();
+        slot_.dispose_and_reset();
+        list_row::on_dispose();
+    }
 
 private:
-    engine::ref<reward_cell> cell_;
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::display_object> slot_;
+    engine::ref<engine::text_field> txt_value_;
 };
 
 } // namespace

@@ -59,11 +59,13 @@ public:
         set_visible(false);
     }
 
-protected:
-    /// Built once it stands on its screen, so that the grid's scroll measures it where it stands.
-    void made() override { kit::on_first_joining(this, {this, &reward_list::init}); }
-    /// The grid at the part's origin, joined to the part before it builds.
+    /// The grid at the part's origin, joined to the part before it builds. Its popup calls it once the part stands
+    /// in its final place, so that the grid's scroll measures it where it stands.
     void init() override { list_ = engine::make<list>(engine::rect{0, 0, WIDTH, HEIGHT}, this, is_success_result_); }
+
+protected:
+    /// Nothing is built until the popup calls `init`.
+    void made() override {}
     void on_dispose() override {
         if (list_) {
             did_add_event_ = false;
