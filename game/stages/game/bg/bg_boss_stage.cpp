@@ -11,7 +11,8 @@ constexpr engine::point TORCHES[] = {{186, 888}, {548, 888}};
 
 void bg_boss_stage::init() {
     hide();
-    load({"full_img/boss_stage/1.jpg", "full_img/boss_stage/2.jpg"});
+    path_vec_ = {"full_img/boss_stage/1.jpg", "full_img/boss_stage/2.jpg"};
+    load_held_paths();
 }
 
 void bg_boss_stage::arrange(const std::vector<engine::image*>& in_pictures) {
