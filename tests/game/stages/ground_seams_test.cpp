@@ -240,7 +240,9 @@ TEST_F(ground_seams, the_clearings_and_the_boss_room_meet_where_their_pictures_a
     rooms.emplace_back(add<result_scene>(false), strip_is_in);
     ASSERT_TRUE(progress.current_level_set(LEVEL_NORMAL, false));
     rooms.emplace_back(add<infinite_bridge::result_scene::result_scene>(), stack_is_in);
-    rooms.emplace_back(add<bg_boss_stage>(), stack_is_in);
+    // The boss room's owners only hear of its load: it is in once its torches stand over its two pictures.
+    rooms.emplace_back(add<bg_boss_stage>(),
+                       [](const engine::sprite* in_room) { return in_room->num_children() == 4; });
     for (const auto& [room, is_in] : rooms) room->set_visible(false);
     for (const auto& [room, is_in] : rooms) {
         ASSERT_TRUE(is_in(room));

@@ -35,7 +35,7 @@ void bg_boss_stage::hide() {
 
 void bg_boss_stage::on_dispose() {
     // The pending load goes first, then the pictures; the torches go last, with the remaining children.
-    picture_stack::on_dispose();
+    picture_stack_of::on_dispose();
     torch_vec_.clear();
 }
 
