@@ -240,7 +240,9 @@ TEST_F(ground_seams, the_clearings_and_the_boss_room_meet_where_their_pictures_a
     rooms.emplace_back(add<result_scene>(false), strip_is_in);
     ASSERT_TRUE(progress.current_level_set(LEVEL_NORMAL, false));
     rooms.emplace_back(add<infinite_bridge::result_scene::result_scene>(), stack_is_in);
-    rooms.emplace_back(add<bg_boss_stage>(), stack_is_in);
+    // The boss room's owners only hear of its load: it is in once its torches stand over its two pictures.
+    rooms.emplace_back(add<bg_boss_stage>(),
+                       [](const engine::sprite* in_room) { return in_room->num_children() == 4; });
     for (const auto& [room, is_in] : rooms) room->set_visible(false);
     for (const auto& [room, is_in] : rooms) {
         ASSERT_TRUE(is_in(room));
@@ -263,6 +265,23 @@ TEST_F(ground_seams, the_boss_room_lays_its_top_picture_first_and_the_lower_one_
     EXPECT_EQ(top->height(), 765);
     EXPECT_EQ(lower->height(), 762);
     EXPECT_EQ(lower->y(), top->height() - 3);
+}
+
+// The field listens only once it has made the room: the room still tells it, once, and lights no torch before that.
+TEST_F(ground_seams, the_boss_room_tells_an_owner_that_listens_after_making_it_once) {
+    const engine::ref<bg_boss_stage> room = engine::make<bg_boss_stage>();
+    const engine::ref<engine::sprite> owner = engine::make<engine::sprite>();
+    int reports = 0;
+    room->add_event_listener(bg_boss_stage::EVENT_COMPLETE_LOAD, owner.get(), [&] {
+        EXPECT_TRUE(room->set_visible_torch(false)) << "the torches stand when it tells";
+        ++reports;
+    });
+    EXPECT_FALSE(room->visible());
+    game_manager::getInstance().vexel_root()->add_child(room.get());
+    run(1);
+    run(1);
+    EXPECT_EQ(reports, 1);
+    room->remove_event_listener(bg_boss_stage::EVENT_COMPLETE_LOAD, owner.get());
 }
 
 TEST_F(ground_seams, a_disposed_boss_room_lets_its_torches_go) {

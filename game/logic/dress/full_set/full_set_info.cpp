@@ -18,8 +18,19 @@ using equipment::equipment_kind;
 using obj::hero_manager;
 
 namespace {
+
 constexpr std::array SKILL_KEYS{"e_s1", "e_s2", "e_s3"};
+
+// After a change of a set's equipment: the hero's stats follow the set in use, which is then announced.
+void refresh_after_change(int in_index) {
+    full_set_manager& sets = full_set_manager::getInstance();
+    if (static_cast<int>(sets.current_full_set_index()) == in_index)
+        hero_manager::getInstance().refresh_stat(nullptr, game_manager::getInstance().is_game_type_pvp());
+    // The announcement itself is kept for the set in use.
+    sets.dispatch_refresh(in_index);
 }
+
+} // namespace
 
 bool full_set_info::equip_skill(int in_slot, int in_skill_index) {
     if (!skill::skill_manager::getInstance().has_enough_level(in_skill_index) || is_equipped_skill(in_skill_index) ||
@@ -64,24 +75,16 @@ unsigned full_set_info::equip_equipment(unsigned in_slot, int in_inventory_index
     if (!piece || piece->type() != static_cast<int>(equipment_kind::piece_type_of_slot(in_slot)) ||
         !equipment_.equip_equipment(in_slot, in_inventory_index))
         return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
-    refresh_and_announce();
+    refresh_after_change(index_);
     full_set_connect_manager::getInstance().equipment_set(index_, in_slot, in_inventory_index);
     return equipment_enum::EQUIP_RESULT_OK;
 }
 
 bool full_set_info::unequip_equipment(unsigned in_slot) {
     if (!equipment_.unequip_equipment(in_slot)) return false;
-    refresh_and_announce();
+    refresh_after_change(index_);
     full_set_connect_manager::getInstance().equipment_set(index_, in_slot, -1);
     return true;
-}
-
-void full_set_info::refresh_and_announce() {
-    full_set_manager& sets = full_set_manager::getInstance();
-    if (static_cast<int>(sets.current_full_set_index()) == index_)
-        hero_manager::getInstance().refresh_stat(nullptr, game_manager::getInstance().is_game_type_pvp());
-    // The announcement itself is kept for the set in use.
-    sets.dispatch_refresh(index_);
 }
 
 bool full_set_info::rebirth_stat_add(const rebirth_piece_use::rebirth_piece_use_info* in_piece, bool in_need_refresh) {

@@ -15,6 +15,8 @@ namespace packbound::logic::dress::full_set {
 /// The hero's skill slots.
 inline constexpr int SKILL_SLOT_COUNT = 3;
 
+inline bool is_skill_slot(int in_slot) { return in_slot >= 0 && in_slot < SKILL_SLOT_COUNT; }
+
 /// The hero's record for one owned full set: experience, skills, equipment, rebirth stats and the duel loadout.
 /// Its changes are saved by whoever asks for them.
 class full_set_info : public engine::object {
@@ -64,9 +66,6 @@ public:
     }
 
 private:
-    static bool is_skill_slot(int in_slot) { return in_slot >= 0 && in_slot < SKILL_SLOT_COUNT; }
-    void refresh_and_announce();
-
     int index_;
     double exp_ = 0;
     double prev_exp_ = 0;

@@ -11,7 +11,8 @@ constexpr engine::point TORCHES[] = {{186, 888}, {548, 888}};
 
 void bg_boss_stage::init() {
     hide();
-    load({"full_img/boss_stage/1.jpg", "full_img/boss_stage/2.jpg"});
+    path_vec_ = {"full_img/boss_stage/1.jpg", "full_img/boss_stage/2.jpg"};
+    load_held_paths();
 }
 
 void bg_boss_stage::arrange(const std::vector<engine::image*>& in_pictures) {
@@ -34,7 +35,7 @@ void bg_boss_stage::hide() {
 
 void bg_boss_stage::on_dispose() {
     // The pending load goes first, then the pictures; the torches go last, with the remaining children.
-    picture_stack::on_dispose();
+    picture_stack_of::on_dispose();
     torch_vec_.clear();
 }
 

@@ -9,7 +9,7 @@ class decoration;
 namespace packbound::stages {
 
 /// The boss's room, which slides in from above. Its two torches flare up as it comes into view.
-class bg_boss_stage : public picture_stack {
+class bg_boss_stage : public picture_stack_of<picture_fields::pictures_then_paths_in_load> {
 public:
     void show(double in_pos_y);
     void hide();
@@ -17,9 +17,6 @@ public:
     bool set_visible_torch(bool in_is_visible);
 
 private:
-    // Its owners hear "event_complete_load" rather than ask.
-    using picture_stack::is_loaded;
-
     void init() override;
     // The paths are listed top picture last and taken from the end.
     bool takes_paths_from_end() const override { return true; }

@@ -23,6 +23,14 @@ struct pictures_then_paths_loading {
     bool is_in_load_ = false;
 };
 
+/// The pictures made so far and the paths still to come, and whether a load is running, for a piece whose owner hears
+/// of the end of its load rather than asks.
+struct pictures_then_paths_in_load {
+    std::vector<engine::ref<engine::image>> img_vec_;
+    std::vector<std::string> path_vec_;
+    bool is_in_load_ = false;
+};
+
 /// The pictures made so far, then the paths still to come.
 struct pictures_then_paths {
     std::vector<engine::ref<engine::image>> img_vec_;
@@ -101,6 +109,7 @@ private:
 using picture_stack = picture_stack_of<>;
 
 extern template class picture_stack_of<picture_fields::pictures_then_paths_loading>;
+extern template class picture_stack_of<picture_fields::pictures_then_paths_in_load>;
 extern template class picture_stack_of<picture_fields::pictures_then_paths>;
 extern template class picture_stack_of<picture_fields::paths_then_pictures>;
 

@@ -46,7 +46,7 @@ void bg_scene::init_bg_boss_stage() {
     if (bg_boss_stage_) return;
     bg_boss_stage_ = engine::make<stages::bg_boss_stage>();
     add_child_at(bg_boss_stage_, BOSS_ROOM_CHILD_INDEX);
-    bg_boss_stage_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
+    bg_boss_stage_->add_event_listener(stages::bg_boss_stage::EVENT_COMPLETE_LOAD, this, [this] {
         if (stage_field* const field = stage_field_.get()) field->complete_load_bg_boss_stage();
     });
 }

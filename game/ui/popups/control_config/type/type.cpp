@@ -34,7 +34,6 @@ void type_abstract::init(const engine::texture_atlas* in_atlas) {
     btn_->set_width(ENTRY_SIZE.x);
     btn_->set_height(ENTRY_SIZE.y);
     btn_->set_alpha(TOUCH_ALPHA);
-    btn_->mAlphaWhenDisabled = 1;
     txt_name_ = kit::add_text(this, NAME_BOX, "", theme::text_style{NAME_SIZE, TXT_COLOR_NORMAL}.titled(),
                               text_align_enum::LEFT);
     txt_desc_ = kit::add_text(this, DESC_BOX, "", theme::text_style{DESC_SIZE, TXT_COLOR_NORMAL}.titled(),
