@@ -10,10 +10,6 @@ namespace packbound {
 
 /// What the forge's pickers and the shop's tab bar hold, read by the tests from outside.
 struct forge_probe {
-    /// Runs one of the stat reset panel's resets, as a slot's confirmation does.
-    static bool reset_stat(contents::blacksmith_stat_reset::control::control& in_panel, bool in_is_all) {
-        return in_panel.reset_stat(in_is_all);
-    }
     /// The words that the reinforcement's items panel writes for a chance of success.
     static std::string prob_words(double in_prob) {
         return contents::blacksmith_reinforcement::etc::prob_words(in_prob);

@@ -11,9 +11,7 @@ constexpr double DIMMED_ICON_ALPHA = 0.5;
 } // namespace
 
 action_button::action_button(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                             std::string_view in_label, theme::color in_label_color, bool in_dims_icon,
-                             engine::callback<> in_action)
-    : dims_icon_(in_dims_icon) {
+                             std::string_view in_label, theme::color in_label_color, engine::callback<> in_action) {
     set_position(in_box.x, in_box.y);
     btn_ = add_child(engine::make<engine::button>(in_atlas->get_texture("btn_action_on"), nullptr, nullptr,
                                                   in_atlas->get_texture("btn_action"))
@@ -45,7 +43,7 @@ void action_button::text(std::string_view in_label) { txt_->set_text(in_label); 
 
 void action_button::enabled(bool in_enabled) {
     btn_->set_enabled(in_enabled);
-    if (icon_ && dims_icon_) icon_->set_alpha(in_enabled ? 1 : DIMMED_ICON_ALPHA);
+    if (icon_) icon_->set_alpha(in_enabled ? 1 : DIMMED_ICON_ALPHA);
 }
 
 } // namespace packbound::contents::blacksmith

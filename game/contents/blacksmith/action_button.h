@@ -5,12 +5,12 @@
 namespace packbound::contents::blacksmith {
 
 /// The workshops' action button: the face "btn_action_on" of the workshop's atlas, "btn_action" while disabled, the
-/// picture "icon_action" over it and a label under the picture. It plays no sound of its own.
+/// picture "icon_action" over it, faded to half while the button is disabled, and a label under the picture. It plays
+/// no sound of its own.
 class action_button : public engine::sprite {
 public:
-    /// With `in_dims_icon` the picture fades to half while the button is disabled.
     action_button(const engine::texture_atlas* in_atlas, const engine::rect& in_box, std::string_view in_label,
-                  theme::color in_label_color, bool in_dims_icon, engine::callback<> in_action);
+                  theme::color in_label_color, engine::callback<> in_action);
 
     void enabled(bool in_enabled);
     /// Replaces the label.
@@ -26,7 +26,6 @@ private:
     engine::ref<engine::button> btn_;
     engine::ref<engine::image> icon_;
     engine::ref<engine::text_field> txt_;
-    bool dims_icon_;
 };
 
 } // namespace packbound::contents::blacksmith

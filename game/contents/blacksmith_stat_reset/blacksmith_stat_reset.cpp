@@ -54,7 +54,7 @@ bool blacksmith_stat_reset::show(popup_arg in_arg) {
     if (!panel_popup::show(in_arg)) return false;
     // Every show starts from picking, a pending reveal or return called off.
     if (continue_) continue_->clear_timeout();
-    result_->stop();
+    result::stop_reveal(*result_);
     group_->set_touchable(true);
     // The picker with nothing chosen, the result page away, the overview empty and the controls away.
     show_picker(nullptr);

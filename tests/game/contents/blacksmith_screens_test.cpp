@@ -142,7 +142,9 @@ TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
     using contents::blacksmith_stat_reset::control::control;
     const engine::ref<control> panel = engine::make<control>(nullptr);
     // The reset that a slot's confirmation runs.
-    const auto reset = [&](bool in_is_all) { return forge_probe::reset_stat(*panel, in_is_all); };
+    const auto reset = [&](bool in_is_all) {
+        return contents::blacksmith_stat_reset::control::reset_stat(*panel, in_is_all);
+    };
 
     // Without its table row a piece has nothing to roll from.
     const engine::ref<equipment_info> rowless = engine::make<equipment_info>(900, -7);

@@ -44,7 +44,7 @@ namespace overview {
 
 btn_disassemble::btn_disassemble(const engine::texture_atlas* in_atlas)
     : action_button(in_atlas, {0, 0, BUTTON_SIZE.x, BUTTON_SIZE.y}, lang_text(lang_enum::TXT_DISASSEMBLE), LABEL_COLOR,
-                    true, nullptr) {}
+                    nullptr) {}
 
 void btn_disassemble::init() {
     darken_when_pressed();
@@ -73,15 +73,16 @@ void btn_disassemble::on_click() {
          }});
 }
 
-overview::overview(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {
-    btn_disassemble_ = add_child(engine::make<btn_disassemble>(atlas_));
+overview::overview(const engine::texture_atlas* in_atlas) {
+    btn_disassemble_ = add_child(engine::make<btn_disassemble>(in_atlas));
     btn_disassemble_->set_position(BUTTON_PLACE.x, BUTTON_PLACE.y);
     refresh(nullptr);
 }
 
 bool overview::init_list() {
     if (list_obj_) return false;
-    list_obj_ = engine::make<list::list>(LIST_BOX, ROWS, atlas_, this);
+    // Its rows take the atlas that each make hands them.
+    list_obj_ = engine::make<list::list>(LIST_BOX, ROWS, this);
     return true;
 }
 

@@ -51,7 +51,6 @@ public:
     bool refresh(const std::vector<equipment_info*>* in_selection) { return btn_disassemble_->refresh(in_selection); }
 
 private:
-    const engine::texture_atlas* atlas_;
     engine::ref<btn_disassemble> btn_disassemble_;
     engine::ref<list::list> list_obj_;
 };

@@ -146,7 +146,7 @@ void control::confirm() {
 
 btn_reinforcement::btn_reinforcement(const engine::texture_atlas* in_atlas, engine::callback<> in_action)
     : action_button(in_atlas, {0, 0, BUTTON_SIZE.x, BUTTON_SIZE.y}, lang_text(lang_enum::TXT_REINFORCEMENT),
-                    COLOR_ACTION, true, std::move(in_action)) {}
+                    COLOR_ACTION, std::move(in_action)) {}
 
 } // namespace control
 

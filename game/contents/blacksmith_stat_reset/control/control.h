@@ -2,10 +2,6 @@
 
 #include "game/contents/blacksmith_stat_reset/control/slot/slot.h"
 
-namespace packbound {
-struct forge_probe;
-}
-
 namespace packbound::contents::blacksmith_stat_reset {
 
 namespace control {
@@ -14,6 +10,7 @@ namespace control {
 /// and synced before the screen hears of it.
 class control : public engine::sprite {
 public:
+    /// Built at once: the three lines, then the two slots.
     explicit control(const engine::texture_atlas* in_atlas);
 
     bool set_info(equipment_info* in_piece);
@@ -24,20 +21,17 @@ public:
     static constexpr engine::event<> EVENT_SHOW_RESULT{"event_show_result"};
 
 private:
-    friend struct ::packbound::forge_probe;
-
-    void init() override;
     void on_dispose() override;
-    /// Runs one reset on the chosen piece, as its confirmation does; false when it stopped early.
-    bool reset_stat(bool in_is_all);
 
-    const engine::texture_atlas* atlas_;
     /// The three lines on the resets.
     engine::ref<txt_multiline> txt_desc_;
     engine::ref<slot::slot_stat_all_reset> slot_all_;
     engine::ref<slot::slot_stat_value_reset> slot_value_;
     engine::ref<equipment_info> piece_;
 };
+
+/// Runs one reset on the panel's chosen piece, as a slot's confirmation does; false when it stopped early.
+bool reset_stat(control& in_panel, bool in_is_all);
 
 } // namespace control
 

@@ -17,10 +17,14 @@ void result::init() {
 
 void result::on_dispose() {
     // The reveal stops first (its pause and its fades), then the name and the lines go.
-    if (stat_) stat_->stop();
+    if (stat_) stat::stop_reveal(*stat_);
     txt_name_.dispose_and_reset();
     stat_.dispose_and_reset();
     engine::sprite::on_dispose();
+}
+
+void stop_reveal(result& in_page) {
+    if (in_page.stat_) stat::stop_reveal(*in_page.stat_);
 }
 
 bool result::set_info(const equipment_info* in_piece) {

@@ -4,8 +4,6 @@
 
 namespace packbound::contents::blacksmith_stat_reset {
 
-class blacksmith_stat_reset;
-
 namespace result {
 
 /// The new stats of a piece under its name, revealed one line after another; then it tells the screen to go on.
@@ -27,19 +25,17 @@ public:
     void hide() { set_visible(false); }
 
 private:
-    // A new show of the screen calls a running reveal off.
-    friend class ::packbound::contents::blacksmith_stat_reset::blacksmith_stat_reset;
+    friend void stop_reveal(result& in_page);
 
     void init() override;
-    /// Calls a running reveal off, without telling the screen.
-    void stop() {
-        if (stat_) stat_->stop();
-    }
     void on_dispose() override;
 
     engine::ref<engine::text_field> txt_name_;
     engine::ref<stat::stat> stat_;
 };
+
+/// Calls a running reveal off, without telling the screen; a new show of the screen does.
+void stop_reveal(result& in_page);
 
 } // namespace result
 

@@ -43,15 +43,13 @@ namespace list {
 /// One picked piece: its picture, name and first four stats. A touch explains it.
 class item : public list_row<engine::ref<equipment_info>>, public keeps_record<engine::ref<equipment_info>> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-
     /// Takes the piece to show; false for no piece.
     bool set_info(const engine::ref<equipment_info>& in_piece) override { return static_cast<bool>(in_piece); }
 
 private:
     void init() override {
         // A plain button, without the darkening: the row's only touch target.
-        btn_slot_ = ui_util::init_btn(this, atlas_, "slot", "", unless_dragged({this, &item::open_detail}));
+        btn_slot_ = ui_util::init_btn(this, atlas(), "slot", "", unless_dragged({this, &item::open_detail}));
         // The rest of the row only drags the list.
         set_click_area(nullptr);
         pic_ = add_child(engine::make<equipment_pic>(std::string{}));
@@ -99,18 +97,15 @@ private:
                                                                        logic::equipment::equipment_kind::NONE);
     }
 
-    const engine::texture_atlas* atlas_;
     engine::ref<engine::button> btn_slot_;
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
     std::vector<engine::ref<engine::text_field>> txt_stat_vec_;
 };
 
-list::list(const engine::rect& in_area, const list_layout& in_layout, const engine::texture_atlas* in_atlas,
-           engine::container* in_panel)
+list::list(const engine::rect& in_area, const list_layout& in_layout, engine::container* in_panel)
     : list_view(
-          in_area, in_layout, [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); },
-          in_panel) {}
+          in_area, in_layout, []() -> engine::ref<row_layer> { return engine::make<item>(); }, in_panel) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>* in_selection) {
     // The list stands reset before the rows are taken; the piece picked last leads.

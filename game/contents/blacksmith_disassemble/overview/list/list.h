@@ -18,8 +18,7 @@ namespace list {
 class list : public list_view<engine::ref<equipment_info>> {
 public:
     /// Joins its panel before its rows and its scrolling are made, so that the scrolling measures it in place.
-    list(const engine::rect& in_area, const list_layout& in_layout, const engine::texture_atlas* in_atlas,
-         engine::container* in_panel);
+    list(const engine::rect& in_area, const list_layout& in_layout, engine::container* in_panel);
 
     /// From the top; false, the list empty, for no selection or an empty one.
     bool make(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>* in_selection);

@@ -13,13 +13,8 @@ namespace slot {
 /// A slot's reset button: the select face with the reset symbol on it, the whole face taking the press.
 class btn_reset : public engine::sprite {
 public:
+    /// Built at once; the face keeps the press.
     btn_reset(const engine::texture_atlas* in_atlas, engine::callback<> in_on_press);
-
-private:
-    void init() override;
-
-    const engine::texture_atlas* atlas_;
-    engine::callback<> on_press_;
 };
 
 /// One reset's slot: its title, two lines of what it does, its price in ruby and its reset button, which asks first.
@@ -30,19 +25,13 @@ protected:
         std::array<int, 2> desc;
         int confirm;
     };
-    slot_abstract(const engine::texture_atlas* in_atlas, texts in_texts, engine::callback<> in_on_confirm);
+    /// Built at once; the button asks with the slot's message before it runs the reset.
+    slot_abstract(const engine::texture_atlas* in_atlas, const texts& in_texts, engine::callback<> in_on_confirm);
 
 private:
-    // The controls price both slots when a piece is handed over.
+    // The controls write both prices when a piece is handed over.
     friend class ::packbound::contents::blacksmith_stat_reset::control::control;
 
-    void init() override;
-    /// Writes the price as "x{0}".
-    bool set_price(int in_price);
-
-    const engine::texture_atlas* atlas_;
-    texts texts_;
-    engine::callback<> on_confirm_;
     engine::ref<engine::image> img_bg_;
     engine::ref<engine::text_field> txt_title_;
     /// The two lines on what the reset does.

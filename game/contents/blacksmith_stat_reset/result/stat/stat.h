@@ -6,8 +6,6 @@ namespace packbound::contents::blacksmith_stat_reset {
 
 namespace result {
 
-class result;
-
 namespace stat {
 
 /// The result page's stat lines, without options: it reveals them one after another and then tells the page.
@@ -21,15 +19,15 @@ public:
     void play_ani();
 
 private:
-    friend class ::packbound::contents::blacksmith_stat_reset::result::result;
-
-    /// Calls a running reveal off, without telling the page; the page does it before it lets the lines go.
-    void stop();
-    void reveal_next();
+    friend void stop_reveal(stat& in_block);
+    friend void reveal_next(stat& in_block);
 
     int index_ = 0;
     timeout_obj pause_;
 };
+
+/// Calls a running reveal off, its pause and its fades, without telling the page.
+void stop_reveal(stat& in_block);
 
 } // namespace stat
 
