@@ -109,7 +109,8 @@ private:
     void exit(stage_ingame_abstract* in_stage) override;
 };
 
-/// The fight, until one side falls; a frame in which both fall is a loss.
+/// The fight, until one side falls; a frame in which both fall is a loss. The hero duels alone, so it keeps no clock
+/// for pets.
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
     bool owns(stage_ingame_abstract* in_stage) const override;
     // A duel leaves the settings' game mode as it was.
@@ -122,8 +123,6 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
     // Both skill rows wake as the duellists are sent in.
     void on_sent_in(stage_ingame_abstract* in_stage) override;
     void on_failed(stage_ingame_abstract* in_stage) override;
-    // The hero duels alone.
-    bool fights_with_pets() const override { return false; }
     // The win clears the field as it is told.
     bool clears_field_when_cleared() const override { return false; }
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
