@@ -1192,6 +1192,39 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     EXPECT_EQ(bar.num_children(), 0);
 }
 
+// The countdown reads 3, 2 and 1, never 0, and the fight begins 3 real seconds after it appeared.
+TEST_F(side_mode_journey, the_duel_counts_down_three_two_one_and_fights_three_seconds_later) {
+    start({.profile = "late"});
+    drive::open_duel_lobby(*game, 0);
+    stages::pvp_hero::stage_pvp_hero* const stage = duel_stage();
+    ASSERT_NE(stage, nullptr);
+    namespace duel_state = stages::pvp_hero::state::battle;
+    const auto is_in = [stage](const engine::object& in_state) {
+        return stage->state_machine()->current_state() == &in_state;
+    };
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+    ASSERT_TRUE(game->run_until([&] { return is_in(duel_state::state_ready::getInstance()); }, 10));
+    const auto number = [&] {
+        for (const auto& node : game->nodes())
+            if (const auto* const text = dynamic_cast<const engine::text_field*>(node.node);
+                text && stage->ui_scene()->ready_time()->contains(text))
+                return text->text();
+        return std::string();
+    };
+    constexpr double STEP = 0.05;
+    std::vector<std::string> counted;
+    double waited = 0;
+    while (is_in(duel_state::state_ready::getInstance()) && waited < 5) {
+        game->run(STEP);
+        waited += STEP;
+        if (is_in(duel_state::state_ready::getInstance()) && (counted.empty() || counted.back() != number()))
+            counted.push_back(number());
+    }
+    EXPECT_EQ(counted, (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_NEAR(waited, 3, 2 * STEP);
+    EXPECT_TRUE(is_in(duel_state::state_battle::getInstance()));
+}
+
 // Resting, as on the way out, puts only the hero's skills out of reach; the opponent's row stays as it was.
 TEST_F(side_mode_journey, the_duel_s_idle_state_greys_only_the_hero_s_skills) {
     start({.profile = "late"});

@@ -58,7 +58,6 @@ void unit_holder::init() {
 
 template <class Holder> void fitting_figure<Holder>::init() {
     Holder::init();
-    if (std::exchange(did_add_event_, true)) return;
     auto& pieces = logic::equipment::equipment_manager::getInstance();
     pieces.add_event_listener(
         logic::equipment::equipment_manager::EVENT_TOUCH, this, [this](int in_inventory_index, unsigned in_state) {
@@ -80,13 +79,12 @@ template <class Holder> void fitting_figure<Holder>::init() {
                               });
 }
 
-void stop_following_pieces(engine::object* in_holder, bool& in_did_add_event) {
-    if (std::exchange(in_did_add_event, false))
-        logic::equipment::equipment_manager::getInstance().remove_event_listeners(in_holder);
+void stop_following_pieces(engine::object* in_holder) {
+    logic::equipment::equipment_manager::getInstance().remove_event_listeners(in_holder);
 }
 
 template <class Holder> void fitting_figure<Holder>::on_dispose() {
-    stop_following_pieces(this, did_add_event_);
+    stop_following_pieces(this);
     Holder::on_dispose();
 }
 

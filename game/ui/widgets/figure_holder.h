@@ -54,17 +54,15 @@ private:
 
 /// A hero's holder whose figure follows the pieces the player touches and wears, for the hero screen (on a holder of a
 /// named unit) and the duel loadout (on a plain one): a touched piece is tried on, a worn one celebrated. A pet ignores
-/// both.
+/// both. It hears them from the moment it is made until it is disposed.
 template <class Holder> class fitting_figure : public Holder {
 protected:
     void init() override;
     void on_dispose() override;
-
-    bool did_add_event_ = false;
 };
 
 /// Stops a fitting figure hearing the pieces touched and worn; its dispose does it too, for a holder that has not.
-void stop_following_pieces(engine::object* in_holder, bool& in_did_add_event);
+void stop_following_pieces(engine::object* in_holder);
 
 extern template class fitting_figure<figure_holder>;
 extern template class fitting_figure<unit_holder>;

@@ -459,5 +459,20 @@ TEST_F(duel_loadout, the_hero_stands_at_its_own_size_in_front_of_the_menu_icons)
     EXPECT_GT(hero_at, icons_at);
 }
 
+TEST_F(duel_loadout, the_hero_hears_the_pieces_from_its_making_until_its_dispose) {
+    ASSERT_TRUE(load_atlas());
+    auto& pieces = logic::equipment::equipment_manager::getInstance();
+    ASSERT_FALSE(pieces.has_event_listener(logic::equipment::equipment_manager::EVENT_EQUIP));
+    const auto land = game_manager::getInstance().vexel_root()->add_child(engine::make<view::layer_land>(atlas.get()));
+    EXPECT_TRUE(pieces.has_event_listener(logic::equipment::equipment_manager::EVENT_EQUIP));
+    EXPECT_TRUE(pieces.has_event_listener(logic::equipment::equipment_manager::EVENT_TOUCH));
+    land->refresh_character_hero();
+    land->dispose();
+    EXPECT_FALSE(pieces.has_event_listener(logic::equipment::equipment_manager::EVENT_EQUIP));
+    EXPECT_FALSE(pieces.has_event_listener(logic::equipment::equipment_manager::EVENT_TOUCH));
+    // A piece worn after the dispose reaches no hero.
+    pieces.dispatch_event(logic::equipment::equipment_manager::EVENT_EQUIP, 0, 3);
+}
+
 } // namespace
 } // namespace packbound::contents::character_manage_pvp

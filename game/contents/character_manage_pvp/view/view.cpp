@@ -149,10 +149,11 @@ layer_land::layer_land(const engine::texture_atlas* in_atlas) {
 void character::on_dispose() {
     // Deaf to touches and to the pieces first, then the hero goes, then the grey.
     remove_event_listener(engine::TOUCH, this);
-    stop_following_pieces(this, did_add_event_);
+    stop_following_pieces(this);
     unit_.dispose_and_reset();
     set_filter(std::nullopt);
-    fitting_figure::on_dispose();
+    // The pieces are let go above already.
+    figure_holder::on_dispose();
 }
 
 void layer_land::on_dispose() {

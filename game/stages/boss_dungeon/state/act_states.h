@@ -113,7 +113,7 @@ private:
 };
 
 /// The fight. A dead group is followed by the act's next group, or by the act's clear.
-template <class Mode> class state_battle : public state_battle_abstract {
+template <class Mode> class state_battle : public state_battle_with_pets {
     bool owns(stage_ingame_abstract* in_stage) const override { return Mode::owner(in_stage) != nullptr; }
     // Only the campaign's and the bridge's fights mark the settings' game mode.
     bool marks_game_mode() const override { return false; }

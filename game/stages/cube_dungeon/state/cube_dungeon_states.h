@@ -75,7 +75,7 @@ class state_monster_appear : public state_monster_stand_appear, public engine::s
     bool counts_time_before_step() const override { return false; }
 };
 
-class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+class state_battle : public state_battle_with_pets, public engine::singleton<state_battle> {
     bool owns(stage_ingame_abstract* in_stage) const override;
     // Only the campaign, the bridge and the duel send the summoned objects in anew.
     bool sends_in_field_objects() const override { return false; }

@@ -149,11 +149,8 @@ protected:
     bool counts_real_time() const override { return true; }
 };
 
-/// A state that always lasts `Milliseconds` of the real clock: it keeps only its time spent.
-template <int Milliseconds> class real_fixed_state : public timed_state_base {
-protected:
-    bool counts_real_time() const override { return true; }
-
+/// A state that always lasts `Milliseconds` of battle time: it keeps only its time spent.
+template <int Milliseconds> class fixed_state : public timed_state_base {
 private:
     double duration_field() const override { return Milliseconds / 1000.0; }
     void duration_field(double /*in_duration*/) override {}
@@ -161,6 +158,12 @@ private:
     double total_time_field() const override { return total_time_; }
 
     double total_time_ = 0;
+};
+
+/// The same on the real clock, whatever the game speed.
+template <int Milliseconds> class real_fixed_state : public fixed_state<Milliseconds> {
+protected:
+    bool counts_real_time() const override { return true; }
 };
 
 } // namespace packbound::stages

@@ -261,7 +261,7 @@ void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
         logic::game::save_data::getInstance().need_save_game_mode(game_manager::getInstance().game_type());
     announce(game_enum::EVENT_REFRESH_SPEED);
     on_speed_refreshed(in_stage);
-    pet_skill_check_time_ = 0;
+    if (double* const clock = pet_skill_clock()) *clock = 0;
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
 
     const auto send_in = [](auto* in_fighters) {
@@ -274,7 +274,7 @@ void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
     };
     send_in_showing(in_stage->hero());
     in_stage->hero()->skill_index(-1);
-    if (fights_with_pets()) send_in_showing(in_stage->pet_list());
+    if (pet_skill_clock()) send_in_showing(in_stage->pet_list());
     send_in_showing(in_stage->monster_list());
     if (sends_in_field_objects()) {
         send_in(in_stage->my_game_obj_list());
@@ -315,10 +315,11 @@ void state_battle_abstract::execute(stage_ingame_abstract* in_stage, double in_e
         end_fight(in_stage, hides_boss_panel_at_its_end(), resets_touch_at_its_end());
         return tell_wave_cleared(in_stage);
     }
-    if (!fights_with_pets()) return on_fighting(in_stage);
-    pet_skill_check_time_ += real_elapsed_time();
-    if (pet_skill_check_time_ >= PET_SKILL_CHECK_SECONDS) {
-        pet_skill_check_time_ = 0;
+    double* const clock = pet_skill_clock();
+    if (!clock) return on_fighting(in_stage);
+    *clock += real_elapsed_time();
+    if (*clock >= PET_SKILL_CHECK_SECONDS) {
+        *clock = 0;
         in_stage->pet_list()->check_use_skill();
     }
     on_fighting(in_stage);

@@ -155,8 +155,9 @@ protected:
     virtual bool resets_touch_at_its_end() const { return true; }
     /// Whether entering the fight lets either side's summoned objects pick their targets anew and move.
     virtual bool sends_in_field_objects() const { return true; }
-    /// Whether the pets fight beside the hero: they are sent in on entering, and asked for their skills as it goes on.
-    virtual bool fights_with_pets() const { return true; }
+    /// The clock between two asks of the pets for their skills, kept in the mode's own fields. Where pets fight beside
+    /// the hero they are sent in on entering and asked as it goes on; a mode without one fights without them.
+    virtual double* pet_skill_clock() { return nullptr; }
     /// Whether the hero, the pets and the monsters show their hit-point gauges as each is sent in.
     virtual bool shows_hp_gauges() const { return false; }
     /// What the mode does on entering, once the fighters are sent in and the HUD is usable, before the touch resets.
@@ -174,9 +175,21 @@ protected:
 
 private:
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) final;
+};
 
+/// The clock of the pets' skills, the one field of a fight beside the pets.
+struct pet_skill_clock_fields {
     double pet_skill_check_time_ = 0;
 };
+
+/// A fight that keeps its fields in the order of `Fields`.
+template <class Fields> class state_battle_of : public state_battle_abstract, protected Fields {
+protected:
+    double* pet_skill_clock() override { return &this->pet_skill_check_time_; }
+};
+
+/// The fight of a mode whose pets fight beside the hero.
+using state_battle_with_pets = state_battle_of<pet_skill_clock_fields>;
 
 /// The team gathers the drops and runs on to the next wave. Each mode's run keeps its clock in its own fields.
 class state_run_abstract : public timed_state_base {

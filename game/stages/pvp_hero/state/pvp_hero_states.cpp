@@ -34,6 +34,7 @@ namespace {
 stage_pvp_hero& as_duel(stage_ingame_abstract* in_stage) { return static_cast<stage_pvp_hero&>(*in_stage); }
 
 namespace duel_enum = logic::pvp_hero::pvp_hero_enum;
+static_assert(RESULT_READY_MS == duel_enum::RESULT_READY_DURATION * 1000);
 using logic::pvp_hero::pvp_hero_manager;
 
 /// A lost duel is told in plain red, not in the battle alerts' colour.

@@ -8,6 +8,12 @@
 // the result is counted unless the match was free. Each state acts only on the duel's own stage.
 namespace packbound::stages::pvp_hero::state {
 
+/// The fixed lengths of the timed states, in milliseconds.
+inline constexpr int APPEAR_MS = 1000;
+inline constexpr int TITLE_SHOW_MS = 2500;
+inline constexpr int READY_MS = 3000;
+inline constexpr int RESULT_READY_MS = 3000;
+
 /// A timed hand-over: its caller sets how long, and what follows.
 class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {
     bool owns(stage_ingame_abstract* in_stage) const override;
@@ -42,9 +48,9 @@ private:
 namespace intro {
 
 /// The two stand face to face: the hero below, the opponent above.
-class state_intro_appear : public real_timed_state, public engine::singleton<state_intro_appear> {
+class state_intro_appear : public real_fixed_state<APPEAR_MS>, public engine::singleton<state_intro_appear> {
 public:
-    static constexpr double DURATION = 1;
+    static constexpr double DURATION = APPEAR_MS / 1000.0;
 
 private:
     bool owns(stage_ingame_abstract* in_stage) const override;
@@ -52,9 +58,9 @@ private:
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
-class state_intro_title_show : public timed_state, public engine::singleton<state_intro_title_show> {
+class state_intro_title_show : public fixed_state<TITLE_SHOW_MS>, public engine::singleton<state_intro_title_show> {
 public:
-    static constexpr double DURATION = 2.5;
+    static constexpr double DURATION = TITLE_SHOW_MS / 1000.0;
     static constexpr double TITLE_SHOW_DELAY = 1;
 
 private:
@@ -91,9 +97,9 @@ private:
 };
 
 /// Three, two, one.
-class state_ready : public real_timed_state, public engine::singleton<state_ready> {
+class state_ready : public real_fixed_state<READY_MS>, public engine::singleton<state_ready> {
 public:
-    static constexpr double DURATION = 3;
+    static constexpr double DURATION = READY_MS / 1000.0;
 
 private:
     bool owns(stage_ingame_abstract* in_stage) const override;
@@ -103,7 +109,8 @@ private:
     void exit(stage_ingame_abstract* in_stage) override;
 };
 
-/// The fight, until one side falls; a frame in which both fall is a loss.
+/// The fight, until one side falls; a frame in which both fall is a loss. The hero duels alone, so it keeps no clock
+/// for pets.
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
     bool owns(stage_ingame_abstract* in_stage) const override;
     // A duel leaves the settings' game mode as it was.
@@ -116,8 +123,6 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
     // Both skill rows wake as the duellists are sent in.
     void on_sent_in(stage_ingame_abstract* in_stage) override;
     void on_failed(stage_ingame_abstract* in_stage) override;
-    // The hero duels alone.
-    bool fights_with_pets() const override { return false; }
     // The win clears the field as it is told.
     bool clears_field_when_cleared() const override { return false; }
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
@@ -133,13 +138,13 @@ class state_change_mode_ready : public change_mode_ready_abstract, public engine
 namespace result {
 
 /// The win or the loss stands for a while, and is counted unless the match was free.
-class state_win : public real_timed_state, public engine::singleton<state_win> {
+class state_win : public real_fixed_state<RESULT_READY_MS>, public engine::singleton<state_win> {
     bool owns(stage_ingame_abstract* in_stage) const override;
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
-class state_lose : public real_timed_state, public engine::singleton<state_lose> {
+class state_lose : public real_fixed_state<RESULT_READY_MS>, public engine::singleton<state_lose> {
     bool owns(stage_ingame_abstract* in_stage) const override;
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;

@@ -48,7 +48,7 @@ class state_make_monster : public state_make_monster_abstract, public engine::si
     bool is_make_new_deco_ = true;
 };
 
-class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+class state_battle : public state_battle_with_pets, public engine::singleton<state_battle> {
     bool owns(stage_ingame_abstract* in_stage) const override { return field_states::owns(in_stage); }
     void mark_wave_cleared(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;

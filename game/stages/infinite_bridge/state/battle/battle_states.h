@@ -37,7 +37,7 @@ private:
     bool makes_unloaded_wave_at_once() const override { return true; }
 };
 
-class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+class state_battle : public state_battle_with_pets, public engine::singleton<state_battle> {
     bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
     void on_failed(stage_ingame_abstract* in_stage) override;
     void mark_wave_cleared(stage_ingame_abstract* in_stage) override;
