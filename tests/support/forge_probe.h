@@ -15,9 +15,7 @@ struct forge_probe {
         return in_panel.reset_stat(in_is_all);
     }
     /// The words that the reinforcement's items panel writes for a chance of success.
-    static std::string prob_words(double in_prob) {
-        return contents::blacksmith_reinforcement::etc::prob_words(in_prob);
-    }
+    static std::string prob_words(double in_prob) { return contents::blacksmith_reinforcement::prob_words(in_prob); }
     /// The highlighted row's piece, or null.
     template <class Fields>
     static contents::blacksmith::equipment_info*
