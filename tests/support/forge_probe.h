@@ -11,9 +11,7 @@ namespace packbound {
 /// What the forge's pickers and the shop's tab bar hold, read by the tests from outside.
 struct forge_probe {
     /// The words that the reinforcement's items panel writes for a chance of success.
-    static std::string prob_words(double in_prob) {
-        return contents::blacksmith_reinforcement::etc::prob_words(in_prob);
-    }
+    static std::string prob_words(double in_prob) { return contents::blacksmith_reinforcement::prob_words(in_prob); }
     /// The highlighted row's piece, or null.
     template <class Fields>
     static contents::blacksmith::equipment_info*

@@ -743,10 +743,15 @@ TEST_F(forge_popups, an_item_slot_opens_the_shop_while_none_is_held_and_switches
     // A count that arrives while the screen shows reaches the slot at once; a touch then switches the item on.
     obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_REINFORCEMENT_SAFE, 2, false);
     EXPECT_TRUE(shows("2"));
+    // The background, drawn first, wears "slot_sub" while off and "slot_sub_on" while on.
+    const auto* const ground = dynamic_cast<const engine::image*>(safe->children().front().get());
+    ASSERT_TRUE(ground && ground->get_texture());
+    EXPECT_EQ(ground->get_texture()->name(), "slot_sub");
     tap_middle(*safe);
     run(1);
     EXPECT_TRUE(safe->is_check());
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_SAFE_ITEM, lang_text(lang_enum::USE))));
+    EXPECT_EQ(ground->get_texture()->name(), "slot_sub_on");
 }
 
 // The reinforcement help's tabs click, their labels set from the top; its page arrows turn in silence.

@@ -975,6 +975,39 @@ TEST_F(popup_test, a_purchase_question_buys_once_per_showing_and_never_on_the_ba
     }
 }
 
+// The doll question names only the doll's kind, at its own size from the start, and a new opening names the new doll.
+TEST_F(popup_test, the_doll_question_names_the_kind_of_the_doll_it_was_opened_for) {
+    using obj::item_enum;
+    const auto question = [](int in_item) {
+        return lang_text(lang_enum::SKILL_BUY_CONFIRM, item_enum::get_buff_doll_normal_name(in_item));
+    };
+    EXPECT_EQ(question(item_enum::TYPE_GOLD_DOLL_1H), question(item_enum::TYPE_GOLD_DOLL_1H + 2));
+    for (const int item : {item_enum::TYPE_GOLD_DOLL_1H, item_enum::TYPE_EXP_DOLL_1H}) {
+        popups().show(popup_enums::POPUP_BUFF_DOLL_BUY_CONFIRM, buff_doll_buy_confirm_arg{item, {}});
+        run(1);
+        const auto* const shown = drive::popup_lookup::get_popup(popup_enums::POPUP_BUFF_DOLL_BUY_CONFIRM);
+        ASSERT_TRUE(shown);
+        const engine::text_field* message = nullptr;
+        const std::function<void(const engine::container&)> walk = [&](const engine::container& in_parent) {
+            for (const auto& child : in_parent.children()) {
+                if (const auto* const text = dynamic_cast<const engine::text_field*>(child.get());
+                    text && text->text() == question(item))
+                    message = text;
+                if (const auto* const inner = dynamic_cast<const engine::container*>(child.get())) walk(*inner);
+            }
+        };
+        walk(*shown);
+        ASSERT_TRUE(message) << item;
+        EXPECT_DOUBLE_EQ(message->format().size, 30);
+        const int other =
+            item == item_enum::TYPE_GOLD_DOLL_1H ? item_enum::TYPE_EXP_DOLL_1H : item_enum::TYPE_GOLD_DOLL_1H;
+        EXPECT_FALSE(shows(question(other)));
+        ASSERT_TRUE(press("btn_close"));
+        run(1);
+        EXPECT_FALSE(drive::popup_lookup::get_popup(popup_enums::POPUP_BUFF_DOLL_BUY_CONFIRM));
+    }
+}
+
 // The revival offer builds the ruby's picture holder, then its description, its price and its warning, in that order.
 TEST_F(popup_test, the_revival_offer_builds_its_ruby_before_its_texts) {
     popups().show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, dungeon_revival_confirm_arg{.act = 3});

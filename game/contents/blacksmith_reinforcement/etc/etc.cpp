@@ -1,8 +1,20 @@
 #include "game/contents/blacksmith_reinforcement/etc/etc.h"
+#include "engine/vexel/movie_clip.h"
 
 namespace packbound::contents::blacksmith_reinforcement {
 
 using namespace parts;
+
+namespace {
+
+/// An item's line and its slot's switch; both items' lines work alike.
+void refresh_item_line(engine::text_field& in_line, item_slot& in_slot, int in_text_id, bool in_is_use) {
+    in_line.set_text(lang_text(in_text_id, lang_text(in_is_use ? lang_enum::USE : lang_enum::UNUSE)));
+    in_line.set_color(in_is_use ? etc::TXT_COLOR_ITEM_USE : etc::TXT_COLOR_ITEM_NOT_USE);
+    in_slot.is_check(in_is_use);
+}
+
+} // namespace
 
 etc::etc(const engine::texture_atlas* in_atlas) {
     engine::rect room = ETC_BOX.grown(-theme::GRID);
@@ -45,7 +57,13 @@ void etc::on_dispose() {
 
 bool etc::add_event() {
     if (std::exchange(did_add_event_, true)) return false;
-    obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this, &etc::on_count);
+    obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this,
+                                                        [this](int in_index, int) {
+                                                            if (in_index == obj::item_enum::TYPE_REINFORCEMENT_SAFE)
+                                                                slot_safe_->refresh_count();
+                                                            if (in_index == obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD)
+                                                                slot_add_->refresh_count();
+                                                        });
     return true;
 }
 
@@ -55,36 +73,30 @@ bool etc::remove_event() {
     return true;
 }
 
-void etc::on_count(int in_index, int) {
-    if (!slot_safe_ || !slot_add_) return;
-    if (in_index == obj::item_enum::TYPE_REINFORCEMENT_SAFE) slot_safe_->refresh_count();
-    if (in_index == obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD) slot_add_->refresh_count();
-}
-
-item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_item_index)
-    : item_index_(in_item_index), atlas_(in_atlas) {
+item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_item_index) : item_index_(in_item_index) {
     // At its own origin; the panel places it.
     constexpr engine::rect box{0, 0, ITEM_SLOT_SIZE, ITEM_SLOT_SIZE};
-    // The background takes the touch.
-    img_slot_ = ui_util::init_img(this, atlas_, "slot_sub", box.x, box.y, -1, true);
-    if (img_slot_) kit::on_tap(img_slot_, {this, &item_slot::tap});
+    // The background holds both frames, stands on the first and takes the touch.
+    img_slot_ = add_child(engine::make<engine::movie_clip>(
+        std::vector<engine::texture*>{in_atlas->get_texture("slot_sub"), in_atlas->get_texture("slot_sub_on")}, 0));
+    img_slot_->stop();
+    kit::on_tap(img_slot_, {this, [this] {
+                                if (obj::item_manager::getInstance().get_count(item_index_) <= 0) {
+                                    const int tab = item_index_ == obj::item_enum::TYPE_REINFORCEMENT_SAFE
+                                                        ? blacksmith_shop_arg::TAB_SAFE
+                                                        : blacksmith_shop_arg::TAB_PROB_ADD;
+                                    popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_SHOP, {tab});
+                                    return;
+                                }
+                                is_check(!is_check_);
+                                dispatch_event(EVENT_REFRESH, is_check_);
+                            }});
     pic_ = kit::add_pic(this, kit::centered(box, ITEM_PIC_SIZE.x, ITEM_PIC_SIZE.y));
     pic_->set_touchable(false);
     if (const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(in_item_index))
         pic_->set_pic_using_url({}, row->icon_file_path);
     txt_count_ = kit::add_text(this, {box.x, box.y + 4, box.width - 8, 30}, "", theme::BODY_LIGHT.sized(20),
                                text_align_enum::RIGHT);
-}
-
-void item_slot::tap() {
-    if (obj::item_manager::getInstance().get_count(item_index_) <= 0) {
-        const int tab = item_index_ == obj::item_enum::TYPE_REINFORCEMENT_SAFE ? blacksmith_shop_arg::TAB_SAFE
-                                                                               : blacksmith_shop_arg::TAB_PROB_ADD;
-        popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_SHOP, {tab});
-        return;
-    }
-    is_check(!is_check_);
-    dispatch_event(EVENT_REFRESH, is_check_);
 }
 
 void item_slot::refresh_count() {
@@ -101,22 +113,15 @@ void item_slot::refresh_count() {
 
 void item_slot::is_check(bool in_is_check) {
     is_check_ = in_is_check;
-    if (img_slot_)
-        if (engine::texture* const face = atlas_->get_texture(in_is_check ? "slot_sub_on" : "slot_sub"))
-            img_slot_->set_texture(face);
+    img_slot_->set_current_frame(in_is_check ? 1 : 0);
 }
 
-void etc::refresh_item_line(item_slot& in_slot, bool in_is_use) {
-    const bool is_safe = &in_slot == slot_safe_.get();
-    engine::text_field* const line = is_safe ? txt_item_safe_.get() : txt_item_add_.get();
-    line->set_text(lang_text(is_safe ? lang_enum::REINFORCE_SAFE_ITEM : lang_enum::REINFORCE_ADD_ITEM,
-                             lang_text(in_is_use ? lang_enum::USE : lang_enum::UNUSE)));
-    line->set_color(in_is_use ? TXT_COLOR_ITEM_USE : TXT_COLOR_ITEM_NOT_USE);
-    in_slot.is_check(in_is_use);
+void etc::refresh_add(bool in_is_use) {
+    refresh_item_line(*txt_item_add_, *slot_add_, lang_enum::REINFORCE_ADD_ITEM, in_is_use);
 }
-
-void etc::refresh_add(bool in_is_use) { refresh_item_line(*slot_add_, in_is_use); }
-void etc::refresh_safe(bool in_is_use) { refresh_item_line(*slot_safe_, in_is_use); }
+void etc::refresh_safe(bool in_is_use) {
+    refresh_item_line(*txt_item_safe_, *slot_safe_, lang_enum::REINFORCE_SAFE_ITEM, in_is_use);
+}
 
 void etc::set_gold(const equipment_info* in_main) {
     if (!in_main) {
@@ -133,7 +138,7 @@ void etc::set_gold(const equipment_info* in_main) {
     txt_gold_->set_visible(true);
 }
 
-std::string etc::prob_words(double in_prob) {
+std::string prob_words(double in_prob) {
     using namespace lang_enum;
     if (in_prob <= 0) return lang_text(REINFORCE_PROB);
     constexpr std::pair<double, int> BANDS[] = {{0.15, REINFORCE_PROB_VERY_LOW},    {0.30, REINFORCE_PROB_LOW},

@@ -2,11 +2,14 @@
 
 #include "game/contents/blacksmith_reinforcement/places.h"
 
-namespace packbound {
-struct forge_probe;
+namespace engine {
+class movie_clip;
 }
 
 namespace packbound::contents::blacksmith_reinforcement {
+
+/// The words for a chance of success: its band, each band holding its lower bound.
+std::string prob_words(double in_prob);
 
 /// One of the two items that can go with an attempt: its picture, the count held and whether it is switched on. A
 /// touch on the slot's background switches an item held, or opens the shop on an item not held.
@@ -24,14 +27,12 @@ public:
     void is_check(bool in_is_check);
 
 private:
-    void tap();
-
     const int item_index_;
     bool is_check_ = false;
-    engine::ref<engine::image> img_slot_;
+    /// "slot_sub" off and "slot_sub_on" on.
+    engine::ref<engine::movie_clip> img_slot_;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_count_;
-    const engine::texture_atlas* atlas_;
 };
 
 /// The gold cost, the chance in words, and the two items that can go with an attempt.
@@ -58,13 +59,7 @@ public:
     void hide() { set_visible(false); }
 
 private:
-    friend struct ::packbound::forge_probe;
-
-    /// The words for a chance of success: its band, each band holding its lower bound.
-    static std::string prob_words(double in_prob);
     void on_dispose() override;
-    void on_count(int in_index, int in_count);
-    void refresh_item_line(item_slot& in_slot, bool in_is_use);
 
     engine::ref<engine::text_field> txt_gold_;
     engine::ref<engine::text_field> txt_prob_;

@@ -34,9 +34,13 @@ bool shop_goods::init_list() {
 
 bool shop_goods::add_event() {
     if (!shop_part_abstract::add_event()) return false;
-    tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &shop_goods::make_list_for);
-    shop_manager::getInstance().add_event_listener(shop_manager::EVENT_REMAKE_LIST, this,
-                                                   [this] { make_list_for(tab_->select_type()); });
+    // Both build the list of a sub-tab, keeping the place where it is built again for the one it shows.
+    tab_->add_event_listener(tab_enum::EVENT_SELECT, this, [this](int in_sub_tab) {
+        static_cast<shop_list*>(list_obj_.get())->make_sub_tab(atlas_.get(), in_sub_tab, true);
+    });
+    shop_manager::getInstance().add_event_listener(shop_manager::EVENT_REMAKE_LIST, this, [this] {
+        static_cast<shop_list*>(list_obj_.get())->make_sub_tab(atlas_.get(), tab_->select_type(), true);
+    });
     return true;
 }
 
@@ -53,10 +57,6 @@ bool shop_goods::reset(int in_sub_tab) {
     // already selected, and nothing for one it lacks.
     tab_->reset(in_sub_tab == -1 ? goods_enum::SUB_TAB_GOLD : in_sub_tab);
     return true;
-}
-
-void shop_goods::make_list_for(int in_sub_tab) {
-    static_cast<shop_list*>(list_obj_.get())->make_sub_tab(atlas_.get(), in_sub_tab, true);
 }
 
 void shop_goods::on_dispose() {

@@ -32,8 +32,6 @@ protected:
     void on_dispose() override;
 
 private:
-    void make_list_for(int in_sub_tab);
-
     engine::ref<sub_tab_list> tab_;
 };
 

@@ -9,14 +9,15 @@ namespace packbound::ui::popups {
 namespace {
 
 // The doll's question is a size larger and centred above two small help lines, the second of which may wrap.
+constexpr engine::rect DOLL_QUESTION_BOX{10, 40, 350, 190};
 constexpr double DOLL_QUESTION_SIZE = 30;
-constexpr double DOLL_QUESTION_TOP = 40;
-constexpr double DOLL_QUESTION_HEIGHT = 190;
 constexpr engine::rect DOLL_HELP_BOX{20, 240, 330, 24};
 constexpr engine::rect DOLL_HELP_WRAP_BOX{20, 268, 330, 48};
 constexpr theme::text_style DOLL_HELP_STYLE{18, theme::TEXT_GOOD};
 
 } // namespace
+
+buff_doll_buy_confirm::buff_doll_buy_confirm() : popup_taking(DOLL_QUESTION_BOX, DOLL_QUESTION_SIZE) {}
 
 void buff_doll_buy_confirm::set_arg(const buff_doll_buy_confirm_arg& in_arg) {
     item_index_ = in_arg.item_index;
@@ -24,28 +25,25 @@ void buff_doll_buy_confirm::set_arg(const buff_doll_buy_confirm_arg& in_arg) {
 }
 
 void buff_doll_buy_confirm::onHide() {
-    popup_with::onHide();
+    popup_taking::onHide();
     popup_manager::getInstance().remove_item(id_of(*this));
 }
 
 void buff_doll_buy_confirm::on_dispose() {
     // The widgets go first, then the doll and the answer are forgotten.
-    popup_with::on_dispose();
+    popup_taking::on_dispose();
     item_index_ = -1;
     callback_ = {};
 }
 
 void buff_doll_buy_confirm::init_notes() {
-    txt_desc_->set_font_size(DOLL_QUESTION_SIZE);
-    txt_desc_->set_y(DOLL_QUESTION_TOP);
-    txt_desc_->set_height(DOLL_QUESTION_HEIGHT);
     kit::add_text(group_, DOLL_HELP_BOX, lang_text(lang_enum::BUFF_DOLL_DESC1), DOLL_HELP_STYLE)->set_word_wrap(false);
-    kit::add_text(group_, DOLL_HELP_WRAP_BOX, lang_text(lang_enum::BUFF_DOLL_DESC2), DOLL_HELP_STYLE)
-        ->set_valign(text_align_enum::TOP);
+    kit::add_text(group_, DOLL_HELP_WRAP_BOX, lang_text(lang_enum::BUFF_DOLL_DESC2), DOLL_HELP_STYLE,
+                  text_align_enum::CENTER, text_align_enum::TOP);
 }
 
 bool buff_doll_buy_confirm::show(popup_arg in_arg) {
-    if (!popup_with::show(in_arg)) return false;
+    if (!popup_taking::show(in_arg)) return false;
     show_question(lang_text(lang_enum::SKILL_BUY_CONFIRM, obj::item_enum::get_buff_doll_normal_name(item_index_)));
     return true;
 }

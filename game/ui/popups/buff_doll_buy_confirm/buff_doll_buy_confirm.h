@@ -1,14 +1,17 @@
 #pragma once
 
 #include "game/ui/popup/args/buff_doll_buy_confirm_arg.h"
+#include "game/ui/popup/vexel/popup_taking.h"
 #include "game/ui/popups/pick/pick_confirm.h"
 
 namespace packbound::ui::popups {
 
 /// A buff doll from the shop, with what every doll does: it asks for the doll's kind and leaves the buying to the row
 /// that asked.
-class buff_doll_buy_confirm : public popup_with<buff_doll_buy_confirm_arg, pick_confirm_base> {
+class buff_doll_buy_confirm : public popup_taking<buff_doll_buy_confirm_arg, pick_confirm_base> {
 public:
+    buff_doll_buy_confirm();
+
     bool show(popup_arg in_arg = {}) override;
 
 protected:
@@ -16,6 +19,8 @@ protected:
     void set_arg(const buff_doll_buy_confirm_arg& in_arg) override;
 
 private:
+    /// It loads with the circle and its atlas alone.
+    bool rescales_on_init() const override { return false; }
     void init_notes() override;
     void on_confirm() override { confirm_with(callback_); }
     void onHide() override;

@@ -12,6 +12,8 @@ namespace packbound::ui::popups {
 /// close button that does not. A touch outside does nothing.
 class pick_confirm_base : public message_panel {
 protected:
+    using message_panel::message_panel;
+
     void init_contents() override;
     void onClose();
     /// Adds what stands under the question.

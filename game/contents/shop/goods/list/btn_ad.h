@@ -28,15 +28,6 @@ protected:
     void on_dispose() override;
 
 private:
-    void on_touch();
-    void tick();
-    /// While the advert rests: the button off and the time left as its caption, true; false once it may be watched.
-    bool check_cooltime();
-    void show_ready();
-    /// The caption on one line lower on the button, at the count's size.
-    void count_layout();
-    void stop_timer();
-
     int ad_type_ = -1;
     engine::ref<kit::button> btn_;
     engine::ref<engine::text_field> txt_;
@@ -44,8 +35,6 @@ private:
     bool is_listening_ = false;
     /// Recorded for the screens that place it; the button acts the same either way.
     [[maybe_unused]] bool need_online_;
-    /// The button's face, at the picture's size (a price button's without one).
-    engine::rect face_;
 };
 
 } // namespace packbound::contents::shop::goods::list
