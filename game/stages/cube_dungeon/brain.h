@@ -10,9 +10,6 @@ namespace packbound::stages::cube_dungeon {
 /// Reads the dungeons' table for the stage, and tells shared code which of the mode's states mean what.
 class brain : public brain_abstract {
 public:
-    /// Sent once the table has been read, or has failed to be; never inside the brain's making.
-    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
-
     explicit brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage) {}
 
     /// Null without that row.
@@ -47,6 +44,9 @@ public:
         return change_to<cube_dungeon::state::battle::state_change_mode_ready>(*this);
     }
     bool set_idle_state() override { return change_to<cube_dungeon::state::state_idle>(*this); }
+
+    /// Sent once the table has been read, or has failed to be; never inside the brain's making.
+    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
     /// Lets go of the table and its listeners first, then of the states and the run data.
     bool clear() override;

@@ -18,78 +18,95 @@ namespace {
 
 // A little above the middle of the screen.
 constexpr double ACT_ABOVE_MIDDLE = 160;
+// The word's band fills its upper 76 units, so at half size the plate and number end above the boss panel's title,
+// which begins 50 down.
+constexpr double SMALL_ACT_SCALE = 0.5;
+constexpr double SMALL_ACT_TOP = 6;
+
+template <class Fields> constexpr bool has_small_act = requires(const Fields& in_fields) { in_fields.act_small_; };
 
 } // namespace
 
-// The title and the act word come after the potion's picker, under the win and clear words.
-void act_ui_scene::init(const engine::texture_atlas* in_atlas) {
-    add_gain_reward();
-    hud_btm_ = add<stages::game_ui::hud_btm>();
-    add_over_bottom_bar(in_atlas);
-    add_team_widgets();
-    title_ = add<game_ui::word::title>(in_atlas);
-    act_ = add<game_ui::word::act>(in_atlas);
-    act_->set_position((enums::WIDTH() - act_->width()) / 2, (enums::HEIGHT() - act_->height()) / 2 - ACT_ABOVE_MIDDLE);
-    add_result_words();
+// Where the fields have it, the small act word lies just above the bottom HUD, under the buttons and the potion's
+// picker. The title and the act word come after the potion's picker, under the win and clear words.
+template <class Fields> void act_ui_scene_of<Fields>::init(const engine::texture_atlas* in_atlas) {
+    this->add_gain_reward();
+    this->hud_btm_ = this->template add<stages::game_ui::hud_btm>();
+    if constexpr (has_small_act<Fields>) {
+        this->act_small_ = this->template add<game_ui::word::act>(in_atlas);
+        // At half size, in the middle at the top, above the boss panel's title.
+        this->act_small_->set_scale(SMALL_ACT_SCALE);
+        this->act_small_->set_position((enums::WIDTH() - this->act_small_->width() * SMALL_ACT_SCALE) / 2,
+                                       SMALL_ACT_TOP);
+    }
+    this->add_team_widgets();
+    this->title_ = this->template add<game_ui::word::title>(in_atlas);
+    this->act_ = this->template add<game_ui::word::act>(in_atlas);
+    this->act_->set_position((enums::WIDTH() - this->act_->width()) / 2,
+                             (enums::HEIGHT() - this->act_->height()) / 2 - ACT_ABOVE_MIDDLE);
+    this->add_result_words();
 }
 
-void act_ui_scene::set_visible_ui(bool in_is_visible) {
-    if (!follow_controls(in_is_visible)) return;
-    follow_act_widgets(in_is_visible);
-    follow_words(in_is_visible);
-    follow_boss_words(in_is_visible);
+// The words hear the HUD's showing or hiding after the other pieces; they show only when their states show them.
+template <class Fields> void act_ui_scene_of<Fields>::set_visible_ui(bool in_is_visible) {
+    if (!this->follow_controls(in_is_visible)) return;
+    this->follow_act_widgets(in_is_visible);
+    this->act_->set_visible(in_is_visible);
+    if constexpr (has_small_act<Fields>) this->act_small_->set_visible(in_is_visible);
+    this->title_->set_visible(in_is_visible);
+    this->follow_boss_words(in_is_visible);
 }
 
-bool act_ui_scene::reset() {
-    if (!reset_controls()) return false;
-    if (gold_ui_) gold_ui_->reset();
-    hide_all({revival_time_, result_win_, result_clear_});
-    gain_reward_->reset();
-    pet_pic_->reset();
-    hide_words();
+template <class Fields> bool act_ui_scene_of<Fields>::reset() {
+    if (!this->reset_controls()) return false;
+    if (this->gold_ui_) this->gold_ui_->reset();
+    this->hide_all({this->revival_time_, this->result_win_, this->result_clear_});
+    this->gain_reward_->reset();
+    this->pet_pic_->reset();
+    this->act_->hide();
+    if constexpr (has_small_act<Fields>) this->act_small_->hide();
+    this->title_->hide();
     // This mode has no stage repeat.
-    hud_btm_->repeat_hide();
-    reset_boss_words();
+    this->hud_btm_->repeat_hide();
+    this->reset_boss_words();
     return true;
 }
 
 // The pieces go in the order they were made.
-void act_ui_scene::on_dispose() {
+template <class Fields> void act_ui_scene_of<Fields>::on_dispose() {
     const auto release = [](auto& io_piece) { io_piece = ui_util::clear_sprite(io_piece.get()); };
-    release(gain_reward_);
-    release(hud_btm_);
-    release_over_bottom_bar();
-    release(revival_time_);
-    release(pet_pic_);
-    release(skill_);
-    release(potion_);
-    release(potion_select_);
-    release(title_);
-    release(act_);
-    release(result_win_);
-    release(result_clear_);
-    release(boss_stage_);
-    release(boss_info_);
-    release(gold_ui_);
-    sprite::on_dispose();
-}
-
-void act_ui_scene::follow_words(bool in_is_visible) {
-    act_->set_visible(in_is_visible);
-    title_->set_visible(in_is_visible);
-}
-
-void act_ui_scene::hide_words() {
-    act_->hide();
-    title_->hide();
+    release(this->gain_reward_);
+    release(this->hud_btm_);
+    if constexpr (has_small_act<Fields>) release(this->act_small_);
+    release(this->revival_time_);
+    release(this->pet_pic_);
+    release(this->skill_);
+    release(this->potion_);
+    release(this->potion_select_);
+    release(this->title_);
+    release(this->act_);
+    release(this->result_win_);
+    release(this->result_clear_);
+    release(this->boss_stage_);
+    release(this->boss_info_);
+    release(this->gold_ui_);
+    engine::sprite::on_dispose();
 }
 
 } // namespace packbound::stages::boss_dungeon::scene
 
-template class packbound::stages::game::scene::hud_layer_of<
-    packbound::stages::boss_dungeon::scene::act_ui_scene_fields>;
-template class packbound::stages::game::scene::hud_layer_with_boss_panel_of<
-    packbound::stages::boss_dungeon::scene::act_ui_scene_fields>;
-template class packbound::stages::game::scene::with_boss_stage<
-    packbound::stages::game::scene::hud_layer_with_boss_panel_of<
-        packbound::stages::boss_dungeon::scene::act_ui_scene_fields>>;
+namespace packbound::stages::game::scene {
+using boss_dungeon::scene::act_ui_scene;
+template class hud_layer_of<boss_dungeon::scene::act_ui_scene_fields, act_ui_scene>;
+template class hud_layer_with_boss_panel_of<boss_dungeon::scene::act_ui_scene_fields, act_ui_scene>;
+template class with_boss_stage<hud_layer_with_boss_panel_of<boss_dungeon::scene::act_ui_scene_fields, act_ui_scene>>;
+template class hud_layer_of<boss_dungeon::scene::small_act_ui_scene_fields, act_ui_scene>;
+template class hud_layer_with_boss_panel_of<boss_dungeon::scene::small_act_ui_scene_fields, act_ui_scene>;
+template class with_boss_stage<
+    hud_layer_with_boss_panel_of<boss_dungeon::scene::small_act_ui_scene_fields, act_ui_scene>>;
+} // namespace packbound::stages::game::scene
+
+namespace packbound::stages::boss_dungeon::scene {
+template class act_ui_scene_of<act_ui_scene_fields>;
+template class act_ui_scene_of<small_act_ui_scene_fields>;
+} // namespace packbound::stages::boss_dungeon::scene

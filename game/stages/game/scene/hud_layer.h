@@ -85,8 +85,9 @@ struct wave_hud_fields : boss_panel_hud_fields {
     engine::ref<game_ui::game_start> game_start_;
 };
 
-/// The shared steps over a mode's widgets, which `Fields` holds in the mode's order.
-template <class Fields> class hud_layer_of : public hud_layer, protected Fields {
+/// The shared steps over a mode's widgets, which `Fields` holds in the mode's order. `Layer` is the HUD that the mode's
+/// stage sees, the plain one unless the stage asks more of it.
+template <class Fields, class Layer = hud_layer> class hud_layer_of : public Layer, protected Fields {
 public:
     game_ui::hud_btm* hud_btm() const override { return this->hud_btm_; }
     game_ui::skill* skill() const override { return this->skill_; }
@@ -112,7 +113,8 @@ protected:
 };
 
 /// A HUD that also counts the gold picked up, has a word for a won wave and a panel for the boss.
-template <class Fields> class hud_layer_with_boss_panel_of : public hud_layer_of<Fields> {
+template <class Fields, class Layer = hud_layer>
+class hud_layer_with_boss_panel_of : public hud_layer_of<Fields, Layer> {
 public:
     /// Makes the gold counter on top, once.
     void init_gold_ui();
@@ -153,20 +155,23 @@ protected:
 class boss_stage_holder {
 public:
     virtual game_ui::boss_stage* boss_stage() const = 0;
+    virtual void init_boss_stage() = 0;
+    virtual bool clear_boss_stage() = 0;
+    virtual bool clear_boss_info() = 0;
 
 protected:
     ~boss_stage_holder() = default;
 };
 
 /// A HUD that also has the boss stage's banner.
-template <class Base> class with_boss_stage : public Base, public boss_stage_holder {
+template <class Base> class with_boss_stage : public Base, public virtual boss_stage_holder {
 public:
     game_ui::boss_stage* boss_stage() const override { return this->boss_stage_; }
     /// Makes the banner on top, once.
-    void init_boss_stage();
+    void init_boss_stage() override;
     /// False when there is none.
-    bool clear_boss_stage();
-    bool clear_boss_info();
+    bool clear_boss_stage() override;
+    bool clear_boss_info() override;
 
 protected:
     /// Whether a banner or panel let go is taken down as each piece of a disposed layer is (its listeners, its

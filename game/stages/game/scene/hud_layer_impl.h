@@ -31,11 +31,11 @@ inline constexpr double START_WORD_ABOVE_CENTER = 100;
 
 } // namespace hud_places
 
-template <class Fields> void hud_layer_of<Fields>::add_gain_reward() {
+template <class Fields, class Layer> void hud_layer_of<Fields, Layer>::add_gain_reward() {
     this->gain_reward_ = this->template add_at<game_ui::gain_reward>(hud_places::GAIN_REWARD_PLACE);
 }
 
-template <class Fields> void hud_layer_of<Fields>::add_team_widgets() {
+template <class Fields, class Layer> void hud_layer_of<Fields, Layer>::add_team_widgets() {
     this->revival_time_ = this->template add<game_ui::revival_time>();
     this->revival_time_->set_position((enums::WIDTH() - this->revival_time_->width()) / 2, hud_places::REVIVAL_TIME_Y);
     this->pet_pic_ = this->template add_at<game_ui::pet_pic>(
@@ -45,16 +45,16 @@ template <class Fields> void hud_layer_of<Fields>::add_team_widgets() {
     this->potion_select_ = this->template add<game_ui::potion_select>();
 }
 
-template <class Fields> bool hud_layer_of<Fields>::follow_controls(bool in_visible) {
+template <class Fields, class Layer> bool hud_layer_of<Fields, Layer>::follow_controls(bool in_visible) {
     if (!this->skill_) return false;
-    follow(this->hud_btm_, in_visible);
-    follow(this->skill_, in_visible);
-    follow(this->potion_, in_visible);
-    follow(this->potion_select_, in_visible);
+    this->follow(this->hud_btm_, in_visible);
+    this->follow(this->skill_, in_visible);
+    this->follow(this->potion_, in_visible);
+    this->follow(this->potion_select_, in_visible);
     return true;
 }
 
-template <class Fields> bool hud_layer_of<Fields>::reset_controls() {
+template <class Fields, class Layer> bool hud_layer_of<Fields, Layer>::reset_controls() {
     if (!this->skill_) return false;
     this->hud_btm_->reset();
     this->skill_->reset(false);
@@ -63,27 +63,29 @@ template <class Fields> bool hud_layer_of<Fields>::reset_controls() {
     return true;
 }
 
-template <class Fields> void hud_layer_with_boss_panel_of<Fields>::init_gold_ui() {
+template <class Fields, class Layer> void hud_layer_with_boss_panel_of<Fields, Layer>::init_gold_ui() {
     if (!this->gold_ui_)
         this->gold_ui_ = this->template add_at<game_ui::gold_ui>({game_ui::gold_ui::POS_X, game_ui::gold_ui::POS_Y});
 }
 
-template <class Fields> void hud_layer_with_boss_panel_of<Fields>::init_boss_info() {
+template <class Fields, class Layer> void hud_layer_with_boss_panel_of<Fields, Layer>::init_boss_info() {
     if (this->boss_info_) return;
     this->boss_info_ = this->template add<game_ui::boss_info>();
     this->boss_info_->hide();
 }
 
-template <class Fields> void hud_layer_with_boss_panel_of<Fields>::add_result_words() {
+template <class Fields, class Layer> void hud_layer_with_boss_panel_of<Fields, Layer>::add_result_words() {
     this->result_win_ = this->template add<game_ui::result_win>();
     this->result_clear_ = this->template add<game_ui::result_clear>();
 }
 
-template <class Fields> void hud_layer_with_boss_panel_of<Fields>::follow_boss_info(bool in_visible) {
+template <class Fields, class Layer>
+void hud_layer_with_boss_panel_of<Fields, Layer>::follow_boss_info(bool in_visible) {
     if (this->boss_info_) this->boss_info_->set_visible(in_visible);
 }
 
-template <class Fields> void hud_layer_with_boss_panel_of<Fields>::follow_act_widgets(bool in_visible) {
+template <class Fields, class Layer>
+void hud_layer_with_boss_panel_of<Fields, Layer>::follow_act_widgets(bool in_visible) {
     this->follow(this->gold_ui_, in_visible);
     this->follow(this->revival_time_, in_visible);
     this->follow(this->gain_reward_, in_visible);
