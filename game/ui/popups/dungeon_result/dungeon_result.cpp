@@ -27,7 +27,6 @@ const act_result_rules dungeon_result::RULES{.popup_id = popup_enums::POPUP_DUNG
                                              .stops_hidden_arrow = true};
 
 void dungeon_result::set_arg(const dungeon_result_arg& in_arg) {
-    act_result_of::set_arg(in_arg);
     dungeon_index_ = in_arg.dungeon_index;
     clear_wave_ = in_arg.clear_wave;
     gold_ = in_arg.gold;
@@ -44,13 +43,13 @@ void dungeon_result::on_parts_built() { mark_loaded(is_loaded_atlas_, is_loaded_
 void dungeon_result::reveal() { reveal_after(timeout_obj_, FIRST_PHASE_MS); }
 
 bool dungeon_result::hide(bool in_use_tween) {
-    if (!act_result_of::hide(in_use_tween)) return false;
+    if (!popup_taking::hide(in_use_tween)) return false;
     timeout_obj_.clear();
     return true;
 }
 
 void dungeon_result::onHide() {
-    act_result_of::onHide();
+    popup_taking::onHide();
     popup_manager::getInstance().remove_item(id_of(*this));
 }
 
@@ -66,7 +65,7 @@ void dungeon_result::on_dispose() {
     reward_vec_.clear();
     is_loaded_atlas_ = false;
     is_loaded_deco_next_ = false;
-    act_result_of::on_dispose();
+    popup_taking::on_dispose();
 }
 
 void dungeon_result::enter_next() {
