@@ -12,19 +12,23 @@ namespace {
 
 // The pets' gauges start beside the team, which the dungeon lines up higher than the campaign does.
 constexpr double PET_START_Y = 550;
+/// The board and the gold pop in this long after the result's sound.
+constexpr double FIRST_PHASE_MS = 2000;
+
+const act_result_rules RULES{.popup_id = popup_enums::POPUP_DUNGEON_RESULT,
+                             .special_row = -1,
+                             .retry_color = theme::LIGHT_GOLD,
+                             .announced_card = -1,
+                             .full_bag_question = "",
+                             .shows_team_status = true,
+                             .announces_one_deck = true,
+                             .pet_gauge_y = PET_START_Y,
+                             .reward_list_scrolls = false,
+                             .stops_hidden_arrow = true};
 
 } // namespace
 
-const act_result_rules dungeon_result::RULES{.popup_id = popup_enums::POPUP_DUNGEON_RESULT,
-                                             .special_row = -1,
-                                             .retry_color = theme::LIGHT_GOLD,
-                                             .announced_card = -1,
-                                             .full_bag_question = "",
-                                             .shows_team_status = true,
-                                             .announces_one_deck = true,
-                                             .pet_gauge_y = PET_START_Y,
-                                             .reward_list_scrolls = false,
-                                             .stops_hidden_arrow = true};
+dungeon_result::dungeon_result() : popup_taking(RULES) {}
 
 void dungeon_result::set_arg(const dungeon_result_arg& in_arg) {
     dungeon_index_ = in_arg.dungeon_index;

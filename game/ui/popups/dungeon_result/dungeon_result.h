@@ -10,7 +10,7 @@ namespace packbound::ui::popups {
 /// detail over itself. Its arrow pays for another run of the same dungeon.
 class dungeon_result : public popup_taking<dungeon_result_arg, act_result> {
 public:
-    dungeon_result() : popup_taking(RULES) {}
+    dungeon_result();
     bool hide(bool in_use_tween = true) override;
 
 protected:
@@ -27,13 +27,8 @@ protected:
     void on_dispose() override;
 
 private:
-    static const act_result_rules RULES;
-
     void enter_next() override;
     void on_ready() override;
-
-    /// The board and the gold pop in this long after the result's sound.
-    static constexpr double FIRST_PHASE_MS = 2000;
 
     int dungeon_index_ = -1;
     int clear_wave_ = -1;
