@@ -189,8 +189,8 @@ TEST_F(bridge, the_loaded_stage_shows_itself_a_moment_and_a_half_later) {
     ASSERT_TRUE(game->run_until(
         [] {
             const auto* const ground = stage().bg_scene();
-            return stage().brain() && ground && ground->result_scene() && ground->result_scene()->is_loaded() &&
-                   arch_is_in(*ground->gateway_scene());
+            return stage().brain() && ground && ground->result_scene() &&
+                   ground->result_scene()->children().size() == 3 && arch_is_in(*ground->gateway_scene());
         },
         40));
     double hidden = 0;

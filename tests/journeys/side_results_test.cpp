@@ -1,4 +1,5 @@
 #include "engine/runtime/host.h"
+#include "engine/vexel/text_field.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/contents/fire_mountain/ui/fire_mountain_result.h"
@@ -240,6 +241,42 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(popups, act_results, testing::ValuesIn(ACT_RESULT_CASES), act_result_name);
+
+/// Whether a text of the node or of what it holds reads so.
+bool holds_text(const engine::display_object* in_node, const std::string& in_text) {
+    if (const auto* const text = dynamic_cast<const engine::text_field*>(in_node)) return text->text() == in_text;
+    const auto* const parent = dynamic_cast<const engine::container*>(in_node);
+    if (!parent) return false;
+    return std::ranges::any_of(parent->children(),
+                               [&](const auto& in_child) { return holds_text(in_child.get(), in_text); });
+}
+
+/// Opens an act result for a run that paid 1234 gold.
+template <class Arg, class Id> void open_paid(Id in_id) {
+    Arg paid = drive::sample_arg(in_id);
+    paid.gold = 1234;
+    popups().show(in_id, paid);
+}
+
+// The gold line counts up to the gold of the argument that the first show stored, though the screen shows itself only
+// once it is built, with no argument.
+TEST_F(act_results_decks, count_their_gold_up_to_what_the_run_paid) {
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    const std::vector<std::pair<unsigned, void (*)()>> cases{
+        {popup_enums::POPUP_DUNGEON_RESULT.value,
+         [] { open_paid<dungeon_result_arg>(popup_enums::POPUP_DUNGEON_RESULT); }},
+        {popup_enums::POPUP_BOSS_DUNGEON_RESULT.value,
+         [] { open_paid<boss_dungeon_result_arg>(popup_enums::POPUP_BOSS_DUNGEON_RESULT); }},
+        {popup_enums::POPUP_FIRE_MOUNTAIN_RESULT.value,
+         [] { open_paid<fire_mountain_result_arg>(popup_enums::POPUP_FIRE_MOUNTAIN_RESULT); }}};
+    for (const auto& [popup, open] : cases) {
+        open();
+        EXPECT_TRUE(game->run_until([popup] { return holds_text(drive::popup_lookup::get_popup(popup), "x1234"); }, 8))
+            << popup;
+        popups().remove_item(popup);
+        game->run(0.5);
+    }
+}
 
 // Stands in for the boss deck's popup and notes every deck that it is asked to show.
 struct noted_boss_deck : popup_with<reward_detail_deck_boss_arg, panel_popup> {

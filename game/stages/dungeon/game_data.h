@@ -23,7 +23,7 @@ public:
     void appear_count(int in_count) { appear_count_ = in_count; }
     /// Sets the wave count of the act that `wave_phase` names; false without a row.
     bool reset_appear_count();
-    bool is_boss_appear_phase() const override { return wave_phase == MAX_ACT; }
+    bool is_boss_appear_phase() const override { return wave_phase == logic::dungeon::dungeon_enum::MAX_ACT; }
 
     /// A coin counts into its act; false for a wave that is no act.
     bool add_gain_gold(int in_wave, int in_gold) override;
@@ -46,8 +46,6 @@ public:
     bool clear() override;
 
 private:
-    static constexpr int MAX_ACT = logic::dungeon::dungeon_enum::MAX_ACT;
-
     friend struct act_probe;
 
     void reset_reward();

@@ -229,9 +229,6 @@ TEST_F(ground_seams, the_clearings_and_the_boss_room_meet_where_their_pictures_a
     auto& progress = logic::stage_data::stage_data_manager::getInstance();
     // A strip made without its chest holds its three pictures once they are in.
     const auto strip_is_in = [](const engine::sprite* in_strip) { return in_strip->num_children() == 3; };
-    const auto stack_is_in = [](const engine::sprite* in_stack) {
-        return static_cast<const picture_stack*>(in_stack)->is_loaded();
-    };
     std::vector<std::pair<engine::sprite*, std::function<bool(const engine::sprite*)>>> rooms = {
         {add<result_scene>(false), strip_is_in}};
     // The blood difficulty's clearing, which the strip takes as the difficulty stands when it is made.
@@ -239,7 +236,8 @@ TEST_F(ground_seams, the_clearings_and_the_boss_room_meet_where_their_pictures_a
     ASSERT_TRUE(progress.current_level_set(LEVEL_BLOOD, false));
     rooms.emplace_back(add<result_scene>(false), strip_is_in);
     ASSERT_TRUE(progress.current_level_set(LEVEL_NORMAL, false));
-    rooms.emplace_back(add<infinite_bridge::result_scene::result_scene>(), stack_is_in);
+    // The bridge's room keeps no loaded flag: its three pictures are its children once they are in.
+    rooms.emplace_back(add<infinite_bridge::result_scene::result_scene>(), strip_is_in);
     // The boss room's owners only hear of its load: it is in once its torches stand over its two pictures.
     rooms.emplace_back(add<bg_boss_stage>(),
                        [](const engine::sprite* in_room) { return in_room->num_children() == 4; });

@@ -8,8 +8,9 @@ namespace packbound::stages::infinite_bridge {
 
 namespace result_scene {
 
-/// The room at the end of each floor, where the rebirth battle is fought too.
-class result_scene : public picture_stack {
+/// The room at the end of each floor, where the rebirth battle is fought too. It holds its pictures, the paths still
+/// to come and the rebirth's pictures, and nothing more.
+class result_scene : public picture_stack_of<picture_fields::pictures_then_paths> {
 public:
     bool show(double in_y);
     bool hide();

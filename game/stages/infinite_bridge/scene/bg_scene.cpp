@@ -18,7 +18,7 @@ void bg_scene::init() {
         if (is_loaded_bg_ && is_loaded_result_scene_ && is_loaded_gateway_scene_) dispatch_event(EVENT_COMPLETE_LOAD);
     };
     bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, [this, heard] { heard(is_loaded_bg_); });
-    result_scene_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this,
+    result_scene_->add_event_listener(result_scene::result_scene::EVENT_COMPLETE_LOAD, this,
                                       [this, heard] { heard(is_loaded_result_scene_); });
     gateway_scene_->add_event_listener(stages::gateway_scene::EVENT_COMPLETE_LOAD, this,
                                        [this, heard] { heard(is_loaded_gateway_scene_); });

@@ -56,7 +56,7 @@ void boss_dungeon_result::onHide() {
 // The clear backdrop stays as the base shows it: it takes the touches beyond the frame, so none reaches the field.
 bool act_result::show(popup_arg in_arg) {
     if (!run_end_screen::show(in_arg)) return false;
-    present_hidden(result_.gold, result_.reward_vec);
+    present_hidden(result_rewards());
     // The arrow and the hub's button wait for the pop-in.
     is_ready_ = false;
     reveal();
@@ -102,12 +102,13 @@ void act_result::on_popped(engine::display_object* in_part) {
 }
 
 void act_result::announce_boss_deck() {
-    const auto card = std::find_if(result_.reward_vec.begin(), result_.reward_vec.end(), [this](const auto& in_reward) {
+    const std::vector<obj::reward_data>& rewards = result_rewards();
+    const auto card = std::find_if(rewards.begin(), rewards.end(), [this](const auto& in_reward) {
         return in_reward.type() == obj::reward_enum::TYPE_CARD &&
                (rules_.announced_card < 0 || in_reward.index() == rules_.announced_card) &&
                is_boss_card(in_reward.index());
     });
-    if (card == result_.reward_vec.end()) return;
+    if (card == rewards.end()) return;
     const auto& decks = logic::deck::info::deck_info_manager::getInstance();
     for (const auto& [index, owned] : decks.dic()) {
         if (owned.did_receive_reward) continue;

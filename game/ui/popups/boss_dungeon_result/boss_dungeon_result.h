@@ -73,8 +73,9 @@ protected:
     /// The pop-in of the board and the gold, `in_delay_ms` from now on the result's own timer.
     void reveal_after(timeout_obj& io_timer, double in_delay_ms);
 
-    /// What the run paid; the acts cleared are -1 until an argument comes.
-    act_result_arg result_{.gold = 0, .reward_vec = {}, .clear_wave = -1};
+    /// What the run granted, from the result's own fields.
+    virtual const std::vector<obj::reward_data>& result_rewards() const = 0;
+
     /// The team's experience bars, where the mode has them.
     engine::ref<exp_list> exp_list_;
 
@@ -85,14 +86,18 @@ private:
     bool is_ready_ = false;
 };
 
-/// An act result opened with its own kind of argument, which holds what the run paid; the result keeps it in its
-/// own fields alone.
+/// An act result opened with its own kind of argument, which holds what the run paid; the result keeps it whole.
 template <class Arg> class act_result_of : public popup_taking<Arg, act_result> {
 public:
     using popup_taking<Arg, act_result>::popup_taking;
 
 protected:
-    void set_arg(const Arg& in_arg) override { this->result_ = in_arg; }
+    void set_arg(const Arg& in_arg) override { result_ = in_arg; }
+    int counted_gold() const override { return result_.gold; }
+    const std::vector<obj::reward_data>& result_rewards() const override { return result_.reward_vec; }
+
+    /// What the run paid; the acts cleared are -1 until an argument comes.
+    act_result_arg result_{.gold = 0, .reward_vec = {}, .clear_wave = -1};
 };
 
 /// Popup 78's build over its kind of argument, which the fire mountain's result shares: it completes once its atlas

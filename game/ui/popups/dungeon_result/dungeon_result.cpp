@@ -12,22 +12,25 @@ namespace {
 
 // The pets' gauges start beside the team, which the dungeon lines up higher than the campaign does.
 constexpr double PET_START_Y = 550;
+/// The board and the gold pop in this long after the result's sound.
+constexpr double FIRST_PHASE_MS = 2000;
+
+const act_result_rules RULES{.popup_id = popup_enums::POPUP_DUNGEON_RESULT,
+                             .special_row = -1,
+                             .retry_color = theme::LIGHT_GOLD,
+                             .announced_card = -1,
+                             .full_bag_question = "",
+                             .shows_team_status = true,
+                             .announces_one_deck = true,
+                             .pet_gauge_y = PET_START_Y,
+                             .reward_list_scrolls = false,
+                             .stops_hidden_arrow = true};
 
 } // namespace
 
-const act_result_rules dungeon_result::RULES{.popup_id = popup_enums::POPUP_DUNGEON_RESULT,
-                                             .special_row = -1,
-                                             .retry_color = theme::LIGHT_GOLD,
-                                             .announced_card = -1,
-                                             .full_bag_question = "",
-                                             .shows_team_status = true,
-                                             .announces_one_deck = true,
-                                             .pet_gauge_y = PET_START_Y,
-                                             .reward_list_scrolls = false,
-                                             .stops_hidden_arrow = true};
+dungeon_result::dungeon_result() : popup_taking(RULES) {}
 
 void dungeon_result::set_arg(const dungeon_result_arg& in_arg) {
-    act_result_of::set_arg(in_arg);
     dungeon_index_ = in_arg.dungeon_index;
     clear_wave_ = in_arg.clear_wave;
     gold_ = in_arg.gold;
@@ -44,13 +47,13 @@ void dungeon_result::on_parts_built() { mark_loaded(is_loaded_atlas_, is_loaded_
 void dungeon_result::reveal() { reveal_after(timeout_obj_, FIRST_PHASE_MS); }
 
 bool dungeon_result::hide(bool in_use_tween) {
-    if (!act_result_of::hide(in_use_tween)) return false;
+    if (!popup_taking::hide(in_use_tween)) return false;
     timeout_obj_.clear();
     return true;
 }
 
 void dungeon_result::onHide() {
-    act_result_of::onHide();
+    popup_taking::onHide();
     popup_manager::getInstance().remove_item(id_of(*this));
 }
 
@@ -66,7 +69,7 @@ void dungeon_result::on_dispose() {
     reward_vec_.clear();
     is_loaded_atlas_ = false;
     is_loaded_deco_next_ = false;
-    act_result_of::on_dispose();
+    popup_taking::on_dispose();
 }
 
 void dungeon_result::enter_next() {

@@ -8,15 +8,18 @@ namespace packbound::ui::popups {
 
 /// Closes every run of a five-act dungeon, won or lost: as the modes of acts close theirs, and then it lays the run's
 /// detail over itself. Its arrow pays for another run of the same dungeon.
-class dungeon_result : public act_result_of<dungeon_result_arg> {
+class dungeon_result : public popup_taking<dungeon_result_arg, act_result> {
 public:
-    dungeon_result() : act_result_of(RULES) {}
+    dungeon_result();
     bool hide(bool in_use_tween = true) override;
 
 protected:
     /// Its `init` is the loading circle and the atlas alone.
     bool rescales_on_init() const override { return false; }
+    /// The argument goes into the result's own four fields alone.
     void set_arg(const dungeon_result_arg& in_arg) override;
+    int counted_gold() const override { return gold_; }
+    const std::vector<obj::reward_data>& result_rewards() const override { return reward_vec_; }
     engine::callback<> awaited_load() override;
     void on_parts_built() override;
     void reveal() override;
@@ -24,13 +27,8 @@ protected:
     void on_dispose() override;
 
 private:
-    static const act_result_rules RULES;
-
     void enter_next() override;
     void on_ready() override;
-
-    /// The board and the gold pop in this long after the result's sound.
-    static constexpr double FIRST_PHASE_MS = 2000;
 
     int dungeon_index_ = -1;
     int clear_wave_ = -1;

@@ -96,7 +96,7 @@ bool infinite_bridge_result::show(popup_arg in_arg) {
     game.add_event_listener(game_enum::EVENT_REFRESH_SPEED, this, [this] { btn_speed_->refresh(); });
     game.add_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this, [this] { btn_control_->refresh(); });
     make_team_touchable();
-    fill(arg_.gold, arg_.reward_vec);
+    fill(arg_.reward_vec);
     up_.text->set_text(fill_text("{0}F", arg_.stage_level + 1));
     btn_speed_->refresh();
     btn_control_->refresh();

@@ -48,6 +48,7 @@ protected:
     void on_takes_done() override;
     void onHide() override;
     const std::vector<obj::reward_data>& take_rewards() const override { return arg_.reward_vec; }
+    int counted_gold() const override { return arg_.gold; }
 
 private:
     static constexpr int AUTO_START_READY_SEC = 2;

@@ -100,7 +100,7 @@ bool result::show(popup_arg in_arg) {
     up_.text->set_text(did_clear_final_stage_ ? lang_text(lang_enum::WORLD_GO)
                                               : fill_text("{0}F", arg_.stage_level + 1));
     down_.text->set_text(fill_text("{0}F", arg_.stage_level));
-    fill(arg_.gold, arg_.reward_vec);
+    fill(arg_.reward_vec);
     hide_parts();
     play_end_sound();
     need_auto_timer_ = true;

@@ -70,6 +70,7 @@ protected:
     void onHide() override;
     void on_dispose() override;
     const std::vector<obj::reward_data>& take_rewards() const override { return arg_.reward_vec; }
+    int counted_gold() const override { return arg_.gold; }
 
 private:
     void set_action_enable_state();

@@ -200,27 +200,26 @@ void run_end_screen::finish_build() {
     if (buff_doll_list_) buff_doll_list_->set_y(BUFF_DOLL_LIST_PLACE.y - group_->y());
 }
 
-void run_end_screen::present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay) {
+void run_end_screen::present(const std::vector<obj::reward_data>& in_rewards, double in_first_delay) {
     remove_click_event();
-    fill_hidden(in_gold, in_rewards);
+    fill_hidden(in_rewards);
     hear_tutorial();
     play_end_sound();
     pop_first(in_first_delay);
 }
 
-void run_end_screen::present_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards) {
+void run_end_screen::present_hidden(const std::vector<obj::reward_data>& in_rewards) {
     remove_click_event();
-    fill_hidden(in_gold, in_rewards);
+    fill_hidden(in_rewards);
     play_end_sound();
 }
 
-void run_end_screen::fill_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards) {
-    fill(in_gold, in_rewards);
+void run_end_screen::fill_hidden(const std::vector<obj::reward_data>& in_rewards) {
+    fill(in_rewards);
     hide_parts();
 }
 
-void run_end_screen::fill(int in_gold, const std::vector<obj::reward_data>& in_rewards) {
-    gold_ = in_gold;
+void run_end_screen::fill(const std::vector<obj::reward_data>& in_rewards) {
     if (reward_list_) reward_list_->set_info(in_rewards);
     if (buff_doll_list_) buff_doll_list_->refresh(obj::item_enum::BUFF_DOLL_TYPE_ALL);
 }
@@ -264,7 +263,7 @@ void run_end_screen::on_part_popped(engine::display_object* in_part) {
     const engine::display_object* const last_of_first =
         layout_.has_panel ? static_cast<engine::display_object*>(result_gold_) : img_title_.get();
     if (in_part != last_of_first) return on_popped(in_part);
-    if (layout_.has_panel) result_gold_->set_info(gold_);
+    if (layout_.has_panel) result_gold_->set_info(counted_gold());
     pop_choices();
 }
 

@@ -95,14 +95,16 @@ protected:
     void add_down_arrow();
     /// Fills and hides every part, then, after the first delay, pops in the title, the panel and the gold, which
     /// counts up.
-    void present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay = 0);
+    void present(const std::vector<obj::reward_data>& in_rewards, double in_first_delay = 0);
     /// `present` without the pop-in, which the screen starts later with `pop_first`, and without hearing the tutorial.
-    void present_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards);
-    // Its steps, for a screen that puts its own steps between them: the gold, the rewards and the buff dolls filled
-    // in and every part hidden; the tutorial heard; the end's sound.
-    void fill_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards);
-    /// The gold, the rewards and the buff dolls filled in, the parts left as they are.
-    void fill(int in_gold, const std::vector<obj::reward_data>& in_rewards);
+    void present_hidden(const std::vector<obj::reward_data>& in_rewards);
+    // Its steps, for a screen that puts its own steps between them: the rewards and the buff dolls filled in and
+    // every part hidden; the tutorial heard; the end's sound.
+    void fill_hidden(const std::vector<obj::reward_data>& in_rewards);
+    /// The rewards and the buff dolls filled in, the parts left as they are.
+    void fill(const std::vector<obj::reward_data>& in_rewards);
+    /// The gold that the gold line counts up to once it has popped in, from the screen's own fields.
+    virtual int counted_gold() const = 0;
     void hear_tutorial();
     void play_end_sound();
     /// Pops in the title, the panel and the gold, which counts up.
@@ -179,7 +181,6 @@ private:
 
     bool is_success_;
     run_end_layout layout_;
-    int gold_ = 0;
     int arrows_loading_ = 0;
     // Only a screen that listened to the tutorial stops listening to it.
     bool hears_tutorial_ = false;

@@ -74,7 +74,7 @@ bool revival_abstract::show(popup_arg in_arg) {
     need_ruby_ = revival_purchase::price(shop_type_);
     up_.text->set_text(lang_text(lang_enum::REVIVAL_RUBY_DESC, need_ruby_));
     if (down_.text) down_.text->set_text(fill_text("{0}F\n", retry_floor()) + lang_text(lang_enum::RETRY));
-    fill_hidden(arg_.gold, arg_.reward_vec);
+    fill_hidden(arg_.reward_vec);
     // The tombstone is heard from each show to its hide; the bridge's screens hear no tutorial.
     tomb_->add_event_listener(tomb::EVENT_REVIVAL_ANI_END, this, &revival_abstract::revive);
     if (runs_map_tutorial()) hear_tutorial();

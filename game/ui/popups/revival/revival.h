@@ -53,6 +53,7 @@ protected:
     /// The campaign's screen asks the game mode to sync before its sound; the bridge's screens do not.
     virtual bool syncs_game_mode() const { return true; }
     const revival_arg& arg() const { return arg_; }
+    int counted_gold() const override { return arg_.gold; }
     engine::text_field* txt_warning() const { return txt_warning_; }
 
 private:

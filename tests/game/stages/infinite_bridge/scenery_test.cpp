@@ -305,7 +305,7 @@ TEST_F(bridge_scenery, the_rebirth_sign_darkens_as_it_fades_and_a_show_brings_it
 TEST_F(bridge_scenery, the_hall_keeps_its_pictures_until_the_rebirth_s_are_in_and_swaps_them_in_place) {
     auto* const room = add<infinite_bridge::result_scene::result_scene>();
     run(0.5);
-    ASSERT_TRUE(room->is_loaded());
+    ASSERT_EQ(room->children().size(), 3u);
     const auto shown = [&] {
         std::vector<std::pair<engine::texture*, double>> faces;
         for (const auto& child : room->children())
@@ -341,7 +341,7 @@ TEST_F(bridge_scenery, the_hall_keeps_its_pictures_until_the_rebirth_s_are_in_an
 TEST_F(bridge_scenery, a_hall_let_go_during_the_rebirth_s_load_hears_no_late_picture) {
     auto* const room = add<infinite_bridge::result_scene::result_scene>();
     run(0.5);
-    ASSERT_TRUE(room->is_loaded());
+    ASSERT_EQ(room->children().size(), 3u);
     int answers = 0;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_REBIRTH_BG_LOADED, owner(), [&] { ++answers; });
     room->set_rebirth();
