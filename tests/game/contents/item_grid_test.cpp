@@ -43,7 +43,8 @@ public:
 
 class grid_of_items : public game_test {
 protected:
-    void make_grid(grid_options in_options, double in_height = 400) {
+    void make_grid(grid_options in_options, double in_height = 400, bool in_has_sell_all = false) {
+        has_sell_all = in_has_sell_all;
         engine::ref<engine::texture_atlas> atlas;
         packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
                               {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
@@ -55,7 +56,7 @@ protected:
     void list(int in_count, bool in_keep_offset = false) {
         while (std::ssize(pieces) < in_count)
             pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(1));
-        grid->fill({.items = {pieces.begin(), pieces.begin() + in_count}}, in_keep_offset);
+        grid->fill({.items = {pieces.begin(), pieces.begin() + in_count}}, in_keep_offset, has_sell_all);
         // The pictures wait their turn in the loading queue.
         run(0.5);
     }
@@ -73,11 +74,12 @@ protected:
     }
 
     engine::ref<test_grid> grid;
+    bool has_sell_all = false;
     std::vector<engine::ref<equipment_info>> pieces;
 };
 
 TEST_F(grid_of_items, the_action_ends_the_first_row_however_many_items_there_are) {
-    make_grid({.has_sell_all = true});
+    make_grid({}, 400, true);
     for (const auto& [count, expected, has_empty] : {std::tuple{0, "--------", true},
                                                      {3, "iii-----", true},
                                                      {6, "iiiii-i-", true},
@@ -97,7 +99,7 @@ TEST_F(grid_of_items, the_sell_all_cell_asks_its_panel_and_clicks_in_its_grids_o
     namespace cubes = pet_inventory::inven::equipment::cube_list;
     const engine::ref<engine::texture_atlas> atlas = loaded_atlas("popups/character_manage/character_manage");
     engine::container* const root = game_manager::getInstance().vexel_root();
-    const grid_options options{.has_sell_all = true};
+    const grid_options options{};
     const engine::rect box{0, 0, 720, 400};
     for (const auto& [event, clicks_first] : {std::pair{game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, false},
                                               {game_enum::EVENT_CUBE_SELL_ALL_CONFIRM, true}}) {
@@ -148,13 +150,13 @@ TEST_F(grid_of_items, a_drag_selects_nothing_and_a_new_listing_can_keep_its_plac
 // A rebuild that keeps its place keeps it only once the cells run past the first row: from six pieces in the bag, whose
 // sell-all cell takes the first row's end, and from seven in the warehouse, which has none.
 TEST_F(grid_of_items, a_rebuild_keeps_its_place_only_once_the_cells_pass_the_first_row) {
-    const grid_options bag{.has_sell_all = true};
+    const grid_options bag{};
     const grid_options warehouse{.slot_frame = "slot_warehouse"};
     for (const auto& [options, count, keeps] :
          {std::tuple{bag, 5, false}, {bag, 6, true}, {warehouse, 6, false}, {warehouse, 7, true}}) {
         if (grid) grid->dispose();
         // Two rows in view, so that the grid's three rows scroll.
-        make_grid(options, 240);
+        make_grid(options, 240, options.slot_frame == "slot");
         list(count);
         grid->set_offset(-60);
         ASSERT_EQ(grid->offset(), -60) << count;

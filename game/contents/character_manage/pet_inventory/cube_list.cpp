@@ -24,7 +24,7 @@ bool list::make(engine::texture_atlas* in_atlas, const bool* in_keep_scroll) {
     if (!in_keep_scroll) return false;
     set_atlas(in_atlas);
     const auto& cubes = logic::cube::info::cube_info_manager::getInstance().item_vec();
-    const int pet = unit_index();
+    const int pet = unit_index_;
     fill({.items = {cubes.begin(), cubes.end()},
           .filter = [](auto& in_cube) { return !cube_manager::getInstance().is_equipped_using_info(as_cube(in_cube)); },
           .order =
@@ -36,7 +36,7 @@ bool list::make(engine::texture_atlas* in_atlas, const bool* in_keep_scroll) {
                   // Ties keep the order in which the cubes were taken.
                   return order != 0 ? order < 0 : in_left.inventory_index() < in_right.inventory_index();
               }},
-         *in_keep_scroll);
+         *in_keep_scroll, true);
     for (row_layer* const shown : shown_rows()) static_cast<list_item*>(shown)->refresh_enabled();
     return true;
 }
@@ -52,12 +52,14 @@ bool list_item::refresh_enabled() {
         contents() && contents()->item_type() == character_manage::grid_contents::kind::NORMAL && info().item;
     // A cube whose row is missing is left as it stands.
     if (is_cube && !as_cube(*info().item)->data()) return false;
-    if (contents()) contents()->set_alpha(is_cube && is_foreign(*info().item, grid_unit_index()) ? 0.5 : 1);
+    const auto* const cubes = dynamic_cast<const list*>(grid());
+    if (contents())
+        contents()->set_alpha(is_cube && is_foreign(*info().item, cubes ? cubes->unit_index() : -1) ? 0.5 : 1);
     return true;
 }
 
 bool list::set_unit_info(int in_pet_index) {
-    item_grid::set_unit_info(unit_type(), in_pet_index, equipment_type());
+    unit_index_ = in_pet_index;
     for (row_layer* const shown : shown_rows()) static_cast<list_item*>(shown)->refresh_enabled();
     return true;
 }
@@ -66,7 +68,7 @@ bool list::select(cell_holder* in_cell, bool in_is_touch) {
     return select_cell(
         *this, in_cell, in_is_touch,
         [this](const stat_obj_info& in_cube) {
-            return cube_manager::getInstance().set_equip(unit_index(), in_cube.inventory_index(), true, true);
+            return cube_manager::getInstance().set_equip(unit_index_, in_cube.inventory_index(), true, true);
         },
         [](const stat_obj_info& in_cube) {
             cube_manager::getInstance().dispatch_touch(in_cube.inventory_index(),
@@ -75,10 +77,9 @@ bool list::select(cell_holder* in_cell, bool in_is_touch) {
 }
 
 engine::ref<grid_contents::contents_base> list_item::new_contents(int in_kind, const engine::texture_atlas* in_atlas,
-                                                                  std::string_view in_slot,
                                                                   engine::callback<> in_on_click) {
     if (in_kind == character_manage::grid_contents::kind::NORMAL)
-        return engine::make<contents::contents_normal>(in_atlas, std::move(in_on_click), in_slot);
+        return engine::make<contents::contents_normal>(in_atlas, std::move(in_on_click), "slot");
     if (in_kind == character_manage::grid_contents::kind::SELL_ALL) {
         const auto on_action = [] {
             play_click();
@@ -86,7 +87,7 @@ engine::ref<grid_contents::contents_base> list_item::new_contents(int in_kind, c
         };
         return engine::make<contents::contents_sell_all>(in_atlas, unless_dragged(engine::callback<>{this, on_action}));
     }
-    return engine::make<contents::contents_empty>(in_atlas, in_slot);
+    return engine::make<contents::contents_empty>(in_atlas, "slot");
 }
 
 } // namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list

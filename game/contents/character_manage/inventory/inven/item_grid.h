@@ -11,14 +11,10 @@ struct grid_lookup;
 
 namespace packbound::contents::character_manage {
 
+/// How a grid lays its cells out; it is read once, when the grid is made.
 struct grid_options {
-    int columns = 6;
-    /// Empty cells fill the grid up to this many.
-    int least_cells = 18;
-    /// The atlas frame under every cell.
+    /// The atlas frame whose size the cells take when no size is given.
     std::string slot_frame = "slot";
-    /// Whether the sell-all cell ends the first row.
-    bool has_sell_all = false;
     /// Cells of a fixed size, with the gaps between them and the first row's top; with no size they share the width.
     engine::point cell_size = {};
     engine::point cell_gap = {4, 4};
@@ -71,29 +67,18 @@ public:
     bool list_select_using_inventory_index(int in_inventory_index);
     /// Redraws only the cell of the item of that number, in view or not; false when it is not listed.
     bool list_refresh_using_inventory_index(int in_inventory_index);
-    /// Whose slot a second touch would fill: a unit type, its set or pet, and the slot type, -1 for the piece's own.
-    /// True.
-    bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
-        unit_type_ = in_unit_type;
-        unit_index_ = in_unit_index;
-        equipment_type_ = in_equipment_type;
-        return true;
-    }
     /// Hands the running tutorial the box of the first cell's picture; false when that cell holds no item.
     bool tuto_accessory_find() const;
     /// Forgets the selected cell, then the list's reset: back to the top, all cells detached.
     void reset();
-    /// Forgets the atlas and the selected cell, and whose slot a second touch fills, then the list's clear.
+    /// Forgets the atlas and the selected cell, then the list's clear.
     void clear();
 
 protected:
-    int unit_type() const { return unit_type_; }
-    int unit_index() const { return unit_index_; }
-    unsigned equipment_type() const { return equipment_type_; }
-    /// Lists these items, none selected.
-    void fill(grid_listing in_listing, bool in_need_restore_pos);
+    /// Lists these items, none selected, with the sell-all cell ending the first row when the grid has one.
+    void fill(grid_listing in_listing, bool in_need_restore_pos, bool in_has_sell_all);
     /// The same, with the items gathered only once the grid has been reset.
-    void fill(const std::function<grid_listing()>& in_gather, bool in_need_restore_pos);
+    void fill(const std::function<grid_listing()>& in_gather, bool in_need_restore_pos, bool in_has_sell_all);
     /// A row of this grid; its size is the list's cell size.
     virtual engine::ref<cell_holder> new_item();
     /// Cells made from now on take this atlas.
@@ -105,14 +90,42 @@ private:
     friend bool select_cell(item_grid& in_grid, cell_holder* in_cell, bool in_is_touch,
                             const std::function<bool(const stat_obj_info&)>& in_equip,
                             const std::function<void(const stat_obj_info&)>& in_tell);
+    friend void forget_atlas_and_selection(item_grid& in_grid);
 
     engine::ref<engine::texture_atlas> atlas_;
     cell_holder* selected_cell_ = nullptr;
+};
+
+/// The first step of a grid's clear: it forgets its atlas and its selected cell.
+void forget_atlas_and_selection(item_grid& in_grid);
+
+/// A grid whose second touch fills a slot: it keeps whose slot that is. The bag's, the warehouse's and the duel
+/// loadout's grids are such grids.
+class unit_grid : public item_grid {
+public:
+    using item_grid::item_grid;
+
+    /// Whose slot a second touch would fill: a unit type, its set or pet, and the slot type, -1 for the piece's own.
+    /// True.
+    bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
+        unit_type_ = in_unit_type;
+        unit_index_ = in_unit_index;
+        equipment_type_ = in_equipment_type;
+        return true;
+    }
+    /// Forgets the atlas and the selected cell, sets the unit type and the unit index back to -1, then the list's
+    /// clear.
+    void clear() {
+        forget_atlas_and_selection(*this);
+        unit_type_ = -1;
+        unit_index_ = -1;
+        if (list()) list()->clear();
+    }
+
+protected:
     int unit_type_ = -1;
     int unit_index_ = -1;
     unsigned equipment_type_ = logic::equipment::equipment_kind::NONE;
-    // How the grid lists its cells and what they stand on.
-    grid_options options_;
 };
 
 /// One cell of a grid: the contents of its kind (an item, an empty place, the sell-all cell), made anew only when the
@@ -148,14 +161,11 @@ protected:
     /// Only a touch on a piece's picture clicks; the rest of the cell does nothing.
     void on_click() override {}
     item_grid* grid() const { return dynamic_cast<item_grid*>(owner()); }
-    /// The unit whose slot the grid's second touch fills.
-    int grid_unit_index() const { return grid() ? grid()->unit_index_ : -1; }
     grid_contents::contents_base* contents() const { return contents_; }
-    /// The cell's contents of a kind, its family's own, on the slot frame given: a piece's run `in_on_click` when a
+    /// The cell's contents of a kind, its family's own on its own slot frame: a piece's run `in_on_click` when a
     /// touch ends on its picture, and the sell-all cell runs the cell's own sell-all handler. In the base, the bag's
-    /// family with a sell-all cell that does nothing.
+    /// family on "slot" with a sell-all cell that does nothing.
     virtual engine::ref<grid_contents::contents_base> new_contents(int in_kind, const engine::texture_atlas* in_atlas,
-                                                                   std::string_view in_slot,
                                                                    engine::callback<> in_on_click);
 
 private:

@@ -26,17 +26,16 @@ public:
     }
 
 protected:
-    /// Its sell-all cell asks the panel on show to sell the tab's pieces, and clicks.
+    /// On "slot"; its sell-all cell asks the panel on show to sell the tab's pieces, and clicks.
     engine::ref<grid_contents::contents_base> new_contents(int in_kind, const engine::texture_atlas* in_atlas,
-                                                           std::string_view in_slot,
                                                            engine::callback<> in_on_click) override;
 };
 
 /// The bag's grid: the pieces of one type that nobody wears; a first touch shows a piece, a second puts it on the
 /// wearer the grid was told of.
-class list : public item_grid {
+class list : public unit_grid {
 public:
-    using item_grid::item_grid;
+    using unit_grid::unit_grid;
 
     /// Lists the pieces of the data's type, from the top or from where the grid stood; false without data.
     bool make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) override;
@@ -58,13 +57,18 @@ namespace warehouse::list {
 class item : public equipment::list::list_item {
 public:
     using list_item::list_item;
+
+protected:
+    /// The bag's contents on "slot_warehouse".
+    engine::ref<grid_contents::contents_base> new_contents(int in_kind, const engine::texture_atlas* in_atlas,
+                                                           engine::callback<> in_on_click) override;
 };
 
 /// The warehouse's grid. It is told whose panel it serves, but nothing stored is ever equipped from it, so a second
 /// touch does nothing.
-class list : public item_grid {
+class list : public unit_grid {
 public:
-    using item_grid::item_grid;
+    using unit_grid::unit_grid;
 
     /// Lists the stored pieces of the data's type; false without data.
     bool make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) override;
