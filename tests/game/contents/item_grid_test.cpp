@@ -24,7 +24,6 @@ namespace {
 /// A grid of any items, which counts its second touches.
 class test_grid : public item_grid {
 public:
-    using item_grid::fill;
     using item_grid::item_grid;
 
     std::vector<const stat_obj_info*> equipped;
@@ -45,18 +44,22 @@ class grid_of_items : public game_test {
 protected:
     void make_grid(grid_options in_options, double in_height = 400, bool in_has_sell_all = false) {
         has_sell_all = in_has_sell_all;
-        engine::ref<engine::texture_atlas> atlas;
         packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
-                              {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+                              {screen, [&](engine::texture_atlas* in_atlas) { grid_atlas = in_atlas; }});
         run(1);
         grid = game_manager::getInstance().vexel_root()->add_child(
-            engine::make<test_grid>(atlas, engine::rect{0, 0, 720, in_height}, in_options));
+            engine::make<test_grid>(grid_atlas, engine::rect{0, 0, 720, in_height}, in_options));
     }
 
     void list(int in_count, bool in_keep_offset = false) {
         while (std::ssize(pieces) < in_count)
             pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(1));
-        grid->fill({.items = {pieces.begin(), pieces.begin() + in_count}}, in_keep_offset, has_sell_all);
+        fill_grid(
+            *grid, grid_atlas,
+            [&] {
+                return grid_listing{.items = {pieces.begin(), pieces.begin() + in_count}};
+            },
+            in_keep_offset, has_sell_all);
         // The pictures wait their turn in the loading queue.
         run(0.5);
     }
@@ -73,6 +76,7 @@ protected:
         run(0.5);
     }
 
+    engine::ref<engine::texture_atlas> grid_atlas;
     engine::ref<test_grid> grid;
     bool has_sell_all = false;
     std::vector<engine::ref<equipment_info>> pieces;

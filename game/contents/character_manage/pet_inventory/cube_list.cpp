@@ -22,21 +22,26 @@ bool is_foreign(const stat_obj_info& in_cube, int in_pet_index) {
 
 bool list::make(engine::texture_atlas* in_atlas, const bool* in_keep_scroll) {
     if (!in_keep_scroll) return false;
-    set_atlas(in_atlas);
-    const auto& cubes = logic::cube::info::cube_info_manager::getInstance().item_vec();
     const int pet = unit_index_;
-    fill({.items = {cubes.begin(), cubes.end()},
-          .filter = [](auto& in_cube) { return !cube_manager::getInstance().is_equipped_using_info(as_cube(in_cube)); },
-          .order =
-              [pet](auto& in_left, auto& in_right) {
-                  // A cube whose row is missing is equal to every cube.
-                  if (!as_cube(in_left)->data() || !as_cube(in_right)->data()) return false;
-                  if (is_foreign(in_left, pet) != is_foreign(in_right, pet)) return is_foreign(in_right, pet);
-                  const int order = cube_manager::sort_inventory(as_cube(in_left), as_cube(in_right));
-                  // Ties keep the order in which the cubes were taken.
-                  return order != 0 ? order < 0 : in_left.inventory_index() < in_right.inventory_index();
-              }},
-         *in_keep_scroll, true);
+    fill_grid(
+        *this, in_atlas,
+        [pet]() -> character_manage::grid_listing {
+            const auto& cubes = logic::cube::info::cube_info_manager::getInstance().item_vec();
+            return {
+                .items = {cubes.begin(), cubes.end()},
+                .filter =
+                    [](auto& in_cube) { return !cube_manager::getInstance().is_equipped_using_info(as_cube(in_cube)); },
+                .order =
+                    [pet](auto& in_left, auto& in_right) {
+                        // A cube whose row is missing is equal to every cube.
+                        if (!as_cube(in_left)->data() || !as_cube(in_right)->data()) return false;
+                        if (is_foreign(in_left, pet) != is_foreign(in_right, pet)) return is_foreign(in_right, pet);
+                        const int order = cube_manager::sort_inventory(as_cube(in_left), as_cube(in_right));
+                        // Ties keep the order in which the cubes were taken.
+                        return order != 0 ? order < 0 : in_left.inventory_index() < in_right.inventory_index();
+                    }};
+        },
+        *in_keep_scroll, true);
     for (row_layer* const shown : shown_rows()) static_cast<list_item*>(shown)->refresh_enabled();
     return true;
 }

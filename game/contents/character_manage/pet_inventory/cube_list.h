@@ -62,7 +62,9 @@ private:
 /// second puts it on that pet.
 class list : public character_manage::item_grid {
 public:
-    using item_grid::item_grid;
+    list(engine::texture_atlas* in_atlas, const engine::rect& in_box, character_manage::grid_options in_options,
+         engine::container* in_panel = nullptr)
+        : item_grid(in_atlas, in_box, std::move(in_options), in_panel, [] { return engine::make<list_item>(); }) {}
 
     /// Lists the cubes, from the top or from where the grid stood; false without the flag.
     bool make(engine::texture_atlas* in_atlas, const bool* in_keep_scroll);
@@ -79,9 +81,6 @@ public:
         unit_index_ = -1;
         if (item_grid::list()) item_grid::list()->clear();
     }
-
-protected:
-    engine::ref<cell_holder> new_item() override { return engine::make<list_item>(); }
 
 private:
     /// The pet equipment part makes its grid on show through the grids' common call.

@@ -238,10 +238,11 @@ list_item::new_contents(int in_kind, const engine::texture_atlas* in_atlas, engi
 
 bool list::make(engine::texture_atlas* in_atlas, const character_manage::grid_make_data* in_data) {
     if (!in_data) return false;
-    set_atlas(in_atlas);
     // The bag is read once the grid has kept its place and gone back to the top.
-    fill([type = in_data->type] { return character_manage::inventory::inven::list_bag_pieces(type, true); },
-         in_data->need_restore_pos, false);
+    fill_grid(
+        *this, in_atlas,
+        [type = in_data->type] { return character_manage::inventory::inven::list_bag_pieces(type, true); },
+        in_data->need_restore_pos, false);
     return true;
 }
 

@@ -59,7 +59,9 @@ private:
 
 class list : public character_manage::unit_grid {
 public:
-    using unit_grid::unit_grid;
+    list(engine::texture_atlas* in_atlas, const engine::rect& in_box, character_manage::grid_options in_options,
+         engine::container* in_panel = nullptr)
+        : unit_grid(in_atlas, in_box, std::move(in_options), in_panel, [] { return engine::make<list_item>(); }) {}
 
     /// Lists the data's type, from the top or from where the grid stood; false without data.
     bool make(engine::texture_atlas* in_atlas, const character_manage::grid_make_data* in_data) override;
@@ -71,9 +73,6 @@ public:
     /// A first touch shows the piece through the equipment manager; a second puts it into the duel loadout's slot
     /// of its type, and is false without its design or when it is refused.
     bool select(cell_holder* in_cell, bool in_is_touch = true) override;
-
-protected:
-    engine::ref<cell_holder> new_item() override { return engine::make<list_item>(); }
 
 private:
     /// A cell is looked up through `list_select_using_equipment_index`, and the duel editor has no tutorial.

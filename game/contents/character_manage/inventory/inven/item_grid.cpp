@@ -144,8 +144,6 @@ engine::ref<grid_contents::contents_base> item_grid::cell_holder::new_contents(i
     return bag_contents(in_kind, in_atlas, "slot", std::move(in_on_click), engine::callback<>{this, [] {}});
 }
 
-engine::ref<item_grid::cell_holder> item_grid::new_item() { return engine::make<cell_holder>(); }
-
 namespace {
 
 /// Cells stand at the size given, else at their slot picture's own size; only without either do they share the
@@ -174,9 +172,13 @@ list_layout grid_layout(const engine::texture_atlas* in_atlas, const engine::rec
 } // namespace
 
 item_grid::item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options,
-                     engine::container* in_panel)
+                     engine::container* in_panel, cell_maker in_new_cell)
     : list_view(
-          in_box, grid_layout(in_atlas, in_box, in_options), [this]() -> engine::ref<row_layer> { return new_item(); },
+          in_box, grid_layout(in_atlas, in_box, in_options),
+          [new_cell = std::move(in_new_cell)]() -> engine::ref<row_layer> {
+              if (new_cell) return new_cell();
+              return engine::make<cell_holder>();
+          },
           in_panel),
       atlas_(in_atlas) {}
 
@@ -193,17 +195,15 @@ engine::ref<grid_contents::contents_base> bag_contents(int in_kind, const engine
 
 bool item_grid::make(engine::texture_atlas* /*in_atlas*/, const grid_make_data* /*in_data*/) { return false; }
 
-void item_grid::fill(grid_listing in_listing, bool in_need_restore_pos, bool in_has_sell_all) {
-    fill([&in_listing] { return std::move(in_listing); }, in_need_restore_pos, in_has_sell_all);
-}
-
-void item_grid::fill(const std::function<grid_listing()>& in_gather, bool in_need_restore_pos, bool in_has_sell_all) {
+void fill_grid(item_grid& in_grid, engine::texture_atlas* in_atlas, const std::function<grid_listing()>& in_gather,
+               bool in_need_restore_pos, bool in_has_sell_all) {
+    in_grid.atlas_ = in_atlas;
     // The place is taken before the reset sends the grid to the top; the selection goes first, then the list's reset,
     // and only then are the items gathered.
-    const double was_at = offset();
-    selected_cell_ = nullptr;
+    const double was_at = in_grid.offset();
+    in_grid.selected_cell_ = nullptr;
     bool fits_first_row = true;
-    make_list_gathered(
+    in_grid.make_list_gathered(
         [&] {
             grid_listing listing = in_gather();
             std::vector<stat_obj_info*>& items = listing.items;
@@ -212,7 +212,7 @@ void item_grid::fill(const std::function<grid_listing()>& in_gather, bool in_nee
                 std::stable_sort(items.begin(), items.end(),
                                  [&](auto* in_left, auto* in_right) { return listing.order(*in_left, *in_right); });
             }
-            std::vector<entry> entries;
+            std::vector<grid_entry> entries;
             for (stat_obj_info* const item : items) entries.push_back({.item = item});
             const int action_count = in_has_sell_all ? 1 : 0;
             fits_first_row = std::ssize(entries) + action_count <= COLUMNS;
@@ -220,8 +220,8 @@ void item_grid::fill(const std::function<grid_listing()>& in_gather, bool in_nee
             if (action_count > 0) entries.insert(entries.begin() + COLUMNS - 1, {.is_action = true});
             return entries;
         },
-        false, atlas_);
-    if (in_need_restore_pos && !fits_first_row) set_offset(was_at);
+        false, in_grid.atlas_);
+    if (in_need_restore_pos && !fits_first_row) in_grid.set_offset(was_at);
 }
 
 bool select_cell(item_grid& in_grid, item_grid::cell_holder* in_cell, bool in_is_touch,

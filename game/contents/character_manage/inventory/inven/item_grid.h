@@ -50,10 +50,13 @@ public:
     class cell_holder;
     using entry = grid_entry;
 
+    /// What makes one of the grid's cells.
+    using cell_maker = std::function<engine::ref<cell_holder>()>;
+
     /// Given its panel, it joins it before its cells and its scrolling are made, so that the scrolling measures it in
-    /// place.
+    /// place. Its cells are made by `in_new_cell`, plain cells without it.
     item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options,
-              engine::container* in_panel = nullptr);
+              engine::container* in_panel = nullptr, cell_maker in_new_cell = {});
 
     /// Lists a type of the grid's store, none selected; false without data. A grid whose items fit its first row
     /// returns to the top in any case.
@@ -74,18 +77,11 @@ public:
     /// Forgets the atlas and the selected cell, then the list's clear.
     void clear();
 
-protected:
-    /// Lists these items, none selected, with the sell-all cell ending the first row when the grid has one.
-    void fill(grid_listing in_listing, bool in_need_restore_pos, bool in_has_sell_all);
-    /// The same, with the items gathered only once the grid has been reset.
-    void fill(const std::function<grid_listing()>& in_gather, bool in_need_restore_pos, bool in_has_sell_all);
-    /// A row of this grid; its size is the list's cell size.
-    virtual engine::ref<cell_holder> new_item();
-    /// Cells made from now on take this atlas.
-    void set_atlas(engine::texture_atlas* in_atlas) { atlas_ = in_atlas; }
-
 private:
     friend class cell_holder;
+    friend void fill_grid(item_grid& in_grid, engine::texture_atlas* in_atlas,
+                          const std::function<grid_listing()>& in_gather, bool in_need_restore_pos,
+                          bool in_has_sell_all);
     friend struct drive::grid_lookup;
     friend bool select_cell(item_grid& in_grid, cell_holder* in_cell, bool in_is_touch,
                             const std::function<bool(const stat_obj_info&)>& in_equip,
@@ -98,6 +94,11 @@ private:
 
 /// The first step of a grid's clear: it forgets its atlas and its selected cell.
 void forget_atlas_and_selection(item_grid& in_grid);
+
+/// A grid's make: it keeps the atlas for its new cells and lists the items gathered once it has been reset, none
+/// selected, with the sell-all cell ending the first row when the grid has one.
+void fill_grid(item_grid& in_grid, engine::texture_atlas* in_atlas, const std::function<grid_listing()>& in_gather,
+               bool in_need_restore_pos, bool in_has_sell_all);
 
 /// A grid whose second touch fills a slot: it keeps whose slot that is. The bag's, the warehouse's and the duel
 /// loadout's grids are such grids.

@@ -11,8 +11,8 @@ namespace equipment::list {
 
 bool list::make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) {
     if (!in_data) return false;
-    set_atlas(in_atlas);
-    fill([type = in_data->type] { return list_bag_pieces(type); }, in_data->need_restore_pos, true);
+    fill_grid(
+        *this, in_atlas, [type = in_data->type] { return list_bag_pieces(type); }, in_data->need_restore_pos, true);
     return true;
 }
 
@@ -39,8 +39,6 @@ engine::ref<grid_contents::contents_base> list_item::new_contents(int in_kind, c
 
 namespace warehouse::list {
 
-engine::ref<item_grid::cell_holder> list::new_item() { return engine::make<item>(); }
-
 engine::ref<grid_contents::contents_base> item::new_contents(int in_kind, const engine::texture_atlas* in_atlas,
                                                              engine::callback<> in_on_click) {
     return bag_contents(in_kind, in_atlas, "slot_warehouse", std::move(in_on_click),
@@ -58,9 +56,9 @@ bool list::select(cell_holder* in_cell, bool in_is_touch) {
 
 bool list::make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) {
     if (!in_data) return false;
-    set_atlas(in_atlas);
     // As in the bag, the stored pieces are gathered once the grid has been reset.
-    fill(
+    fill_grid(
+        *this, in_atlas,
         [type = in_data->type] {
             return list_store_pieces(
                 logic::warehouse::warehouse_info_manager::getInstance(), type, [](const stat_obj_info& in_piece) {

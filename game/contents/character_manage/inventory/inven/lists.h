@@ -35,7 +35,9 @@ protected:
 /// wearer the grid was told of.
 class list : public unit_grid {
 public:
-    using unit_grid::unit_grid;
+    list(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options,
+         engine::container* in_panel = nullptr)
+        : unit_grid(in_atlas, in_box, std::move(in_options), in_panel, [] { return engine::make<list_item>(); }) {}
 
     /// Lists the pieces of the data's type, from the top or from where the grid stood; false without data.
     bool make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) override;
@@ -43,9 +45,6 @@ public:
     /// equipment type, or of its own type while that is -1, saving and telling the player, and is false without the
     /// piece's design or when the slot refuses it.
     bool select(cell_holder* in_cell, bool in_is_touch = true) override;
-
-protected:
-    engine::ref<cell_holder> new_item() override { return engine::make<list_item>(); }
 };
 
 } // namespace equipment::list
@@ -68,7 +67,9 @@ protected:
 /// touch does nothing.
 class list : public unit_grid {
 public:
-    using unit_grid::unit_grid;
+    list(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options,
+         engine::container* in_panel = nullptr)
+        : unit_grid(in_atlas, in_box, std::move(in_options), in_panel, [] { return engine::make<item>(); }) {}
 
     /// Lists the stored pieces of the data's type; false without data.
     bool make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) override;
@@ -78,9 +79,6 @@ public:
     bool list_select_using_equipment_index(int in_warehouse_index) {
         return list_select_using_inventory_index(in_warehouse_index);
     }
-
-protected:
-    engine::ref<cell_holder> new_item() override;
 
 private:
     // A stored piece is found by its warehouse index, and the warehouse has no tutorial.
