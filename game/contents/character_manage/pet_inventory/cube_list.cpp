@@ -54,12 +54,12 @@ void list_item::refresh() {
 
 bool list_item::refresh_enabled() {
     const bool is_cube =
-        contents() && contents()->item_type() == character_manage::grid_contents::kind::NORMAL && info().item;
+        contents_ && contents_->item_type() == character_manage::grid_contents::kind::NORMAL && info().item;
     // A cube whose row is missing is left as it stands.
     if (is_cube && !as_cube(*info().item)->data()) return false;
-    const auto* const cubes = dynamic_cast<const list*>(grid());
-    if (contents())
-        contents()->set_alpha(is_cube && is_foreign(*info().item, cubes ? cubes->unit_index() : -1) ? 0.5 : 1);
+    const auto* const cubes = dynamic_cast<const list*>(character_manage::grid_of(*this));
+    if (contents_)
+        contents_->set_alpha(is_cube && is_foreign(*info().item, cubes ? cubes->unit_index() : -1) ? 0.5 : 1);
     return true;
 }
 

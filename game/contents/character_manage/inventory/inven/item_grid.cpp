@@ -85,7 +85,7 @@ void item_grid::cell_holder::refresh() {
     if (!contents_ || contents_->item_type() != item_type_) make_contents(item_type_);
     contents_->refresh(info().item);
     // The selected cell, scrolled back into view, shows its selection again: leaving its row hid it.
-    if (grid() && grid()->selected_cell_ == this) contents_->select();
+    if (const item_grid* const owner = grid_of(*this); owner && owner->selected_cell_ == this) contents_->select();
 }
 
 bool item_grid::cell_holder::select() { return contents_ && contents_->select(); }
@@ -125,16 +125,18 @@ int item_grid::cell_holder::equipment_base_index() const {
     return piece ? piece->base_index() : -1;
 }
 
+item_grid* grid_of(const item_grid::cell_holder& in_cell) { return dynamic_cast<item_grid*>(in_cell.owner()); }
+
 void item_grid::cell_holder::make_contents(int in_kind) {
     if (contents_) contents_->dispose();
     // A piece's click handler: a touch, then the click.
     const auto on_click = [this] {
-        if (item_grid* const owner = grid()) {
+        if (item_grid* const owner = grid_of(*this)) {
             owner->select(this);
             play_click();
         }
     };
-    const item_grid* const owner = grid();
+    const item_grid* const owner = grid_of(*this);
     contents_ = add_child(new_contents(in_kind, owner->atlas_, unless_dragged(engine::callback<>{this, on_click})));
 }
 

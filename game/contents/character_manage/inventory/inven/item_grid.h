@@ -161,8 +161,6 @@ public:
 protected:
     /// Only a touch on a piece's picture clicks; the rest of the cell does nothing.
     void on_click() override {}
-    item_grid* grid() const { return dynamic_cast<item_grid*>(owner()); }
-    grid_contents::contents_base* contents() const { return contents_; }
     /// The cell's contents of a kind, its family's own on its own slot frame: a piece's run `in_on_click` when a
     /// touch ends on its picture, and the sell-all cell runs the cell's own sell-all handler. In the base, the bag's
     /// family on "slot" with a sell-all cell that does nothing.
@@ -171,6 +169,7 @@ protected:
 
 private:
     friend struct drive::grid_lookup;
+    friend item_grid* grid_of(const cell_holder& in_cell);
 
     /// A cell forgets its item before its contents go.
     bool forgets_record_first() const override { return true; }
@@ -178,9 +177,15 @@ private:
     void on_dispose() override;
     void make_contents(int in_kind);
 
+protected:
     engine::ref<grid_contents::contents_base> contents_;
+
+private:
     int item_type_ = grid_contents::kind::NORMAL;
 };
+
+/// The grid a cell stands in, or null.
+item_grid* grid_of(const item_grid::cell_holder& in_cell);
 
 /// The bag's family of contents of a kind, as `new_contents` makes them.
 engine::ref<grid_contents::contents_base> bag_contents(int in_kind, const engine::texture_atlas* in_atlas,
