@@ -8,9 +8,12 @@
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/character_manage/pet_inventory/cube_list.h"
 #include "game/contents/character_manage/pet_inventory/pet_equipment.h"
+#include "game/contents/character_manage_pvp/inventory/inventory.h"
 #include "game/logic/cube/data/cube_data.h"
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/info/cube_info_manager.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -320,6 +323,43 @@ TEST_F(grid_of_items, a_pets_bag_builds_its_grids_when_its_part_asks) {
     const auto* const cubes =
         static_cast<const pet_inventory::inven::equipment::cube_list::list*>(drive::grid_lookup::shown_grid(*bag));
     EXPECT_EQ(cubes->unit_index(), 2);
+}
+
+// The hero's bag and then the duel loadout's bag put a twice-touched piece into the loadout of the set they were told
+// of, in the slot of the piece's own type.
+TEST_F(grid_of_items, a_second_touch_fills_the_loadout_the_grid_was_told_of) {
+    const engine::ref<engine::texture_atlas> atlas = loaded_atlas("popups/character_manage/character_manage");
+    auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
+    const auto& pieces = logic::equipment::equipment_manager::getInstance();
+    logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
+    equipment_info* const piece =
+        bag.get_item_using_inventory_index(bag.add_item_using_data_index(1, -1, 0, true, false));
+    ASSERT_TRUE(piece && piece->base_data());
+    // Worn by the hero, the piece stays listed in the duel's bag.
+    for (const bool is_duel : {false, true}) {
+        engine::ref<inventory::inven::inven_abstract> panel;
+        if (is_duel)
+            panel = engine::make<character_manage_pvp::inventory::inven::equipment::equipment>(atlas, 0);
+        else
+            panel = engine::make<inventory::inven::equipment::equipment>(atlas, 0);
+        game_manager::getInstance().vexel_root()->add_child(panel);
+        run(0.1);
+        panel->init_list();
+        panel->show();
+        ASSERT_TRUE(panel->set_unit_info(0, 0, logic::equipment::equipment_kind::NONE));
+        panel->reset_tab(piece->base_data()->type());
+        run(0.5);
+        const item_grid* const shown = drive::grid_lookup::shown_grid(*panel);
+        ASSERT_NE(shown, nullptr);
+        tap_middle(*drive::grid_lookup::get_cell(*shown, 0));
+        run(0.5);
+        EXPECT_FALSE(is_duel ? pieces.is_equipped_using_info_pvp(piece) : pieces.is_equipped_using_info(piece));
+        tap_middle(*drive::grid_lookup::get_cell(*shown, 0));
+        run(0.5);
+        EXPECT_TRUE(is_duel ? pieces.is_equipped_using_info_pvp(piece) : pieces.is_equipped_using_info(piece))
+            << is_duel;
+        panel->remove_from_parent(true);
+    }
 }
 
 // A bag panel's grid scrolls while the panel listens, and not once it is hidden, even where it still stands drawn.
