@@ -171,6 +171,8 @@ private:
     friend struct drive::grid_lookup;
     friend item_grid* grid_of(const cell_holder& in_cell);
 
+    /// A cell is not redrawn, and answers false, while the grid is flung fast.
+    bool refresh_answer() const override { return !is_strong_auto_move(); }
     /// A cell forgets its item before its contents go.
     bool forgets_record_first() const override { return true; }
     /// The cell's clear: its contents go before the rest of it.
