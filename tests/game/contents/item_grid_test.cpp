@@ -8,9 +8,12 @@
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/character_manage/pet_inventory/cube_list.h"
 #include "game/contents/character_manage/pet_inventory/pet_equipment.h"
+#include "game/contents/character_manage_pvp/inventory/inventory.h"
 #include "game/logic/cube/data/cube_data.h"
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/info/cube_info_manager.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -24,7 +27,6 @@ namespace {
 /// A grid of any items, which counts its second touches.
 class test_grid : public item_grid {
 public:
-    using item_grid::fill;
     using item_grid::item_grid;
 
     std::vector<const stat_obj_info*> equipped;
@@ -43,19 +45,24 @@ public:
 
 class grid_of_items : public game_test {
 protected:
-    void make_grid(grid_options in_options, double in_height = 400) {
-        engine::ref<engine::texture_atlas> atlas;
+    void make_grid(grid_options in_options, double in_height = 400, bool in_has_sell_all = false) {
+        has_sell_all = in_has_sell_all;
         packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
-                              {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+                              {screen, [&](engine::texture_atlas* in_atlas) { grid_atlas = in_atlas; }});
         run(1);
         grid = game_manager::getInstance().vexel_root()->add_child(
-            engine::make<test_grid>(atlas, engine::rect{0, 0, 720, in_height}, in_options));
+            engine::make<test_grid>(grid_atlas, engine::rect{0, 0, 720, in_height}, in_options));
     }
 
     void list(int in_count, bool in_keep_offset = false) {
         while (std::ssize(pieces) < in_count)
             pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(1));
-        grid->fill({.items = {pieces.begin(), pieces.begin() + in_count}}, in_keep_offset);
+        fill_grid(
+            *grid, grid_atlas,
+            [&] {
+                return grid_listing{.items = {pieces.begin(), pieces.begin() + in_count}};
+            },
+            in_keep_offset, has_sell_all);
         // The pictures wait their turn in the loading queue.
         run(0.5);
     }
@@ -72,12 +79,14 @@ protected:
         run(0.5);
     }
 
+    engine::ref<engine::texture_atlas> grid_atlas;
     engine::ref<test_grid> grid;
+    bool has_sell_all = false;
     std::vector<engine::ref<equipment_info>> pieces;
 };
 
 TEST_F(grid_of_items, the_action_ends_the_first_row_however_many_items_there_are) {
-    make_grid({.has_sell_all = true});
+    make_grid({}, 400, true);
     for (const auto& [count, expected, has_empty] : {std::tuple{0, "--------", true},
                                                      {3, "iii-----", true},
                                                      {6, "iiiii-i-", true},
@@ -97,7 +106,7 @@ TEST_F(grid_of_items, the_sell_all_cell_asks_its_panel_and_clicks_in_its_grids_o
     namespace cubes = pet_inventory::inven::equipment::cube_list;
     const engine::ref<engine::texture_atlas> atlas = loaded_atlas("popups/character_manage/character_manage");
     engine::container* const root = game_manager::getInstance().vexel_root();
-    const grid_options options{.has_sell_all = true};
+    const grid_options options{};
     const engine::rect box{0, 0, 720, 400};
     for (const auto& [event, clicks_first] : {std::pair{game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, false},
                                               {game_enum::EVENT_CUBE_SELL_ALL_CONFIRM, true}}) {
@@ -148,13 +157,13 @@ TEST_F(grid_of_items, a_drag_selects_nothing_and_a_new_listing_can_keep_its_plac
 // A rebuild that keeps its place keeps it only once the cells run past the first row: from six pieces in the bag, whose
 // sell-all cell takes the first row's end, and from seven in the warehouse, which has none.
 TEST_F(grid_of_items, a_rebuild_keeps_its_place_only_once_the_cells_pass_the_first_row) {
-    const grid_options bag{.has_sell_all = true};
+    const grid_options bag{};
     const grid_options warehouse{.slot_frame = "slot_warehouse"};
     for (const auto& [options, count, keeps] :
          {std::tuple{bag, 5, false}, {bag, 6, true}, {warehouse, 6, false}, {warehouse, 7, true}}) {
         if (grid) grid->dispose();
         // Two rows in view, so that the grid's three rows scroll.
-        make_grid(options, 240);
+        make_grid(options, 240, options.slot_frame == "slot");
         list(count);
         grid->set_offset(-60);
         ASSERT_EQ(grid->offset(), -60) << count;
@@ -314,6 +323,43 @@ TEST_F(grid_of_items, a_pets_bag_builds_its_grids_when_its_part_asks) {
     const auto* const cubes =
         static_cast<const pet_inventory::inven::equipment::cube_list::list*>(drive::grid_lookup::shown_grid(*bag));
     EXPECT_EQ(cubes->unit_index(), 2);
+}
+
+// The hero's bag and then the duel loadout's bag put a twice-touched piece into the loadout of the set they were told
+// of, in the slot of the piece's own type.
+TEST_F(grid_of_items, a_second_touch_fills_the_loadout_the_grid_was_told_of) {
+    const engine::ref<engine::texture_atlas> atlas = loaded_atlas("popups/character_manage/character_manage");
+    auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
+    const auto& pieces = logic::equipment::equipment_manager::getInstance();
+    logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
+    equipment_info* const piece =
+        bag.get_item_using_inventory_index(bag.add_item_using_data_index(1, -1, 0, true, false));
+    ASSERT_TRUE(piece && piece->base_data());
+    // Worn by the hero, the piece stays listed in the duel's bag.
+    for (const bool is_duel : {false, true}) {
+        engine::ref<inventory::inven::inven_abstract> panel;
+        if (is_duel)
+            panel = engine::make<character_manage_pvp::inventory::inven::equipment::equipment>(atlas, 0);
+        else
+            panel = engine::make<inventory::inven::equipment::equipment>(atlas, 0);
+        game_manager::getInstance().vexel_root()->add_child(panel);
+        run(0.1);
+        panel->init_list();
+        panel->show();
+        ASSERT_TRUE(panel->set_unit_info(0, 0, logic::equipment::equipment_kind::NONE));
+        panel->reset_tab(piece->base_data()->type());
+        run(0.5);
+        const item_grid* const shown = drive::grid_lookup::shown_grid(*panel);
+        ASSERT_NE(shown, nullptr);
+        tap_middle(*drive::grid_lookup::get_cell(*shown, 0));
+        run(0.5);
+        EXPECT_FALSE(is_duel ? pieces.is_equipped_using_info_pvp(piece) : pieces.is_equipped_using_info(piece));
+        tap_middle(*drive::grid_lookup::get_cell(*shown, 0));
+        run(0.5);
+        EXPECT_TRUE(is_duel ? pieces.is_equipped_using_info_pvp(piece) : pieces.is_equipped_using_info(piece))
+            << is_duel;
+        panel->remove_from_parent(true);
+    }
 }
 
 // A bag panel's grid scrolls while the panel listens, and not once it is hidden, even where it still stands drawn.

@@ -48,9 +48,8 @@ public:
     bool refresh_enabled();
 
 protected:
-    /// The cube family's contents; the sell-all cell clicks, then asks the panel on show to sell the cubes.
+    /// The cube family's contents on "slot"; the sell-all cell clicks, then asks the panel on show to sell the cubes.
     engine::ref<grid_contents::contents_base> new_contents(int in_kind, const engine::texture_atlas* in_atlas,
-                                                           std::string_view in_slot,
                                                            engine::callback<> in_on_click) override;
 
 private:
@@ -63,7 +62,9 @@ private:
 /// second puts it on that pet.
 class list : public character_manage::item_grid {
 public:
-    using item_grid::item_grid;
+    list(engine::texture_atlas* in_atlas, const engine::rect& in_box, character_manage::grid_options in_options,
+         engine::container* in_panel = nullptr)
+        : item_grid(in_atlas, in_box, std::move(in_options), in_panel, [] { return engine::make<list_item>(); }) {}
 
     /// Lists the cubes, from the top or from where the grid stood; false without the flag.
     bool make(engine::texture_atlas* in_atlas, const bool* in_keep_scroll);
@@ -73,12 +74,13 @@ public:
     /// Keeps the pet whose cubes come first and stay undimmed, and dims the cells again at once; true.
     bool set_unit_info(int in_pet_index);
     /// The pet whose cubes come first and stay undimmed.
-    using item_grid::unit_index;
-    /// Forgets the atlas, the selection and the pet.
-    void clear() { item_grid::clear(); }
-
-protected:
-    engine::ref<cell_holder> new_item() override { return engine::make<list_item>(); }
+    int unit_index() const { return unit_index_; }
+    /// Forgets the atlas, the selection and the pet, then the list's clear.
+    void clear() {
+        character_manage::forget_atlas_and_selection(*this);
+        unit_index_ = -1;
+        if (item_grid::list()) item_grid::list()->clear();
+    }
 
 private:
     /// The pet equipment part makes its grid on show through the grids' common call.
@@ -88,6 +90,8 @@ private:
     /// The bag's tutorial finder and the plain reset are no part of this grid's face.
     using item_grid::reset;
     using item_grid::tuto_accessory_find;
+
+    int unit_index_ = -1;
 };
 
 } // namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list

@@ -33,7 +33,7 @@ bool pet_equipment::init_list() {
     if (grid_) return false;
     grid_ = inventory::inven::make_bag_grid(
         atlas_, inventory::inven::equipment_sheet(atlas_).panel.grid.grown(-inventory::inven::BACKGROUND_RIM),
-        grid_options{.has_sell_all = true}, this);
+        grid_options{}, this);
     return true;
 }
 
@@ -52,7 +52,7 @@ bool pet_equipment::init_cube_list() {
     if (cube_grid_) return false;
     cube_grid_ = engine::make<cube_list>(
         atlas_.get(), inventory::inven::equipment_sheet(atlas_).panel.grid.grown(-inventory::inven::BACKGROUND_RIM),
-        grid_options{.has_sell_all = true}, this);
+        grid_options{}, this);
     return true;
 }
 
@@ -104,7 +104,7 @@ void pet_equipment::on_dispose() {
 bool pet_equipment::set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
     // The cubes' grid needs only the pet; the rings' grid takes all three.
     if (cube_grid_) cube_grid_->set_unit_info(in_unit_index);
-    return grid_ && grid_->set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
+    return grid_ && static_cast<unit_grid&>(*grid_).set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
 }
 
 bool pet_equipment::list_refresh(int in_inventory_index) {

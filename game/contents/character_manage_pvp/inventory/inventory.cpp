@@ -228,21 +228,21 @@ public:
 } // namespace
 
 engine::ref<character_manage::grid_contents::contents_base>
-list_item::new_contents(int in_kind, const engine::texture_atlas* in_atlas, std::string_view in_slot,
-                        engine::callback<> in_on_click) {
+list_item::new_contents(int in_kind, const engine::texture_atlas* in_atlas, engine::callback<> in_on_click) {
     if (in_kind == character_manage::grid_contents::kind::NORMAL)
-        return engine::make<cell_normal>(in_atlas, std::move(in_on_click), in_slot);
+        return engine::make<cell_normal>(in_atlas, std::move(in_on_click), "slot");
     if (in_kind == character_manage::grid_contents::kind::SELL_ALL)
         return engine::make<contents::contents_sell_all>(in_atlas, engine::callback<>{this, [] {}});
-    return engine::make<cell_empty>(in_atlas, in_slot);
+    return engine::make<cell_empty>(in_atlas, "slot");
 }
 
 bool list::make(engine::texture_atlas* in_atlas, const character_manage::grid_make_data* in_data) {
     if (!in_data) return false;
-    set_atlas(in_atlas);
     // The bag is read once the grid has kept its place and gone back to the top.
-    fill([type = in_data->type] { return character_manage::inventory::inven::list_bag_pieces(type, true); },
-         in_data->need_restore_pos);
+    fill_grid(
+        *this, in_atlas,
+        [type = in_data->type] { return character_manage::inventory::inven::list_bag_pieces(type, true); },
+        in_data->need_restore_pos, false);
     return true;
 }
 
@@ -252,8 +252,8 @@ bool list::select(cell_holder* in_cell, bool in_is_touch) {
         const auto* const base = piece ? piece->base_data() : nullptr;
         if (!base) return false;
         const unsigned slot =
-            equipment_type() != logic::equipment::equipment_kind::NONE ? equipment_type() : base->type();
-        return logic::equipment::equipment_manager::getInstance().set_equip_pvp(slot, unit_type(), unit_index(),
+            equipment_type_ != logic::equipment::equipment_kind::NONE ? equipment_type_ : base->type();
+        return logic::equipment::equipment_manager::getInstance().set_equip_pvp(slot, unit_type_, unit_index_,
                                                                                 piece->inventory_index(), true);
     };
     return character_manage::select_cell(*this, in_cell, in_is_touch, equip,
@@ -315,7 +315,7 @@ bool equipment::init_list() {
 }
 
 bool equipment::set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
-    return grid_ && grid_->set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
+    return grid_ && static_cast<list::list&>(*grid_).set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
 }
 
 bool equipment::list_refresh(int in_inventory_index) {

@@ -48,16 +48,20 @@ public:
     using cell_holder::cell_holder;
 
 protected:
-    /// The bag's contents, drawn in the cell's 104 x 103; the grid makes no sell-all cell.
-    engine::ref<character_manage::grid_contents::contents_base> new_contents(int in_kind,
-                                                                             const engine::texture_atlas* in_atlas,
-                                                                             std::string_view in_slot,
-                                                                             engine::callback<> in_on_click) override;
+    /// The bag's contents on "slot", drawn in the cell's 104 x 103; the grid makes no sell-all cell.
+    engine::ref<character_manage::grid_contents::contents_base>
+    new_contents(int in_kind, const engine::texture_atlas* in_atlas, engine::callback<> in_on_click) override;
+
+private:
+    /// The bag's tutorial finder is no part of a duel cell's face.
+    using cell_holder::tuto_accessory_find;
 };
 
-class list : public character_manage::item_grid {
+class list : public character_manage::unit_grid {
 public:
-    using item_grid::item_grid;
+    list(engine::texture_atlas* in_atlas, const engine::rect& in_box, character_manage::grid_options in_options,
+         engine::container* in_panel = nullptr)
+        : unit_grid(in_atlas, in_box, std::move(in_options), in_panel, [] { return engine::make<list_item>(); }) {}
 
     /// Lists the data's type, from the top or from where the grid stood; false without data.
     bool make(engine::texture_atlas* in_atlas, const character_manage::grid_make_data* in_data) override;
@@ -70,8 +74,10 @@ public:
     /// of its type, and is false without its design or when it is refused.
     bool select(cell_holder* in_cell, bool in_is_touch = true) override;
 
-protected:
-    engine::ref<cell_holder> new_item() override { return engine::make<list_item>(); }
+private:
+    /// A cell is looked up through `list_select_using_equipment_index`, and the duel editor has no tutorial.
+    using unit_grid::list_select_using_inventory_index;
+    using unit_grid::tuto_accessory_find;
 };
 
 } // namespace list

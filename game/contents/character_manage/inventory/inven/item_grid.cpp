@@ -12,6 +12,9 @@ namespace {
 using equipment_enum = logic::equipment::equipment_enum;
 
 constexpr double GRID_MARGIN = 6;
+constexpr int COLUMNS = 6;
+// Empty cells fill a grid up to three rows.
+constexpr int LEAST_CELLS = 18;
 // "empty" in black at 24 in the title font on the bare slot.
 constexpr theme::text_style EMPTY_CAPTION = theme::CAPTION.sized(24).colored(theme::BLACK);
 // The sell-all caption in the lower part of its button.
@@ -82,7 +85,7 @@ void item_grid::cell_holder::refresh() {
     if (!contents_ || contents_->item_type() != item_type_) make_contents(item_type_);
     contents_->refresh(info().item);
     // The selected cell, scrolled back into view, shows its selection again: leaving its row hid it.
-    if (grid() && grid()->selected_cell_ == this) contents_->select();
+    if (const item_grid* const owner = grid_of(*this); owner && owner->selected_cell_ == this) contents_->select();
 }
 
 bool item_grid::cell_holder::select() { return contents_ && contents_->select(); }
@@ -122,28 +125,26 @@ int item_grid::cell_holder::equipment_base_index() const {
     return piece ? piece->base_index() : -1;
 }
 
+item_grid* grid_of(const item_grid::cell_holder& in_cell) { return dynamic_cast<item_grid*>(in_cell.owner()); }
+
 void item_grid::cell_holder::make_contents(int in_kind) {
     if (contents_) contents_->dispose();
     // A piece's click handler: a touch, then the click.
     const auto on_click = [this] {
-        if (item_grid* const owner = grid()) {
+        if (item_grid* const owner = grid_of(*this)) {
             owner->select(this);
             play_click();
         }
     };
-    const item_grid* const owner = grid();
-    contents_ = add_child(new_contents(in_kind, owner->atlas_, owner->options_.slot_frame,
-                                       unless_dragged(engine::callback<>{this, on_click})));
+    const item_grid* const owner = grid_of(*this);
+    contents_ = add_child(new_contents(in_kind, owner->atlas_, unless_dragged(engine::callback<>{this, on_click})));
 }
 
 engine::ref<grid_contents::contents_base> item_grid::cell_holder::new_contents(int in_kind,
                                                                                const engine::texture_atlas* in_atlas,
-                                                                               std::string_view in_slot,
                                                                                engine::callback<> in_on_click) {
-    return bag_contents(in_kind, in_atlas, in_slot, std::move(in_on_click), engine::callback<>{this, [] {}});
+    return bag_contents(in_kind, in_atlas, "slot", std::move(in_on_click), engine::callback<>{this, [] {}});
 }
-
-engine::ref<item_grid::cell_holder> item_grid::new_item() { return engine::make<cell_holder>(); }
 
 namespace {
 
@@ -152,14 +153,14 @@ namespace {
 list_layout grid_layout(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
                         const grid_options& in_options) {
     const engine::texture* const frame = in_atlas->get_texture(in_options.slot_frame);
-    const double shared = kit::column(in_box.grown(-GRID_MARGIN), 0, in_options.columns, in_options.cell_gap.x).width;
+    const double shared = kit::column(in_box.grown(-GRID_MARGIN), 0, COLUMNS, in_options.cell_gap.x).width;
     const engine::point size = in_options.cell_size.x > 0 ? in_options.cell_size
                                : frame                    ? engine::point{frame->width(), frame->height()}
                                                           : engine::point{shared, shared};
-    const double row_width = size.x * in_options.columns + in_options.cell_gap.x * (in_options.columns - 1);
+    const double row_width = size.x * COLUMNS + in_options.cell_gap.x * (COLUMNS - 1);
     return {.item_width = size.x,
             .item_height = size.y,
-            .line_length = in_options.columns,
+            .line_length = COLUMNS,
             .gap_h = in_options.cell_gap.x,
             .gap_v = in_options.cell_gap.y,
             .start_x = in_options.cell_size.x <= 0 && !frame ? GRID_MARGIN
@@ -173,11 +174,15 @@ list_layout grid_layout(const engine::texture_atlas* in_atlas, const engine::rec
 } // namespace
 
 item_grid::item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options,
-                     engine::container* in_panel)
+                     engine::container* in_panel, cell_maker in_new_cell)
     : list_view(
-          in_box, grid_layout(in_atlas, in_box, in_options), [this]() -> engine::ref<row_layer> { return new_item(); },
+          in_box, grid_layout(in_atlas, in_box, in_options),
+          [new_cell = std::move(in_new_cell)]() -> engine::ref<row_layer> {
+              if (new_cell) return new_cell();
+              return engine::make<cell_holder>();
+          },
           in_panel),
-      atlas_(in_atlas), options_(std::move(in_options)) {}
+      atlas_(in_atlas) {}
 
 engine::ref<grid_contents::contents_base> bag_contents(int in_kind, const engine::texture_atlas* in_atlas,
                                                        std::string_view in_slot, engine::callback<> in_on_click,
@@ -192,17 +197,15 @@ engine::ref<grid_contents::contents_base> bag_contents(int in_kind, const engine
 
 bool item_grid::make(engine::texture_atlas* /*in_atlas*/, const grid_make_data* /*in_data*/) { return false; }
 
-void item_grid::fill(grid_listing in_listing, bool in_need_restore_pos) {
-    fill([&in_listing] { return std::move(in_listing); }, in_need_restore_pos);
-}
-
-void item_grid::fill(const std::function<grid_listing()>& in_gather, bool in_need_restore_pos) {
+void fill_grid(item_grid& in_grid, engine::texture_atlas* in_atlas, const std::function<grid_listing()>& in_gather,
+               bool in_need_restore_pos, bool in_has_sell_all) {
+    in_grid.atlas_ = in_atlas;
     // The place is taken before the reset sends the grid to the top; the selection goes first, then the list's reset,
     // and only then are the items gathered.
-    const double was_at = offset();
-    selected_cell_ = nullptr;
+    const double was_at = in_grid.offset();
+    in_grid.selected_cell_ = nullptr;
     bool fits_first_row = true;
-    make_list_gathered(
+    in_grid.make_list_gathered(
         [&] {
             grid_listing listing = in_gather();
             std::vector<stat_obj_info*>& items = listing.items;
@@ -211,17 +214,16 @@ void item_grid::fill(const std::function<grid_listing()>& in_gather, bool in_nee
                 std::stable_sort(items.begin(), items.end(),
                                  [&](auto* in_left, auto* in_right) { return listing.order(*in_left, *in_right); });
             }
-            std::vector<entry> entries;
+            std::vector<grid_entry> entries;
             for (stat_obj_info* const item : items) entries.push_back({.item = item});
-            const int action_count = options_.has_sell_all ? 1 : 0;
-            fits_first_row = std::ssize(entries) + action_count <= options_.columns;
-            const int least_cells = std::max(options_.least_cells, options_.columns);
-            entries.resize(std::max<std::size_t>(entries.size(), least_cells - action_count));
-            if (action_count > 0) entries.insert(entries.begin() + options_.columns - 1, {.is_action = true});
+            const int action_count = in_has_sell_all ? 1 : 0;
+            fits_first_row = std::ssize(entries) + action_count <= COLUMNS;
+            entries.resize(std::max<std::size_t>(entries.size(), LEAST_CELLS - action_count));
+            if (action_count > 0) entries.insert(entries.begin() + COLUMNS - 1, {.is_action = true});
             return entries;
         },
-        false, atlas_);
-    if (in_need_restore_pos && !fits_first_row) set_offset(was_at);
+        false, in_grid.atlas_);
+    if (in_need_restore_pos && !fits_first_row) in_grid.set_offset(was_at);
 }
 
 bool select_cell(item_grid& in_grid, item_grid::cell_holder* in_cell, bool in_is_touch,
@@ -249,11 +251,13 @@ void item_grid::reset() {
     if (list()) list()->reset();
 }
 
+void forget_atlas_and_selection(item_grid& in_grid) {
+    in_grid.atlas_ = nullptr;
+    in_grid.selected_cell_ = nullptr;
+}
+
 void item_grid::clear() {
-    atlas_ = nullptr;
-    selected_cell_ = nullptr;
-    unit_type_ = -1;
-    unit_index_ = -1;
+    forget_atlas_and_selection(*this);
     if (list()) list()->clear();
 }
 

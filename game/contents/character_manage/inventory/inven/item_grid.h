@@ -11,14 +11,10 @@ struct grid_lookup;
 
 namespace packbound::contents::character_manage {
 
+/// How a grid lays its cells out; it is read once, when the grid is made.
 struct grid_options {
-    int columns = 6;
-    /// Empty cells fill the grid up to this many.
-    int least_cells = 18;
-    /// The atlas frame under every cell.
+    /// The atlas frame whose size the cells take when no size is given.
     std::string slot_frame = "slot";
-    /// Whether the sell-all cell ends the first row.
-    bool has_sell_all = false;
     /// Cells of a fixed size, with the gaps between them and the first row's top; with no size they share the width.
     engine::point cell_size = {};
     engine::point cell_gap = {4, 4};
@@ -54,10 +50,13 @@ public:
     class cell_holder;
     using entry = grid_entry;
 
+    /// What makes one of the grid's cells.
+    using cell_maker = std::function<engine::ref<cell_holder>()>;
+
     /// Given its panel, it joins it before its cells and its scrolling are made, so that the scrolling measures it in
-    /// place.
+    /// place. Its cells are made by `in_new_cell`, plain cells without it.
     item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options,
-              engine::container* in_panel = nullptr);
+              engine::container* in_panel = nullptr, cell_maker in_new_cell = {});
 
     /// Lists a type of the grid's store, none selected; false without data. A grid whose items fit its first row
     /// returns to the top in any case.
@@ -71,6 +70,42 @@ public:
     bool list_select_using_inventory_index(int in_inventory_index);
     /// Redraws only the cell of the item of that number, in view or not; false when it is not listed.
     bool list_refresh_using_inventory_index(int in_inventory_index);
+    /// Hands the running tutorial the box of the first cell's picture; false when that cell holds no item.
+    bool tuto_accessory_find() const;
+    /// Forgets the selected cell, then the list's reset: back to the top, all cells detached.
+    void reset();
+    /// Forgets the atlas and the selected cell, then the list's clear.
+    void clear();
+
+private:
+    friend class cell_holder;
+    friend void fill_grid(item_grid& in_grid, engine::texture_atlas* in_atlas,
+                          const std::function<grid_listing()>& in_gather, bool in_need_restore_pos,
+                          bool in_has_sell_all);
+    friend struct drive::grid_lookup;
+    friend bool select_cell(item_grid& in_grid, cell_holder* in_cell, bool in_is_touch,
+                            const std::function<bool(const stat_obj_info&)>& in_equip,
+                            const std::function<void(const stat_obj_info&)>& in_tell);
+    friend void forget_atlas_and_selection(item_grid& in_grid);
+
+    engine::ref<engine::texture_atlas> atlas_;
+    cell_holder* selected_cell_ = nullptr;
+};
+
+/// The first step of a grid's clear: it forgets its atlas and its selected cell.
+void forget_atlas_and_selection(item_grid& in_grid);
+
+/// A grid's make: it keeps the atlas for its new cells and lists the items gathered once it has been reset, none
+/// selected, with the sell-all cell ending the first row when the grid has one.
+void fill_grid(item_grid& in_grid, engine::texture_atlas* in_atlas, const std::function<grid_listing()>& in_gather,
+               bool in_need_restore_pos, bool in_has_sell_all);
+
+/// A grid whose second touch fills a slot: it keeps whose slot that is. The bag's, the warehouse's and the duel
+/// loadout's grids are such grids.
+class unit_grid : public item_grid {
+public:
+    using item_grid::item_grid;
+
     /// Whose slot a second touch would fill: a unit type, its set or pet, and the slot type, -1 for the piece's own.
     /// True.
     bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
@@ -79,40 +114,19 @@ public:
         equipment_type_ = in_equipment_type;
         return true;
     }
-    /// Hands the running tutorial the box of the first cell's picture; false when that cell holds no item.
-    bool tuto_accessory_find() const;
-    /// Forgets the selected cell, then the list's reset: back to the top, all cells detached.
-    void reset();
-    /// Forgets the atlas and the selected cell, and whose slot a second touch fills, then the list's clear.
-    void clear();
+    /// Forgets the atlas and the selected cell, sets the unit type and the unit index back to -1, then the list's
+    /// clear.
+    void clear() {
+        forget_atlas_and_selection(*this);
+        unit_type_ = -1;
+        unit_index_ = -1;
+        if (list()) list()->clear();
+    }
 
 protected:
-    int unit_type() const { return unit_type_; }
-    int unit_index() const { return unit_index_; }
-    unsigned equipment_type() const { return equipment_type_; }
-    /// Lists these items, none selected.
-    void fill(grid_listing in_listing, bool in_need_restore_pos);
-    /// The same, with the items gathered only once the grid has been reset.
-    void fill(const std::function<grid_listing()>& in_gather, bool in_need_restore_pos);
-    /// A row of this grid; its size is the list's cell size.
-    virtual engine::ref<cell_holder> new_item();
-    /// Cells made from now on take this atlas.
-    void set_atlas(engine::texture_atlas* in_atlas) { atlas_ = in_atlas; }
-
-private:
-    friend class cell_holder;
-    friend struct drive::grid_lookup;
-    friend bool select_cell(item_grid& in_grid, cell_holder* in_cell, bool in_is_touch,
-                            const std::function<bool(const stat_obj_info&)>& in_equip,
-                            const std::function<void(const stat_obj_info&)>& in_tell);
-
-    engine::ref<engine::texture_atlas> atlas_;
-    cell_holder* selected_cell_ = nullptr;
     int unit_type_ = -1;
     int unit_index_ = -1;
     unsigned equipment_type_ = logic::equipment::equipment_kind::NONE;
-    // How the grid lists its cells and what they stand on.
-    grid_options options_;
 };
 
 /// One cell of a grid: the contents of its kind (an item, an empty place, the sell-all cell), made anew only when the
@@ -147,29 +161,33 @@ public:
 protected:
     /// Only a touch on a piece's picture clicks; the rest of the cell does nothing.
     void on_click() override {}
-    item_grid* grid() const { return dynamic_cast<item_grid*>(owner()); }
-    /// The unit whose slot the grid's second touch fills.
-    int grid_unit_index() const { return grid() ? grid()->unit_index_ : -1; }
-    grid_contents::contents_base* contents() const { return contents_; }
-    /// The cell's contents of a kind, its family's own, on the slot frame given: a piece's run `in_on_click` when a
+    /// The cell's contents of a kind, its family's own on its own slot frame: a piece's run `in_on_click` when a
     /// touch ends on its picture, and the sell-all cell runs the cell's own sell-all handler. In the base, the bag's
-    /// family with a sell-all cell that does nothing.
+    /// family on "slot" with a sell-all cell that does nothing.
     virtual engine::ref<grid_contents::contents_base> new_contents(int in_kind, const engine::texture_atlas* in_atlas,
-                                                                   std::string_view in_slot,
                                                                    engine::callback<> in_on_click);
 
 private:
     friend struct drive::grid_lookup;
+    friend item_grid* grid_of(const cell_holder& in_cell);
 
+    /// A cell is not redrawn, and answers false, while the grid is flung fast.
+    bool refresh_answer() const override { return !is_strong_auto_move(); }
     /// A cell forgets its item before its contents go.
     bool forgets_record_first() const override { return true; }
     /// The cell's clear: its contents go before the rest of it.
     void on_dispose() override;
     void make_contents(int in_kind);
 
+protected:
     engine::ref<grid_contents::contents_base> contents_;
+
+private:
     int item_type_ = grid_contents::kind::NORMAL;
 };
+
+/// The grid a cell stands in, or null.
+item_grid* grid_of(const item_grid::cell_holder& in_cell);
 
 /// The bag's family of contents of a kind, as `new_contents` makes them.
 engine::ref<grid_contents::contents_base> bag_contents(int in_kind, const engine::texture_atlas* in_atlas,

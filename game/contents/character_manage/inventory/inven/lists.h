@@ -26,17 +26,18 @@ public:
     }
 
 protected:
-    /// Its sell-all cell asks the panel on show to sell the tab's pieces, and clicks.
+    /// On "slot"; its sell-all cell asks the panel on show to sell the tab's pieces, and clicks.
     engine::ref<grid_contents::contents_base> new_contents(int in_kind, const engine::texture_atlas* in_atlas,
-                                                           std::string_view in_slot,
                                                            engine::callback<> in_on_click) override;
 };
 
 /// The bag's grid: the pieces of one type that nobody wears; a first touch shows a piece, a second puts it on the
 /// wearer the grid was told of.
-class list : public item_grid {
+class list : public unit_grid {
 public:
-    using item_grid::item_grid;
+    list(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options,
+         engine::container* in_panel = nullptr)
+        : unit_grid(in_atlas, in_box, std::move(in_options), in_panel, [] { return engine::make<list_item>(); }) {}
 
     /// Lists the pieces of the data's type, from the top or from where the grid stood; false without data.
     bool make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) override;
@@ -44,9 +45,6 @@ public:
     /// equipment type, or of its own type while that is -1, saving and telling the player, and is false without the
     /// piece's design or when the slot refuses it.
     bool select(cell_holder* in_cell, bool in_is_touch = true) override;
-
-protected:
-    engine::ref<cell_holder> new_item() override { return engine::make<list_item>(); }
 };
 
 } // namespace equipment::list
@@ -58,13 +56,20 @@ namespace warehouse::list {
 class item : public equipment::list::list_item {
 public:
     using list_item::list_item;
+
+protected:
+    /// The bag's contents on "slot_warehouse".
+    engine::ref<grid_contents::contents_base> new_contents(int in_kind, const engine::texture_atlas* in_atlas,
+                                                           engine::callback<> in_on_click) override;
 };
 
 /// The warehouse's grid. It is told whose panel it serves, but nothing stored is ever equipped from it, so a second
 /// touch does nothing.
-class list : public item_grid {
+class list : public unit_grid {
 public:
-    using item_grid::item_grid;
+    list(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options,
+         engine::container* in_panel = nullptr)
+        : unit_grid(in_atlas, in_box, std::move(in_options), in_panel, [] { return engine::make<item>(); }) {}
 
     /// Lists the stored pieces of the data's type; false without data.
     bool make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) override;
@@ -74,9 +79,6 @@ public:
     bool list_select_using_equipment_index(int in_warehouse_index) {
         return list_select_using_inventory_index(in_warehouse_index);
     }
-
-protected:
-    engine::ref<cell_holder> new_item() override;
 
 private:
     // A stored piece is found by its warehouse index, and the warehouse has no tutorial.

@@ -25,7 +25,7 @@ using logic::warehouse::warehouse_info_manager;
 
 const equipment_info* as_piece(const stat_obj_info& in_item) { return static_cast<const equipment_info*>(&in_item); }
 
-const grid_options BAG_GRID{.has_sell_all = true};
+const grid_options BAG_GRID{};
 const grid_options WAREHOUSE_GRID{.slot_frame = "slot_warehouse"};
 
 } // namespace
@@ -56,7 +56,7 @@ bool equipment::add_event() {
 }
 
 bool equipment::set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
-    return grid_ && grid_->set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
+    return grid_ && static_cast<unit_grid&>(*grid_).set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
 }
 
 bool equipment::refresh_count() {
@@ -147,7 +147,7 @@ void warehouse::init_tab(int in_unit_type, theme::color in_select_color) {
 }
 
 bool warehouse::set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
-    return grid_ && grid_->set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
+    return grid_ && static_cast<unit_grid&>(*grid_).set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
 }
 
 bool warehouse::refresh_count() {
