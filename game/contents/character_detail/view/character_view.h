@@ -42,13 +42,14 @@ private:
 /// Holds the one fighter shown, in grey, with its name under it.
 class character : public figure_holder {
 public:
+    /// Its grey and the name under the figure, hidden until an opponent is shown. A touch that begins on the figure
+    /// tells the popup, naming no unit, then clicks.
+    character();
     /// The player's hero of the current full set in its duel loadout, or the duel opponent with its name under it;
     /// false when no figure was made.
     bool refresh(bool in_is_hero);
 
 protected:
-    /// A touch that begins on the figure tells the popup, naming no unit, then clicks.
-    void init() override;
     /// The fighter, the name, then the grey.
     void on_dispose() override;
 
