@@ -92,10 +92,15 @@ void character::set_name(const std::string& in_name) {
 }
 
 layer_land::layer_land(const engine::texture_atlas* in_atlas) {
+    gray_filter_ = logic::util::util_image::make_gray_filter_vexel();
     build(
-        in_atlas, logic::util::util_image::make_gray_filter_vexel(),
-        [this, in_atlas] { return engine::make<land_obj::land_obj_hero>(in_atlas, this); },
+        in_atlas, gray_filter_, [this, in_atlas] { return engine::make<land_obj::land_obj_hero>(in_atlas, this); },
         [] { return engine::make<character>(); });
+}
+
+void layer_land::on_dispose() {
+    detail_land::on_dispose();
+    gray_filter_.reset();
 }
 
 bool layer_land::refresh_character_hero(bool in_is_hero) {

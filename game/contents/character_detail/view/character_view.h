@@ -69,6 +69,14 @@ public:
 
     /// False when no figure could be made; otherwise the marks are shown.
     bool refresh_character_hero(bool in_is_hero);
+
+protected:
+    /// What the land holds, then its grey.
+    void on_dispose() override;
+
+private:
+    /// The ground's grey, made with the land.
+    std::optional<engine::color_filter> gray_filter_;
 };
 
 /// The duel's stage: one fighter on the grey land, whose marks choose the part shown below.
