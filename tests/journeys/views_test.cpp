@@ -404,14 +404,26 @@ TEST_F(fighter_views, the_duel_hero_s_gear_shows_the_touched_slot_s_piece_and_it
     for (size_t at = 2; at < tops.size(); ++at)
         EXPECT_DOUBLE_EQ(tops[at].first - tops[at - 1].first, spacing * (tops[at - 1].second ? 2 : 1)) << at;
 
+    // One selection mark at a time, over the selected slot's middle.
+    const auto marked_slot = [&] {
+        const auto marks = game->find_all("inventory_select");
+        EXPECT_EQ(marks.size(), 1U);
+        for (std::size_t at = 0; !marks.empty() && at < slots.size(); ++at)
+            if (slots[at].contains(marks.front().box.center())) return static_cast<int>(at);
+        return -1;
+    };
+    EXPECT_EQ(marked_slot(), 0);
+
     // Only the piece's picture takes the touch, not the slot's rim around it.
     game->tap({slots[1].x + 4, slots[1].y + 4});
     game->run(0.5);
     EXPECT_TRUE(shows_prefix(name_of(logic::equipment::equipment_enum::TYPE_WEAPON)));
+    EXPECT_EQ(marked_slot(), 0);
     game->tap(slots[1].center());
     game->run(0.5);
     EXPECT_TRUE(shows_prefix(name_of(logic::equipment::equipment_enum::TYPE_SHIELD)));
     EXPECT_FALSE(shows_prefix(name_of(logic::equipment::equipment_enum::TYPE_WEAPON)));
+    EXPECT_EQ(marked_slot(), 1);
 
     const double gold = game->state().gold;
     game->tap(frame->center());

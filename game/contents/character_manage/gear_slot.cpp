@@ -9,6 +9,16 @@ namespace {
 
 constexpr double SLOT_SIZE = 112;
 
+/// A slot's selection mark, as its kind keeps it.
+void make_mark(engine::container* in_slot, const engine::rect& in_face, engine::ref<select_mark>& out_mark) {
+    out_mark = in_slot->add_child(engine::make<select_mark>(in_face));
+}
+void make_mark(engine::container* in_slot, const engine::rect& in_face, engine::ref<decoration>& out_mark) {
+    out_mark = add_cell_selection(in_slot, in_face);
+}
+void set_mark(select_mark* in_mark, bool in_selected) { in_mark->set_selected(in_selected); }
+void set_mark(decoration* in_mark, bool in_selected) { set_cell_selected(in_mark, in_selected); }
+
 } // namespace
 
 template <class Fields>
@@ -19,7 +29,7 @@ gear_slot_of<Fields>::gear_slot_of(int in_type, const engine::texture_atlas* in_
     engine::texture* const ground = in_atlas->get_texture("btn_type1");
     const double size = ground ? ground->width() : SLOT_SIZE;
     img_bg_ = kit::add_icon(this, {0, 0, size, size}, ground);
-    img_bg_->set_touchable(true);
+    img_bg_->set_touchable(!holds_item);
     img_icon_ = ui_util::init_img_using_texture(this, in_icon);
     if (img_icon_) img_icon_->set_position(in_icon_x, in_icon_y);
     pic_ = add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
@@ -29,17 +39,17 @@ gear_slot_of<Fields>::gear_slot_of(int in_type, const engine::texture_atlas* in_
 }
 
 template <class Fields> void gear_slot_of<Fields>::init() {
-    deco_select_ = add_child(engine::make<select_mark>(face()));
+    make_mark(this, face(), deco_select_);
     pic_->add_event_listener(engine::TOUCH, this, &gear_slot_of::onTouch);
 }
 
 template <class Fields> bool gear_slot_of<Fields>::select() {
-    deco_select_->set_selected(true);
+    set_mark(deco_select_.get(), true);
     return true;
 }
 
 template <class Fields> bool gear_slot_of<Fields>::unselect() {
-    deco_select_->set_selected(false);
+    set_mark(deco_select_.get(), false);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "game/contents/character_manage/inventory/item_icon.h"
 #include "game/logic/equipment/data/equipment_data.h"
 #include "game/ui/common/tab/tab_list.h"
+#include "game/ui/vexel/decoration.h"
 
 namespace packbound::contents::character_manage {
 
@@ -23,7 +24,8 @@ public:
     virtual int inventory_index() const = 0;
 };
 
-/// What a slot keeps when it holds the piece itself, which gives its inventory index.
+/// What a slot keeps when it holds the piece itself, which gives its inventory index. Its selection mark is the
+/// skeleton itself, straight on the slot.
 struct gear_slot_fields {
     int type_ = -1;
     gear_slot_row* owner_ = nullptr;
@@ -31,7 +33,7 @@ struct gear_slot_fields {
     engine::ref<engine::image> img_bg_;
     engine::ref<engine::image> img_icon_;
     engine::ref<item_icon> pic_;
-    engine::ref<select_mark> deco_select_;
+    engine::ref<decoration> deco_select_;
 };
 
 /// What a slot keeps when it holds only the piece's inventory index, -1 while empty.
@@ -48,8 +50,9 @@ struct indexed_gear_slot_fields {
 /// One slot of a loadout as the duel editor and the detail views show it: the "btn_type1" ground, the icon of its
 /// type, the piece's 90 x 90 picture, loaded at once, and the selection mark, from bottom to top. Only the picture
 /// takes a touch, which asks the row to select the slot and then clicks. A slot that keeps only the piece's index is
-/// the duel editor's, whose empty slots are touched too, over the picture's place; the views' empty slots take no
-/// touch. `Fields` holds what the kind keeps, in its own order.
+/// the duel editor's, whose empty slots are touched too, over the picture's place, and whose ground swallows touches
+/// that miss the picture; the views' ground and empty slots take no touch. `Fields` holds what the kind keeps, in its
+/// own order.
 template <class Fields> class gear_slot_of : public gear_slot, private Fields {
     static constexpr bool holds_item = requires(Fields in_fields) { in_fields.item_; };
 
@@ -76,8 +79,6 @@ protected:
         engine::sprite::on_dispose();
     }
     void set_shows_level(bool in_shows) { pic_->shows_level = in_shows; }
-    /// The ground swallows touches that miss the picture, unless told otherwise.
-    void set_ground_touchable(bool in_touchable) { img_bg_->set_touchable(in_touchable); }
     /// The tile's square, from the slot's origin.
     engine::rect face() const { return {0, 0, img_bg_->width(), img_bg_->width()}; }
 

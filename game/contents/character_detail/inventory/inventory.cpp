@@ -249,10 +249,7 @@ namespace slot {
 
 slot::slot(int in_type, const engine::texture_atlas* in_atlas, character_manage::gear_slot_row* in_owner,
            engine::texture* in_icon, double in_icon_x, double in_icon_y)
-    : gear_slot_of(in_type, in_atlas, in_owner, in_icon, in_icon_x, in_icon_y) {
-    // Only the piece's picture takes a touch.
-    set_ground_touchable(false);
-}
+    : gear_slot_of(in_type, in_atlas, in_owner, in_icon, in_icon_x, in_icon_y) {}
 
 slot_strip::slot_strip(
     const engine::texture_atlas* in_atlas,

@@ -5,6 +5,7 @@
 
 #include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/util/util_image.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_factory.h"
@@ -15,7 +16,6 @@
 namespace packbound::contents::character_detail::view {
 namespace {
 
-constexpr engine::color_filter GRAY{.gray = true};
 constexpr engine::rect NAME_BOX{-150, 8, 300, 36};
 constexpr double NAME_SIZE = 28;
 constexpr theme::color NAME_COLOR = 0xFF0000;
@@ -68,14 +68,12 @@ bool character::refresh(bool in_is_hero) {
     return true;
 }
 
-void character::init() {
-    figure_holder::init();
+character::character() {
     hear_touch_began(*this, [] {
         game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, std::nullopt);
         play_click();
     });
-    gray_filter_ = GRAY;
-    // The name under the figure, hidden until an opponent is shown.
+    gray_filter_ = logic::util::util_image::make_gray_filter_vexel();
     txt_name_ = ui_util::init_text(this, NAME_BOX.x, NAME_BOX.y, NAME_BOX.width, NAME_BOX.height, NAME_SIZE, NAME_COLOR,
                                    font_finder::title_font_vexel(), text_align_enum::CENTER);
     txt_name_->set_visible(false);
@@ -94,9 +92,15 @@ void character::set_name(const std::string& in_name) {
 }
 
 layer_land::layer_land(const engine::texture_atlas* in_atlas) {
+    gray_filter_ = logic::util::util_image::make_gray_filter_vexel();
     build(
-        in_atlas, GRAY, [this, in_atlas] { return engine::make<land_obj::land_obj_hero>(in_atlas, this); },
+        in_atlas, gray_filter_, [this, in_atlas] { return engine::make<land_obj::land_obj_hero>(in_atlas, this); },
         [] { return engine::make<character>(); });
+}
+
+void layer_land::on_dispose() {
+    detail_land::on_dispose();
+    gray_filter_.reset();
 }
 
 bool layer_land::refresh_character_hero(bool in_is_hero) {

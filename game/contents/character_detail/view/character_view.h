@@ -42,13 +42,14 @@ private:
 /// Holds the one fighter shown, in grey, with its name under it.
 class character : public figure_holder {
 public:
+    /// Its grey and the name under the figure, hidden until an opponent is shown. A touch that begins on the figure
+    /// tells the popup, naming no unit, then clicks.
+    character();
     /// The player's hero of the current full set in its duel loadout, or the duel opponent with its name under it;
     /// false when no figure was made.
     bool refresh(bool in_is_hero);
 
 protected:
-    /// A touch that begins on the figure tells the popup, naming no unit, then clicks.
-    void init() override;
     /// The fighter, the name, then the grey.
     void on_dispose() override;
 
@@ -68,6 +69,14 @@ public:
 
     /// False when no figure could be made; otherwise the marks are shown.
     bool refresh_character_hero(bool in_is_hero);
+
+protected:
+    /// What the land holds, then its grey.
+    void on_dispose() override;
+
+private:
+    /// The ground's grey, made with the land.
+    std::optional<engine::color_filter> gray_filter_;
 };
 
 /// The duel's stage: one fighter on the grey land, whose marks choose the part shown below.

@@ -23,32 +23,28 @@ public:
     }
 
 protected:
-    /// The ground first, with its filter if any, then the marks and the holder, each made in turn.
+    /// The ground first, with the land's filter if it has one, then the marks and the holder, each made in turn.
     template <class MakeMarks, class MakeHolder>
-    void build(const engine::texture_atlas* in_atlas, std::optional<engine::color_filter> in_filter,
+    void build(const engine::texture_atlas* in_atlas, const std::optional<engine::color_filter>& in_filter,
                MakeMarks in_make_marks, MakeHolder in_make_holder) {
-        gray_filter_ = in_filter;
         img_ = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
-        if (img_ && gray_filter_) img_->set_filter(gray_filter_);
+        if (img_ && in_filter) img_->set_filter(in_filter);
         land_obj_hero_ = add_child(in_make_marks());
         // Over the hero's ring, so that the ring lies under the figure.
         character_ = add_child(in_make_holder());
     }
 
-    /// The holder with its figure, the marks, the ground, then the ground's filter.
+    /// The holder with its figure, the marks, then the ground.
     void on_dispose() override {
         character_.dispose_and_reset();
         land_obj_hero_.dispose_and_reset();
         img_.dispose_and_reset();
-        gray_filter_.reset();
         engine::sprite::on_dispose();
     }
 
     engine::ref<engine::image> img_;
     engine::ref<Holder> character_;
     engine::ref<Marks> land_obj_hero_;
-    /// The ground's own filter, if it has one.
-    std::optional<engine::color_filter> gray_filter_;
 
 private:
     static constexpr engine::point GROUND_CORNER{-320, -56};

@@ -30,11 +30,13 @@ void menu_icon::init() {
     add_event();
 }
 
-void menu_icon::init_text() {
-    txt_name_ = ui_util::init_text(this, RING_MIDDLE.x + CAPTION.x, RING_MIDDLE.y + CAPTION.y, CAPTION.width,
-                                   CAPTION.height, theme::SIZE_BODY, theme::LIGHT, font_finder::title_font_vexel(),
-                                   text_align_enum::CENTER, text_align_enum::CENTER);
+engine::text_field* add_caption(engine::container* in_icon, theme::color in_color) {
+    return ui_util::init_text(in_icon, RING_MIDDLE.x + CAPTION.x, RING_MIDDLE.y + CAPTION.y, CAPTION.width,
+                              CAPTION.height, theme::SIZE_BODY, in_color, font_finder::title_font_vexel(),
+                              text_align_enum::CENTER, text_align_enum::CENTER);
 }
+
+void menu_icon::init_text() { txt_name_ = add_caption(this, theme::LIGHT); }
 
 void menu_icon::init_deco_select() {
     deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm",

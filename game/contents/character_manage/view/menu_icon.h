@@ -16,6 +16,9 @@ inline void stand_at(engine::display_object* in_icon, double in_x) {
     in_icon->set_position(in_x - RING_MIDDLE.x, -RING_MIDDLE.y);
 }
 
+/// An icon's caption under its ring, centred, in the title face and the colour given.
+engine::text_field* add_caption(engine::container* in_icon, theme::color in_color);
+
 /// A mark on the ground that stands for one part of the screen: a ring that lights up while it is selected, and a
 /// caption. The ring is drawn from the icon's origin, down and right. The plain one lies under the unit and takes no
 /// touches.
@@ -165,13 +168,8 @@ public:
 
 protected:
     using menu_icon::menu_icon;
-    /// The caption plain, in the view's colour.
-    void init_text() override {
-        menu_icon::init_text();
-        if (!this->txt_name_) return;
-        this->txt_name_->set_color(Caption);
-        this->txt_name_->set_outline(std::nullopt);
-    }
+    /// The caption plain, made in the view's colour.
+    void init_text() override { this->txt_name_ = add_caption(this, Caption); }
 };
 
 /// Such a view's marks over its own base: the ring under the figure, which takes no touch, and the two emblems.

@@ -141,8 +141,6 @@ public:
     slot(int in_type, const engine::texture_atlas* in_atlas, contents::character_manage::gear_slot_row* in_owner,
          engine::texture* in_icon, double in_icon_x, double in_icon_y)
         : gear_slot_of(in_type, in_atlas, in_owner, in_icon, in_icon_x, in_icon_y) {
-        // Only the piece's picture takes a touch.
-        set_ground_touchable(false);
         set_shows_level(false);
     }
 };

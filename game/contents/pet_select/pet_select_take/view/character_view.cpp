@@ -23,16 +23,10 @@ land_obj_pet::land_obj_pet(const engine::texture_atlas* /*in_atlas*/, layer_land
     character_manage::view::land_obj::menu_icon::stand_at(icon_pet_skill_, -ICON_DISTANCE);
 }
 
-menu_icon* land_obj_pet::icon(int in_menu) const {
-    switch (in_menu) {
-    case menu_icon::MENU_ICON_PET_SKILL: return icon_pet_skill_;
-    case menu_icon::MENU_ICON_PET: return icon_pet_;
-    default: return nullptr;
-    }
-}
-
 bool land_obj_pet::select_icon_using_type(int in_menu) {
-    menu_icon* const chosen = icon(in_menu);
+    menu_icon* chosen = nullptr;
+    if (in_menu == menu_icon::MENU_ICON_PET_SKILL) chosen = icon_pet_skill_;
+    if (in_menu == menu_icon::MENU_ICON_PET) chosen = icon_pet_;
     if (!chosen) return false;
     icon_pet_skill_->unselect();
     icon_pet_->unselect();
@@ -73,7 +67,8 @@ bool layer_land::refresh_character_pet(int in_pet_index) {
     if (!pet) return false;
     if (!character_->refresh(obj::unit_enum::UNIT_TYPE_PET, in_pet_index)) return false;
     land_obj_pet_->show();
-    return land_obj_pet_->refresh(pet);
+    land_obj_pet_->refresh(pet);
+    return true;
 }
 
 character_view::character_view(const engine::texture_atlas* in_atlas) {

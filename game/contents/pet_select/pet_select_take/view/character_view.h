@@ -27,7 +27,6 @@ public:
     void hide() { set_visible(false); }
 
 private:
-    character_manage::view::land_obj::menu_icon::menu_icon* icon(int in_menu) const;
     void on_touch_skill();
 
     engine::ref<character_manage::view::land_obj::menu_icon::menu_icon_pet> icon_pet_;

@@ -30,14 +30,16 @@ constexpr int KEEPER_ID = 99;
 
 } // namespace
 
-void character::init() {
-    // A touch on the keeper reaches the holder.
-    add_event_listener(engine::TOUCH, this, &character::on_touch);
+character::character() {
+    hear_touch_began(*this, [] {
+        game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, std::nullopt);
+        play_click();
+    });
 }
 
 void character::on_dispose() {
     unit_.dispose_and_reset();
-    engine::sprite::on_dispose();
+    figure_holder::on_dispose();
 }
 
 bool character::refresh() {
@@ -53,22 +55,6 @@ bool character::refresh() {
     unit_->hide_hp_gauge();
     unit_->set_touchable(true);
     return true;
-}
-
-void character::show() {
-    if (unit_) unit_->show();
-    set_visible(true);
-}
-
-void character::hide() {
-    if (unit_) unit_->hide();
-    set_visible(false);
-}
-
-void character::on_touch(const engine::touch_event& in_touch) {
-    if (!ui_util::is_touch_began(in_touch, this)) return;
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, std::nullopt);
-    play_click();
 }
 
 layer_land::layer_land(const engine::texture_atlas* in_atlas) {

@@ -3,6 +3,7 @@
 #include "game/contents/character_manage/view/detail_stage.h"
 #include "game/contents/character_manage/view/hero_marks.h"
 #include "game/contents/character_manage/view/menu_icon.h"
+#include "game/ui/widgets/figure_holder.h"
 
 namespace packbound::obj {
 namespace unit {
@@ -46,21 +47,16 @@ private:
 
 } // namespace land_obj
 
-/// Holds the keeper alone, with its feet at the origin; its name is among the stats.
-class character : public engine::sprite {
+/// Holds the keeper alone, with its feet at the origin; its name is among the stats. A touch that begins on the keeper
+/// tells the popup, naming no unit, then clicks.
+class character : public figure_holder {
 public:
+    character();
     /// The keeper of the bridge's record, made anew; false, and an empty holder, when it cannot be made.
     bool refresh();
-    /// The keeper shown with its idle animation, or hidden and still, with the holder.
-    void show();
-    void hide();
 
 private:
-    void init() override;
     void on_dispose() override;
-    void on_touch(const engine::touch_event& in_touch);
-
-    engine::ref<obj::unit::unit> unit_;
 };
 
 /// The land with the keeper standing on it and its three marks.
