@@ -33,6 +33,7 @@
 #include "tests/support/unit_probe.h"
 #include "tools/drive/tutorial_lookup.h"
 #include <algorithm>
+#include <optional>
 
 namespace packbound {
 namespace {
@@ -183,6 +184,33 @@ TEST_F(hub, a_roof_missing_one_picture_stays_bare_and_the_hub_still_shows) {
     engine::clear_problems();
     ASSERT_TRUE(press("start_btn"));
     EXPECT_TRUE(await_stage(ID_FIELD));
+}
+
+// The ground loads its upper picture, then the lower one, which starts 3 units above the upper one's lower edge; a
+// lower picture that cannot be read leaves the ground with the upper one alone, and the hub still shows.
+TEST_F(hub, the_ground_lays_its_lower_picture_under_the_upper_and_opens_without_it) {
+    start({.profile = "late"});
+    const auto box_of = [&](std::string_view in_name) -> std::optional<engine::rect> {
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.name == in_name) return node.box;
+        return std::nullopt;
+    };
+    const std::optional<engine::rect> upper = box_of("images/full_img/worldmap/blood/bg.jpg");
+    const std::optional<engine::rect> lower = box_of("images/full_img/worldmap/blood/bg2.jpg");
+    ASSERT_TRUE(upper && lower);
+    EXPECT_EQ(upper->y, 0);
+    EXPECT_EQ(lower->y, upper->y + upper->height - 3);
+
+    // The hub is built again on its next arrival, and waits for its ground.
+    const own_assets assets(data_dir);
+    assets.remove("images/full_img/worldmap/blood/bg2.jpg");
+    ASSERT_TRUE(press("start_btn"));
+    ASSERT_TRUE(await_stage(ID_FIELD));
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+    ASSERT_TRUE(await_stage(ID_WORLD));
+    EXPECT_TRUE(shows("images/full_img/worldmap/blood/bg.jpg"));
+    EXPECT_FALSE(shows("images/full_img/worldmap/blood/bg2.jpg"));
+    engine::clear_problems();
 }
 
 // On the way out through the gate only the hero takes to its feet; the pets follow it in their rest.

@@ -29,6 +29,26 @@ std::string map_path(const std::string& in_name) {
     return img_path((is_blood ? "full_img/worldmap/blood/" : "full_img/worldmap/") + in_name);
 }
 
+/// Asks the loader for the last name of the list and takes it off. A picture that cannot be read is answered as none
+/// and left out of the square, so that the hub still opens.
+void load_last(std::vector<std::string>& io_names, const file_loader::img_callback& in_callback) {
+    const std::string name = std::move(io_names.back());
+    io_names.pop_back();
+    file_loader::getInstance().load_img(
+        map_path(name + ".jpg"), in_callback,
+        {in_callback.owner(), [in_callback](const std::string& in_url) { in_callback(in_url, nullptr); }}, true);
+}
+
+/// In load order, each picture right under the one before, the second one lifted onto the first's lower edge.
+void lay_out(const std::vector<engine::ref<engine::image>>& in_imgs) {
+    double y = 0;
+    for (std::size_t at = 0; at < in_imgs.size(); ++at) {
+        in_imgs[at]->set_y(y);
+        in_imgs[at]->set_visible(true);
+        y += in_imgs[at]->height() - (at == 0 ? BG_OVERLAP : 0);
+    }
+}
+
 } // namespace
 
 engine::texture* outgame_texture(std::string_view in_name) {
@@ -37,20 +57,7 @@ engine::texture* outgame_texture(std::string_view in_name) {
 
 void bg::init() {
     loading_vec_ = {"bg2", "bg"};
-    load_next();
-}
-
-void bg::load_next() {
-    if (loading_vec_.empty()) {
-        layout();
-        return dispatch_event(EVENT_LOADED_BG);
-    }
-    const std::string name = std::move(loading_vec_.back());
-    loading_vec_.pop_back();
-    // A picture that cannot be read is left out of the square.
-    file_loader::getInstance().load_img(map_path(name + ".jpg"), {this, &bg::on_picture},
-                                        {this, [this](const std::string& in_url) { on_picture(in_url, nullptr); }},
-                                        true);
+    load_last(loading_vec_, {this, &bg::on_picture});
 }
 
 void bg::on_picture(const std::string&, engine::texture* in_picture) {
@@ -58,17 +65,10 @@ void bg::on_picture(const std::string&, engine::texture* in_picture) {
         img->set_blending(false);
         img_vec_.emplace_back(img);
     }
-    load_next();
-}
-
-void bg::layout() {
-    double y = 0;
-    for (std::size_t at = 0; at < img_vec_.size(); ++at) {
-        img_vec_[at]->set_y(y);
-        img_vec_[at]->set_visible(true);
-        y += img_vec_[at]->height() - (at == 0 ? BG_OVERLAP : 0);
-    }
+    if (!loading_vec_.empty()) return load_last(loading_vec_, {this, &bg::on_picture});
+    lay_out(img_vec_);
     set_y(0);
+    dispatch_event(EVENT_LOADED_BG);
 }
 
 void bg::on_dispose() {

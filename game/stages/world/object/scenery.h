@@ -42,9 +42,7 @@ protected:
     void on_dispose() override;
 
 private:
-    void load_next();
     void on_picture(const std::string& in_url, engine::texture* in_picture);
-    void layout();
 
     /// Taken from the end.
     std::vector<std::string> loading_vec_;
