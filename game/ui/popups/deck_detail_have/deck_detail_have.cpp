@@ -24,7 +24,6 @@ using deck_table = logic::deck::data::local_data;
 } // namespace
 
 void deck_detail_have::set_arg(const deck_detail_have_arg& in_arg) {
-    popup_with::set_arg(in_arg);
     deck_index_ = in_arg.deck_index;
     is_auto_equip_ = in_arg.is_auto_equip;
 }
@@ -46,7 +45,7 @@ void deck_detail_have::remove_events() {
 }
 
 bool deck_detail_have::show(popup_arg in_arg) {
-    if (!popup_with::show(in_arg)) return false;
+    if (!popup_taking::show(in_arg)) return false;
     const bool is_paid = deck_info_manager::getInstance().is_complete(deck_index_);
     const deck_data* const deck = is_paid ? nullptr : deck_table::getInstance().get_data_using_index(deck_index_);
     if (!set_info(deck)) return false;
@@ -102,14 +101,14 @@ void deck_detail_have::tuto_equip_btn_find(int in_state) {
 }
 
 bool deck_detail_have::hide(bool in_use_tween) {
-    if (!popup_with::hide(in_use_tween)) return false;
+    if (!popup_taking::hide(in_use_tween)) return false;
     shop_manager::getInstance().check_hide_stat();
     game_etc_manager::getInstance().dispatch_show_reward_take_popup();
     return true;
 }
 
 void deck_detail_have::onHide() {
-    popup_with::onHide();
+    popup_taking::onHide();
     popup_manager::getInstance().remove_item(id_of(*this));
 }
 
@@ -120,7 +119,7 @@ void deck_detail_have::on_dispose() {
     info_stat_.dispose_and_reset();
     btn_take_reward_.dispose_and_reset();
     btn_close_.dispose_and_reset();
-    popup_with::on_dispose();
+    popup_taking::on_dispose();
 }
 
 } // namespace packbound::ui::popups::deck_detail

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "game/ui/popup/args/deck_detail_have_arg.h"
+#include "game/ui/popup/vexel/popup_taking.h"
 #include "game/ui/popups/deck_detail/deck_detail.h"
 #include "game/ui/util/vexel/text_button.h"
 
 namespace packbound::ui::popups::deck_detail {
 
 /// An owned deck: here cards go in and the reward is taken.
-class deck_detail_have : public popup_with<deck_detail_have_arg, deck_detail_abstract> {
+class deck_detail_have : public popup_taking<deck_detail_have_arg, deck_detail_abstract> {
 public:
     /// Takes the deck from the argument, shows and subscribes once, then draws the deck; false for a deck it cannot
     /// draw, which closes it.
