@@ -44,30 +44,6 @@ constexpr engine::point CARD_PITCH{CARD_WIDTH + 20, CARD_HEIGHT + OVERLAY_LIFT +
 
 } // namespace
 
-void deck_detail_abstract::init_contents() {
-    // The fixed parts, once: the ground, the reward box and the title block, the close button after them, then the
-    // screen's own button. The panel has no title of its own.
-    builds_close_later_ = true;
-    init_panel({});
-    add_header(HEADER);
-    close_button() = add_panel_close();
-    init_btn();
-    complete_init();
-}
-
-bool deck_detail_abstract::show(popup_arg in_arg) {
-    if (!panel_popup::show(in_arg)) return false;
-    if (!std::exchange(did_add_event_, true)) add_events();
-    return true;
-}
-
-void deck_detail_abstract::onHide() {
-    if (std::exchange(did_add_event_, false)) remove_events();
-    popup_base::onHide();
-}
-
-void deck_detail_abstract::remove_events() { deck_manager::getInstance().remove_event_listeners(this); }
-
 obj_reward::obj_reward(engine::texture* in_bg) {
     const engine::rect box{0, 0, in_bg ? in_bg->width() : REWARD_SIZE, in_bg ? in_bg->height() : REWARD_SIZE};
     // The ground takes the touch; the slot above it takes none.
@@ -92,29 +68,15 @@ bool obj_reward::set_info(const logic::deck::data::deck_data* in_deck) {
     return slot_ != nullptr;
 }
 
-bool deck_detail_abstract::set_info(const deck_data* in_deck) {
-    if (!in_deck || in_deck->card_count() == 0) {
-        hide(false);
-        return false;
-    }
-    return true;
-}
+void add_deck_header(engine::container* in_group, const engine::texture_atlas* in_atlas,
+                     engine::ref<obj_reward>& out_reward, engine::ref<info_stat>& out_title) {
+    engine::rect box = HEADER.grown(-theme::GAP);
+    const engine::rect ground = kit::take_left(box, box.height);
+    out_reward = engine::make<obj_reward>(in_atlas->get_texture("obj_bg"));
+    in_group->add_child(out_reward)->set_position(ground.x, ground.y);
 
-void deck_detail_abstract::fill_header(const deck_data& in_deck) {
-    reward_box()->set_info(&in_deck);
-    title_block()->set_info(&in_deck);
-}
-
-void deck_detail_abstract::add_header(engine::rect in_box) {
-    in_box = in_box.grown(-theme::GAP);
-    engine::ref<obj_reward>& reward = reward_box();
-    const engine::rect ground = kit::take_left(in_box, in_box.height);
-    reward = engine::make<obj_reward>(atlas_->get_texture("obj_bg"));
-    group_->add_child(reward)->set_position(ground.x, ground.y);
-
-    engine::ref<info_stat>& title = title_block();
-    title = engine::make<info_stat>();
-    group_->add_child(title)->set_position(in_box.x, in_box.y);
+    out_title = engine::make<info_stat>();
+    in_group->add_child(out_title)->set_position(box.x, box.y);
 }
 
 info_stat::info_stat() {
@@ -133,11 +95,11 @@ bool info_stat::set_info(const logic::deck::data::deck_data* in_deck) {
     return true;
 }
 
-void deck_detail_abstract::refresh_card(const deck_data& in_deck, bool in_has_deck) {
+void add_deck_cards(engine::container* in_group, deck_card_list& io_cards, const deck_data& in_deck, bool in_has_deck) {
     const engine::rect& in_box = CARDS;
     // A second show while open puts in the new deck's places.
-    for (deck_place* const card : cards()) group_->remove_child(card, true);
-    cards().clear();
+    for (deck_place* const card : io_cards) in_group->remove_child(card, true);
+    io_cards.clear();
     const int count = in_deck.card_count();
     const bool has_two_rows = count > MAX_IN_ONE_ROW;
     const int in_upper = has_two_rows ? IN_UPPER_ROW : count;
@@ -150,12 +112,12 @@ void deck_detail_abstract::refresh_card(const deck_data& in_deck, bool in_has_de
         engine::texture* const alarm = common_texture(embed_image_common_name::alarm_normal);
         deck_place* const card =
             in_has_deck ? static_cast<deck_place*>(
-                              group_->add_child(engine::make<deck_card_have>(in_deck.index(), at, alarm, true)))
-                        : group_->add_child(engine::make<deck_card>(in_deck.index(), at, alarm, false));
+                              in_group->add_child(engine::make<deck_card_have>(in_deck.index(), at, alarm, true)))
+                        : in_group->add_child(engine::make<deck_card>(in_deck.index(), at, alarm, false));
         card->refresh(in_deck.card_index_vec()[at]);
         card->set_position(in_box.center().x + from_middle * CARD_PITCH.x - CARD_WIDTH / 2,
                            top + (is_lower ? CARD_PITCH.y : 0));
-        cards().emplace_back(card);
+        io_cards.emplace_back(card);
     }
 }
 
@@ -166,14 +128,25 @@ bool deck_detail::show(popup_arg in_arg) {
         deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, &deck_detail::on_take);
     const deck_data* const deck = deck_table::getInstance().get_data_using_index(deck_index_);
     if (!set_info(deck)) return false;
-    refresh_card(*deck, false);
+    add_deck_cards(group_, card_vec_, *deck, false);
     refresh_btn(*deck);
-    fill_header(*deck);
+    obj_reward_->set_info(deck);
+    info_stat_->set_info(deck);
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     return true;
 }
 
-void deck_detail::init_btn() {
+void deck_detail::init() {
+    show_loading_circle(*this);
+    make_named_atlas(*this, DECK_DETAIL_ATLAS);
+}
+
+void deck_detail::init_contents() {
+    // The panel has no title of its own; its close button comes after the header.
+    builds_close_later_ = true;
+    init_panel({});
+    add_deck_header(group_, atlas_.get(), obj_reward_, info_stat_);
+    btn_close_ = add_panel_close();
     // Both buttons are the popup's own price picture, at its size, on the middle of the take button's place.
     engine::texture* const face = atlas_->get_texture("btn_buy");
     const engine::rect box =
@@ -185,6 +158,15 @@ void deck_detail::init_btn() {
     btn_take_->set_position(box.x, box.y);
     btn_buy_->set_visible(false);
     btn_take_->set_visible(false);
+    complete_init();
+}
+
+bool deck_detail::set_info(const deck_data* in_deck) {
+    if (!in_deck || in_deck->card_count() == 0) {
+        hide(false);
+        return false;
+    }
+    return true;
 }
 
 void deck_detail::refresh_btn(const deck_data& in_deck) {
@@ -230,6 +212,7 @@ bool deck_detail::hide(bool in_use_tween) {
 }
 
 void deck_detail::onHide() {
+    if (std::exchange(did_add_event_, false)) deck_manager::getInstance().remove_event_listeners(this);
     popup_with::onHide();
     popup_manager::getInstance().remove_item(id_of(*this));
 }

@@ -44,51 +44,22 @@ private:
     engine::ref<engine::text_field> txt_desc_;
 };
 
-/// A deck's reward, title and places, above one button.
-class deck_detail_abstract : public panel_popup {
-public:
-    /// Subscribes, once per opening, to the events the screen hears while it shows.
-    bool show(popup_arg in_arg = {}) override;
+using deck_data = logic::deck::data::deck_data;
+/// A deck screen's places, in the deck's card order.
+using deck_card_list = std::vector<engine::ref<deck_place>>;
 
-protected:
-    using deck_data = logic::deck::data::deck_data;
+/// The atlas that both deck screens are drawn from.
+inline constexpr const char* DECK_DETAIL_ATLAS = "popups/deck_detail/deck_detail";
 
-    /// Only the loading circle and the atlas.
-    void init() override {
-        show_loading_circle(*this);
-        make_named_atlas(*this, "popups/deck_detail/deck_detail");
-    }
-    void init_contents() override;
-    /// Unsubscribes when the fade out has ended.
-    void onHide() override;
-    bool claims_close_before_sound() const override { return true; }
-    /// What an owned deck's screen hears while it shows; the screen of a deck not owned subscribes in its own show.
-    virtual void add_events() {}
-    /// Lets go of what `add_events` heard: the deck manager here.
-    virtual void remove_events();
-
-    /// The screen's own button, made with the panel's fixed parts, after the close button.
-    virtual void init_btn() = 0;
-    /// For a missing row, or one without cards, it closes the screen at once and answers false.
-    bool set_info(const deck_data* in_deck);
-    /// Fills the reward box and the title block from the row, once the slots and the button stand.
-    void fill_header(const deck_data& in_deck);
-    /// The deck's slots, over the panel's fixed parts and its button.
-    void refresh_card(const deck_data& in_deck, bool in_has_deck);
-
-    using card_list = std::vector<engine::ref<deck_place>>;
-    /// Each screen keeps its slots, its reward box and its title block as its own.
-    virtual card_list& cards() = 0;
-    virtual engine::ref<obj_reward>& reward_box() = 0;
-    virtual engine::ref<info_stat>& title_block() = 0;
-    virtual engine::ref<engine::button>& close_button() = 0;
-
-private:
-    void add_header(engine::rect in_box);
-};
+/// Makes the reward box, then the title block, on the panel's night board.
+void add_deck_header(engine::container* in_group, const engine::texture_atlas* in_atlas,
+                     engine::ref<obj_reward>& out_reward, engine::ref<info_stat>& out_title);
+/// Drops the old places, then makes one for each card of the deck, over the parchment: up to four in a row, five as
+/// two above three. An owned deck's places go grey until their cards are in.
+void add_deck_cards(engine::container* in_group, deck_card_list& io_cards, const deck_data& in_deck, bool in_has_deck);
 
 /// A deck that the player does not own, with its price while the shop offers it.
-class deck_detail : public popup_with<deck_detail_arg, deck_detail_abstract> {
+class deck_detail : public popup_with<deck_detail_arg, panel_popup> {
 public:
     /// Takes the deck's index from the argument, shows, subscribes once, then draws the deck; false for a deck it
     /// cannot draw, which closes it.
@@ -96,22 +67,24 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
-    /// The buy and take buttons in one place, both hidden.
-    void init_btn() override;
+    /// Only the loading circle and the atlas.
+    void init() override;
+    /// The fixed parts, once: the ground, the reward box and the title block, the close button, then the buy and take
+    /// buttons in one place, both hidden.
+    void init_contents() override;
+    bool claims_close_before_sound() const override { return true; }
+    /// For a missing row, or one without cards, it closes the screen at once and answers false.
+    bool set_info(const deck_data* in_deck);
     /// Shows the one that suits a deck on offer, and neither for another deck.
     void refresh_btn(const deck_data& in_deck);
     void buy();
     void on_take(int in_deck_index);
-    card_list& cards() override { return card_vec_; }
-    engine::ref<obj_reward>& reward_box() override { return obj_reward_; }
-    engine::ref<info_stat>& title_block() override { return info_stat_; }
-    engine::ref<engine::button>& close_button() override { return btn_close_; }
 
     int deck_index_ = -1;
     /// The deck is on offer but still locked.
     bool is_locked_ = false;
     /// Its places, always in colour.
-    card_list card_vec_;
+    deck_card_list card_vec_;
     engine::ref<obj_reward> obj_reward_;
     engine::ref<info_stat> info_stat_;
     engine::weak<buy_btn> btn_buy_;
@@ -119,6 +92,7 @@ private:
     engine::ref<engine::button> btn_close_;
 
 protected:
+    /// Unsubscribes when the fade out has ended.
     void onHide() override;
     /// Frees the slots, the buttons, the reward box and the title block, then what the base holds, the atlas last.
     void on_dispose() override;

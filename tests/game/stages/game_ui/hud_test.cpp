@@ -567,6 +567,46 @@ TEST_F(hud_test, the_dungeon_hud_lays_its_words_where_they_are_built) {
     EXPECT_EQ(hud->child_index(hud->result_win()), hud->child_index(hud->act()) + 1);
 }
 
+// Showing the dungeon's HUD brings back only what shows on demand, the pets' portraits not under automatic control;
+// a new run of the same visit starts with no gold and no gained rewards.
+TEST_F(hud_test, the_dungeon_hud_shows_only_its_standing_widgets_and_each_run_starts_from_nothing) {
+    settings().control_type(game_enum::CONTROL_TYPE_AUTO);
+    auto* const hud = add<dungeon::ui_scene>();
+    hud->init(nullptr);
+    hud->init_boss_stage();
+    hud->init_boss_info();
+    hud->init_gold_ui();
+    ASSERT_TRUE(hud->reset());
+    const std::vector<ui_sprite*> words{hud->act(), hud->act_small(), hud->title(), hud->result_win(),
+                                        hud->result_clear()};
+    for (ui_sprite* const word : words) word->show(0);
+    hud->boss_stage()->show();
+    hud->boss_info()->show();
+    hud->set_visible_ui(false);
+    hud->set_visible_ui(true);
+    run(0.5);
+    for (const engine::display_object* const shown : std::initializer_list<const engine::display_object*>{
+             hud->hud_btm(), hud->skill(), hud->potion(), hud->gold_ui(), hud->gain_reward()})
+        EXPECT_TRUE(shown->visible()) << hud->child_index(shown);
+    for (const engine::display_object* const hidden : std::initializer_list<const engine::display_object*>{
+             hud->pet_pic(), hud->potion_select(), hud->revival_time(), hud->boss_stage(), hud->boss_info()})
+        EXPECT_FALSE(hidden->visible()) << hud->child_index(hidden);
+    for (std::size_t at = 0; at < words.size(); ++at) EXPECT_FALSE(words[at]->visible()) << at;
+    settings().control_type(game_enum::CONTROL_TYPE_MANUAL);
+    hud->set_visible_ui(true);
+    run(0.5);
+    EXPECT_TRUE(hud->pet_pic()->visible());
+
+    hud->gold_ui()->add_gold(120);
+    const obj::reward_data ruby{obj::reward_enum::TYPE_RUBY, 0, 2, 1};
+    ASSERT_TRUE(hud->gain_reward()->add_item(&ruby));
+    run(1);
+    ASSERT_FALSE(text_box(*hud->gold_ui(), "x0"));
+    ASSERT_TRUE(hud->reset());
+    EXPECT_TRUE(text_box(*hud->gold_ui(), "x0"));
+    EXPECT_EQ(hud->gain_reward()->num_children(), 0);
+}
+
 // Each side mode's HUD holds its own widgets and no other, in the order it draws them; the stage's calls build them.
 TEST_F(hud_test, a_side_hud_holds_only_its_own_widgets_in_draw_order) {
     const auto expect_order = [](const auto& in_hud, const std::vector<engine::display_object*>& in_order,
