@@ -594,18 +594,30 @@ TEST_F(result_detail, a_tab_turns_its_page_with_a_click_and_the_lit_one_takes_no
     EXPECT_EQ(clicks(), clicks_before) << "a second touch on the lit tab";
 }
 
-// A reward's picture takes no touch of its own: a tap on it reaches the slot beneath, which opens the reward's detail.
-TEST_F(result_detail, a_tap_on_a_thumbnail_s_picture_opens_the_reward_s_detail) {
+// A reward's picture takes no touch of its own: a tap on it reaches the slot beneath, which opens the detail of the
+// reward that the row or the cell holds.
+TEST_F(result_detail, a_tap_on_a_reward_s_picture_opens_the_reward_s_detail) {
     using namespace ui::popups::dungeon_result_detail;
-    auto* const cells = open_detail_part<reward_thumbnail::list::list>();
-    ASSERT_TRUE(cells);
-    ASSERT_TRUE(cells->make(nullptr, std::vector<obj::reward_data>{{obj::reward_enum::TYPE_RUBY, 0, 5, 1}}));
-    game->run(0.5);
-    auto* const picture = find_part<reward_slot_abstract>(cells->shown_row(0));
-    ASSERT_TRUE(picture);
-    EXPECT_FALSE(picture->touchable());
-    game->tap(picture->global_bounds().center());
-    EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL));
+    engine::display_object* const screen = open_detail();
+    ASSERT_NE(screen, nullptr);
+    const auto check = [this](auto* in_list, const char* in_name) {
+        SCOPED_TRACE(in_name);
+        ASSERT_TRUE(in_list);
+        // The page shows, so that its slots are in view.
+        in_list->parent()->set_visible(true);
+        ASSERT_TRUE(in_list->make(nullptr, std::vector<obj::reward_data>{{obj::reward_enum::TYPE_RUBY, 0, 5, 1}}));
+        game->run(0.5);
+        auto* const picture = find_part<reward_slot_abstract>(in_list->shown_row(0));
+        ASSERT_TRUE(picture);
+        EXPECT_FALSE(picture->touchable());
+        game->tap(picture->global_bounds().center());
+        EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL));
+        popups().hide(popup_enums::POPUP_REWARD_DETAIL);
+        game->run(0.5);
+        in_list->parent()->set_visible(false);
+    };
+    check(find_part<reward_thumbnail::list::list>(screen), "cells");
+    check(find_part<reward_detail::list::list>(screen), "rows");
 }
 
 class bridge_result : public journey_test {

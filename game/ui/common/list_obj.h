@@ -41,6 +41,8 @@ struct list_layout {
     bool starts_scrolling = true;
     /// False for a list that scrolls under a touch while its owner never hears the scrolling's events.
     bool owner_hears_scrolling = true;
+    /// True for rows whose layer keeps the record in a field of its own (`keeps_record`): the row keeps no copy.
+    bool rows_hold_records = false;
 };
 
 /// What a screen's row draws: the layer of one row of its list, made once for its record's row and shown on a pool
@@ -116,22 +118,28 @@ protected:
     ~keeps_record() = default;
 };
 
-/// The row of one record: it keeps the record and makes its layer.
+/// The row of one record: it makes its layer and keeps the record, unless the layer keeps it itself.
 template <class Record> class record_item final : public ui::vexel::list::list_item {
 public:
     record_item(const engine::texture_atlas* in_atlas, ui::vexel::list::list* in_owner, double in_width,
-                double in_height, row_factory in_make_layer)
-        : list_item(in_atlas, in_owner), width_(in_width), height_(in_height), make_layer_(std::move(in_make_layer)) {}
+                double in_height, row_factory in_make_layer, bool in_layer_holds_record = false)
+        : list_item(in_atlas, in_owner), width_(in_width), height_(in_height), make_layer_(std::move(in_make_layer)),
+          layer_holds_record_(in_layer_holds_record) {}
 
     bool set_info(const std::any& in_record) override {
         const Record* const record = std::any_cast<Record>(&in_record);
         if (!record) return false;
+        if (layer_holds_record_) {
+            auto* const own = dynamic_cast<keeps_record<Record>*>(layer_.get());
+            return own && own->set_info(*record);
+        }
         data_ = *record;
         if (auto* const own = dynamic_cast<keeps_record<Record>*>(layer_.get())) return own->set_info(*record);
         return true;
     }
     bool refresh() override {
-        if (!layer_ || !data_) return false;
+        // A layer that holds its record tells itself whether it has one.
+        if (!layer_ || (!data_ && !layer_holds_record_)) return false;
         row_layer* const row = static_cast<row_layer*>(layer_.get());
         row->refresh();
         return row->refresh_answer();
@@ -173,6 +181,7 @@ private:
     double width_;
     double height_;
     row_factory make_layer_;
+    bool layer_holds_record_;
     std::optional<Record> data_;
 };
 
@@ -210,7 +219,8 @@ public:
                 Args... in_layout_args)
         : Layout(in_layout_args...), is_vertical_(in_layout.axis == list_axis::vertical),
           line_(std::max(1, in_layout.line_length)), start_(is_vertical_ ? in_layout.start_y : in_layout.start_x),
-          width_(in_width), height_(in_height), make_layer_(std::move(in_make_layer)) {}
+          width_(in_width), height_(in_height), make_layer_(std::move(in_make_layer)),
+          rows_hold_records_(in_layout.rows_hold_records) {}
 
     /// The data is the list of records, as a `const std::vector<Record>*`.
     /// Or a `const gatherer*`, which gives the records once the list is reset.
@@ -224,7 +234,9 @@ public:
         const std::function<void(const Record&)> fill_row = [this, in_atlas](const Record& in_record) {
             const std::any info(in_record);
             if (!this->add_info(info))
-                this->add(engine::make<record_item<Record>>(in_atlas, this, width_, height_, make_layer_), info);
+                this->add(
+                    engine::make<record_item<Record>>(in_atlas, this, width_, height_, make_layer_, rows_hold_records_),
+                    info);
         };
         if (feed) {
             (**feed)(fill_row);
@@ -271,6 +283,7 @@ private:
     double width_;
     double height_;
     row_factory make_layer_;
+    bool rows_hold_records_;
 };
 
 namespace ui::common {

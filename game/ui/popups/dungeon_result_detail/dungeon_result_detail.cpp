@@ -180,8 +180,9 @@ template <class Record, class Lines> void reward_name_row<Record, Lines>::init()
             this, face, nullptr,
             this->unless_dragged({this,
                                   [this] {
+                                      if (!this->data_) return;
                                       sound_manager::getInstance().play_effect(0);
-                                      const obj::reward_data shown = reward_of(this->info());
+                                      const obj::reward_data shown = reward_of(*this->data_);
                                       obj::reward_manager::getInstance().show_detail_popup(
                                           shown.type(), shown.index(), shown.value(), shown.additional_data());
                                   }}),
@@ -191,9 +192,9 @@ template <class Record, class Lines> void reward_name_row<Record, Lines>::init()
 template <class Record, class Lines> void reward_name_row<Record, Lines>::refresh() {
     constexpr reward_kind kind = kind_of<Lines>;
     // A row in a fling waits for the list's redraw once it slows.
-    if (this->is_strong_auto_move()) return;
+    if (!data_ || this->is_strong_auto_move()) return;
     if (this->slot_) this->slot_->remove_from_parent(true);
-    const obj::reward_data shown = reward_of(this->info());
+    const obj::reward_data shown = reward_of(*data_);
     if (const auto picture = reward_slot_factory::getInstance().make(shown, false, -1, -1)) {
         picture->set_position(0, SLOT_Y);
         this->slot_ = this->add_child(picture.get());
@@ -264,6 +265,7 @@ template <class Record, class Lines> void reward_name_row<Record, Lines>::on_dis
         release(this->slot_.get());
         release_lines();
     }
+    data_.reset();
     row_layer::on_dispose();
 }
 
@@ -282,17 +284,19 @@ void reward_cell_row::reset() {
 void reward_cell_row::on_dispose() {
     if (btn_slot_) btn_slot_->remove_from_parent(true);
     if (slot_) slot_->remove_from_parent(true);
+    data_.reset();
     list_row::on_dispose();
 }
 
 void reward_cell_row::init() {
     // The slot is the touch area; the reward's picture over it lets touches through.
     btn_slot_ =
-        ui_util::init_btn(this, atlas_, "slot", "",
+        ui_util::init_btn(this, atlas(), "slot", "",
                           unless_dragged({this,
                                           [this] {
+                                              if (!data_) return;
                                               sound_manager::getInstance().play_effect(0);
-                                              const obj::reward_data& shown = info();
+                                              const obj::reward_data& shown = *data_;
                                               obj::reward_manager::getInstance().show_detail_popup(
                                                   shown.type(), shown.index(), shown.value(), shown.additional_data());
                                           }}),
@@ -300,9 +304,9 @@ void reward_cell_row::init() {
 }
 
 void reward_cell_row::refresh() {
-    if (is_strong_auto_move()) return;
+    if (!data_ || is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
-    if (const auto picture = reward_slot_factory::getInstance().make(info(), false, -1, -1)) {
+    if (const auto picture = reward_slot_factory::getInstance().make(*data_, false, -1, -1)) {
         slot_ = add_child(picture.get());
     }
 }
@@ -334,7 +338,8 @@ list::list::list(const engine::texture_atlas* in_atlas, engine::container* in_pa
                    .gap_v = DETAIL_GAP,
                    .start_y = LIST_TOP,
                    .pool_lines = POOL_LINES,
-                   .starts_scrolling = false},
+                   .starts_scrolling = false,
+                   .rows_hold_records = true},
                   in_atlas, in_page) {}
 
 reward_detail::reward_detail() : dungeon_result_detail_reward_abstract(tab::tab_list::TYPE_DETAIL) {}
@@ -360,7 +365,8 @@ list::list::list(const engine::texture_atlas* in_atlas, engine::container* in_pa
                    .gap_v = THUMB_GAP_V,
                    .start_y = LIST_TOP,
                    .pool_lines = POOL_LINES,
-                   .starts_scrolling = false},
+                   .starts_scrolling = false,
+                   .rows_hold_records = true},
                   in_atlas, in_page) {}
 
 reward_thumbnail::reward_thumbnail() : dungeon_result_detail_reward_abstract(tab::tab_list::TYPE_THUMBNAIL) {}

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "game/ui/common/panel_popup.h"
@@ -42,10 +43,15 @@ struct gained_stat_lines {
 /// A reward on its slot with its name in its grade's colour and, for equipment, its stats on the row's own stat
 /// lines; a touch on the slot opens its details. The list hands the row its atlas, its width and its record.
 template <class Record, class Lines>
-class reward_name_row : public list_row<Record, reward_name_fields>, protected Lines {
+class reward_name_row : public list_row<Record, reward_name_fields>, protected Lines, public keeps_record<Record> {
 private:
     /// Makes the name, the unique mark and the stat lines, then the slot button, once.
     void init() override;
+    /// Keeps the record to show; its list hands it nothing else.
+    bool set_info(const Record& in_record) override {
+        data_ = in_record;
+        return true;
+    }
     void refresh() override;
     /// Clears what the reward's picture shows.
     void reset() override;
@@ -53,15 +59,23 @@ private:
     // A redraw answers false; a reset, whether there was a picture to clear.
     bool refresh_answer() const override { return false; }
     bool reset_answer() const override { return this->slot_ != nullptr; }
+
+    /// The record shown; none until set.
+    std::optional<Record> data_;
 };
 
 /// A reward's picture on the screen's slot, which opens its details.
-class reward_cell_row : public list_row<obj::reward_data> {
+class reward_cell_row : public list_row<obj::reward_data>, public keeps_record<obj::reward_data> {
 public:
-    explicit reward_cell_row(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    /// It draws from the atlas that the list hands its row.
+    explicit reward_cell_row(const engine::texture_atlas* /*in_atlas*/) {}
 
 private:
     void init() override;
+    bool set_info(const obj::reward_data& in_record) override {
+        data_ = in_record;
+        return true;
+    }
     void refresh() override;
     /// Clears what the reward's picture shows.
     void reset() override;
@@ -71,9 +85,9 @@ private:
     bool refresh_answer() const override { return false; }
     bool reset_answer() const override { return slot_ != nullptr; }
 
-    const engine::texture_atlas* atlas_;
     engine::ref<engine::button> btn_slot_;
     engine::weak<engine::display_object> slot_;
+    std::optional<obj::reward_data> data_;
 };
 
 // The account's package: its tabs, its two pages with their lists, and the popup.

@@ -85,7 +85,8 @@ list::list(const engine::texture_atlas* /*in_atlas*/)
                  .start_x = REWARD_START,
                  .start_y = REWARD_START,
                  .pool_lines = POOL_ROWS,
-                 .starts_scrolling = false},
+                 .starts_scrolling = false,
+                 .rows_hold_records = true},
                 []() -> engine::ref<row_layer> { return engine::make<item>(); }) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, int in_type,
