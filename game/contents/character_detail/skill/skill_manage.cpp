@@ -60,7 +60,7 @@ slot_strip::slot_strip(const engine::texture_atlas* in_atlas, const engine::rect
     // Selecting the selected slot again selects it again and says so.
     takes_off = false;
     for (int at = 0; at < SLOT_COUNT; ++at) {
-        skill_slot* const added = slots_.emplace_back(in_make_slot(at, in_atlas, this)).get();
+        const engine::ref<skill_slot> added = in_make_slot(at, in_atlas, this);
         added->set_position(std::round(in_strip.x + in_strip.width / 2 + (at - 1) * SLOT_PITCH - SLOT_SIZE.x / 2),
                             std::round(in_strip.y + (in_strip.height - SLOT_SIZE.y) / 2));
         if (at > 0) added->set_alpha(in_unused_alpha);
@@ -77,7 +77,7 @@ bool slot_list::refresh(bool in_is_hero) {
 }
 
 bool slot_strip::refresh_skill(int in_skill_index) {
-    slots_.front()->set_info(in_skill_index);
+    skill_slots().front()->set_info(in_skill_index);
     return true;
 }
 

@@ -47,10 +47,13 @@ public:
                 character_manage::skill::slot::skill_slot_row* in_owner)
         : skill_slot_of(in_type, in_atlas, in_owner) {}
 
+    bool set_info(int in_skill_index) override { return skill_slot_of::set_info(in_skill_index); }
+    bool reset() override { return skill_slot_of::reset(); }
     /// The icon stops taking touches, then the mark shows; true.
     bool select() override;
     /// The icon takes touches again, then the mark hides; true.
     bool unselect() override;
+    bool load_img(const std::string& in_path) { return skill_slot_of::load_img(in_path); }
 
 protected:
     /// Built, then emptied.
@@ -90,9 +93,6 @@ protected:
     }
     /// Puts a skill into the first slot; -1, or one not in the table, empties it.
     bool refresh_skill(int in_skill_index);
-
-private:
-    std::vector<engine::ref<skill_slot>> slots_;
 };
 
 /// The duel's row, which draws the second and third slots at half strength.
