@@ -61,7 +61,7 @@ void slot_abstract::on_dispose() {
     deco_select_.reset();
 }
 
-engine::rect slot_row::place(const engine::rect& in_strip, int in_position, int in_count, double in_gap) {
+engine::rect slot_place(const engine::rect& in_strip, int in_position, int in_count, double in_gap) {
     const double width = in_count * (in_strip.height + in_gap) - in_gap;
     return kit::column(kit::centered(in_strip, width, in_strip.height), in_position, in_count, in_gap);
 }
