@@ -63,8 +63,9 @@ public:
     void init(const engine::texture_atlas* in_atlas, std::string_view in_icon, double in_icon_x,
               double in_icon_y) override {
         slot_acc::init(in_atlas, in_icon, in_icon_x, in_icon_y);
-        kit::add_text(this, {0, -LEVEL_CAPTION_RISE, inventory::slot::slot_face(img_bg_).width, LEVEL_CAPTION_HEIGHT},
-                      fill_text("{0}LV", ACCESSORY2_EQIUP_ENABLE_LV), theme::LABEL.sized(theme::SIZE_CAPTION));
+        txt_lv_ = kit::add_text(
+            this, {0, -LEVEL_CAPTION_RISE, inventory::slot::slot_face(img_bg_).width, LEVEL_CAPTION_HEIGHT},
+            fill_text("{0}LV", ACCESSORY2_EQIUP_ENABLE_LV), theme::LABEL.sized(theme::SIZE_CAPTION));
     }
 
     /// Its level rule takes the place of the touch handling: below the level at which it opens, a touch that ends on
@@ -80,6 +81,10 @@ public:
     }
 
     int unit_lv = -1;
+
+private:
+    /// The level at which it opens, shown at every level.
+    engine::ref<engine::text_field> txt_lv_;
 };
 
 slot_list::slot_list(const engine::texture_atlas* in_atlas) {
