@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/contents/character_detail/manage_part_abstract.h"
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/skill/skill_slot.h"
@@ -71,28 +73,28 @@ using character_manage::skill::slot::select_data;
 
 /// Three slots 145 apart, of which only the first ever holds the loadout's one skill; the duel's row and the bridge
 /// keeper's each add their own `refresh`.
+/// Makes one of a view's skill slots.
+using slot_maker = engine::ref<character_manage::skill::slot::skill_slot_base> (*)(
+    int, const engine::texture_atlas*, character_manage::skill::slot::skill_slot_row*);
+
+template <class Slot>
+engine::ref<character_manage::skill::slot::skill_slot_base>
+make_slot(int in_type, const engine::texture_atlas* in_atlas, character_manage::skill::slot::skill_slot_row* in_owner) {
+    return engine::make<Slot>(in_type, in_atlas, in_owner);
+}
+
 class slot_strip : public character_manage::skill::slot::skill_slot_row {
 public:
-    using skill_slot = character_manage::skill::slot::skill_slot_base;
-    using slot_maker = engine::ref<skill_slot> (*)(int, const engine::texture_atlas*,
-                                                   character_manage::skill::slot::skill_slot_row*);
-
     /// Selects the slot of that kind and says so; false when there is none.
     bool select_using_slot_index(int in_type);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
 protected:
-    /// The second and third slots are drawn at that strength; each view's row makes its own slots.
-    slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, double in_unused_alpha,
-               slot_maker in_make_slot);
-    template <class Slot>
-    static engine::ref<skill_slot> make_slot(int in_type, const engine::texture_atlas* in_atlas,
-                                             character_manage::skill::slot::skill_slot_row* in_owner) {
-        return engine::make<Slot>(in_type, in_atlas, in_owner);
-    }
-    /// Puts a skill into the first slot; -1, or one not in the table, empties it.
-    bool refresh_skill(int in_skill_index);
+    /// The second and third slots are drawn at that strength, or as they are without one; each view's row makes
+    /// its own slots.
+    slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip,
+               std::optional<double> in_unused_alpha, slot_maker in_make_slot);
 };
 
 /// The duel's row, which draws the second and third slots at half strength.
