@@ -169,16 +169,13 @@ protected:
     /// Empties the slot of that type, where the row's kind takes things off; answers whether something came off.
     virtual bool take_off(int /*in_type*/) { return false; }
 
-    /// A row that only shows ignores a touch on its selected slot.
+    /// A row that only shows selects its selected slot again and says so.
     bool takes_off = true;
     /// Whether only a touch on the selected slot empties it; else a selection without the event does too.
     bool takes_off_only_by_touch = false;
 
 private:
-    friend class slot_base;
     friend struct drive::slot_lookup;
-
-    void touch_slot(slot_base& in_slot);
 
     std::vector<engine::ref<slot_base>> item_vec_;
 
