@@ -8,7 +8,7 @@ namespace packbound::drive {
 struct slot_lookup {
     /// The type of the slot the row holds as selected, -1 for none.
     static int selected_type(const contents::character_manage::inventory::slot::slot_row& in_row) {
-        return in_row.select_type();
+        return in_row.select_item_ ? in_row.select_item_->type() : -1;
     }
     /// The row's slot at that place from the left, or null; null too when it is not of that kind.
     template <class Slot = contents::character_manage::inventory::slot::slot_base>

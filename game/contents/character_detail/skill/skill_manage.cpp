@@ -55,29 +55,25 @@ bool detail_slot::unselect() {
     return skill_slot_of::unselect();
 }
 
-slot_strip::slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, double in_unused_alpha,
-                       slot_maker in_make_slot) {
+slot_strip::slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip,
+                       std::optional<double> in_unused_alpha, slot_maker in_make_slot) {
     // Selecting the selected slot again selects it again and says so.
     takes_off = false;
     for (int at = 0; at < SLOT_COUNT; ++at) {
-        skill_slot* const added = slots_.emplace_back(in_make_slot(at, in_atlas, this)).get();
+        const engine::ref<character_manage::skill::slot::skill_slot_base> added = in_make_slot(at, in_atlas, this);
         added->set_position(std::round(in_strip.x + in_strip.width / 2 + (at - 1) * SLOT_PITCH - SLOT_SIZE.x / 2),
                             std::round(in_strip.y + (in_strip.height - SLOT_SIZE.y) / 2));
-        if (at > 0) added->set_alpha(in_unused_alpha);
+        if (at > 0 && in_unused_alpha) added->set_alpha(*in_unused_alpha);
         add_slot(added);
     }
 }
 
 bool slot_list::refresh(bool in_is_hero) {
-    if (in_is_hero) {
-        const auto* const set = obj::outfit::current_info();
-        return set && refresh_skill(set->pvp_data().skill_index);
-    }
-    return refresh_skill(logic::pvp_hero::pvp_hero_manager::getInstance().enemy_data().skill_index);
-}
-
-bool slot_strip::refresh_skill(int in_skill_index) {
-    slots_.front()->set_info(in_skill_index);
+    const auto* const set = in_is_hero ? obj::outfit::current_info() : nullptr;
+    if (in_is_hero && !set) return false;
+    // Only the first slot ever holds the loadout's skill; -1, or one not in the table, empties it.
+    skill_slots().front()->set_info(set ? set->pvp_data().skill_index
+                                        : logic::pvp_hero::pvp_hero_manager::getInstance().enemy_data().skill_index);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/contents/character_detail/manage_part_abstract.h"
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/skill/skill_slot.h"
@@ -47,10 +49,13 @@ public:
                 character_manage::skill::slot::skill_slot_row* in_owner)
         : skill_slot_of(in_type, in_atlas, in_owner) {}
 
+    bool set_info(int in_skill_index) override { return skill_slot_of::set_info(in_skill_index); }
+    bool reset() override { return skill_slot_of::reset(); }
     /// The icon stops taking touches, then the mark shows; true.
     bool select() override;
     /// The icon takes touches again, then the mark hides; true.
     bool unselect() override;
+    bool load_img(const std::string& in_path) { return skill_slot_of::load_img(in_path); }
 
 protected:
     /// Built, then emptied.
@@ -68,31 +73,28 @@ using character_manage::skill::slot::select_data;
 
 /// Three slots 145 apart, of which only the first ever holds the loadout's one skill; the duel's row and the bridge
 /// keeper's each add their own `refresh`.
+/// Makes one of a view's skill slots.
+using slot_maker = engine::ref<character_manage::skill::slot::skill_slot_base> (*)(
+    int, const engine::texture_atlas*, character_manage::skill::slot::skill_slot_row*);
+
+template <class Slot>
+engine::ref<character_manage::skill::slot::skill_slot_base>
+make_slot(int in_type, const engine::texture_atlas* in_atlas, character_manage::skill::slot::skill_slot_row* in_owner) {
+    return engine::make<Slot>(in_type, in_atlas, in_owner);
+}
+
 class slot_strip : public character_manage::skill::slot::skill_slot_row {
 public:
-    using skill_slot = character_manage::skill::slot::skill_slot_base;
-    using slot_maker = engine::ref<skill_slot> (*)(int, const engine::texture_atlas*,
-                                                   character_manage::skill::slot::skill_slot_row*);
-
     /// Selects the slot of that kind and says so; false when there is none.
     bool select_using_slot_index(int in_type);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
 protected:
-    /// The second and third slots are drawn at that strength; each view's row makes its own slots.
-    slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, double in_unused_alpha,
-               slot_maker in_make_slot);
-    template <class Slot>
-    static engine::ref<skill_slot> make_slot(int in_type, const engine::texture_atlas* in_atlas,
-                                             character_manage::skill::slot::skill_slot_row* in_owner) {
-        return engine::make<Slot>(in_type, in_atlas, in_owner);
-    }
-    /// Puts a skill into the first slot; -1, or one not in the table, empties it.
-    bool refresh_skill(int in_skill_index);
-
-private:
-    std::vector<engine::ref<skill_slot>> slots_;
+    /// The second and third slots are drawn at that strength, or as they are without one; each view's row makes
+    /// its own slots.
+    slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip,
+               std::optional<double> in_unused_alpha, slot_maker in_make_slot);
 };
 
 /// The duel's row, which draws the second and third slots at half strength.

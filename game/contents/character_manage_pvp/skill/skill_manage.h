@@ -65,6 +65,14 @@ class slot : public character_manage::skill::slot::skill_slot_of<
                  character_manage::skill::slot::skill_slot_fields<character_manage::skill::slot::duel_slot_kind>> {
 public:
     using skill_slot_of::skill_slot_of;
+
+    bool set_info(int in_skill_index) override { return skill_slot_of::set_info(in_skill_index); }
+    bool select() override { return skill_slot_of::select(); }
+    bool unselect() override { return skill_slot_of::unselect(); }
+    bool reset() override { return skill_slot_of::reset(); }
+    bool load_img(const std::string& in_path) { return skill_slot_of::load_img(in_path); }
+    int type() const override { return skill_slot_of::type(); }
+    int skill_index() const override { return skill_slot_of::skill_index(); }
 };
 
 /// The three slots, 145 apart.

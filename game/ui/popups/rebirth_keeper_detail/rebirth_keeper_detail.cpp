@@ -92,8 +92,9 @@ engine::ref<detail::detail_part> rebirth_keeper_detail::make_skill_part() const 
 }
 
 bool skill::slot::slot_list::refresh() {
-    return refresh_skill(
+    skill_slots().front()->set_info(
         logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_data().skill_index);
+    return true;
 }
 
 bool inventory::slot::slot_list::refresh() {

@@ -87,7 +87,7 @@ public:
 class slot_list : public contents::character_detail::skill::slot::slot_strip {
 public:
     slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip)
-        : slot_strip(in_atlas, in_strip, 1, &make_slot<slot>) {}
+        : slot_strip(in_atlas, in_strip, std::nullopt, &contents::character_detail::skill::slot::make_slot<slot>) {}
 
     /// The keeper's skill; true.
     bool refresh();

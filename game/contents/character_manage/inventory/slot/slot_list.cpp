@@ -44,7 +44,7 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas) {
     // The row stands in the slot strip of the equipment sheet.
     const engine::rect strip = inven::equipment_sheet(in_atlas).strip;
     for (int at = 0; at < count; ++at) {
-        const engine::rect box = place(strip, at, count, theme::GRID);
+        const engine::rect box = slot_place(strip, at, count, theme::GRID);
         add_slot(engine::make<slot>(equipment_kind::PIECE_TYPES[at]), in_atlas,
                  std::string("icon_equipment/") + OUTLINES[at], box);
     }

@@ -30,7 +30,8 @@ void slot_base::onTouch(const engine::touch_event& in_touch) {
     // The slot's own permission comes first, then its row, then where the touch ended.
     if (!is_enable_touch() || !row()) return;
     if (!ui_util::is_touch_end(in_touch, touch_target())) return;
-    row()->touch_slot(*this);
+    row()->select(this);
+    play_click();
 }
 
 void slot_base::on_dispose() {
@@ -61,7 +62,7 @@ void slot_abstract::on_dispose() {
     deco_select_.reset();
 }
 
-engine::rect slot_row::place(const engine::rect& in_strip, int in_position, int in_count, double in_gap) {
+engine::rect slot_place(const engine::rect& in_strip, int in_position, int in_count, double in_gap) {
     const double width = in_count * (in_strip.height + in_gap) - in_gap;
     return kit::column(kit::centered(in_strip, width, in_strip.height), in_position, in_count, in_gap);
 }
@@ -106,12 +107,6 @@ bool slot_row::select_using_type(int in_type) {
     select_item_ = found->get();
     select_item_->select();
     return true;
-}
-
-void slot_row::touch_slot(slot_base& in_slot) {
-    if (&in_slot == select_item_ && !takes_off) return;
-    select(&in_slot);
-    play_click();
 }
 
 } // namespace packbound::contents::character_manage::inventory::slot

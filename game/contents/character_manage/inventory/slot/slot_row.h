@@ -14,10 +14,6 @@ class slot_row;
 /// One slot button: its type and the row it stands in, which each kind keeps among its fields in its own order. A
 /// touch goes to the row; each kind of slot makes its own ground, pictures and selection mark.
 class slot_base : public engine::sprite, public ui::common::tab::tab_btn_interface {
-protected:
-    /// What the slot shows on its ground; nothing in a plain slot.
-    virtual void init_pic() {}
-
 public:
     /// A touch goes to the row when the slot accepts it, it stands in a row and the touch ends on the touch target.
     virtual void onTouch(const engine::touch_event& in_touch);
@@ -82,6 +78,13 @@ public:
     /// shows, and the selection mark over them; then the slot starts empty.
     virtual void init(const engine::texture_atlas* in_atlas, std::string_view in_icon, double in_icon_x,
                       double in_icon_y);
+
+protected:
+    /// What the slot shows on its ground; nothing in a plain slot.
+    virtual void init_pic() {}
+
+public:
+    void onTouch(const engine::touch_event& in_touch) override { slot_base::onTouch(in_touch); }
     /// Shows or hides the selection mark; true.
     bool select() override {
         if (deco_select_) deco_select_->set_selected(true);
@@ -105,8 +108,10 @@ protected:
     void on_dispose() override;
 
 public:
+    int type() const override { return slot_of::type(); }
     /// The item it shows, -1 while empty.
     virtual int inventory_index() const { return inventory_index_; }
+    bool is_enable_touch() const override { return true; }
 
 protected:
     /// The ground, not the selection mark round it.
@@ -145,10 +150,6 @@ public:
     }
 
 protected:
-    /// -1 while none is selected.
-    int select_type() const { return select_item_ ? select_item_->type() : -1; }
-    /// The box of one of `in_count` square slots that stand in the middle of a strip.
-    static engine::rect place(const engine::rect& in_strip, int in_position, int in_count, double in_gap);
     /// Builds the slot with its empty slot's icon in the middle of its ground, stands it at the box's corner and takes
     /// it in.
     void add_slot(slot_abstract* in_slot, const engine::texture_atlas* in_atlas, std::string_view in_icon,
@@ -168,19 +169,21 @@ protected:
     /// Empties the slot of that type, where the row's kind takes things off; answers whether something came off.
     virtual bool take_off(int /*in_type*/) { return false; }
 
-    /// A row that only shows ignores a touch on its selected slot.
+    /// A row that only shows selects its selected slot again and says so.
     bool takes_off = true;
     /// Whether only a touch on the selected slot empties it; else a selection without the event does too.
     bool takes_off_only_by_touch = false;
 
 private:
-    friend class slot_base;
     friend struct drive::slot_lookup;
 
-    void touch_slot(slot_base& in_slot);
-
     std::vector<engine::ref<slot_base>> item_vec_;
+
+protected:
     slot_base* select_item_ = nullptr;
 };
+
+/// The box of one of `in_count` square slots that stand in the middle of a strip.
+engine::rect slot_place(const engine::rect& in_strip, int in_position, int in_count, double in_gap);
 
 } // namespace packbound::contents::character_manage::inventory::slot

@@ -63,8 +63,9 @@ public:
     void init(const engine::texture_atlas* in_atlas, std::string_view in_icon, double in_icon_x,
               double in_icon_y) override {
         slot_acc::init(in_atlas, in_icon, in_icon_x, in_icon_y);
-        kit::add_text(this, {0, -LEVEL_CAPTION_RISE, inventory::slot::slot_face(img_bg_).width, LEVEL_CAPTION_HEIGHT},
-                      fill_text("{0}LV", ACCESSORY2_EQIUP_ENABLE_LV), theme::LABEL.sized(theme::SIZE_CAPTION));
+        txt_lv_ = kit::add_text(
+            this, {0, -LEVEL_CAPTION_RISE, inventory::slot::slot_face(img_bg_).width, LEVEL_CAPTION_HEIGHT},
+            fill_text("{0}LV", ACCESSORY2_EQIUP_ENABLE_LV), theme::LABEL.sized(theme::SIZE_CAPTION));
     }
 
     /// Its level rule takes the place of the touch handling: below the level at which it opens, a touch that ends on
@@ -80,6 +81,10 @@ public:
     }
 
     int unit_lv = -1;
+
+private:
+    /// The level at which it opens, shown at every level.
+    engine::ref<engine::text_field> txt_lv_;
 };
 
 slot_list::slot_list(const engine::texture_atlas* in_atlas) {
@@ -90,7 +95,7 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas) {
     constexpr int COUNT = TYPE_ACC2 + 1;
     const double width = COUNT * (size + theme::GAP) - theme::GAP;
     const engine::rect strip{-width / 2, 0, width, size};
-    const auto box = [&](int in_type) { return place(strip, in_type, COUNT, theme::GAP); };
+    const auto box = [&](int in_type) { return inventory::slot::slot_place(strip, in_type, COUNT, theme::GAP); };
     // Made left to right: cube, accessory, second accessory.
     add_slot(engine::make<slot_cube>(), in_atlas, "icon_equipment/cube", box(TYPE_CUBE));
     add_slot(engine::make<slot_acc>(), in_atlas, "icon_equipment/accessory", box(TYPE_ACC));
@@ -115,9 +120,8 @@ bool slot_list::refresh(const obj::pet_info* in_pet) {
 }
 
 bool slot_list::refresh_current_item(const obj::pet_info* in_pet) {
-    if (!in_pet || select_type() < 0) return false;
-    const int selected = select_type();
-    inventory::slot::slot_abstract& current = slot_at(slots(), selected);
+    if (!in_pet || !select_item_) return false;
+    inventory::slot::slot_abstract& current = slot_at(slots(), select_item_->type());
     refresh_slot(current, *in_pet);
     current.select();
     return true;
