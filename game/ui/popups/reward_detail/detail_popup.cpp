@@ -1,6 +1,7 @@
 #include "game/ui/popups/reward_detail/detail_popup.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/ui/widgets/reward_detail_face.h"
 
@@ -13,7 +14,6 @@ constexpr double FRAME_HEIGHT = 106;
 constexpr double MAX_PAGE_HEIGHT = 824;
 constexpr double LINE_SPACING = 1.5;
 constexpr double BUTTON_WIDTH = 320;
-constexpr double AUTO_CLOSE_MS = 15000;
 constexpr double RAYS_RADIANS_PER_SECOND = 0.2;
 
 } // namespace
@@ -126,6 +126,8 @@ scale9_image* detail_popup::add_slot(engine::container* in_parent, kit::hue in_h
     return kit::add_face(in_parent, reward_detail_face::slot(atlas_, in_hue), in_box);
 }
 
-void detail_popup::close_later() { auto_close_.set_timeout({this, &detail_popup::onClose}, AUTO_CLOSE_MS); }
+void detail_popup::close_later() {
+    auto_close_.set_timeout({this, &detail_popup::onClose}, game_enum::RESULT_REWARD_POPUP_AUTO_HIDE_DELAY);
+}
 
 } // namespace packbound::ui::popups
