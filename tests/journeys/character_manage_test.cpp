@@ -273,6 +273,26 @@ TEST_F(character_screen, a_piece_is_compared_and_equipped_and_stays_on) {
     EXPECT_EQ(weapon_look(), new_look);
 }
 
+// A part hears the equipment rules only while it is shown: a touch announced while another part stands leaves the
+// info panel as it was when the part comes back.
+TEST_F(character_screen, the_hidden_equipment_part_hears_no_touch) {
+    enter("early");
+    empty_bag();
+    const equipment_info* const old_sword = piece_at(hero().get_inventory_index(equipment_enum::TYPE_WEAPON));
+    const int better = add_piece(equipment_enum::INDEX_WEAPON_RICH);
+    const std::string gain =
+        obj::stat_manager::getInstance().str_diff_stat(piece_at(better)->stat_vec()->front(), old_sword, better);
+    open();
+    push(EQUIPMENT_EMBLEM);
+    tap_unit();
+    logic::equipment::equipment_manager::getInstance().dispatch_event(logic::equipment::equipment_manager::EVENT_TOUCH,
+                                                                      better, equipment_enum::EQUIP_STATE_INVENTORY);
+    push(EQUIPMENT_EMBLEM);
+    EXPECT_FALSE(shows(gain));
+    tap_cell(0);
+    EXPECT_TRUE(shows(gain)) << "shown, the part hears the same touch";
+}
+
 // The hero's figures: the muffler shows under no armour and goes under an armour's dress, and comes back
 // with the defaults once the armour is off. A hand holds one weapon bone at a time.
 TEST_F(character_screen, an_armour_hides_the_muffler_only_while_it_is_worn) {

@@ -171,17 +171,60 @@ struct manage_part_atlas_fields : manage_part_fields {
     engine::ref<engine::texture_atlas> atlas_;
 };
 
-class manage_part_abstract : public manage_part_abstract_of<manage_part_atlas_fields> {
+/// The character screen's own part fields: each of its parts takes off the listeners it put on.
+struct own_manage_part_fields : manage_part_fields {
+    using manage_part_fields::manage_part_fields;
+    static constexpr bool removes_own_listeners = true;
+};
+
+/// One of the parts that take turns in the lower half of the character screen. It keeps only its list holder, its
+/// two flags and its type. A part builds its fixed contents in its own constructor, with the atlas it is given: an
+/// override of `init(atlas)` would not run from this constructor.
+class manage_part_abstract : public listed_part_of<own_manage_part_fields> {
 public:
-    manage_part_abstract(int in_type, engine::texture_atlas* in_atlas) : manage_part_abstract_of(in_type, in_atlas) {}
+    manage_part_abstract(int in_type, engine::texture_atlas* /*in_atlas*/) : listed_part_of(in_type) {}
+
+protected:
+    using listed_part_of::set_type;
+};
+
+/// A part of another screen that keeps the screen's atlas after the base's fields, builds itself once made, and lets
+/// go of the listeners it took through `listen` when it stops listening.
+class atlas_manage_part : public manage_part_abstract, private listener_sources {
+public:
+    atlas_manage_part(int in_type, engine::texture_atlas* in_atlas)
+        : manage_part_abstract(in_type, in_atlas), atlas_(in_atlas) {}
 
 protected:
     /// The equipment parts keep the atlas first, then take their type.
     struct atlas_first {};
-    manage_part_abstract(atlas_first, int in_type, engine::texture_atlas* in_atlas)
-        : manage_part_abstract_of(-1, in_atlas) {
+    atlas_manage_part(atlas_first, int in_type, engine::texture_atlas* in_atlas)
+        : manage_part_abstract(-1, in_atlas), atlas_(in_atlas) {
         set_type(in_type);
     }
+
+    /// As the base's, with the listeners taken through `listen` let go of as the flag drops.
+    bool remove_event() override {
+        if (!is_listening()) return false;
+        if (lets_list_go_first() && list_obj_) list_obj_->remove_event();
+        listening_sprite_of<own_manage_part_fields>::remove_event();
+        for (engine::event_dispatcher* const source : std::exchange(sources_, {})) source->remove_event_listeners(this);
+        if (!lets_list_go_first() && list_obj_) list_obj_->remove_event();
+        return true;
+    }
+
+    template <class Event, class Self, class Method>
+    void listen(engine::event_dispatcher& in_source, const Event& in_event, Self* in_self, Method in_method) {
+        in_source.add_event_listener(in_event, in_self, in_method);
+        sources_.push_back(&in_source);
+    }
+
+    using manage_part_abstract::init;
+
+    engine::ref<engine::texture_atlas> atlas_;
+
+private:
+    void init() final { init(atlas_.get()); }
 };
 
 } // namespace packbound::contents::character_manage

@@ -85,10 +85,8 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     return true;
 }
 
-hero_stat::hero_stat(engine::texture_atlas* in_atlas) : stat_part(character_manage::TYPE_HERO_STAT, in_atlas) {}
-
-void hero_stat::init(engine::texture_atlas* /*in_atlas*/) {
-    engine::texture* const board = atlas_->get_texture("stat_bg");
+hero_stat::hero_stat(engine::texture_atlas* in_atlas) : stat_part(character_manage::TYPE_HERO_STAT, in_atlas) {
+    engine::texture* const board = in_atlas->get_texture("stat_bg");
     stat_ = add_child(engine::make<stat>(board));
     // One board in the middle of the sheet; the carousel above already shows whose stats they are.
     const engine::rect sheet = layout::sheet();

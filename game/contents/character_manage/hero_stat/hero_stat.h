@@ -87,9 +87,6 @@ public:
     explicit hero_stat(engine::texture_atlas* in_atlas);
     /// Shown, then the panel read anew.
     void show() override;
-
-private:
-    void init(engine::texture_atlas* in_atlas) override;
 };
 
 } // namespace packbound::contents::character_manage::hero_stat

@@ -30,10 +30,8 @@ bool is_bag(const inven::inven_abstract* in_panel) {
 
 } // namespace
 
-inventory::inventory(engine::texture_atlas* in_atlas)
-    : manage_part_abstract(atlas_first{}, character_manage::TYPE_INVENTORY, in_atlas) {}
-
-void inventory::init(engine::texture_atlas* /*in_atlas*/) {
+inventory::inventory(engine::texture_atlas* in_atlas) : manage_part_abstract(-1, in_atlas), atlas_(in_atlas) {
+    set_type(character_manage::TYPE_INVENTORY);
     // The info panel and the bag panels find their own places on the same sheet.
     info_ = add_child(engine::make<info::info_equipment>(atlas_));
     slot_ = add_child(engine::make<slot::slot_list>(atlas_));
@@ -42,10 +40,18 @@ void inventory::init(engine::texture_atlas* /*in_atlas*/) {
 bool inventory::add_event() {
     if (!manage_part_abstract::add_event()) return false;
     equipment_manager& pieces = equipment_manager::getInstance();
-    listen(pieces, equipment_manager::EVENT_TOUCH, this, &inventory::onTouchInventory);
-    listen(pieces, equipment_manager::EVENT_EQUIP, this, &inventory::onEquipEquipment);
-    listen(pieces, equipment_manager::EVENT_SELL, this, &inventory::on_piece_gone);
-    listen(warehouse_manager::getInstance(), warehouse_manager::EVENT_TRANSFER, this, &inventory::on_piece_gone);
+    pieces.add_event_listener(equipment_manager::EVENT_TOUCH, this, &inventory::onTouchInventory);
+    pieces.add_event_listener(equipment_manager::EVENT_EQUIP, this, &inventory::onEquipEquipment);
+    pieces.add_event_listener(equipment_manager::EVENT_SELL, this, &inventory::on_piece_gone);
+    warehouse_manager::getInstance().add_event_listener(warehouse_manager::EVENT_TRANSFER, this,
+                                                        &inventory::on_piece_gone);
+    return true;
+}
+
+bool inventory::remove_event() {
+    if (!manage_part_abstract::remove_event()) return false;
+    equipment_manager::getInstance().remove_event_listeners(this);
+    warehouse_manager::getInstance().remove_event_listeners(this);
     return true;
 }
 
@@ -69,11 +75,7 @@ void inventory::hide() {
 }
 
 void inventory::on_dispose() {
-    // A shown part hears the panel's change button too; a hidden one stopped hearing it as it hid.
-    const bool hears_panel = is_listening();
     remove_event();
-    if (hears_panel && panel_)
-        panel_->remove_event_listener(inven::inven_abstract::EVENT_CHANGE_MODE, this, &inventory::on_change_mode);
     file_loader_one_by_one::getInstance().reset_category(CATEGORY);
     panel_.dispose_and_reset();
     info_.dispose_and_reset();

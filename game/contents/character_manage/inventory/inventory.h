@@ -19,9 +19,9 @@ public:
     void hide() override;
 
 protected:
-    void init(engine::texture_atlas* in_atlas) override;
     void on_dispose() override;
     bool add_event() override;
+    bool remove_event() override;
 
 private:
     /// Opens the bag or the warehouse: a fresh panel on its first tab, or the one kept, shown again and rebuilt from
@@ -39,6 +39,8 @@ private:
     engine::ref<slot::slot_list> slot_;
     /// The bag or the warehouse; none until the first show.
     engine::ref<inven::inven_abstract> panel_;
+    /// Handed to every panel the part makes.
+    engine::ref<engine::texture_atlas> atlas_;
 };
 
 } // namespace packbound::contents::character_manage::inventory

@@ -179,37 +179,41 @@ bool pet_card_list::select(pet_card_row* in_row, bool in_need_dispatch, bool in_
 namespace pet {
 
 pet_manage::pet_manage(engine::texture_atlas* in_atlas)
-    : manage_part_abstract(character_manage::TYPE_PET_MANAGE, in_atlas) {}
-
-void pet_manage::init(engine::texture_atlas* /*in_atlas*/) {
+    : manage_part_abstract(character_manage::TYPE_PET_MANAGE, in_atlas) {
     engine::rect room = layout::sheet();
     kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
-    stat_ = add_child(engine::make<pet::stat::stat>(atlas_));
+    stat_ = add_child(engine::make<pet::stat::stat>(in_atlas));
     // The skill stands on the screen's slate sheet itself, as the stat panels do, in its light lines.
-    info_skill_ = add_child(engine::make<pet::info::info_skill>(atlas_));
+    info_skill_ = add_child(engine::make<pet::info::info_skill>(in_atlas));
     info_skill_->set_position(room.center().x, room.center().y);
 }
 
-void pet_manage::init_list(engine::texture_atlas*) {
+void pet_manage::init_list(engine::texture_atlas* in_atlas) {
     if (list_obj_) return;
     engine::rect room = layout::sheet();
     const engine::rect shelf =
         kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
     const double height = LIST.start_y + PET_CARD.height;
     const engine::rect strip{0, shelf.bottom() - height, enums::WIDTH(), height + theme::GRID};
-    list_obj_ = engine::make<pet::list::list>(strip, atlas_.get(), this);
+    list_obj_ = engine::make<pet::list::list>(strip, in_atlas, this);
 }
 
 bool pet_manage::add_event() {
     if (!manage_part_abstract::add_event()) return false;
-    listen(obj::pet_manager::getInstance(), obj::pet_manager::EVENT_REFRESH_SLOT, this,
-           [this](obj::pet_slot_change in_change) {
-               const int pet_index = pets().get_use_index(in_change.slot_index);
-               if (pet_index == pet_index_) return;
-               stat_->show();
-               info_skill_->hide();
-               stat_->refresh(pet_index, in_change.slot_index);
-           });
+    obj::pet_manager::getInstance().add_event_listener(
+        obj::pet_manager::EVENT_REFRESH_SLOT, this, [this](obj::pet_slot_change in_change) {
+            const int pet_index = pets().get_use_index(in_change.slot_index);
+            if (pet_index == pet_index_) return;
+            stat_->show();
+            info_skill_->hide();
+            stat_->refresh(pet_index, in_change.slot_index);
+        });
+    return true;
+}
+
+bool pet_manage::remove_event() {
+    if (!manage_part_abstract::remove_event()) return false;
+    obj::pet_manager::getInstance().remove_event_listeners(this);
     return true;
 }
 
@@ -222,7 +226,7 @@ void pet_manage::show() {
 
 bool pet_manage::make_list(const engine::json&) {
     if (!list_obj_) return false;
-    pet_list(list_obj_.get())->make(atlas_.get(), engine::json());
+    pet_list(list_obj_.get())->make(nullptr, engine::json());
     return true;
 }
 

@@ -72,8 +72,8 @@ public:
     bool show_skill_info();
 
 private:
-    void init(engine::texture_atlas* in_atlas) override;
     bool add_event() override;
+    bool remove_event() override;
     void on_dispose() override;
 
     engine::ref<pet::stat::stat> stat_;

@@ -104,10 +104,8 @@ void select_in_grid(inventory::inven::inven_abstract& in_panel, const stat_obj_i
 
 } // namespace
 
-pet_inventory::pet_inventory(engine::texture_atlas* in_atlas)
-    : manage_part_abstract(atlas_first{}, character_manage::TYPE_PET_INVENTORY, in_atlas) {}
-
-void pet_inventory::init(engine::texture_atlas* /*in_atlas*/) {
+pet_inventory::pet_inventory(engine::texture_atlas* in_atlas) : manage_part_abstract(-1, in_atlas), atlas_(in_atlas) {
+    set_type(character_manage::TYPE_PET_INVENTORY);
     // The info panel and the bag panels find their own places on the same sheet; the cube panel shares the info
     // panel's.
     info_ = add_child(engine::make<inventory::info::info_equipment>(atlas_));
@@ -123,30 +121,32 @@ bool pet_inventory::add_event() {
     if (!manage_part_abstract::add_event()) return false;
     equipment_manager& pieces = equipment_manager::getInstance();
     cube_manager& cubes = cube_manager::getInstance();
-    listen(pieces, equipment_manager::EVENT_TOUCH, this, &pet_inventory::onTouchInventory);
-    listen(cubes, cube_manager::EVENT_TOUCH, this, [this](int in_inventory_index, unsigned) {
+    pieces.add_event_listener(equipment_manager::EVENT_TOUCH, this, &pet_inventory::onTouchInventory);
+    cubes.add_event_listener(cube_manager::EVENT_TOUCH, this, [this](int in_inventory_index, unsigned) {
         // A cube goes into its own slot whatever the bag was told.
         if (select_type_ != slot::slot_list::TYPE_CUBE) select_type_ = select_slot(*slot_, slot::slot_list::TYPE_CUBE);
         cube_info* const cube = cube_at(in_inventory_index);
         show_cube(*info_cube_, *info_, cube, loose_state(panel_), pet_index_);
         select_in_grid(*panel_, of_grid_kind(panel_, cube));
     });
-    listen(game_manager::getInstance(), game_enum::EVENT_SLOT_TOUCH, this, [this](const slot_touch& in_touch) {
-        // A pet has no slot of another type.
-        if (in_touch.type < slot::slot_list::TYPE_CUBE || in_touch.type > slot::slot_list::TYPE_ACC2) return;
-        if (in_touch.type == slot::slot_list::TYPE_CUBE)
-            show_cube(*info_cube_, *info_, cube_at(in_touch.inventory_index), equipment_enum::EQUIP_STATE_EQUIPPED,
-                      pet_index_);
-        else
-            show_piece(*info_, *info_cube_, piece_at(in_touch.inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED),
-                       equipment_enum::EQUIP_STATE_EQUIPPED, pet_index_, equipment_type_of(in_touch.type));
-        // The row has selected the touched slot itself; the target follows it.
-        select_type_ = in_touch.type;
-        select_in_grid(*panel_, nullptr);
-        tell_bag(*panel_, pet_index_, select_type_);
-    });
-    listen(pieces, equipment_manager::EVENT_EQUIP, this, &pet_inventory::onEquipEquipment);
-    listen(cubes, cube_manager::EVENT_EQUIP, this, [this](int in_inventory_index) {
+    game_manager::getInstance().add_event_listener(
+        game_enum::EVENT_SLOT_TOUCH, this, [this](const slot_touch& in_touch) {
+            // A pet has no slot of another type.
+            if (in_touch.type < slot::slot_list::TYPE_CUBE || in_touch.type > slot::slot_list::TYPE_ACC2) return;
+            if (in_touch.type == slot::slot_list::TYPE_CUBE)
+                show_cube(*info_cube_, *info_, cube_at(in_touch.inventory_index), equipment_enum::EQUIP_STATE_EQUIPPED,
+                          pet_index_);
+            else
+                show_piece(*info_, *info_cube_,
+                           piece_at(in_touch.inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED),
+                           equipment_enum::EQUIP_STATE_EQUIPPED, pet_index_, equipment_type_of(in_touch.type));
+            // The row has selected the touched slot itself; the target follows it.
+            select_type_ = in_touch.type;
+            select_in_grid(*panel_, nullptr);
+            tell_bag(*panel_, pet_index_, select_type_);
+        });
+    pieces.add_event_listener(equipment_manager::EVENT_EQUIP, this, &pet_inventory::onEquipEquipment);
+    cubes.add_event_listener(cube_manager::EVENT_EQUIP, this, [this](int in_inventory_index) {
         slot_->refresh_current_item(obj::pet_info_manager::getInstance().get_item(pet_index_));
         panel_->refresh_list(true);
         if (in_inventory_index >= 0) {
@@ -163,12 +163,22 @@ bool pet_inventory::add_event() {
         show_cube(*info_cube_, *info_, cube, equipment_enum::EQUIP_STATE_INVENTORY, pet_index_);
         select_in_grid(*panel_, of_grid_kind(panel_, cube));
     });
-    listen(pieces, equipment_manager::EVENT_SELL, this, &pet_inventory::on_piece_gone);
-    listen(cubes, cube_manager::EVENT_SELL, this, [this] {
+    pieces.add_event_listener(equipment_manager::EVENT_SELL, this, &pet_inventory::on_piece_gone);
+    cubes.add_event_listener(cube_manager::EVENT_SELL, this, [this] {
         info_cube_->hide();
         panel_->refresh();
     });
-    listen(warehouse_manager::getInstance(), warehouse_manager::EVENT_TRANSFER, this, &pet_inventory::on_piece_gone);
+    warehouse_manager::getInstance().add_event_listener(warehouse_manager::EVENT_TRANSFER, this,
+                                                        &pet_inventory::on_piece_gone);
+    return true;
+}
+
+bool pet_inventory::remove_event() {
+    if (!manage_part_abstract::remove_event()) return false;
+    equipment_manager::getInstance().remove_event_listeners(this);
+    cube_manager::getInstance().remove_event_listeners(this);
+    game_manager::getInstance().remove_event_listeners(this);
+    warehouse_manager::getInstance().remove_event_listeners(this);
     return true;
 }
 

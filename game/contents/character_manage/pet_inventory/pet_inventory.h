@@ -23,9 +23,9 @@ public:
     bool tuto_pet_inventory_find(int in_state) const;
 
 protected:
-    void init(engine::texture_atlas* in_atlas) override;
     void on_dispose() override;
     bool add_event() override;
+    bool remove_event() override;
 
 private:
     /// Opens the bag or the warehouse: a fresh panel on its tab of type 1, or the one kept, shown again and rebuilt
@@ -42,6 +42,8 @@ private:
     engine::ref<slot::slot_list> slot_;
     /// The pet's bag or the warehouse; none until the first show.
     engine::ref<inventory::inven::inven_abstract> panel_;
+    /// Handed to every panel the part makes.
+    engine::ref<engine::texture_atlas> atlas_;
     int pet_index_ = -1;
     /// The slot that an equip fills, always the selected one: slot_list::TYPE_*, or -1.
     int select_type_ = -1;

@@ -346,7 +346,7 @@ skill::list::card_list* cards_of(list_obj* in_holder) { return static_cast<skill
 } // namespace
 
 template <class Pieces> bool skill::skill_part_of<Pieces>::add_event() {
-    if (!slot_ || !manage_part_abstract::add_event()) return false;
+    if (!slot_ || !atlas_manage_part::add_event()) return false;
     if constexpr (!Pieces::HEARS_RULES_FIRST) {
         listen(*slot_, skill::slot::skill_slot_row::EVENT_SELECT, this, &skill_part_of::on_select_slot);
         listen(*tab_, tab_enum::EVENT_SELECT, this, &skill_part_of::on_select_tab);
@@ -365,11 +365,11 @@ template <class Pieces> void skill::skill_part_of<Pieces>::on_dispose() {
     info_.dispose_and_reset();
     slot_.dispose_and_reset();
     tab_.dispose_and_reset();
-    manage_part_abstract::on_dispose();
+    atlas_manage_part::on_dispose();
 }
 
 template <class Pieces> void skill::skill_part_of<Pieces>::show() {
-    manage_part_abstract::show();
+    atlas_manage_part::show();
     if (!std::exchange(did_reset_, true)) {
         info_->set_visible(false);
         if (tab_) tab_->select_using_type(TYPE_ALL);

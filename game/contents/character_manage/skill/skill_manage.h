@@ -219,9 +219,9 @@ namespace skill {
 /// What the hero's and the duel's skill parts share: an info panel, a slot row, type tabs and a list of cards, and
 /// how they answer one another. `Pieces` names each part's own classes of panel, slot row and tab bar, and the order
 /// in which it answers; each part lays its pieces out in its own `init` and `init_list`.
-template <class Pieces> class skill_part_of : public manage_part_abstract {
+template <class Pieces> class skill_part_of : public atlas_manage_part {
 public:
-    using manage_part_abstract::manage_part_abstract;
+    using atlas_manage_part::atlas_manage_part;
     /// The skills of the tab type given, -1 for all; false without a list or a type.
     bool make_list(const engine::json& in_type = engine::json()) override;
     void show() override;

@@ -34,8 +34,8 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     return true;
 }
 
-void hero_stat::init(engine::texture_atlas* /*in_atlas*/) {
-    stat_ = add_child(engine::make<stat>(atlas_->get_texture("stat_bg")));
+void hero_stat::init(engine::texture_atlas* in_atlas) {
+    stat_ = add_child(engine::make<stat>(in_atlas->get_texture("stat_bg")));
     stat_->set_position(character_manage::duel::STAT.x, character_manage::duel::STAT.y);
 }
 

@@ -20,7 +20,9 @@ public:
 class hero_stat : public character_manage::hero_stat::stat_part {
 public:
     explicit hero_stat(engine::texture_atlas* in_atlas)
-        : stat_part(character_manage::character_manage::TYPE_HERO_STAT, in_atlas) {}
+        : stat_part(character_manage::character_manage::TYPE_HERO_STAT, in_atlas) {
+        init(in_atlas);
+    }
 
     /// Shown, then the panel read anew when the costume has its row.
     void show() override;

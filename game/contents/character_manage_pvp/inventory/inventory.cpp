@@ -97,7 +97,7 @@ bool slot::slot_list::refresh(const obj::outfit::full_set_info* in_set) {
 
 // The atlas is kept before the part takes its type.
 inventory::inventory(engine::texture_atlas* in_atlas)
-    : manage_part_abstract(atlas_first{}, character_manage::character_manage::TYPE_INVENTORY, in_atlas) {}
+    : atlas_manage_part(atlas_first{}, character_manage::character_manage::TYPE_INVENTORY, in_atlas) {}
 
 void inventory::init(engine::texture_atlas* /*in_atlas*/) {
     info_equipment_ = add_child(engine::make<info::info_equipment>(atlas_));
@@ -105,7 +105,7 @@ void inventory::init(engine::texture_atlas* /*in_atlas*/) {
 }
 
 bool inventory::add_event() {
-    if (!manage_part_abstract::add_event()) return false;
+    if (!atlas_manage_part::add_event()) return false;
     using logic::equipment::equipment_manager;
     equipment_manager& pieces = equipment_manager::getInstance();
     listen(pieces, equipment_manager::EVENT_TOUCH, this, &inventory::onTouchInventory);
@@ -117,13 +117,13 @@ bool inventory::add_event() {
 }
 
 void inventory::show() {
-    manage_part_abstract::show();
+    atlas_manage_part::show();
     reset_inven();
     reset();
 }
 
 void inventory::hide() {
-    manage_part_abstract::hide();
+    atlas_manage_part::hide();
     if (panel_) panel_->hide();
 }
 
@@ -133,7 +133,7 @@ void inventory::on_dispose() {
     panel_.dispose_and_reset();
     info_equipment_.dispose_and_reset();
     slot_.dispose_and_reset();
-    manage_part_abstract::on_dispose();
+    atlas_manage_part::on_dispose();
 }
 
 void inventory::reset_inven() {

@@ -108,7 +108,7 @@ protected:
 
 /// The duel loadout editor's equipment part: the duel slots, the bag and the touched piece, all on the duel
 /// loadout of the full set in use.
-class inventory : public character_manage::manage_part_abstract {
+class inventory : public character_manage::atlas_manage_part {
 public:
     static constexpr const char* CATEGORY = "inventory";
 

@@ -203,7 +203,7 @@ void list::on_dispose() {
 } // namespace list
 
 pet_manage::pet_manage(engine::texture_atlas* in_atlas)
-    : manage_part_abstract(character_manage::character_manage::TYPE_PET_MANAGE, in_atlas) {
+    : atlas_manage_part(character_manage::character_manage::TYPE_PET_MANAGE, in_atlas) {
     // The panels share the part's room; the strip lies apart, along the frame's foot.
     stat_ = add_child(engine::make<stat::stat>(in_atlas));
     // The skill panel has no ground of its own: before a pet is set it shows nothing over the take button.
@@ -225,7 +225,7 @@ bool pet_manage::make_list(const engine::json& in_data) {
 }
 
 void pet_manage::show() {
-    manage_part_abstract::show();
+    atlas_manage_part::show();
     if (did_reset_) return;
     // The first candidate stands on the stage at once; only then is the first show over.
     make_list();
@@ -259,7 +259,7 @@ void pet_manage::on_dispose() {
     stat_.dispose_and_reset();
     info_skill_.dispose_and_reset();
     pet_index_ = -1;
-    manage_part_abstract::on_dispose();
+    atlas_manage_part::on_dispose();
 }
 
 } // namespace packbound::contents::pet_select::pet_select_take::pet

@@ -80,7 +80,7 @@ protected:
 
 /// The pet choice's lower part: the strip of cards, the stat panel of the chosen pet with its take button, and the
 /// pet's skill panel.
-class pet_manage : public character_manage::manage_part_abstract {
+class pet_manage : public character_manage::atlas_manage_part {
 public:
     explicit pet_manage(engine::texture_atlas* in_atlas);
 
