@@ -24,6 +24,8 @@ constexpr double FONT_SIZE = 19;
 constexpr engine::point ABILITY_BOX{250, 47};
 constexpr double ABILITY_SIZE = 18;
 constexpr double SET_DESC_WIDTH = 200;
+/// The bonuses are set a little smaller than the abilities, so that a set's last bonus ends above the duel slots.
+constexpr double SET_SIZE = 16;
 
 /// How many pieces of the set the current full set's duel loadout holds; none without a full set.
 std::optional<int> worn_in_duel(const logic::equipment::set_data::equipment_set_data& in_set) {
@@ -72,7 +74,7 @@ info_stat::info_stat() {
         text = kit::add_text(this, {0, 0, ABILITY_BOX.x, ABILITY_BOX.y}, "",
                              theme::BODY_LIGHT.sized(ABILITY_SIZE).colored(character_manage::DUEL_RED),
                              text_align_enum::LEFT, text_align_enum::TOP);
-    for (auto& line : set_lines_) line = add_child(engine::make<set_obj>(SET_DESC_WIDTH));
+    for (auto& line : set_lines_) line = add_child(engine::make<set_obj>(SET_DESC_WIDTH, SET_SIZE));
 }
 
 bool info_stat::set_info(const logic::equipment::info::equipment_info* in_piece, int in_slot_type,
