@@ -56,19 +56,15 @@ template <class State>
 icon_btn<State>::icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, const engine::rect& in_caption)
     : atlas_(in_atlas) {
     // Darkened while pressed.
-    btn_ = ui_util::init_btn(this, in_atlas, in_frame, "", kit::with_click(this, {this, &icon_btn<State>::press}), 0, 0,
-                             true);
+    btn_ = ui_util::init_btn(this, in_atlas, in_frame, "", kit::with_click(this, {this, [] {}}), 0, 0, true);
     kit::init_rect(btn_->contents(), in_caption, theme::BLACK, 0, true);
     txt_ = kit::add_text(this, in_caption, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION));
 }
 
-template <class State> void icon_btn<State>::press() {
-    if (on_press_) on_press_();
-}
-
-template <class State> void icon_btn<State>::set_face(std::string_view in_frame, int in_caption_id) {
-    btn_->set_texture(atlas_->get_texture(in_frame));
-    txt_->set_text(lang_text(in_caption_id));
+void show_icon_face(engine::texture_atlas& in_atlas, engine::button& io_btn, engine::text_field& io_caption,
+                    std::string_view in_frame, int in_caption_id) {
+    io_btn.set_texture(in_atlas.get_texture(in_frame));
+    io_caption.set_text(lang_text(in_caption_id));
 }
 
 template class icon_btn<lock_btn_state>;
@@ -76,8 +72,8 @@ template class icon_btn<warehouse_btn_state>;
 
 template <bool SmallCaption> void lock_btn_of<SmallCaption>::set_info(int in_inventory_index, bool in_is_locked) {
     inventory_index_ = in_inventory_index;
-    in_is_locked ? set_face("equipment/btn_unlock", lang_enum::UNEQUIP)
-                 : set_face("equipment/btn_lock", lang_enum::LOCK_DO);
+    in_is_locked ? show_icon_face(*atlas_, *btn_, *txt_, "equipment/btn_unlock", lang_enum::UNEQUIP)
+                 : show_icon_face(*atlas_, *btn_, *txt_, "equipment/btn_lock", lang_enum::LOCK_DO);
 }
 
 template class lock_btn_of<false>;
@@ -86,8 +82,8 @@ template class lock_btn_of<true>;
 void warehouse_btn::set_info(int in_inventory_index, bool in_is_in_warehouse) {
     inventory_index_ = in_inventory_index;
     is_in_warehouse_ = in_is_in_warehouse;
-    in_is_in_warehouse ? set_face("equipment/btn_warehouse_out", lang_enum::WAREHOUSE_LOAD)
-                       : set_face("equipment/btn_warehouse_in", lang_enum::WAREHOUSE_SAVE);
+    in_is_in_warehouse ? show_icon_face(*atlas_, *btn_, *txt_, "equipment/btn_warehouse_out", lang_enum::WAREHOUSE_LOAD)
+                       : show_icon_face(*atlas_, *btn_, *txt_, "equipment/btn_warehouse_in", lang_enum::WAREHOUSE_SAVE);
 }
 
 } // namespace packbound::contents::character_manage::inventory::info

@@ -24,7 +24,8 @@ protected:
     bool is_in_warehouse_ = false;
 };
 
-/// A small picture button with a caption under it, whose face can change. `State` holds what the button keeps.
+/// A small picture button with a caption under it, whose face can change. `State` holds what the button keeps. Its
+/// press clicks; the panel that holds it hears the press as the button's trigger.
 template <class State> class icon_btn : public State {
 public:
     icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, const engine::rect& in_caption = CAPTION);
@@ -36,18 +37,14 @@ protected:
     static constexpr engine::rect CAPTION{-6, 60, 76, 26};
     static constexpr engine::rect SMALL_CAPTION{-2, 60, 68, 22};
 
-    void set_face(std::string_view in_frame, int in_caption_id);
-    /// What a press does; the panel that holds the button sets it.
-    void set_press(engine::callback<> in_on_press) { on_press_ = std::move(in_on_press); }
-
-private:
-    void press();
-
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<engine::button> btn_;
     engine::ref<engine::text_field> txt_;
-    engine::callback<> on_press_;
 };
+
+/// A face of a button of that kind: its picture from the atlas, and its caption.
+void show_icon_face(engine::texture_atlas& in_atlas, engine::button& io_btn, engine::text_field& io_caption,
+                    std::string_view in_frame, int in_caption_id);
 
 extern template class icon_btn<lock_btn_state>;
 extern template class icon_btn<warehouse_btn_state>;
