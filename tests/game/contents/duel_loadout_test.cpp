@@ -10,8 +10,10 @@
 
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/equipment/set_data/local_data.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
@@ -20,9 +22,11 @@
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/user_pic/user_pic.h"
 #include "game/ui/util/vexel/text_button.h"
+#include "game/ui/widgets/stat_lines.h"
 #include "tests/support/game_test.h"
 #include "tests/support/sound_probe.h"
 
+#include <map>
 #include <type_traits>
 
 namespace {
@@ -472,6 +476,65 @@ TEST_F(duel_loadout, the_hero_hears_the_pieces_from_its_making_until_its_dispose
     EXPECT_FALSE(pieces.has_event_listener(logic::equipment::equipment_manager::EVENT_TOUCH));
     // A piece worn after the dispose reaches no hero.
     pieces.dispatch_event(logic::equipment::equipment_manager::EVENT_EQUIP, 0, 3);
+}
+
+} // namespace
+} // namespace packbound::contents::character_manage_pvp
+
+namespace packbound::contents::character_manage_pvp {
+namespace {
+
+// Only the duel loadout lights the duel panel's set bonuses: beside the weapon in the duel loadout, a set's shield
+// worn in the normal loadout leaves them grey, and the same shield put into the duel loadout lights them.
+TEST_F(duel_loadout, the_duel_panel_s_set_bonuses_are_lit_by_the_duel_loadout_alone) {
+    namespace equipment = logic::equipment;
+    logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
+    const int full_set = static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index());
+    auto& bag = equipment::info::equipment_info_manager::getInstance();
+    // A weapon and a shield that the hero may wear at any level.
+    std::map<unsigned, int> picked;
+    for (const auto& row : equipment::data::local_data::getInstance().data()) {
+        const engine::ref<equipment::info::equipment_info> made = bag.make_info(row.index());
+        if (!made || !made->base_data() || row.grade() > static_cast<int>(equipment::equipment_enum::GRADE_A) ||
+            row.unit_type() != 0)
+            continue;
+        const unsigned type = made->base_data()->type();
+        if (type == equipment::equipment_enum::TYPE_WEAPON || type == equipment::equipment_enum::TYPE_SHIELD)
+            picked.try_emplace(type, row.index());
+    }
+    ASSERT_EQ(picked.size(), 2u);
+    const int weapon =
+        bag.add_item_using_data_index(picked[equipment::equipment_enum::TYPE_WEAPON], 0, 0, false, false);
+    const int shield =
+        bag.add_item_using_data_index(picked[equipment::equipment_enum::TYPE_SHIELD], 0, 0, false, false);
+    const auto* const piece = bag.get_item_using_inventory_index(weapon);
+    ASSERT_TRUE(piece && bag.get_item_using_inventory_index(shield));
+    const auto table = engine::json::parse(R"([{"i":0,"i_w1":)" + std::to_string(piece->base_index()) + R"(,"i_s1":)" +
+                                           std::to_string(bag.get_item_using_inventory_index(shield)->base_index()) +
+                                           R"(,"s2_i":19,"s2_r":0.1,"s2_p":0.25}])");
+    ASSERT_TRUE(table);
+    equipment::set_data::local_data::getInstance().load_document(*table);
+
+    auto& pieces = equipment::equipment_manager::getInstance();
+    // The weapon itself stands in the duel loadout, its shield first in the normal one only.
+    ASSERT_TRUE(pieces.set_equip_pvp(equipment::equipment_enum::TYPE_WEAPON, 0, full_set, weapon, false));
+    ASSERT_TRUE(pieces.set_equip(equipment::equipment_enum::TYPE_SHIELD, 0, full_set, shield, false, false));
+    const auto panel = game_manager::getInstance().vexel_root()->add_child(engine::make<inventory::info::info_stat>());
+    panel->interval_y(23);
+    // The colour of the first set line's title.
+    const auto first_set_colour = [&] {
+        for (const auto& child : panel->children())
+            if (const auto* const line = dynamic_cast<const set_obj*>(child.get()); line && line->visible())
+                return static_cast<const engine::text_field*>(line->child_at(0))->format().color;
+        return 0u;
+    };
+    for (const bool in_duel : {false, true}) {
+        SCOPED_TRACE(in_duel);
+        if (in_duel)
+            ASSERT_TRUE(pieces.set_equip_pvp(equipment::equipment_enum::TYPE_SHIELD, 0, full_set, shield, false));
+        ASSERT_TRUE(panel->set_info(piece, equipment::equipment_enum::TYPE_WEAPON, weapon, piece->data()->grade()));
+        EXPECT_EQ(first_set_colour(), in_duel ? 0xCC00FFu : 0x666666u);
+    }
 }
 
 } // namespace

@@ -1,53 +1,154 @@
 #include "game/contents/character_manage/pet_inventory/info_cube.h"
 
+#include "game/contents/character_manage/inventory/inven/inven_abstract.h"
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/cube/info/cube_info_manager.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 namespace packbound::contents::character_manage::pet_inventory::info {
+namespace {
 
 using logic::cube::cube_manager;
+using logic::equipment::equipment_enum;
+using namespace inventory::info::item_head;
 
-void info_cube::init() {
-    info_item::init();
-    icon_->cube_symbol_pos = engine::point{76, -21};
-}
+constexpr engine::point SYMBOL_POS{76, -21};
 
-bool info_cube::set_info(int in_inventory_index, unsigned in_equip_state, int in_pet_index) {
-    cube_info* const in_cube =
-        logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
-    if (!in_cube || !in_cube->data()) return false;
-    keep_item(in_cube, in_equip_state);
-    pet_index_ = in_pet_index;
-    show_kept();
-    txt_name_->set_text(cube_manager::getInstance().str_name_using_data(in_cube->data(), true));
-    stat_->interval_y(place_lines(in_cube->total_stat_size(), false));
-    lines()->set_info_using_cube(in_cube, in_pet_index, in_inventory_index);
-    return true;
-}
-
-void info_cube::set_equip(int in_inventory_index) {
-    cube_manager::getInstance().set_equip(pet_index_, in_inventory_index, true, true);
-}
-
-std::string info_cube::sell_question(const std::string& in_price) const {
-    return lang_text(lang_enum::CUBE_SELL_CONFIRM, in_price,
-                     cube_manager::getInstance().str_name_using_data(static_cast<cube_info*>(item())->data(), false));
-}
-
-void info_cube::sell(const stat_obj_info& in_item) {
-    const int index = in_item.inventory_index();
-    if (logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(index) == &in_item)
-        cube_manager::getInstance().sell(index, true, true, true, true, true);
-}
-
-stat_obj_info* info_cube::bag_item(int in_inventory_index) const {
+cube_info* bag_cube(int in_inventory_index) {
     return logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
 }
 
-void info_cube::show_detail() {
-    auto* const shown = static_cast<cube_info*>(item());
-    obj::reward_manager::getInstance().show_detail_popup_cube(shown->cube_index(), shown, false, -1);
+} // namespace
+
+info_cube::info_cube(engine::texture_atlas* in_atlas) {
+    set_visible(false);
+    const engine::rect box = inventory::inven::equipment_sheet(in_atlas).info;
+    engine::rect room = box.grown(-PADDING);
+    engine::rect left = kit::take_left(room, PICTURE_SIZE, layout::GAP);
+    const engine::rect picture = kit::take_top(left, PICTURE_SIZE, 0);
+    img_bg_ = kit::add_icon(this, picture, in_atlas->get_texture("btn_type3"));
+    const engine::rect face = kit::centered(picture, INFO_PICTURE, INFO_PICTURE);
+    pic_ = add_child(engine::make<cube_pic>("", face.width, face.height));
+    pic_->set_position(face.x, face.y);
+    pic_->set_symbol_pos(SYMBOL_POS.x, SYMBOL_POS.y);
+    // A touch that ends on the picture opens the shown cube's detail. The picture is no button: it opens without a
+    // click.
+    pic_->set_touchable(true);
+    pic_->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
+        if (!ui_util::is_touch_end(in_touch, pic_) || !cube_) return;
+        obj::reward_manager::getInstance().show_detail_popup_cube(cube_->cube_index(), cube_.get(), false, -1);
+    });
+
+    // The buttons stand where the equipment panel's stand, at the size of the one face, with ink captions.
+    engine::texture* const button_face = in_atlas->get_texture(BUTTON_FACE);
+    engine::rect buttons = kit::take_right(room, button_face->width(), theme::GRID);
+    // The name stands in one colour, whatever the cube's grade.
+    txt_name_ =
+        kit::add_text(this, kit::take_top(room, NAME_HEIGHT, 0), "",
+                      theme::BODY_LIGHT.sized(theme::SIZE_TAB).colored(theme::LIGHT_VIOLET), text_align_enum::LEFT);
+    const double gap = layout::stretched(2, layout::GAP);
+    const kit::text_btn_label caption{.color = theme::INK};
+    const auto add_text_button = [&](std::string_view in_text, engine::callback<> in_press) {
+        const engine::rect place = kit::take_top(buttons, button_face->height(), gap);
+        return kit::init_text_btn(this, button_face, kit::with_click(this, std::move(in_press)), in_text, place.x,
+                                  place.y, caption);
+    };
+    btn_equip_ = add_text_button("", {this, [this] { toggle_equip(); }});
+    btn_sell_ = add_text_button(
+        lang_text(lang_enum::SELL),
+        {this, [this] {
+             if (!cube_) return;
+             if (cube_->is_lock())
+                 return notice_manager::getInstance().show_notice(lang_text(lang_enum::LOCK_CUBE_NOT_SELL));
+             const engine::ref<cube_info> asked = cube_;
+             popup_manager::getInstance().show_common_confirm_popup(
+                 lang_text(lang_enum::SELL),
+                 lang_text(lang_enum::CUBE_SELL_CONFIRM, UserCurrency::thousandsSeperate(asked->sell_cost()),
+                           cube_manager::getInstance().str_name_using_data(asked->data(), false)),
+                 {this, [asked] {
+                      // Nothing is sold once the cube has left the bag.
+                      if (bag_cube(asked->inventory_index()) == asked.get())
+                          cube_manager::getInstance().sell(asked->inventory_index(), true, true, true, true, true);
+                  }});
+         }});
+
+    // The lock acts on the bag's cube of the button's number, whatever the panel shows.
+    btn_lock_ = add_child(engine::make<lock_btn>(in_atlas));
+    btn_lock_->add_event_listener(
+        engine::TRIGGERED,
+        engine::callback<>{this, [this] {
+                               cube_info* const found = bag_cube(btn_lock_->inventory_index_);
+                               if (!found) return;
+                               found->toggle_lock();
+                               btn_lock_->set_info(btn_lock_->inventory_index_, found->is_lock());
+                               notice_manager::getInstance().show_notice(
+                                   lang_text(lang_enum::CUBE_LOCK,
+                                             lang_text(found->is_lock() ? lang_enum::LOCK : lang_enum::UNLOCK)));
+                           }});
+    btn_lock_->set_position(
+        buttons.x,
+        std::min(buttons.y, buttons.bottom() - (lock_btn::CAPTION.y + lock_btn::CAPTION.height) + PADDING / 2));
+
+    // The stat panel comes over the buttons.
+    info_stat_ = add_child(engine::make<inventory::info::info_stat>(room.width));
+    info_stat_->set_position(room.x, room.y);
+}
+
+bool info_cube::set_info(int in_inventory_index, unsigned in_equip_state, int in_pet_index) {
+    cube_info* const cube = bag_cube(in_inventory_index);
+    if (!cube || !cube->data()) return false;
+
+    cube_ = cube;
+    pet_index_ = in_pet_index;
+
+    pic_->set_info_using_info(cube, true);
+
+    // Cubes have no warehouse; a hidden lock button keeps the number and face it last had.
+    const bool is_worn = in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED;
+    const bool is_in_bag = in_equip_state == equipment_enum::EQUIP_STATE_INVENTORY;
+    btn_equip_->set_visible(is_worn || is_in_bag);
+    if (is_worn || is_in_bag) btn_equip_->text(equip_caption(is_worn));
+    btn_sell_->set_visible(is_in_bag);
+    btn_lock_->set_visible(is_in_bag);
+    if (is_in_bag) btn_lock_->set_info(cube->inventory_index(), cube->is_lock());
+    if (is_worn || is_in_bag) is_equipped_ = is_worn;
+
+    txt_name_->set_text(cube_manager::getInstance().str_name_using_data(cube->data(), true));
+    info_stat_->interval_y(inventory::info::place_item_lines(txt_name_, info_stat_, img_bg_->y() + ORIGIN_BELOW_PICTURE,
+                                                             cube->total_stat_size(), false));
+    info_stat_->set_info_using_cube(cube, in_pet_index, in_inventory_index);
+    return true;
+}
+
+bool info_cube::toggle_equip() {
+    if (!cube_) return false;
+    cube_manager::getInstance().set_equip(pet_index_, is_equipped_ ? -1 : cube_->inventory_index(), true, true);
+    return true;
+}
+
+bool info_cube::reset() {
+    cube_.reset();
+    is_equipped_ = false;
+    info_stat_->reset();
+    return true;
+}
+
+void info_cube::hide() {
+    set_visible(false);
+    reset();
+}
+
+void info_cube::on_dispose() {
+    img_bg_.dispose_and_reset();
+    pic_.dispose_and_reset();
+    txt_name_.dispose_and_reset();
+    btn_equip_.dispose_and_reset();
+    btn_sell_.dispose_and_reset();
+    btn_lock_.dispose_and_reset();
+    info_stat_.dispose_and_reset();
+    cube_.reset();
+    engine::sprite::on_dispose();
 }
 
 } // namespace packbound::contents::character_manage::pet_inventory::info

@@ -107,45 +107,50 @@ info_equipment::info_equipment(engine::texture_atlas* in_atlas) {
 
     // The lock acts on the bag's piece of the button's number, whatever the panel shows.
     btn_lock_ = add_child(engine::make<lock_btn>(in_atlas));
-    btn_lock_->set_press(
-        {this, [this] {
-             equipment_info* const found =
-                 logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
-                     btn_lock_->inventory_index_);
-             if (!found) return;
-             found->toggle_lock();
-             btn_lock_->set_info(btn_lock_->inventory_index_, found->is_lock());
-             notice_manager::getInstance().show_notice(lang_text(
-                 lang_enum::EQUIPMENT_LOCK, lang_text(found->is_lock() ? lang_enum::LOCK : lang_enum::UNLOCK)));
-         }});
+    btn_lock_->add_event_listener(
+        engine::TRIGGERED,
+        engine::callback<>{
+            this, [this] {
+                equipment_info* const found =
+                    logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
+                        btn_lock_->inventory_index_);
+                if (!found) return;
+                found->toggle_lock();
+                btn_lock_->set_info(btn_lock_->inventory_index_, found->is_lock());
+                notice_manager::getInstance().show_notice(lang_text(
+                    lang_enum::EQUIPMENT_LOCK, lang_text(found->is_lock() ? lang_enum::LOCK : lang_enum::UNLOCK)));
+            }});
     btn_lock_->set_position(
         buttons.x,
         std::min(buttons.y, buttons.bottom() - (lock_btn::CAPTION.y + lock_btn::CAPTION.height) + PADDING / 2));
 
     // The button knows where the piece now lies; the part hides this panel during the move.
     btn_warehouse_ = add_child(engine::make<warehouse_btn>(in_atlas));
-    btn_warehouse_->set_press(
-        {this, [this] {
-             const bool was_stored = btn_warehouse_->is_in_warehouse_;
-             const int result =
-                 was_stored ? take_out(btn_warehouse_->inventory_index_) : store(btn_warehouse_->inventory_index_);
-             if (result < 0) {
-                 const std::string refusal = equipment_enum::get_error_str(result);
-                 if (!refusal.empty()) notice_manager::getInstance().show_notice(refusal);
-                 return;
-             }
-             sync_saves();
-             btn_warehouse_->set_info(result, !was_stored);
-             const equipment_info* const moved =
-                 was_stored
-                     ? logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
-                           result)
-                     : logic::warehouse::warehouse_info_manager::getInstance().get_item_using_inventory_index(result);
-             if (!moved) return;
-             notice_manager::getInstance().show_notice(
-                 lang_text(was_stored ? lang_enum::WAREHOUSE_FROM : lang_enum::WAREHOUSE_TO, moved->name(),
-                           object_particle(*moved)));
-         }});
+    btn_warehouse_->add_event_listener(
+        engine::TRIGGERED,
+        engine::callback<>{
+            this, [this] {
+                const bool was_stored = btn_warehouse_->is_in_warehouse_;
+                const int result =
+                    was_stored ? take_out(btn_warehouse_->inventory_index_) : store(btn_warehouse_->inventory_index_);
+                if (result < 0) {
+                    const std::string refusal = equipment_enum::get_error_str(result);
+                    if (!refusal.empty()) notice_manager::getInstance().show_notice(refusal);
+                    return;
+                }
+                sync_saves();
+                btn_warehouse_->set_info(result, !was_stored);
+                const equipment_info* const moved =
+                    was_stored
+                        ? logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
+                              result)
+                        : logic::warehouse::warehouse_info_manager::getInstance().get_item_using_inventory_index(
+                              result);
+                if (!moved) return;
+                notice_manager::getInstance().show_notice(
+                    lang_text(was_stored ? lang_enum::WAREHOUSE_FROM : lang_enum::WAREHOUSE_TO, moved->name(),
+                              object_particle(*moved)));
+            }});
 
     // The stat panel comes over the buttons.
     info_stat_ = add_child(engine::make<info_stat>(room.width));

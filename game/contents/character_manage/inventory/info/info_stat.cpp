@@ -26,7 +26,8 @@ constexpr double OPTION_HEIGHT = 120;
 constexpr double OPTION_LEADING = -4;
 constexpr double SET_SIZE = 16;
 
-/// Characters, not bytes, of a UTF-8 text.
+} // namespace
+
 std::ptrdiff_t character_count(std::string_view in_text) {
     return std::ranges::count_if(in_text, [](char in_byte) { return (in_byte & 0xC0) != 0x80; });
 }
@@ -39,7 +40,18 @@ std::vector<std::string> option_texts(const stat_obj_info& in_item, unsigned in_
     return texts;
 }
 
-} // namespace
+void show_diff_stat(engine::text_field& io_text, int in_stat_index, double in_difference,
+                    const std::function<double()>& in_x) {
+    const std::string text = obj::stat_manager::getInstance().str_diff_stat_using_value(in_stat_index, in_difference);
+    if (text.empty()) {
+        io_text.set_visible(false);
+        return;
+    }
+    io_text.set_color(equipment_enum::get_diff_stat_color(in_difference));
+    io_text.set_text(text);
+    io_text.set_x(in_x());
+    io_text.set_visible(true);
+}
 
 stat_line::stat_line(double in_width, double in_difference_width, double in_height,
                      const theme::text_style& in_stat_style, const theme::text_style& in_difference_style) {
@@ -52,16 +64,7 @@ stat_line::stat_line(double in_width, double in_difference_width, double in_heig
 void stat_line::set_info(int, std::string_view in_text) { txt_stat_->set_text(in_text); }
 
 void stat_line::set_diff_stat(int in_stat_index, double in_difference, int in_length) {
-    // No difference only hides the text; one that shows takes its sign's colour before its words.
-    const std::string text = obj::stat_manager::getInstance().str_diff_stat_using_value(in_stat_index, in_difference);
-    if (text.empty()) {
-        txt_diff_->set_visible(false);
-        return;
-    }
-    txt_diff_->set_color(equipment_enum::get_diff_stat_color(in_difference));
-    txt_diff_->set_text(text);
-    txt_diff_->set_x(diff_x(in_length));
-    txt_diff_->set_visible(true);
+    show_diff_stat(*txt_diff_, in_stat_index, in_difference, [&] { return diff_x(in_length); });
 }
 
 double stat_obj::diff_x(int) const { return txt_stat()->text_bounds().right(); }
@@ -79,7 +82,7 @@ void stat_panel::init() {
     for (auto& option : options_) {
         option = kit::add_text(this, {0, 0, sizes.option.x, sizes.option.y}, "", sizes.option_style,
                                text_align_enum::LEFT, text_align_enum::TOP);
-        if (tightens_options()) option->set_leading(OPTION_LEADING);
+        option->set_leading(OPTION_LEADING);
     }
     // The bonuses are set a little smaller than the options: so a set's three bonuses each keep to one line and
     // end above the slots.
@@ -166,11 +169,8 @@ double stat_panel::fill_stats(const stat_obj_info& in_item, const stat_obj_info*
     const obj::stat_manager& words = obj::stat_manager::getInstance();
     const std::vector<obj::stat_data> stats =
         in_item.stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>());
-    // All four lines are emptied first, and hidden where the panel asks; the stats then fill them from the top.
-    for (const auto& line : stats_) {
-        line->reset();
-        if (hides_stat_lines_on_fill()) line->hide();
-    }
+    // All four lines are emptied first; the stats then fill them from the top.
+    for (const auto& line : stats_) line->reset();
     double y = 0;
     for (std::size_t at = 0; at < std::min(stats.size(), stats_.size()); ++at) {
         stat_line& line = *stats_[at];
@@ -179,7 +179,7 @@ double stat_panel::fill_stats(const stat_obj_info& in_item, const stat_obj_info*
         if (in_compares)
             line.set_diff_stat(index, words.diff_stat(stats[at], in_worn, in_inventory_index),
                                static_cast<int>(character_count(line.txt_stat()->text())));
-        if (restyles_lines()) line.color(in_color);
+        line.color(in_color);
         line.show();
         line.set_y(y);
         y += interval_y_;
@@ -197,11 +197,10 @@ void stat_panel::fill_options(const std::vector<std::string>& in_options, theme:
         show_option(at, in_options[at], in_color, in_is_at_spacing);
 }
 
-void stat_panel::show_option(std::size_t in_at, const std::string& in_text, theme::color in_color,
+void stat_panel::show_option(std::size_t in_at, const std::string& in_text, theme::color /*in_color*/,
                              bool in_is_at_spacing) {
     engine::text_field& option = *options_[in_at];
     option.set_text(in_text);
-    if (recolours_options()) option.set_color(in_color);
     option.set_visible(true);
     if (in_is_at_spacing) option.set_y(static_cast<double>(in_at) * interval_y_);
 }
@@ -226,7 +225,7 @@ void stat_panel::place_lines(double in_y, double in_option_interval) {
 }
 
 void stat_panel::fill_set(const equipment_info* in_piece, const comparison& in_against) {
-    for (set_obj* const line : set_lines_) empties_set_lines() ? line->reset() : line->set_visible(false);
+    for (set_obj* const line : set_lines_) line->set_visible(false);
     const auto& sets = logic::equipment::set_data::local_data::getInstance();
     const auto* const set = in_piece ? sets.get_data_using_equipment_base_index(in_piece->base_index()) : nullptr;
     if (!set || !in_against.has_hero) return;

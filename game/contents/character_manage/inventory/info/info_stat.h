@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "game/contents/character_manage/inventory/item_icon.h"
@@ -17,6 +18,15 @@ struct comparison {
     /// The designs of the hero's weapon, shield, ring and armour, or -1; they decide which set bonuses are lit.
     std::array<int, 4> hero_designs{-1, -1, -1, -1};
 };
+
+/// Characters, not bytes, of a UTF-8 text.
+std::ptrdiff_t character_count(std::string_view in_text);
+/// The words of each option of an item, for an item of that type.
+std::vector<std::string> option_texts(const stat_obj_info& in_item, unsigned in_equipment_type);
+/// A stat's difference: an empty one only hides the text; one that shows takes its sign's colour, its words and that
+/// x, and shows.
+void show_diff_stat(engine::text_field& io_text, int in_stat_index, double in_difference,
+                    const std::function<double()>& in_x);
 
 /// One stat line's two texts: the stat, and the difference to what is worn where its class puts it.
 class stat_line : public engine::sprite {
@@ -90,18 +100,6 @@ protected:
     void init() override;
     virtual line_look look() const = 0;
     virtual engine::ref<stat_line> make_stat_line(const line_look& in_look) const = 0;
-    /// Whether each fill colours the stat lines; a panel whose lines keep the colour they were made with only writes
-    /// them.
-    virtual bool restyles_lines() const { return true; }
-    /// Whether a fill empties the set lines as it hides them, or only hides them until a bonus retexts them.
-    virtual bool empties_set_lines() const { return false; }
-    /// Whether a fill hides the stat lines as it empties them; an emptied line shows nothing either way.
-    virtual bool hides_stat_lines_on_fill() const { return true; }
-    /// Whether the option fields draw their lines a little closer than the font's own spacing.
-    virtual bool tightens_options() const { return true; }
-    /// Whether a fill colours the option fields again; a panel whose options keep the colour they were made with
-    /// only writes them.
-    virtual bool recolours_options() const { return restyles_lines(); }
 
     /// The worn piece of the slot, and the set bonuses lit by what the hero wears, also for a pet's piece; in the
     /// duel loadout or the normal one.
@@ -146,10 +144,6 @@ public:
 protected:
     line_look look() const override;
     engine::ref<stat_line> make_stat_line(const line_look& in_look) const override;
-    /// A fill only empties the lines it does not use.
-    bool hides_stat_lines_on_fill() const override { return false; }
-    /// The options keep the colour they are made with.
-    bool recolours_options() const override { return false; }
 
 private:
     double width_;

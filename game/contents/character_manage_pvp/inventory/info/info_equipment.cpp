@@ -1,7 +1,6 @@
 #include "game/contents/character_manage_pvp/inventory/info/info_equipment.h"
 
-#include "game/common_lib/font/font_finder.h"
-#include "game/contents/character_manage/inventory/info/info_equipment.h"
+#include "game/contents/character_manage/layout.h"
 #include "game/contents/character_manage/widgets.h"
 #include "game/logic/equipment/data/equipment_data.h"
 #include "game/logic/equipment/equipment_manager.h"
@@ -10,11 +9,13 @@
 #include "game/obj/hero/outfit.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/unit/unit_enum.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 namespace packbound::contents::character_manage_pvp::inventory::info {
 namespace {
 
 using logic::equipment::equipment_enum;
+using namespace character_manage::inventory::info::item_head;
 
 constexpr engine::point NAME_BOX{310, 27};
 constexpr engine::point GRADE_BOX{145, 27};
@@ -24,34 +25,59 @@ constexpr engine::point SYMBOL_POS{76, -21};
 constexpr double SYMBOL_WIDTH = 64;
 /// The button's caption, in the middle of its face.
 constexpr engine::point CAPTION_BOX{153, 32};
+constexpr double CAPTION_SIZE = 24;
 
 } // namespace
 
-info_equipment::info_equipment(engine::texture_atlas* in_atlas)
-    : item_panel(in_atlas, character_manage::duel::GEAR_INFO) {}
+info_equipment::info_equipment(engine::texture_atlas* in_atlas) {
+    const engine::rect box = character_manage::duel::GEAR_INFO;
+    engine::rect room = box.grown(-PADDING);
+    engine::rect left = kit::take_left(room, PICTURE_SIZE, character_manage::layout::GAP);
+    const engine::rect picture = kit::take_top(left, PICTURE_SIZE, 0);
+    img_bg_ = kit::add_icon(this, picture, in_atlas->get_texture("btn_type3"));
+    const engine::rect face = kit::centered(picture, INFO_PICTURE, INFO_PICTURE);
+    pic_ = add_child(engine::make<equipment_pic>("", face.width, face.height));
+    pic_->set_position(face.x, face.y);
+    pic_->set_symbol_pos(SYMBOL_POS.x, SYMBOL_POS.y);
+    // A touch that ends on the picture opens the shown piece's detail. The picture is no button: it opens without a
+    // click.
+    pic_->set_touchable(true);
+    pic_->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
+        if (!ui_util::is_touch_end(in_touch, pic_) || !piece_) return;
+        obj::reward_manager::getInstance().show_detail_popup_equipment(
+            piece_->equipment_index(), piece_.get(), false, false, true, logic::equipment::equipment_kind::NONE,
+            logic::equipment::equipment_kind::NONE);
+    });
 
-void info_equipment::init() {
-    // The name and grade are in the title font at their own sizes; the name and the lines begin beyond the legend
-    // symbol.
+    // The grade and the name are in the title font; the grade stays centred under the picture.
     const theme::text_style title = theme::BODY_LIGHT.sized(TITLE_SIZE).titled();
-    head_room room = build_head({.grade_box = GRADE_BOX,
-                                 .grade_style = title,
-                                 .name_box = NAME_BOX,
-                                 .name_style = title,
-                                 .name_left = box_.x + PADDING + (PICTURE_SIZE - INFO_PICTURE) / 2 + SYMBOL_POS.x +
-                                              SYMBOL_WIDTH + theme::GRID});
-    icon_->set_symbol_pos(SYMBOL_POS);
-    const engine::rect equip_box = kit::take_top(room.buttons, room.face->height(), room.gap);
+    const engine::rect column = kit::take_top(left, GRADE_HEIGHT);
+    txt_grade_ = kit::add_text(
+        this, engine::rect{column.x + (column.width - GRADE_BOX.x) / 2, column.y, GRADE_BOX.x, GRADE_BOX.y}, "", title,
+        text_align_enum::CENTER, text_align_enum::TOP);
+    engine::texture* const button_face = in_atlas->get_texture(BUTTON_FACE);
+    engine::rect buttons = kit::take_right(room, button_face->width(), theme::GRID);
+    // The name and the lines begin beyond the legend symbol.
+    const double name_left = picture.x + (PICTURE_SIZE - INFO_PICTURE) / 2 + SYMBOL_POS.x + SYMBOL_WIDTH + theme::GRID;
+    if (name_left > room.x) {
+        room.width -= name_left - room.x;
+        room.x = name_left;
+    }
+    engine::rect name = kit::take_top(room, NAME_BOX.y, 0);
+    name.width = NAME_BOX.x;
+    txt_name_ = kit::add_text(this, name, "", title, text_align_enum::LEFT);
+
     // The one button stands at the top, beside the name, over the lines that go on under it.
-    stat_ = add_child(engine::make<info_stat>());
-    stat_->set_position(room.lines.x, room.lines.y);
-    // The caption is red and a little smaller, in the middle of the face; the press plays no click.
-    add_equip_button(equip_box,
-                     {.box = {(room.face->width() - CAPTION_BOX.x) / 2, (room.face->height() - CAPTION_BOX.y) / 2,
-                              CAPTION_BOX.x, CAPTION_BOX.y},
-                      .size = theme::SIZE_BODY,
-                      .color = character_manage::DUEL_RED},
-                     false);
+    const engine::rect equip_box = kit::take_top(buttons, button_face->height(),
+                                                 character_manage::layout::stretched(2, character_manage::layout::GAP));
+    info_stat_ = add_child(engine::make<info_stat>());
+    info_stat_->set_position(room.x, room.y);
+    // The caption is red, in the middle of the face; the press plays no click.
+    btn_equip_ = kit::init_text_btn(this, button_face, {this, [this] { toggle_equip(); }}, "", equip_box.x, equip_box.y,
+                                    {.box = {(button_face->width() - CAPTION_BOX.x) / 2,
+                                             (button_face->height() - CAPTION_BOX.y) / 2, CAPTION_BOX.x, CAPTION_BOX.y},
+                                     .size = CAPTION_SIZE,
+                                     .color = character_manage::DUEL_RED});
 }
 
 bool info_equipment::set_info(int in_inventory_index, int in_slot_type, unsigned in_equip_state) {
@@ -59,41 +85,70 @@ bool info_equipment::set_info(int in_inventory_index, int in_slot_type, unsigned
         logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
             in_inventory_index);
     if (!found || !found->data() || !found->base_data()) return false;
-    // The piece, its design and the slot it acts on are kept before anything is drawn.
-    keep_item(found, in_equip_state);
+
+    piece_ = found;
     base_data_ = found->base_data();
     slot_type_ = in_slot_type < 0 ? base_data_->type() : static_cast<unsigned>(in_slot_type);
-    show_kept();
-    write_title(*found);
 
-    const bool is_set_member =
-        logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(
-            found->base_index()) != nullptr;
-    stat_->interval_y(place_lines(found->total_stat_size(), is_set_member, 0));
-    static_cast<info_stat&>(*stat_).set_info(found, static_cast<int>(slot_type_), found->inventory_index(),
-                                             found->data()->grade());
+    pic_->set_info(found->equipment_index(), true);
+    pic_->set_lv(found->lv());
+
+    // The captions are the same in every language.
+    btn_equip_->set_visible(in_equip_state != equipment_enum::EQUIP_STATE_WAREHOUSE);
+    if (in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED) {
+        btn_equip_->text(character_manage::DUEL_UNEQUIP);
+        is_equipped_ = true;
+    } else if (in_equip_state == equipment_enum::EQUIP_STATE_INVENTORY) {
+        btn_equip_->text(character_manage::DUEL_EQUIP);
+        is_equipped_ = false;
+    }
+
+    character_manage::inventory::info::write_piece_title(txt_name_, txt_grade_, *found);
+    refresh_pos(*found);
+    info_stat_->set_info(found, static_cast<int>(slot_type_), found->inventory_index(), found->data()->grade());
     return true;
 }
 
-void info_equipment::show_controls(unsigned in_equip_state) {
-    item_panel::show_controls(in_equip_state);
-    // The captions are the same in every language, and red like the lines.
-    btn_equip_->text(in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED ? character_manage::DUEL_UNEQUIP
-                                                                            : character_manage::DUEL_EQUIP);
+void info_equipment::refresh_pos(const logic::equipment::info::equipment_info& in_piece) {
+    const bool is_set_member =
+        logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(
+            in_piece.base_index()) != nullptr;
+    info_stat_->interval_y(character_manage::inventory::info::place_item_lines(
+        txt_name_, info_stat_, img_bg_->y(), in_piece.total_stat_size(), is_set_member));
 }
 
-void info_equipment::set_equip(int in_inventory_index) {
-    if (!base_data_) return;
+bool info_equipment::toggle_equip() {
+    if (!piece_ || !base_data_) return false;
     logic::equipment::equipment_manager::getInstance().set_equip_pvp(
         slot_type_, obj::unit_enum::UNIT_TYPE_HERO,
-        static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index()), in_inventory_index,
-        true);
+        static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index()),
+        is_equipped_ ? -1 : piece_->inventory_index(), true);
+    return true;
 }
 
-void info_equipment::show_detail() {
-    obj::reward_manager::getInstance().show_detail_popup_equipment(piece()->equipment_index(), piece(), false, false,
-                                                                   true, logic::equipment::equipment_kind::NONE,
-                                                                   logic::equipment::equipment_kind::NONE);
+bool info_equipment::reset() {
+    piece_.reset();
+    base_data_ = nullptr;
+    is_equipped_ = false;
+    info_stat_->reset();
+    return true;
+}
+
+void info_equipment::hide() {
+    set_visible(false);
+    reset();
+}
+
+void info_equipment::on_dispose() {
+    txt_grade_.dispose_and_reset();
+    txt_name_.dispose_and_reset();
+    btn_equip_.dispose_and_reset();
+    if (pic_) pic_->remove_event_listener(engine::TOUCH, this);
+    pic_.dispose_and_reset();
+    info_stat_.dispose_and_reset();
+    piece_.reset();
+    base_data_ = nullptr;
+    engine::sprite::on_dispose();
 }
 
 } // namespace packbound::contents::character_manage_pvp::inventory::info
