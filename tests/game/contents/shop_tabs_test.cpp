@@ -654,6 +654,34 @@ TEST_F(shop_tabs, a_special_row_keeps_its_contents_from_one_armour_to_the_next) 
     run(0.1);
 }
 
+// A gold pack row fills its contents again in place for other goods, and keeps what it showed for goods the price
+// table lacks.
+TEST_F(shop_tabs, a_gold_pack_row_keeps_its_pack_for_goods_without_a_price) {
+    namespace shop = contents::shop;
+    using row = shop::goods::list::item;
+    auto* const list = add_list<row>(game_manager::getInstance().vexel_root(), {0, 200, 768, 600},
+                                     {.item_height = shop::ROW_HEIGHT}, atlas.get());
+    const auto show = [&](int in_goods) {
+        list->make_list({{shop::goods::list::list::TYPE_GOODS, in_goods}}, false, atlas.get());
+        run(0.1);
+    };
+    show(6);
+    ASSERT_EQ(list->shown_rows().size(), 1u);
+    const row_layer* const shown = list->shown_rows().front();
+    ASSERT_GT(shown->num_children(), 0);
+    // Held, so that contents made anew cannot take its place in memory.
+    const engine::ref<const engine::display_object> contents = shown->child_at(shown->num_children() - 1);
+    ASSERT_TRUE(shows("50,000"));
+    show(7);
+    EXPECT_EQ(shown->child_at(shown->num_children() - 1), contents.get());
+    EXPECT_TRUE(shows("105,000"));
+    show(999);
+    EXPECT_EQ(shown->child_at(shown->num_children() - 1), contents.get());
+    EXPECT_TRUE(shows("105,000"));
+    list->make_list({});
+    run(0.1);
+}
+
 // A pick or cube row shows exactly one of its price and card buttons; on an atlas without the button picture it builds
 // neither and stands without a button.
 TEST_F(shop_tabs, a_pick_row_without_the_button_picture_builds_no_button) {

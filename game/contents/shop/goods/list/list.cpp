@@ -72,10 +72,10 @@ public:
 
     /// Fills the row; false, nothing then changed, where the row has nothing to show.
     virtual bool set_info(int in_type) = 0;
-    /// Another pack or advert of the same kind fills the same contents again.
+    /// Another pack or advert of the same kind fills the same contents again. Goods the price table lacks change
+    /// nothing: the row keeps what it showed rather than being made anew and empty.
     bool set_data(int in_index) override {
-        if (!set_info(in_index)) return false;
-        set_shown_index(in_index);
+        if (set_info(in_index)) set_shown_index(in_index);
         return true;
     }
 
