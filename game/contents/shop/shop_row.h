@@ -15,6 +15,9 @@ class item;
 namespace equipment::list {
 class item;
 } // namespace equipment::list
+namespace goods::list {
+class item;
+} // namespace goods::list
 
 /// The size of a row of every shop list but the special armours'.
 inline constexpr double ROW_WIDTH = 599;
@@ -46,6 +49,7 @@ protected:
     friend class offer_row;
     friend class equipment::cube_list::item;
     friend class equipment::list::item;
+    friend class goods::list::item;
 
     const offer& shown() const { return offer_; }
     /// A touch counts only while the list stands still.
