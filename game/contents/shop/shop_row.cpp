@@ -163,10 +163,10 @@ void offer_row::refresh() {
 
 void offer_row::remake() {
     const offer want = wanted();
-    // The special armours, the event screen's goods adverts and the battle items stand on frames that the row
+    // The special armours and the event screen's goods and doll adverts stand on frames that the row
     // itself draws beneath them.
     const bool is_goods = want.kind == offer_kind::EVENT_GOODS_AD;
-    const bool is_item = want.kind >= offer_kind::ITEM_NORMAL && want.kind <= offer_kind::ITEM_AD;
+    const bool is_item = want.kind == offer_kind::ITEM_AD;
     const std::string_view frame = want.kind == offer_kind::ARMOR ? "list_type3"
                                    : is_goods                     ? "list_type2"
                                    : is_item                      ? "list_type1"

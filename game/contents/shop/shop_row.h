@@ -18,6 +18,9 @@ class item;
 namespace goods::list {
 class item;
 } // namespace goods::list
+namespace item::list {
+class item;
+} // namespace item::list
 
 /// The size of a row of every shop list but the special armours'.
 inline constexpr double ROW_WIDTH = 599;
@@ -50,6 +53,7 @@ protected:
     friend class equipment::cube_list::item;
     friend class equipment::list::item;
     friend class goods::list::item;
+    friend class item::list::item;
 
     const offer& shown() const { return offer_; }
     /// A touch counts only while the list stands still.

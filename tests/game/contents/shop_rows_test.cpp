@@ -7,6 +7,7 @@
 #include "game/contents/shop/equipment/cube_list/list.h"
 #include "game/contents/shop/equipment/list/list.h"
 #include "game/contents/shop/goods/list/list.h"
+#include "game/contents/shop/item/list/list.h"
 #include "game/contents/shop/shop_row.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
@@ -265,11 +266,10 @@ TEST_F(random_offer_row, sets_grade_and_name_at_their_layout_s_size_and_makes_no
 using shop_item_row = game_test;
 
 TEST_F(shop_item_row, takes_another_item_of_its_kind_in_place_and_shows_only_that_one) {
-    auto* const list =
-        add_list<shop::shop_row_of<shop::offer>>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
-                                                 {.item_height = shop::ROW_HEIGHT}, common_atlas());
+    auto* const list = add_list<shop::item::list::item>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
+                                                        {.item_height = shop::ROW_HEIGHT}, common_atlas());
     const auto show = [&](int in_item) {
-        list->make_list({{shop::offer_kind::ITEM_NORMAL, in_item}});
+        list->make_list({{shop::item::list::list::GOODS_TYPE_NORMAL, in_item}}, false, common_atlas());
         run(0.1);
     };
     const auto name_of = [](int in_item) {
@@ -284,10 +284,10 @@ TEST_F(shop_item_row, takes_another_item_of_its_kind_in_place_and_shows_only_tha
 
 // A touch on a row's texts opens the item's detail, with the button sound like every touchable entry.
 TEST_F(shop_item_row, a_touch_on_the_texts_clicks_and_opens_the_detail) {
-    auto* const list =
-        add_list<shop::shop_row_of<shop::offer>>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
-                                                 {.item_height = shop::ROW_HEIGHT}, common_atlas());
-    list->make_list({{shop::offer_kind::ITEM_NORMAL, obj::item_enum::TYPE_HP_POTION}});
+    auto* const list = add_list<shop::item::list::item>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
+                                                        {.item_height = shop::ROW_HEIGHT}, common_atlas());
+    list->make_list({{shop::item::list::list::GOODS_TYPE_NORMAL, obj::item_enum::TYPE_HP_POTION}}, false,
+                    common_atlas());
     run(0.1);
     const int clicks = effects_started();
     ASSERT_TRUE(press(obj::item_table::getInstance().get_data_using_index(obj::item_enum::TYPE_HP_POTION)->name()));
@@ -304,12 +304,12 @@ TEST_F(shop_item_row, a_redraw_keeps_the_row_and_a_purchase_updates_its_count) {
                           {screen, [&atlas](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     ASSERT_NE(atlas, nullptr);
-    auto* const list = add_list<shop::shop_row_of<shop::offer>>(
-        game_manager::getInstance().vexel_root(), {0, 200, 768, 400}, {.item_height = shop::ROW_HEIGHT}, atlas.get());
+    auto* const list = add_list<shop::item::list::item>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
+                                                        {.item_height = shop::ROW_HEIGHT}, atlas.get());
     constexpr int potion = obj::item_enum::TYPE_HP_POTION;
     auto& items = obj::item_manager::getInstance();
     const int held = items.get_count(potion);
-    list->make_list({{shop::offer_kind::ITEM_NORMAL, potion}});
+    list->make_list({{shop::item::list::list::GOODS_TYPE_NORMAL, potion}}, false, atlas.get());
     run(0.1);
     ASSERT_TRUE(shows(lang_text(lang_enum::ITEM_HAVE, held)));
     ASSERT_TRUE(items.take_item(potion, 1, false));
