@@ -83,8 +83,7 @@ engine::ref<row_contents> make_contents(shop_row* in_owner, const engine::textur
                                         const offer& in_offer) {
     // Each tab makes the contents of its own kinds.
     using maker = engine::ref<row_contents> (*)(shop_row*, const engine::texture_atlas*, const offer&);
-    constexpr maker TABS[] = {skill::list::make_contents, item::list::make_contents, goods::list::make_contents,
-                              special::list::make_contents};
+    constexpr maker TABS[] = {item::list::make_contents, goods::list::make_contents, special::list::make_contents};
     switch (in_offer.kind) {
     case kind::OFFERWALL:
     case kind::EVENT_LIKE: return engine::make<event_contents>(in_owner, in_atlas, in_offer);

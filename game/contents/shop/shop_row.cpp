@@ -70,7 +70,7 @@ double row_contents::init_ground(std::string_view in_frame, double in_height, gr
     return left;
 }
 
-engine::rect row_contents::init_texts(engine::ref<engine::text_field>& out_name,
+engine::rect row_contents::init_texts(engine::container* in_parent, engine::ref<engine::text_field>& out_name,
                                       engine::ref<engine::text_field>& out_desc, double in_left,
                                       std::string_view in_title, std::string_view in_desc, theme::color in_color,
                                       double in_height, theme::color in_desc_color, std::optional<text_face> in_face) {
@@ -82,7 +82,7 @@ engine::rect row_contents::init_texts(engine::ref<engine::text_field>& out_name,
     const auto add_line = [&](const engine::rect& in_box, std::string_view in_text, double in_size,
                               theme::color in_fill, text_align_enum in_valign, int in_leading) {
         engine::text_field* const line =
-            ui_util::init_text(this, in_box.x, in_box.y, in_box.width, in_box.height, in_size, in_fill, font,
+            ui_util::init_text(in_parent, in_box.x, in_box.y, in_box.width, in_box.height, in_size, in_fill, font,
                                text_align_enum::LEFT, in_valign, in_leading);
         line->set_text(in_text);
         return line;
@@ -105,9 +105,9 @@ engine::rect row_contents::init_texts(engine::ref<engine::text_field>& out_name,
     return text;
 }
 
-kit::face row_contents::button_face() const {
+kit::face row_contents::button_face(const engine::texture_atlas* in_atlas) {
     // Drawn at the button's own size, so it shows unstretched. Without it the row's buttons take no touch.
-    engine::texture* const own = atlas_ ? atlas_->get_texture("btn_buy") : nullptr;
+    engine::texture* const own = in_atlas ? in_atlas->get_texture("btn_buy") : nullptr;
     if (!own) return {};
     return {own, {28, 38, 88, 60}, kit::button_face(kit::hue::green).rim};
 }
@@ -163,11 +163,10 @@ void offer_row::refresh() {
 
 void offer_row::remake() {
     const offer want = wanted();
-    // The special armours, the gold packs and the battle items stand on frames that the row itself draws beneath
-    // them.
-    const bool is_goods =
-        want.kind == offer_kind::GOODS || want.kind == offer_kind::GOODS_AD || want.kind == offer_kind::EVENT_GOODS_AD;
-    const bool is_item = want.kind >= offer_kind::ITEM_NORMAL && want.kind <= offer_kind::ITEM_AD;
+    // The special armours and the event screen's goods and doll adverts stand on frames that the row
+    // itself draws beneath them.
+    const bool is_goods = want.kind == offer_kind::EVENT_GOODS_AD;
+    const bool is_item = want.kind == offer_kind::ITEM_AD;
     const std::string_view frame = want.kind == offer_kind::ARMOR ? "list_type3"
                                    : is_goods                     ? "list_type2"
                                    : is_item                      ? "list_type1"

@@ -15,6 +15,15 @@ class item;
 namespace equipment::list {
 class item;
 } // namespace equipment::list
+namespace goods::list {
+class item;
+} // namespace goods::list
+namespace item::list {
+class item;
+} // namespace item::list
+namespace skill::list {
+class item;
+} // namespace skill::list
 
 /// The size of a row of every shop list but the special armours'.
 inline constexpr double ROW_WIDTH = 599;
@@ -46,6 +55,9 @@ protected:
     friend class offer_row;
     friend class equipment::cube_list::item;
     friend class equipment::list::item;
+    friend class goods::list::item;
+    friend class item::list::item;
+    friend class skill::list::item;
 
     const offer& shown() const { return offer_; }
     /// A touch counts only while the list stands still.
@@ -82,13 +94,22 @@ protected:
     };
     engine::rect init_texts(engine::ref<engine::text_field>& out_name, engine::ref<engine::text_field>& out_desc,
                             double in_left, std::string_view in_title, std::string_view in_desc, theme::color in_color,
-                            double in_height, theme::color in_desc_color, std::optional<text_face> in_face = {});
+                            double in_height, theme::color in_desc_color, std::optional<text_face> in_face = {}) {
+        return init_texts(this, out_name, out_desc, in_left, in_title, in_desc, in_color, in_height, in_desc_color,
+                          in_face);
+    }
+    /// The same for a row that writes its texts itself.
+    static engine::rect init_texts(engine::container* in_parent, engine::ref<engine::text_field>& out_name,
+                                   engine::ref<engine::text_field>& out_desc, double in_left, std::string_view in_title,
+                                   std::string_view in_desc, theme::color in_color, double in_height,
+                                   theme::color in_desc_color, std::optional<text_face> in_face = {});
     /// The place of the price or free button at the right end.
     static engine::rect button_box(double in_height = ROW_HEIGHT);
     /// The square on the left that holds the picture.
     static engine::rect picture_box(double in_height = ROW_HEIGHT);
     /// The price and free buttons of every row stand on the shop's own button picture.
-    kit::face button_face() const;
+    kit::face button_face() const { return button_face(atlas_); }
+    static kit::face button_face(const engine::texture_atlas* in_atlas);
     /// Both click only when the row acts: a press that the moving list refuses makes no sound.
     buy_btn* add_buy_btn(engine::callback<> in_on_click, double in_height = ROW_HEIGHT);
     free_btn* add_free_btn(engine::callback<> in_on_click);

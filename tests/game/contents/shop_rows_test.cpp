@@ -6,6 +6,8 @@
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/shop/equipment/cube_list/list.h"
 #include "game/contents/shop/equipment/list/list.h"
+#include "game/contents/shop/goods/list/list.h"
+#include "game/contents/shop/item/list/list.h"
 #include "game/contents/shop/shop_row.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
@@ -56,6 +58,11 @@ protected:
         return shops().get_info_using_type(ee::TYPE_SHIELD)->info_vec();
     }
     /// A list of the other tabs' rows, which take their offer as it stands.
+    /// A list of gold pack rows, each handed the pack of its goods.
+    list_view<shop::goods::list::record>* add_goods_list() {
+        return add_list<shop::goods::list::item>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
+                                                 {.item_height = shop::ROW_HEIGHT}, atlas_.get());
+    }
     list_view<shop::offer>* add_offer_list() {
         return add_list<shop::shop_row_of<shop::offer>>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
                                                         {.item_height = shop::ROW_HEIGHT}, atlas_.get());
@@ -259,11 +266,10 @@ TEST_F(random_offer_row, sets_grade_and_name_at_their_layout_s_size_and_makes_no
 using shop_item_row = game_test;
 
 TEST_F(shop_item_row, takes_another_item_of_its_kind_in_place_and_shows_only_that_one) {
-    auto* const list =
-        add_list<shop::shop_row_of<shop::offer>>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
-                                                 {.item_height = shop::ROW_HEIGHT}, common_atlas());
+    auto* const list = add_list<shop::item::list::item>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
+                                                        {.item_height = shop::ROW_HEIGHT}, common_atlas());
     const auto show = [&](int in_item) {
-        list->make_list({{shop::offer_kind::ITEM_NORMAL, in_item}});
+        list->make_list({{shop::item::list::list::GOODS_TYPE_NORMAL, in_item}}, false, common_atlas());
         run(0.1);
     };
     const auto name_of = [](int in_item) {
@@ -278,10 +284,10 @@ TEST_F(shop_item_row, takes_another_item_of_its_kind_in_place_and_shows_only_tha
 
 // A touch on a row's texts opens the item's detail, with the button sound like every touchable entry.
 TEST_F(shop_item_row, a_touch_on_the_texts_clicks_and_opens_the_detail) {
-    auto* const list =
-        add_list<shop::shop_row_of<shop::offer>>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
-                                                 {.item_height = shop::ROW_HEIGHT}, common_atlas());
-    list->make_list({{shop::offer_kind::ITEM_NORMAL, obj::item_enum::TYPE_HP_POTION}});
+    auto* const list = add_list<shop::item::list::item>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
+                                                        {.item_height = shop::ROW_HEIGHT}, common_atlas());
+    list->make_list({{shop::item::list::list::GOODS_TYPE_NORMAL, obj::item_enum::TYPE_HP_POTION}}, false,
+                    common_atlas());
     run(0.1);
     const int clicks = effects_started();
     ASSERT_TRUE(press(obj::item_table::getInstance().get_data_using_index(obj::item_enum::TYPE_HP_POTION)->name()));
@@ -298,12 +304,12 @@ TEST_F(shop_item_row, a_redraw_keeps_the_row_and_a_purchase_updates_its_count) {
                           {screen, [&atlas](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     ASSERT_NE(atlas, nullptr);
-    auto* const list = add_list<shop::shop_row_of<shop::offer>>(
-        game_manager::getInstance().vexel_root(), {0, 200, 768, 400}, {.item_height = shop::ROW_HEIGHT}, atlas.get());
+    auto* const list = add_list<shop::item::list::item>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
+                                                        {.item_height = shop::ROW_HEIGHT}, atlas.get());
     constexpr int potion = obj::item_enum::TYPE_HP_POTION;
     auto& items = obj::item_manager::getInstance();
     const int held = items.get_count(potion);
-    list->make_list({{shop::offer_kind::ITEM_NORMAL, potion}});
+    list->make_list({{shop::item::list::list::GOODS_TYPE_NORMAL, potion}}, false, atlas.get());
     run(0.1);
     ASSERT_TRUE(shows(lang_text(lang_enum::ITEM_HAVE, held)));
     ASSERT_TRUE(items.take_item(potion, 1, false));
@@ -320,8 +326,8 @@ TEST_F(shop_item_row, a_redraw_keeps_the_row_and_a_purchase_updates_its_count) {
 // A gold pack's row shown with another pack keeps its contents and fills them again.
 TEST_F(random_offer_row, a_gold_pack_row_takes_another_pack_in_place) {
     namespace goods = logic::shop::shop_enum;
-    list_view<shop::offer>* const list = add_offer_list();
-    list->make_list({{shop::offer_kind::GOODS, goods::TYPE_GOLD1}});
+    auto* const list = add_goods_list();
+    list->make_list({{shop::goods::list::list::TYPE_GOODS, goods::TYPE_GOLD1}}, false, atlas_.get());
     run(0.1);
     const auto value_line = [](std::string_view in_text) -> const engine::text_field* {
         const engine::text_field* found = nullptr;
@@ -336,7 +342,7 @@ TEST_F(random_offer_row, a_gold_pack_row_takes_another_pack_in_place) {
     };
     const engine::text_field* const before = value_line("50,000");
     ASSERT_TRUE(before);
-    list->make_list({{shop::offer_kind::GOODS, goods::TYPE_GOLD2}});
+    list->make_list({{shop::goods::list::list::TYPE_GOODS, goods::TYPE_GOLD2}}, false, atlas_.get());
     run(0.1);
     EXPECT_EQ(value_line("105,000"), before);
     EXPECT_TRUE(shows("(+5%)"));
@@ -349,9 +355,10 @@ TEST_F(random_offer_row, a_gold_pack_without_goods_takes_no_touch_on_its_price) 
         int goods;
         bool acts;
     } cases[] = {{logic::shop::shop_enum::TYPE_GOLD4, true}, {-5, false}};
-    list_view<shop::offer>* const list = add_offer_list();
     for (const auto& each : cases) {
-        list->make_list({{shop::offer_kind::GOODS, each.goods}});
+        // A row of its own for each: a row already filled keeps its pack for goods it cannot show.
+        auto* const list = add_goods_list();
+        list->make_list({{shop::goods::list::list::TYPE_GOODS, each.goods}}, false, atlas_.get());
         run(0.1);
         const int clicks = effects_started();
         ASSERT_TRUE(press("btn_buy")) << each.goods;
@@ -360,6 +367,7 @@ TEST_F(random_offer_row, a_gold_pack_without_goods_takes_no_touch_on_its_price) 
         EXPECT_EQ(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM), each.acts) << each.goods;
         popup_manager::getInstance().hide(popup_enums::POPUP_COMMON_CONFIRM);
         run(0.5);
+        list->dispose();
     }
 }
 

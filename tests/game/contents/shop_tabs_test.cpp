@@ -37,6 +37,7 @@
 #include "game/ui/user_pic/user_pic.h"
 #include "tests/support/game_test.h"
 #include "tests/support/shop_part_probe.h"
+#include "tests/support/sound_probe.h"
 #include "tools/drive/popup_lookup.h"
 
 namespace packbound {
@@ -509,7 +510,7 @@ TEST_F(shop_tabs, a_skill_row_keeps_its_widgets_for_the_next_skill) {
     };
     shop::skill::list::item* const row = first_row();
     ASSERT_NE(row, nullptr);
-    const int taken = row->info().index;
+    const int taken = row->info()->index();
     const engine::text_field* const name = name_of(row);
     ASSERT_NE(name, nullptr);
     ASSERT_EQ(name->text(), logic::skill::data::local_data::getInstance().get_data_using_index(taken)->name());
@@ -518,10 +519,37 @@ TEST_F(shop_tabs, a_skill_row_keeps_its_widgets_for_the_next_skill) {
     skill_manager::getInstance().dispatch_event(skill_manager::EVENT_TAKE_SKILL, taken);
     run(0.1);
     ASSERT_EQ(first_row(), row);
-    const int next = row->info().index;
+    const int next = row->info()->index();
     EXPECT_NE(next, taken);
     EXPECT_EQ(name_of(row), name);
     EXPECT_EQ(name->text(), logic::skill::data::local_data::getInstance().get_data_using_index(next)->name());
+    part->dispose();
+}
+
+// A touch on a skill's price clicks and asks to confirm the purchase of that skill by name.
+TEST_F(shop_tabs, a_skill_price_asks_to_confirm_that_skill) {
+    namespace shop = contents::shop;
+    const auto part = shown_part<shop::shop_skill>(0);
+    run(0.1);
+    const auto* const row = static_cast<shop::skill::list::item*>(shown_list(part)->shown_row(0));
+    ASSERT_NE(row, nullptr);
+    const std::string question = lang_text(lang_enum::SKILL_BUY_CONFIRM, row->info()->name());
+    const buy_btn* price = nullptr;
+    for (const auto& piece : row->children())
+        if (const auto* const button = dynamic_cast<const buy_btn*>(piece.get())) price = button;
+    ASSERT_NE(price, nullptr);
+    const int clicks = effects_started();
+    tap_middle(*price);
+    run(0.5);
+    EXPECT_EQ(effects_started(), clicks + 1);
+    EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
+    std::vector<const engine::text_field*> texts;
+    collect_texts(drive::popup_lookup::get_popup(popup_enums::POPUP_COMMON_CONFIRM), texts);
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const engine::text_field* in_text) {
+        return in_text->text() == question;
+    })) << question;
+    popup_manager::getInstance().hide(popup_enums::POPUP_COMMON_CONFIRM);
+    run(0.5);
     part->dispose();
 }
 
@@ -650,6 +678,34 @@ TEST_F(shop_tabs, a_special_row_keeps_its_contents_from_one_armour_to_the_next) 
     EXPECT_EQ(list->shown_rows().front()->child_at(1), contents.get());
     EXPECT_TRUE(shows(name_of(ee::INDEX_ARMOR_WOOD)));
     EXPECT_FALSE(shows(name_of(ee::INDEX_ARMOR_BLOOD)));
+    list->make_list({});
+    run(0.1);
+}
+
+// A gold pack row fills its contents again in place for other goods, and keeps what it showed for goods the price
+// table lacks.
+TEST_F(shop_tabs, a_gold_pack_row_keeps_its_pack_for_goods_without_a_price) {
+    namespace shop = contents::shop;
+    using row = shop::goods::list::item;
+    auto* const list = add_list<row>(game_manager::getInstance().vexel_root(), {0, 200, 768, 600},
+                                     {.item_height = shop::ROW_HEIGHT}, atlas.get());
+    const auto show = [&](int in_goods) {
+        list->make_list({{shop::goods::list::list::TYPE_GOODS, in_goods}}, false, atlas.get());
+        run(0.1);
+    };
+    show(6);
+    ASSERT_EQ(list->shown_rows().size(), 1u);
+    const row_layer* const shown = list->shown_rows().front();
+    ASSERT_GT(shown->num_children(), 0);
+    // Held, so that contents made anew cannot take its place in memory.
+    const engine::ref<const engine::display_object> contents = shown->child_at(shown->num_children() - 1);
+    ASSERT_TRUE(shows("50,000"));
+    show(7);
+    EXPECT_EQ(shown->child_at(shown->num_children() - 1), contents.get());
+    EXPECT_TRUE(shows("105,000"));
+    show(999);
+    EXPECT_EQ(shown->child_at(shown->num_children() - 1), contents.get());
+    EXPECT_TRUE(shows("105,000"));
     list->make_list({});
     run(0.1);
 }

@@ -72,10 +72,10 @@ public:
 
     /// Fills the row; false, nothing then changed, where the row has nothing to show.
     virtual bool set_info(int in_type) = 0;
-    /// Another pack or advert of the same kind fills the same contents again.
+    /// Another pack or advert of the same kind fills the same contents again. Goods the price table lacks change
+    /// nothing: the row keeps what it showed rather than being made anew and empty.
     bool set_data(int in_index) override {
-        if (!set_info(in_index)) return false;
-        set_shown_index(in_index);
+        if (set_info(in_index)) set_shown_index(in_index);
         return true;
     }
 
@@ -184,12 +184,38 @@ private:
 } // namespace goods::list::contents
 
 namespace goods::list {
-offer to_offer(const record& in_record) {
-    switch (in_record.item_type) {
-    case list::TYPE_GOODS: return {kind::GOODS, in_record.shop_item_type};
-    case list::TYPE_AD: return {kind::GOODS_AD, in_record.shop_item_type};
-    default: return {};
+bool item::set_info(const record& in_record) {
+    item_type_ = in_record.item_type;
+    shop_item_type_ = in_record.shop_item_type;
+    return true;
+}
+
+void item::init() {
+    img_bg_ = ui_util::init_img(this, atlas(), "list_type2");
+    img_layer_ = ui_util::init_img(this, atlas(), "list_type2_layer");
+}
+
+void item::refresh() {
+    // The list draws the row again once a strong fling ends.
+    if (is_strong_auto_move()) return;
+    const int want = item_type_ == list::TYPE_GOODS ? kind::GOODS : item_type_ == list::TYPE_AD ? kind::GOODS_AD : -1;
+    if (want == -1) return;
+    if (!contents_ || contents_->shown().kind != want) {
+        if (contents_) contents_.dispose_and_reset();
+        // Made empty, then filled: until the first fill they show no goods.
+        contents_ = goods::list::make_contents(this, atlas(), offer{want, -1});
+        add_child(contents_);
+    } else if (contents_->shown().index == shop_item_type_) {
+        return;
     }
+    contents_->set_data(shop_item_type_);
+}
+
+void item::on_dispose() {
+    contents_.dispose_and_reset();
+    img_bg_.dispose_and_reset();
+    img_layer_.dispose_and_reset();
+    shop_row::on_dispose();
 }
 
 list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,

@@ -10,11 +10,30 @@ struct record {
     int item_type = -1;
     int shop_item_type = -1;
 };
-offer to_offer(const record& in_record);
-/// A row of the gold packs.
-class item : public shop_row_of<record> {
+/// A row of the gold packs: its two frames, its kind, its goods and the one contents that show them.
+class item : public list_row<record, shop_row>, public keeps_record<record> {
 public:
-    using shop_row_of::shop_row_of;
+    /// The shop's atlas comes with the row that the list makes for it.
+    explicit item(const engine::texture_atlas*) {}
+
+    /// Takes the record's kind and goods; true.
+    bool set_info(const record& in_record) override;
+    /// Makes or fills the contents of its kind, unless a strong fling runs; another kind leaves the row as it was.
+    void refresh() override;
+    bool refresh_pick() override { return false; }
+    double width() const override { return ROW_WIDTH; }
+    double height() const override { return ROW_HEIGHT; }
+
+private:
+    void init() override;
+    /// Lets go of the contents, then of the frames.
+    void on_dispose() override;
+
+    engine::ref<engine::image> img_bg_;
+    engine::ref<engine::image> img_layer_;
+    int item_type_ = -1;
+    int shop_item_type_ = -1;
+    engine::ref<row_contents> contents_;
 };
 /// The gold packs, sold for ruby.
 class list : public sub_tab_made_list<list, record> {

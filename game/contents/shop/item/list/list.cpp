@@ -207,10 +207,33 @@ private:
 } // namespace item::list::contents
 
 namespace item::list {
-offer to_offer(const record& in_record) {
-    // Kinds outside the list's own make no contents.
-    if (in_record.goods_type < list::GOODS_TYPE_NORMAL || in_record.goods_type > list::GOODS_TYPE_AD) return {};
-    return {kind::ITEM_NORMAL + in_record.goods_type, in_record.item_index};
+bool item::set_info(const record& in_record) {
+    goods_type_ = in_record.goods_type;
+    item_index_ = in_record.item_index;
+    return true;
+}
+
+void item::init() { img_bg_ = ui_util::init_img(this, atlas(), "list_type1"); }
+
+void item::refresh() {
+    // The list draws the row again once a strong fling ends.
+    if (is_strong_auto_move()) return;
+    if (goods_type_ < list::GOODS_TYPE_NORMAL || goods_type_ > list::GOODS_TYPE_AD) return;
+    const offer want{kind::ITEM_NORMAL + goods_type_, item_index_};
+    if (!contents_ || contents_->shown().kind != want.kind) {
+        if (contents_) contents_.dispose_and_reset();
+        // The contents fill themselves as they are made.
+        contents_ = shop::item::list::make_contents(this, atlas(), want);
+        add_child(contents_);
+        return;
+    }
+    if (contents_->shown().index != item_index_) contents_->set_data(item_index_);
+}
+
+void item::on_dispose() {
+    contents_.dispose_and_reset();
+    img_bg_.dispose_and_reset();
+    shop_row::on_dispose();
 }
 
 list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row,

@@ -10,11 +10,29 @@ struct record {
     int goods_type = -1;
     int item_index = -1;
 };
-offer to_offer(const record& in_record);
-/// A row of the battle items.
-class item : public shop_row_of<record> {
+/// A row of the battle items: its frame, its kind, its item or advert type and the one contents that show them.
+class item : public list_row<record, shop_row>, public keeps_record<record> {
 public:
-    using shop_row_of::shop_row_of;
+    /// The shop's atlas comes with the row that the list makes for it.
+    explicit item(const engine::texture_atlas*) {}
+
+    /// Takes the record's kind and index; true.
+    bool set_info(const record& in_record) override;
+    /// Makes or fills the contents of its kind, unless a strong fling runs; another kind leaves the row as it was.
+    void refresh() override;
+    bool refresh_pick() override { return false; }
+    double width() const override { return ROW_WIDTH; }
+    double height() const override { return ROW_HEIGHT; }
+
+private:
+    void init() override;
+    /// Lets go of the contents, then of the frame.
+    void on_dispose() override;
+
+    engine::ref<engine::image> img_bg_;
+    int goods_type_ = -1;
+    int item_index_ = -1;
+    engine::ref<row_contents> contents_;
 };
 /// The battle items of a sub-tab; the special one's advert rows first.
 class list : public sub_tab_made_list<list, record> {

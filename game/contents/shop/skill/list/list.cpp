@@ -44,7 +44,7 @@ using namespace row_parts;
 constexpr double SKILL_DESC_SIZE = 18;
 constexpr int SKILL_DESC_LEADING = -4;
 
-std::vector<offer> skill_offers(int in_sub_tab) {
+std::vector<const logic::skill::data::skill_data*> skill_offers(int in_sub_tab) {
     std::vector<const logic::skill::data::skill_data*> sold;
     for (const auto& row : logic::skill::data::local_data::getInstance().data()) {
         if ((in_sub_tab == -1 || row.type() == in_sub_tab) && row.cost_type() != -1 && row.cost_value() >= 0 &&
@@ -52,84 +52,74 @@ std::vector<offer> skill_offers(int in_sub_tab) {
             sold.push_back(&row);
     }
     std::ranges::stable_sort(sold, {}, &logic::skill::data::skill_data::enable_level);
-    std::vector<offer> rows;
-    for (const auto* row : sold) rows.push_back({kind::SKILL, static_cast<int>(row->index())});
-    return rows;
+    return sold;
 }
+
+constexpr engine::point PICTURE_SIZE{117, 111};
+/// From the picture's square to the texts, as on the other rows whose picture stands on no frame of its own.
+constexpr double TEXT_LEFT_GAP = 10;
 
 } // namespace
 
 namespace skill::list {
 
-/// What a skill's row shows: its picture, name, description, condition line and price. The widgets stay while the
-/// row does; each refresh writes them again from the row's skill.
-class item_contents : public row_contents_of<> {
-public:
-    using row_contents_of::row_contents_of;
+bool item::set_info(const logic::skill::data::skill_data* const& in_skill) {
+    skill_data_ = in_skill;
+    return in_skill != nullptr;
+}
 
-    /// Shows another skill in the same widgets; false, the row unchanged, for an index missing from the table.
-    bool set_data(int in_index) override {
-        if (!logic::skill::data::local_data::getInstance().get_data_using_index(in_index)) return false;
-        set_shown_index(in_index);
-        fill();
-        return true;
-    }
+// The widgets stay while the row does, empty until the first refresh writes its skill into them.
+void item::init() {
+    img_bg_ = ui_util::init_img(this, atlas(), "list_type1");
+    const engine::point middle = row_contents::picture_box().center();
+    pic_ = kit::add_pic(this,
+                        {middle.x - PICTURE_SIZE.x / 2, middle.y - PICTURE_SIZE.y / 2, PICTURE_SIZE.x, PICTURE_SIZE.y});
+    // A skill tells what it does in up to three lines above its conditions.
+    const double left = row_contents::picture_box().right() + TEXT_LEFT_GAP;
+    engine::rect text = row_contents::init_texts(
+        this, txt_name_, txt_desc_, left, "", "", NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED,
+        row_contents::text_face{
+            .title_size = 0, .is_title_font = false, .desc_leading = SKILL_DESC_LEADING, .desc_size = SKILL_DESC_SIZE});
+    txt_condition_ = add_note(this, text, "");
+    btn_buy_ = add_child(
+        engine::make<buy_btn>(row_contents::button_face(atlas()).texture, engine::callback<>{this, &item::ask}));
+    const engine::rect box = row_contents::button_box();
+    btn_buy_->set_position(box.x, box.y);
+}
 
-private:
-    const logic::skill::data::skill_data* skill() const {
-        return logic::skill::data::local_data::getInstance().get_data_using_index(shown().index);
-    }
+// The name, the description, the condition line, the picture and the price, in that order.
+void item::refresh() {
+    if (is_strong_auto_move() || !skill_data_) return;
+    const auto* const row = skill_data_;
+    txt_name_->set_text(row->name());
+    txt_desc_->set_text(fill_text(row->desc(), row->duration(),
+                                  logic::skill::skill_manager::getInstance().str_ratio(row->index(), row->ratio())));
+    txt_condition_->set_text(lang_text(lang_enum::SKILL_DESC, row->enable_level(), row->need_mp(), row->cooltime()));
+    pic_->set_pic_using_url("", row->icon_file_path());
+    const auto price = shop_manager::getInstance().calc_product_cost_info2(row->cost_type(), row->cost_value());
+    btn_buy_->set_visible(true);
+    btn_buy_->set_info(price.pay_type, price.cost);
+}
 
-    bool refills_on_refresh() const override { return true; }
+void item::ask() {
+    if (!enable_click_list() || !skill_data_) return;
+    play_click();
+    row_contents::confirm(lang_text(lang_enum::SKILL_BUY_CONFIRM, skill_data_->name()),
+                          {this, [this] {
+                               if (skill_data_) logic::skill::skill_manager::getInstance().buy(skill_data_);
+                           }});
+}
 
-    void init() override {
-        if (!skill()) return;
-        const double left = init_ground("list_type1", ROW_HEIGHT, ground::none);
-        const engine::point middle = picture_box().center();
-        pic_ = kit::add_pic(
-            this, {middle.x - PICTURE_SIZE.x / 2, middle.y - PICTURE_SIZE.y / 2, PICTURE_SIZE.x, PICTURE_SIZE.y});
-        // A skill tells what it does in up to three lines above its conditions.
-        engine::rect text = init_texts(left, "", "", NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED,
-                                       text_face{.title_size = 0,
-                                                 .is_title_font = false,
-                                                 .desc_leading = SKILL_DESC_LEADING,
-                                                 .desc_size = SKILL_DESC_SIZE});
-        txt_condition_ = add_note(this, text, "");
-        btn_buy_ = add_buy_btn({this, &item_contents::ask});
-        fill();
-    }
-
-    /// The name, the description, the condition line, the picture and the price, in that order.
-    void fill() {
-        const auto* row = skill();
-        if (!row) return;
-        txt_name_->set_text(row->name());
-        txt_desc_->set_text(
-            fill_text(row->desc(), row->duration(),
-                      logic::skill::skill_manager::getInstance().str_ratio(row->index(), row->ratio())));
-        txt_condition_->set_text(
-            lang_text(lang_enum::SKILL_DESC, row->enable_level(), row->need_mp(), row->cooltime()));
-        pic_->set_pic_using_url("", row->icon_file_path());
-        const auto price = shop_manager::getInstance().calc_product_cost_info2(row->cost_type(), row->cost_value());
-        btn_buy_->set_visible(true);
-        btn_buy_->set_info(price.pay_type, price.cost);
-    }
-
-    static constexpr engine::point PICTURE_SIZE{117, 111};
-
-    void ask() {
-        const auto* row = skill();
-        if (!enable_click() || !row) return;
-        confirm(lang_text(lang_enum::SKILL_BUY_CONFIRM, row->name()),
-                {this, [this] {
-                     if (const auto* bought = skill()) logic::skill::skill_manager::getInstance().buy(bought);
-                 }});
-    }
-
-    engine::ref<user_pic> pic_;
-    engine::ref<engine::text_field> txt_condition_;
-    engine::ref<buy_btn> btn_buy_;
-};
+void item::on_dispose() {
+    img_bg_.dispose_and_reset();
+    pic_.dispose_and_reset();
+    txt_name_.dispose_and_reset();
+    txt_desc_.dispose_and_reset();
+    txt_condition_.dispose_and_reset();
+    btn_buy_.dispose_and_reset();
+    skill_data_ = nullptr;
+    shop_row::on_dispose();
+}
 
 } // namespace skill::list
 
@@ -141,14 +131,6 @@ list::list(const engine::rect& in_area, const list_layout& in_layout, row_factor
 // The list is reset before the skill table is walked.
 bool list::make(const engine::texture_atlas* in_atlas, int in_type) {
     return make_rows_gathered(in_atlas, in_type, false);
-}
-} // namespace skill::list
-
-namespace skill::list {
-engine::ref<row_contents> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
-                                        const offer& in_offer) {
-    if (in_offer.kind != kind::SKILL) return {};
-    return engine::make<item_contents>(in_owner, in_atlas, in_offer);
 }
 } // namespace skill::list
 
