@@ -279,7 +279,7 @@ namespace item_sub::list {
 
 void item::init() {
     // The slot is the row's only touch area; the piece's picture over it lets touches through.
-    btn_slot_ = ui_util::init_btn(this, atlas_, "slot", "", unless_dragged({this, &item::onClickSlot}), 0, 0, false);
+    btn_slot_ = ui_util::init_btn(this, atlas(), "slot", "", unless_dragged({this, &item::onClickSlot}), 0, 0, false);
     const double x = SLOT_SIZE + theme::GAP;
     const double width = PIECE_ROW_WIDTH - x;
     // The name and the stat line are in the title font; the two fixed "???" lines keep the plain font.
@@ -302,7 +302,6 @@ void item::refresh() {
     slot_.reset();
     if ((slot_ = reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_EQUIPMENT, row.index(), 1, 1}, false,
                                                          SLOT_SIZE, SLOT_SIZE))) {
-        slot_->set_touchable(false);
         add_child(slot_.get());
         if (auto* const equipment = dynamic_cast<reward_slot_equipment*>(slot_.get()))
             equipment->set_symbol_pos(PIECE_SYMBOL_PLACE.x, PIECE_SYMBOL_PLACE.y);
@@ -316,9 +315,11 @@ void item::refresh() {
         txt_name_->set_text(wearer.empty() ? name : fill_text("{0}({1})", name, wearer));
     }
     txt_name_->set_color(logic::equipment::equipment_enum::get_grade_color(row.grade()));
-    if (row.stat())
+    if (row.stat()) {
         txt_stat_->set_text(obj::stat_manager::getInstance().str_name(row.stat()->index()) + " " +
                             equipment.str_stat_min_max(*row.stat()));
+        txt_stat_->set_visible(true);
+    }
     txt_stat_add_->set_visible(!row.add_stat_vec().empty());
     txt_ability_->set_visible(!row.ability_vec().empty());
 }
@@ -456,10 +457,8 @@ void add_entry_lines_and_slot(engine::sprite* in_entry, engine::ref<txt_multilin
                                                                 text_align_enum::LEFT));
     out_lines->set_position(ENTRY_TEXT_X, in_lines_y);
     for (const int line : in_lines) out_lines->add(lang_text(line));
-    if ((out_slot = reward_slot_factory::getInstance().make(in_reward, false, SLOT_SIZE, SLOT_SIZE))) {
-        out_slot->set_touchable(false);
+    if ((out_slot = reward_slot_factory::getInstance().make(in_reward, false, SLOT_SIZE, SLOT_SIZE)))
         in_entry->add_child(out_slot.get());
-    }
 }
 
 } // namespace

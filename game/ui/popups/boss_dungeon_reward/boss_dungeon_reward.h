@@ -181,7 +181,8 @@ using piece = logic::equipment::data::equipment_data;
 /// range, and a mark where it rolls more stats or abilities.
 class item : public list_row<const piece*> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    /// It draws from the atlas that the list hands its row.
+    explicit item(const engine::texture_atlas* /*in_atlas*/) {}
 
 private:
     /// The piece; only while the row shows one.
@@ -202,7 +203,6 @@ private:
     engine::ref<engine::text_field> txt_stat_;
     engine::ref<engine::text_field> txt_stat_add_;
     engine::ref<engine::text_field> txt_ability_;
-    const engine::texture_atlas* atlas_;
 };
 /// The deck's eighteen pieces in their fixed order.
 class list : public list_view<const piece*> {

@@ -35,8 +35,8 @@ bool fire_mountain_data::load(const engine::json& in_row) {
     boss_lv_ = in_row["b_l"].as_int();
     boss_card_index_ = in_row["b_c_i"].as_int();
     for (int act = 1; act <= MAX_ACT; ++act) {
-        enemy_appear_count_dic_[act] = std::max(1, in_row[fill_text("a{0}_e_a_c", act)].as_int());
         enemy_count_dic_[act] = std::max(1, in_row[fill_text("a{0}_e_c", act)].as_int());
+        enemy_appear_count_dic_[act] = std::max(1, in_row[fill_text("a{0}_e_a_c", act)].as_int());
     }
     for (int row = 1; row <= REWARD_ROWS; ++row) {
         // Read first; the row is made once it is known to be kept.
@@ -61,8 +61,8 @@ bool fire_mountain_data::load(const engine::json& in_row) {
     return true;
 }
 
-int fire_mountain_data::get_enmey_count(int in_act) const { return count_in(enemy_count_dic_, in_act); }
-
 int fire_mountain_data::get_enmey_appear_count(int in_act) const { return count_in(enemy_appear_count_dic_, in_act); }
+
+int fire_mountain_data::get_enmey_count(int in_act) const { return count_in(enemy_count_dic_, in_act); }
 
 } // namespace packbound::contents::fire_mountain::logic::data

@@ -16,8 +16,8 @@ public:
     /// Always true.
     bool load(const engine::json& in_row);
     // Acts count from 1; both answer at least 1, and 1 for any other number.
-    int get_enmey_count(int in_act) const;
     int get_enmey_appear_count(int in_act) const;
+    int get_enmey_count(int in_act) const;
 
     int start_level() const { return start_level_; }
     int level_add() const { return level_add_; }
@@ -32,12 +32,12 @@ private:
     int start_level_ = 0;
     int level_add_ = 0;
     int coin_value_ = 0;
+    int boss_lv_ = -1;
+    int boss_card_index_ = -1;
     // Act (1 to 10) to its count; empty until loaded.
     std::map<int, int> enemy_count_dic_;
     std::map<int, int> enemy_appear_count_dic_;
     std::vector<packbound::logic::dungeon::data::dungeon_reward_ratio_data> reward_vec_;
-    int boss_lv_ = -1;
-    int boss_card_index_ = -1;
 };
 
 } // namespace packbound::contents::fire_mountain::logic::data
