@@ -8,39 +8,40 @@ namespace packbound::stages::game::game_ui::hud {
 // The HUD's kit.
 using namespace stages::game_ui;
 
+// The battle's counter counts for half a second.
 void gold_ui::init() {
-    gold_line_of::init();
-    set_spinning(false);
+    build_gold_line(*this, 0.5);
+    spin_gold_line(*this, false);
 }
 
 // The total goes back to 0 after the line's parts and before the sprite itself.
 void gold_ui::on_dispose() {
-    free_line();
+    free_gold_line(*this);
     gold_ = 0;
     ui_sprite::on_dispose();
 }
 
 bool gold_ui::add_gold(int in_gold) {
     gold_ += in_gold;
-    count_to(gold_, false);
+    count_gold_line(*this, gold_, false);
     return true;
 }
 
 bool gold_ui::reset() {
     gold_ = 0;
-    gold_line_of::reset();
+    reset_gold_line(*this);
     return true;
 }
 
 bool gold_ui::show(double in_duration) {
     if (!ui_sprite::show(in_duration)) return false;
-    set_spinning(true);
+    spin_gold_line(*this, true);
     return true;
 }
 
 bool gold_ui::hide(double in_delay, double in_duration) {
     if (!ui_sprite::hide(in_delay, in_duration)) return false;
-    set_spinning(false);
+    spin_gold_line(*this, false);
     return true;
 }
 

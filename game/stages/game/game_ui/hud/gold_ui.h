@@ -6,7 +6,7 @@
 namespace packbound::stages::game::game_ui::hud {
 
 /// The gold picked up in this run: the coin spins only while the counter is shown.
-class gold_ui : public gold_line_of<ui_sprite, 500> {
+class gold_ui : public gold_line_of<ui_sprite> {
 public:
     /// Its place on the HUD, to which dropped coins fly.
     static constexpr double POS_X = 10;
@@ -23,10 +23,6 @@ protected:
     void on_dispose() override;
 
 private:
-    // The counter counts on and spins only through its own calls.
-    using gold_line_of::count_to;
-    using gold_line_of::set_spinning;
-
     int gold_ = 0;
 };
 
