@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "game/logic/boss_dungeon/boss_dungeon_connect_manager.h"
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/boss_dungeon/data/local_data.h"
 #include "game/logic/dungeon/data/local_data.h"
@@ -158,6 +159,9 @@ TEST_F(side_modes, the_boss_dungeon_s_last_run_repeats) {
     clears.load(parse(R"({"c_c": 5000})"));
     EXPECT_FALSE(clears.dungeon_clear());
     EXPECT_EQ(clears.clear_count(), last);
+    // Neither the refused clear nor a negative count reports anything.
+    EXPECT_FALSE(logic::boss_dungeon::boss_dungeon_connect_manager::getInstance().clear_set(-1));
+    EXPECT_EQ(outbox.size(), 1u);
 }
 
 TEST_F(side_modes, a_boss_dungeon_row_keeps_one_for_an_act_count_that_is_absent_or_below_one) {

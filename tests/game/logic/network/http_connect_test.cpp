@@ -7,6 +7,8 @@
 #include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/Session.h"
 #include "game/logic/ad/ad_connect_manager.h"
+#include "game/logic/boss_dungeon/boss_dungeon_connect_manager.h"
+#include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/dungeon/dungeon_connect_manager.h"
 #include "game/logic/game/game_connect_manager.h"
 #include "game/logic/game/game_enum.h"
@@ -567,6 +569,28 @@ TEST_F(http_connect_test, weekday_dungeon_reports_lead_with_the_player) {
         ASSERT_EQ(sent.size(), 1u) << handler;
         EXPECT_THAT(sent[0], testing::MatchesRegex("uid=u1&index=2&request_id=[^&]+&db_idx=4")) << handler;
     }
+}
+
+// The count of players at a boss-dungeon clear is the answer's second field as a whole number, 0 when it has none.
+TEST_F(http_connect_test, the_boss_dungeon_clear_user_count_is_the_answer_s_second_field) {
+    std::atomic<int> asked = 0;
+    const scripted_server server([&asked](const std::string& in_request) {
+        if (in_request.find("/handler/login_req.php") != std::string::npos) return scripted_server::response("x|ok|4");
+        return scripted_server::response(asked++ == 0 ? "x|37" : "x");
+    });
+    log_in(server);
+    auto& clears = logic::boss_dungeon::boss_dungeon_manager::getInstance();
+    std::vector<int> heard;
+    clears.add_event_listener(logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT, owner(),
+                              [&heard](int in_count) { heard.push_back(in_count); });
+    auto& requests = logic::boss_dungeon::boss_dungeon_connect_manager::getInstance();
+    EXPECT_TRUE(requests.clear_user_get(4));
+    run(0.2);
+    EXPECT_TRUE(requests.clear_user_get(5));
+    run(0.2);
+    clears.remove_event_listener(logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT, owner());
+    EXPECT_EQ(heard, (std::vector{37, 0}));
+    EXPECT_EQ(sent_variables(server, "boss_dungeon_clear_user_get_req"), (texts{"clear_count=4", "clear_count=5"}));
 }
 
 // Each report names the database index once, at its end, however it was written.

@@ -1,10 +1,12 @@
 #include <numbers>
+#include <set>
 #include <utility>
 
 #include "engine/vexel/asset_store.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/obj/bullet/bullet_enum.h"
 #include "game/obj/bullet/logic/data/local_data.h"
+#include "game/obj/unit/util/util_hurt.h"
 #include "tests/support/fight_test.h"
 
 namespace packbound::obj {
@@ -138,6 +140,40 @@ TEST_F(shots, ASpecialAttackerOrBulletOutranksACriticalHit) {
         ASSERT_FALSE(numbers.empty()) << row.attacker;
         EXPECT_EQ(numbers.back().damage_type, row.damage_type) << row.attacker << " firing " << row.bullet_type;
     }
+}
+
+TEST_F(shots, ABulletNeedsAnAttackAndBothFightersAndEveryListenerHearsTheOneRecord) {
+    auto& maker = bullet_manager::getInstance();
+    const auto other = engine::make<engine::object>();
+    std::vector<const bullet_obj_data*> heard;
+    const auto hear = [&heard](const bullet_obj_data& in_data) { heard.push_back(&in_data); };
+    maker.add_event_listener(bullet_manager::EVENT_MAKE_BULLET, owner(), hear);
+    maker.add_event_listener(bullet_manager::EVENT_MAKE_BULLET, other.get(), hear);
+    const auto make = [&maker](unit::unit* in_from, unit::unit* in_target, int in_attack) {
+        return maker.make_bullet(in_from, in_target, in_attack, false, buff_enum::TYPE_NONE, -1, 0, 0, -1, std::nullopt,
+                                 0, 0);
+    };
+    EXPECT_FALSE(make(leader, target, 0));
+    EXPECT_FALSE(make(nullptr, target, 100));
+    EXPECT_FALSE(make(leader, nullptr, 100));
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(make(leader, target, 1));
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0], heard[1]);
+    EXPECT_EQ(hits_on(target), 1) << "with no bullet to fly, the hit lands before the call returns";
+    maker.remove_event_listener(bullet_manager::EVENT_MAKE_BULLET, owner());
+    maker.remove_event_listener(bullet_manager::EVENT_MAKE_BULLET, other.get());
+}
+
+// Each bound of the spread is rounded on its own, so a tiny attack cannot spread at all.
+TEST_F(shots, TheDamageSpreadsFivePercentEitherWayBetweenRoundedBounds) {
+    const util_hurt& hurt = util_hurt::getInstance();
+    EXPECT_EQ(hurt.calc_random_damage(0), 0);
+    EXPECT_EQ(hurt.calc_random_damage(1), 1);
+    std::set<int> seen;
+    for (int roll = 0; roll < 400; ++roll) seen.insert(hurt.calc_random_damage(100));
+    EXPECT_EQ(*seen.begin(), 95);
+    EXPECT_EQ(*seen.rbegin(), 105);
 }
 
 TEST_F(shots, APictureIsNamedByItsIndexAndASkeletonByItsFile) {
