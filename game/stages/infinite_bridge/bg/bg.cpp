@@ -19,12 +19,11 @@ constexpr int COPIES = 3;
 namespace bg {
 
 template <int Step> strip<Step>::strip(std::string in_path) {
-    kit::on_first_joining(this, {this, [this, path = std::move(in_path)] {
-                                     // A picture that cannot be read makes no copies and sends no "event_loaded".
-                                     file_loader::getInstance().load_img(
-                                         img_path(path), {this, &strip::on_loaded},
-                                         {this, [this](const std::string&) { dispatch_event(EVENT_LOAD_FAIL); }}, true);
-                                 }});
+    // A picture that cannot be read is not answered: no copies, no "event_loaded".
+    kit::on_first_joining(
+        this, {this, [this, path = std::move(in_path)] {
+                   file_loader::getInstance().load_img(img_path(path), {this, &strip::on_loaded}, nullptr, true);
+               }});
 }
 
 template <int Step> void strip<Step>::on_loaded(const std::string& in_url, engine::texture* in_texture) {
@@ -79,11 +78,8 @@ void bg_list::init() {
         io_is_loaded = true;
         if (is_loaded_bg_btm_ && is_loaded_bg_) dispatch_event(EVENT_COMPLETE_LOAD);
     };
-    // A picture that cannot be read counts as in, so that the stage does not wait for ever.
-    for (const auto& event : {bg_btm::EVENT_LOADED, bg_btm::EVENT_LOAD_FAIL})
-        bg_btm_->add_event_listener(event, this, [this, heard] { heard(is_loaded_bg_btm_); });
-    for (const auto& event : {bg::EVENT_LOADED, bg::EVENT_LOAD_FAIL})
-        bg_->add_event_listener(event, this, [this, heard] { heard(is_loaded_bg_); });
+    bg_btm_->add_event_listener(bg_btm::EVENT_LOADED, this, [this, heard] { heard(is_loaded_bg_btm_); });
+    bg_->add_event_listener(bg::EVENT_LOADED, this, [this, heard] { heard(is_loaded_bg_); });
     add_child(bg_btm_.get());
     add_child(bg_.get());
 }

@@ -19,8 +19,6 @@ namespace bg {
 template <int Step> class strip : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
-    /// Sent in its place only when the picture cannot be read, so that the list that waits for it goes on.
-    static constexpr engine::event<> EVENT_LOAD_FAIL{"event_load_fail"};
 
     /// The copies from the loaded picture, laid out, then "event_loaded"; nothing without a picture.
     void on_loaded(const std::string& in_url, engine::texture* in_texture);

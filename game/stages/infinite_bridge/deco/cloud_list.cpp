@@ -60,9 +60,14 @@ void cloud::on_dispose() {
 
 void cloud::init() {
     if (tex_vec_.empty()) return;
-    for (int made = 0; made < COUNT; ++made)
-        centre_on_line(img_vec_.emplace_back(ui_util::init_img_using_texture(this, any_face(tex_vec_))));
-    reset();
+    // Each cloud is placed as it is made, 100 units right of the one before.
+    double x = 0;
+    for (int made = 0; made < COUNT; ++made) {
+        engine::image* const puff = img_vec_.emplace_back(ui_util::init_img_using_texture(this, any_face(tex_vec_)));
+        centre_on_line(puff);
+        puff->set_x(x);
+        x += puff->width() + INTERVAL_X;
+    }
 }
 
 void cloud_list::init() {

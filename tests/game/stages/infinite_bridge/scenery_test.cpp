@@ -1,6 +1,7 @@
 #include "engine/vexel/image.h"
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/conf.h"
 #include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
@@ -180,6 +181,25 @@ TEST_F(bridge_scenery, the_bridge_and_the_sky_tell_they_are_in_as_their_pictures
     EXPECT_EQ(reports, 1);
     run(0.5);
     EXPECT_EQ(reports, 1);
+}
+
+// A bridge picture that cannot be read is not answered: no copies, no "event_loaded", and the list does not tell
+// that the background is in.
+TEST_F(bridge_scenery, the_bridge_and_the_sky_wait_for_a_picture_that_cannot_be_read) {
+    const std::string base = conf::cdnurl();
+    conf::cdnurl(base + "absent/");
+    const engine::ref<infinite_bridge::bg_list> ground = engine::make<infinite_bridge::bg_list>();
+    int reports = 0;
+    ground->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
+    game_manager::getInstance().vexel_root()->add_child(ground.get());
+    run(0.5);
+    conf::cdnurl(base);
+    EXPECT_EQ(reports, 0);
+    for (const auto& child : ground->children()) {
+        const auto* const strip = dynamic_cast<const engine::container*>(child.get());
+        ASSERT_TRUE(strip);
+        EXPECT_TRUE(strip->children().empty());
+    }
 }
 
 // The bridge's copies stand at 0, 3 - h and 3 - 2h, and it tells that it is in by "event_loaded" alone; let go, it
