@@ -38,12 +38,6 @@ bool game_data::reset() {
     return true;
 }
 
-void game_data::clear_counters() {
-    act_game_data::clear_counters();
-    boss_card_drop_count_e_ = 0;
-    current_index_e_ = 0;
-}
-
 bool game_data::reset_appear_count() {
     const auto* const played = row_of(current_index_e_);
     if (!played) return false;
@@ -59,6 +53,13 @@ bool game_data::grant(const obj::reward_data& in_reward) {
     if (!logic::card::data::local_data::getInstance().get_data_using_index(in_reward.index())) return false;
     return logic::card::info::card_info_manager::getInstance().add_item(in_reward.index(), -1, 0, true, false) !=
            nullptr;
+}
+
+bool game_data::clear() {
+    drop_act_records();
+    boss_card_drop_count_e_ = 0;
+    current_index_e_ = 0;
+    return game_data_abstract::clear();
 }
 
 } // namespace packbound::stages::boss_dungeon
