@@ -22,19 +22,19 @@ bool has_slot(const act_record_fields& in_records, int in_slot) {
 
 } // namespace
 
-void act_game_data::drop_act_records() {
-    records().gain_reward_during_game_act_vec_.clear();
-    records().gain_equipment_during_game_act_vec_.clear();
-    records().gain_gold_act_vec_.clear();
-    granted_.clear();
-    records().appear_count_e_ = 1;
+void make_act_slots(act_record_fields& out_records) {
+    out_records.granted_.clear();
+    out_records.gain_reward_during_game_act_vec_.assign(MAX_ACT, {});
+    out_records.gain_equipment_during_game_act_vec_.assign(MAX_ACT, {});
+    out_records.gain_gold_act_vec_.assign(MAX_ACT, 0);
 }
 
-void act_game_data::make_act_slots() {
-    granted_.clear();
-    records().gain_reward_during_game_act_vec_.assign(MAX_ACT, {});
-    records().gain_equipment_during_game_act_vec_.assign(MAX_ACT, {});
-    records().gain_gold_act_vec_.assign(MAX_ACT, 0);
+void drop_act_records(act_record_fields& out_records) {
+    out_records.gain_reward_during_game_act_vec_.clear();
+    out_records.gain_equipment_during_game_act_vec_.clear();
+    out_records.gain_gold_act_vec_.clear();
+    out_records.granted_.clear();
+    out_records.appear_count_e_ = 1;
 }
 
 bool act_game_data::add_gain_gold(int in_wave, int in_gold) {
@@ -75,7 +75,7 @@ bool act_game_data::take_reward(int in_clear_wave) {
                                        &records().gain_equipment_during_game_act_vec_[position]}) {
             for (const obj::reward_data& reward : *list) {
                 if (!grant(reward)) continue;
-                granted_.push_back(reward);
+                records().granted_.push_back(reward);
                 const int value = engine::to_int(reward.value());
                 if (reward.type() == obj::reward_enum::TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
                 if (reward.type() == obj::reward_enum::TYPE_RUBY) add_gain_ruby(value);

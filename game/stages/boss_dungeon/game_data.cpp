@@ -30,7 +30,7 @@ bool game_data::reset() {
     if (!game_data_abstract::reset()) return false;
     const auto* const played = row_of(clear_count());
     if (!played) return false;
-    make_act_slots();
+    make_act_slots(*this);
     appear_count_e_ = played->get_enmey_appear_count(1);
     boss_card_drop_count_e_ = 0;
     current_index_e_ = clear_count();
@@ -56,7 +56,7 @@ bool game_data::grant(const obj::reward_data& in_reward) {
 }
 
 bool game_data::clear() {
-    drop_act_records();
+    drop_act_records(*this);
     boss_card_drop_count_e_ = 0;
     current_index_e_ = 0;
     return game_data_abstract::clear();
