@@ -8,7 +8,8 @@ namespace packbound::stages::boss_dungeon {
 struct act_probe {
     /// The coins' gold booked to an act, 1 to 10; 0 outside them.
     static int act_gold(const act_game_data& in_run, int in_act) {
-        return in_run.has_slot(in_act - 1) ? in_run.records().gain_gold_act_vec_[in_act - 1] : 0;
+        const auto& gold = in_run.records().gain_gold_act_vec_;
+        return in_act >= 1 && in_act <= std::ssize(gold) ? gold[in_act - 1] : 0;
     }
 };
 

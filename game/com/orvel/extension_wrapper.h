@@ -4,6 +4,14 @@
 
 namespace packbound::com::orvel {
 
+/// Makes one native call on a context; nothing, and an empty answer, where the extension is missing.
+template <class... Args>
+engine::device::native_value call_native(engine::device::extension_context* in_context, std::string_view in_name,
+                                         const Args&... in_arguments) {
+    return in_context ? in_context->call(in_name, {{engine::device::native_value(in_arguments)...}})
+                      : engine::device::native_value();
+}
+
 /// Holds the native side of one extension, and re-sends its notices as events named after their code.
 /// Where the extension is missing, every call does nothing.
 class extension_wrapper : public engine::event_dispatcher {
@@ -13,15 +21,7 @@ public:
 
 protected:
     explicit extension_wrapper(const char* in_extension_id);
-    void init() override;
 
-    template <class... Args>
-    engine::device::native_value call(std::string_view in_name, const Args&... in_arguments) const {
-        return context_ ? context_->call(in_name, {{engine::device::native_value(in_arguments)...}})
-                        : engine::device::native_value();
-    }
-
-private:
     engine::ref<engine::device::extension_context> context_;
 };
 

@@ -9,7 +9,7 @@ class facebook : public extension_wrapper {
 public:
     facebook() : extension_wrapper(engine::device::extensions::SOCIAL) {}
 
-    void init(bool in_is_debug) const { call("init", in_is_debug); }
+    void init(bool in_is_debug) const { call_native(context_.get(), "init", in_is_debug); }
 
 protected:
     using extension_wrapper::init;

@@ -13,10 +13,10 @@ public:
     unityads() : extension_wrapper(engine::device::extensions::REWARDED_VIDEO) {}
 
     void unity_ads_init(const std::string& in_id, const std::string& in_zone, bool in_is_debug) const {
-        call("unity_ads", in_id, in_zone, false, in_is_debug);
+        call_native(context_.get(), "unity_ads", in_id, in_zone, false, in_is_debug);
     }
     void unity_ads_show(const std::string& in_id, const std::string& in_zone, bool in_is_debug) const {
-        call("unity_ads", in_id, in_zone, true, in_is_debug);
+        call_native(context_.get(), "unity_ads", in_id, in_zone, true, in_is_debug);
     }
 };
 

@@ -20,7 +20,14 @@ struct act_record_fields {
     std::vector<std::vector<obj::reward_data>> gain_equipment_during_game_act_vec_;
     std::vector<int> gain_gold_act_vec_;
     int appear_count_e_ = 1;
+    // What the payment really granted, in booked order; a piece refused by a full bag is not among them.
+    std::vector<obj::reward_data> granted_;
 };
+
+/// Empty act slots, from a run's start, and nothing granted yet. Without them nothing is booked.
+void make_act_slots(act_record_fields& out_records);
+/// Drops the acts' records and what the payment granted, then the groups' count back to 1.
+void drop_act_records(act_record_fields& out_records);
 
 /// The record of one run of ten acts. What an act brings (coins and drops) is booked to that act as it falls, and
 /// only the acts cleared are paid, once, at the result. Acts count from 1; their slots from 0.
@@ -39,35 +46,21 @@ public:
     /// What the first acts booked, in act order: each act's drops, then its equipment; none for a negative count.
     std::optional<reward_vec> total_gain_reward_vec(int in_clear_act) const;
     /// What the payment really granted, in the same order; a piece refused by a full bag is not among them.
-    const reward_vec& granted_reward_vec() const { return granted_; }
-    bool is_boss_appear_phase() const override { return wave_phase == MAX_ACT; }
+    const reward_vec& granted_reward_vec() const { return records().granted_; }
+    bool is_boss_appear_phase() const override { return wave_phase == logic::boss_dungeon::boss_dungeon_enum::MAX_ACT; }
     /// Groups of the current act still to come.
     int appear_count() const { return records().appear_count_e_; }
     void appear_count(int in_count) { records().appear_count_e_ = in_count; }
-    /// Drops the acts' records and the counters, then what the base holds.
-    bool clear() override;
 
 protected:
     /// Grants one booked drop; false where the player's records refuse it.
     virtual bool grant(const obj::reward_data& in_reward);
-    /// Empty act slots, from a run's start, and nothing granted yet. Without them nothing is booked.
-    void make_act_slots();
-    /// Drops the acts' records, then the run's counters, leaving what the base holds.
-    void drop_act_records();
-    /// The run's counters back to their start, after the acts' records and before the base's part of a clear.
-    virtual void clear_counters() { records().appear_count_e_ = 1; }
     /// The acts' records, among the mode's own fields.
     virtual const act_record_fields& records() const = 0;
     act_record_fields& records() { return const_cast<act_record_fields&>(std::as_const(*this).records()); }
 
 private:
-    static constexpr int MAX_ACT = logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
-
     friend struct act_probe;
-
-    bool has_slot(int in_slot) const { return in_slot >= 0 && in_slot < std::ssize(records().gain_gold_act_vec_); }
-
-    reward_vec granted_;
 };
 
 } // namespace packbound::stages::boss_dungeon

@@ -30,18 +30,12 @@ bool game_data::reset() {
     if (!game_data_abstract::reset()) return false;
     const auto* const played = row_of(clear_count());
     if (!played) return false;
-    make_act_slots();
+    make_act_slots(*this);
     appear_count_e_ = played->get_enmey_appear_count(1);
     boss_card_drop_count_e_ = 0;
     current_index_e_ = clear_count();
     set_gold_per_coin(played->coin_value);
     return true;
-}
-
-void game_data::clear_counters() {
-    act_game_data::clear_counters();
-    boss_card_drop_count_e_ = 0;
-    current_index_e_ = 0;
 }
 
 bool game_data::reset_appear_count() {
@@ -59,6 +53,13 @@ bool game_data::grant(const obj::reward_data& in_reward) {
     if (!logic::card::data::local_data::getInstance().get_data_using_index(in_reward.index())) return false;
     return logic::card::info::card_info_manager::getInstance().add_item(in_reward.index(), -1, 0, true, false) !=
            nullptr;
+}
+
+bool game_data::clear() {
+    drop_act_records(*this);
+    boss_card_drop_count_e_ = 0;
+    current_index_e_ = 0;
+    return game_data_abstract::clear();
 }
 
 } // namespace packbound::stages::boss_dungeon

@@ -16,10 +16,11 @@ public:
     void boss_card_drop_count(int in_count) { boss_card_drop_count_e_ = in_count; }
     /// The row played in this run.
     int current_index() const { return current_index_e_; }
+    /// Drops the acts' records and the counters, then what the base holds.
+    bool clear() override;
 
 private:
     const act_record_fields& records() const override { return *this; }
-    void clear_counters() override;
     bool grant(const obj::reward_data& in_reward) override;
 
     int boss_card_drop_count_e_ = 0;

@@ -35,7 +35,7 @@ game_data::game_data()
 bool game_data::clear() {
     // The lists and the groups' count, then the pre-roller and the pool, then what every run's data holds.
     gain_reward_act_vec_.clear();
-    drop_act_records();
+    boss_dungeon::drop_act_records(*this);
     util_reward_make_.reset();
     enable_monster_index_vec_.clear();
     return game_data_abstract::clear();
@@ -46,7 +46,7 @@ bool game_data::set_dungeon_data(const fire_mountain_data* in_record) {
     appear_count_e_ = in_record->get_enmey_appear_count(1);
     set_gold_per_coin(in_record->coin_value());
     gain_reward_act_vec_.clear();
-    make_act_slots();
+    boss_dungeon::make_act_slots(*this);
     const auto* const row =
         logic::dungeon_special::data::local_data::getInstance().get_data_using_index(FIRE_MOUNTAIN_ROW);
     return row && util_reward_make_->set_info(gain_reward_act_vec_, in_record, row->boss_deck_index());

@@ -17,20 +17,20 @@ public:
 
     extensionplaygameservice() : extension_wrapper(engine::device::extensions::GAME_SERVICE) {}
 
-    void login(bool in_is_debug) const { call("play_game_service", in_is_debug); }
+    void login(bool in_is_debug) const { call_native(context_.get(), "play_game_service", in_is_debug); }
     void leaderboard_submit(const std::string& in_id, double in_value) const {
-        if (!in_id.empty()) call("leaderboard_submit", in_id, in_value);
+        if (!in_id.empty()) call_native(context_.get(), "leaderboard_submit", in_id, in_value);
     }
-    void leaderboard_show() const { call("leaderboard_show"); }
+    void leaderboard_show() const { call_native(context_.get(), "leaderboard_show"); }
     void achievement_submit(const std::string& in_id) const {
-        if (!in_id.empty()) call("achievement_submit", in_id);
+        if (!in_id.empty()) call_native(context_.get(), "achievement_submit", in_id);
     }
-    void achievement_show() const { call("achievement_show"); }
+    void achievement_show() const { call_native(context_.get(), "achievement_show"); }
     void save(const std::string& in_str_data, const std::string& in_filename) const {
-        if (!in_str_data.empty() && !in_filename.empty()) call("save", in_str_data, in_filename);
+        if (!in_str_data.empty() && !in_filename.empty()) call_native(context_.get(), "save", in_str_data, in_filename);
     }
     void load(const std::string& in_filename) const {
-        if (!in_filename.empty()) call("load", in_filename);
+        if (!in_filename.empty()) call_native(context_.get(), "load", in_filename);
     }
 };
 

@@ -78,12 +78,12 @@ bool make_reward_gold_of_wave(util_reward_abstract& in_util, stage_ingame_abstra
     game_data_abstract* const run = in_stage ? in_stage->game_data_abstract() : nullptr;
     if (!run || !in_stage->reward_list() || in_count <= 0) return false;
     const std::vector<int> spots = obj::reward_list::make_dest_vec(in_count);
-    const obj::reward_data coin{obj::reward_enum::TYPE_GOLD, 1, static_cast<double>(run->gold_per_coin()), 1};
+    const double gold_per_coin = run->gold_per_coin();
     // Every coin of one drop counts into the wave of the kill.
     const int wave = in_wave >= 0 ? in_wave : run->wave_phase;
     for (const int spot : spots) {
-        in_util.make_reward(in_stage, coin.type(), coin.index(), coin.value(), in_src_x, in_src_y, spot, in_offset,
-                            false, coin.additional_data());
+        in_util.make_reward(in_stage, obj::reward_enum::TYPE_GOLD, 1, gold_per_coin, in_src_x, in_src_y, spot,
+                            in_offset, false);
         run->take_a_gold(wave);
     }
     return true;

@@ -134,6 +134,19 @@ TEST_F(act_rules, a_run_pays_only_its_cleared_acts_once_and_lists_only_what_it_g
     EXPECT_EQ(logic::user::user_data::getInstance().gold(), gold + 600);
 }
 
+TEST_F(act_rules, a_cleared_boss_run_drops_its_acts_and_counters) {
+    auto run = boss_run();
+    run->appear_count(5);
+    run->boss_card_drop_count(3);
+    ASSERT_TRUE(run->add_gain_gold(1, 10));
+    ASSERT_TRUE(run->clear());
+    EXPECT_EQ(run->appear_count(), 1);
+    EXPECT_EQ(run->boss_card_drop_count(), 0);
+    EXPECT_EQ(run->current_index(), 0);
+    EXPECT_EQ(run->get_gain_reward_during_game(0), nullptr);
+    EXPECT_FALSE(run->add_gain_gold(1, 10));
+}
+
 TEST_F(act_rules, the_fire_mountain_rolls_its_acts_ahead_with_its_boss_card_last) {
     contents::fire_mountain::logic::data::local_data table;
     table.load_data();
