@@ -175,12 +175,12 @@ public:
             return false;
         }
         kind_ = in_type;
-        // Once the list stands reset, the rows of the last listing go, and every entry gets a new one.
-        const std::vector<story_record> entries = story_of(in_type);
+        // Once the list stands reset, the rows of the last listing go, then the table is walked and every entry gets
+        // a new one.
         make_list_fed(
-            [this, &entries](const std::function<void(const story_record&)>& in_fill_row) {
+            [this, in_type](const std::function<void(const story_record&)>& in_fill_row) {
                 drop_rows();
-                for (const story_record& entry : entries) in_fill_row(entry);
+                for (const story_record& entry : story_of(in_type)) in_fill_row(entry);
             },
             false, in_atlas);
         return !records().empty();
