@@ -287,6 +287,8 @@ TEST_F(album_book, gear_cards_keep_their_size_and_fill_the_page_column_by_column
             EXPECT_NEAR(cards[at].x, cards[0].x, 0.01) << height;
             EXPECT_NEAR(cards[at].height, cards[0].height, 0.01) << height;
             EXPECT_LT(cards[at].height, 300) << height;
+            // The card is drawn at 0.86 of its 193 wide picture.
+            EXPECT_NEAR(cards[at].width, 193 * 0.86, 0.5) << height;
         }
         EXPECT_GT(cards[rows].x, cards[0].x) << height;
         EXPECT_NEAR(cards[rows].y, cards[0].y, 0.01) << height;

@@ -51,23 +51,15 @@ namespace packbound::contents::album {
 
 inline constexpr theme::text_style CAPTION_STYLE = theme::BODY_LIGHT.sized(20);
 
-/// A cell of the album: a sprite that each record, a row of its table, fills anew.
+/// A cell of the album: a sprite that each record, a row of its table, fills anew. It draws from the atlas its row was
+/// made with.
 template <class Record> class album_cell : public list_row<Record>, public keeps_record<Record> {
 public:
-    explicit album_cell(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-
     /// Takes the row it shows; false for no row.
     bool set_info(const Record& in_record) override {
         if constexpr (std::is_pointer_v<Record>) return in_record != nullptr;
         return true;
     }
-
-protected:
-    void init() override { contents_ = kit::init_sprite(this); }
-    void reset() override { contents_->remove_children(true); }
-
-    const engine::texture_atlas* atlas_;
-    engine::ref<engine::sprite> contents_;
 };
 
 } // namespace packbound::contents::album

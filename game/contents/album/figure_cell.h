@@ -55,11 +55,10 @@ public:
 protected:
     // The plinths stand on the page, and their lines are written on it in ink, in the title font.
     void init() override {
-        album_cell<Record>::init();
-        plinth_img_ = ui_util::init_img(this->contents_, this->atlas_, std::string(Look::PLINTH) + "1");
-        chain_ = ui_util::init_img(this->contents_, this->atlas_, "character/chain", CHAIN_PLACE.x, CHAIN_PLACE.y);
-        txt_name_ = kit::add_text(this->contents_, FIGURE_NAME, "", theme::HEADING.sized(NAME_SIZE).titled());
-        txt_line_ = kit::add_text(this->contents_, Look::LINE_BOX, "",
+        plinth_img_ = ui_util::init_img(this, this->atlas(), std::string(Look::PLINTH) + "1");
+        chain_ = ui_util::init_img(this, this->atlas(), "character/chain", CHAIN_PLACE.x, CHAIN_PLACE.y);
+        txt_name_ = kit::add_text(this, FIGURE_NAME, "", theme::HEADING.sized(NAME_SIZE).titled());
+        txt_line_ = kit::add_text(this, Look::LINE_BOX, "",
                                   theme::BODY.sized(Look::LINE_SIZE).colored(theme::TEXT_MUTED).titled(),
                                   text_align_enum::CENTER, text_align_enum::TOP);
     }

@@ -31,6 +31,8 @@ class item;
 /// The unseen button over a whole entry, over its ground, that opens the deck's detail unless the list is being
 /// dragged.
 void add_touch(engine::container* in_contents, item* in_owner, const engine::texture_atlas* in_atlas);
+/// The atlas the entry's row was made with, which its contents draw from.
+const engine::texture_atlas* atlas_of(const item* in_entry);
 
 namespace contents {
 
@@ -38,9 +40,10 @@ namespace contents {
 /// (`init`) and fills them (`refresh`) at once. The entry makes it anew on every refresh.
 class contents_abstract : public engine::sprite {
 public:
-    contents_abstract(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck,
+    /// The atlas is the entry's own, which the contents read from the entry as they build.
+    contents_abstract(const engine::texture_atlas* /*in_atlas*/, const logic::deck::data::deck_data& in_deck,
                       item* in_owner)
-        : atlas_(in_atlas), deck_(in_deck), owner_(in_owner) {}
+        : deck_(in_deck), owner_(in_owner) {}
 
 protected:
     void made() override {
@@ -50,7 +53,6 @@ protected:
     /// Fills the elements from the deck and the player's records.
     virtual void refresh() = 0;
 
-    const engine::texture_atlas* atlas_;
     const logic::deck::data::deck_data& deck_;
     item* owner_;
 };
@@ -62,10 +64,11 @@ public:
 
 private:
     void init() override {
-        ui_util::init_img(this, atlas_, "deck/list_boss");
-        if (engine::image* wanted = ui_util::init_img(this, atlas_, "deck/wanted"))
+        const engine::texture_atlas* const atlas = atlas_of(owner_);
+        ui_util::init_img(this, atlas, "deck/list_boss");
+        if (engine::image* wanted = ui_util::init_img(this, atlas, "deck/wanted"))
             wanted->set_position(std::round((DECK_CELL.x - wanted->width()) / 2), WANTED_TOP);
-        add_touch(this, owner_, atlas_);
+        add_touch(this, owner_, atlas);
         card_ = kit::init_sprite(this, CARD_BOX.x, CARD_BOX.y);
         txt_name_ = kit::add_text(this, NAME_BOX, "", CAPTION_STYLE.colored(theme::WHITE));
         pic_prize_ = kit::add_pic(this, PRIZE_BOX);
@@ -114,8 +117,9 @@ public:
 
 private:
     void init() override {
-        ui_util::init_img(this, atlas_, "deck/list");
-        add_touch(this, owner_, atlas_);
+        const engine::texture_atlas* const atlas = atlas_of(owner_);
+        ui_util::init_img(this, atlas, "deck/list");
+        add_touch(this, owner_, atlas);
         prize_ = kit::init_sprite(this, PRIZE_BOX.x, PRIZE_BOX.y);
         engine::rect room{theme::GRID, PRIZE_BOX.bottom() + 20, DECK_CELL.x - 2 * theme::GRID,
                           DECK_CELL.y - PRIZE_BOX.bottom() - 20};
@@ -124,7 +128,7 @@ private:
         txt_count_ = kit::add_text(this, kit::take_top(room, 28, 18), "", CAPTION_STYLE.sized(22));
         marks_top_ = room.y;
         marks_ = add_child(engine::make<card::card_list>(card::card_list::look{.marks_every_deck = true,
-                                                                               .atlas = atlas_,
+                                                                               .atlas = atlas,
                                                                                .fill_frame = "deck/card_fill",
                                                                                .empty_frame = "deck/card_empty",
                                                                                .pitch = MARK_PITCH,
@@ -169,7 +173,7 @@ private:
 /// deck's detail.
 class item : public list_row<const logic::deck::data::deck_data*> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    using row_layer::atlas;
 
 private:
     /// Detached, the entry hides its contents; the next refresh makes them anew.
@@ -182,17 +186,18 @@ private:
         const logic::deck::data::deck_data* const deck = info();
         if (!deck) return;
         if (deck->type() == deck_enum::TYPE_BOSS) {
-            contents_ = add_child(engine::make<contents::contents_boss>(atlas_, *deck, this));
+            contents_ = add_child(engine::make<contents::contents_boss>(atlas(), *deck, this));
         } else {
-            contents_ = add_child(engine::make<contents::contents_normal>(atlas_, *deck, this));
+            contents_ = add_child(engine::make<contents::contents_normal>(atlas(), *deck, this));
         }
     }
     // The contents' own button takes the touch.
     void on_click() override {}
 
-    const engine::texture_atlas* atlas_;
     engine::ref<contents::contents_abstract> contents_;
 };
+
+const engine::texture_atlas* atlas_of(const item* in_entry) { return in_entry ? in_entry->atlas() : nullptr; }
 
 void add_touch(engine::container* in_contents, item* in_owner, const engine::texture_atlas* in_atlas) {
     add_touch_area(in_contents, {0, 0, DECK_CELL.x, DECK_CELL.y},
@@ -273,8 +278,7 @@ bool album_deck::init_list() {
                                                                        .start_x = DECK_START_X,
                                                                        .start_y = DECK_START_Y,
                                                                        .pool_lines = 5,
-                                                                       .starts_scrolling = false},
-                                                                      atlas_.get());
+                                                                       .starts_scrolling = false});
     return true;
 }
 

@@ -32,10 +32,9 @@ public:
 
 private:
     void init() override {
-        album_cell::init();
-        contents_->set_scale(SCALE_OFFSET);
-        img_slot_ = ui_util::init_img(contents_, atlas_, "slot");
-        pic_ = contents_->add_child(engine::make<equipment_pic>(album_equipment::CATEGORY));
+        set_scale(SCALE_OFFSET);
+        img_slot_ = ui_util::init_img(this, atlas(), "slot");
+        pic_ = add_child(engine::make<equipment_pic>(album_equipment::CATEGORY));
         pic_->set_position(CARD_PIC.x, CARD_PIC.y);
         pic_->set_symbol_pos(LEGEND_PLACE.x, LEGEND_PLACE.y);
         pic_->set_touchable(true);
@@ -58,8 +57,8 @@ private:
         // first option, from the top.
         const auto add_line = [this](double in_height, const theme::text_style& in_style, text_align_enum in_valign) {
             engine::text_field* const line =
-                kit::add_text(contents_, {CARD_LINES.x, CARD_LINES.y, CARD_LINES.width, in_height}, "",
-                              in_style.titled(), text_align_enum::LEFT, in_valign);
+                kit::add_text(this, {CARD_LINES.x, CARD_LINES.y, CARD_LINES.width, in_height}, "", in_style.titled(),
+                              text_align_enum::LEFT, in_valign);
             return line;
         };
         txt_name_ = add_line(CARD_LINES.height, LINE_STYLE, text_align_enum::CENTER);
@@ -185,8 +184,7 @@ bool album_equipment::init_list() {
          .start_x = CARD_START_X,
          .start_y = std::floor((area.height - 2 * height - CARD_GAP_V) / 2),
          .pool_lines = 6,
-         .starts_scrolling = false},
-        atlas_.get());
+         .starts_scrolling = false});
     return true;
 }
 

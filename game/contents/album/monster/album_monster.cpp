@@ -27,7 +27,7 @@ private:
         if (is_strong_auto_move()) return;
         const obj::monster_data* const row = info();
         if (!row) return reset();
-        set_plinth(plinth_img_.get(), atlas_, monster_look::PLINTH, row->index());
+        set_plinth(plinth_img_.get(), atlas(), monster_look::PLINTH, row->index());
         txt_name_->set_text(fill_text("<{0}>", row->name()));
         txt_line_->set_text(row->desc());
         // The figure is made anew, the one before it gone first.
@@ -35,7 +35,7 @@ private:
         obj::monster::monster* const model = obj::monster_factory().make(
             -1, static_cast<unsigned>(row->index()), 1, obj::monster_enum::TYPE_NORMAL, nullptr, nullptr);
         figure_ = model;
-        add_above_plinth(contents_, plinth_img_.get(), model);
+        add_above_plinth(this, plinth_img_.get(), model);
         model->remove_touch_event();
         model->hide_hp_gauge();
         // Its battle model, as the field draws it, standing on the plinth.
@@ -95,7 +95,7 @@ void album_monster::init_tab_item() {
 bool album_monster::init_list() {
     if (list_obj_) return false;
     list_obj_ = add_list_in_place<monster::list::item, monster::list::list>(
-        this, list_room(tab_.get(), MONSTER_LIST_HEIGHT), FIGURE_LAYOUT, atlas_.get());
+        this, list_room(tab_.get(), MONSTER_LIST_HEIGHT), FIGURE_LAYOUT);
     return true;
 }
 

@@ -27,7 +27,7 @@ private:
         if (is_strong_auto_move()) return;
         const obj::pet_data* const pet = info();
         if (!pet) return reset();
-        set_plinth(plinth_img_.get(), atlas_, pet_look::PLINTH, pet->index());
+        set_plinth(plinth_img_.get(), atlas(), pet_look::PLINTH, pet->index());
         txt_name_->set_text(fill_text("<{0}>", pet->name()));
         txt_line_->set_text(pet->desc());
         // The figure is made anew, the one before it gone first.
@@ -35,7 +35,7 @@ private:
         decoration* const figure = deco_util::init_deco(nullptr, "kinemo/pet/" + pet->armature_name_front(),
                                                         pet->armature_name_front(), 0, 0, false);
         figure_ = figure;
-        add_above_plinth(contents_, plinth_img_.get(), figure);
+        add_above_plinth(this, plinth_img_.get(), figure);
         deco_util::set_deco_pos(figure, FEET.x, FEET.y, pet->offset_x_front(), pet->offset_y_front(),
                                 pet->offset_width_front(), pet->offset_height_front());
         figure->add_event_listener(decoration::EVENT_LOADED, this,
@@ -78,7 +78,7 @@ void album_pet::on_dispose() {
 bool album_pet::init_list() {
     if (list_obj_) return false;
     list_obj_ = add_list_in_place<pet::list::item, pet::list::list>(this, list_room(tab_.get(), PET_LIST_HEIGHT),
-                                                                    FIGURE_LAYOUT, atlas_.get());
+                                                                    FIGURE_LAYOUT);
     return true;
 }
 

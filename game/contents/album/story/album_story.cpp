@@ -53,15 +53,12 @@ public:
 
 protected:
     void init() override {
-        album_cell::init();
-        pic_ = contents_->add_child(engine::make<user_pic>());
+        pic_ = add_child(engine::make<user_pic>());
         pic_->set_position(0, STORY_TOP);
-        txt_caption_ = kit::add_text(contents_, {0, STORY_CAPTION_Y, STORY_CELL.x, STORY_CAPTION_HEIGHT}, "",
+        txt_caption_ = kit::add_text(this, {0, STORY_CAPTION_Y, STORY_CELL.x, STORY_CAPTION_HEIGHT}, "",
                                      theme::HEADING.sized(STORY_CAPTION_SIZE).titled(), text_align_enum::CENTER,
                                      text_align_enum::TOP);
     }
-    // The cell keeps its picture and caption for its record.
-    void reset() override {}
     void on_click() override {}
 
     engine::ref<user_pic> pic_;
@@ -177,14 +174,13 @@ public:
             drop_rows();
             return false;
         }
-        atlas_ = in_atlas;
         kind_ = in_type;
-        // Once the list stands reset, the rows of the last listing go, and every entry gets a new one.
-        const std::vector<story_record> entries = story_of(in_type);
+        // Once the list stands reset, the rows of the last listing go, then the table is walked and every entry gets
+        // a new one.
         make_list_fed(
-            [this, &entries](const std::function<void(const story_record&)>& in_fill_row) {
+            [this, in_type](const std::function<void(const story_record&)>& in_fill_row) {
                 drop_rows();
-                for (const story_record& entry : entries) in_fill_row(entry);
+                for (const story_record& entry : story_of(in_type)) in_fill_row(entry);
             },
             false, in_atlas);
         return !records().empty();
@@ -193,11 +189,10 @@ public:
 private:
     /// A cell of the kind being listed.
     engine::ref<row_layer> make_row() const {
-        if (kind_ == album_story::TAB_STORY) return engine::make<item_story>(atlas_);
-        return engine::make<item_note>(atlas_);
+        if (kind_ == album_story::TAB_STORY) return engine::make<item_story>();
+        return engine::make<item_note>();
     }
 
-    const engine::texture_atlas* atlas_ = nullptr;
     int kind_ = album_story::TAB_STORY;
 };
 
