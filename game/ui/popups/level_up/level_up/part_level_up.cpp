@@ -144,16 +144,17 @@ private:
 
 class item : public list_row<unit_ref>, public unit_record, public keeps_record<unit_ref> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    /// It draws from the atlas that the list hands its row.
+    explicit item(const engine::texture_atlas* /*in_atlas*/) {}
 
     /// Keeps the hero's full-set row or the pet's row; false for neither.
     bool set_info(const unit_ref& in_unit) override { return keep_unit(in_unit); }
 
 private:
     void init() override {
-        const kit::face plain = art::card(atlas_, false);
+        const kit::face plain = art::card(atlas(), false);
         // A row without a ground stands bare on its screen.
-        if (const kit::face ground = plain.texture ? plain : art::card(atlas_, true); ground.texture)
+        if (const kit::face ground = plain.texture ? plain : art::card(atlas(), true); ground.texture)
             img_bg_ = kit::add_face(this, ground, engine::rect{0, 0, place::ROW_WIDTH, unit_row::HEIGHT});
         pic_ = add_unit_pic(this);
         txt_lv_ =
@@ -162,18 +163,18 @@ private:
         txt_exp_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
         txt_exp_remain_ =
             kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE).colored(GAIN_COLOR), text_align_enum::LEFT);
-        exp_gauge_ = add_child(engine::make<exp_gauge>(atlas_));
+        exp_gauge_ = add_child(engine::make<exp_gauge>(atlas()));
         exp_gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
         btn_buy_ = add_child(engine::make<exp_buy_btn>(
-            atlas_->get_texture("btn_buy"), unless_dragged({this, [this] {
-                                                                play_click();
-                                                                const unit_ref unit = this->unit();
-                                                                popup_manager::getInstance().show_common_confirm_popup(
-                                                                    lang_text(lang_enum::TXT_CONFIRM),
-                                                                    lang_text(lang_enum::LEVELUP_CONFIRM,
-                                                                              unit_name(unit), unit_name_sub(unit)),
-                                                                    {this, [unit] { buy_level(unit); }});
-                                                            }})));
+            atlas()->get_texture("btn_buy"), unless_dragged({this, [this] {
+                                                                 play_click();
+                                                                 const unit_ref unit = this->unit();
+                                                                 popup_manager::getInstance().show_common_confirm_popup(
+                                                                     lang_text(lang_enum::TXT_CONFIRM),
+                                                                     lang_text(lang_enum::LEVELUP_CONFIRM,
+                                                                               unit_name(unit), unit_name_sub(unit)),
+                                                                     {this, [unit] { buy_level(unit); }});
+                                                             }})));
         btn_buy_->set_position(BUY_PLACE.x, BUY_PLACE.y);
         // Shown once the row draws a unit that can buy.
         btn_buy_->hide();
@@ -189,7 +190,7 @@ private:
         const bool in_team = unit.is_hero() || obj::pet_info_manager::getInstance().is_using_pet(unit.pet_index());
         if (img_bg_) {
             // One background that takes the lit or the plain frame.
-            engine::texture* const frame = art::card(atlas_, owned && in_team).texture;
+            engine::texture* const frame = art::card(atlas(), owned && in_team).texture;
             img_bg_->set_visible(frame != nullptr);
             img_bg_->set_texture(frame);
         }
@@ -256,7 +257,6 @@ private:
         forget_unit();
     }
 
-    const engine::texture_atlas* atlas_;
     engine::ref<kit::part> img_bg_;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_lv_;
