@@ -89,6 +89,22 @@ std::optional<unit_progress> progress_of(unit_ref in_unit) {
     return result;
 }
 
+/// Buys the unit's missing experience; a pet that reaches the second accessory's level is told so, then the notice.
+void buy_level(unit_ref in_unit) {
+    int level = 0;
+    if (in_unit.is_hero()) {
+        if (!obj::hero_manager::getInstance().level_up()) return;
+        level = obj::hero_manager::getInstance().level();
+    } else {
+        if (!obj::pet_manager::getInstance().level_up(in_unit.pet_index())) return;
+        level = obj::pet_info_manager::getInstance().get_level(in_unit.pet_index());
+        if (level == ACC2_LEVEL)
+            popup_manager::getInstance().show_common_popup(lang_text(lang_enum::ACC2_SLOT_UNLOCK),
+                                                           common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
+    }
+    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_LEVEL_UP, unit_name(in_unit), level));
+}
+
 } // namespace
 
 namespace list {
@@ -128,27 +144,37 @@ private:
 
 class item : public list_row<unit_ref>, public unit_record, public keeps_record<unit_ref> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    /// It draws from the atlas that the list hands its row.
+    explicit item(const engine::texture_atlas* /*in_atlas*/) {}
 
     /// Keeps the hero's full-set row or the pet's row; false for neither.
     bool set_info(const unit_ref& in_unit) override { return keep_unit(in_unit); }
 
 private:
     void init() override {
-        const kit::face plain = art::card(atlas_, false);
+        const kit::face plain = art::card(atlas(), false);
         // A row without a ground stands bare on its screen.
-        if (const kit::face ground = plain.texture ? plain : art::card(atlas_, true); ground.texture)
+        if (const kit::face ground = plain.texture ? plain : art::card(atlas(), true); ground.texture)
             img_bg_ = kit::add_face(this, ground, engine::rect{0, 0, place::ROW_WIDTH, unit_row::HEIGHT});
         pic_ = add_unit_pic(this);
-        txt_lv_ = kit::add_text(this, LV_BOX, "", theme::BODY.sized(LV_SIZE), text_align_enum::LEFT);
+        txt_lv_ =
+            kit::add_text(this, LV_BOX, "", theme::BODY.sized(LV_SIZE).colored(theme::BLACK), text_align_enum::LEFT);
         stat_vec_ = add_stat_lines(this, 3, STAT_Y);
         txt_exp_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
         txt_exp_remain_ =
             kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE).colored(GAIN_COLOR), text_align_enum::LEFT);
-        exp_gauge_ = add_child(engine::make<exp_gauge>(atlas_));
+        exp_gauge_ = add_child(engine::make<exp_gauge>(atlas()));
         exp_gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
-        btn_buy_ =
-            add_child(engine::make<exp_buy_btn>(atlas_->get_texture("btn_buy"), unless_dragged({this, &item::on_buy})));
+        btn_buy_ = add_child(engine::make<exp_buy_btn>(
+            atlas()->get_texture("btn_buy"), unless_dragged({this, [this] {
+                                                                 play_click();
+                                                                 const unit_ref unit = this->unit();
+                                                                 popup_manager::getInstance().show_common_confirm_popup(
+                                                                     lang_text(lang_enum::TXT_CONFIRM),
+                                                                     lang_text(lang_enum::LEVELUP_CONFIRM,
+                                                                               unit_name(unit), unit_name_sub(unit)),
+                                                                     {this, [unit] { buy_level(unit); }});
+                                                             }})));
         btn_buy_->set_position(BUY_PLACE.x, BUY_PLACE.y);
         // Shown once the row draws a unit that can buy.
         btn_buy_->hide();
@@ -162,10 +188,25 @@ private:
         // An owned unit whose table row is missing leaves its row undrawn.
         if (owned && !progress) return;
         const bool in_team = unit.is_hero() || obj::pet_info_manager::getInstance().is_using_pet(unit.pet_index());
-        set_ground(owned && in_team);
+        if (img_bg_) {
+            // One background that takes the lit or the plain frame.
+            engine::texture* const frame = art::card(atlas(), owned && in_team).texture;
+            img_bg_->set_visible(frame != nullptr);
+            img_bg_->set_texture(frame);
+        }
         show_unit_pic(*pic_, unit, !owned);
-        txt_lv_->set_color(theme::BLACK);
-        if (!progress) return show_not_owned(unit);
+        if (!progress) {
+            txt_lv_->set_text("LV 0");
+            if (const auto* row = obj::pet_table::getInstance().get_data_using_index(unit.pet_index()))
+                set_plain_stat_lines(stat_vec_, row->base_stat().base_attack, row->base_stat().base_defence,
+                                     row->base_stat().base_hp);
+            set_stat_lines_color(stat_vec_, theme::BLACK, theme::BLACK);
+            txt_exp_->set_visible(false);
+            txt_exp_remain_->set_visible(false);
+            exp_gauge_->set_visible(false);
+            btn_buy_->hide();
+            return;
+        }
 
         txt_lv_->set_text(progress->level < MAX_LEVEL ? fill_text("LV{0} -> {1}", progress->level, progress->level + 1)
                                                       : fill_text("LV{0}", progress->level));
@@ -216,51 +257,6 @@ private:
         forget_unit();
     }
 
-    void set_ground(bool in_is_lit) {
-        if (!img_bg_) return;
-        // One background that takes the lit or the plain frame.
-        engine::texture* const frame = art::card(atlas_, in_is_lit).texture;
-        img_bg_->set_visible(frame != nullptr);
-        img_bg_->set_texture(frame);
-    }
-
-    void show_not_owned(unit_ref in_unit) {
-        txt_lv_->set_text("LV 0");
-        const auto* row = obj::pet_table::getInstance().get_data_using_index(in_unit.pet_index());
-        if (row)
-            set_plain_stat_lines(stat_vec_, row->base_stat().base_attack, row->base_stat().base_defence,
-                                 row->base_stat().base_hp);
-        set_stat_lines_color(stat_vec_, theme::BLACK, theme::BLACK);
-        txt_exp_->set_visible(false);
-        txt_exp_remain_->set_visible(false);
-        exp_gauge_->set_visible(false);
-        btn_buy_->hide();
-    }
-
-    void on_buy() {
-        play_click();
-        const unit_ref unit = this->unit();
-        popup_manager::getInstance().show_common_confirm_popup(
-            lang_text(lang_enum::TXT_CONFIRM),
-            lang_text(lang_enum::LEVELUP_CONFIRM, unit_name(unit), unit_name_sub(unit)), {this, [unit] { buy(unit); }});
-    }
-
-    static void buy(unit_ref in_unit) {
-        int level = 0;
-        if (in_unit.is_hero()) {
-            if (!obj::hero_manager::getInstance().level_up()) return;
-            level = obj::hero_manager::getInstance().level();
-        } else {
-            if (!obj::pet_manager::getInstance().level_up(in_unit.pet_index())) return;
-            level = obj::pet_info_manager::getInstance().get_level(in_unit.pet_index());
-            if (level == ACC2_LEVEL)
-                popup_manager::getInstance().show_common_popup(lang_text(lang_enum::ACC2_SLOT_UNLOCK),
-                                                               common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
-        }
-        notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_LEVEL_UP, unit_name(in_unit), level));
-    }
-
-    const engine::texture_atlas* atlas_;
     engine::ref<kit::part> img_bg_;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_lv_;
@@ -293,12 +289,17 @@ bool part_level_up::init_list() {
 
 bool part_level_up::add_event() {
     if (!part_abstract::add_event()) return false;
+    auto* const units = static_cast<list::list*>(list_obj_.get());
     obj::pet_manager::getInstance().add_event_listener(obj::pet_manager::EVENT_REFRESH, this,
-                                                       &part_level_up::on_pet_refresh);
+                                                       [units](int in_pet_index) { units->refresh_pet(in_pet_index); });
     obj::hero_manager::getInstance().add_event_listener(obj::hero_manager::EVENT_REFRESH, this,
-                                                        &part_level_up::on_hero_refresh);
+                                                        [units] { units->refresh_hero(); });
     logic::rebirth_piece::rebirth_piece_manager::getInstance().add_event_listener(
-        logic::rebirth_piece::rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this, &part_level_up::on_piece_use);
+        logic::rebirth_piece::rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this,
+        [units](int in_unit_type, int in_unit_index, logic::rebirth_piece_use::rebirth_piece_use_info*) {
+            if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) units->refresh_hero();
+            if (in_unit_type == obj::unit_enum::UNIT_TYPE_PET) units->refresh_pet(in_unit_index);
+        });
     return true;
 }
 
@@ -348,12 +349,5 @@ bool list::refresh_pet(int in_pet_index) {
 }
 
 } // namespace list
-
-void part_level_up::on_piece_use(int in_unit_type, int in_unit_index,
-                                 logic::rebirth_piece_use::rebirth_piece_use_info* /*in_record*/) {
-    auto* const units = static_cast<list::list*>(list_obj_.get());
-    if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) units->refresh_hero();
-    if (in_unit_type == obj::unit_enum::UNIT_TYPE_PET) units->refresh_pet(in_unit_index);
-}
 
 } // namespace packbound::ui::popups::level_up

@@ -4,10 +4,6 @@
 #include "game/ui/popups/level_up/part_abstract.h"
 #include "game/ui/popups/level_up/unit_rows.h"
 
-namespace packbound::logic::rebirth_piece_use {
-class rebirth_piece_use_info;
-}
-
 namespace packbound::ui::popups::level_up {
 
 namespace list {
@@ -41,10 +37,6 @@ private:
     bool remove_event() override;
     bool make_list() override;
     bool reset() override;
-
-    void on_hero_refresh() { static_cast<list::list*>(list_obj_.get())->refresh_hero(); }
-    void on_pet_refresh(int in_pet_index) { static_cast<list::list*>(list_obj_.get())->refresh_pet(in_pet_index); }
-    void on_piece_use(int in_unit_type, int in_unit_index, logic::rebirth_piece_use::rebirth_piece_use_info* in_record);
 };
 
 } // namespace packbound::ui::popups::level_up
