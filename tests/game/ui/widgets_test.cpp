@@ -534,6 +534,14 @@ TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
         ASSERT_NE(check_of(1), nullptr);
         EXPECT_TRUE(check_of(1)->visible());
         EXPECT_FALSE(check_of(2)->visible());
+        // The selected tab's picture is shown as any disabled button without a picture of its own: half faded.
+        const auto picture_alpha = [&](int in_type) {
+            for (const auto& child : find_tab(in_bar, in_type)->children())
+                if (auto* const button = dynamic_cast<engine::button*>(child.get())) return button->contents()->alpha();
+            return -1.0;
+        };
+        EXPECT_DOUBLE_EQ(picture_alpha(1), 0.5);
+        EXPECT_DOUBLE_EQ(picture_alpha(2), 1);
         // The caption under a picture takes no touch; the picture does, and the selected one takes none.
         seen.clear();
         const engine::text_field* const caption = caption_of(in_bar, 0);

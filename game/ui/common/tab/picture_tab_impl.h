@@ -15,15 +15,11 @@ picture_tab_of<Tab>::picture_tab_of(int in_type, engine::texture* in_icon, engin
     txt_ = kit::add_text(
         this, {(width - in_look.caption_width) / 2, btn_->height() + 2, in_look.caption_width, in_look.caption_height},
         in_caption, theme::BODY.sized(in_look.caption_size).colored(Tab::TXT_COLOR_NORMAL));
-    // Only the picture takes the touch; the caption under it is a label.
-    txt_->set_touchable(false);
     // The mark comes last, over the picture and the caption.
     if (in_check) {
         img_check_ = ui_util::init_img_using_texture(this, in_check);
         img_check_->set_position(width - img_check_->width() + 4, -6);
-        img_check_->set_touchable(false);
     }
-    btn_->mAlphaWhenDisabled = 1;
     enabled(true);
 }
 

@@ -88,12 +88,18 @@ list_layout grid_of(engine::point in_cell, double in_gap_y) {
             .starts_scrolling = false};
 }
 
-// The row's picture lies beneath its texts; a row without one shows none.
-void show_picture(engine::container* in_row, engine::ref<engine::image>& io_picture, engine::texture* in_face) {
-    if (in_face && !io_picture) io_picture = ui_util::init_img_using_texture(in_row, in_face, 0, 0, 0);
-    if (!io_picture) return;
-    io_picture->set_visible(in_face != nullptr);
-    if (in_face) io_picture->set_texture(in_face);
+// The row's picture, made first so that it lies beneath its texts; it waits for its face at the row's refresh.
+engine::ref<engine::image> add_picture(engine::container* in_row) {
+    const engine::ref<engine::image> picture = in_row->add_child(engine::make<engine::image>(nullptr));
+    picture->set_touchable(false);
+    picture->set_smoothing(true);
+    return picture;
+}
+
+// A row without a face shows none.
+void show_picture(engine::image* in_picture, engine::texture* in_face) {
+    in_picture->set_texture(in_face);
+    in_picture->set_visible(in_face != nullptr);
 }
 
 void place_in(engine::text_field* in_text, const engine::rect& in_box) {
@@ -151,6 +157,7 @@ void desc::init() {
 namespace rebirth_piece {
 
 void item::init() {
+    img_pic_ = add_picture(this);
     txt_name_ = kit::add_text(this, {}, "", NAME_STYLE, text_align_enum::LEFT);
     txt_help_ = kit::add_text(this, {}, "", HELP_STYLE, text_align_enum::LEFT);
     stats_ = add_child(engine::make<rebirth_piece_stat_list>(STAT_ROW, STAT_SIZE, theme::WHITE).get());
@@ -161,7 +168,7 @@ void item::refresh() {
     const piece_row& row = PIECE_ROWS[std::clamp(info(), 0, int{std::ssize(PIECE_ROWS)} - 1)];
     double text_x = 0;
     engine::texture* const face = common_texture(rebirth_piece_enum::get_tex_name(row.type));
-    show_picture(this, img_pic_, face);
+    show_picture(img_pic_.get(), face);
     if (face) {
         img_pic_->set_y((PIECE_CELL.y - img_pic_->height()) / 2);
         text_x = img_pic_->width() + PICTURE_GAP;
@@ -208,14 +215,17 @@ bool rebirth_piece::reset() {
 
 namespace rebirth_keeper {
 
-void item::init() { txt_name_ = kit::add_text(this, {}, "", KEEPER_NAME_STYLE, text_align_enum::LEFT); }
+void item::init() {
+    img_pic_ = add_picture(this);
+    txt_name_ = kit::add_text(this, {}, "", KEEPER_NAME_STYLE, text_align_enum::LEFT);
+}
 
 void item::refresh() {
     if (is_strong_auto_move()) return;
     const int look = std::clamp(info(), 0, int{std::ssize(KEEPER_ARMOURS)} - 1);
     double text_x = 0;
     engine::texture* const face = atlas_ ? atlas_->get_texture("rebirth_keeper/" + std::to_string(look)) : nullptr;
-    show_picture(this, img_pic_, face);
+    show_picture(img_pic_.get(), face);
     if (face) {
         img_pic_->set_y((KEEPER_CELL.y - img_pic_->height()) / 2);
         text_x = img_pic_->width() + PICTURE_GAP;
