@@ -64,17 +64,14 @@ info_cube::info_cube(engine::texture_atlas* in_atlas) {
 
     // The lock acts on the bag's cube of the button's number, whatever the panel shows.
     btn_lock_ = add_child(engine::make<lock_btn>(in_atlas));
-    btn_lock_->add_event_listener(
-        engine::TRIGGERED,
-        engine::callback<>{this, [this] {
-                               cube_info* const found = bag_cube(btn_lock_->inventory_index_);
-                               if (!found) return;
-                               found->toggle_lock();
-                               btn_lock_->set_info(btn_lock_->inventory_index_, found->is_lock());
-                               notice_manager::getInstance().show_notice(
-                                   lang_text(lang_enum::CUBE_LOCK,
-                                             lang_text(found->is_lock() ? lang_enum::LOCK : lang_enum::UNLOCK)));
-                           }});
+    btn_lock_->add_event_listener(engine::TRIGGERED,
+                                  engine::callback<>{this, [this] {
+                                                         cube_info* const found = bag_cube(btn_lock_->inventory_index_);
+                                                         if (!found) return;
+                                                         inventory::info::toggle_item_lock(*found, *btn_lock_,
+                                                                                           btn_lock_->inventory_index_,
+                                                                                           lang_enum::CUBE_LOCK);
+                                                     }});
     btn_lock_->set_position(
         buttons.x,
         std::min(buttons.y, buttons.bottom() - (lock_btn::CAPTION.y + lock_btn::CAPTION.height) + PADDING / 2));

@@ -103,10 +103,7 @@ info_equipment::info_equipment(engine::texture_atlas* in_atlas) {
                     logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
                         btn_lock_->inventory_index_);
                 if (!found) return;
-                found->toggle_lock();
-                btn_lock_->set_info(btn_lock_->inventory_index_, found->is_lock());
-                notice_manager::getInstance().show_notice(lang_text(
-                    lang_enum::EQUIPMENT_LOCK, lang_text(found->is_lock() ? lang_enum::LOCK : lang_enum::UNLOCK)));
+                toggle_item_lock(*found, *btn_lock_, btn_lock_->inventory_index_, lang_enum::EQUIPMENT_LOCK);
             }});
     btn_lock_->set_position(
         buttons.x,

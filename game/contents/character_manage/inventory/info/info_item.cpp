@@ -4,8 +4,10 @@
 #include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
+#include "game/logic/cube/info/cube_info_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
 
 namespace packbound::contents::character_manage::inventory::info {
 namespace {
@@ -25,6 +27,18 @@ constexpr line_places SET_MEMBER{-50, -20, 23};
 constexpr line_places MANY_LINES{2, 34, 27};
 constexpr line_places FEW_LINES_PLACES{32, 67, 31};
 } // namespace
+
+template <class Item, bool SmallCaption>
+void toggle_item_lock(Item& io_item, lock_btn_of<SmallCaption>& io_btn, int in_inventory_index,
+                      lang_enum::text_id in_notice) {
+    io_item.toggle_lock();
+    io_btn.set_info(in_inventory_index, io_item.is_lock());
+    notice_manager::getInstance().show_notice(
+        lang_text(in_notice, lang_text(io_item.is_lock() ? lang_enum::LOCK : lang_enum::UNLOCK)));
+}
+
+template void toggle_item_lock<equipment_info, false>(equipment_info&, lock_btn_of<false>&, int, lang_enum::text_id);
+template void toggle_item_lock<cube_info, true>(cube_info&, lock_btn_of<true>&, int, lang_enum::text_id);
 
 template <class Pic>
 void add_head_picture(engine::sprite* in_panel, engine::texture_atlas* in_atlas, const engine::rect& in_place,

@@ -101,6 +101,11 @@ inline constexpr const char* BUTTON_FACE = "btn_type2";
 inline constexpr double ORIGIN_BELOW_PICTURE = 22;
 } // namespace item_head
 
+/// Turns an item's lock flag, shows the lock button's face for the new flag and says which way it went.
+template <class Item, bool SmallCaption>
+void toggle_item_lock(Item& io_item, lock_btn_of<SmallCaption>& io_btn, int in_inventory_index,
+                      lang_enum::text_id in_notice);
+
 /// Puts a panel's head picture at `in_place`: the "btn_type3" frame, then the item's face centred on it.
 template <class Pic>
 void add_head_picture(engine::sprite* in_panel, engine::texture_atlas* in_atlas, const engine::rect& in_place,
