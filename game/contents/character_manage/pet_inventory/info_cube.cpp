@@ -27,16 +27,10 @@ info_cube::info_cube(engine::texture_atlas* in_atlas) {
     engine::rect room = box.grown(-PADDING);
     engine::rect left = kit::take_left(room, PICTURE_SIZE, layout::GAP);
     const engine::rect picture = kit::take_top(left, PICTURE_SIZE, 0);
-    img_bg_ = kit::add_icon(this, picture, in_atlas->get_texture("btn_type3"));
-    const engine::rect face = kit::centered(picture, INFO_PICTURE, INFO_PICTURE);
-    pic_ = add_child(engine::make<cube_pic>("", face.width, face.height));
-    pic_->set_position(face.x, face.y);
+    inventory::info::add_head_picture(this, in_atlas, picture, img_bg_, pic_);
     pic_->set_symbol_pos(SYMBOL_POS.x, SYMBOL_POS.y);
-    // A touch that ends on the picture opens the shown cube's detail. The picture is no button: it opens without a
-    // click.
-    pic_->set_touchable(true);
-    pic_->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
-        if (!ui_util::is_touch_end(in_touch, pic_) || !cube_) return;
+    inventory::info::open_detail_on_touch_end(this, pic_.get(), [this] {
+        if (!cube_) return;
         obj::reward_manager::getInstance().show_detail_popup_cube(cube_->cube_index(), cube_.get(), false, -1);
     });
 
@@ -48,24 +42,19 @@ info_cube::info_cube(engine::texture_atlas* in_atlas) {
         kit::add_text(this, kit::take_top(room, NAME_HEIGHT, 0), "",
                       theme::BODY_LIGHT.sized(theme::SIZE_TAB).colored(theme::LIGHT_VIOLET), text_align_enum::LEFT);
     const double gap = layout::stretched(2, layout::GAP);
-    const kit::text_btn_label caption{.color = theme::INK};
-    const auto add_text_button = [&](std::string_view in_text, engine::callback<> in_press) {
-        const engine::rect place = kit::take_top(buttons, button_face->height(), gap);
-        return kit::init_text_btn(this, button_face, kit::with_click(this, std::move(in_press)), in_text, place.x,
-                                  place.y, caption);
-    };
-    btn_equip_ = add_text_button("", {this, [this] { toggle_equip(); }});
-    btn_sell_ = add_text_button(
-        lang_text(lang_enum::SELL),
+    btn_equip_ =
+        inventory::info::add_column_button(this, button_face, buttons, gap, "", {this, [this] { toggle_equip(); }});
+    btn_sell_ = inventory::info::add_column_button(
+        this, button_face, buttons, gap, lang_text(lang_enum::SELL),
         {this, [this] {
              if (!cube_) return;
-             if (cube_->is_lock())
-                 return notice_manager::getInstance().show_notice(lang_text(lang_enum::LOCK_CUBE_NOT_SELL));
              const engine::ref<cube_info> asked = cube_;
-             popup_manager::getInstance().show_common_confirm_popup(
-                 lang_text(lang_enum::SELL),
-                 lang_text(lang_enum::CUBE_SELL_CONFIRM, UserCurrency::thousandsSeperate(asked->sell_cost()),
-                           cube_manager::getInstance().str_name_using_data(asked->data(), false)),
+             inventory::info::ask_to_sell(
+                 asked->is_lock(), lang_enum::LOCK_CUBE_NOT_SELL,
+                 [&asked] {
+                     return lang_text(lang_enum::CUBE_SELL_CONFIRM, UserCurrency::thousandsSeperate(asked->sell_cost()),
+                                      cube_manager::getInstance().str_name_using_data(asked->data(), false));
+                 },
                  {this, [asked] {
                       // Nothing is sold once the cube has left the bag.
                       if (bag_cube(asked->inventory_index()) == asked.get())
@@ -75,17 +64,14 @@ info_cube::info_cube(engine::texture_atlas* in_atlas) {
 
     // The lock acts on the bag's cube of the button's number, whatever the panel shows.
     btn_lock_ = add_child(engine::make<lock_btn>(in_atlas));
-    btn_lock_->add_event_listener(
-        engine::TRIGGERED,
-        engine::callback<>{this, [this] {
-                               cube_info* const found = bag_cube(btn_lock_->inventory_index_);
-                               if (!found) return;
-                               found->toggle_lock();
-                               btn_lock_->set_info(btn_lock_->inventory_index_, found->is_lock());
-                               notice_manager::getInstance().show_notice(
-                                   lang_text(lang_enum::CUBE_LOCK,
-                                             lang_text(found->is_lock() ? lang_enum::LOCK : lang_enum::UNLOCK)));
-                           }});
+    btn_lock_->add_event_listener(engine::TRIGGERED,
+                                  engine::callback<>{this, [this] {
+                                                         cube_info* const found = bag_cube(btn_lock_->inventory_index_);
+                                                         if (!found) return;
+                                                         inventory::info::toggle_item_lock(*found, *btn_lock_,
+                                                                                           btn_lock_->inventory_index_,
+                                                                                           lang_enum::CUBE_LOCK);
+                                                     }});
     btn_lock_->set_position(
         buttons.x,
         std::min(buttons.y, buttons.bottom() - (lock_btn::CAPTION.y + lock_btn::CAPTION.height) + PADDING / 2));

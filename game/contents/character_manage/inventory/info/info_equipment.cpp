@@ -55,15 +55,9 @@ info_equipment::info_equipment(engine::texture_atlas* in_atlas) {
     engine::rect room = box.grown(-PADDING);
     engine::rect left = kit::take_left(room, PICTURE_SIZE, layout::GAP);
     const engine::rect picture = kit::take_top(left, PICTURE_SIZE, 0);
-    img_bg_ = kit::add_icon(this, picture, in_atlas->get_texture("btn_type3"));
-    const engine::rect face = kit::centered(picture, INFO_PICTURE, INFO_PICTURE);
-    pic_ = add_child(engine::make<equipment_pic>("", face.width, face.height));
-    pic_->set_position(face.x, face.y);
-    // A touch that ends on the picture opens the shown piece's detail. The picture is no button: it opens without a
-    // click.
-    pic_->set_touchable(true);
-    pic_->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
-        if (!ui_util::is_touch_end(in_touch, pic_) || !piece_) return;
+    add_head_picture(this, in_atlas, picture, img_bg_, pic_);
+    open_detail_on_touch_end(this, pic_.get(), [this] {
+        if (!piece_) return;
         obj::reward_manager::getInstance().show_detail_popup_equipment(
             piece_->equipment_index(), piece_.get(), false, false, true, logic::equipment::equipment_kind::NONE,
             logic::equipment::equipment_kind::NONE);
@@ -79,31 +73,25 @@ info_equipment::info_equipment(engine::texture_atlas* in_atlas) {
     txt_name_ = kit::add_text(this, kit::take_top(room, NAME_HEIGHT, 0), "",
                               theme::BODY_LIGHT.sized(theme::SIZE_TAB).colored(theme::LIGHT), text_align_enum::LEFT);
     const double gap = layout::stretched(2, layout::GAP);
-    const kit::text_btn_label caption{.color = theme::INK};
-    const auto add_text_button = [&](std::string_view in_text, engine::callback<> in_press) {
-        const engine::rect place = kit::take_top(buttons, button_face->height(), gap);
-        return kit::init_text_btn(this, button_face, kit::with_click(this, std::move(in_press)), in_text, place.x,
-                                  place.y, caption);
-    };
-    btn_equip_ = add_text_button("", {this, [this] { toggle_equip(); }});
-    btn_sell_ = add_text_button(
-        lang_text(lang_enum::SELL),
-        {this, [this] {
-             if (!piece_) return;
-             if (piece_->is_lock())
-                 return notice_manager::getInstance().show_notice(lang_text(lang_enum::LOCK_EQUIPMENT_NOT_SELL));
-             const engine::ref<equipment_info> asked = piece_;
-             popup_manager::getInstance().show_common_confirm_popup(
-                 lang_text(lang_enum::SELL),
-                 lang_text(lang_enum::EQUIPMENT_SELL_CONFIRM, UserCurrency::thousandsSeperate(asked->sell_cost()),
-                           asked->name(), object_particle(*asked)),
-                 {this, [asked] {
-                      // Nothing is sold once the piece has left
-                      // the bag.
-                      if (is_in_bag(asked.get()))
-                          equipment_manager::getInstance().sell(asked->inventory_index(), true, true, true, true, true);
-                  }});
-         }});
+    btn_equip_ = add_column_button(this, button_face, buttons, gap, "", {this, [this] { toggle_equip(); }});
+    btn_sell_ =
+        add_column_button(this, button_face, buttons, gap, lang_text(lang_enum::SELL),
+                          {this, [this] {
+                               if (!piece_) return;
+                               const engine::ref<equipment_info> asked = piece_;
+                               ask_to_sell(asked->is_lock(), lang_enum::LOCK_EQUIPMENT_NOT_SELL,
+                                           [&asked] {
+                                               return lang_text(lang_enum::EQUIPMENT_SELL_CONFIRM,
+                                                                UserCurrency::thousandsSeperate(asked->sell_cost()),
+                                                                asked->name(), object_particle(*asked));
+                                           },
+                                           {this, [asked] {
+                                                // Nothing is sold once the piece has left the bag.
+                                                if (is_in_bag(asked.get()))
+                                                    equipment_manager::getInstance().sell(asked->inventory_index(),
+                                                                                          true, true, true, true, true);
+                                            }});
+                           }});
 
     // The lock acts on the bag's piece of the button's number, whatever the panel shows.
     btn_lock_ = add_child(engine::make<lock_btn>(in_atlas));
@@ -115,10 +103,7 @@ info_equipment::info_equipment(engine::texture_atlas* in_atlas) {
                     logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
                         btn_lock_->inventory_index_);
                 if (!found) return;
-                found->toggle_lock();
-                btn_lock_->set_info(btn_lock_->inventory_index_, found->is_lock());
-                notice_manager::getInstance().show_notice(lang_text(
-                    lang_enum::EQUIPMENT_LOCK, lang_text(found->is_lock() ? lang_enum::LOCK : lang_enum::UNLOCK)));
+                toggle_item_lock(*found, *btn_lock_, btn_lock_->inventory_index_, lang_enum::EQUIPMENT_LOCK);
             }});
     btn_lock_->set_position(
         buttons.x,

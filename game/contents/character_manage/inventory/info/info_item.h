@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 
 #include "game/contents/character_manage/inventory/info/info_stat.h"
@@ -99,6 +100,25 @@ inline constexpr const char* BUTTON_FACE = "btn_type2";
 /// stands on the sheet under the beam and not over the captions of the ground above it.
 inline constexpr double ORIGIN_BELOW_PICTURE = 22;
 } // namespace item_head
+
+/// Turns an item's lock flag, shows the lock button's face for the new flag and says which way it went.
+template <class Item, bool SmallCaption>
+void toggle_item_lock(Item& io_item, lock_btn_of<SmallCaption>& io_btn, int in_inventory_index,
+                      lang_enum::text_id in_notice);
+
+/// Puts a panel's head picture at `in_place`: the "btn_type3" frame, then the item's face centred on it.
+template <class Pic>
+void add_head_picture(engine::sprite* in_panel, engine::texture_atlas* in_atlas, const engine::rect& in_place,
+                      engine::ref<engine::image>& out_frame, engine::ref<Pic>& out_face);
+/// A touch that ends on the picture opens the item's detail. The picture is no button: it opens without a click.
+void open_detail_on_touch_end(engine::sprite* in_panel, engine::display_object* in_picture,
+                              std::function<void()> in_open);
+/// A text button at the top of the column of buttons, which the press clicks.
+text_button* add_column_button(engine::sprite* in_panel, engine::texture* in_face, engine::rect& io_column,
+                               double in_gap, std::string_view in_text, engine::callback<> in_press);
+/// A locked item is not sold: the notice says so. Any other is sold only once the player says yes to the question.
+void ask_to_sell(bool in_is_locked, lang_enum::text_id in_locked_notice,
+                 const std::function<std::string()>& in_question, engine::callback<> in_sell);
 
 /// A piece's name with its wearers, and its grade, both in the grade's colour; no grade for a piece that shows none.
 void write_piece_title(engine::text_field* in_name, engine::text_field* in_grade, const equipment_info& in_piece);

@@ -34,16 +34,10 @@ info_equipment::info_equipment(engine::texture_atlas* in_atlas) {
     engine::rect room = box.grown(-PADDING);
     engine::rect left = kit::take_left(room, PICTURE_SIZE, character_manage::layout::GAP);
     const engine::rect picture = kit::take_top(left, PICTURE_SIZE, 0);
-    img_bg_ = kit::add_icon(this, picture, in_atlas->get_texture("btn_type3"));
-    const engine::rect face = kit::centered(picture, INFO_PICTURE, INFO_PICTURE);
-    pic_ = add_child(engine::make<equipment_pic>("", face.width, face.height));
-    pic_->set_position(face.x, face.y);
+    character_manage::inventory::info::add_head_picture(this, in_atlas, picture, img_bg_, pic_);
     pic_->set_symbol_pos(SYMBOL_POS.x, SYMBOL_POS.y);
-    // A touch that ends on the picture opens the shown piece's detail. The picture is no button: it opens without a
-    // click.
-    pic_->set_touchable(true);
-    pic_->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
-        if (!ui_util::is_touch_end(in_touch, pic_) || !piece_) return;
+    character_manage::inventory::info::open_detail_on_touch_end(this, pic_.get(), [this] {
+        if (!piece_) return;
         obj::reward_manager::getInstance().show_detail_popup_equipment(
             piece_->equipment_index(), piece_.get(), false, false, true, logic::equipment::equipment_kind::NONE,
             logic::equipment::equipment_kind::NONE);
